@@ -1,0 +1,29 @@
+// Binding of routine library calls: a routine is found by its library's name
+// and its own four-character name on its first call and kept. The library is
+// <name>.so in the installation folder; it exports one entry point,
+// kova_routine, that gives a routine's address by name. A missing library or
+// routine raises error 5.
+#pragma once
+
+namespace kova {
+
+void* bind_routine(const char* library, const char* routine);
+
+// The typed form callers use: `static auto* f = bound<Proto>("kovasexi", "finp");`
+template <typename Fn>
+Fn* bound(const char* library, const char* routine)
+{
+    return reinterpret_cast<Fn*>(bind_routine(library, routine));
+}
+
+}  // namespace kova
+
+// Declares the typed caller of one routine inside a library's namespace:
+//   KOVA_ROUTINE("kovasexi", finp, (int16_t c, int16_t r, float* x, int16_t* err, const char* f), (c, r, x, err, f))
+#define KOVA_ROUTINE(LIB, NAME, PARAMS, ARGS)                                              \
+    inline int32_t NAME PARAMS                                                              \
+    {                                                                                      \
+        using Proto = int32_t PARAMS;                                                      \
+        static Proto* fn = ::kova::bound<Proto>(LIB, #NAME);                               \
+        return fn ARGS;                                                                    \
+    }

@@ -1,0 +1,342 @@
+#include "files.h"
+
+#include "folders.h"
+#include "number_text.h"
+#include "runtime_error.h"
+#include "text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kova {
+
+namespace fs = std::filesystem;
+
+int errno_error(int err)
+{
+    switch (err) {
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kPermissionDenied;
+    case ENOSPC:
+    case EDQUOT: return kDiskFull;
+    case EEXIST: return kFileAlreadyExists;
+    case ENAMETOOLONG:
+    case EINVAL: return kBadFileName;
+    case EISDIR: return kPathFileAccessError;
+    case EMFILE:
+    case ENFILE: return 67;  // too many files
+    default: return kDeviceIoError;
+    }
+}
+
+namespace {
+
+[[noreturn]] void raise_errno(const std::string& path)
+{
+    int e = errno;
+    int number = errno_error(e);
+    // A missing folder is "path not found", a missing file "file not found".
+    if (e == ENOENT) {
+        fs::path parent = fs::path(path).parent_path();
+        std::error_code ec;
+        if (!parent.empty() && !fs::is_directory(parent, ec)) number = kPathNotFound;
+    }
+    raise_error(number, path + ": " + std::strerror(e));
+}
+
+bool ends_with_ci(std::string_view s, std::string_view suffix)
+{
+    if (s.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+    return true;
+}
+
+bool plain_name(std::string_view name) { return name.find('/') == std::string_view::npos; }
+
+bool path_exists(const std::string& p)
+{
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string native_path(std::string_view name)
+{
+    std::string n(name);
+    if (plain_name(n) && ends_with_ci(n, ".exe")) return install_folder() + "/" + n.substr(0, n.size() - 4);
+    if (plain_name(n) && ends_with_ci(n, ".dll")) return install_folder() + "/" + n.substr(0, n.size() - 4) + ".so";
+    if (plain_name(n) && !n.empty() && !path_exists(n)) {
+        std::string installed = install_folder() + "/" + n;
+        if (path_exists(installed)) return installed;
+    }
+    return n;
+}
+
+bool file_exists(std::string_view name) { return path_exists(native_path(name)); }
+
+int64_t file_size(std::string_view name)
+{
+    std::string p = native_path(name);
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) raise_errno(p);
+    return static_cast<int64_t>(st.st_size);
+}
+
+void delete_file(std::string_view name)
+{
+    std::string p(name);
+    if (::unlink(p.c_str()) != 0) raise_errno(p);
+}
+
+void delete_if_exists(std::string_view name)
+{
+    std::string p(name);
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT) raise_errno(p);
+}
+
+void rename_file(std::string_view from, std::string_view to)
+{
+    std::string a(from), b(to);
+    if (!path_exists(a)) raise_error(kFileNotFound, a);
+    if (fs::exists(b)) raise_error(kFileAlreadyExists, b);
+    if (::rename(a.c_str(), b.c_str()) != 0) raise_errno(a);
+}
+
+std::string read_file_bytes(std::string_view name)
+{
+    std::string p = native_path(name);
+    FILE* f = std::fopen(p.c_str(), "rb");
+    if (!f) raise_errno(p);
+    std::string out;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool bad = std::ferror(f);
+    std::fclose(f);
+    if (bad) raise_error(kDeviceIoError, p);
+    return out;
+}
+
+std::string read_file_text(std::string_view name) { return from_sjis(read_file_bytes(name)); }
+
+void write_file_bytes_replacing(std::string_view name, std::string_view bytes)
+{
+    TextFile f(std::string(name), FileMode::Output, true);
+    f.write_bytes(bytes);
+    f.close();
+}
+
+TextFile::TextFile(const std::string& path, FileMode mode, bool replace_when_complete)
+{
+    open(path, mode, replace_when_complete);
+}
+
+TextFile::~TextFile()
+{
+    if (f_) abandon();
+}
+
+void TextFile::open(const std::string& path, FileMode mode, bool replace_when_complete)
+{
+    if (f_) raise_error(kFileAlreadyOpen, path);
+    path_ = path;
+    mode_ = mode;
+    temp_path_.clear();
+    switch (mode) {
+    case FileMode::Input: {
+        std::string p = native_path(path);
+        f_ = std::fopen(p.c_str(), "rb");
+        if (!f_) raise_errno(path);
+        break;
+    }
+    case FileMode::Output:
+        if (replace_when_complete) {
+            fs::path target(path);
+            std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+            std::string tmpl = dir + "/." + target.filename().string() + ".XXXXXX";
+            int fd = ::mkstemp(tmpl.data());
+            if (fd < 0) raise_errno(path);
+            ::fchmod(fd, 0644 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+            f_ = ::fdopen(fd, "wb");
+            if (!f_) {
+                int e = errno;
+                ::close(fd);
+                ::unlink(tmpl.c_str());
+                errno = e;
+                raise_errno(path);
+            }
+            temp_path_ = tmpl;
+        } else {
+            f_ = std::fopen(path.c_str(), "wb");
+            if (!f_) raise_errno(path);
+        }
+        break;
+    case FileMode::Append:
+        f_ = std::fopen(path.c_str(), "ab");
+        if (!f_) raise_errno(path);
+        break;
+    }
+}
+
+void TextFile::check_write()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    if (mode_ == FileMode::Input) raise_error(kBadFileMode, path_);
+}
+
+void TextFile::write_bytes(std::string_view bytes)
+{
+    check_write();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) raise_errno(path_);
+}
+
+void TextFile::write(std::string_view text) { write_bytes(to_sjis(text)); }
+
+void TextFile::write_line(std::string_view text)
+{
+    write(text);
+    write_bytes("\r\n");
+}
+
+void TextFile::close()
+{
+    if (!f_) return;
+    FILE* f = f_;
+    f_ = nullptr;
+    bool ok = std::fflush(f) == 0;
+    int e = errno;
+    if (ok && !temp_path_.empty() && ::fsync(::fileno(f)) != 0) {
+        ok = false;
+        e = errno;
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        e = errno;
+    }
+    if (!temp_path_.empty()) {
+        std::string tmp = temp_path_;
+        temp_path_.clear();
+        if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) {
+            ok = false;
+            e = errno;
+        }
+        if (!ok) ::unlink(tmp.c_str());
+    }
+    if (!ok) {
+        errno = e;
+        raise_errno(path_);
+    }
+}
+
+void TextFile::abandon()
+{
+    if (!f_) return;
+    std::fclose(f_);
+    f_ = nullptr;
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+    temp_path_.clear();
+}
+
+int TextFile::peek()
+{
+    int c = std::getc(f_);
+    if (c != EOF) std::ungetc(c, f_);
+    return c;
+}
+
+int TextFile::get() { return std::getc(f_); }
+
+bool TextFile::eof()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    int c = peek();
+    // A file that ends in a Ctrl-Z counts as ended there.
+    return c == EOF || c == 0x1A;
+}
+
+std::string TextFile::read_line()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    if (eof()) raise_error(kInputPastEnd, path_);
+    std::string line;
+    int c;
+    while ((c = get()) != EOF && c != '\n') line += static_cast<char>(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return from_sjis(line);
+}
+
+// After a field: skip blanks; a comma, a colon or the line end ends it.
+void TextFile::end_of_field()
+{
+    int c;
+    while ((c = peek()) == ' ' || c == '\t') get();
+    c = peek();
+    if (c == ',' || c == ':' || c == '\n') {
+        get();
+    } else if (c == '\r') {
+        get();
+        if (peek() == '\n') get();
+    }
+}
+
+std::string TextFile::read_field()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    int c;
+    while ((c = peek()) == ' ' || c == '\t') get();
+    if (eof()) raise_error(kInputPastEnd, path_);
+    std::string field;
+    if (peek() == '"') {
+        get();
+        while ((c = get()) != EOF && c != '"' && c != '\n') {
+            if (c != '\r') field += static_cast<char>(c);
+        }
+        if (c == '\n') {
+            // The line ended inside the quotes: the field ends with it.
+            return from_sjis(field);
+        }
+    } else {
+        while ((c = peek()) != EOF && c != ',' && c != ':' && c != '\n' && c != '\r') {
+            field += static_cast<char>(c);
+            get();
+            // The second byte of a double-byte character is never a separator.
+            if (sjis_lead_byte(static_cast<unsigned char>(c)) && (c = peek()) != EOF && c != '\n' && c != '\r') {
+                field += static_cast<char>(c);
+                get();
+            }
+        }
+        while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+    }
+    end_of_field();
+    return from_sjis(field);
+}
+
+double TextFile::read_number()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    int c;
+    while ((c = peek()) == ' ' || c == '\t' || c == '\r' || c == '\n') get();
+    if (eof()) raise_error(kInputPastEnd, path_);
+    std::string field;
+    if (peek() == '"') return val(read_field());
+    while ((c = peek()) != EOF && c != ',' && c != ':' && c != '\n' && c != '\r' && c != ' ' && c != '\t') {
+        field += static_cast<char>(c);
+        get();
+    }
+    end_of_field();
+    return val(field);
+}
+
+}  // namespace kova

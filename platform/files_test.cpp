@@ -1,0 +1,180 @@
+#include "files.h"
+#include "folders.h"
+#include "runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace kova;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("kova_files_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        old = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+    static void put(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static int error_of(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const RunTimeError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+    fs::path dir, old;
+};
+
+}  // namespace
+
+TEST_F(Files, WritesShiftJisWithCrLf)
+{
+    TextFile f("out.txt", FileMode::Output);
+    f.write_line("KOVA V9.6  26/02/03  09:05:07");
+    f.write("○●◇ ");
+    f.write_line(std::string(3, '-'));
+    f.write_line();
+    f.close();
+    EXPECT_EQ(read_file_bytes("out.txt"),
+              "KOVA V9.6  26/02/03  09:05:07\r\n\x81\x9b\x81\x9c\x81\x9e ---\r\n\r\n");
+
+    TextFile a("out.txt", FileMode::Append);
+    a.write_line("変数");
+    a.close();
+    EXPECT_EQ(read_file_bytes("out.txt").substr(45), "\x95\xcf\x90\x94\r\n");
+
+    // Output starts the file anew.
+    TextFile g("out.txt", FileMode::Output);
+    g.write_line("x");
+    g.close();
+    EXPECT_EQ(read_file_bytes("out.txt"), "x\r\n");
+}
+
+TEST_F(Files, ReadsLinesWithEitherLineEnd)
+{
+    put("in.txt", "one\r\ntwo\n\x95\xcf\x90\x94\r\nlast");
+    TextFile f("in.txt", FileMode::Input);
+    EXPECT_EQ(f.read_line(), "one");
+    EXPECT_EQ(f.read_line(), "two");
+    EXPECT_EQ(f.read_line(), "変数");
+    EXPECT_FALSE(f.eof());
+    EXPECT_EQ(f.read_line(), "last");
+    EXPECT_TRUE(f.eof());
+    EXPECT_EQ(error_of([&] { f.read_line(); }), 62);
+}
+
+TEST_F(Files, ReadsFieldsAndNumbers)
+{
+    // A printer settings file: the location line whole, then one field a line.
+    put("kova.prn", "LPT1\r\n\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n10\r\n75\r\n\r\n");
+    TextFile p("kova.prn", FileMode::Input);
+    EXPECT_EQ(p.read_line(), "LPT1");
+    EXPECT_EQ(p.read_field(), "ＭＳ ゴシック");
+    EXPECT_EQ(p.read_number(), 10);
+    EXPECT_EQ(p.read_number(), 75);
+    EXPECT_EQ(p.read_field(), "");
+    EXPECT_TRUE(p.eof());
+    p.close();
+
+    put("fields.txt", "  abc  , \"d,e:f\" , 12 -3.5,x:y\n1e3\n");
+    TextFile f("fields.txt", FileMode::Input);
+    EXPECT_EQ(f.read_field(), "abc");
+    EXPECT_EQ(f.read_field(), "d,e:f");
+    EXPECT_EQ(f.read_number(), 12);
+    EXPECT_EQ(f.read_number(), -3.5);
+    EXPECT_EQ(f.read_field(), "x");
+    EXPECT_EQ(f.read_field(), "y");
+    EXPECT_EQ(f.read_number(), 1000);
+    EXPECT_EQ(error_of([&] { f.read_field(); }), 62);
+}
+
+TEST_F(Files, FailuresRaiseTheirErrorNumbers)
+{
+    EXPECT_EQ(error_of([] { TextFile f("missing.txt", FileMode::Input); }), 53);
+    EXPECT_EQ(error_of([] { TextFile f("no/such/folder/x.txt", FileMode::Output); }), 76);
+    EXPECT_EQ(error_of([] { delete_file("missing.txt"); }), 53);
+    EXPECT_EQ(error_of([] { file_size("missing.txt"); }), 53);
+    put("a.txt", "a");
+    put("b.txt", "b");
+    EXPECT_EQ(error_of([] { rename_file("a.txt", "b.txt"); }), 58);
+    EXPECT_EQ(error_of([] { rename_file("missing.txt", "c.txt"); }), 53);
+    // A full disk shows when the written text reaches it.
+    EXPECT_EQ(error_of([] {
+                  TextFile f("/dev/full", FileMode::Append);
+                  f.write_line(std::string(100000, 'x'));
+                  f.close();
+              }),
+              61);
+    if (::geteuid() != 0) {
+        fs::permissions("b.txt", fs::perms::owner_read);
+        EXPECT_EQ(error_of([] { TextFile f("b.txt", FileMode::Output); }), 70);
+    }
+}
+
+TEST_F(Files, ExistsSizeDeleteRename)
+{
+    put("a.txt", "12345");
+    EXPECT_TRUE(file_exists("a.txt"));
+    EXPECT_EQ(file_size("a.txt"), 5);
+    rename_file("a.txt", "b.txt");
+    EXPECT_FALSE(file_exists("a.txt"));
+    EXPECT_TRUE(file_exists("b.txt"));
+    delete_file("b.txt");
+    EXPECT_FALSE(file_exists("b.txt"));
+    delete_if_exists("b.txt");
+    EXPECT_FALSE(file_exists("."));  // a folder is not a file
+}
+
+TEST_F(Files, ReplacingWriteKeepsTheOldFileUntilComplete)
+{
+    put("data.txt", "old\r\n");
+    {
+        TextFile f("data.txt", FileMode::Output, true);
+        f.write_line("new");
+        EXPECT_EQ(read_file_bytes("data.txt"), "old\r\n");
+        // Left without close (as when an error interrupts the writer).
+    }
+    EXPECT_EQ(read_file_bytes("data.txt"), "old\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
+    TextFile f("data.txt", FileMode::Output, true);
+    f.write_line("new");
+    f.close();
+    EXPECT_EQ(read_file_bytes("data.txt"), "new\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
+    write_file_bytes_replacing("data.txt", "1\r\n2\r\n");
+    EXPECT_EQ(read_file_bytes("data.txt"), "1\r\n2\r\n");
+}
+
+TEST_F(Files, PlatformNamesMapToTheInstallationFolder)
+{
+    EXPECT_EQ(native_path("kovatprg.exe"), install_folder() + "/kovatprg");
+    EXPECT_EQ(native_path("KOVASEXI.DLL"), install_folder() + "/KOVASEXI.so");
+    EXPECT_TRUE(file_exists("kovatprg.exe"));
+    EXPECT_FALSE(file_exists("kovanorm.exe"));
+    // An installed file not in the work folder is read from the installation folder.
+    EXPECT_TRUE(file_exists("kovatlib.so"));
+    EXPECT_GT(file_size("kovatlib.so"), 0);
+    put("kovatlib.so", "");
+    EXPECT_EQ(file_size("kovatlib.so"), 0);  // the work folder's own file comes first
+}

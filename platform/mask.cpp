@@ -1,0 +1,157 @@
+#include "mask.h"
+
+#include "runtime_error.h"
+#include "text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace kova {
+
+namespace {
+
+// Decimal digits of |v| rounded half away from zero to `decimals` places:
+// the integer part's digits (no leading zeros, "" for 0) and the fraction.
+void round_decimal(double v, int decimals, std::string& int_part, std::string& frac_part)
+{
+    // glibc prints the exact binary value, so the rounding below is exact.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(v));
+    std::string s = buf;
+    size_t dot = s.find('.');
+    std::string ip = s.substr(0, dot);
+    std::string fp = s.substr(dot + 1);
+    bool up = fp[static_cast<size_t>(decimals)] >= '5';
+    std::string digits = ip + fp.substr(0, static_cast<size_t>(decimals));
+    if (up) {
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[static_cast<size_t>(i)];
+    }
+    int_part = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
+    frac_part = digits.substr(digits.size() - static_cast<size_t>(decimals));
+    size_t nz = int_part.find_first_not_of('0');
+    int_part = nz == std::string::npos ? "" : int_part.substr(nz);
+}
+
+struct NumberField {
+    bool sign_plus = false;  // a "+" position before the digits
+    int int_positions = 0;   // "#" before the point
+    bool point = false;
+    int decimals = 0;        // "#" after the point
+};
+
+std::string format_number(const NumberField& f, double v)
+{
+    if (!std::isfinite(v)) raise_error(kOverflow);
+    std::string ip, fp;
+    round_decimal(v, f.decimals, ip, fp);
+    bool negative = v < 0 && (!ip.empty() || fp.find_first_not_of('0') != std::string::npos);
+    std::string body = ip;
+    int room = f.int_positions;
+    std::string sign;
+    if (f.sign_plus)
+        sign = negative ? "-" : "+";
+    else if (negative)
+        sign = "-";
+    // A 0 before the point when the field has a free position for it.
+    int need = static_cast<int>(body.size()) + (f.sign_plus ? 0 : static_cast<int>(sign.size()));
+    if (body.empty() && need < room) {
+        body = "0";
+        ++need;
+    }
+    std::string num = sign + body;
+    if (f.point) num += "." + fp;
+    int width = room + (f.sign_plus ? 1 : 0) + (f.point ? 1 + f.decimals : 0);
+    int len = static_cast<int>(num.size());
+    if (need > room || len > width) return "%" + num;
+    return std::string(static_cast<size_t>(width - len), ' ') + num;
+}
+
+bool is_text_field(std::string_view m, size_t i, size_t& end)
+{
+    if (m[i] != '&') return false;
+    size_t j = i + 1;
+    while (j < m.size() && m[j] == ' ') ++j;
+    if (j < m.size() && m[j] == '&') {
+        end = j + 1;
+        return true;
+    }
+    return false;
+}
+
+bool is_number_field(std::string_view m, size_t i, NumberField& f, size_t& end)
+{
+    size_t j = i;
+    f = NumberField{};
+    if (m[j] == '+') {
+        if (j + 1 >= m.size() || (m[j + 1] != '#' && !(m[j + 1] == '.' && j + 2 < m.size() && m[j + 2] == '#')))
+            return false;
+        f.sign_plus = true;
+        ++j;
+    }
+    if (m[j] == '.' && !(j + 1 < m.size() && m[j + 1] == '#')) return false;
+    if (m[j] != '#' && m[j] != '.') return false;
+    for (; j < m.size(); ++j) {
+        if (m[j] == '#') {
+            (f.point ? f.decimals : f.int_positions)++;
+        } else if (m[j] == '.' && !f.point) {
+            f.point = true;
+        } else {
+            break;
+        }
+    }
+    end = j;
+    return true;
+}
+
+}  // namespace
+
+std::string format_using(std::string_view mask, std::initializer_list<MaskValue> values)
+{
+    std::string out;
+    std::vector<MaskValue> vals(values);
+    size_t next = 0;
+    bool any_field = false;
+    size_t i = 0;
+    while (true) {
+        if (i >= mask.size()) {
+            if (next >= vals.size() || !any_field) break;
+            i = 0;  // more values: the mask starts again
+            continue;
+        }
+        size_t end;
+        NumberField f;
+        if (is_text_field(mask, i, end)) {
+            any_field = true;
+            if (next >= vals.size()) break;
+            const auto* t = std::get_if<std::string>(&vals[next++]);
+            if (!t) raise_error(kTypeMismatch);
+            out += sjis_fit(*t, static_cast<int>(end - i));
+            i = end;
+        } else if (is_number_field(mask, i, f, end)) {
+            any_field = true;
+            if (next >= vals.size()) break;
+            const auto* d = std::get_if<double>(&vals[next++]);
+            if (!d) raise_error(kTypeMismatch);
+            out += format_number(f, *d);
+            i = end;
+        } else {
+            out += mask[i++];
+        }
+    }
+    return out;
+}
+
+std::string format_using(std::string_view mask, double value) { return format_using(mask, {MaskValue(value)}); }
+
+std::string format_using(std::string_view mask, std::string_view text)
+{
+    return format_using(mask, {MaskValue(std::string(text))});
+}
+
+}  // namespace kova

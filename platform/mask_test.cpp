@@ -1,0 +1,69 @@
+// Expected texts follow the formatted print rules of the package's run time.
+#include "mask.h"
+#include "runtime_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace kova;
+
+TEST(Mask, NumberFields)
+{
+    struct Case {
+        const char* mask;
+        double v;
+        const char* text;
+    } cases[] = {
+        {"#####.###", 12.5, "   12.500"},
+        {"###.###", -1.25, " -1.250"},
+        {" ###    ", 7, "   7    "},
+        {"#####.### ", 3.14159, "    3.142 "},
+        {"#.##", 0.5, "0.50"},
+        {".##", 0.5, ".50"},
+        {"#.##", -0.5, "-.50"},
+        {"##.##", -0.5, "-0.50"},
+        {"###", 2.5, "  3"},
+        {"###", -2.5, " -3"},
+        {".##", 0.125, ".13"},        // an exact tie rounds away from zero
+        {"#.###", 1.0005, "1.000"},   // 1.0005 is a little below the tie in binary
+        {"##", 0.4, " 0"},
+        {"##.##", 123.456, "%123.46"},
+        {"###", -123, "%-123"},
+        {"##.#", 99.96, "%100.0"},
+        {"+##.#", 3.14, " +3.1"},
+        {"+##.#", -3.14, " -3.1"},
+        {"+.###", 0.5, "+.500"},
+        {"File## - ", 3, "File 3 - "},
+        {"File## - ", 12, "File12 - "},
+        {"P=##.#%", 5.25, "P= 5.3%"},
+        {"####", 0, "   0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_using(c.mask, c.v), c.text) << c.mask << " " << c.v;
+}
+
+TEST(Mask, TextFieldsCutByShiftJisBytes)
+{
+    struct Case {
+        const char* mask;
+        const char* text;
+        const char* out;
+    } cases[] = {
+        {"&   &", "ABCDEFG", "ABCDE"},
+        {"&   &", "AB", "AB   "},
+        {"&   &", "あいう", "あい "},     // the third character would be split
+        {"&  &", "ｱｲｳｴｵ", "ｱｲｳｴ"},       // half-width katakana take one byte each
+        {"[&&]", "xyz", "[xy]"},
+        {"Name: &    & end", "変数1", "Name: 変数1  end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_using(c.mask, std::string_view(c.text)), c.out) << c.mask;
+}
+
+TEST(Mask, SeveralValuesAndMismatches)
+{
+    EXPECT_EQ(format_using("## ##", {1.0, 2.0}), " 1  2");
+    EXPECT_EQ(format_using("##,", {1.0, 2.0, 3.0}), " 1, 2, 3,");
+    EXPECT_EQ(format_using("& & ###", {std::string("ab"), 7.0}), "ab    7");
+    EXPECT_EQ(format_using("a ## b ## c", 5.0), "a  5 b ");
+    EXPECT_EQ(format_using("no field", 5.0), "no field");
+    EXPECT_THROW(format_using("##", std::string_view("x")), RunTimeError);
+    EXPECT_THROW(format_using("& &", 1.0), RunTimeError);
+}

@@ -1,0 +1,131 @@
+// Expected texts follow the print statement's rules of the package: a blank
+// or "-" before, one blank after, no 0 before the point, 6 significant
+// digits for a single and 15 for a double, exponent with "E" (two digits) or
+// "D" (three digits); the values-file form is C's "%lg" with a three-digit
+// exponent.
+#include "number_text.h"
+#include "runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kova;
+
+TEST(NumberText, PrintFormOfSingles)
+{
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {
+        {12.0f, " 12 "},
+        {0.5f, " .5 "},
+        {-0.5f, "-.5 "},
+        {0.0f, " 0 "},
+        {-0.0f, " 0 "},
+        {-3.25f, "-3.25 "},
+        {1.0f / 3.0f, " .333333 "},
+        {2.0f / 3.0f, " .666667 "},
+        {123456.7f, " 123457 "},
+        {999999.0f, " 999999 "},
+        {1234567.0f, " 1.23457E+06 "},
+        {1e6f, " 1E+06 "},
+        {999999.5f, " 1E+06 "},
+        {0.1f, " .1 "},
+        {0.000001f, " .000001 "},
+        {0.0000015f, " 1.5E-06 "},
+        {1e-7f, " 1E-07 "},
+        {-2.5e-10f, "-2.5E-10 "},
+        {3.0e38f, " 3E+38 "},
+        {100.0f, " 100 "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(print_form(c.v), c.text) << c.v;
+}
+
+TEST(NumberText, PrintFormOfDoublesAndIntegers)
+{
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
+        {1.0 / 3.0, " .333333333333333 "},
+        {0.1, " .1 "},
+        {123456789012345.0, " 123456789012345 "},
+        {1e15, " 1D+015 "},
+        {1e16, " 1D+016 "},
+        {-1.5e-20, "-1.5D-020 "},
+        {1e300, " 1D+300 "},
+        {2.5, " 2.5 "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(print_form(c.v), c.text) << c.v;
+    EXPECT_EQ(print_form(17), " 17 ");
+    EXPECT_EQ(print_form(-4), "-4 ");
+    EXPECT_EQ(text_form(12), " 12");
+}
+
+TEST(NumberText, TextAndCsvForms)
+{
+    EXPECT_EQ(text_form(0.5f), " .5");
+    EXPECT_EQ(text_form(-0.5f), "-.5");
+    EXPECT_EQ(csv_form(0.5f), ".5");
+    EXPECT_EQ(csv_form(-12.25f), "-12.25");
+    EXPECT_EQ(csv_form(1e7f), "1E+07");
+    EXPECT_EQ(text_form(0.25), " .25");
+}
+
+TEST(NumberText, DataValueForm)
+{
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {
+        {12.0f, "12"},           {0.5f, "0.5"},          {-999.0f, "-999"},      {123456.7f, "123457"},
+        {1234567.0f, "1.23457e+006"}, {0.0001f, "0.0001"}, {0.00001f, "1e-005"}, {0.0f, "0"},
+        {-0.0f, "-0"},           {-99.0f, "-99"},        {3.0e38f, "3e+038"},    {-1.5e-30f, "-1.5e-030"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(data_value_form(c.v), c.text) << c.v;
+}
+
+TEST(NumberText, ValTakesTheLeadingNumericPart)
+{
+    struct Case {
+        const char* text;
+        double v;
+    } cases[] = {
+        {"12", 12},    {"  -3.5", -3.5}, {"12abc", 12}, {"abc", 0},  {"", 0},       {".5", 0.5},
+        {"+7", 7},     {"1 2", 12},      {"1e3", 1000}, {"1D2", 100}, {"2.5E-1x", 0.25}, {"1e", 1},
+        {"-", 0},      {"3.1.4", 3.1},   {"\t8", 8},    {"1,5", 1},  {"75\r\n", 75},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.v) << c.text;
+}
+
+TEST(NumberText, IntegerRounding)
+{
+    // Assignment rounds half to even; call arguments half away from zero.
+    struct Case {
+        double v;
+        int assigned, argument;
+    } cases[] = {
+        {0.5, 0, 1},   {1.5, 2, 2},     {2.5, 2, 3},     {-2.5, -2, -3}, {-1.5, -2, -2},
+        {2.4999, 2, 2}, {-0.5, 0, -1},  {32767.4, 32767, 32767},        {-32768.4, -32768, -32768},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_int16(c.v), c.assigned) << c.v;
+        EXPECT_EQ(arg_int16(c.v), c.argument) << c.v;
+    }
+    EXPECT_DOUBLE_EQ(int_floor(-2.5), -3);
+    EXPECT_DOUBLE_EQ(int_floor(2.9), 2);
+    EXPECT_DOUBLE_EQ(int_fix(-2.5), -2);
+
+    for (double v : {32767.5, -32768.6, 1e10, std::nan("")}) {
+        try {
+            to_int16(v);
+            ADD_FAILURE() << v;
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), 6);
+        }
+    }
+    EXPECT_THROW(arg_int16(32767.5), RunTimeError);
+    EXPECT_THROW(checked16(32768), RunTimeError);
+    EXPECT_EQ(checked16(-32768), -32768);
+}

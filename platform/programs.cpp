@@ -1,0 +1,231 @@
+#include "programs.h"
+
+#include "folders.h"
+#include "runtime_error.h"
+#include "trace.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace kova {
+
+namespace {
+
+std::function<void()>& wait_poll()
+{
+    static std::function<void()> poll;
+    return poll;
+}
+
+std::function<void()>& end_hook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::string& command()
+{
+    static std::string text;
+    return text;
+}
+
+bool executable(const std::string& p)
+{
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
+}
+
+// A command name found on PATH, or a path given as it stands.
+std::string which(const std::string& cmd)
+{
+    if (cmd.empty()) return {};
+    if (cmd.find('/') != std::string::npos) return executable(cmd) ? cmd : std::string();
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/" + cmd;
+        if (executable(candidate)) return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string outside_program(const char* env, std::initializer_list<const char*> choices)
+{
+    if (const char* chosen = std::getenv(env); chosen && *chosen) return which(chosen);
+    for (const char* c : choices)
+        if (std::string p = which(c); !p.empty()) return p;
+    return {};
+}
+
+// "C:\\Windows\\Write.exe" -> "write": the lower-case base name without ".exe".
+std::string base_name(std::string_view name)
+{
+    std::string n(name);
+    size_t slash = n.find_last_of("/\\");
+    if (slash != std::string::npos) n = n.substr(slash + 1);
+    for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".exe") == 0) n.resize(n.size() - 4);
+    return n;
+}
+
+std::vector<std::string> environment_with_mode(int window_mode)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "KOVA_WINDOW_MODE=", 17) != 0) env.emplace_back(*e);
+    env.push_back("KOVA_WINDOW_MODE=" + std::to_string(window_mode));
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& v)
+{
+    std::vector<char*> p;
+    for (auto& s : v) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+void trace_start(const char* what, std::string_view name, std::string_view args, int mode)
+{
+    if (tracing())
+        trace_line(std::string(what) + " " + std::string(name) + " \"" + std::string(args) + "\" mode " +
+                   std::to_string(mode));
+}
+
+void pause_briefly()
+{
+    timespec ts{0, 10 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+}
+
+}  // namespace
+
+std::string program_path(std::string_view name)
+{
+    std::string lower = base_name(name);
+    if (lower == "write" || lower == "wordpad") return outside_program("KOVA_TEXT_VIEWER", {"xdg-open"});
+    if (lower == "pbrush" || lower == "mspaint") return outside_program("KOVA_IMAGE_VIEWER", {"xdg-open"});
+    if (lower == "acrord32" || lower == "acrobat")
+        return outside_program("KOVA_PDF_VIEWER", {"xdg-open", "evince", "okular"});
+    if (lower == "calc")
+        return outside_program("KOVA_CALCULATOR", {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"});
+    std::string p = install_folder() + "/" + lower;
+    return executable(p) ? p : std::string();
+}
+
+void set_wait_poll(std::function<void()> poll) { wait_poll() = std::move(poll); }
+void set_end_hook(std::function<void()> hook) { end_hook() = std::move(hook); }
+
+std::string command_text() { return command(); }
+
+void set_command_line(int argc, char** argv)
+{
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) text += ' ';
+        text += argv[i];
+    }
+    command() = text;
+}
+
+void start_program(std::string_view name, std::string_view args, int window_mode, bool wait)
+{
+    std::string path = program_path(name);
+    trace_start(wait ? "start-wait" : "start", name, args, window_mode);
+    if (path.empty()) raise_error(kFileNotFound, std::string(name));
+
+    std::vector<std::string> argv_s{path};
+    if (!args.empty()) argv_s.emplace_back(args);
+    std::vector<std::string> env_s = environment_with_mode(window_mode);
+    std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
+
+    // The exec's failure comes back through a pipe that a successful exec closes.
+    int pfd[2];
+    if (::pipe2(pfd, O_CLOEXEC) != 0) raise_error(kDeviceIoError, "pipe");
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(pfd[0]);
+        ::close(pfd[1]);
+        raise_error(kOutOfMemory, "fork");
+    }
+    if (pid == 0) {
+        ::close(pfd[0]);
+        if (!wait) {
+            // Detach: the started program outlives nobody's wait.
+            ::setsid();
+            pid_t grandchild = ::fork();
+            if (grandchild != 0) ::_exit(grandchild < 0 ? 127 : 0);
+        }
+        ::execve(path.c_str(), argv.data(), envp.data());
+        int e = errno;
+        ssize_t n = ::write(pfd[1], &e, sizeof e);
+        (void)n;
+        ::_exit(127);
+    }
+    ::close(pfd[1]);
+    int exec_errno = 0;
+    ssize_t got;
+    do got = ::read(pfd[0], &exec_errno, sizeof exec_errno);
+    while (got < 0 && errno == EINTR);
+    ::close(pfd[0]);
+
+    int status = 0;
+    if (!wait || got > 0) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    } else {
+        while (true) {
+            pid_t r = ::waitpid(pid, &status, WNOHANG);
+            if (r == pid || (r < 0 && errno != EINTR)) break;
+            if (wait_poll()) wait_poll()();
+            pause_briefly();
+        }
+    }
+    if (got > 0) raise_error(kFileNotFound, path + ": " + std::strerror(exec_errno));
+}
+
+void chain_program(std::string_view name, std::string_view args)
+{
+    std::string path = program_path(name);
+    trace_start("chain", name, args, kNormal);
+    if (path.empty()) raise_error(kFileNotFound, std::string(name));
+    if (end_hook()) end_hook()();
+    std::fflush(nullptr);
+    // Nothing of this program's open files or window connection survives.
+    for (int fd = 3; fd < 1024; ++fd) {
+        int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+    std::vector<std::string> argv_s{path};
+    if (!args.empty()) argv_s.emplace_back(args);
+    std::vector<std::string> env_s = environment_with_mode(kNormal);
+    std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
+    ::execve(path.c_str(), argv.data(), envp.data());
+    // The program was there a moment ago; it cannot be run now.
+    std::fprintf(stderr, "%s: cannot start %s: %s\n", program_name().c_str(), path.c_str(), std::strerror(errno));
+    std::_Exit(1);
+}
+
+void end_program_now()
+{
+    if (end_hook()) end_hook()();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+}  // namespace kova

@@ -1,0 +1,51 @@
+// Starting other programs. A program of the package is named as on the
+// original platform ("kovadatc.exe") and found in the installation folder;
+// the outside programs (the text viewer, the paint program, the PDF reader
+// and the calculator) map to the desktop's own. The argument text reaches
+// the program as one argument, never through a shell. A start that fails
+// raises error 53.
+//
+// KOVA_TEXT_VIEWER, KOVA_IMAGE_VIEWER, KOVA_PDF_VIEWER and KOVA_CALCULATOR
+// name the outside programs to use instead; with KOVA_TRACE set, every start
+// is written to the transcript.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+// Window display codes of a start: 0 hidden, 1 normal, 2 minimised,
+// 3 maximised, 4 and 5 shown without activation. The started program finds
+// the code in KOVA_WINDOW_MODE.
+enum WindowMode { kHide = 0, kNormal = 1 };
+
+// Starts the program. Without `wait`, returns at once; with it, returns when
+// the program has ended, calling the poll set below every few milliseconds
+// so that the caller's forms stay responsive.
+void start_program(std::string_view name, std::string_view args = {}, int window_mode = kNormal, bool wait = false);
+
+// Starts the program in place of the running one: the caller ends.
+[[noreturn]] void chain_program(std::string_view name, std::string_view args = {});
+
+// The poll that a waiting start calls (the form layer sets its event pump).
+void set_wait_poll(std::function<void()> poll);
+
+// What runs before a chain or an end replaces or ends the process.
+void set_end_hook(std::function<void()> hook);
+
+// Ends the program with code 0 after the end hook.
+[[noreturn]] void end_program_now();
+
+// The argument text the program was started with ("" when none).
+std::string command_text();
+// Called once by main with its arguments.
+void set_command_line(int argc, char** argv);
+
+// The executable that a name stands for: a program of the package in the
+// installation folder, or the outside program for the original platform's
+// viewers; "" when none is installed.
+std::string program_path(std::string_view name);
+
+}  // namespace kova

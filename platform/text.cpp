@@ -1,0 +1,115 @@
+#include "text.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace kova {
+
+namespace {
+
+// One conversion between UTF-8 and CP932; unconvertible input becomes "?".
+std::string convert(const char* to, const char* from, std::string_view in, bool from_sjis_side)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP932 is not available");
+    std::string out;
+    out.reserve(in.size() * 3 / 2 + 4);
+    const char* p = in.data();
+    size_t left = in.size();
+    char buf[256];
+    while (left > 0) {
+        char* q = buf;
+        size_t room = sizeof buf;
+        char* src = const_cast<char*>(p);
+        size_t r = iconv(cd, &src, &left, &q, &room);
+        out.append(buf, q - buf);
+        p = src;
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // An invalid or incomplete sequence: replace one unit and go on.
+            size_t skip = 1;
+            if (!from_sjis_side) {
+                unsigned char c = static_cast<unsigned char>(*p);
+                skip = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+                if (skip > left) skip = left;
+                out += '?';
+            } else {
+                out += '?';
+            }
+            p += skip;
+            left -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+std::string to_sjis(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, false); }
+
+std::string from_sjis(std::string_view sjis) { return convert("UTF-8", "CP932", sjis, true); }
+
+bool sjis_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+int sjis_width(std::string_view utf8) { return static_cast<int>(to_sjis(utf8).size()); }
+
+std::string sjis_bytes_left(std::string_view s, int width, bool pad_split)
+{
+    std::string out;
+    int i = 0, n = static_cast<int>(s.size());
+    while (i < n && i < width) {
+        int len = (sjis_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < n) ? 2 : 1;
+        if (i + len > width) {
+            if (pad_split) out += ' ';
+            break;
+        }
+        out.append(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+std::string sjis_left(std::string_view utf8, int width, bool pad_split)
+{
+    if (width <= 0) return {};
+    return from_sjis(sjis_bytes_left(to_sjis(utf8), width, pad_split));
+}
+
+std::string sjis_mid(std::string_view utf8, int start, int width, bool pad_split)
+{
+    if (start < 1) start = 1;
+    if (width <= 0) return {};
+    std::string s = to_sjis(utf8);
+    int n = static_cast<int>(s.size());
+    int from = start - 1, to = from + width;  // bytes [from, to)
+    std::string out;
+    int i = 0;
+    while (i < n && i < to) {
+        int len = (sjis_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < n) ? 2 : 1;
+        if (i + len <= from) {
+            i += len;
+            continue;
+        }
+        if (i < from || i + len > to) {
+            // A character straddling either end of the cut.
+            if (pad_split) out += ' ';
+        } else {
+            out.append(s, i, len);
+        }
+        i += len;
+    }
+    return from_sjis(out);
+}
+
+std::string sjis_fit(std::string_view utf8, int width)
+{
+    if (width <= 0) return {};
+    std::string s = sjis_bytes_left(to_sjis(utf8), width, true);
+    s.resize(static_cast<size_t>(width), ' ');
+    return from_sjis(s);
+}
+
+}  // namespace kova
