@@ -18,12 +18,17 @@ Fn* bound(const char* library, const char* routine)
 
 }  // namespace kova
 
-// Declares the typed caller of one routine inside a library's namespace:
-//   KOVA_ROUTINE("kovasexi", finp, (int16_t c, int16_t r, float* x, int16_t* err, const char* f), (c, r, x, err, f))
-#define KOVA_ROUTINE(LIB, NAME, PARAMS, ARGS)                                              \
-    inline int32_t NAME PARAMS                                                              \
-    {                                                                                      \
-        using Proto = int32_t PARAMS;                                                      \
-        static Proto* fn = ::kova::bound<Proto>(LIB, #NAME);                               \
-        return fn ARGS;                                                                    \
+// Declares the typed caller of one routine inside a library's namespace: the
+// caller's parameters (references where the routine takes an address of one
+// variable), the routine's own C parameter types, and the call's arguments.
+//   KOVA_ROUTINE("kovasexi", finp,
+//                (int16_t c, int16_t r, float* x, int16_t& err, const char* file),
+//                (int16_t, int16_t, float*, int16_t*, const char*),
+//                (c, r, x, &err, file))
+#define KOVA_ROUTINE(LIB, NAME, PARAMS, TYPES, ARGS)                \
+    inline int32_t NAME PARAMS                                      \
+    {                                                               \
+        using Proto = int32_t TYPES;                                \
+        static Proto* fn = ::kova::bound<Proto>(LIB, #NAME);        \
+        return fn ARGS;                                             \
     }

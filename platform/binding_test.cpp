@@ -7,17 +7,20 @@
 #include <string>
 
 namespace kovatlib {
-KOVA_ROUTINE("kovatlib", addn, (int16_t count, float* x, int16_t n), (count, x, n))
-KOVA_ROUTINE("kovatlib", word, (int32_t len, char* buf), (len, buf))
-KOVA_ROUTINE("kovatlib", nope, (int16_t n), (n))
-KOVA_ROUTINE("kovanone", addn, (int16_t n), (n))
+KOVA_ROUTINE("kovatlib", addn, (int16_t count, float* x, int16_t n, int16_t& calls),
+             (int16_t, float*, int16_t, int16_t*), (count, x, n, &calls))
+KOVA_ROUTINE("kovatlib", word, (int32_t len, char* buf), (int32_t, char*), (len, buf))
+KOVA_ROUTINE("kovatlib", nope, (int16_t n), (int16_t), (n))
+KOVA_ROUTINE("kovanone", addn, (int16_t n), (int16_t), (n))
 }  // namespace kovatlib
 
 TEST(Binding, CallsARoutineByLibraryAndName)
 {
     float x[4] = {-1, 1, 2, 3};
-    EXPECT_EQ(kovatlib::addn(3, x, 10), 1);
-    EXPECT_EQ(kovatlib::addn(2, x, 1), 1);  // bound once, called again
+    int16_t calls = 0;
+    EXPECT_EQ(kovatlib::addn(3, x, 10, calls), 1);
+    EXPECT_EQ(kovatlib::addn(2, x, 1, calls), 1);  // bound once, called again
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(x[0], -1);                      // element 0 untouched
     EXPECT_EQ(x[1], 12);
     EXPECT_EQ(x[2], 13);
@@ -40,4 +43,5 @@ TEST(Binding, MissingLibraryOrRoutineIsError5)
         }
     }
     EXPECT_EQ(kova::bound<void()>("kovatlib", "addn"), kova::bind_routine("kovatlib", "addn"));
+    EXPECT_EQ(kova::bind_routine("kovatlib", "word"), kova::bind_routine("kovatlib", "word"));
 }

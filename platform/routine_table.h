@@ -1,33 +1,43 @@
 // The one export of a routine library: kova_routine gives a routine's
-// address by its four-character name, from the library's own table.
+// address by its four-character name. Each source file of a library
+// registers its own routines with KOVA_EXPORT; the library's entry file
+// holds KOVA_LIBRARY_ENTRY. Built with hidden visibility, every library has
+// a registry of its own.
 #pragma once
 
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace kova {
 
-struct RoutineEntry {
-    const char* name;
-    void* address;
-};
-
-template <size_t N>
-void* find_routine(const RoutineEntry (&table)[N], const char* name)
+inline std::map<std::string, void*>& routine_registry()
 {
-    if (!name) return nullptr;
-    for (const auto& e : table)
-        if (std::strcmp(e.name, name) == 0) return e.address;
-    return nullptr;
+    static std::map<std::string, void*> registry;
+    return registry;
 }
+
+struct RoutineRegistrar {
+    RoutineRegistrar(const char* name, void* address)
+    {
+        if (!routine_registry().emplace(name, address).second) {
+            std::fprintf(stderr, "routine %s registered twice\n", name);
+            std::abort();
+        }
+    }
+};
 
 }  // namespace kova
 
-#define KOVA_ENTRY(NAME) ::kova::RoutineEntry{#NAME, reinterpret_cast<void*>(&NAME)}
+#define KOVA_EXPORT(NAME) \
+    static const ::kova::RoutineRegistrar kova_export_##NAME(#NAME, reinterpret_cast<void*>(&NAME));
 
-// Defines the library's exported entry point over a table of KOVA_ENTRY rows.
-#define KOVA_ROUTINE_TABLE(...)                                                      \
+#define KOVA_LIBRARY_ENTRY                                                                  \
     extern "C" __attribute__((visibility("default"))) void* kova_routine(const char* name) \
-    {                                                                                \
-        static const ::kova::RoutineEntry table[] = {__VA_ARGS__};                   \
-        return ::kova::find_routine(table, name);                                    \
+    {                                                                                       \
+        if (!name) return nullptr;                                                          \
+        auto& registry = ::kova::routine_registry();                                        \
+        auto it = registry.find(name);                                                      \
+        return it == registry.end() ? nullptr : it->second;                                 \
     }

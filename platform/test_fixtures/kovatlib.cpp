@@ -2,14 +2,14 @@
 #include "routine_table.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace kovatlib {
 
-// Adds n to every element 1..count of x.
-int32_t addn(int16_t count, float* x, int16_t n)
+// Adds n to every element 1..count of x and counts the calls in *calls.
+int32_t addn(int16_t count, float* x, int16_t n, int16_t* calls)
 {
     for (int i = 1; i <= count; ++i) x[i] += n;
+    ++*calls;
     return 1;
 }
 
@@ -21,7 +21,9 @@ int32_t word(int32_t len, char* buf)
     return 1;
 }
 
+KOVA_EXPORT(addn)
+KOVA_EXPORT(word)
+
 }  // namespace kovatlib
 
-using namespace kovatlib;
-KOVA_ROUTINE_TABLE(KOVA_ENTRY(addn), KOVA_ENTRY(word))
+KOVA_LIBRARY_ENTRY

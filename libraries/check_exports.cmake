@@ -1,0 +1,12 @@
+# Fails unless the shared object LIB defines no dynamic symbol but kova_routine.
+execute_process(COMMAND nm -D --defined-only ${LIB} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIB}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" sym "${line}")
+  if(NOT sym STREQUAL "kova_routine" AND NOT sym MATCHES "^_(init|fini|edata|end|_bss_start)$")
+    message(FATAL_ERROR "${LIB} exports ${sym}")
+  endif()
+endforeach()
