@@ -119,4 +119,18 @@ KOVA_ROUTINE("kova_dll", aroc,
              (int16_t, int16_t, float, const float*, const float*, const float*, double*, double*),
              (n, m, c, status, score, lev, &auc, &se))
 
+// Listwise deletion
+KOVA_ROUTINE("kova_dll", sak1, (int16_t n, float* x, float* flag), (int16_t, float*, float*), (n, x, flag))
+KOVA_ROUTINE("kova_dll", sak0, (int16_t n, float* flag, float& cnt), (int16_t, float*, float*), (n, flag, &cnt))
+KOVA_ROUTINE("kova_dll", sak2, (int16_t n, float* x, float* flag, int16_t& m), (int16_t, float*, float*, int16_t*),
+             (n, x, flag, &m))
+KOVA_ROUTINE("kova_dll", sak3, (int16_t n, float* x, float* y, float* xo, float* yo, int16_t& m),
+             (int16_t, float*, float*, float*, float*, int16_t*), (n, x, y, xo, yo, &m))
+KOVA_ROUTINE("kova_dll", lire, (int16_t n, float* x, float* y, float* xo, float* yo, float* flag, int16_t& m),
+             (int16_t, float*, float*, float*, float*, float*, int16_t*), (n, x, y, xo, yo, flag, &m))
+KOVA_ROUTINE("kova_dll", caat, (int16_t n, int16_t k, int16_t col, int16_t ldo, float* x, float* y, int16_t& m),
+             (int16_t, int16_t, int16_t, int16_t, float*, float*, int16_t*), (n, k, col, ldo, x, y, &m))
+KOVA_ROUTINE("kova_dll", mine, (int16_t n, float* x, float* w, int16_t& first, int16_t& cnt),
+             (int16_t, float*, float*, int16_t*, int16_t*), (n, x, w, &first, &cnt))
+
 }  // namespace kova_dll
