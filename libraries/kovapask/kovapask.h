@@ -8,4 +8,14 @@
 
 namespace kovapask {
 
+// Gauss-Jordan inverse, linear equations and Newton steps
+KOVA_ROUTINE("kovapask", invm, (int16_t n, double* b, double* a, int16_t& sing),
+             (int16_t, double*, double*, int16_t*), (n, b, a, &sing))
+KOVA_ROUTINE("kovapask", lequ, (int16_t lda, int16_t n, double* a, double* y, int16_t& sing),
+             (int16_t, int16_t, double*, double*, int16_t*), (lda, n, a, y, &sing))
+KOVA_ROUTINE("kovapask", mpvv, (int16_t n, double* x, double* g, double* w, double* h, double* p, double& crit),
+             (int16_t, double*, double*, double*, double*, double*, double*), (n, x, g, w, h, p, &crit))
+KOVA_ROUTINE("kovapask", rele, (int16_t n, double& crit, double* p, double* s),
+             (int16_t, double*, double*, double*), (n, &crit, p, s))
+
 }  // namespace kovapask
