@@ -3,10 +3,42 @@
 #pragma once
 
 #include "binding.h"
+#include "files.h"
 
+#include <cerrno>
 #include <cstdint>
 
 namespace kovasexi {
+
+// Value file reader and writer (`DataValues`: one value a
+// line, CR LF, C columns of R values each, column after column). x is the
+// address of element 0 of a matrix stored by columns with stride R + 1
+// (a DataSet's matrix as its element (0, 1), one variable as its element
+// (0, i) with C = 1).
+//
+// finp: reads R x C values into x; err = 0, or 1 when the file cannot be
+// opened, ends too soon or holds a text that is not a number (the elements
+// not read keep what they held).
+KOVA_ROUTINE("kovasexi", finp, (int16_t c, int16_t r, float* x, int16_t& err, const char* file),
+             (int16_t, int16_t, float*, int16_t*, const char*), (c, r, x, &err, file))
+// foup: writes R x C values of x to the file. It replaces an existing file
+// only when the new one is complete; errno tells the outcome (0: written).
+// Callers that must know whether the data were saved call foup_checked.
+KOVA_ROUTINE("kovasexi", foup, (int16_t c, int16_t r, const float* x, const char* file),
+             (int16_t, int16_t, const float*, const char*), (c, r, x, file))
+
+// foup, then the outcome as a run-time error number: 0 when the file was
+// written whole, otherwise the error (61 disk full, 70 permission denied,
+// 76 path not found, 57 device I/O error, ...); an existing file then keeps
+// its old contents and no temporary file remains. A caller that wants the
+// run time's behaviour raises it: `if (int e = foup_checked(...)) kova::raise_error(e);`
+inline int foup_checked(int16_t c, int16_t r, const float* x, const char* file)
+{
+    errno = 0;
+    foup(c, r, x, file);
+    int e = errno;
+    return e == 0 ? 0 : kova::errno_error(e);
+}
 
 // Counting, classifying, recoding and copying
 KOVA_ROUTINE("kovasexi", chan, (int16_t n, float a, float b, float* x, int16_t& na, int16_t& nb, int16_t& nother),
@@ -45,5 +77,60 @@ KOVA_ROUTINE("kovasexi", rec2, (int16_t n, int16_t k, float* x, float* from, flo
              (int16_t, int16_t, float*, float*, float*), (n, k, x, from, to))
 KOVA_ROUTINE("kovasexi", move, (int16_t n, float* src, float* dst), (int16_t, float*, float*), (n, src, dst))
 KOVA_ROUTINE("kovasexi", kurt, (int16_t n, float k, float* x), (int16_t, float, float*), (n, k, x))
+
+// Two-by-two and r x c tables
+KOVA_ROUTINE("kovasexi", mets, (float a, float b, float c, float d, double& den, double& chi2),
+             (float, float, float, float, double*, double*), (a, b, c, d, &den, &chi2))
+KOVA_ROUTINE("kovasexi", mett, (float a, float b, float c, float d, double& chi2),
+             (float, float, float, float, double*), (a, b, c, d, &chi2))
+KOVA_ROUTINE("kovasexi", metu, (float a, float b, float c, float d, float& zero, float& odds, float& hi, float& lo),
+             (float, float, float, float, float*, float*, float*, float*), (a, b, c, d, &zero, &odds, &hi, &lo))
+KOVA_ROUTINE("kovasexi", metv, (float a, float b, float c, float d, float& rr, float& lo, float& hi),
+             (float, float, float, float, float*, float*, float*), (a, b, c, d, &rr, &lo, &hi))
+KOVA_ROUTINE("kovasexi", mcat, (int16_t r, int16_t c, const float* t, float& cnt),
+             (int16_t, int16_t, const float*, float*), (r, c, t, &cnt))
+KOVA_ROUTINE("kovasexi", mcas,
+             (int16_t r, int16_t c, double& mean, double& ss, const float* t, double* w1, double* w2, double* w3,
+              double* w4),
+             (int16_t, int16_t, double*, double*, const float*, double*, double*, double*, double*),
+             (r, c, &mean, &ss, t, w1, w2, w3, w4))
+KOVA_ROUTINE("kovasexi", mcau, (int16_t r, int16_t c, const float* t, double* row, double* col),
+             (int16_t, int16_t, const float*, double*, double*), (r, c, t, row, col))
+
+// Histograms and descriptive statistics
+KOVA_ROUTINE("kovasexi", tesh,
+             (int16_t count1, int16_t count2, float lo, float hi, float* x1, float* x2, int16_t* h1, int16_t* h2,
+              int16_t& hmax),
+             (int16_t, int16_t, float, float, float*, float*, int16_t*, int16_t*, int16_t*),
+             (count1, count2, lo, hi, x1, x2, h1, h2, &hmax))
+KOVA_ROUTINE("kovasexi", nonh, (int16_t off, int16_t n, float lo, float hi, float* x, int16_t* h),
+             (int16_t, int16_t, float, float, float*, int16_t*), (off, n, lo, hi, x, h))
+KOVA_ROUTINE("kovasexi", paih, (int16_t n, float lo, float hi, float* x, int16_t* h),
+             (int16_t, float, float, float*, int16_t*), (n, lo, hi, x, h))
+KOVA_ROUTINE("kovasexi", defo, (int16_t count1, int16_t count2, float* x1, float* x2, float& min, float& max),
+             (int16_t, int16_t, float*, float*, float*, float*), (count1, count2, x1, x2, &min, &max))
+KOVA_ROUTINE("kovasexi", henk, (int16_t n, float* dst, float* src, float& min, float& max, float& nzero),
+             (int16_t, float*, float*, float*, float*, float*), (n, dst, src, &min, &max, &nzero))
+KOVA_ROUTINE("kovasexi", mean,
+             (int16_t n, float skip, float* x, double& mean, double& sd, float& min, float& max, int16_t& cnt),
+             (int16_t, float, float*, double*, double*, float*, float*, int16_t*),
+             (n, skip, x, &mean, &sd, &min, &max, &cnt))
+KOVA_ROUTINE("kovasexi", skew, (int16_t n, double m, float* x, double& g1, double& z1, double& g2, double& z2),
+             (int16_t, double, float*, double*, double*, double*, double*), (n, m, x, &g1, &z1, &g2, &z2))
+KOVA_ROUTINE("kovasexi", ben5, (int16_t rows, int16_t cols, float* X, double* sd, float* cnt),
+             (int16_t, int16_t, float*, double*, float*), (rows, cols, X, sd, cnt))
+
+// ID matching
+KOVA_ROUTINE("kovasexi", idch, (int16_t count1, int16_t count2, float* id1, float* id2, int16_t* idx, int16_t& cnt),
+             (int16_t, int16_t, float*, float*, int16_t*, int16_t*), (count1, count2, id1, id2, idx, &cnt))
+KOVA_ROUTINE("kovasexi", idci,
+             (int16_t n, int16_t ldb, int16_t k1, int16_t k2, int16_t ldo, int16_t skip, int16_t* idx, float* A,
+              float* B, float* O),
+             (int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t*, float*, float*, float*),
+             (n, ldb, k1, k2, ldo, skip, idx, A, B, O))
+
+// Normal quantiles
+KOVA_ROUTINE("kovasexi", nval, (double p, double& z), (double, double*), (p, &z))
+KOVA_ROUTINE("kovasexi", inpp, (double p, double& z), (double, double*), (p, &z))
 
 }  // namespace kovasexi

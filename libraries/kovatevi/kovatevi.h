@@ -8,6 +8,41 @@
 
 namespace kovatevi {
 
+// Mantel-Haenszel analysis of stratified two-by-two tables
+KOVA_ROUTINE("kovatevi", mmhh, (int16_t k, const float* t, float& chi, float& odds, float& var),
+             (int16_t, const float*, float*, float*, float*), (k, t, &chi, &odds, &var))
+KOVA_ROUTINE("kovatevi", mmh2,
+             (int16_t n, int16_t s, float c, const float* x, const float* z, const float* cut, float* cells),
+             (int16_t, int16_t, float, const float*, const float*, const float*, float*), (n, s, c, x, z, cut, cells))
+KOVA_ROUTINE("kovatevi", mmh1,
+             (int16_t n, int16_t s, float c, const float* x, const float* z, const float* cut, float* cells),
+             (int16_t, int16_t, float, const float*, const float*, const float*, float*), (n, s, c, x, z, cut, cells))
+
+// Merging two data sets by an ID variable
+KOVA_ROUTINE("kovatevi", idgo, (int16_t N1, int16_t N2, float* V, int16_t& m), (int16_t, int16_t, float*, int16_t*),
+             (N1, N2, V, &m))
+KOVA_ROUTINE("kovatevi", idpl,
+             (int16_t N1, int16_t N2, int16_t k1, int16_t k2, int16_t col, int16_t key, int16_t rows, float* O,
+              float* A, float* B, float* C),
+             (int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, float*, float*, float*, float*),
+             (N1, N2, k1, k2, col, key, rows, O, A, B, C))
+
+// Normal probability plots and normality check (W: two columns, stride n + 1)
+KOVA_ROUTINE("kovatevi", norm,
+             (int16_t n, float* x, float* W, float& lo, float& hi, float& zlo, float& zhi, float& m, float& q),
+             (int16_t, float*, float*, float*, float*, float*, float*, float*, float*),
+             (n, x, W, &lo, &hi, &zlo, &zhi, &m, &q))
+KOVA_ROUTINE("kovatevi", nor1, (int16_t n, float* x, float* W, float& q1, float& q2, float& q3, int16_t& stage),
+             (int16_t, float*, float*, float*, float*, float*, int16_t*), (n, x, W, &q1, &q2, &q3, &stage))
+
+// Goodness of fit by deciles and misclassification probability
+KOVA_ROUTINE("kovatevi", izu2, (int16_t g, float c, float* nobs, float* nexp, float* mexp, float* p, float* y),
+             (int16_t, float, float*, float*, float*, float*, float*), (g, c, nobs, nexp, mexp, p, y))
+KOVA_ROUTINE("kovatevi", izu3, (float* nobs, float* nexp, float& groups, double& chi),
+             (float*, float*, float*, double*), (nobs, nexp, &groups, &chi))
+KOVA_ROUTINE("kovatevi", izu4, (int16_t k, double* b, double* w, float* idx, double& p),
+             (int16_t, double*, double*, float*, double*), (k, b, w, idx, &p))
+
 // Covariance matrices and Hotelling T-squared
 KOVA_ROUTINE("kovatevi", logw,
              (int16_t n, int16_t k, float* X, float* Y, double* mean, double* sd, float* min, float* max, double* C1,
@@ -42,5 +77,35 @@ KOVA_ROUTINE("kovatevi", lud4, (int16_t n, int16_t p, int16_t& err, double* Rinv
 KOVA_ROUTINE("kovatevi", lud7, (int16_t p, double* R, int16_t& cnt), (int16_t, double*, int16_t*), (p, R, &cnt))
 KOVA_ROUTINE("kovatevi", lud8, (int16_t n, int16_t p, double* a, double* b, double* c, double* d),
              (int16_t, int16_t, double*, double*, double*, double*), (n, p, a, b, c, d))
+
+// Array copies, transposition and elementwise arithmetic
+KOVA_ROUTINE("kovatevi", aki2, (int16_t n, int16_t k, float* X, float* Y), (int16_t, int16_t, float*, float*),
+             (n, k, X, Y))
+KOVA_ROUTINE("kovatevi", suu2, (int16_t n, int16_t k, double* X, float* Y), (int16_t, int16_t, double*, float*),
+             (n, k, X, Y))
+KOVA_ROUTINE("kovatevi", suu4, (int16_t n, int16_t k, int16_t* X, int16_t* Y),
+             (int16_t, int16_t, int16_t*, int16_t*), (n, k, X, Y))
+KOVA_ROUTINE("kovatevi", suu3, (int16_t n, int16_t* x, int16_t* y), (int16_t, int16_t*, int16_t*), (n, x, y))
+KOVA_ROUTINE("kovatevi", tev4, (int16_t p, double* A, double* B), (int16_t, double*, double*), (p, A, B))
+KOVA_ROUTINE("kovatevi", aki1, (int16_t n, int16_t k, float* X, float* Y), (int16_t, int16_t, float*, float*),
+             (n, k, X, Y))
+KOVA_ROUTINE("kovatevi", kage, (int16_t n, int16_t op, float* x, float* y), (int16_t, int16_t, float*, float*),
+             (n, op, x, y))
+KOVA_ROUTINE("kovatevi", zora, (int16_t n, int16_t op, float c, float* x), (int16_t, int16_t, float, float*),
+             (n, op, c, x))
+KOVA_ROUTINE("kovatevi", zoro, (int16_t n, float* x, int16_t& cnt), (int16_t, float*, int16_t*), (n, x, &cnt))
+KOVA_ROUTINE("kovatevi", kenc, (int32_t n, float* x, float* pos), (int32_t, float*, float*), (n, x, pos))
+
+// Variable checks and row compaction
+KOVA_ROUTINE("kovatevi", sikc, (int16_t n, int16_t k, float* X, float* bad), (int16_t, int16_t, float*, float*),
+             (n, k, X, bad))
+KOVA_ROUTINE("kovatevi", siki, (int16_t n, int16_t k, float c, float* X, float* g, float* bad),
+             (int16_t, int16_t, float, float*, float*, float*), (n, k, c, X, g, bad))
+KOVA_ROUTINE("kovatevi", siku, (int16_t n, float c, float* x, int16_t& cnt), (int16_t, float, float*, int16_t*),
+             (n, c, x, &cnt))
+KOVA_ROUTINE("kovatevi", hhyo, (int16_t n, int16_t k, int16_t col, float* X, int16_t& m),
+             (int16_t, int16_t, int16_t, float*, int16_t*), (n, k, col, X, &m))
+KOVA_ROUTINE("kovatevi", scri, (int16_t n, float* x, float* y, float* z, float* V, int16_t& m),
+             (int16_t, float*, float*, float*, float*, int16_t*), (n, x, y, z, V, &m))
 
 }  // namespace kovatevi

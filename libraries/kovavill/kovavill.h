@@ -1,5 +1,10 @@
 // Callers' declarations of the kovavill routines: each call binds the routine
 // by name on its first use (error 5 when it is missing).
+//
+// Text routines copy exactly `len` bytes of their fixed-width, blank-padded
+// Shift-JIS text into `dst` and write no NUL within that width; bytes beyond
+// the width are blanks (`shoo`: zero bytes at 49 and 50, then blanks). A
+// code outside a table leaves `dst` as it was.
 #pragma once
 
 #include "binding.h"
@@ -7,6 +12,88 @@
 #include <cstdint>
 
 namespace kovavill {
+
+// Product label, program titles and program table
+// labl: the 9-character product label "KOVA V9.6".
+KOVA_ROUTINE("kovavill", labl, (int32_t len, char* dst), (int32_t, char*), (len, dst))
+// shoo: the 48-character English title of a ProgramCode (0 to 42); callers
+// cut it at its first pair of blanks.
+KOVA_ROUTINE("kovavill", shoo, (int16_t code, int32_t len, char* dst), (int16_t, int32_t, char*),
+             (code, len, dst))
+// varj: the 8-character file base name of a ProgramCode (1 to 42).
+KOVA_ROUTINE("kovavill", varj, (int16_t code, int32_t len, char* dst), (int16_t, int32_t, char*),
+             (code, len, dst))
+
+// Menu texts and mouse hit tests
+// kvb4: the 16-byte category name `code` (1 to 16) of the program menu.
+KOVA_ROUTINE("kovavill", kvb4, (int16_t code, int32_t len, char* dst), (int16_t, int32_t, char*),
+             (code, len, dst))
+// kvb2: the 26-byte item `code` (1 to 15) of the data editor's editing menu.
+KOVA_ROUTINE("kovavill", kvb2, (int16_t code, int32_t len, char* dst), (int16_t, int32_t, char*),
+             (code, len, dst))
+// edi0: the 38-byte text of utility menu item `item` (1 to 9); `item`
+// becomes its command code, or 99 for any other item (nothing written).
+KOVA_ROUTINE("kovavill", edi0, (int16_t& item, int32_t len, char* dst), (int16_t*, int32_t, char*),
+             (&item, len, dst))
+// edi1: `item` holds the mouse's y and becomes the command code of the hit
+// utility menu row, or 99.
+KOVA_ROUTINE("kovavill", edi1, (int16_t& item), (int16_t*), (&item))
+// shol, shom: the hit row (1 to the smaller of k and 18) of the left and
+// right variable lists at pixel (x, y), or 0.
+KOVA_ROUTINE("kovavill", shol, (int16_t k, int16_t x, int16_t y, int16_t& row),
+             (int16_t, int16_t, int16_t, int16_t*), (k, x, y, &row))
+KOVA_ROUTINE("kovavill", shom, (int16_t k, int16_t x, int16_t y, int16_t& row),
+             (int16_t, int16_t, int16_t, int16_t*), (k, x, y, &row))
+// kvb3: the hit row of a twelve-row menu (row 12 gives 0), or 15.
+KOVA_ROUTINE("kovavill", kvb3, (int16_t y, int16_t& item), (int16_t, int16_t*), (y, &item))
+
+// Print masks chosen by a number's size
+// sssi: a 14-character mask for x; simq: a 12-character mask for |x|.
+KOVA_ROUTINE("kovavill", sssi, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovavill", simq, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+
+// Normality classes and chi-square sums
+KOVA_ROUTINE("kovavill", chi5, (int16_t n, float m, double ss, const float* x, float* c, float* cnt),
+             (int16_t, float, double, const float*, float*, float*), (n, m, ss, x, c, cnt))
+KOVA_ROUTINE("kovavill", chit, (int16_t n, const double* r, float* c, float* cnt),
+             (int16_t, const double*, float*, float*), (n, r, c, cnt))
+KOVA_ROUTINE("kovavill", norr, (int16_t n, const float* x, float* cnt, const float* c),
+             (int16_t, const float*, float*, const float*), (n, x, cnt, c))
+KOVA_ROUTINE("kovavill", chi1, (const float* o, const float* e, double& chi), (const float*, const float*, double*),
+             (o, e, &chi))
+KOVA_ROUTINE("kovavill", chi2, (const float* o, const float* e, double& chi), (const float*, const float*, double*),
+             (o, e, &chi))
+KOVA_ROUTINE("kovavill", chi3, (const float* o, const float* e, double& chi), (const float*, const float*, double*),
+             (o, e, &chi))
+KOVA_ROUTINE("kovavill", chi4, (const float* o, const float* e, double& chi), (const float*, const float*, double*),
+             (o, e, &chi))
+
+// Two-sample and rank test routines
+KOVA_ROUTINE("kovavill", tess,
+             (int16_t n, int16_t paired, const float* x, const float* y, float* xo, float* yo, float& m),
+             (int16_t, int16_t, const float*, const float*, float*, float*, float*), (n, paired, x, y, xo, yo, &m))
+KOVA_ROUTINE("kovavill", tesr, (int16_t n, const float* x, const float* y, float* sg, float* ad, float& m),
+             (int16_t, const float*, const float*, float*, float*, float*), (n, x, y, sg, ad, &m))
+KOVA_ROUTINE("kovavill", tesq,
+             (int16_t m, int16_t& np, int16_t& nn, const float* sg, const float* r, double& rp, double& rn),
+             (int16_t, int16_t*, int16_t*, const float*, const float*, double*, double*),
+             (m, &np, &nn, sg, r, &rp, &rn))
+KOVA_ROUTINE("kovavill", welc,
+             (float n1, float n2, double m1, double m2, double s1, double s2, float& df, float& dfw, float& t,
+              float& tw),
+             (float, float, double, double, double, double, float*, float*, float*, float*),
+             (n1, n2, m1, m2, s1, s2, &df, &dfw, &t, &tw))
+KOVA_ROUTINE("kovavill", nonm,
+             (int16_t N, int16_t c, int16_t g, const float* X, const float* z, const float* b, float* Y, float* cum,
+              int16_t* cnt),
+             (int16_t, int16_t, int16_t, const float*, const float*, const float*, float*, float*, int16_t*),
+             (N, c, g, X, z, b, Y, cum, cnt))
+KOVA_ROUTINE("kovavill", nonn, (int16_t k, int16_t& m, const int16_t* ng, const float* X, float* Y, float* nv),
+             (int16_t, int16_t*, const int16_t*, const float*, float*, float*), (k, &m, ng, X, Y, nv))
+KOVA_ROUTINE("kovavill", nons,
+             (int16_t k, float N, double T, const float* cnt, const float* r, double* mr, double& H, double& S2),
+             (int16_t, float, double, const float*, const float*, double*, double*, double*),
+             (k, N, T, cnt, r, mr, &H, &S2))
 
 // Data preparation and category routines
 KOVA_ROUTINE("kovavill", datx, (int16_t n, float* x, int16_t& cnt), (int16_t, float*, int16_t*), (n, x, &cnt))
