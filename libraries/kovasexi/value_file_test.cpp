@@ -1,0 +1,284 @@
+// finp and foup, called through the binder as the programs call
+// them.
+#include "kovasexi.h"
+
+#include "files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ValueFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "kovasexi_test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (fs::path(dir_) / name).string(); }
+
+    void put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string get(const std::string& name) const { return kova::read_file_bytes(path(name)); }
+
+    // The files of the folder, to see that no temporary file stays behind.
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    std::string dir_;
+};
+
+
+// The line foup writes for one value.
+TEST_F(ValueFile, WritesEachValueAsPercentLgWithAThreeDigitExponent)
+{
+    struct Case {
+        float v;
+        const char* line;
+    } cases[] = {
+        {12.0f, "12"},
+        {0.5f, "0.5"},
+        {-999.0f, "-999"},
+        {123456.7f, "123457"},
+        {1234567.0f, "1.23457e+006"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1e-005"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        // Singles widened to double; R: sprintf("%g", <the widened value>).
+        {3.14159265f, "3.14159"},         // sprintf("%g", 3.1415927410125732) "3.14159"
+        {0.1f, "0.1"},                    // sprintf("%g", 0.100000001490116) "0.1"
+        {99999.95f, "100000"},            // sprintf("%g", 99999.953125) "100000"
+        {999999.5f, "1e+006"},            // sprintf("%g", 999999.5) "1e+06": half to even
+        {0.000123456f, "0.000123456"},    // sprintf("%g", 0.000123456004075706) "0.000123456"
+        {-0.0001f, "-0.0001"},            // sprintf("%g", -9.999999747378752e-05) "-0.0001"
+        {2.5e-7f, "2.5e-007"},            // sprintf("%g", 2.499999993688107e-07) "2.5e-07"
+        {1e10f, "1e+010"},                // sprintf("%g", 1e10) "1e+10"
+        // Not a data value: written as the missing value, so the file reads.
+        {std::numeric_limits<float>::infinity(), "-999"},
+        {-std::numeric_limits<float>::infinity(), "-999"},
+        {std::numeric_limits<float>::quiet_NaN(), "-999"},
+    };
+    for (const auto& c : cases) {
+        float x[2] = {7.0f, c.v};
+        ASSERT_EQ(kovasexi::foup_checked(1, 1, x, path("one.txt").c_str()), 0);
+        EXPECT_EQ(get("one.txt"), std::string(c.line) + "\r\n") << c.v;
+    }
+}
+
+TEST_F(ValueFile, WritesColumnAfterColumnAndReadsBackTheSameElements)
+{
+    // C = 2, R = 3: column stride 4, element 0 of each column unused.
+    const float nothing = -12345.0f;
+    float x[8] = {nothing, 1, 2, 3, nothing, 4, 5, 6};
+    kovasexi::foup(2, 3, x, path("m.txt").c_str());
+    EXPECT_EQ(get("m.txt"), "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
+
+    float y[8];
+    std::fill(std::begin(y), std::end(y), nothing);
+    int16_t err = 7;
+    kovasexi::finp(2, 3, y, err, path("m.txt").c_str());
+    EXPECT_EQ(err, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(y[i], x[i]) << i;
+}
+
+TEST_F(ValueFile, ReadsAnyWhiteSpaceBetweenNumbers)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        int16_t err;
+        float values[4];  // elements 1 to 4 after the read (element 0 unused)
+    } cases[] = {
+        {"as written", "1\r\n2\r\n3\r\n4\r\n", 0, {1, 2, 3, 4}},
+        {"no end after the last", "1\r\n2\r\n3\r\n4", 0, {1, 2, 3, 4}},
+        {"LF alone", "1\n2\n3\n4\n", 0, {1, 2, 3, 4}},
+        {"empty lines and blanks", "\r\n  1\r\n\r\n\r\n\t2\r\n   3   \r\n\r\n4\r\n\r\n", 0, {1, 2, 3, 4}},
+        {"several on a line", "1 2\t3  4\r\n", 0, {1, 2, 3, 4}},
+        {"more than needed", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n", 0, {1, 2, 3, 4}},
+        {"exponents and signs", "1e-005\r\n+1.5E+3\r\n-.25\r\n7.\r\n", 0, {1e-5f, 1500, -0.25f, 7}},
+        {"written exponent", "1.23457e+006\r\n-1.5e-030\r\n3e+038\r\n-0\r\n", 0, {1234570, -1.5e-30f, 3e38f, -0.0f}},
+        {"one short", "1\r\n2\r\n3\r\n", 1, {1, 2, 3, -5}},
+        {"empty file", "", 1, {-5, -5, -5, -5}},
+        {"Ctrl-Z ends the file", "1\r\n2\r\n\x1a" "3\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"a text that is not a number", "1\r\n2\r\nabc\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"a number followed by text", "1\r\n2x\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"an exponent without digits", "1\r\n2e\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"a sign alone", "1\r\n-\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"out of the single's range", "1e999\r\n-1e999\r\n1e-999\r\n-1e-999\r\n", 0,
+         {HUGE_VALF, -HUGE_VALF, 0.0f, -0.0f}},
+    };
+    for (const auto& c : cases) {
+        put("in.txt", c.text);
+        // C = 2 columns of R = 2: elements 1, 2, 4, 5.
+        float x[6] = {-7, -5, -5, -7, -5, -5};
+        int16_t err = 9;
+        kovasexi::finp(2, 2, x, err, path("in.txt").c_str());
+        EXPECT_EQ(err, c.err) << c.name;
+        const float got[4] = {x[1], x[2], x[4], x[5]};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(got[i], c.values[i]) << c.name << " value " << i + 1;
+            EXPECT_EQ(std::signbit(got[i]), std::signbit(c.values[i])) << c.name << " value " << i + 1;
+        }
+        EXPECT_EQ(x[0], -7) << c.name;
+        EXPECT_EQ(x[3], -7) << c.name;
+    }
+}
+
+TEST_F(ValueFile, RoundTripKeepsSixSignificantDigits)
+{
+    float x[7] = {0, -999.0f, -99.0f, 1234567.0f, 0.1f, 123456.7f, 1e-5f};
+    ASSERT_EQ(kovasexi::foup_checked(1, 6, x, path("r.txt").c_str()), 0);
+    float y[7] = {};
+    int16_t err = 1;
+    kovasexi::finp(1, 6, y, err, path("r.txt").c_str());
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(y[1], -999.0f);
+    EXPECT_EQ(y[2], -99.0f);
+    EXPECT_EQ(y[3], 1234570.0f);
+    EXPECT_EQ(y[4], 0.1f);
+    EXPECT_EQ(y[5], 123457.0f);
+    EXPECT_EQ(y[6], 1e-5f);
+}
+
+TEST_F(ValueFile, ALargeMatrixCrossesTheBuffersIntact)
+{
+    // 7 variables of 9000 samples: about 60000 lines.
+    const int16_t c = 7, r = 9000;
+    std::vector<float> x(static_cast<size_t>(r + 1) * c), y(x.size(), -1.0f);
+    for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(i % (r + 1) == 0 ? -1.0 : i * 0.37 - 5000);
+    ASSERT_EQ(kovasexi::foup_checked(c, r, x.data(), path("big.txt").c_str()), 0);
+    int16_t err = 1;
+    kovasexi::finp(c, r, y.data(), err, path("big.txt").c_str());
+    EXPECT_EQ(err, 0);
+    for (size_t i = 0; i < x.size(); ++i) {
+        // Six significant digits: a relative error of at most 5e-6, and the single's own.
+        ASSERT_NEAR(y[i], x[i], std::fabs(x[i]) * 6e-6) << i;
+    }
+}
+
+TEST_F(ValueFile, NoColumnsOrNoRowsWriteAnEmptyFileAndReadNothing)
+{
+    float x[4] = {1, 2, 3, 4};
+    put("z.txt", "old\r\n");
+    EXPECT_EQ(kovasexi::foup_checked(0, 3, x, path("z.txt").c_str()), 0);
+    EXPECT_EQ(get("z.txt"), "");
+    put("z.txt", "old\r\n");
+    EXPECT_EQ(kovasexi::foup_checked(3, 0, x, path("z.txt").c_str()), 0);
+    EXPECT_EQ(get("z.txt"), "");
+
+    put("n.txt", "5\r\n6\r\n");
+    for (auto [c, r] : {std::pair<int16_t, int16_t>{0, 3}, {3, 0}, {-1, 2}}) {
+        int16_t err = 1;
+        kovasexi::finp(c, r, x, err, path("n.txt").c_str());
+        EXPECT_EQ(err, 0);
+    }
+    EXPECT_EQ(x[1], 2);
+}
+
+TEST_F(ValueFile, AFileThatCannotBeOpenedGivesErr1)
+{
+    float x[3] = {0, 8, 9};
+    int16_t err = 0;
+    kovasexi::finp(1, 2, x, err, path("missing.txt").c_str());
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(x[1], 8);
+    EXPECT_EQ(x[2], 9);
+    err = 0;
+    kovasexi::finp(1, 2, x, err, dir_.c_str());  // a folder
+    EXPECT_EQ(err, 1);
+    EXPECT_EQ(x[1], 8);
+}
+
+TEST_F(ValueFile, ASuccessfulWriteClearsErrno)
+{
+    float x[2] = {0, 1};
+    errno = ENOSPC;
+    kovasexi::foup(1, 1, x, path("e.txt").c_str());
+    EXPECT_EQ(errno, 0);
+    // It replaces an existing file whole.
+    put("e.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    EXPECT_EQ(kovasexi::foup_checked(1, 1, x, path("e.txt").c_str()), 0);
+    EXPECT_EQ(get("e.txt"), "1\r\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"e.txt"});
+}
+
+TEST_F(ValueFile, AFailedCreateIsReportedAndCreatesNothing)
+{
+    float x[2] = {0, 1};
+    EXPECT_EQ(kovasexi::foup_checked(1, 1, x, path("no/such/folder/v.txt").c_str()), 76);
+    fs::create_directory(path("sub"));
+    EXPECT_NE(kovasexi::foup_checked(1, 1, x, path("sub").c_str()), 0);  // a folder of that name
+    EXPECT_TRUE(fs::is_directory(path("sub")));
+    EXPECT_EQ(files(), std::vector<std::string>{"sub"});
+}
+
+TEST_F(ValueFile, AWriteThatFailsHalfwayKeepsTheOldFile)
+{
+    const std::string old = "1\r\n2\r\n3\r\n";
+    put("keep.txt", old);
+    std::vector<float> x(20001, 3.25f);
+    const std::string target = path("keep.txt");
+    // In a child process whose files may not grow beyond 1000 bytes, the
+    // write fails after its first bytes (EFBIG).
+    auto child = [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim;
+        lim.rlim_cur = lim.rlim_max = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        int e = kovasexi::foup_checked(1, 20000, x.data(), target.c_str());
+        std::exit(e == 0 ? 1 : 0);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(get("keep.txt"), old);
+    EXPECT_EQ(files(), std::vector<std::string>{"keep.txt"});
+}
+
+TEST_F(ValueFile, NumbersDoNotFollowTheProgramsLocale)
+{
+    // Qt sets the locale from the environment; a decimal comma must not
+    // reach the values file.
+    const char* german = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            german = name;
+            break;
+        }
+    if (!german) GTEST_SKIP() << "no locale with a decimal comma installed";
+    float x[3] = {0, 0.5f, 1234567.0f};
+    kovasexi::foup(1, 2, x, path("l.txt").c_str());
+    std::string text = get("l.txt");
+    float y[3] = {};
+    int16_t err = 1;
+    kovasexi::finp(1, 2, y, err, path("l.txt").c_str());
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(text, "0.5\r\n1.23457e+006\r\n");
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(y[1], 0.5f);
+    EXPECT_EQ(y[2], 1234570.0f);
+}
+
+}  // namespace
