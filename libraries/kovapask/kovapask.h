@@ -18,4 +18,10 @@ KOVA_ROUTINE("kovapask", mpvv, (int16_t n, double* x, double* g, double* w, doub
 KOVA_ROUTINE("kovapask", rele, (int16_t n, double& crit, double* p, double* s),
              (int16_t, double*, double*, double*), (n, &crit, p, s))
 
+// Split of rows into three tables by a group code
+KOVA_ROUTINE("kovapask", ddda,
+             (int16_t n, int16_t k, float* X, float* A, float* B, float* C, int16_t& nA, int16_t& nB, int16_t& nC),
+             (int16_t, int16_t, float*, float*, float*, float*, int16_t*, int16_t*, int16_t*),
+             (n, k, X, A, B, C, &nA, &nB, &nC))
+
 }  // namespace kovapask
