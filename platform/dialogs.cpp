@@ -1,0 +1,195 @@
+#include "dialogs.h"
+
+#include "gui_internal.h"
+#include "printer.h"
+#include "script.h"
+#include "trace.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace kova {
+
+namespace {
+
+QString to_q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+const std::string kCancelled(1, char(27));
+
+const char* button_set_name(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return "OK";
+    case Buttons::OkCancel: return "OK/CANCEL";
+    case Buttons::AbortRetryIgnore: return "ABORT/RETRY/IGNORE";
+    case Buttons::YesNoCancel: return "YES/NO/CANCEL";
+    case Buttons::YesNo: return "YES/NO";
+    case Buttons::RetryCancel: return "RETRY/CANCEL";
+    }
+    return "?";
+}
+
+const char* answer_name(Answer a)
+{
+    static const char* names[] = {"OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"};
+    return names[static_cast<int>(a)];
+}
+
+const char* icon_name(Icon i)
+{
+    static const char* names[] = {"none", "stop", "question", "exclamation", "information"};
+    return names[static_cast<int>(i)];
+}
+
+std::vector<Answer> answers_of(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+Answer scripted_answer(Buttons buttons)
+{
+    script::Event e = script::next({"answer"}, std::string("a message box answer (") + button_set_name(buttons) + ")");
+    for (Answer a : answers_of(buttons))
+        if (e.arg == answer_name(a)) return a;
+    script::fail("line " + std::to_string(e.line) + ": the box has no button " + e.arg + " (" +
+                 button_set_name(buttons) + ")");
+}
+
+// "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)" -> "ﾃｷｽﾄ (*.csv);;ﾃｷｽﾄ (*.doc)"
+QString qt_filters(std::string_view filters)
+{
+    QStringList out;
+    for (const QString& entry : to_q(filters).split(';', Qt::SkipEmptyParts)) {
+        int open = entry.indexOf('(');
+        QString label = open > 0 ? entry.left(open) : entry;
+        QString pattern = open >= 0 ? entry.mid(open + 1).chopped(entry.endsWith(')') ? 1 : 0) : entry;
+        out << label + " (" + pattern + ")";
+    }
+    return out.join(";;");
+}
+
+std::string file_dialog(bool save, std::string_view title, std::string_view filters, std::string_view initial)
+{
+    if (tracing())
+        trace_line(std::string(save ? "save-dialog" : "open-dialog") + " \"" + std::string(title) + "\" \"" +
+                   std::string(filters) + "\" \"" + std::string(initial) + "\"");
+    if (script::active()) {
+        script::Event e = script::next({"file", "file-cancel"}, "a file dialog answer");
+        return e.command == "file-cancel" ? kCancelled : e.arg;
+    }
+    namespace fs = std::filesystem;
+    std::string dir(initial), name;
+    if (!dir.empty() && !fs::is_directory(dir)) {
+        fs::path p(dir);
+        name = p.filename().string();
+        dir = p.parent_path().string();
+        if (name.find('*') != std::string::npos) name.clear();
+    }
+    QFileDialog dialog(gui::main_window(), to_q(title), to_q(dir), qt_filters(filters));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!name.empty()) dialog.selectFile(to_q(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return kCancelled;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::string_view caption)
+{
+    Answer a;
+    if (script::active()) {
+        gui::trace_screens();
+        a = scripted_answer(buttons);
+    } else {
+        QMessageBox box(gui::main_window());
+        box.setWindowTitle(to_q(caption));
+        box.setText(to_q(text));
+        static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                                  QMessageBox::Warning, QMessageBox::Information};
+        box.setIcon(icons[static_cast<int>(icon)]);
+        std::map<QAbstractButton*, Answer> by_button;
+        static const QMessageBox::StandardButton standard[] = {QMessageBox::Ok,    QMessageBox::Cancel, QMessageBox::Abort,
+                                                               QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Yes,
+                                                               QMessageBox::No};
+        std::vector<Answer> set = answers_of(buttons);
+        for (Answer ans : set) by_button[static_cast<QAbstractButton*>(box.addButton(standard[static_cast<int>(ans)]))] = ans;
+        Answer escape = set.size() == 1 ? set[0] : set.back() == Answer::Cancel ? Answer::Cancel : set.back();
+        for (auto& [b, ans] : by_button)
+            if (ans == escape) box.setEscapeButton(b);
+        box.exec();
+        auto it = by_button.find(box.clickedButton());
+        a = it == by_button.end() ? escape : it->second;
+    }
+    trace_line("msgbox \"" + std::string(caption) + "\" \"" + std::string(text) + "\" " + button_set_name(buttons) +
+               " " + icon_name(icon) + " -> " + answer_name(a));
+    return a;
+}
+
+std::string input_box(std::string_view prompt, std::string_view title, std::string_view default_text)
+{
+    std::string result;
+    if (script::active()) {
+        gui::trace_screens();
+        script::Event e = script::next({"input", "input-cancel"}, "an input box answer");
+        result = e.command == "input-cancel" ? kCancelled : e.arg;
+    } else {
+        bool ok = false;
+        QString s = QInputDialog::getText(gui::main_window(), to_q(title), to_q(prompt), QLineEdit::Normal,
+                                          to_q(default_text), &ok);
+        result = ok ? s.toStdString() : kCancelled;
+    }
+    trace_line("inputbox \"" + std::string(title) + "\" \"" + std::string(prompt) + "\" \"" + std::string(default_text) +
+               "\" -> " + (result == kCancelled ? "cancel" : "\"" + result + "\""));
+    return result;
+}
+
+std::string open_file_dialog(std::string_view title, std::string_view filters, std::string_view initial)
+{
+    return file_dialog(false, title, filters, initial);
+}
+
+std::string save_file_dialog(std::string_view title, std::string_view filters, std::string_view initial)
+{
+    return file_dialog(true, title, filters, initial);
+}
+
+bool print_dialog(int from_page, int to_page)
+{
+    bool ok;
+    if (script::active()) {
+        script::Event e = script::next({"print"}, "a print dialog answer");
+        ok = e.arg == "OK";
+    } else {
+        QPrinter& printer = gui::dialog_printer();
+        QPrintDialog dialog(&printer, gui::main_window());
+        if (to_page > 0) dialog.setMinMax(std::max(1, from_page), to_page);
+        ok = dialog.exec() == QDialog::Accepted;
+        if (ok) gui::remember_dialog_choice();
+    }
+    trace_line(std::string("print-dialog -> ") + (ok ? "OK" : "CANCEL"));
+    return ok;
+}
+
+bool clipboard_has_text() { return !QGuiApplication::clipboard()->text().isEmpty(); }
+std::string clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
+void set_clipboard_text(std::string_view text) { QGuiApplication::clipboard()->setText(to_q(text)); }
+void clear_clipboard() { QGuiApplication::clipboard()->clear(); }
+
+}  // namespace kova

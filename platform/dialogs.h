@@ -1,0 +1,38 @@
+// Message boxes, the input box, the file dialogs, the print dialog and the
+// clipboard. Under a script (see script.h) each dialog takes its answer from
+// the script and every dialog goes to the transcript.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Stop, Question, Exclamation, Information };
+// The button pressed; closing the box counts as Cancel (No when there is no
+// Cancel, OK for a box with OK alone).
+enum class Answer { Ok = 0, Cancel = 1, Abort = 2, Retry = 3, Ignore = 4, Yes = 5, No = 6 };
+
+Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::string_view caption);
+
+// The typed text; Cancel gives the one-character text chr(27).
+std::string input_box(std::string_view prompt, std::string_view title, std::string_view default_text = {});
+
+// `filters` as the programs write them: entries "label(pattern)" joined by
+// ";" ("ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)"). `initial` is a folder, a file, or a folder
+// with a pattern ("/home/me/data/*.csv"). The chosen path, or chr(27) when
+// cancelled. The save dialog asks before replacing a file.
+std::string open_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
+std::string save_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
+
+// The system print dialog: true when confirmed. The chosen printer is used
+// by the next print job opened with the dialog's choice.
+bool print_dialog(int from_page = 0, int to_page = 0);
+
+bool clipboard_has_text();
+std::string clipboard_text();
+void set_clipboard_text(std::string_view text);
+void clear_clipboard();
+
+}  // namespace kova

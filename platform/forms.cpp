@@ -1,0 +1,810 @@
+#include "forms.h"
+
+#include "files.h"
+#include "folders.h"
+#include "gui_internal.h"
+#include "programs.h"
+#include "runtime_error.h"
+#include "script.h"
+#include "text.h"
+#include "trace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QThread>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+namespace kova {
+
+namespace gui {
+
+QColor f_color(int i)
+{
+    static const QRgb table[16] = {0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000, 0xC0C0C0,
+                                   0x000000, 0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00, 0xFFFFFF};
+    return QColor(table[i & 15]);
+}
+
+QColor b_color(int i)
+{
+    static const QRgb table[16] = {0x000000, 0x808080, 0x000080, 0x0000FF, 0x800000, 0xFF0000, 0x800080, 0xFF00FF,
+                                   0x008000, 0x00FF00, 0x008080, 0x00FFFF, 0x808000, 0xFFFF00, 0xC0C0C0, 0xFFFFFF};
+    return QColor(table[i & 15]);
+}
+
+QString font_family(std::string_view name)
+{
+    if (name.find("Ｐ") != std::string_view::npos || name.find("P") == 2) return "IPAPGothic";
+    return "IPAGothic";
+}
+
+QFont point_font(std::string_view name, int points, bool bold)
+{
+    QFont f(font_family(name));
+    f.setPointSize(points > 0 ? points : 9);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QFont pixel_font(std::string_view name, int pixels, bool bold)
+{
+    QFont f(font_family(name));
+    f.setPixelSize(pixels > 0 ? pixels : 16);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+}  // namespace gui
+
+namespace {
+
+struct App {
+    // Never destroyed: the window system's own statics go first at exit.
+    QApplication* qt = nullptr;
+    std::map<std::string, std::unique_ptr<Form>> forms;
+    std::map<std::string, std::function<void()>> handlers;
+    std::map<std::string, std::function<bool()>> close_handlers;
+    std::map<Mouse, std::function<void(int, int)>> mouse_handlers;
+    std::map<Mouse, bool> traps;
+    std::deque<std::string> keys;
+    int mouse_x = 0, mouse_y = 0;
+    bool hidden_start = false;
+    QJsonObject resources;
+};
+
+App& app()
+{
+    static App a;
+    return a;
+}
+
+std::string to_std(const QString& s) { return s.toStdString(); }
+QString to_q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// Keys as the programs read them.
+std::string key_text(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Right: return std::string(1, char(28));
+    case Qt::Key_Left: return std::string(1, char(29));
+    case Qt::Key_Up: return std::string(1, char(30));
+    case Qt::Key_Down: return std::string(1, char(31));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return "\r";
+    case Qt::Key_Escape: return std::string(1, char(27));
+    case Qt::Key_Backspace: return std::string(1, char(8));
+    case Qt::Key_Delete: return std::string(1, char(127));
+    default: return to_std(e->text());
+    }
+}
+
+// Takes the keys from every window of the program, except while the user
+// types into an editable edit box.
+class KeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress) return false;
+        auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+        if (edit && !edit->isReadOnly()) return false;
+        if (!qobject_cast<QWidget*>(obj)) return false;
+        std::string k = key_text(static_cast<QKeyEvent*>(ev));
+        if (k.empty()) return false;
+        app().keys.push_back(k);
+        return true;
+    }
+};
+
+class Window : public QMainWindow {
+public:
+    explicit Window(std::string form) : form_(std::move(form)) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (gui::query_close(form_)) {
+            e->accept();
+            if (form_ == "MAINFORM") end_program_now();
+        } else {
+            e->ignore();
+        }
+    }
+
+private:
+    std::string form_;
+};
+
+int json_int(const QJsonObject& o, const char* key, int def)
+{
+    return o.contains(key) ? o.value(key).toInt(def) : def;
+}
+
+QColor json_color(const QJsonValue& v, const QColor& def)
+{
+    if (!v.isArray()) return def;
+    QJsonArray a = v.toArray();
+    return QColor(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt());
+}
+
+void set_widget_colors(QWidget* w, const QColor& fore, const QColor& back)
+{
+    QPalette p = w->palette();
+    if (fore.isValid()) {
+        p.setColor(QPalette::WindowText, fore);
+        p.setColor(QPalette::ButtonText, fore);
+        p.setColor(QPalette::Text, fore);
+    }
+    if (back.isValid()) {
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::Button, back);
+        p.setColor(QPalette::Base, back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+void load_resources()
+{
+    QFile f(":/kova/forms.json");
+    if (!f.open(QIODevice::ReadOnly)) return;
+    app().resources = QJsonDocument::fromJson(f.readAll()).object();
+}
+
+void add_menu(Form::Impl* impl, QMenu* parent_menu, QMenuBar* bar, const QJsonArray& items, const std::string& parent)
+{
+    for (const QJsonValue& v : items) {
+        QJsonObject o = v.toObject();
+        if (o.value("separator").toBool()) {
+            if (parent_menu) parent_menu->addSeparator();
+            continue;
+        }
+        std::string name = to_std(o.value("name").toString());
+        QString caption = o.value("caption").toString();
+        QAction* action;
+        if (o.contains("items")) {
+            QMenu* menu = parent_menu ? parent_menu->addMenu(caption) : bar->addMenu(caption);
+            action = menu->menuAction();
+            add_menu(impl, menu, bar, o.value("items").toArray(), name);
+        } else {
+            action = parent_menu ? parent_menu->addAction(caption) : bar->addAction(caption);
+            if (o.contains("shortcut")) action->setShortcut(QKeySequence(o.value("shortcut").toString()));
+            action->setCheckable(true);
+            action->setChecked(o.value("checked").toBool());
+            QObject::connect(action, &QAction::triggered, [action, name](bool checked) {
+                action->setChecked(!checked);  // the program sets check marks itself
+                gui::fire(name + "_ON");
+            });
+        }
+        action->setEnabled(o.value("enabled").toBool(true));
+        impl->actions[name] = action;
+        if (!parent.empty()) impl->parents[name] = parent;
+    }
+}
+
+QWidget* make_control(Form::Impl* impl, const std::string& form_name, const QJsonObject& o)
+{
+    std::string type = to_std(o.value("type").toString());
+    std::string name = to_std(o.value("name").toString());
+    QString caption = o.value("caption").toString();
+    QWidget* parent = impl->canvas;
+    QWidget* w = nullptr;
+    std::string event = (form_name == "MAINFORM" ? "" : form_name + ".") + name + "_ON";
+    if (type == "button") {
+        auto* b = new QPushButton(caption, parent);
+        QObject::connect(b, &QPushButton::clicked, [event] { gui::fire(event); });
+        w = b;
+    } else if (type == "radio") {
+        auto* r = new QRadioButton(caption, parent);
+        r->setAutoExclusive(false);
+        QObject::connect(r, &QRadioButton::clicked, [r, event] {
+            r->setChecked(true);
+            gui::fire(event);
+        });
+        w = r;
+    } else if (type == "check") {
+        auto* c = new QCheckBox(caption, parent);
+        QObject::connect(c, &QCheckBox::clicked, [event] { gui::fire(event); });
+        w = c;
+    } else if (type == "edit") {
+        auto* e = new QPlainTextEdit(parent);
+        e->setReadOnly(o.value("readonly").toBool());
+        e->setLineWrapMode(o.value("wrap").toBool() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        e->setVerticalScrollBarPolicy(o.value("scroll").toBool(true) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        e->setPlainText(caption);
+        w = e;
+    } else {
+        auto* l = new QLabel(caption, parent);
+        if (o.value("align").toString() == "center") l->setAlignment(Qt::AlignCenter);
+        w = l;
+    }
+    if (type != "edit") w->setFocusPolicy(Qt::NoFocus);
+    w->setGeometry(json_int(o, "x", 0), json_int(o, "y", 0), json_int(o, "w", 48), json_int(o, "h", 24));
+    if (o.contains("font")) {
+        QJsonArray f = o.value("font").toArray();
+        w->setFont(gui::point_font(to_std(f.at(0).toString()), f.at(1).toInt(9), f.at(2).toBool(false)));
+    }
+    set_widget_colors(w, json_color(o.value("fore"), QColor()), json_color(o.value("back"), QColor()));
+    w->setVisible(o.value("visible").toBool(true));
+    w->setEnabled(o.value("enabled").toBool(true));
+    impl->controls[name] = w;
+    return w;
+}
+
+// The visible form that a script line's control or menu item lives on.
+Form::Impl* find_form_with(const std::string& what, bool menu, std::string& local)
+{
+    std::string form_name = "MAINFORM";
+    local = what;
+    size_t dot = what.find('.');
+    if (dot != std::string::npos) {
+        form_name = what.substr(0, dot);
+        local = what.substr(dot + 1);
+    }
+    auto it = app().forms.find(form_name);
+    if (it == app().forms.end()) return nullptr;
+    Form::Impl* impl = it->second->impl();
+    if (menu ? !impl->actions.count(local) : !impl->controls.count(local)) return nullptr;
+    return impl;
+}
+
+bool menu_usable(Form::Impl* impl, const std::string& item)
+{
+    for (std::string n = item; !n.empty();) {
+        if (!impl->actions.at(n)->isEnabled()) return false;
+        auto p = impl->parents.find(n);
+        n = p == impl->parents.end() ? "" : p->second;
+    }
+    return true;
+}
+
+std::string unescape(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char c = s[++i];
+            out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+void queue_script_key(const std::string& arg)
+{
+    static const std::map<std::string, std::string> named = {
+        {"ENTER", "\r"},          {"ESC", std::string(1, char(27))},  {"BS", std::string(1, char(8))},
+        {"DEL", std::string(1, char(127))}, {"RIGHT", std::string(1, char(28))}, {"LEFT", std::string(1, char(29))},
+        {"UP", std::string(1, char(30))},   {"DOWN", std::string(1, char(31))},  {"SPACE", " "},
+        {"CTRL-P", std::string(1, char(16))}};
+    auto it = named.find(arg);
+    if (it != named.end())
+        app().keys.push_back(it->second);
+    else
+        app().keys.push_back(arg);
+}
+
+void queue_text(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        app().keys.push_back(text.substr(i, len));
+        i += len;
+    }
+}
+
+// Takes one script event that a polling loop can receive.
+void take_script_event()
+{
+    gui::trace_screens();
+    script::Event e = script::next({"key", "type", "line", "idle", "click", "menu", "mouse", "close", "clipboard"},
+                                   "a key or an event");
+    std::string local;
+    if (e.command == "key") {
+        queue_script_key(e.arg);
+    } else if (e.command == "type") {
+        queue_text(e.arg);
+    } else if (e.command == "line") {
+        queue_text(e.arg);
+        app().keys.push_back("\r");
+    } else if (e.command == "click") {
+        Form::Impl* impl = find_form_with(e.arg, false, local);
+        if (!impl) script::fail("line " + std::to_string(e.line) + ": no control " + e.arg);
+        QWidget* w = impl->controls.at(local);
+        if (!w->isVisibleTo(impl->window) || !w->isEnabled())
+            script::fail("line " + std::to_string(e.line) + ": " + e.arg + " is hidden or disabled");
+        std::string form_name = e.arg.find('.') == std::string::npos ? "" : e.arg.substr(0, e.arg.find('.') + 1);
+        if (auto* r = qobject_cast<QRadioButton*>(w)) r->setChecked(true);
+        if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(!c->isChecked());
+        gui::fire(form_name + local + "_ON");
+    } else if (e.command == "menu") {
+        Form::Impl* impl = find_form_with(e.arg, true, local);
+        if (!impl) script::fail("line " + std::to_string(e.line) + ": no menu item " + e.arg);
+        if (!menu_usable(impl, local)) script::fail("line " + std::to_string(e.line) + ": menu item " + e.arg + " is disabled");
+        gui::fire(local + "_ON");
+    } else if (e.command == "mouse") {
+        char kind[16] = {};
+        int x = 0, y = 0;
+        if (std::sscanf(e.arg.c_str(), "%15s %d %d", kind, &x, &y) != 3)
+            script::fail("line " + std::to_string(e.line) + ": mouse needs a button and x y");
+        std::string k = kind;
+        app().mouse_x = x;
+        app().mouse_y = y;
+        std::vector<Mouse> fired;
+        if (k == "left" || k == "double") fired.push_back(Mouse::Left);
+        if (k == "right") fired.push_back(Mouse::Right);
+        if (k == "middle") fired.push_back(Mouse::Middle);
+        if (k == "double") fired.push_back(Mouse::DoubleLeft);
+        bool any = false;
+        for (Mouse m : fired) {
+            if (!app().traps[m]) continue;
+            any = true;
+            if (auto h = app().mouse_handlers.find(m); h != app().mouse_handlers.end()) h->second(x, y);
+        }
+        if (!any) script::fail("line " + std::to_string(e.line) + ": no mouse trap is on for " + k);
+    } else if (e.command == "close") {
+        if (gui::query_close("MAINFORM")) end_program_now();
+    } else if (e.command == "clipboard") {
+        QGuiApplication::clipboard()->setText(to_q(unescape(e.arg)));
+    }
+}
+
+// Waits for window events for at most `ms` milliseconds.
+void wait_events(int ms)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace
+
+// ---- the program's frame --------------------------------------------------
+
+void program_start(int argc, char** argv)
+{
+    set_command_line(argc, argv);
+    enter_work_folder();
+    if (script::active() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int qt_argc = 1;
+    static char* qt_argv[] = {argv[0], nullptr};
+    app().qt = new QApplication(qt_argc, qt_argv);
+    app().qt->installEventFilter(new KeyFilter);
+    const char* mode = std::getenv("KOVA_WINDOW_MODE");
+    app().hidden_start = mode && std::string(mode) == "0";
+    load_resources();
+    set_wait_poll([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    trace_line("start \"" + command_text() + "\"");
+}
+
+void doevents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::string inkey()
+{
+    if (app().keys.empty()) {
+        if (script::active()) {
+            doevents();
+            take_script_event();
+            doevents();
+        } else {
+            wait_events(5);
+        }
+    } else {
+        doevents();
+    }
+    if (app().keys.empty()) return "";
+    std::string k = app().keys.front();
+    app().keys.pop_front();
+    return k;
+}
+
+void pause(int hundredths)
+{
+    if (script::active()) {
+        doevents();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < hundredths * 10) wait_events(5);
+}
+
+void beep()
+{
+    trace_line("beep");
+    if (!script::active()) QApplication::beep();
+}
+
+void play_sound(std::string_view wav)
+{
+    trace_line("sound " + std::string(wav));
+    if (script::active() || !file_exists(wav)) return;
+    for (const char* player : {"paplay", "aplay"}) {
+        if (program_path(std::string("/usr/bin/") + player).empty() && program_path(player).empty()) continue;
+        try {
+            start_program(player, native_path(wav), kHide, true);
+        } catch (const RunTimeError&) {
+        }
+        return;
+    }
+}
+
+void on_event(std::string_view name, std::function<void()> handler) { app().handlers[std::string(name)] = std::move(handler); }
+
+void on_close(std::string_view form, std::function<bool()> handler)
+{
+    app().close_handlers[std::string(form)] = std::move(handler);
+}
+
+void on_mouse(Mouse button, std::function<void(int, int)> handler) { app().mouse_handlers[button] = std::move(handler); }
+void set_mouse_trap(Mouse button, bool on) { app().traps[button] = on; }
+int mouse_x() { return app().mouse_x; }
+int mouse_y() { return app().mouse_y; }
+
+namespace gui {
+
+void fire(const std::string& event)
+{
+    trace_line("event " + event);
+    auto it = app().handlers.find(event);
+    if (it != app().handlers.end()) it->second();
+}
+
+bool query_close(const std::string& form)
+{
+    trace_line("close " + form);
+    auto it = app().close_handlers.find(form + "_QUERYCLOSE");
+    if (it == app().close_handlers.end()) it = app().close_handlers.find(form);
+    return it == app().close_handlers.end() || !it->second();
+}
+
+QWidget* main_window()
+{
+    auto it = app().forms.find("MAINFORM");
+    return it == app().forms.end() ? nullptr : it->second->impl()->window;
+}
+
+void trace_screens()
+{
+    if (!tracing()) return;
+    for (auto& [name, f] : app().forms) {
+        Form::Impl* impl = f->impl();
+        if (!impl->shown || !impl->screen_dirty) continue;
+        impl->screen_dirty = false;
+        trace_line("screen " + name);
+        for (int r = 0; r < impl->rows; ++r) {
+            std::string text = f->screen_row(r);
+            size_t end = text.find_last_not_of(' ');
+            if (end == std::string::npos) continue;
+            char num[16];
+            std::snprintf(num, sizeof num, "%02d|", r);
+            // Colour runs: columns with the same glyph and cell colours.
+            std::string runs;
+            const auto& row = impl->cells[static_cast<size_t>(r)];
+            int c = 0;
+            while (c < impl->cols) {
+                int start = c;
+                const auto& a = row[static_cast<size_t>(c)];
+                while (c < impl->cols && row[static_cast<size_t>(c)].glyph == a.glyph &&
+                       row[static_cast<size_t>(c)].back == a.back && row[static_cast<size_t>(c)].opaque == a.opaque)
+                    ++c;
+                bool text = false;
+                for (int k = start; k < c; ++k) text = text || (row[static_cast<size_t>(k)].text != " " && !row[static_cast<size_t>(k)].text.empty());
+                if (a.opaque || text) {
+                    char run[64];
+                    std::snprintf(run, sizeof run, " %d-%d:%s/%s", start, c - 1,
+                                  a.glyph.name().toStdString().substr(1).c_str(),
+                                  a.opaque ? a.back.name().toStdString().substr(1).c_str() : "-");
+                    runs += run;
+                }
+            }
+            trace_line(std::string(num) + text.substr(0, end + 1));
+            trace_line("  |colours" + runs);
+        }
+    }
+}
+
+Canvas::Canvas(Form::Impl* impl, QWidget* parent) : QWidget(parent), impl_(impl)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    impl_->paint(p);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e)
+{
+    app().mouse_x = static_cast<int>(e->position().x());
+    app().mouse_y = static_cast<int>(e->position().y());
+    Mouse m = e->button() == Qt::RightButton ? Mouse::Right : e->button() == Qt::MiddleButton ? Mouse::Middle : Mouse::Left;
+    if (app().traps[m])
+        if (auto h = app().mouse_handlers.find(m); h != app().mouse_handlers.end()) h->second(app().mouse_x, app().mouse_y);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    app().mouse_x = static_cast<int>(e->position().x());
+    app().mouse_y = static_cast<int>(e->position().y());
+    if (app().traps[Mouse::DoubleLeft])
+        if (auto h = app().mouse_handlers.find(Mouse::DoubleLeft); h != app().mouse_handlers.end())
+            h->second(app().mouse_x, app().mouse_y);
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* e)
+{
+    app().mouse_x = static_cast<int>(e->position().x());
+    app().mouse_y = static_cast<int>(e->position().y());
+}
+
+}  // namespace gui
+
+// ---- forms ----------------------------------------------------------------
+
+Form& form(std::string_view name)
+{
+    auto it = app().forms.find(std::string(name));
+    if (it != app().forms.end()) return *it->second;
+    auto f = std::make_unique<Form>(std::string(name));
+    Form& ref = *f;
+    app().forms.emplace(std::string(name), std::move(f));
+    return ref;
+}
+
+void unload_form(std::string_view name)
+{
+    auto it = app().forms.find(std::string(name));
+    if (it == app().forms.end()) return;
+    app().forms.erase(it);
+}
+
+Form::Form(std::string name) : name_(std::move(name)), impl_(new Impl)
+{
+    if (!app().qt) raise_error(kIllegalFunctionCall, "program_start was not called");
+    QJsonObject o = app().resources.value(QString::fromStdString(name_)).toObject();
+    if (o.isEmpty()) raise_error(kIllegalFunctionCall, "no form " + name_ + " in the program's resources");
+    auto* win = new Window(name_);
+    impl_->window = win;
+    win->setWindowTitle(o.value("caption").toString());
+    bool has_menu = o.contains("menu");
+    int width = json_int(o, "width", 646), height = json_int(o, "height", 457);
+    int cw = width - 6, ch = height - 25 - (has_menu ? 19 : 0);
+    impl_->canvas = new gui::Canvas(impl_, win);
+    impl_->canvas->setFixedSize(cw, ch);
+    win->setCentralWidget(impl_->canvas);
+    if (has_menu) add_menu(impl_, nullptr, win->menuBar(), o.value("menu").toArray(), "");
+    std::string border = to_std(o.value("border").toString("fixed"));
+    if (border == "none") win->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    win->setFixedSize(win->sizeHint());
+    int left = json_int(o, "left", -1), top = json_int(o, "top", -1);
+    if (left >= 0 && top >= 0) win->move(left, top);
+
+    impl_->image = QImage(cw, ch, QImage::Format_RGB32);
+    impl_->bg_index = impl_->cls_bg = json_int(o, "background", 15);
+    impl_->image.fill(gui::b_color(impl_->bg_index));
+    QJsonArray font = o.value("font").toArray();
+    set_text_font(font.isEmpty() ? "FixedSys" : to_std(font.at(0).toString()), font.isEmpty() ? 18 : font.at(1).toInt(18));
+    impl_->draw_font = impl_->text_font;
+    impl_->pen = QPen(Qt::black);
+    color(0, impl_->bg_index, 4);
+    for (const QJsonValue& c : o.value("controls").toArray()) make_control(impl_, name_, c.toObject());
+}
+
+Form::~Form()
+{
+    delete impl_->window;
+    delete impl_;
+}
+
+void Form::show()
+{
+    impl_->shown = true;
+    impl_->screen_dirty = true;
+    if (app().hidden_start && name_ == "MAINFORM") return;
+    if (script::active()) {
+        // Headless: the window exists for painting and capture, never on a screen.
+        impl_->window->setAttribute(Qt::WA_DontShowOnScreen, true);
+    }
+    impl_->window->show();
+    if (name_ == "MAINFORM" && impl_->window->pos() == QPoint(0, 0) && QGuiApplication::primaryScreen()) {
+        QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        impl_->window->move(screen.center() - impl_->window->rect().center());
+    }
+    impl_->canvas->setFocus();
+    trace_line("show " + name_);
+}
+
+void Form::hide()
+{
+    impl_->shown = false;
+    impl_->window->hide();
+}
+
+bool Form::visible() const { return impl_->shown; }
+void Form::set_caption(std::string_view text) { impl_->window->setWindowTitle(to_q(text)); }
+std::string Form::caption() const { return to_std(impl_->window->windowTitle()); }
+
+void Form::set_keep_on_top(bool on)
+{
+    bool was = impl_->window->isVisible();
+    impl_->window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (was) impl_->window->show();
+}
+
+void Form::bring_to_front()
+{
+    impl_->window->raise();
+    impl_->window->activateWindow();
+}
+
+void Form::set_pointer(Pointer p)
+{
+    impl_->window->setCursor(p == Pointer::Hourglass ? Qt::WaitCursor : p == Pointer::Text ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+int Form::client_width() const { return impl_->canvas->width(); }
+int Form::client_height() const { return impl_->canvas->height(); }
+
+// ---- menus ----------------------------------------------------------------
+
+static QAction* action_of(const Form::Impl* impl, std::string_view item)
+{
+    auto it = impl->actions.find(std::string(item));
+    if (it == impl->actions.end()) raise_error(kIllegalFunctionCall, "no menu item " + std::string(item));
+    return it->second;
+}
+
+void Form::set_menu_enabled(std::string_view item, bool on) { action_of(impl_, item)->setEnabled(on); }
+bool Form::menu_enabled(std::string_view item) const { return action_of(impl_, item)->isEnabled(); }
+void Form::set_menu_checked(std::string_view item, bool on) { action_of(impl_, item)->setChecked(on); }
+bool Form::menu_checked(std::string_view item) const { return action_of(impl_, item)->isChecked(); }
+void Form::set_menu_caption(std::string_view item, std::string_view text) { action_of(impl_, item)->setText(to_q(text)); }
+
+// ---- controls -------------------------------------------------------------
+
+static QWidget* widget_of(Form* f, const std::string& name)
+{
+    auto it = f->impl()->controls.find(name);
+    if (it == f->impl()->controls.end()) raise_error(kIllegalFunctionCall, "no control " + name + " on " + f->name());
+    return it->second;
+}
+
+void Control::set_caption(std::string_view text)
+{
+    QWidget* w = widget_of(form_, name_);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(to_q(text));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(to_q(text));
+    else set_text(text);
+}
+
+std::string Control::caption() const
+{
+    QWidget* w = widget_of(form_, name_);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return to_std(b->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) return to_std(l->text());
+    return text();
+}
+
+void Control::set_visible(bool on) { widget_of(form_, name_)->setVisible(on); }
+bool Control::visible() const { return widget_of(form_, name_)->isVisibleTo(form_->impl()->window); }
+void Control::set_enabled(bool on) { widget_of(form_, name_)->setEnabled(on); }
+bool Control::enabled() const { return widget_of(form_, name_)->isEnabled(); }
+
+void Control::set_value(bool on)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_of(form_, name_))) b->setChecked(on);
+}
+
+bool Control::value() const
+{
+    auto* b = qobject_cast<QAbstractButton*>(widget_of(form_, name_));
+    return b && b->isChecked();
+}
+
+void Control::set_font(std::string_view name, int size, bool bold)
+{
+    widget_of(form_, name_)->setFont(gui::point_font(name, size, bold));
+}
+
+void Control::set_colors(int fore, int back)
+{
+    set_widget_colors(widget_of(form_, name_), fore >= 0 ? QColor(QRgb(fore)) : QColor(),
+                      back >= 0 ? QColor(QRgb(back)) : QColor());
+}
+
+void Control::set_text(std::string_view text)
+{
+    auto* e = qobject_cast<QPlainTextEdit*>(widget_of(form_, name_));
+    if (!e) return set_caption(text);
+    std::string t(text);
+    bool crlf = t.find("\r\n") != std::string::npos;
+    form_->impl()->edit_crlf[name_] = crlf;
+    QString q = to_q(t);
+    if (crlf) q.replace("\r\n", "\n");
+    e->setPlainText(q);
+}
+
+std::string Control::text() const
+{
+    auto* e = qobject_cast<QPlainTextEdit*>(widget_of(form_, name_));
+    if (!e) return caption();
+    QString q = e->toPlainText();
+    if (form_->impl()->edit_crlf[name_]) q.replace("\n", "\r\n");
+    return to_std(q);
+}
+
+void Control::scroll_lines(int lines)
+{
+    if (auto* e = qobject_cast<QPlainTextEdit*>(widget_of(form_, name_))) {
+        QScrollBar* bar = e->verticalScrollBar();
+        bar->setValue(std::clamp(bar->value() + lines, bar->minimum(), bar->maximum()));
+    }
+}
+
+void Control::scroll_home()
+{
+    if (auto* e = qobject_cast<QPlainTextEdit*>(widget_of(form_, name_))) {
+        e->verticalScrollBar()->setValue(0);
+        e->horizontalScrollBar()->setValue(0);
+        e->moveCursor(QTextCursor::Start);
+    }
+}
+
+void Control::set_ime_mode(int mode)
+{
+    QWidget* w = widget_of(form_, name_);
+    w->setAttribute(Qt::WA_InputMethodEnabled, mode == 4);
+}
+
+}  // namespace kova

@@ -1,0 +1,109 @@
+// Internals of the form layer shared by its source files (Qt types). No
+// program includes this header.
+#pragma once
+
+#include "forms.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QMainWindow>
+#include <QPen>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QPrinter;
+class QPainter;
+
+namespace kova::gui {
+
+// The two 16-colour tables: F for text, B for text backgrounds and drawing.
+QColor f_color(int index);
+QColor b_color(int index);
+
+// Maps the package's font names to installed ones: "ＭＳ ゴシック" and
+// "FixedSys" to IPAGothic, "ＭＳ Ｐゴシック" to IPAPGothic.
+QString font_family(std::string_view name);
+QFont point_font(std::string_view name, int points, bool bold = false);
+QFont pixel_font(std::string_view name, int pixels, bool bold = false);
+
+struct Cell {
+    std::string text;      // one character ("" for the second half of a wide one)
+    bool wide = false;
+    QColor glyph, back;
+    bool opaque = false;
+};
+
+class Canvas;
+
+}  // namespace kova::gui
+
+struct kova::Form::Impl {
+    QMainWindow* window = nullptr;
+    gui::Canvas* canvas = nullptr;
+    std::map<std::string, QWidget*> controls;
+    std::map<std::string, QAction*> actions;
+    std::map<std::string, std::string> parents;  // menu item -> its popup
+    std::map<std::string, bool> edit_crlf;        // edit boxes whose text came with CR LF
+    bool shown = false;
+    bool screen_dirty = true;
+
+    // Text screen.
+    int cell_w = 8, cell_h = 18, glyph_px = 16;
+    int cols = 80, rows = 25;
+    std::vector<std::vector<gui::Cell>> cells;
+    int cur_row = 0, cur_col = 0;
+    int scroll_top = 0, scroll_bottom = 24;
+    QColor glyph_color, back_color;
+    bool back_opaque = false;
+    int bg_index = 15;
+    int cls_bg = 15;  // the background the screen was last cleared with
+    QFont text_font;
+
+    // Drawing.
+    QImage image;
+    QPen pen;
+    QFont draw_font;
+
+    void blank_cells();
+    void put_char(const std::string& ch, int width);
+    void new_line();
+    void paint(QPainter& p) const;
+    QImage render() const;
+};
+
+namespace kova::gui {
+
+class Canvas : public QWidget {
+public:
+    Canvas(kova::Form::Impl* impl, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    kova::Form::Impl* impl_;
+};
+
+// The printer object of the print dialog, and the name chosen there.
+QPrinter& dialog_printer();
+void remember_dialog_choice();
+std::string dialog_choice_name();
+
+// Runs the handler of an event name when one is registered.
+void fire(const std::string& event);
+// Writes the text screens of the visible forms to the transcript when they
+// changed since they were last written.
+void trace_screens();
+// The main form's close request: true when the window may close.
+bool query_close(const std::string& form);
+QWidget* main_window();
+
+}  // namespace kova::gui

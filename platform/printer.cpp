@@ -1,0 +1,256 @@
+#include "printer.h"
+
+#include "gui_internal.h"
+#include "runtime_error.h"
+#include "trace.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace kova {
+
+namespace gui {
+
+namespace {
+std::unique_ptr<QPrinter>& dialog_printer_ptr()
+{
+    static std::unique_ptr<QPrinter> p;
+    return p;
+}
+std::string& dialog_choice()
+{
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+QPrinter& dialog_printer()
+{
+    if (!dialog_printer_ptr()) dialog_printer_ptr() = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *dialog_printer_ptr();
+}
+
+void remember_dialog_choice() { dialog_choice() = dialog_printer().printerName().toStdString(); }
+std::string dialog_choice_name() { return dialog_choice(); }
+
+}  // namespace gui
+
+namespace {
+constexpr int kPrinterError = 482;
+
+bool is_port(const std::string& location)
+{
+    static const QRegularExpression port("^(LPT|COM|PRN|USB|FILE|NUL)[0-9]*:?$", QRegularExpression::CaseInsensitiveOption);
+    return location.empty() || port.match(QString::fromStdString(location)).hasMatch();
+}
+
+std::string pdf_name(std::string_view document)
+{
+    std::string name;
+    for (char c : document) name += (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?') ? '_' : c;
+    return (name.empty() ? std::string("kova") : name) + ".pdf";
+}
+}  // namespace
+
+struct PrintJob::Impl {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    std::string document, destination;
+    PrintUnits units = PrintUnits::TenthMm;
+    double x = 0, y = 0;  // device pixels
+    int page = 1;
+    bool ended = false;
+    QPen pen;
+    std::vector<std::string> page_text;
+    std::string pending;  // text printed on the current line so far
+
+    double unit() const
+    {
+        double dpi = printer.resolution();
+        return units == PrintUnits::TenthMm ? dpi / 254.0 : dpi / 100.0;
+    }
+    double line_height() const
+    {
+        return painter.font().pointSizeF() * printer.resolution() / 72.0;
+    }
+    void trace_page()
+    {
+        if (!pending.empty()) page_text.push_back(pending);
+        pending.clear();
+        trace_line("printed page " + std::to_string(page) + " of \"" + document + "\"");
+        for (const auto& l : page_text) trace_line("  |" + l);
+        page_text.clear();
+    }
+    void check() const
+    {
+        if (!painter.isActive()) raise_error(kPrinterError, "the print job is not open");
+    }
+};
+
+PrintJob::PrintJob(std::string_view location, std::string_view document, bool use_dialog_choice) : impl_(new Impl)
+{
+    impl_->document = std::string(document);
+    QPrinter& p = impl_->printer;
+    p.setDocName(QString::fromStdString(impl_->document));
+    std::string loc(location);
+    const char* to_file = std::getenv("KOVA_PRINT_TO");
+    if (to_file && *to_file) {
+        impl_->destination = to_file;
+    } else {
+        std::string queue = use_dialog_choice ? gui::dialog_choice_name() : loc;
+        QStringList names = QPrinterInfo::availablePrinterNames();
+        if (!use_dialog_choice && !is_port(loc)) {
+            if (!names.contains(QString::fromStdString(loc))) raise_error(kPrinterError, "no printer " + loc);
+        } else if (queue.empty() || !names.contains(QString::fromStdString(queue))) {
+            QPrinterInfo def = QPrinterInfo::defaultPrinter();
+            queue = def.isNull() ? "" : def.printerName().toStdString();
+        }
+        if (queue.empty())
+            impl_->destination = std::filesystem::absolute(pdf_name(document)).string();
+        else
+            impl_->destination = queue;
+    }
+    if (impl_->destination.size() > 4 && impl_->destination.substr(impl_->destination.size() - 4) == ".pdf") {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(impl_->destination));
+    } else {
+        p.setPrinterName(QString::fromStdString(impl_->destination));
+    }
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setFullPage(false);
+    if (!impl_->painter.begin(&p)) raise_error(kPrinterError, "cannot print to " + impl_->destination);
+    impl_->pen = QPen(Qt::black);
+    set_font("ＭＳ ゴシック", 10);
+    trace_line("print job \"" + impl_->document + "\" to " + (to_file && *to_file ? "file" : impl_->destination));
+}
+
+PrintJob::~PrintJob()
+{
+    if (impl_ && !impl_->ended && impl_->painter.isActive()) {
+        impl_->printer.abort();
+        impl_->painter.end();
+    }
+}
+
+void PrintJob::set_font(std::string_view name, int points, bool bold)
+{
+    impl_->check();
+    QFont f = gui::point_font(name, points, bold);
+    f.setStyleStrategy(QFont::PreferDefault);
+    impl_->painter.setFont(f);
+}
+
+void PrintJob::set_units(PrintUnits units) { impl_->units = units; }
+void PrintJob::set_position(double x, double y)
+{
+    impl_->x = x * impl_->unit();
+    impl_->y = y * impl_->unit();
+}
+double PrintJob::x() const { return impl_->x / impl_->unit(); }
+double PrintJob::y() const { return impl_->y / impl_->unit(); }
+
+void PrintJob::print(std::string_view text)
+{
+    impl_->check();
+    QString q = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QFontMetricsF fm(impl_->painter.font(), &impl_->printer);
+    impl_->painter.setPen(Qt::black);
+    impl_->painter.drawText(QPointF(impl_->x, impl_->y + fm.ascent()), q);
+    impl_->x += fm.horizontalAdvance(q);
+    impl_->pending += std::string(text);
+}
+
+void PrintJob::print_line(std::string_view text)
+{
+    print(text);
+    impl_->page_text.push_back(impl_->pending);
+    impl_->pending.clear();
+    impl_->x = 0;
+    impl_->y += impl_->line_height();
+}
+
+void PrintJob::set_pen(PenStyle style, int width)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    impl_->pen.setStyle(styles[std::clamp(static_cast<int>(style), 0, 4)]);
+    // Pen widths count in the printer's own dots, as thin lines print.
+    impl_->pen.setWidthF(std::max(1, width) * impl_->printer.resolution() / 150.0);
+}
+
+void PrintJob::line(double x1, double y1, double x2, double y2, int color)
+{
+    impl_->check();
+    double u = impl_->unit();
+    QPen pen = impl_->pen;
+    pen.setColor(gui::b_color(color));
+    impl_->painter.setPen(pen);
+    impl_->painter.drawLine(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u));
+}
+
+void PrintJob::box(double x1, double y1, double x2, double y2, int color)
+{
+    impl_->check();
+    double u = impl_->unit();
+    QPen pen = impl_->pen;
+    pen.setColor(gui::b_color(color));
+    impl_->painter.setPen(pen);
+    impl_->painter.setBrush(Qt::NoBrush);
+    impl_->painter.drawRect(QRectF(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u)).normalized());
+}
+
+void PrintJob::fill_box(double x1, double y1, double x2, double y2, int color)
+{
+    impl_->check();
+    double u = impl_->unit();
+    impl_->painter.fillRect(QRectF(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u)).normalized(), gui::b_color(color));
+}
+
+void PrintJob::circle(double x, double y, double radius, int color, bool filled)
+{
+    impl_->check();
+    double u = impl_->unit();
+    QPen pen = impl_->pen;
+    pen.setColor(gui::b_color(color));
+    impl_->painter.setPen(pen);
+    impl_->painter.setBrush(filled ? QBrush(gui::b_color(color)) : QBrush(Qt::NoBrush));
+    impl_->painter.drawEllipse(QPointF(x * u, y * u), radius * u, radius * u);
+    impl_->painter.setBrush(Qt::NoBrush);
+}
+
+void PrintJob::draw_text(double x, double y, std::string_view text, int color)
+{
+    impl_->check();
+    double u = impl_->unit();
+    QFontMetricsF fm(impl_->painter.font(), &impl_->printer);
+    impl_->painter.setPen(gui::b_color(color));
+    impl_->painter.drawText(QPointF(x * u, y * u + fm.ascent()), QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+void PrintJob::new_page()
+{
+    impl_->check();
+    impl_->trace_page();
+    if (!impl_->printer.newPage()) raise_error(kPrinterError, "cannot start a new page");
+    ++impl_->page;
+    impl_->x = impl_->y = 0;
+}
+
+void PrintJob::end_document()
+{
+    impl_->check();
+    impl_->trace_page();
+    impl_->ended = true;
+    if (!impl_->painter.end()) raise_error(kPrinterError, "cannot end the document");
+    trace_line("print end \"" + impl_->document + "\", " + std::to_string(impl_->page) + " page(s)");
+}
+
+int PrintJob::page() const { return impl_->page; }
+std::string PrintJob::destination() const { return impl_->destination; }
+
+}  // namespace kova
