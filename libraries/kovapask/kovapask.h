@@ -24,4 +24,31 @@ KOVA_ROUTINE("kovapask", ddda,
              (int16_t, int16_t, float*, float*, float*, float*, int16_t*, int16_t*, int16_t*),
              (n, k, X, A, B, C, &nA, &nB, &nC))
 
+// Selection, recoding and reordering
+KOVA_ROUTINE("kovapask", optn, (int16_t n, float a, float b, float* x, float* y, int16_t& m),
+             (int16_t, float, float, float*, float*, int16_t*), (n, a, b, x, y, &m))
+KOVA_ROUTINE("kovapask", damm, (int16_t n, float a, float b, float* x, int16_t& cnt),
+             (int16_t, float, float, float*, int16_t*), (n, a, b, x, &cnt))
+KOVA_ROUTINE("kovapask", lifs, (int16_t n, int16_t dir, float c, float* x, float* y),
+             (int16_t, int16_t, float, float*, float*), (n, dir, c, x, y))
+KOVA_ROUTINE("kovapask", cutv, (int16_t n, int16_t dir, float c, float* x, float* y),
+             (int16_t, int16_t, float, float*, float*), (n, dir, c, x, y))
+KOVA_ROUTINE("kovapask", plus, (int16_t n, float* x, float* y), (int16_t, float*, float*), (n, x, y))
+KOVA_ROUTINE("kovapask", plut, (int16_t n, float* x, float& c), (int16_t, float*, float*), (n, x, &c))
+KOVA_ROUTINE("kovapask", mlti, (int16_t n, int16_t k, float* flag, float* x, float* y, int16_t& m),
+             (int16_t, int16_t, float*, float*, float*, int16_t*), (n, k, flag, x, y, &m))
+KOVA_ROUTINE("kovapask", sory, (int16_t n, int16_t k, float rev, float* r, float* x, float* y),
+             (int16_t, int16_t, float, float*, float*, float*), (n, k, rev, r, x, y))
+KOVA_ROUTINE("kovapask", numb,
+             (int16_t n, float* a0, float* b0, float* a1, float* b1, float* a, float* b, float* g, int16_t& cnt0,
+              int16_t& cnt1),
+             (int16_t, float*, float*, float*, float*, float*, float*, float*, int16_t*, int16_t*),
+             (n, a0, b0, a1, b1, a, b, g, &cnt0, &cnt1))
+KOVA_ROUTINE("kovapask", kens, (int16_t n, float v, float* x, int16_t* idx, int16_t& m),
+             (int16_t, float, float*, int16_t*, int16_t*), (n, v, x, idx, &m))
+KOVA_ROUTINE("kovapask", kent, (int16_t n, float a, float b, float* x), (int16_t, float, float, float*),
+             (n, a, b, x))
+KOVA_ROUTINE("kovapask", adfp, (int16_t n, double* a, double* b, double* cm, double* dm),
+             (int16_t, double*, double*, double*, double*), (n, a, b, cm, dm))
+
 }  // namespace kovapask

@@ -1,0 +1,94 @@
+#include "kovatevi.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// An ID table of n rows: IDs in column 1, counts (preset to 0) in column 2.
+std::vector<float> id_table(const std::vector<float>& ids)
+{
+    const size_t s = ids.size() + 1;
+    std::vector<float> v(2 * s, 0.0f);
+    for (size_t i = 0; i < ids.size(); ++i) v[i + 1] = ids[i];
+    return v;
+}
+
+TEST(KovateviIdMerge, IdList)
+{
+    struct Case {
+        int16_t n1, n2;
+        std::vector<float> ids;
+        int16_t m;
+        std::vector<float> list, counts;  // rows 1..m
+    };
+    const Case cases[] = {
+        // IDs present in both sets keep count 2 and lose their copy.
+        {3, 2, {1, 2, 3, 2, 4}, 4, {1, 2, 3, 4}, {1, 2, 1, 1}},
+        // Three occurrences: counts 2 and 1 at the first and third rows, the
+        // second becomes -999 (its count is not written).
+        {2, 1, {7, 7, 7}, 3, {7, -999, 7}, {2, 0, 1}},
+        // A missing ID of the second set is dropped.
+        {1, 2, {1, -999, 5}, 2, {1, 5}, {1, 1}},
+        {0, 2, {6, 6}, 1, {6}, {2}},
+    };
+    for (const Case& c : cases) {
+        auto V = id_table(c.ids);
+        const size_t s = c.ids.size() + 1;
+        int16_t m = -1;
+        kovatevi::idgo(c.n1, c.n2, V.data(), m);
+        ASSERT_EQ(m, c.m) << "first ID " << c.ids[0];
+        for (int i = 1; i <= m; ++i) {
+            EXPECT_EQ(V[i], c.list[i - 1]) << "row " << i;
+            EXPECT_EQ(V[s + i], c.counts[i - 1]) << "row " << i;
+        }
+    }
+}
+
+TEST(KovateviIdMerge, MergedMatrix)
+{
+    // First set: 3 samples, ID in variable 1 and one more variable.
+    std::vector<float> B = {0, 1, 2, 3, 0, 10, 20, 30};
+    // Second set: 2 samples, ID in variable 2 of three.
+    std::vector<float> C = {0, 100, 400, 0, 2, 4, 0, 1000, 4000};
+    auto A = id_table({1, 2, 3, 2, 4});
+    int16_t rows = 0;
+    kovatevi::idgo(3, 2, A.data(), rows);
+    ASSERT_EQ(rows, 4);
+
+    const int so = rows + 1;
+    std::vector<float> O(so * 4, 55.0f);
+    kovatevi::idpl(3, 2, 2, 3, 1, 2, rows, O.data(), A.data(), B.data(), C.data());
+    const std::vector<std::vector<float>> expected = {
+        {1, 10, -999, -999},
+        {2, 20, 100, 1000},
+        {3, 30, -999, -999},
+        {4, -999, 400, 4000},
+    };
+    for (int i = 1; i <= rows; ++i)
+        for (int v = 1; v <= 4; ++v)
+            EXPECT_EQ(O[i + so * (v - 1)], expected[i - 1][v - 1]) << "row " << i << " variable " << v;
+    EXPECT_EQ(O[0], 55.0f);
+}
+
+TEST(KovateviIdMerge, LastMatchingSampleWins)
+{
+    // The second set holds ID 5 twice; the later sample's values are kept.
+    std::vector<float> B = {0, 5};
+    std::vector<float> C = {0, 5, 5, 0, 7, 8};
+    auto A = id_table({5, 5, 5});
+    int16_t rows = 0;
+    kovatevi::idgo(1, 2, A.data(), rows);
+    // Row 1 counts 2; the copy at row 2 is dropped, row 3 stays as an ID of
+    // its own.
+    ASSERT_EQ(rows, 2);
+    std::vector<float> O(3 * 2, 0.0f);
+    kovatevi::idpl(1, 2, 1, 2, 1, 1, rows, O.data(), A.data(), B.data(), C.data());
+    EXPECT_EQ(O[1], 5.0f);
+    EXPECT_EQ(O[4], 8.0f);
+    EXPECT_EQ(O[2], 5.0f);
+    EXPECT_EQ(O[5], 8.0f);
+}
+
+}  // namespace
