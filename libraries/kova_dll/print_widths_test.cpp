@@ -1,23 +1,20 @@
 #include "kova_dll.h"
 
+#include "test_arrays.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
+using kova_test::one_based;
+
 struct WidthCase {
     std::vector<float> values;
     int16_t width;
     int16_t dec;
 };
-
-std::vector<float> one_based(const std::vector<float>& v)
-{
-    std::vector<float> a{0.0f};
-    a.insert(a.end(), v.begin(), v.end());
-    return a;
-}
 
 TEST(KovaDllPrintWidths, Decimals)
 {

@@ -9,6 +9,25 @@
 
 namespace kovapask {
 
+namespace {
+
+enum class Cut { Above, AtOrBelow, Zero };
+
+// y(i) = 1 when x(i) lies on the chosen side of c, else 0 (always 0 for
+// Zero); missing codes are copied.
+void dichotomise(int32_t n, Cut side, float c, const float* x, float* y)
+{
+    for (int32_t i = 1; i <= n; ++i) {
+        const float v = x[i];
+        if (kova::is_missing(v)) y[i] = v;
+        else if (side == Cut::Above) y[i] = v > c ? 1.0f : 0.0f;
+        else if (side == Cut::AtOrBelow) y[i] = v <= c ? 1.0f : 0.0f;
+        else y[i] = 0.0f;
+    }
+}
+
+}  // namespace
+
 // Moves the y(i) whose x(i) is not missing and lies in [a, b] to y(1..m) in
 // their order.
 int32_t optn(int16_t n, float a, float b, float* x, float* y, int16_t* m)
@@ -34,13 +53,7 @@ KOVA_EXPORT(damm)
 // or below c, any other dir gives 0. Missing codes are copied.
 int32_t lifs(int16_t n, int16_t dir, float c, float* x, float* y)
 {
-    for (int32_t i = 1; i <= n; ++i) {
-        const float v = x[i];
-        if (kova::is_missing(v)) y[i] = v;
-        else if (dir == 0) y[i] = v > c ? 1.0f : 0.0f;
-        else if (dir == 1) y[i] = v <= c ? 1.0f : 0.0f;
-        else y[i] = 0.0f;
-    }
+    dichotomise(n, dir == 0 ? Cut::Above : dir == 1 ? Cut::AtOrBelow : Cut::Zero, c, x, y);
     return 1;
 }
 KOVA_EXPORT(lifs)
@@ -49,12 +62,7 @@ KOVA_EXPORT(lifs)
 // at or below c. Missing codes are copied.
 int32_t cutv(int16_t n, int16_t dir, float c, float* x, float* y)
 {
-    for (int32_t i = 1; i <= n; ++i) {
-        const float v = x[i];
-        if (kova::is_missing(v)) y[i] = v;
-        else if (dir == 0) y[i] = v > c ? 1.0f : 0.0f;
-        else y[i] = v <= c ? 1.0f : 0.0f;
-    }
+    dichotomise(n, dir == 0 ? Cut::Above : Cut::AtOrBelow, c, x, y);
     return 1;
 }
 KOVA_EXPORT(cutv)

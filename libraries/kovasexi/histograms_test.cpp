@@ -1,19 +1,14 @@
 #include "kovasexi.h"
 
+#include "test_arrays.h"
+
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
-// A 1-based array: element 0 is unused.
-std::vector<float> one_based(std::initializer_list<float> v)
-{
-    std::vector<float> a{0.0f};
-    a.insert(a.end(), v);
-    return a;
-}
+using kova_test::one_based;
 
 TEST(KovasexiHistograms, BinsOfTwoGroups)
 {
