@@ -133,36 +133,4 @@ KOVA_ROUTINE("kovasexi", idci,
 KOVA_ROUTINE("kovasexi", nval, (double p, double& z), (double, double*), (p, &z))
 KOVA_ROUTINE("kovasexi", inpp, (double p, double& z), (double, double*), (p, &z))
 
-// Histograms and descriptive statistics
-KOVA_ROUTINE("kovasexi", tesh,
-             (int16_t count1, int16_t count2, float lo, float hi, float* x1, float* x2, int16_t* h1, int16_t* h2,
-              int16_t& hmax),
-             (int16_t, int16_t, float, float, float*, float*, int16_t*, int16_t*, int16_t*),
-             (count1, count2, lo, hi, x1, x2, h1, h2, &hmax))
-KOVA_ROUTINE("kovasexi", nonh, (int16_t off, int16_t n, float lo, float hi, float* x, int16_t* h),
-             (int16_t, int16_t, float, float, float*, int16_t*), (off, n, lo, hi, x, h))
-KOVA_ROUTINE("kovasexi", paih, (int16_t n, float lo, float hi, float* x, int16_t* h),
-             (int16_t, float, float, float*, int16_t*), (n, lo, hi, x, h))
-KOVA_ROUTINE("kovasexi", defo, (int16_t count1, int16_t count2, float* x1, float* x2, float& min, float& max),
-             (int16_t, int16_t, float*, float*, float*, float*), (count1, count2, x1, x2, &min, &max))
-KOVA_ROUTINE("kovasexi", henk, (int16_t n, float* dst, float* src, float& min, float& max, float& nzero),
-             (int16_t, float*, float*, float*, float*, float*), (n, dst, src, &min, &max, &nzero))
-KOVA_ROUTINE("kovasexi", mean,
-             (int16_t n, float skip, float* x, double& mean, double& sd, float& min, float& max, int16_t& cnt),
-             (int16_t, float, float*, double*, double*, float*, float*, int16_t*),
-             (n, skip, x, &mean, &sd, &min, &max, &cnt))
-KOVA_ROUTINE("kovasexi", skew, (int16_t n, double m, float* x, double& g1, double& z1, double& g2, double& z2),
-             (int16_t, double, float*, double*, double*, double*, double*), (n, m, x, &g1, &z1, &g2, &z2))
-KOVA_ROUTINE("kovasexi", ben5, (int16_t rows, int16_t cols, float* X, double* sd, float* cnt),
-             (int16_t, int16_t, float*, double*, float*), (rows, cols, X, sd, cnt))
-
-// ID matching
-KOVA_ROUTINE("kovasexi", idch, (int16_t count1, int16_t count2, float* id1, float* id2, int16_t* idx, int16_t& cnt),
-             (int16_t, int16_t, float*, float*, int16_t*, int16_t*), (count1, count2, id1, id2, idx, &cnt))
-KOVA_ROUTINE("kovasexi", idci,
-             (int16_t n, int16_t ldb, int16_t k1, int16_t k2, int16_t ldo, int16_t skip, int16_t* idx, float* A,
-              float* B, float* O),
-             (int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t*, float*, float*, float*),
-             (n, ldb, k1, k2, ldo, skip, idx, A, B, O))
-
 }  // namespace kovasexi

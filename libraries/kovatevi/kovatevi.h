@@ -108,13 +108,4 @@ KOVA_ROUTINE("kovatevi", hhyo, (int16_t n, int16_t k, int16_t col, float* X, int
 KOVA_ROUTINE("kovatevi", scri, (int16_t n, float* x, float* y, float* z, float* V, int16_t& m),
              (int16_t, float*, float*, float*, float*, int16_t*), (n, x, y, z, V, &m))
 
-// Merging two data sets by an ID variable
-KOVA_ROUTINE("kovatevi", idgo, (int16_t N1, int16_t N2, float* V, int16_t& m), (int16_t, int16_t, float*, int16_t*),
-             (N1, N2, V, &m))
-KOVA_ROUTINE("kovatevi", idpl,
-             (int16_t N1, int16_t N2, int16_t k1, int16_t k2, int16_t col, int16_t key, int16_t rows, float* O,
-              float* A, float* B, float* C),
-             (int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, float*, float*, float*, float*),
-             (N1, N2, k1, k2, col, key, rows, O, A, B, C))
-
 }  // namespace kovatevi
