@@ -61,16 +61,30 @@ bool all_finite(const double* x, int n)
 
 // b = the inverse of a (both stride n + 1; a is destroyed). A pivot below
 // 1e-10 in magnitude sets sing = 1 and ends the routine with a and b as far
-// as they got. A result that overflowed, or an a holding a nan, also sets
-// sing = 1; b is then left as the identity.
+// as they got; so does a result that overflowed. b never keeps an infinity
+// or a nan: it is then left as the identity.
 int32_t invm(int16_t n_, double* b, double* a, int16_t* sing)
 {
     const int n = n_;
     const int s = n + 1;
     auto A = [&](int r, int c) -> double& { return a[elem(r, c, s)]; };
     auto B = [&](int r, int c) -> double& { return b[elem(r, c, s)]; };
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) B(r, c) = r == c ? 1.0 : 0.0;
+    auto identity = [&] {
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r) B(r, c) = r == c ? 1.0 : 0.0;
+    };
+    // A failure leaves b as far as it got, unless it holds an infinity or a
+    // nan (from a nan in a, or an overflow): b is then the identity again.
+    auto fail = [&] {
+        *sing = 1;
+        for (int c = 1; c <= n; ++c)
+            if (!all_finite(&B(0, c), n)) {
+                identity();
+                break;
+            }
+        return 1;
+    };
+    identity();
 
     std::vector<double> q(static_cast<size_t>(n + 1));
     for (int i = 1; i <= n; ++i) {
@@ -83,10 +97,7 @@ int32_t invm(int16_t n_, double* b, double* a, int16_t* sing)
                 std::swap(B(pivot, c), B(i, c));
             }
         const double d = A(i, i);
-        if (!(std::fabs(d) >= 1e-10)) {
-            *sing = 1;
-            return 1;
-        }
+        if (!(std::fabs(d) >= 1e-10)) return fail();
         for (int c = 1; c <= n; ++c) {
             A(i, c) = A(i, c) / d;
             B(i, c) = B(i, c) / d;
@@ -102,12 +113,7 @@ int32_t invm(int16_t n_, double* b, double* a, int16_t* sing)
         }
     }
     for (int c = 1; c <= n; ++c)
-        if (!all_finite(&B(0, c), n)) {
-            *sing = 1;
-            for (int k = 1; k <= n; ++k)
-                for (int r = 1; r <= n; ++r) B(r, k) = r == k ? 1.0 : 0.0;
-            return 1;
-        }
+        if (!all_finite(&B(0, c), n)) return fail();
     return 1;
 }
 
@@ -115,21 +121,18 @@ KOVA_EXPORT(invm)
 
 // y = the solution x of a x = y, a being the leading n x n part of a matrix
 // of stride lda + 1 (destroyed). A pivot of exactly zero sets sing = 1 and
-// ends the routine. A solution that overflowed, or an a or y holding a nan,
-// also sets sing = 1, and y then gets back the caller's right-hand side.
+// ends the routine; so does a solution that overflowed. y never keeps an
+// infinity or a nan: it then gets back the caller's right-hand side.
 int32_t lequ(int16_t lda, int16_t n_, double* a, double* y, int16_t* sing)
 {
     const int n = n_;
     std::vector<double> given(static_cast<size_t>(n > 0 ? n + 1 : 1));
     for (int i = 1; i <= n; ++i) given[static_cast<size_t>(i)] = y[i];
-    if (!gauss_jordan(n, a, lda + 1, y, true)) {
-        *sing = 1;
-        return 1;
-    }
-    if (!all_finite(y, n)) {
-        *sing = 1;
+    const bool solved = gauss_jordan(n, a, lda + 1, y, true);
+    if (solved && all_finite(y, n)) return 1;
+    *sing = 1;
+    if (!all_finite(y, n))
         for (int i = 1; i <= n; ++i) y[i] = given[static_cast<size_t>(i)];
-    }
     return 1;
 }
 
