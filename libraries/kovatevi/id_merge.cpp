@@ -45,7 +45,9 @@ int32_t idgo(int16_t N1, int16_t N2, float* V, int16_t* m)
         id[rows] = id[j];
         count[rows] = count[j];
     }
-    *m = static_cast<int16_t>(rows);
+    // Two large sets can give more rows than a 16-bit count holds: m then
+    // stays at 32767, beyond every sample limit, instead of wrapping round.
+    *m = static_cast<int16_t>(rows < 32767 ? rows : 32767);
     return 1;
 }
 KOVA_EXPORT(idgo)

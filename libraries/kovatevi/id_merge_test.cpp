@@ -91,4 +91,17 @@ TEST(KovateviIdMerge, LastMatchingSampleWins)
     EXPECT_EQ(O[5], 8.0f);
 }
 
+TEST(KovateviIdMerge, RowCountBeyondSixteenBitsStaysAtItsLargest)
+{
+    // 20000 samples of the first set (IDs in pairs) and 12800 new IDs of the
+    // second make 32800 rows.
+    std::vector<float> ids;
+    for (int i = 1; i <= 20000; ++i) ids.push_back(static_cast<float>((i + 1) / 2));
+    for (int h = 1; h <= 12800; ++h) ids.push_back(static_cast<float>(100000 + h));
+    auto V = id_table(ids);
+    int16_t m = 0;
+    kovatevi::idgo(20000, 12800, V.data(), m);
+    EXPECT_EQ(m, 32767);
+}
+
 }  // namespace
