@@ -1,0 +1,138 @@
+// Normal probability plots: scores from the routines' own nine-coefficient
+// polynomial, and 1 - r^2 against R's cor over the same scores.
+#include "kovatevi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Plot {
+    std::vector<float> w;
+    float lo = -1, hi = -1, zlo = -1, zhi = -1, m = -1, q = -1;
+};
+
+Plot plot(std::vector<float> x)  // x(1..n), element 0 unused
+{
+    const int16_t n = static_cast<int16_t>(x.size());
+    x.insert(x.begin(), 0);
+    Plot p;
+    p.w.assign(2 * (n + 1), -5);
+    kovatevi::norm(n, x.data(), p.w.data(), p.lo, p.hi, p.zlo, p.zhi, p.m, p.q);
+    return p;
+}
+
+struct Check {
+    float q1 = -1, q2 = -1, q3 = -1;
+    int16_t stage = -1;
+};
+
+Check check(std::vector<float> x)
+{
+    const int16_t n = static_cast<int16_t>(x.size());
+    x.insert(x.begin(), 0);
+    std::vector<float> w(2 * (n + 1));
+    Check c;
+    kovatevi::nor1(n, x.data(), w.data(), c.q1, c.q2, c.q3, c.stage);
+    return c;
+}
+
+}  // namespace
+
+TEST(NormalPlot, SortedValuesScoresAndMeasure)
+{
+    // Missing codes are left out; 10 values remain (column stride 13).
+    const Plot p = plot({12.5f, 3.25f, -99, 7.75f, 9.5f, 4.0f, 15.0f, -999, 6.5f, 8.25f, 11.0f, 5.5f});
+    EXPECT_EQ(p.m, 10);
+    const float sorted[10] = {3.25f, 4.0f, 5.5f, 6.5f, 7.75f, 8.25f, 9.5f, 11.0f, 12.5f, 15.0f};
+    // The polynomial's scores at k / 11 (R, with the nine coefficients).
+    const double scores[10] = {-1.33517778, -0.908457875, -0.60458535, -0.348755687, -0.114185296,
+                               0.114185296, 0.348755687,  0.60458535,  0.908457875,  1.33517778};
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(p.w[k], sorted[k - 1]) << k;
+        EXPECT_NEAR(p.w[13 + k], scores[k - 1], 1e-7) << k;
+    }
+    EXPECT_EQ(p.lo, 3.25f);
+    EXPECT_EQ(p.hi, 15.0f);
+    EXPECT_EQ(p.zlo, p.w[14]);
+    EXPECT_EQ(p.zhi, p.w[23]);
+    EXPECT_NEAR(p.q, 0.015483020871472242, 1e-6);  // 1 - cor(sort(x), z)^2
+}
+
+TEST(NormalPlot, Scores)
+{
+    // Two values: the quantiles at 1/3 and 2/3.
+    Plot p = plot({5, 1});
+    EXPECT_NEAR(p.w[4], -0.43072729929545744, 1e-6);  // qnorm(1/3)
+    EXPECT_NEAR(p.w[5], 0.43072729929545744, 1e-6);
+
+    // 19 values: the 10th score is 0, the others symmetric around it.
+    std::vector<float> x(19);
+    for (int i = 0; i < 19; ++i) x[i] = static_cast<float>(i * i);
+    p = plot(x);
+    EXPECT_EQ(p.w[20 + 10], 0);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(p.w[20 + k], -p.w[20 + 20 - k]) << k;
+
+    // 39 values: 1 - 1/40 leaves a tail of 0.025000000000000022, not the
+    // tabled 0.025, so the first score is the polynomial's (with the altered
+    // c0 and c4), not -1.95996.
+    x.assign(39, 1);
+    p = plot(x);
+    EXPECT_NEAR(p.w[40 + 1], -1.9599639271774312, 1e-6);
+    EXPECT_NE(p.w[40 + 1], -1.95996f);
+    EXPECT_NEAR(p.w[40 + 2], -1.6448536450264934, 1e-6);
+}
+
+TEST(NormalPlot, OnALineAndWithoutValues)
+{
+    // Values on a normal quantile line lie on a straight line.
+    std::vector<float> x = {-1.33517778f, -0.908457875f, -0.60458535f, -0.348755687f, -0.114185296f,
+                            0.114185296f, 0.348755687f,  0.60458535f,  0.908457875f,  1.33517778f};
+    for (float& v : x) v = 10 + 2 * v;
+    EXPECT_NEAR(plot(x).q, 0, 1e-6);
+
+    // Only missing codes: m = 0 and nothing else is written.
+    const Plot p = plot({-99, -999, -999});
+    EXPECT_EQ(p.m, 0);
+    EXPECT_EQ(p.lo, -1);
+    EXPECT_EQ(p.hi, -1);
+    EXPECT_EQ(p.zlo, -1);
+    EXPECT_EQ(p.zhi, -1);
+    EXPECT_EQ(p.q, -1);
+    for (float v : p.w) EXPECT_EQ(v, -5);
+}
+
+TEST(NormalityCheck, Stages)
+{
+    const struct {
+        std::vector<float> x;
+        int16_t stage;
+        double q1, q2, q3;  // 1 - cor(u(sort(x)), z)^2 in R, or 1 when not reached
+    } cases[] = {
+        {{12.5f, 3.25f, 7.75f, 9.5f, 4.0f, 15.0f, 6.5f, 8.25f, 11.0f, 5.5f},
+         3,
+         0.015483020871472242,
+         0.0041851883357049147,
+         0.017907976608458442},
+        // Least value 0: square roots, no logarithms.
+        {{0, 1, 4, 2, 9, 3, 25}, 2, 0.29918386081681214, 0.083458406267195584, 1},
+        // A negative value: neither.
+        {{-1, 1, 4, 2, 9, 3, 25}, 1, -1, 1, 1},
+        // One valid value, or no spread: nothing.
+        {{4, -99, -999}, 0, 1, 1, 1},
+        {{2.5f, 2.5f, 2.5f, 2.5f, 2.5f}, 0, 1, 1, 1},
+        // 100 equal values whose sums rounding keeps apart.
+        {std::vector<float>(100, 0.1f), 0, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        const Check r = check(c.x);
+        EXPECT_EQ(r.stage, c.stage) << c.x.size();
+        if (c.q1 >= 0) {
+            EXPECT_NEAR(r.q1, c.q1, 1e-6) << c.x.size();
+        }
+        EXPECT_NEAR(r.q2, c.q2, 1e-6) << c.x.size();
+        EXPECT_NEAR(r.q3, c.q3, 1e-6) << c.x.size();
+    }
+}
