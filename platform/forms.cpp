@@ -30,7 +30,10 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <clocale>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -412,9 +415,19 @@ void program_start(int argc, char** argv)
     enter_work_folder();
     if (script::active() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        // The window system wants a private runtime folder; make the one it
+        // would choose itself, without its warning.
+        std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
+        ::mkdir(dir.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    }
     static int qt_argc = 1;
     static char* qt_argv[] = {argv[0], nullptr};
     app().qt = new QApplication(qt_argc, qt_argv);
+    // The window system takes the user's locale; numbers in files, masks and
+    // the routine libraries must keep the point as their decimal sign.
+    std::setlocale(LC_NUMERIC, "C");
     app().qt->installEventFilter(new KeyFilter);
     const char* mode = std::getenv("KOVA_WINDOW_MODE");
     app().hidden_start = mode && std::string(mode) == "0";

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,11 @@ protected:
 std::string rgb(const QColor& c) { return c.name().toStdString().substr(1); }
 
 }  // namespace
+
+TEST_F(Gui, NumbersKeepTheDecimalPointWhateverTheUsersLocale)
+{
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
 
 TEST_F(Gui, ColourFunctionsOfTheTextScreen)
 {

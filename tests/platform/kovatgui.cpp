@@ -128,6 +128,16 @@ int main(int argc, char** argv)
         if (k == "l") {
             std::string s = f.line_input("値? ");
             f.print_line("[" + s + "]");
+        } else if (k == "k") {
+            // Both colour tables: text in F colours, boxes in B colours.
+            f.color(0, 15, 4);
+            f.cls();
+            for (int i = 0; i < 16; ++i) {
+                f.color(i % 8, 15, i < 8 ? 0 : 4);
+                f.locate(0, i);
+                f.print("F" + text_form(i) + " 日本語ｶﾀｶﾅ");
+                f.fill_box(200, i * 18, 260, i * 18 + 17, i);
+            }
         } else if (k == "d") {
             draw_figure(f);
         } else if (k == "p") {
