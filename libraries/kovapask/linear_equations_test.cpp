@@ -1,5 +1,7 @@
 #include "kovapask.h"
 
+#include "test_fixtures/column_matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,21 +11,7 @@
 
 namespace {
 
-// A rows x cols matrix of doubles stored by columns with the given stride,
-// element 0 in front; `by_columns` lists the elements column after column.
-struct Matrix {
-    int stride;
-    std::vector<double> v;
-    Matrix(int rows, int cols, int stride_, std::initializer_list<double> by_columns = {}, double fill = 0)
-        : stride(stride_), v(static_cast<size_t>(stride_) * cols + 1, fill)
-    {
-        auto it = by_columns.begin();
-        for (int c = 1; c <= cols && it != by_columns.end(); ++c)
-            for (int r = 1; r <= rows && it != by_columns.end(); ++r) (*this)(r, c) = *it++;
-    }
-    double& operator()(int r, int c) { return v[static_cast<size_t>(r) + static_cast<size_t>(stride) * (c - 1)]; }
-    double* data() { return v.data(); }
-};
+using Matrix = kova::test::ColumnMatrix;
 
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
