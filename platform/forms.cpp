@@ -477,14 +477,11 @@ void beep()
 void play_sound(std::string_view wav)
 {
     trace_line("sound " + std::string(wav));
-    if (script::active() || !file_exists(wav)) return;
-    for (const char* player : {"paplay", "aplay"}) {
-        if (program_path(std::string("/usr/bin/") + player).empty() && program_path(player).empty()) continue;
-        try {
-            start_program(player, native_path(wav), kHide, true);
-        } catch (const RunTimeError&) {
-        }
-        return;
+    if (script::active() || !file_exists(wav) || program_path("wavplay").empty()) return;
+    // A sound that cannot be played is no reason to stop the program.
+    try {
+        start_program("wavplay", native_path(wav), kHide, true);
+    } catch (const RunTimeError&) {
     }
 }
 

@@ -122,6 +122,7 @@ std::string program_path(std::string_view name)
     if (lower == "pbrush" || lower == "mspaint") return outside_program("KOVA_IMAGE_VIEWER", {"xdg-open"});
     if (lower == "acrord32" || lower == "acrobat")
         return outside_program("KOVA_PDF_VIEWER", {"xdg-open", "evince", "okular"});
+    if (lower == "wavplay") return outside_program("KOVA_SOUND_PLAYER", {"paplay", "aplay"});
     if (lower == "calc")
         return outside_program("KOVA_CALCULATOR", {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"});
     std::string p = install_folder() + "/" + lower;

@@ -5,8 +5,9 @@
 // the program as one argument, never through a shell. A start that fails
 // raises error 53.
 //
-// KOVA_TEXT_VIEWER, KOVA_IMAGE_VIEWER, KOVA_PDF_VIEWER and KOVA_CALCULATOR
-// name the outside programs to use instead; with KOVA_TRACE set, every start
+// "wavplay" names the system's WAV player (paplay or aplay).
+// KOVA_TEXT_VIEWER, KOVA_IMAGE_VIEWER, KOVA_PDF_VIEWER, KOVA_CALCULATOR and
+// KOVA_SOUND_PLAYER name the outside programs to use instead; with KOVA_TRACE set, every start
 // is written to the transcript.
 #pragma once
 

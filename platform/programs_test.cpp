@@ -102,7 +102,8 @@ TEST_F(Programs, OutsideProgramsMapToTheDesktopsOwn)
                  {"KOVA_IMAGE_VIEWER", "pbrush.exe"},
                  {"KOVA_PDF_VIEWER", "AcroRd32.exe"},
                  {"KOVA_PDF_VIEWER", "Acrobat.exe"},
-                 {"KOVA_CALCULATOR", "calc.exe"}};
+                 {"KOVA_CALCULATOR", "calc.exe"},
+                 {"KOVA_SOUND_PLAYER", "wavplay"}};
     for (const auto& c : cases) {
         setenv(c.env, prg.c_str(), 1);
         EXPECT_EQ(program_path(c.name), prg) << c.name;
