@@ -1,4 +1,5 @@
 #include "arrays.h"
+#include "test_fixtures/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,8 @@ TEST(Arrays, OutOfRangeRaisesError9)
     Mat<double> m(2, 3);
     for (auto f : std::initializer_list<std::function<void()>>{
              [&] { v(6) = 0; }, [&] { v(-1) = 0; }, [&] { m(3, 1) = 0; }, [&] { m(1, 0) = 0; },
-             [&] { m(1, 4) = 0; }, [&] { m.column(4); }}) {
-        try {
-            f();
-            ADD_FAILURE();
-        } catch (const RunTimeError& e) {
-            EXPECT_EQ(e.number(), 9);
-        }
-    }
+             [&] { m(1, 4) = 0; }, [&] { m.column(4); }})
+        EXPECT_EQ(error_of(f), 9);
     v.redim_preserve(7);
     EXPECT_EQ(v(5), 1);
     EXPECT_EQ(v(7), 0);

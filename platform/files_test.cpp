@@ -1,6 +1,7 @@
 #include "files.h"
 #include "folders.h"
 #include "runtime_error.h"
+#include "test_fixtures/error_of.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,6 @@ protected:
     static void put(const std::string& name, const std::string& bytes)
     {
         std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static int error_of(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const RunTimeError& e) {
-            return e.number();
-        }
-        return 0;
     }
     fs::path dir, old;
 };

@@ -62,6 +62,12 @@ QString font_family(std::string_view name)
     return "IPAGothic";
 }
 
+Qt::PenStyle qt_pen_style(PenStyle style)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    return styles[std::clamp(static_cast<int>(style), 0, 4)];
+}
+
 QFont point_font(std::string_view name, int points, bool bold)
 {
     QFont f(font_family(name));

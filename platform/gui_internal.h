@@ -28,6 +28,7 @@ QColor b_color(int index);
 // Maps the package's font names to installed ones: "ＭＳ ゴシック" and
 // "FixedSys" to IPAGothic, "ＭＳ Ｐゴシック" to IPAPGothic.
 QString font_family(std::string_view name);
+Qt::PenStyle qt_pen_style(PenStyle style);
 QFont point_font(std::string_view name, int points, bool bold = false);
 QFont pixel_font(std::string_view name, int pixels, bool bold = false);
 

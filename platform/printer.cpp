@@ -91,6 +91,16 @@ struct PrintJob::Impl {
     {
         if (!painter.isActive()) raise_error(kPrinterError, "the print job is not open");
     }
+    // Readies the pen in a B-table colour; returns device pixels per unit.
+    double begin_draw(int color)
+    {
+        check();
+        QPen p = pen;
+        p.setColor(gui::b_color(color));
+        painter.setPen(p);
+        painter.setBrush(Qt::NoBrush);
+        return unit();
+    }
 };
 
 PrintJob::PrintJob(std::string_view location, std::string_view document, bool use_dialog_choice) : impl_(new Impl)
@@ -177,30 +187,20 @@ void PrintJob::print_line(std::string_view text)
 
 void PrintJob::set_pen(PenStyle style, int width)
 {
-    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    impl_->pen.setStyle(styles[std::clamp(static_cast<int>(style), 0, 4)]);
+    impl_->pen.setStyle(gui::qt_pen_style(style));
     // Pen widths count in the printer's own dots, as thin lines print.
     impl_->pen.setWidthF(std::max(1, width) * impl_->printer.resolution() / 150.0);
 }
 
 void PrintJob::line(double x1, double y1, double x2, double y2, int color)
 {
-    impl_->check();
-    double u = impl_->unit();
-    QPen pen = impl_->pen;
-    pen.setColor(gui::b_color(color));
-    impl_->painter.setPen(pen);
+    double u = impl_->begin_draw(color);
     impl_->painter.drawLine(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u));
 }
 
 void PrintJob::box(double x1, double y1, double x2, double y2, int color)
 {
-    impl_->check();
-    double u = impl_->unit();
-    QPen pen = impl_->pen;
-    pen.setColor(gui::b_color(color));
-    impl_->painter.setPen(pen);
-    impl_->painter.setBrush(Qt::NoBrush);
+    double u = impl_->begin_draw(color);
     impl_->painter.drawRect(QRectF(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u)).normalized());
 }
 
@@ -213,11 +213,7 @@ void PrintJob::fill_box(double x1, double y1, double x2, double y2, int color)
 
 void PrintJob::circle(double x, double y, double radius, int color, bool filled)
 {
-    impl_->check();
-    double u = impl_->unit();
-    QPen pen = impl_->pen;
-    pen.setColor(gui::b_color(color));
-    impl_->painter.setPen(pen);
+    double u = impl_->begin_draw(color);
     impl_->painter.setBrush(filled ? QBrush(gui::b_color(color)) : QBrush(Qt::NoBrush));
     impl_->painter.drawEllipse(QPointF(x * u, y * u), radius * u, radius * u);
     impl_->painter.setBrush(Qt::NoBrush);

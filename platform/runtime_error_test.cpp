@@ -1,21 +1,10 @@
 #include "runtime_error.h"
+#include "test_fixtures/error_of.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-
 using namespace kova;
-
-static int error_of(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RunTimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(RuntimeError, CheckedArithmeticRaisesTheRunTimeErrors)
 {

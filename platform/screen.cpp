@@ -242,9 +242,7 @@ std::string Form::line_input(std::string_view prompt)
 
 void Form::set_pen(PenStyle style, int width)
 {
-    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    int s = std::clamp(static_cast<int>(style), 0, 4);
-    impl_->pen.setStyle(styles[s]);
+    impl_->pen.setStyle(gui::qt_pen_style(style));
     impl_->pen.setWidth(std::max(1, width));
 }
 
