@@ -138,4 +138,59 @@ KOVA_ROUTINE("kovavill", edwc, (int16_t n, float c, float* x), (int16_t, float, 
 KOVA_ROUTINE("kovavill", edde, (int16_t n, float c, float* x, int16_t& cnt), (int16_t, float, float*, int16_t*),
              (n, c, x, &cnt))
 
+// Correlation, eigen-analysis and factor routines (matrices by columns,
+// stride rows + 1). shop: err = 1 when the Jacobi rotations did not settle
+// within their bound or could not be formed (ev and V then hold the last
+// state, sorted).
+KOVA_ROUTINE("kovavill", shok,
+             (int16_t n, int16_t p, float* X, double* mean, float* max, float* min, double* sd, double* var,
+              double* R, int16_t& err),
+             (int16_t, int16_t, float*, double*, float*, float*, double*, double*, double*, int16_t*),
+             (n, p, X, mean, max, min, sd, var, R, &err))
+KOVA_ROUTINE("kovavill", shon, (int16_t p, double* A, double* B), (int16_t, double*, double*), (p, A, B))
+KOVA_ROUTINE("kovavill", shop, (int16_t n, double* ev, double* A, double* V, int16_t& err),
+             (int16_t, double*, double*, double*, int16_t*), (n, ev, A, V, &err))
+KOVA_ROUTINE("kovavill", shoq, (int16_t p, int16_t k, double* ss, double* L), (int16_t, int16_t, double*, double*),
+             (p, k, ss, L))
+KOVA_ROUTINE("kovavill", vari,
+             (int16_t p, int16_t k, double* L, double* ev, double* V, double* h, double* u, int16_t& cnt),
+             (int16_t, int16_t, double*, double*, double*, double*, double*, int16_t*), (p, k, L, ev, V, h, u, &cnt))
+KOVA_ROUTINE("kovavill", vark, (int16_t m, int16_t p, int16_t k, double* h, double* L, int16_t& err),
+             (int16_t, int16_t, int16_t, double*, double*, int16_t*), (m, p, k, h, L, &err))
+KOVA_ROUTINE("kovavill", varl, (int16_t p, int16_t k, double* L, float& flag), (int16_t, int16_t, double*, float*),
+             (p, k, L, &flag))
+KOVA_ROUTINE("kovavill", varm, (int16_t p, int16_t k, double* L, double* A, double* h, int16_t& cnt),
+             (int16_t, int16_t, double*, double*, double*, int16_t*), (p, k, L, A, h, &cnt))
+KOVA_ROUTINE("kovavill", scor,
+             (int16_t n, int16_t p, int16_t k, double* L, double* Ri, double* W, float* X, double* mean, double* var,
+              float* S),
+             (int16_t, int16_t, int16_t, double*, double*, double*, float*, double*, double*, float*),
+             (n, p, k, L, Ri, W, X, mean, var, S))
+
+// Group split, regression sums and residuals (simm's Sqq, Sxq, Syy, Sqy and
+// Sxy, and mlra's ll, accumulate)
+KOVA_ROUTINE("kovavill", siml,
+             (int16_t N, int16_t c, int16_t la, int16_t lb, float thr, float* g, float* X, float* A, float* B,
+              int16_t& na, int16_t& nb),
+             (int16_t, int16_t, int16_t, int16_t, float, float*, float*, float*, float*, int16_t*, int16_t*),
+             (N, c, la, lb, thr, g, X, A, B, &na, &nb))
+KOVA_ROUTINE("kovavill", simk,
+             (int16_t N, int16_t c, int16_t la, int16_t lb, float thr, float* g, float* X, float* A, float* B,
+              int16_t& na, int16_t& nb),
+             (int16_t, int16_t, int16_t, int16_t, float, float*, float*, float*, float*, int16_t*, int16_t*),
+             (N, c, la, lb, thr, g, X, A, B, &na, &nb))
+KOVA_ROUTINE("kovavill", simm,
+             (int16_t n, double& mq, double& mx, double& my, double& Sqq, double& Sxq, double& Syy, double& Sqy,
+              double& Sxy, double& Sxx, float* x, float* y),
+             (int16_t, double*, double*, double*, double*, double*, double*, double*, double*, double*, float*,
+              float*),
+             (n, &mq, &mx, &my, &Sqq, &Sxq, &Syy, &Sqy, &Sxy, &Sxx, x, y))
+KOVA_ROUTINE("kovavill", duwr,
+             (int16_t n, int16_t k, double b0, float* X, float* y, float* yh, float* e, double* b, float* role,
+              double& sse, double& dwn, double& se),
+             (int16_t, int16_t, double, float*, float*, float*, float*, double*, float*, double*, double*, double*),
+             (n, k, b0, X, y, yh, e, b, role, &sse, &dwn, &se))
+KOVA_ROUTINE("kovavill", mlra, (int16_t n, int16_t k, int16_t col, float c, double* b, float* X, double& ll),
+             (int16_t, int16_t, int16_t, float, double*, float*, double*), (n, k, col, c, b, X, &ll))
+
 }  // namespace kovavill

@@ -1,0 +1,469 @@
+// Matrix work of the factor analysis: the summary and correlation matrix of a
+// data matrix, a symmetric copy, the Jacobi eigen-analysis, the ordering of
+// loadings, loadings and communalities from eigenvectors, the normalised and
+// the raw varimax rotation, the scaling of rows whose communality exceeds 1,
+// and factor scores by the regression method.
+//
+// Matrices are doubles (the data and scores singles) stored by columns from
+// index 1; element (i, j) of a matrix with column stride s lies at
+// i + s (j - 1).
+#include "matrix_index.h"
+#include "routine_table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace kovavill {
+
+namespace {
+
+using kova::elem;
+
+// The largest number of rotations shop makes. Jacobi rotations on the
+// largest element need a small multiple of n^2 / 2 of them; the bound leaves
+// ample room for that and ends a matrix whose off-diagonal elements cannot
+// all fall below the stop threshold (entries so large that rounding alone
+// leaves more than 1e-15).
+long shop_rotation_bound(int n)
+{
+    const long square = static_cast<long>(n) * n;
+    return square * 32 > 10000 ? square * 32 : 10000;
+}
+
+constexpr int kVarimaxSweeps = 2000;
+
+// The angle of one varimax rotation of a pair of factors from the sums
+// A = sum u, B = sum v, C = sum (u^2 - v^2), D = sum 2uv over the rows, with
+// m the divisor. With num and den both 0 (for instance two factors whose
+// loadings are all 0) no angle is defined and the pair stays as it is:
+// `defined` is then false.
+struct PairAngle {
+    double phi;
+    bool defined;
+};
+
+PairAngle pair_angle(double A, double B, double C, double D, double m, bool pi_when_num_zero)
+{
+    const double pi = std::acos(-1.0);
+    const double num = D - 2 * A * B / m;
+    const double den = C - (A * A - B * B) / m;
+    if (num == 0 && den == 0) return {0, false};
+    double t = std::atan(num / den);
+    // A negative den puts 4 phi in the other half-turn; a den of exactly 0
+    // leaves the arctangent at +-pi / 2, which is already the maximum.
+    if (den < 0 || std::isnan(den)) {
+        const bool up = pi_when_num_zero ? num >= 0 : num > 0;
+        t = up ? t + pi : t - pi;
+    }
+    return {t / 4, true};
+}
+
+// The sums of one pair of columns j1, j2 of L over p rows, each row divided
+// by scale(i) (1 for the raw rotation).
+template <typename Scale>
+PairAngle varimax_pair(double* l, int p, int j1, int j2, double m, bool pi_when_num_zero, Scale scale)
+{
+    double A = 0, B = 0, C = 0, D = 0;
+    for (int i = 1; i <= p; ++i) {
+        const double d = scale(i);
+        const double x = l[elem(i, j1, p + 1)] / d, y = l[elem(i, j2, p + 1)] / d;
+        const double u = x * x - y * y, v = 2 * x * y;
+        A += u;
+        B += v;
+        C += u * u - v * v;
+        D += 2 * u * v;
+    }
+    return pair_angle(A, B, C, D, m, pi_when_num_zero);
+}
+
+void rotate_pair(double* l, int p, int j1, int j2, double phi)
+{
+    const double c = std::cos(phi), s = std::sin(phi);
+    for (int i = 1; i <= p; ++i) {
+        double& a = l[elem(i, j1, p + 1)];
+        double& b = l[elem(i, j2, p + 1)];
+        const double x = a, y = b;
+        a = c * x + s * y;
+        b = c * y - s * x;
+    }
+}
+
+}  // namespace
+
+// Per variable of the n x p data X (stride n + 1): mean, largest and smallest
+// value, variance (divisor n - 1) and standard deviation, and the p x p
+// correlation matrix R (stride p + 1). err = 1 at the first variable without
+// spread; that variable and the ones before it have their mean, max and min,
+// and var holds their sums of squared deviations; sd and R are not written.
+//
+// A constant variable is recognised by its largest value equalling its
+// smallest, as well as by a sum of squared deviations of 0 or below: the sum
+// of squares less the squared sum over n can leave a rounding residue above
+// 0 for a constant column (seven values of 3.3 leave 1.4e-14).
+int32_t shok(int16_t n_, int16_t p_, float* X, double* mean, float* max, float* min, double* sd, double* var,
+             double* R, int16_t* err)
+{
+    const int n = n_, p = p_;
+    *err = 0;
+    if (n < 1) {
+        if (p >= 1) *err = 1;
+        return 1;
+    }
+    auto x = [&](int s, int j) { return static_cast<double>(X[elem(s, j, n + 1)]); };
+    for (int j = 1; j <= p; ++j) {
+        double sum = 0, squares = 0;
+        float lo = X[elem(1, j, n + 1)], hi = lo;
+        for (int s = 1; s <= n; ++s) {
+            const float v = X[elem(s, j, n + 1)];
+            if (v < lo) lo = v;
+            if (v > hi) hi = v;
+            sum += v;
+            squares += static_cast<double>(v) * v;
+        }
+        const double ss = squares - sum * sum / n;
+        mean[j] = sum / n;
+        min[j] = lo;
+        max[j] = hi;
+        var[j] = ss;
+        if (!(ss > 0) || lo == hi) {
+            *err = 1;
+            return 1;
+        }
+    }
+    for (int i = 1; i <= p; ++i)
+        for (int j = i + 1; j <= p; ++j) {
+            double products = 0;
+            for (int s = 1; s <= n; ++s) products += x(s, i) * x(s, j);
+            const double r = (products - n * mean[i] * mean[j]) / std::sqrt(var[i] * var[j]);
+            R[elem(i, j, p + 1)] = r;
+            R[elem(j, i, p + 1)] = r;
+        }
+    for (int j = 1; j <= p; ++j) {
+        R[elem(j, j, p + 1)] = 1;
+        var[j] = var[j] / (n - 1);
+        sd[j] = std::sqrt(var[j]);
+    }
+    return 1;
+}
+
+KOVA_EXPORT(shok)
+
+// B(i, j) = B(j, i) = A(i, j) for i <= j (stride p + 1); A and B may be the
+// same array.
+int32_t shon(int16_t p_, double* A, double* B)
+{
+    const int p = p_;
+    for (int j = 1; j <= p; ++j)
+        for (int i = 1; i <= j; ++i) {
+            const double a = A[elem(i, j, p + 1)];
+            B[elem(i, j, p + 1)] = a;
+            B[elem(j, i, p + 1)] = a;
+        }
+    return 1;
+}
+
+KOVA_EXPORT(shon)
+
+// Eigenvalues (ev, descending) and unit eigenvectors (columns of V) of the
+// symmetric n x n A (stride n + 1, destroyed) by Jacobi rotations, each on
+// the largest element below the diagonal (the first met scanning rows 2..n
+// and within a row columns 1..q - 1), until that element is below 1e-15.
+// err = 1 when the rotations have not met that rule within their bound, when
+// a rotation cannot be formed (entries whose squares overflow), or when A
+// held a nan or an infinity; ev and V then hold the sorted state of the last
+// rotation.
+//
+// The largest element is found from the running maximum of each row of the
+// lower triangle (the first column among equals), brought up to date after
+// each rotation, so a rotation costs a few passes over n elements instead of
+// a scan of the triangle; the pivot is the one that the scan would choose.
+int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
+{
+    const int n = n_;
+    const int s = n + 1;
+    *err = 0;
+    auto a = [&](int r, int c) -> double& { return A[elem(r, c, s)]; };
+    auto v = [&](int r, int c) -> double& { return V[elem(r, c, s)]; };
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) v(r, c) = r == c ? 1.0 : 0.0;
+
+    if (n > 1) {
+        constexpr double kNone = -1e35;
+        std::vector<double> row_max(static_cast<size_t>(n + 1), kNone);
+        std::vector<int> row_arg(static_cast<size_t>(n + 1), 0);
+        auto rescan = [&](int q) {
+            double best = kNone;
+            int arg = 0;
+            for (int c = 1; c < q; ++c) {
+                const double x = std::fabs(a(q, c));
+                if (x > best) {
+                    best = x;
+                    arg = c;
+                }
+            }
+            row_max[static_cast<size_t>(q)] = best;
+            row_arg[static_cast<size_t>(q)] = arg;
+        };
+        // Element (t, c) below the diagonal has a new value.
+        auto touch = [&](int t, int c) {
+            const size_t k = static_cast<size_t>(t);
+            const double x = std::fabs(a(t, c));
+            if (x > row_max[k] || (x == row_max[k] && c < row_arg[k])) {
+                row_max[k] = x;
+                row_arg[k] = c;
+            }
+        };
+        for (int q = 2; q <= n; ++q) rescan(q);
+
+        const long bound = shop_rotation_bound(n);
+        bool settled = false;
+        for (long rotation = 0; rotation <= bound; ++rotation) {
+            double largest = kNone;
+            int p = 0, q = 0;
+            for (int t = 2; t <= n; ++t)
+                if (row_max[static_cast<size_t>(t)] > largest) {
+                    largest = row_max[static_cast<size_t>(t)];
+                    q = t;
+                    p = row_arg[static_cast<size_t>(t)];
+                }
+            if (largest < 1e-15) {
+                settled = true;
+                break;
+            }
+            if (rotation == bound) break;
+
+            const double aa = a(p, p), bb = a(q, q), e = a(q, p);
+            const double d = (bb - aa) / 2;
+            const double r = std::sqrt(d * d + e * e);
+            // Entries so large that the square overflows (or an infinity)
+            // give no rotation; continuing would write meaningless values.
+            if (!std::isfinite(r)) break;
+            const double s0 = d > 0 ? -e / r : d < 0 ? e / r : -1.0;
+            const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
+            const double sn = s0 / (2 * c);
+            for (int t = 1; t <= n; ++t) {
+                if (t != p && t != q) {
+                    const double x = a(t, q), y = a(t, p);
+                    const double nq = c * x - sn * y, np = sn * x + c * y;
+                    a(t, q) = nq;
+                    a(q, t) = nq;
+                    a(t, p) = np;
+                    a(p, t) = np;
+                }
+                const double vx = v(t, q), vy = v(t, p);
+                v(t, q) = c * vx - sn * vy;
+                v(t, p) = sn * vx + c * vy;
+            }
+            const double g = (aa + bb) / 2;
+            const double f = (std::fabs(d) / r) * d - s0 * e;
+            a(q, q) = g + f;
+            a(p, p) = g - f;
+            a(q, p) = 0;
+            a(p, q) = 0;
+
+            // Rows p and q changed whole; a row t between them changed in
+            // column p, a row below q in columns p and q.
+            for (int t = p + 1; t <= n; ++t) {
+                if (t == q) continue;
+                const int arg = row_arg[static_cast<size_t>(t)];
+                if (arg == p || (t > q && arg == q)) {
+                    rescan(t);
+                } else {
+                    touch(t, p);
+                    if (t > q) touch(t, q);
+                }
+            }
+            rescan(q);
+            rescan(p);
+        }
+        if (!settled) *err = 1;
+    }
+
+    // A nan is never taken as a pivot, so one in A is left standing while
+    // the rest rotates: the eigenvalues then mean nothing.
+    for (int c = 1; c <= n; ++c)
+        for (int r = c; r <= n; ++r)
+            if (!std::isfinite(a(r, c))) *err = 1;
+    for (int j = 1; j <= n; ++j) ev[j] = a(j, j);
+    for (int j = 1; j <= n - 1; ++j) {
+        int m = j;
+        for (int k = j + 1; k <= n; ++k)
+            if (ev[k] > ev[m]) m = k;
+        if (m != j) {
+            std::swap(ev[j], ev[m]);
+            for (int t = 1; t <= n; ++t) std::swap(v(t, j), v(t, m));
+        }
+    }
+    return 1;
+}
+
+KOVA_EXPORT(shop)
+
+// ss(j) = the sum of squares of column j of the p x k loadings L (stride
+// p + 1); the columns and ss in descending order of ss, equal sums kept in
+// their order.
+int32_t shoq(int16_t p_, int16_t k_, double* ss, double* L)
+{
+    const int p = p_, k = k_;
+    for (int j = 1; j <= k; ++j) {
+        double sum = 0;
+        for (int i = 1; i <= p; ++i) sum += L[elem(i, j, p + 1)] * L[elem(i, j, p + 1)];
+        ss[j] = sum;
+    }
+    for (int i = 1; i <= k - 1; ++i)
+        for (int j = i + 1; j <= k; ++j)
+            if (ss[j] > ss[i]) {
+                std::swap(ss[i], ss[j]);
+                for (int t = 1; t <= p; ++t) std::swap(L[elem(t, i, p + 1)], L[elem(t, j, p + 1)]);
+            }
+    return 1;
+}
+
+KOVA_EXPORT(shoq)
+
+// Loadings L(i, j) = sqrt(ev(j)) V(i, j) (p x k, stride p + 1), communalities
+// h(i) and new uniquenesses u(i) = 1 - h(i); cnt = the number of variables
+// whose communality moved by less than 1e-14 from the 1 - u(i) handed in.
+int32_t vari(int16_t p_, int16_t k_, double* L, double* ev, double* V, double* h, double* u, int16_t* cnt)
+{
+    const int p = p_, k = k_;
+    *cnt = 0;
+    for (int i = 1; i <= p; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= k; ++j) {
+            const double l = std::sqrt(ev[j]) * V[elem(i, j, p + 1)];
+            L[elem(i, j, p + 1)] = l;
+            sum += l * l;
+        }
+        h[i] = sum;
+        if (std::fabs(u[i] + h[i] - 1) < 1e-14) ++*cnt;
+        u[i] = 1 - h[i];
+    }
+    return 1;
+}
+
+KOVA_EXPORT(vari)
+
+// Kaiser's normalised varimax rotation of the p x k loadings L (stride p + 1)
+// with communalities h, m the divisor of the angle formula: sweeps over all
+// pairs of factors until the criterion moves by less than 1e-13; h is
+// recomputed after every sweep. err = 1 when 2000 sweeps pass without that,
+// L then holding the loadings of the last sweep.
+int32_t vark(int16_t m_, int16_t p_, int16_t k_, double* h, double* L, int16_t* err)
+{
+    const int p = p_, k = k_;
+    const double m = m_;
+    *err = 0;
+    auto l = [&](int i, int j) -> double& { return L[elem(i, j, p + 1)]; };
+    double previous = 0;
+    for (int sweep = 0;;) {
+        double criterion = 0;
+        for (int j = 1; j <= k; ++j) {
+            double squares = 0, sum = 0;
+            for (int i = 1; i <= p; ++i) {
+                const double w = l(i, j) * l(i, j) / h[i];
+                squares += w * w;
+                sum += w;
+            }
+            criterion += p * squares - sum * sum;
+        }
+        if (std::fabs(criterion - previous) < 1e-13) return 1;
+
+        for (int j1 = 1; j1 <= k - 1; ++j1)
+            for (int j2 = j1 + 1; j2 <= k; ++j2) {
+                const PairAngle angle =
+                    varimax_pair(L, p, j1, j2, m, true, [&](int i) { return std::sqrt(h[i]); });
+                if (angle.defined) rotate_pair(L, p, j1, j2, angle.phi);
+            }
+        for (int i = 1; i <= p; ++i) {
+            double sum = 0;
+            for (int j = 1; j <= k; ++j) sum += l(i, j) * l(i, j);
+            h[i] = sum;
+        }
+        if (++sweep == kVarimaxSweeps) {
+            *err = 1;
+            return 1;
+        }
+        previous = criterion;
+    }
+}
+
+KOVA_EXPORT(vark)
+
+// One sweep of the raw varimax rotation of the p x k loadings L (stride
+// p + 1), p the divisor; a pair is rotated only when its angle exceeds
+// 1e-12, and flag = 1 when any was, else 0.
+int32_t varl(int16_t p_, int16_t k_, double* L, float* flag)
+{
+    const int p = p_, k = k_;
+    *flag = 0;
+    for (int j1 = 1; j1 <= k - 1; ++j1)
+        for (int j2 = j1 + 1; j2 <= k; ++j2) {
+            const PairAngle angle = varimax_pair(L, p, j1, j2, p, false, [](int) { return 1.0; });
+            if (angle.defined && std::fabs(angle.phi) > 1e-12) {
+                rotate_pair(L, p, j1, j2, angle.phi);
+                *flag = 1;
+            }
+        }
+    return 1;
+}
+
+KOVA_EXPORT(varl)
+
+// L = A (p x k, stride p + 1) with every row whose communality exceeds 1
+// scaled to communality 1; h = the communalities before scaling; cnt = the
+// number of rows scaled.
+int32_t varm(int16_t p_, int16_t k_, double* L, double* A, double* h, int16_t* cnt)
+{
+    const int p = p_, k = k_;
+    *cnt = 0;
+    for (int i = 1; i <= p; ++i) {
+        double sum = 0;
+        for (int j = 1; j <= k; ++j) {
+            const double x = A[elem(i, j, p + 1)];
+            L[elem(i, j, p + 1)] = x;
+            sum += x * x;
+        }
+        h[i] = sum;
+        if (sum > 1) {
+            const double root = std::sqrt(sum);
+            for (int j = 1; j <= k; ++j) L[elem(i, j, p + 1)] /= root;
+            ++*cnt;
+        }
+    }
+    return 1;
+}
+
+KOVA_EXPORT(varm)
+
+// Factor score coefficients by the regression method, W(f, i) = the sum over
+// t of L(t, f) Ri(t, i) (k x p, stride k + 1), and the scores of the n
+// samples, S(s, f) = the sum over i of the standardised X(s, i) times
+// W(f, i) (n x k singles, stride n + 1). No value is skipped as missing.
+int32_t scor(int16_t n_, int16_t p_, int16_t k_, double* L, double* Ri, double* W, float* X, double* mean,
+             double* var, float* S)
+{
+    const int n = n_, p = p_, k = k_;
+    for (int f = 1; f <= k; ++f)
+        for (int i = 1; i <= p; ++i) {
+            double sum = 0;
+            for (int t = 1; t <= p; ++t) sum += L[elem(t, f, p + 1)] * Ri[elem(t, i, p + 1)];
+            W[elem(f, i, k + 1)] = sum;
+        }
+    std::vector<double> sd(static_cast<size_t>(p > 0 ? p + 1 : 1));
+    for (int i = 1; i <= p; ++i) sd[static_cast<size_t>(i)] = std::sqrt(var[i]);
+    for (int s = 1; s <= n; ++s)
+        for (int f = 1; f <= k; ++f) {
+            double sum = 0;
+            for (int i = 1; i <= p; ++i)
+                sum += (X[elem(s, i, n + 1)] - mean[i]) / sd[static_cast<size_t>(i)] * W[elem(f, i, k + 1)];
+            S[elem(s, f, n + 1)] = static_cast<float>(sum);
+        }
+    return 1;
+}
+
+KOVA_EXPORT(scor)
+
+}  // namespace kovavill
