@@ -133,4 +133,85 @@ KOVA_ROUTINE("kovasexi", idci,
 KOVA_ROUTINE("kovasexi", nval, (double p, double& z), (double, double*), (p, &z))
 KOVA_ROUTINE("kovasexi", inpp, (double p, double& z), (double, double*), (p, &z))
 
+// Correlation and polynomial regression (moment matrices 6 x 6, stride 7;
+// the polynomial matrix m x 6, column length m)
+KOVA_ROUTINE("kovasexi", logi, (int16_t n, double sx, double sy, float& r, float* x, float* y),
+             (int16_t, double, double, float*, float*, float*), (n, sx, sy, &r, x, y))
+KOVA_ROUTINE("kovasexi", kukn, (float r, float n, float& hi, float& lo), (float, float, float*, float*),
+             (r, n, &hi, &lo))
+KOVA_ROUTINE("kovasexi", kukr, (float n, double tx, double ty, double d2, double& rs),
+             (float, double, double, double, double*), (n, tx, ty, d2, &rs))
+KOVA_ROUTINE("kovasexi", logd, (int16_t n, float m, double b, float* x, float* y),
+             (int16_t, float, double, float*, float*), (n, m, b, x, y))
+KOVA_ROUTINE("kovasexi", tako,
+             (int16_t n, float* x, float* y, double* X1, double* X2, double* X3, double* X4, double* X5,
+              double* Y, double* mom, float& m),
+             (int16_t, float*, float*, double*, double*, double*, double*, double*, double*, double*, float*),
+             (n, x, y, X1, X2, X3, X4, X5, Y, mom, &m))
+KOVA_ROUTINE("kovasexi", logc, (int16_t m, double* X, double* mean, double* S, double* sd),
+             (int16_t, double*, double*, double*, double*), (m, X, mean, S, sd))
+KOVA_ROUTINE("kovasexi", logf, (int16_t m, double* R, double* S, double* sd), (int16_t, double*, double*, double*),
+             (m, R, S, sd))
+// logg: b is read from element 0 (the intercept); ss and dw accumulate.
+KOVA_ROUTINE("kovasexi", logg,
+             (int16_t m, float* sel, double* b, double* X, double* obs, double* pred, double* res, double& ss,
+              double& dw),
+             (int16_t, float*, double*, double*, double*, double*, double*, double*, double*),
+             (m, sel, b, X, obs, pred, res, &ss, &dw))
+KOVA_ROUTINE("kovasexi", loge, (int16_t n, double* src, double* dst), (int16_t, double*, double*), (n, src, dst))
+KOVA_ROUTINE("kovasexi", invq, (int16_t n, int16_t k, float* X, double* mean, double* sd),
+             (int16_t, int16_t, float*, double*, double*), (n, k, X, mean, sd))
+
+// Weibull regression (g and H accumulate; H is k x k, stride k + 1)
+KOVA_ROUTINE("kovasexi", ben1, (int16_t lda, int16_t n, double* A, double* B, double& det, int16_t& sing),
+             (int16_t, int16_t, double*, double*, double*, int16_t*), (lda, n, A, B, &det, &sing))
+KOVA_ROUTINE("kovasexi", ben2,
+             (int16_t n, int16_t k, float thr, double* b, double* g, double* H, double* lnt, float* X,
+              int16_t& sing),
+             (int16_t, int16_t, float, double*, double*, double*, double*, float*, int16_t*),
+             (n, k, thr, b, g, H, lnt, X, &sing))
+KOVA_ROUTINE("kovasexi", be22,
+             (int16_t n, int16_t k, double* b, double* g, double* H, double* lnt, double* X, int16_t& sing),
+             (int16_t, int16_t, double*, double*, double*, double*, double*, int16_t*),
+             (n, k, b, g, H, lnt, X, &sing))
+KOVA_ROUTINE("kovasexi", ben4, (int16_t n, int16_t k, float thr, double* b, double* lnt, float* X, double& ll),
+             (int16_t, int16_t, float, double*, double*, float*, double*), (n, k, thr, b, lnt, X, &ll))
+KOVA_ROUTINE("kovasexi", be44, (int16_t n, int16_t k, double* b, double* lnt, double* X, double& ll),
+             (int16_t, int16_t, double*, double*, double*, double*), (n, k, b, lnt, X, &ll))
+KOVA_ROUTINE("kovasexi", ben3, (int16_t n, double* a, double* b, double* C, double* D),
+             (int16_t, double*, double*, double*, double*), (n, a, b, C, D))
+KOVA_ROUTINE("kovasexi", ben9, (int16_t n, double eps, double* next, double* old, double& crit),
+             (int16_t, double, double*, double*, double*), (n, eps, next, old, &crit))
+KOVA_ROUTINE("kovasexi", tlco, (int16_t n, float* x, double* lnx, int16_t& err),
+             (int16_t, float*, double*, int16_t*), (n, x, lnx, &err))
+
+// Dose-response and survival data, Weibull and probit-type curves
+KOVA_ROUTINE("kovasexi", ben6,
+             (int16_t n, float* XY, int16_t& m, float& t, float& sign, int16_t& err, float& ymin),
+             (int16_t, float*, int16_t*, float*, float*, int16_t*, float*), (n, XY, &m, &t, &sign, &err, &ymin))
+KOVA_ROUTINE("kovasexi", ben7, (int16_t n, int16_t k, float* X, float* Y, int16_t* cols, int16_t& m),
+             (int16_t, int16_t, float*, float*, int16_t*, int16_t*), (n, k, X, Y, cols, &m))
+KOVA_ROUTINE("kovasexi", life,
+             (int16_t n, float& m, float* t, float* tall, float* status, float* tout, float* atrisk, float* events),
+             (int16_t, float*, float*, float*, float*, float*, float*, float*),
+             (n, &m, t, tall, status, tout, atrisk, events))
+KOVA_ROUTINE("kovasexi", invp,
+             (float sign, float a, float b, double mu, double kappa, double se, double unused, float& t1, float& t2),
+             (float, float, float, double, double, double, double, float*, float*),
+             (sign, a, b, mu, kappa, se, unused, &t1, &t2))
+KOVA_ROUTINE("kovasexi", yosj, (int16_t n, float sign, double lnlam, double kappa, float* V),
+             (int16_t, float, double, double, float*), (n, sign, lnlam, kappa, V))
+KOVA_ROUTINE("kovasexi", yosh, (int16_t idx, float a, float b, float c, double d, double* beta, double& t),
+             (int16_t, float, float, float, double, double*, double*), (idx, a, b, c, d, beta, &t))
+
+// Logistic and rank routines (logk's ll accumulates)
+KOVA_ROUTINE("kovasexi", logk, (int16_t n, float c, double& p, float* x, double& ll),
+             (int16_t, float, double*, float*, double*), (n, c, &p, x, &ll))
+KOVA_ROUTINE("kovasexi", logl, (int16_t n, int16_t k, double* b, float* X, float* eta, float* prob),
+             (int16_t, int16_t, double*, float*, float*, float*), (n, k, b, X, eta, prob))
+KOVA_ROUTINE("kovasexi", loga, (int16_t n, float* acc, float* idx, float* rank, float* w),
+             (int16_t, float*, float*, float*, float*), (n, acc, idx, rank, w))
+KOVA_ROUTINE("kovasexi", logb, (int16_t n, float* acc, float* flag, float* idx),
+             (int16_t, float*, float*, float*), (n, acc, flag, idx))
+
 }  // namespace kovasexi
