@@ -108,4 +108,29 @@ KOVA_ROUTINE("kovatevi", hhyo, (int16_t n, int16_t k, int16_t col, float* X, int
 KOVA_ROUTINE("kovatevi", scri, (int16_t n, float* x, float* y, float* z, float* V, int16_t& m),
              (int16_t, float*, float*, float*, float*, int16_t*), (n, x, y, z, V, &m))
 
+// Quantification theory III (response table T: r x c, stride r + 1; cats of
+// suu1: 16 slots per item from index 0)
+KOVA_ROUTINE("kovatevi", suu1,
+             (int16_t n, int16_t k, int16_t start, float* X, float* cats, int16_t* ncat, int16_t* D, int16_t& m),
+             (int16_t, int16_t, int16_t, float*, float*, int16_t*, int16_t*, int16_t*), (n, k, start, X, cats, ncat, D, &m))
+KOVA_ROUTINE("kovatevi", suu0,
+             (int16_t r, int16_t c, int16_t* T, int16_t* rs, int16_t* cs, int16_t& r2, int16_t& c2),
+             (int16_t, int16_t, int16_t*, int16_t*, int16_t*, int16_t*, int16_t*), (r, c, T, rs, cs, &r2, &c2))
+KOVA_ROUTINE("kovatevi", suu5, (int16_t r, int16_t c, int16_t* T, int16_t* rs, int16_t* cs, double* M),
+             (int16_t, int16_t, int16_t*, int16_t*, int16_t*, double*), (r, c, T, rs, cs, M))
+KOVA_ROUTINE("kovatevi", suu7, (int16_t r, int16_t c, int16_t* T, int16_t* rs, int16_t* cs, double* M),
+             (int16_t, int16_t, int16_t*, int16_t*, int16_t*, double*), (r, c, T, rs, cs, M))
+KOVA_ROUTINE("kovatevi", suu9, (int16_t n, int16_t k, int16_t* w, double* ss, double* ev, double* V),
+             (int16_t, int16_t, int16_t*, double*, double*, double*), (n, k, w, ss, ev, V))
+KOVA_ROUTINE("kovatevi", suu6,
+             (int16_t r, int16_t c, int16_t q, int16_t* T, int16_t* cs, int16_t* rs, double* ev, double* V, double* S,
+              double* C),
+             (int16_t, int16_t, int16_t, int16_t*, int16_t*, int16_t*, double*, double*, double*, double*),
+             (r, c, q, T, cs, rs, ev, V, S, C))
+KOVA_ROUTINE("kovatevi", suu8,
+             (int16_t r, int16_t c, int16_t q, int16_t* T, int16_t* cs, int16_t* rs, double* ev, double* V, double* S,
+              double* C),
+             (int16_t, int16_t, int16_t, int16_t*, int16_t*, int16_t*, double*, double*, double*, double*),
+             (r, c, q, T, cs, rs, ev, V, S, C))
+
 }  // namespace kovatevi
