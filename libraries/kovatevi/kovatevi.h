@@ -108,6 +108,35 @@ KOVA_ROUTINE("kovatevi", hhyo, (int16_t n, int16_t k, int16_t col, float* X, int
 KOVA_ROUTINE("kovatevi", scri, (int16_t n, float* x, float* y, float* z, float* V, int16_t& m),
              (int16_t, float*, float*, float*, float*, int16_t*), (n, x, y, z, V, &m))
 
+// Print masks by magnitude (text results: len bytes of the chosen mask)
+KOVA_ROUTINE("kovatevi", lud1, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", lud2, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", lud5, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", lud6, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", lud9, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", izu0, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", izu6, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", izu8, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+KOVA_ROUTINE("kovatevi", be13, (double x, int32_t len, char* dst), (double, int32_t, char*), (x, len, dst))
+
+// Graph steps, ranges and profile positions
+KOVA_ROUTINE("kovatevi", logh, (int16_t n, float& step), (int16_t, float*), (n, &step))
+KOVA_ROUTINE("kovatevi", logz, (int16_t k, float& lo, float& hi, double* mean, double* sd, int16_t* idx),
+             (int16_t, float*, float*, double*, double*, int16_t*), (k, &lo, &hi, mean, sd, idx))
+KOVA_ROUTINE("kovatevi", tev1,
+             (int16_t k, float* m1, float* s1, float* m2, float* s2, float* idx, float& hi, float& lo),
+             (int16_t, float*, float*, float*, float*, float*, float*, float*), (k, m1, s1, m2, s2, idx, &hi, &lo))
+KOVA_ROUTINE("kovatevi", izu7,
+             (int16_t n, double* x, double* y, float& minx, float& maxx, float& miny, float& maxy),
+             (int16_t, double*, double*, float*, float*, float*, float*), (n, x, y, &minx, &maxx, &miny, &maxy))
+KOVA_ROUTINE("kovatevi", tev9, (int16_t* a, int16_t* b), (int16_t*, int16_t*), (a, b))
+KOVA_ROUTINE("kovatevi", izu5, (int16_t a, int16_t b, int16_t c, int16_t d, int16_t* x, int16_t* y, int16_t& m),
+             (int16_t, int16_t, int16_t, int16_t, int16_t*, int16_t*, int16_t*), (a, b, c, d, x, y, &m))
+
+// Prefecture map tables
+KOVA_ROUTINE("kovatevi", jmap, (int16_t code, float& x, float& y), (int16_t, float*, float*), (code, &x, &y))
+KOVA_ROUTINE("kovatevi", kenm, (int32_t code, int32_t len, char* dst), (int32_t, int32_t, char*), (code, len, dst))
+
 // Quantification theory III (response table T: r x c, stride r + 1; cats of
 // suu1: 16 slots per item from index 0)
 KOVA_ROUTINE("kovatevi", suu1,
