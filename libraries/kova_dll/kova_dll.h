@@ -133,4 +133,14 @@ KOVA_ROUTINE("kova_dll", caat, (int16_t n, int16_t k, int16_t col, int16_t ldo, 
 KOVA_ROUTINE("kova_dll", mine, (int16_t n, float* x, float* w, int16_t& first, int16_t& cnt),
              (int16_t, float*, float*, int16_t*, int16_t*), (n, x, w, &first, &cnt))
 
+// Weibull curves and the logistic Newton step (nmlf's g and h accumulate)
+KOVA_ROUTINE("kova_dll", yosi, (int16_t n, int16_t k, double* b, float* x, float* cv),
+             (int16_t, int16_t, double*, float*, float*), (n, k, b, x, cv))
+KOVA_ROUTINE("kova_dll", yosj, (int16_t n, int16_t k, int32_t unused, double* b, float* x, float* cv),
+             (int16_t, int16_t, int32_t, double*, float*, float*), (n, k, unused, b, x, cv))
+KOVA_ROUTINE("kova_dll", yosk, (int16_t n, int16_t k, double c, double* b, float* x, float* y),
+             (int16_t, int16_t, double, double*, float*, float*), (n, k, c, b, x, y))
+KOVA_ROUTINE("kova_dll", nmlf, (int16_t k, int16_t n, float* x, double* b, double* g, double* h, float thr),
+             (int16_t, int16_t, float*, double*, double*, double*, float), (k, n, x, b, g, h, thr))
+
 }  // namespace kova_dll
