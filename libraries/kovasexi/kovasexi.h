@@ -214,4 +214,13 @@ KOVA_ROUTINE("kovasexi", loga, (int16_t n, float* acc, float* idx, float* rank, 
 KOVA_ROUTINE("kovasexi", logb, (int16_t n, float* acc, float* flag, float* idx),
              (int16_t, float*, float*, float*), (n, acc, flag, idx))
 
+// Fixed tables, menu texts and hit tests (inid: 20 x 2, stride 21, -1 where
+// no rank sum is significant; kand: 9 x 6, stride 10)
+KOVA_ROUTINE("kovasexi", inid, (int16_t* t), (int16_t*), (t))
+KOVA_ROUTINE("kovasexi", kand, (int16_t* t), (int16_t*), (t))
+KOVA_ROUTINE("kovasexi", kvps, (int16_t item, int32_t len, char* dst), (int16_t, int32_t, char*), (item, len, dst))
+KOVA_ROUTINE("kovasexi", jobu, (int16_t item, int32_t len, char* dst), (int16_t, int32_t, char*), (item, len, dst))
+KOVA_ROUTINE("kovasexi", cass, (int16_t& y), (int16_t*), (&y))
+KOVA_ROUTINE("kovasexi", jobt, (int16_t& y), (int16_t*), (&y))
+
 }  // namespace kovasexi
