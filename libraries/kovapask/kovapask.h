@@ -51,4 +51,38 @@ KOVA_ROUTINE("kovapask", kent, (int16_t n, float a, float b, float* x), (int16_t
 KOVA_ROUTINE("kovapask", adfp, (int16_t n, double* a, double* b, double* cm, double* dm),
              (int16_t, double*, double*, double*, double*), (n, a, b, cm, dm))
 
+// Sums for covariate adjustment and two-group comparison (comt's ssx and
+// sp, comv, comw, comx, stdm, disw and dfpr accumulate)
+KOVA_ROUTINE("kovapask", cunt, (int16_t n, float c, float* x, float& ngt, float& nlt),
+             (int16_t, float, float*, float*, float*), (n, c, x, &ngt, &nlt))
+KOVA_ROUTINE("kovapask", cott, (int16_t n, float* x, float* y, double& sumy, float& meany, double& meanx),
+             (int16_t, float*, float*, double*, float*, double*), (n, x, y, &sumy, &meany, &meanx))
+KOVA_ROUTINE("kovapask", comr, (int16_t cnt1, int16_t cnt2, float m1, float m2, float* x1, float* x2, double& ss),
+             (int16_t, int16_t, float, float, float*, float*, double*), (cnt1, cnt2, m1, m2, x1, x2, &ss))
+KOVA_ROUTINE("kovapask", coms,
+             (int16_t n, float my, double mx, float* x, float* y, double& sp, double& ssx, double& ssy),
+             (int16_t, float, double, float*, float*, double*, double*, double*), (n, my, mx, x, y, &sp, &ssx, &ssy))
+KOVA_ROUTINE("kovapask", comt,
+             (int16_t n, double mx, float my, float* x, float* y, float* ycopy, float* xcopy, double& ssx,
+              double& sp),
+             (int16_t, double, float, float*, float*, float*, float*, double*, double*),
+             (n, mx, my, x, y, ycopy, xcopy, &ssx, &sp))
+KOVA_ROUTINE("kovapask", comv, (int16_t n, float* x, double& s), (int16_t, float*, double*), (n, x, &s))
+KOVA_ROUTINE("kovapask", comw, (int16_t n, float* x, float* y, double& sx, double& sy),
+             (int16_t, float*, float*, double*, double*), (n, x, y, &sx, &sy))
+KOVA_ROUTINE("kovapask", comx, (int16_t n, double m, float* x, double& ss), (int16_t, double, float*, double*),
+             (n, m, x, &ss))
+KOVA_ROUTINE("kovapask", stdm,
+             (int16_t n, float c, float* x, float* g, double& s1, double& ss1, double& s2, double& ss2,
+              int16_t& nmiss, int16_t& cnt1, int16_t& cnt2),
+             (int16_t, float, float*, float*, double*, double*, double*, double*, int16_t*, int16_t*, int16_t*),
+             (n, c, x, g, &s1, &ss1, &s2, &ss2, &nmiss, &cnt1, &cnt2))
+KOVA_ROUTINE("kovapask", diss, (int16_t cnt1, int16_t cnt2, float* x1, float* x2, double& s, double& ss),
+             (int16_t, int16_t, float*, float*, double*, double*), (cnt1, cnt2, x1, x2, &s, &ss))
+// disw: cnt is indexed from 0 (2k + 2 class counts).
+KOVA_ROUTINE("kovapask", disw, (int16_t n, int16_t k, double a, double b, float* x, float* cnt),
+             (int16_t, int16_t, double, double, float*, float*), (n, k, a, b, x, cnt))
+KOVA_ROUTINE("kovapask", dfpr, (int16_t first, int16_t last, float c, float* x, float* w, double& s),
+             (int16_t, int16_t, float, float*, float*, double*), (first, last, c, x, w, &s))
+
 }  // namespace kovapask
