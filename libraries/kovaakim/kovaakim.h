@@ -24,4 +24,8 @@ KOVA_ROUTINE("kovaakim", tttx, (float x, double& p), (float, double*), (x, &p))
 KOVA_ROUTINE("kovaakim", corl, (int16_t n, int16_t grp, float m, float* x, float* y, float* g, double& r),
              (int16_t, int16_t, float, float*, float*, float*, double*), (n, grp, m, x, y, g, &r))
 
+// SMR significance test (k: 0, 1 at 5 %, 2 at 1 %; an observed count of 0 gives 0)
+KOVA_ROUTINE("kovaakim", smrr, (float x, double f, int16_t& k, double& p, double& q),
+             (float, double, int16_t*, double*, double*), (x, f, &k, &p, &q))
+
 }  // namespace kovaakim
