@@ -56,12 +56,13 @@ int32_t cunt(int16_t n, float c, float* x, float* ngt, float* nlt)
 }
 KOVA_EXPORT(cunt)
 
-// sumy = sum y, meany = sumy / n, meanx = sum x / n (n >= 1).
+// sumy = sum y, meany = sumy / n, meanx = sum x / n; with no values the
+// sum and both means are 0.
 int32_t cott(int16_t n, float* x, float* y, double* sumy, float* meany, double* meanx)
 {
     *sumy = sum_of(n, y);
-    *meany = static_cast<float>(*sumy / n);
-    *meanx = sum_of(n, x) / n;
+    *meany = n > 0 ? static_cast<float>(*sumy / n) : 0.0f;
+    *meanx = n > 0 ? sum_of(n, x) / n : 0.0;
     return 1;
 }
 KOVA_EXPORT(cott)

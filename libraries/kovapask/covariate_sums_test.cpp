@@ -39,6 +39,11 @@ TEST(CovariateSums, MeansSquaresAndProducts)
     EXPECT_EQ(sumy, 16.25);   // sum(y)
     EXPECT_EQ(meany, 3.25f);  // mean(y)
     EXPECT_EQ(meanx, 3.5);    // mean(x)
+    // No values: sums and means 0, not the quotient 0 / 0.
+    kovapask::cott(0, x.data(), y.data(), sumy, meany, meanx);
+    EXPECT_EQ(sumy, 0.0);
+    EXPECT_EQ(meany, 0.0f);
+    EXPECT_EQ(meanx, 0.0);
 
     // sum((x - mx)^2), sum((y - my)^2), sum((x - mx) * (y - my))
     double sp = 0, ssx = 0, ssy = 0;

@@ -56,12 +56,17 @@ int32_t simk(int16_t N, int16_t c, int16_t la, int16_t lb, float thr, float* g, 
 }
 KOVA_EXPORT(simk)
 
-// Centred sums of squares and products of y on x and q = x^2 (n >= 1): the
-// means mq, mx, my and Sxx are set; Sqq, Sxq, Syy, Sqy and Sxy are added to
-// the caller's (cleared) values before their centring.
+// Centred sums of squares and products of y on x and q = x^2: the means
+// mq, mx, my and Sxx are set; Sqq, Sxq, Syy, Sqy and Sxy are added to the
+// caller's (cleared) values before their centring. With no values the means
+// and Sxx are 0 and the other sums are left as they were.
 int32_t simm(int16_t n, double* mq, double* mx, double* my, double* Sqq, double* Sxq, double* Syy, double* Sqy,
              double* Sxy, double* Sxx, float* x, float* y)
 {
+    if (n < 1) {
+        *mq = *mx = *my = *Sxx = 0;
+        return 1;
+    }
     double sq = 0, sx = 0, sy = 0, sxx = 0;
     for (int i = 1; i <= n; ++i) {
         const double xi = x[i], yi = y[i], q = xi * xi;

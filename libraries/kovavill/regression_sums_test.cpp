@@ -86,6 +86,13 @@ TEST(RegressionSums, SimmCentredQuadraticSums)
         EXPECT_NEAR(Sxy, c.Sxy, 1e-11);
         EXPECT_NEAR(Sxx, c.Sxx, 1e-11);
     }
+    // No values: the means and Sxx are 0, the accumulated sums untouched.
+    double mq = 9, mx = 9, my = 9, Sqq = 1, Sxq = 2, Syy = 3, Sqy = 4, Sxy = 5, Sxx = 9;
+    Floats none(1, 0.0f);
+    kovavill::simm(0, mq, mx, my, Sqq, Sxq, Syy, Sqy, Sxy, Sxx, none.data(), none.data());
+    EXPECT_EQ(mq + mx + my + Sxx, 0.0);
+    EXPECT_EQ(Sqq, 1.0);
+    EXPECT_EQ(Sxy, 5.0);
 }
 
 TEST(RegressionSums, DuwrResidualsAndDurbinWatsonSums)
