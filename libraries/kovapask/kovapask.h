@@ -85,4 +85,51 @@ KOVA_ROUTINE("kovapask", disw, (int16_t n, int16_t k, double a, double b, float*
 KOVA_ROUTINE("kovapask", dfpr, (int16_t first, int16_t last, float c, float* x, float* w, double& s),
              (int16_t, int16_t, float, float*, float*, double*), (first, last, c, x, w, &s))
 
+// Survival routines (tables by columns with the stride stated; allm adds to
+// its eight sums)
+KOVA_ROUTINE("kovapask", meir,
+             (int16_t n, int16_t& next, float c, float* t, float* st, float* ut, int16_t* ev, int16_t* ce, float* r,
+              float* q),
+             (int16_t, int16_t*, float, float*, float*, float*, int16_t*, int16_t*, float*, float*),
+             (n, &next, c, t, st, ut, ev, ce, r, q))
+KOVA_ROUTINE("kovapask", kpln,
+             (int16_t n, double& g, int16_t* ce, int16_t* ev, double* s, double* se, float* q, float* r),
+             (int16_t, double*, int16_t*, int16_t*, double*, double*, float*, float*), (n, &g, ce, ev, s, se, q, r))
+KOVA_ROUTINE("kovapask", shzd, (int16_t n, int16_t k, int16_t& start, float* x, float* row),
+             (int16_t, int16_t, int16_t*, float*, float*), (n, k, &start, x, row))
+KOVA_ROUTINE("kovapask", prph,
+             (int16_t nr, int16_t k, int16_t first, int16_t nb, int16_t last, float c, double* b, float* x, double* s1,
+              double* s2, double* u, double* e, double* h, double& s0),
+             (int16_t, int16_t, int16_t, int16_t, int16_t, float, double*, float*, double*, double*, double*, double*,
+              double*, double*),
+             (nr, k, first, nb, last, c, b, x, s1, s2, u, e, h, &s0))
+KOVA_ROUTINE("kovapask", surv,
+             (int16_t n, int16_t k, int16_t m, float c, float* x, double* mean, int16_t* idx, double* b,
+              double* alpha, float* tt, double* s, float* d),
+             (int16_t, int16_t, int16_t, float, float*, double*, int16_t*, double*, double*, float*, double*, float*),
+             (n, k, m, c, x, mean, idx, b, alpha, tt, s, d))
+KOVA_ROUTINE("kovapask", alml,
+             (int16_t m, int16_t n, int16_t size0, double* w, float* ut, float* t, float* dlt, float* grp,
+              int16_t& kept),
+             (int16_t, int16_t, int16_t, double*, float*, float*, float*, float*, int16_t*),
+             (m, n, size0, w, ut, t, dlt, grp, &kept))
+KOVA_ROUTINE("kovapask", allm,
+             (int16_t m, int16_t cnt, double* w, double& var, double& obs0, double& exp0, double& obs1,
+              double& exp1, double& wvar, double& wobs0, double& wexp0),
+             (int16_t, int16_t, double*, double*, double*, double*, double*, double*, double*, double*, double*),
+             (m, cnt, w, &var, &obs0, &exp0, &obs1, &exp1, &wvar, &wobs0, &wexp0))
+
+// Canonical correlation matrix steps (an r-row matrix has stride r + 1)
+KOVA_ROUTINE("kovapask", ccca, (int16_t n, int16_t m, double* r, double* a, double* bm, double* p),
+             (int16_t, int16_t, double*, double*, double*, double*), (n, m, r, a, bm, p))
+KOVA_ROUTINE("kovapask", cccb,
+             (int16_t n, int16_t m, double* x, double* y, double* s1, double* s2, double* s3, double* s4),
+             (int16_t, int16_t, double*, double*, double*, double*, double*, double*), (n, m, x, y, s1, s2, s3, s4))
+KOVA_ROUTINE("kovapask", cccc, (int16_t n, int16_t m, double* x, double* y, double* a, double* bm, double* d),
+             (int16_t, int16_t, double*, double*, double*, double*, double*), (n, m, x, y, a, bm, d))
+KOVA_ROUTINE("kovapask", cccd, (int16_t n, double* w, double* v, double* t, double* s, double* c),
+             (int16_t, double*, double*, double*, double*, double*), (n, w, v, t, s, c))
+KOVA_ROUTINE("kovapask", ccce, (int16_t n, double* w, double* v, double* u), (int16_t, double*, double*, double*),
+             (n, w, v, u))
+
 }  // namespace kovapask
