@@ -132,4 +132,13 @@ KOVA_ROUTINE("kovapask", cccd, (int16_t n, double* w, double* v, double* t, doub
 KOVA_ROUTINE("kovapask", ccce, (int16_t n, double* w, double* v, double* u), (int16_t, double*, double*, double*),
              (n, w, v, u))
 
+// Dunnett-type critical values (a: 5 %, b: 1 %; 22 x 8 each, stride 23)
+KOVA_ROUTINE("kovapask", kvss, (float* a, float* b), (float*, float*), (a, b))
+
+// Smirnov-Grubbs outlier test (W: two columns, stride n + 1). crit = 0 means
+// the test could not be made (fewer than 3 valid values or no spread); cnt is
+// then m and share 1, which must not be read as "every value an outlier".
+KOVA_ROUTINE("kovapask", nor2, (int16_t n, float* x, float* W, int16_t& cnt, float& share, float& crit),
+             (int16_t, float*, float*, int16_t*, float*, float*), (n, x, W, &cnt, &share, &crit))
+
 }  // namespace kovapask
