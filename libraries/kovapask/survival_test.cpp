@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -93,6 +94,13 @@ TEST(KovapaskMeir, StopsWhenNobodyIsLeftAtRisk)
     EXPECT_EQ(q[2], 0);   // 1 - 1 / 1
     EXPECT_EQ(q[3], -1);  // no q at the time that ended the grouping
     EXPECT_EQ(ut[4], -1);
+
+    // A nan time equals no time, not even itself: the grouping ends before it
+    // instead of counting nothing for ever.
+    Floats t2{0, 1, 2, std::numeric_limits<float>::quiet_NaN()};
+    r[0] = 3;
+    kovapask::meir(3, next, 0.0f, t2.data(), st.data(), ut.data(), ev.data(), ce.data(), r.data(), q.data());
+    EXPECT_EQ(next, 2);
 }
 
 TEST(KovapaskShzd, HeapSortOfRowsByTheNextToLastColumn)

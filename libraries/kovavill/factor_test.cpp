@@ -302,6 +302,17 @@ TEST(KovavillVarl, RepeatedSweepsGiveRawVarimax)
         expect_column_up_to_sign(l, j, want, j, 6, 5e-8);
     }
 
+    // Rows (2, 0) and (2, 4) make the angle's denominator exactly 0 with a
+    // negative numerator: 4 phi = -pi / 2 is the maximum (criterion 384),
+    // where subtracting pi would give the minimum (128).
+    // L <- matrix(c(2,2,0,4), 2, 2); unclass(varimax(L, normalize = FALSE, eps = 1e-15)$loadings)
+    Matrix two(2, 2, 3, {2, 2, 0, 4});
+    flag = 0;
+    kovavill::varl(2, 2, two.data(), flag);
+    EXPECT_EQ(flag, 1);
+    Matrix want_two(2, 2, 3, {1.84775906377808319, 0.31702532830879138, 0.76536686773464591, 4.46088499529081250});
+    for (int j = 1; j <= 2; ++j) expect_column_up_to_sign(two, j, want_two, j, 2, 1e-8);
+
     // One factor: nothing to rotate.
     Matrix one(3, 1, 4, {0.5, 0.6, 0.7});
     flag = 1;
