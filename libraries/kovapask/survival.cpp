@@ -174,7 +174,7 @@ int32_t surv(int16_t n_, int16_t k_, int16_t m_, float c, float* x, double* mean
 {
     const int n = n_, k = k_, m = m_;
     auto X = [&](int row, int col) { return static_cast<double>(x[elem(row, col, n + 1)]); };
-    for (int j = 1; j <= k; ++j) {
+    for (int j = 1; j <= k && n >= 1; ++j) {
         double sum = 0;
         for (int row = 1; row <= n; ++row) sum += X(row, j);
         mean[j] = sum / n;
