@@ -7,8 +7,11 @@
 #include "matrix_index.h"
 #include "routine_table.h"
 
+#include <sys/mman.h>
+
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kova_dll {
@@ -35,7 +38,9 @@ constexpr int kVarimaxSweeps = 1000;
 // The inverse of a, column by column. Column i of the result solves
 // a x = e(i) by forward elimination, back substitution and a final division,
 // and is stored as row i of b, so b holds the transpose of the inverse (the
-// inverse itself for a symmetric a).
+// inverse itself for a symmetric a). sing = 1 when a pivot or a diagonal
+// element is zero (b is then untouched), or when a column of the result
+// overflows or holds a nan (the columns before it stay in b); else sing = 0.
 //
 // The elimination of a itself (pivot choice, row exchanges, reduced rows) does
 // not depend on the right-hand side, so it is done once and its row exchanges
@@ -129,22 +134,54 @@ int32_t jaco(int16_t n_, double* a, double* b, double* w, int16_t* sing)
 
 KOVA_EXPORT(jaco)
 
-// Eigenvalues and eigenvectors of the symmetric a by Jacobi rotations, each
-// on the largest off-diagonal element of the upper triangle (the last one met
-// in a row-by-row scan among equals), until that element is below 1e-9.
-// lam receives the eigenvalues in descending order and v the eigenvectors in
-// the same order, the vectors of positive eigenvalues scaled by
-// sqrt(lam(j)) and also written into a. err = 1 when a rotation cannot be
-// formed or the rotations do not meet the stop rule within their bound; lam,
-// npos and the scaling are then left undone.
-//
-// The largest element is found from a running maximum of each column of the
-// upper triangle (with the largest row among equals), so each rotation costs
-// a few passes over n elements instead of a scan of the whole triangle; the
-// pivot chosen is the one that the full scan would choose.
-int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t* err)
+namespace {
+
+// From this order on comp works on copies in large pages.
+constexpr int kLargePageOrder = 128;
+
+// A working copy of the doubles x[1..count - 1] in a fresh mapping aligned to
+// 2 MB and offered to the system for large pages (memory that the heap has
+// used before keeps its small pages); it is written back to x when it goes.
+// When not wanted, or when the memory is not to be had, it is x itself.
+class LargePageCopy {
+public:
+    LargePageCopy(double* x, size_t count, bool wanted) : x_(x), count_(count)
+    {
+        if (!wanted) return;
+        constexpr size_t kAlign = size_t{2} << 20;
+        const size_t bytes = (count * sizeof(double) + kAlign - 1) / kAlign * kAlign;
+        length_ = bytes + kAlign;
+        mapping_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping_ == MAP_FAILED) {
+            mapping_ = nullptr;
+            return;
+        }
+        const auto start = (reinterpret_cast<uintptr_t>(mapping_) + kAlign - 1) / kAlign * kAlign;
+        copy_ = reinterpret_cast<double*>(start);
+        madvise(copy_, bytes, MADV_HUGEPAGE);
+        std::memcpy(copy_ + 1, x + 1, (count - 1) * sizeof(double));
+    }
+    ~LargePageCopy()
+    {
+        if (!copy_) return;
+        std::memcpy(x_ + 1, copy_ + 1, (count_ - 1) * sizeof(double));
+        munmap(mapping_, length_);
+    }
+    LargePageCopy(const LargePageCopy&) = delete;
+    LargePageCopy& operator=(const LargePageCopy&) = delete;
+    double* data() { return copy_ ? copy_ : x_; }
+
+private:
+    double* x_;
+    size_t count_;
+    void* mapping_ = nullptr;
+    size_t length_ = 0;
+    double* copy_ = nullptr;
+};
+
+// The work of comp on a and v, both of stride n.
+void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int16_t* err)
 {
-    const int n = n_;
     *err = 0;
     auto A = [&](int r, int c) -> double& { return a[elem(r, c, n)]; };
     auto V = [&](int r, int c) -> double& { return v[elem(r, c, n)]; };
@@ -155,7 +192,7 @@ int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t
         for (int r = 1; r <= n; ++r)
             if (!std::isfinite(A(r, c))) {
                 *err = 1;
-                return 1;
+                return;
             }
 
     if (n >= 2) {
@@ -188,9 +225,8 @@ int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t
         const long bound = rotation_bound(n);
         bool converged = false;
         for (long rotation = 0; rotation < bound; ++rotation) {
-            int p = 1, q = 2;
+            int p = col_arg[2], q = 2;
             double c = col_max[2];
-            p = col_arg[2];
             for (int j = 3; j <= n; ++j) {
                 const double x = col_max[static_cast<size_t>(j)];
                 const int r = col_arg[static_cast<size_t>(j)];
@@ -211,7 +247,7 @@ int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t
             d = d + sg * std::sqrt(d * d + 4 * e * e);
             if (d == 0) {
                 *err = 1;
-                return 1;
+                return;
             }
             const double t = 2 * e / d;
             const double cs = 1 / std::sqrt(1 + t * t);
@@ -246,7 +282,7 @@ int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t
         }
         if (!converged) {
             *err = 1;
-            return 1;
+            return;
         }
     }
 
@@ -273,6 +309,34 @@ int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t
             A(r, j) = V(r, j);
         }
     }
+}
+
+}  // namespace
+
+// Eigenvalues and eigenvectors of the symmetric a by Jacobi rotations, each
+// on the largest off-diagonal element of the upper triangle (the last one met
+// in a row-by-row scan among equals), until that element is below 1e-9.
+// lam receives the eigenvalues in descending order and v the eigenvectors in
+// the same order, the vectors of positive eigenvalues scaled by
+// sqrt(lam(j)) and also written into a. err = 1 when a holds an infinity or
+// a nan, when a rotation cannot be formed, or when the rotations do not meet
+// the stop rule within their bound; lam and npos are then left as they were.
+//
+// The rotations work on copies of a and v in memory that the system may back
+// with large pages: each rotation walks along two rows of a, one element per
+// column, and with ordinary pages that walk is dominated by address
+// translation once n is a few hundred.
+//
+// The largest element is found from a running maximum of each column of the
+// upper triangle (with the largest row among equals), so each rotation costs
+// a few passes over n elements instead of a scan of the whole triangle; the
+// pivot chosen is the one that the full scan would choose.
+int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t* err)
+{
+    const int n = n_;
+    const size_t count = n > 0 ? elem(n, n, n) + 1 : 1;
+    LargePageCopy work_a(a, count, n >= kLargePageOrder), work_v(v, count, n >= kLargePageOrder);
+    rotate_and_sort(n, work_a.data(), work_v.data(), lam, npos, err);
     return 1;
 }
 
