@@ -22,8 +22,8 @@ double seconds_since(Clock::time_point start)
 }
 
 // The correlation matrix of 2p + 10 samples of p variables, each variable a
-// common factor plus noise, stored by columns with the given stride.
-std::vector<double> correlation_matrix(int p, int stride, unsigned seed)
+// common factor plus noise, stored by columns with the stride p + 1.
+std::vector<double> correlation_matrix(int p, unsigned seed)
 {
     const int n = 2 * p + 10;
     std::mt19937_64 gen(seed);
@@ -42,6 +42,7 @@ std::vector<double> correlation_matrix(int p, int stride, unsigned seed)
         const double sd = std::sqrt(ss);
         for (int i = 0; i < n; ++i) col[i] = (col[i] - mean) / sd;
     }
+    const int stride = p + 1;
     std::vector<double> r(static_cast<size_t>(stride) * p + 1, 0.0);
     for (int j = 0; j < p; ++j)
         for (int k = 0; k <= j; ++k) {
@@ -51,6 +52,16 @@ std::vector<double> correlation_matrix(int p, int stride, unsigned seed)
             r[static_cast<size_t>(k + 1) + static_cast<size_t>(stride) * j] = s;
         }
     return r;
+}
+
+// The same matrix with the column stride p.
+std::vector<double> with_stride_p(const std::vector<double>& r, int p)
+{
+    std::vector<double> a(static_cast<size_t>(p) * p + 1, 0.0);
+    for (int j = 1; j <= p; ++j)
+        for (int i = 1; i <= p; ++i)
+            a[i + static_cast<size_t>(p) * (j - 1)] = r[i + static_cast<size_t>(p + 1) * (j - 1)];
+    return a;
 }
 
 // The largest absolute element of r b - I, with r of stride sr and b of stride sb.
@@ -78,9 +89,10 @@ int main(int argc, char** argv)
                 "comp err");
     for (int p : sizes) {
         const int16_t n = static_cast<int16_t>(p);
+        const std::vector<double> r = correlation_matrix(p, 1);
 
         // jaco: a with stride p, b with stride p + 1.
-        std::vector<double> a = correlation_matrix(p, p, 1);
+        std::vector<double> a = with_stride_p(r, p);
         std::vector<double> b(static_cast<size_t>(p + 1) * p + 1);
         std::vector<double> w(static_cast<size_t>(p + 1) * (p + 1) + 1);
         int16_t sing = 0;
@@ -90,7 +102,6 @@ int main(int argc, char** argv)
         const double jaco_resid = sing ? -1 : inverse_residual(a, p, b, p + 1, p);
 
         // invm: a and b with stride p + 1; a is destroyed.
-        std::vector<double> r = correlation_matrix(p, p + 1, 1);
         std::vector<double> a2 = r;
         std::vector<double> b2(r.size());
         int16_t sing2 = 0;
@@ -100,7 +111,7 @@ int main(int argc, char** argv)
         const double invm_resid = sing2 ? -1 : inverse_residual(r, p + 1, b2, p + 1, p);
 
         // comp: a and v with stride p.
-        std::vector<double> c = correlation_matrix(p, p, 1);
+        std::vector<double> c = with_stride_p(r, p);
         std::vector<double> v(c.size()), lam(static_cast<size_t>(p) + 1);
         float npos = 0;
         int16_t err = 0;
