@@ -390,9 +390,9 @@ KOVA_EXPORT(comk)
 
 // Raw varimax rotation of the p x k loadings l (stride p + 1) in place, by
 // sweeps over all pairs of columns until a sweep changes nothing. iter = the
-// number of sweeps. err = 1 when a pair's angle has a zero denominator, or
-// when the sweeps have not settled after a thousand (l then holds the
-// loadings rotated so far).
+// number of sweeps. err = 1 when a pair's angle has a zero (or no finite)
+// denominator, or when the sweeps have not settled after a thousand (l then
+// holds the loadings rotated so far).
 int32_t rota(int16_t p_, int16_t k_, double* l, int16_t* iter, int16_t* err)
 {
     const int p = p_, k = k_;
@@ -408,7 +408,8 @@ int32_t rota(int16_t p_, int16_t k_, double* l, int16_t* iter, int16_t* err)
         }
         ++*iter;
         bool changed = false;
-        for (int i = 1; i <= k - 1; ++i)
+        // Without rows there is nothing to rotate: one sweep changes nothing.
+        for (int i = 1; i <= (p > 0 ? k - 1 : 0); ++i)
             for (int j = i + 1; j <= k; ++j) {
                 double sa = 0, sb = 0, sc = 0, sd = 0;
                 for (int r = 1; r <= p; ++r) {
@@ -419,9 +420,8 @@ int32_t rota(int16_t p_, int16_t k_, double* l, int16_t* iter, int16_t* err)
                     sc += u * u - v * v;
                     sd += 2 * u * v;
                 }
-                // With no rows every sum is 0 and so is the denominator.
-                const double den = p > 0 ? sc - (sa * sa - sb * sb) / p : 0;
-                const double num = p > 0 ? sd - 2 * sa * sb / p : 0;
+                const double den = sc - (sa * sa - sb * sb) / p;
+                const double num = sd - 2 * sa * sb / p;
                 if (den == 0 || !std::isfinite(den) || !std::isfinite(num)) {
                     *err = 1;
                     return 1;
