@@ -166,9 +166,10 @@ TEST(KovaDllComp, OneByOneReadsNoOffDiagonalElement)
 TEST(KovaDllComp, LargeMatrixConvergesPastTenThousandRotations)
 {
     // The tridiagonal matrix with 2 on the diagonal and -1 beside it has the
-    // eigenvalues 2 - 2 cos(k pi / (n + 1)), k = 1..n. With n = 120 the
-    // largest-element Jacobi method needs well over 10000 rotations.
-    const int n = 120;
+    // eigenvalues 2 - 2 cos(k pi / (n + 1)), k = 1..n. With n = 130 the
+    // largest-element Jacobi method needs well over 10000 rotations, and the
+    // routine works on copies of a and v.
+    const int n = 130;
     Matrix a(n, n, n), v(n, n, n), lam(n, 1, n), original(n, n, n);
     for (int i = 1; i <= n; ++i) {
         a(i, i) = 2;
@@ -191,6 +192,7 @@ TEST(KovaDllComp, LargeMatrixConvergesPastTenThousandRotations)
             double av = 0;
             for (int c = 1; c <= n; ++c) av += original(r, c) * v(c, j);
             EXPECT_NEAR(av, lam(j, 1) * v(r, j), 1e-8) << r << "," << j;
+            EXPECT_EQ(a(r, j), v(r, j));
         }
     }
 }
