@@ -47,13 +47,16 @@ constexpr int kVarimaxSweeps = 1000;
 // and multipliers are replayed on each unit vector; every element of the
 // result is computed by the same operations, in the same order, as a fresh
 // elimination of [a | e(i)] would use.
-int32_t jaco(int16_t n_, double* a, double* b, double* w, int16_t* sing)
+int32_t jaco(int16_t n_, double* a, double* b, double* /*w*/, int16_t* sing)
 {
     const int n = n_;
     const int s = n + 1;
     *sing = 0;
     if (n < 1) return 1;
 
+    // [a | e(i)] is held in local storage rather than in the caller's work
+    // array, which some callers size smaller than n + 1 columns of n + 1.
+    std::vector<double> w(static_cast<size_t>(s) * static_cast<size_t>(n + 1) + 1);
     auto W = [&](int r, int c) -> double& { return w[elem(r, c, s)]; };
 
     for (int c = 1; c <= n; ++c)
