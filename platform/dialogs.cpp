@@ -190,6 +190,10 @@ bool print_dialog(int from_page, int to_page)
 bool clipboard_has_text() { return !QGuiApplication::clipboard()->text().isEmpty(); }
 std::string clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
 void set_clipboard_text(std::string_view text) { QGuiApplication::clipboard()->setText(to_q(text)); }
-void clear_clipboard() { QGuiApplication::clipboard()->clear(); }
+void clear_clipboard()
+{
+    trace_line("clipboard cleared");
+    QGuiApplication::clipboard()->clear();
+}
 
 }  // namespace kova

@@ -324,6 +324,7 @@ void Form::draw_picture(std::string_view file, int x, int y)
     p.drawImage(x, y, picture);
     p.end();
     impl_->canvas->update();
+    trace_line("draw " + std::string(file) + " at " + std::to_string(x) + " " + std::to_string(y));
 }
 
 void Form::save_picture(std::string_view file, int x, int y, int width, int height)
