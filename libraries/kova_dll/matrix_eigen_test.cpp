@@ -197,16 +197,29 @@ TEST(KovaDllComp, LargeMatrixConvergesPastTenThousandRotations)
     }
 }
 
-TEST(KovaDllComp, NanInputSetsErrAndLeavesEigenvaluesAlone)
+TEST(KovaDllComp, FailuresSetErrAndLeaveEigenvaluesAlone)
 {
-    Matrix a(2, 2, 2, {1, std::numeric_limits<double>::quiet_NaN(), 0.5, 1}), v(2, 2, 2), lam(2, 1, 2, {}, 7);
-    float npos = 7;
-    int16_t err = 0;
-    kova_dll::comp(2, a.data(), v.data(), lam.data(), npos, err);
-    EXPECT_EQ(err, 1);
-    EXPECT_EQ(lam(1, 1), 7);
-    EXPECT_EQ(lam(2, 1), 7);
-    EXPECT_EQ(npos, 7.0f);
+    struct Case {
+        const char* name;
+        std::initializer_list<double> a;
+    };
+    const Case cases[] = {
+        {"nan", {1, std::numeric_limits<double>::quiet_NaN(), 0.5, 1}},
+        // Not symmetric: every rotation gives back the same matrix, so the
+        // stop rule is never met and the rotations end at their bound.
+        {"skew", {0, -1, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Matrix a(2, 2, 2, c.a), v(2, 2, 2), lam(2, 1, 2, {}, 7);
+        float npos = 7;
+        int16_t err = 0;
+        kova_dll::comp(2, a.data(), v.data(), lam.data(), npos, err);
+        EXPECT_EQ(err, 1);
+        EXPECT_EQ(lam(1, 1), 7);
+        EXPECT_EQ(lam(2, 1), 7);
+        EXPECT_EQ(npos, 7.0f);
+    }
 }
 
 TEST(KovaDllComk, TestsOfEqualTrailingEigenvalues)
