@@ -265,8 +265,8 @@ void main_screen()
 
         state.cursor = 15;
         state.pick_kind = 0;
-        PendingCodes& c = state.codes;
-        c.main_item = c.tools = c.help = c.show_results = c.exit = c.clipboard_delete = c.text_file_printer = 0;
+        // Codes left by a submenu that does not serve them are dropped here.
+        state.codes = PendingCodes{};
         arm_mouse_traps();
         f.bring_to_front();
         state.passes = 0;
@@ -284,6 +284,10 @@ void main_screen()
         set_colour(7);
         f.set_pointer(kova::Pointer::Normal);
 
+        if (state.working_copy == 1) {
+            working_copy_question();
+            continue;
+        }
         if (state.sound_played == 0 && state.result_flag == 1 && kova::file_exists("kovagotm.wav")) {
             state.sound_played = 1;
             f.set_pointer(kova::Pointer::Hourglass);

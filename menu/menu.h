@@ -7,8 +7,11 @@
 // never return.
 #pragma once
 
+#include "dialogs.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kova {
 class Form;
@@ -59,11 +62,28 @@ struct State {
 
     // Result display.
     int16_t show_counter = 0;
+
+    // Printer settings: the print dialog is shown once a run.
+    int16_t print_dialog_shown = 0;
+
+    // Group submenus.
+    int16_t radio_count = 0;    // 4, 6 or 7: which radio buttons the group uses
+    int16_t selection = 0;      // the selected radio button, 1 to 8
+    int16_t radio_event = 0;    // 1 after a radio button was clicked
+    bool explanation_open = false;  // FORM3 shows a mini explanation
 };
 
 extern State state;
 
 kova::Form& main_form();
+
+// The `count` input fields of a settings file; fields past its end are
+// empty, so a cut-short file gives defaults instead of stopping the menu.
+std::vector<std::string> read_fields(const std::string& file, int count);
+// A message box captioned with the product label.
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon);
+// The message that a program could not be started; the menu goes on.
+void report_start_failure(const std::string& program);
 
 // Start-up.
 [[noreturn]] void menu_start_up();
@@ -103,11 +123,31 @@ void check_result_text();
 void show_results();
 void choose_result_viewer(int16_t command);
 
-// Group submenus, settings, help and file tools.
+// Group submenus and their mini explanations.
 void group_submenu(int item);
-void run_tool(int16_t tool);
+int16_t submenu_loop();
+bool set_radio_values();
+void show_radios(bool on);
+void close_submenu();
+bool mini_explanation();
+void bind_radio_buttons();
+
+// Printer location and data control.
+void printer_location();
+void data_control_setting(int16_t choice);
+
+// Help documents and the text file printer.
 void help_document(int16_t document);
 void text_file_printer();
-void data_control_setting(int16_t choice);
+
+// File tools of the Tools menu.
+void run_tool(int16_t tool);
+void check_data_file();
+void delete_data_set_files();
+void delete_csv_file();
+void delete_any_file();
+void copy_data_file();
+void working_copy_question();
+void remember_data_folder(const std::string& path);
 
 }  // namespace menu

@@ -55,6 +55,7 @@ void bind_menu_bar()
 {
     for (const Binding& b : kBindings)
         kova::on_event(std::string(b.item) + "_ON", [b] { state.codes.*b.code = b.value; });
+    bind_radio_buttons();
     kova::on_close("MAINFORM", [] {
         mainform_queryclose();
         return false;

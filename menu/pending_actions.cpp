@@ -4,12 +4,7 @@
 
 namespace menu {
 
-void group_submenu(int) {}
-void run_tool(int16_t) {}
-void help_document(int16_t) {}
-void text_file_printer() {}
-void data_control_setting(int16_t) {}
-void show_results() {}
-void choose_result_viewer(int16_t) {}
+void copy_data_file() {}
+void working_copy_question() {}
 
 }  // namespace menu

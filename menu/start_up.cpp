@@ -31,19 +31,6 @@ void require(const char* file)
     if (!kova::file_exists(file)) installation_fallback();
 }
 
-// The `count` input fields of a settings file; fields past its end are
-// empty, so a cut-short file gives defaults instead of stopping the menu.
-std::vector<std::string> read_fields(const char* file, int count)
-{
-    std::vector<std::string> fields(static_cast<size_t>(count));
-    kova::TextFile in(file, kova::FileMode::Input);
-    for (auto& f : fields) {
-        if (in.eof()) break;
-        f = in.read_field();
-    }
-    return fields;
-}
-
 void restore_clipboard_watch(kova::Form& f)
 {
     bool off = kova::file_exists("kovaclip.kvb") || kova::file_exists("kovatemp.txt");
@@ -91,6 +78,27 @@ void load_item_texts()
 }
 
 }  // namespace
+
+std::vector<std::string> read_fields(const std::string& file, int count)
+{
+    std::vector<std::string> fields(static_cast<size_t>(count));
+    kova::TextFile in(file, kova::FileMode::Input);
+    for (auto& f : fields) {
+        if (in.eof()) break;
+        f = in.read_field();
+    }
+    return fields;
+}
+
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon)
+{
+    return kova::message_box(text, buttons, icon, state.label);
+}
+
+void report_start_failure(const std::string& program)
+{
+    message(program + " を起動できません", kova::Buttons::Ok, kova::Icon::Stop);
+}
 
 void installation_fallback()
 {

@@ -9,8 +9,14 @@
 //   kovaautu, kovaview.kmp the seasons of the start-up splash; kovabrek.kmp
 //   the picture shown while a long computation runs; kovavill.kmp the
 //   analysis guide's farewell; kovajmap.kmp a map background;
-//   kovawelc, kovaglas, kovadrum, kovagotm, kovagood.wav.
+//   kovawelc, kovaglas, kovadrum, kovagotm, kovagood.wav;
+//   the help documents kovahelp, kovahyou, kovachis.pdf from the texts of
+//   the same names in the help folder given as the second argument.
 #include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTextDocument>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -348,16 +354,59 @@ bool make_sounds()
     return ok;
 }
 
+// ---- help documents -------------------------------------------------------
+
+// A help text: "# " a title, "## " a section, other lines paragraphs.
+QString help_html(const QString& text)
+{
+    QString html = "<html><body>";
+    for (const QString& raw : text.split('\n')) {
+        QString line = raw.trimmed().toHtmlEscaped();
+        if (line.isEmpty()) continue;
+        if (line.startsWith("## "))
+            html += "<h2>" + line.mid(3) + "</h2>";
+        else if (line.startsWith("# "))
+            html += "<h1>" + line.mid(2) + "</h1>";
+        else
+            html += "<p>" + line + "</p>";
+    }
+    return html + "</body></html>";
+}
+
+bool write_help(const std::string& sources, const char* name)
+{
+    QFile in(QString::fromStdString(sources + "/" + name + ".txt"));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s/%s.txt\n", sources.c_str(), name);
+        return false;
+    }
+    QString text = QString::fromUtf8(in.readAll());
+    QPdfWriter pdf(QString::fromStdString(folder + "/" + name + ".pdf"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    pdf.setTitle(text.section('\n', 0, 0).mid(2));
+    pdf.setCreator("KOVA");
+    QTextDocument doc;
+    QFont font("IPAGothic");
+    font.setPointSize(10);
+    doc.setDefaultFont(font);
+    doc.setHtml(help_html(text));
+    doc.print(&pdf);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER HELP-SOURCES\n", argv[0]);
         return 2;
     }
+    QGuiApplication app(argc, argv);
     folder = argv[1];
     bool ok = draw_pictures();
     ok &= make_sounds();
+    for (const char* help : {"kovahelp", "kovahyou", "kovachis"}) ok &= write_help(argv[2], help);
     return ok ? 0 : 1;
 }
