@@ -19,22 +19,6 @@ namespace {
 const char* const kDeleteTitle = "消去するファイルの指定";
 const std::string kCancelled(1, char(27));
 
-// The folder of the last chosen data file (kovafile.kvb), "" when none;
-// `take` deletes the file after reading it.
-std::string last_folder(bool take)
-{
-    if (!kova::file_exists("kovafile.kvb")) return {};
-    std::string folder;
-    try {
-        kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
-        if (!in.eof()) folder = in.read_line();
-    } catch (const kova::RunTimeError&) {
-        folder.clear();
-    }
-    if (take) kova::delete_if_exists("kovafile.kvb");
-    return folder;
-}
-
 // How far a deletion got: 0 nothing (or a refused file), 1 the header but
 // not the values file, 2 a single chosen file.
 void report_delete_failure(int state_of_deletion, const std::string& path)
@@ -72,6 +56,20 @@ bool protected_file(const std::string& path)
 }
 
 }  // namespace
+
+std::string last_folder(bool take)
+{
+    if (!kova::file_exists("kovafile.kvb")) return {};
+    std::string folder;
+    try {
+        kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
+        if (!in.eof()) folder = in.read_line();
+    } catch (const kova::RunTimeError&) {
+        folder.clear();
+    }
+    if (take) kova::delete_if_exists("kovafile.kvb");
+    return folder;
+}
 
 void remember_data_folder(const std::string& path)
 {

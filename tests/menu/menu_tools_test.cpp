@@ -339,3 +339,123 @@ TEST_F(Menu, DeletionTools)
     ASSERT_EQ(run("menu CO33\nfile " + (inst / "kova").string() + "\nanswer OK\nclose\n"), 0) << stderr_text();
     EXPECT_TRUE(fs::exists(inst / "kova"));
 }
+
+TEST_F(Menu, DataSetCopy)
+{
+    fs::path data = root / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "set.doc", std::ios::binary) << " 2 \r\nheight\r\nweight\r\n 3 \r\n";
+    std::ofstream(data / "set.txt", std::ios::binary) << "1.5\r\n2\r\n3\r\n60\r\n-999\r\n70.25\r\n";
+    const std::string header = " 2 \r\nheight\r\nweight\r\n 3 \r\n";
+    const std::string values = " 1.5 \r\n 2 \r\n 3 \r\n 60 \r\n-999 \r\n 70.25 \r\n";
+    auto copy = [&](const std::string& from, const std::string& to, const std::string& more = "") {
+        put("kova.kvb", " 4 \r\n");
+        return run("menu CO2\nfile " + (data / from).string() + "\nfile " + (data / to).string() + "\n" + more +
+                   "close\n");
+    };
+    // The destination's name gets ".doc"; the values go beside it.
+    ASSERT_EQ(copy("set.doc", "copy"), 0) << stderr_text();
+    EXPECT_EQ(read(data / "copy.doc"), header);
+    EXPECT_EQ(read(data / "copy.txt"), values);
+    EXPECT_FALSE(has("msgbox")) << trace;
+    EXPECT_EQ(work("kovafile.kvb"), data.string() + "/\r\n");
+    // Onto itself: both files rewritten from the values read.
+    ASSERT_EQ(copy("set.doc", "set.doc"), 0) << stderr_text();
+    EXPECT_EQ(read(data / "set.doc"), header);
+    EXPECT_EQ(read(data / "set.txt"), values);
+    // A values file that cannot be written is reported, and no half copy stays.
+    fs::create_directory(data / "bad.txt");
+    ASSERT_EQ(copy("set.doc", "bad.doc", "answer OK\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"コピーに失敗しました\" OK information -> OK")) << trace;
+    EXPECT_FALSE(fs::exists(data / "bad.doc"));
+    // A values file that ends early is not copied; neither is a cancelled copy.
+    std::ofstream(data / "short.doc", std::ios::binary) << " 2 \r\na\r\nb\r\n 3 \r\n";
+    std::ofstream(data / "short.txt", std::ios::binary) << "1\r\n2\r\n3\r\n4\r\n5\r\n";
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run("menu CO2\nfile " + (data / "short.doc").string() + "\nanswer OK\nmenu CO2\nfile-cancel\nanswer OK\nclose\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(count("コピーに失敗しました"), 2u) << trace;
+}
+
+TEST_F(Menu, CsvCopy)
+{
+    fs::path data = root / "data";
+    fs::create_directories(data);
+    struct Case {
+        const char* source;
+        std::string copy;
+    } cases[] = {
+        // A names row of numbers is the first sample.
+        {"1,2,3\r\n4,5,6\r\n7,8,9\r\n", "var 1,var 2,var 3\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n"},
+        // Empty fields are missing values; names beyond the row are "var" names.
+        {"a,b\r\n1,,3\r\n4,5,\r\n", "a,b,var 3\r\n1,-999,3\r\n4,5,-999\r\n"},
+        {"x,y\r\n.5,/0\r\n-2, \r\n3,4\r\n", "x,y\r\n.5,-999\r\n-2,-999\r\n3,4\r\n"},
+        // Trailing samples and variables that hold only 0 and -999 are dropped.
+        {"a,b,c\r\n1,2,0\r\n3,4,-999\r\n0,-999,0\r\n", "a,b\r\n1,2\r\n3,4\r\n"},
+        // A first name beginning with ID is written with a full-width ＩＤ
+        // (82 68 82 63); other names are cut to 34 bytes.
+        {"IDnumber,abcdefghijklmnopqrstuvwxyz0123456789\r\n1,2\r\n",
+         "\x82\x68\x82\x63number,abcdefghijklmnopqrstuvwxyz01234567\r\n1,2\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(data / "in.csv", std::ios::binary) << c.source;
+        fs::remove(data / "out.csv");
+        put("kova.kvb", " 4 \r\n");
+        ASSERT_EQ(run("menu CO2\nfile " + (data / "in.csv").string() + "\nfile " + (data / "out.csv").string() +
+                      "\nclose\n"),
+                  0)
+            << c.source << stderr_text();
+        EXPECT_EQ(read(data / "out.csv"), c.copy) << c.source;
+        EXPECT_FALSE(has("msgbox")) << c.source << trace;
+    }
+    // Refused: onto itself, an empty first data row, and a name in capitals
+    // (not taken as CSV: its header DATA.doc is missing).
+    std::ofstream(data / "in.csv", std::ios::binary) << "a,b\r\n1,2\r\n";
+    std::ofstream(data / "empty.csv", std::ios::binary) << "a,b\r\n\r\n1,2\r\n";
+    std::ofstream(data / "DATA.CSV", std::ios::binary) << "a,b\r\n1,2\r\n";
+    for (const std::string& script :
+         {"file " + (data / "in.csv").string() + "\nfile " + (data / "in.csv").string() + "\n",
+          "file " + (data / "empty.csv").string() + "\n", "file " + (data / "DATA.CSV").string() + "\n"}) {
+        put("kova.kvb", " 4 \r\n");
+        ASSERT_EQ(run("menu CO2\n" + script + "answer OK\nclose\n"), 0) << script << stderr_text();
+        EXPECT_TRUE(has("\"コピーに失敗しました\" OK information -> OK")) << script << trace;
+    }
+    EXPECT_EQ(read(data / "in.csv"), "a,b\r\n1,2\r\n");
+}
+
+TEST_F(Menu, LeftoverWorkingCopyIsSavedBeforeItIsDeleted)
+{
+    fs::create_directories(root / "data");
+    std::string dest = (root / "data" / "saved.doc").string();
+    auto leftover = [&] {
+        put("kvtempo.doc", " 1 \r\nx\r\n 2 \r\n");
+        put("kvtempo.txt", "5\r\n6\r\n");
+        put("kova.kvb", " 4 \r\n");
+    };
+    const std::string question =
+        "msgbox \"KOVA V9.6\" \"データ編集中の一時ファイルがあります。データファイルとして保存しますか ?\" YES/NO question";
+    // A cancelled save keeps the working copy; the question comes once a run.
+    leftover();
+    ASSERT_EQ(run("answer YES\nfile-cancel\nkey e\n"), 0) << stderr_text();
+    EXPECT_EQ(count(question), 1u) << trace;
+    EXPECT_TRUE(has("save-dialog \"コピーする場所の指定\" \"ﾃｷｽﾄ(*.doc)\" \"*.doc\"")) << trace;
+    EXPECT_TRUE(exists("kvtempo.doc"));
+    EXPECT_TRUE(exists("kvtempo.txt"));
+    // Saved: the data set is written, then the working copy deleted.
+    leftover();
+    ASSERT_EQ(run("answer YES\nfile " + dest + "\nkey e\n"), 0) << stderr_text();
+    EXPECT_EQ(read(dest), " 1 \r\nx\r\n 2 \r\n");
+    EXPECT_EQ(read(root / "data" / "saved.txt"), " 5 \r\n 6 \r\n");
+    EXPECT_FALSE(exists("kvtempo.doc"));
+    EXPECT_FALSE(exists("kvtempo.txt"));
+    // No: the working copy is dropped. Only one of the two files: no question.
+    leftover();
+    ASSERT_EQ(run("answer NO\nkey e\n"), 0) << stderr_text();
+    EXPECT_FALSE(exists("kvtempo.doc"));
+    put("kvtempo.txt", "5\r\n6\r\n");
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run("key e\n"), 0) << stderr_text();
+    EXPECT_FALSE(has("msgbox"));
+    EXPECT_TRUE(exists("kvtempo.txt"));
+}
