@@ -645,6 +645,7 @@ Form::Form(std::string name) : name_(std::move(name)), impl_(new Impl)
     win->setFixedSize(win->sizeHint());
     int left = json_int(o, "left", -1), top = json_int(o, "top", -1);
     if (left >= 0 && top >= 0) win->move(left, top);
+    impl_->centred = (left < 0 || top < 0) && name_ != "MAINFORM";
 
     impl_->image = QImage(cw, ch, QImage::Format_RGB32);
     impl_->bg_index = impl_->cls_bg = json_int(o, "background", 15);
@@ -672,6 +673,8 @@ void Form::show()
         // Headless: the window exists for painting and capture, never on a screen.
         impl_->window->setAttribute(Qt::WA_DontShowOnScreen, true);
     }
+    if (QWidget* main = gui::main_window(); impl_->centred && main)
+        impl_->window->move(main->frameGeometry().center() - impl_->window->rect().center());
     impl_->window->show();
     if (name_ == "MAINFORM" && impl_->window->pos() == QPoint(0, 0) && QGuiApplication::primaryScreen()) {
         QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

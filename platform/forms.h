@@ -7,7 +7,8 @@
 // resource file, a JSON file embedded in the executable as ":/kova/forms.json":
 //
 //   { "MAINFORM": { "caption": "...", "width": 646, "height": 457,
-//                   "left": -1, "top": -1,            (-1: centred)
+//                   "left": -1, "top": -1,            (-1: centred on the screen,
+//                                                      other forms on the main form)
 //                   "background": 14, "font": ["FixedSys", 18],
 //                   "border": "fixed" | "single" | "none",
 //                   "controls": [ { "type": "button" | "radio" | "check" | "edit" | "label",

@@ -52,6 +52,7 @@ struct kova::Form::Impl {
     std::map<std::string, bool> edit_crlf;        // edit boxes whose text came with CR LF
     bool shown = false;
     bool screen_dirty = true;
+    bool centred = false;  // placed at the centre of the main form when shown
 
     // Text screen.
     int cell_w = 8, cell_h = 18, glyph_px = 16;

@@ -202,6 +202,17 @@ TEST_F(Gui, ControlsAndMenus)
     EXPECT_EQ(f().client_height(), 432);
 }
 
+TEST_F(Gui, AFormWithoutAPlaceIsCentredOnTheMainForm)
+{
+    f().impl()->window->move(120, 80);
+    Form& notice = form("FORM3");
+    notice.show();
+    QPoint main = f().impl()->window->frameGeometry().center();
+    QPoint centre = notice.impl()->window->frameGeometry().center();
+    EXPECT_LE((main - centre).manhattanLength(), 4) << main.x() << "," << main.y() << " " << centre.x() << "," << centre.y();
+    unload_form("FORM3");
+}
+
 TEST_F(Gui, PrinterLocationThatNamesNoPrinterIsAnError)
 {
     unsetenv("KOVA_PRINT_TO");
