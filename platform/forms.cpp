@@ -94,6 +94,13 @@ struct App {
     // Never destroyed: the window system's own statics go first at exit.
     QApplication* qt = nullptr;
     std::map<std::string, std::unique_ptr<Form>> forms;
+
+    // The windows stay at exit: the window system's own statics may already
+    // be gone when this object is destroyed.
+    ~App()
+    {
+        for (auto& entry : forms) entry.second.release();
+    }
     std::map<std::string, std::function<void()>> handlers;
     std::map<std::string, std::function<bool()>> close_handlers;
     std::map<Mouse, std::function<void(int, int)>> mouse_handlers;
