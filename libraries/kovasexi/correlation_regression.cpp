@@ -119,7 +119,9 @@ KOVA_EXPORT(tako)
 
 // Sums of cross products of deviations S(i, j) of the m x 6 polynomial
 // matrix X (column length m) about mean[1..6], and the standard deviations
-// sd[i] = sqrt(S(i, i) / (m - 1)). The caller passes m >= 2.
+// sd[i] = sqrt(S(i, i) / (m - 1)). With fewer than two rows there is no
+// spread: sd is 0 rather than the NaN of 0 / 0, so that logf gives each
+// variable correlation 0.
 int32_t logc(int16_t m, double* X, double* mean, double* S, double* sd)
 {
     const long stride = m + 1L;
@@ -132,7 +134,7 @@ int32_t logc(int16_t m, double* X, double* mean, double* S, double* sd)
             S[moment(i, j)] = s;
             S[moment(j, i)] = s;
         }
-        sd[i] = std::sqrt(S[moment(i, i)] / (m - 1));
+        sd[i] = m >= 2 ? std::sqrt(S[moment(i, i)] / (m - 1)) : 0.0;
     }
     return 1;
 }

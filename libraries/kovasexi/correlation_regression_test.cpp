@@ -161,6 +161,24 @@ TEST_F(PolynomialRegression, LogcAndLogfMomentsCorrelationsAndT)
     }
 }
 
+TEST(CorrelationRoutines, OneCompletePairHasNoSpreadAndNoCorrelation)
+{
+    // A single row: every deviation is 0, so S = 0, sd = 0 (not 0 / 0) and
+    // logf gives the identity.
+    Doubles P(2 * 6, 0.0), mean{0, 2, 4, 8, 16, 32, 5};
+    for (int c = 1; c <= 6; ++c) P[1 + 2 * (c - 1)] = mean[c];
+    Doubles S(49, 7.0), sd(7, 7.0), R(49, 7.0);
+    kovasexi::logc(1, P.data(), mean.data(), S.data(), sd.data());
+    kovasexi::logf(1, R.data(), S.data(), sd.data());
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(sd[i], 0.0) << i;
+        for (int j = 1; j <= 6; ++j) {
+            EXPECT_EQ(at(S, i, j), 0.0) << i << "," << j;
+            EXPECT_EQ(at(R, i, j), i == j ? 1.0 : 0.0) << i << "," << j;
+        }
+    }
+}
+
 TEST(CorrelationRoutines, LogfClampsPerfectCorrelationAndZeroesConstants)
 {
     // Five rows: r = S / (sd sd (m - 1)) with unit sds, so S = 4 r.
