@@ -5,6 +5,7 @@
 #include "normal_deviate.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -300,7 +301,8 @@ int32_t cval(float chi, float df, double* p)
     } else {
         prob = chi_square_series(x, d);
     }
-    *p = (prob < 0 ? 0 : prob) * 100;
+    // The odd-df polynomial can overshoot 1 by a few 1e-7 at tiny chi.
+    *p = std::clamp(prob, 0.0, 1.0) * 100;
     return 1;
 }
 KOVA_EXPORT(cval)

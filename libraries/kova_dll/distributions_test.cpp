@@ -333,6 +333,10 @@ TEST(Cval, GuardsAndClosedValues)
     EXPECT_NEAR(cval(150, 120), 3.3073480911304678, 1e-7);   // 100*pchisq(150,120,lower=F)
     EXPECT_NEAR(cval(150, 120.5f), 3.5435662964280046, 1e-7);  // 100*pchisq(150,120.5,lower=F)
     for (float chi : {0.0f, -4.0f}) EXPECT_EQ(cval(chi, 3), 100);
+    // 100*pchisq(0.0072,13,lower=F) is 100 to 15 digits; the polynomial
+    // alone would give a few 1e-5 above it.
+    EXPECT_LE(cval(0.0072f, 13), 100.0);
+    EXPECT_NEAR(cval(0.0072f, 13), 100.0, 3e-5);
     for (float df : {0.5f, 0.0f, -1.0f, kNaN}) EXPECT_EQ(cval(5, df), 100) << df;
     // Arguments far beyond any table end with a probability, not a hang.
     for (float df : {1e20f, 1e30f}) {
