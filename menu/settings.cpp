@@ -14,6 +14,7 @@ namespace menu {
 namespace {
 
 const char* const kWriteFailure = "ハードディスクに書き込みができません";
+const char* const kPrinterFileFailure = "プリンタ設定用ファイルは作成済です";
 
 void printer_defaults()
 {
@@ -24,8 +25,8 @@ void printer_defaults()
 }
 
 // Writes kova.prn; an old file is replaced only by a complete new one.
-// False, after the message, when the file cannot be written.
-bool write_printer_settings()
+// False, after the caller's failure message, when the file cannot be written.
+bool write_printer_settings(const char* failure, kova::Icon icon)
 {
     try {
         kova::TextFile out("kova.prn", kova::FileMode::Output, true);
@@ -35,7 +36,7 @@ bool write_printer_settings()
         out.close();
         return true;
     } catch (const kova::RunTimeError&) {
-        message(kWriteFailure, kova::Buttons::Ok, kova::Icon::Stop);
+        message(failure, kova::Buttons::Ok, icon);
         return false;
     }
 }
@@ -70,7 +71,7 @@ void printer_location()
     if (location == std::string(1, char(27))) return;
     printer_defaults();
     state.printer_location = location;
-    write_printer_settings();
+    write_printer_settings(kPrinterFileFailure, kova::Icon::Information);
 }
 
 void data_control_setting(int16_t choice)
@@ -109,7 +110,7 @@ void data_control_setting(int16_t choice)
         state.data_control = "1";
     }
     mark_data_control();
-    write_printer_settings();
+    write_printer_settings(kWriteFailure, kova::Icon::Stop);
 }
 
 }  // namespace menu

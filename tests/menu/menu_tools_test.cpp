@@ -184,6 +184,16 @@ TEST_F(Menu, PrinterLocation)
     ASSERT_EQ(run("menu CO4\nprint OK\nanswer YES\ninput\nmenu CO4\nanswer YES\ninput-cancel\nclose\n"), 0)
         << stderr_text();
     EXPECT_EQ(work("kova.prn"), printer_settings("", "1"));
+
+    // A kova.prn that cannot be written: the printer location's own message
+    // (OK, information icon), not the one of data control.
+    fs::remove(home / "kova.prn");
+    fs::create_directory(home / "kova.prn");
+    put("kova.prn/keep", "x");
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run("menu CO4\nprint OK\nanswer YES\ninput LPT2\nanswer OK\nclose\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"プリンタ設定用ファイルは作成済です\" OK information -> OK")) << trace;
+    EXPECT_FALSE(has("ハードディスクに書き込みができません"));
 }
 
 TEST_F(Menu, HelpDocumentsAndTheTextFilePrinter)
