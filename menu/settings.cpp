@@ -14,7 +14,6 @@ namespace menu {
 namespace {
 
 const char* const kWriteFailure = "ハードディスクに書き込みができません";
-const char* const kPrinterFileFailure = "プリンタ設定用ファイルは作成済です";
 
 void printer_defaults()
 {
@@ -25,8 +24,8 @@ void printer_defaults()
 }
 
 // Writes kova.prn; an old file is replaced only by a complete new one.
-// False, after the caller's failure message, when the file cannot be written.
-bool write_printer_settings(const char* failure, kova::Icon icon)
+// False, after the message, when the file cannot be written.
+bool write_printer_settings()
 {
     try {
         kova::TextFile out("kova.prn", kova::FileMode::Output, true);
@@ -36,7 +35,7 @@ bool write_printer_settings(const char* failure, kova::Icon icon)
         out.close();
         return true;
     } catch (const kova::RunTimeError&) {
-        message(failure, kova::Buttons::Ok, icon);
+        message(kWriteFailure, kova::Buttons::Ok, kova::Icon::Stop);
         return false;
     }
 }
@@ -71,7 +70,7 @@ void printer_location()
     if (location == std::string(1, char(27))) return;
     printer_defaults();
     state.printer_location = location;
-    write_printer_settings(kPrinterFileFailure, kova::Icon::Information);
+    write_printer_settings();
 }
 
 void data_control_setting(int16_t choice)
@@ -110,7 +109,7 @@ void data_control_setting(int16_t choice)
         state.data_control = "1";
     }
     mark_data_control();
-    write_printer_settings(kWriteFailure, kova::Icon::Stop);
+    write_printer_settings();
 }
 
 }  // namespace menu

@@ -185,15 +185,15 @@ TEST_F(Menu, PrinterLocation)
         << stderr_text();
     EXPECT_EQ(work("kova.prn"), printer_settings("", "1"));
 
-    // A kova.prn that cannot be written: the printer location's own message
-    // (OK, information icon), not the one of data control.
+    // A kova.prn that cannot be written is reported as a failure, never as
+    // a file that was created.
     fs::remove(home / "kova.prn");
     fs::create_directory(home / "kova.prn");
     put("kova.prn/keep", "x");
     put("kova.kvb", " 4 \r\n");
     ASSERT_EQ(run("menu CO4\nprint OK\nanswer YES\ninput LPT2\nanswer OK\nclose\n"), 0) << stderr_text();
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"プリンタ設定用ファイルは作成済です\" OK information -> OK")) << trace;
-    EXPECT_FALSE(has("ハードディスクに書き込みができません"));
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"ハードディスクに書き込みができません\" OK stop -> OK")) << trace;
+    EXPECT_FALSE(has("プリンタ設定用ファイルは作成済です"));
 }
 
 TEST_F(Menu, HelpDocumentsAndTheTextFilePrinter)
