@@ -58,7 +58,7 @@ QColor b_color(int i)
 
 QString font_family(std::string_view name)
 {
-    if (name.find("Ｐ") != std::string_view::npos || name.find("P") == 2) return "IPAPGothic";
+    if (name.find("Ｐ") != std::string_view::npos) return "IPAPGothic";
     return "IPAGothic";
 }
 
@@ -68,21 +68,27 @@ Qt::PenStyle qt_pen_style(PenStyle style)
     return styles[std::clamp(static_cast<int>(style), 0, 4)];
 }
 
-QFont point_font(std::string_view name, int points, bool bold)
+namespace {
+QFont text_font(std::string_view name, bool bold)
 {
     QFont f(font_family(name));
-    f.setPointSize(points > 0 ? points : 9);
     f.setBold(bold);
     f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+}  // namespace
+
+QFont point_font(std::string_view name, int points, bool bold)
+{
+    QFont f = text_font(name, bold);
+    f.setPointSize(points > 0 ? points : 9);
     return f;
 }
 
 QFont pixel_font(std::string_view name, int pixels, bool bold)
 {
-    QFont f(font_family(name));
+    QFont f = text_font(name, bold);
     f.setPixelSize(pixels > 0 ? pixels : 16);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

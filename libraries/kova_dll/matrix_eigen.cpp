@@ -20,16 +20,6 @@ namespace {
 
 using kova::elem;
 
-// The largest number of rotations comp makes before it gives up. The
-// classical Jacobi method needs a small multiple of n^2 / 2 rotations; the
-// bound leaves ample room for that and still ends a matrix that cannot meet
-// the stop rule (one holding a nan, say).
-long rotation_bound(int n)
-{
-    const long square = static_cast<long>(n) * n;
-    return square * 32 > 10000 ? square * 32 : 10000;
-}
-
 // The largest number of varimax sweeps rota makes.
 constexpr int kVarimaxSweeps = 1000;
 
@@ -225,7 +215,7 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
         };
         for (int q = 2; q <= n; ++q) rescan(q);
 
-        const long bound = rotation_bound(n);
+        const long bound = kova::jacobi_rotation_bound(n);
         bool converged = false;
         for (long rotation = 0; rotation < bound; ++rotation) {
             int p = col_arg[2], q = 2;

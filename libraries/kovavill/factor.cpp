@@ -21,17 +21,6 @@ namespace {
 
 using kova::elem;
 
-// The largest number of rotations shop makes. Jacobi rotations on the
-// largest element need a small multiple of n^2 / 2 of them; the bound leaves
-// ample room for that and ends a matrix whose off-diagonal elements cannot
-// all fall below the stop threshold (entries so large that rounding alone
-// leaves more than 1e-15).
-long shop_rotation_bound(int n)
-{
-    const long square = static_cast<long>(n) * n;
-    return square * 32 > 10000 ? square * 32 : 10000;
-}
-
 constexpr int kVarimaxSweeps = 2000;
 
 // The angle of one varimax rotation of a pair of factors from the sums
@@ -217,7 +206,7 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
         };
         for (int q = 2; q <= n; ++q) rescan(q);
 
-        const long bound = shop_rotation_bound(n);
+        const long bound = kova::jacobi_rotation_bound(n);
         bool settled = false;
         for (long rotation = 0; rotation <= bound; ++rotation) {
             double largest = kNone;
