@@ -1,54 +1,31 @@
 // Whole-program runs of the two test programs under scripts: every kind of
 // script line, the transcript, the saved picture, the printed PDF, a waited
 // start and a chain, and the stops of a script that does not fit.
-#include "files.h"
-#include "folders.h"
+#include "installation.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Scenario : public ::testing::Test {
+// The two test programs in a test installation folder; printing goes to a
+// PDF file in the work folder.
+class Scenario : public ::testing::Test, public kova_test::Installation {
 protected:
-    void SetUp() override
+    Scenario()
+        : Installation(std::string("scenario_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
-        home = fs::temp_directory_path() / ("kova_scenario_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(home);
-        fs::create_directories(home);
+        program("kovatgui");
+        program("kovatgu2");
+        env = "KOVA_PRINT_TO='" + (home / "print.pdf").string() + "'";
     }
-    void TearDown() override { fs::remove_all(home); }
-
-    // Runs a program of the tests folder with a script; returns its exit code.
-    int run(const std::string& program, const std::string& script)
-    {
-        std::ofstream(home / "script.txt") << script;
-        std::string cmd = "cd '" + home.string() + "' && env KOVA_HOME='" + home.string() + "' KOVA_INPUT='" +
-                          (home / "script.txt").string() + "' KOVA_TRACE='" + (home / "trace.txt").string() +
-                          "' KOVA_PRINT_TO='" + (home / "print.pdf").string() +
-                          "' KOVA_CLOCK='2026-02-03 09:05:07' QT_QPA_PLATFORM=offscreen '" +
-                          kova::install_folder() + "/" + program + "' 2>'" + (home / "stderr.txt").string() + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string read(const std::string& name)
-    {
-        std::ifstream in(home / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string read(const std::string& name) { return work(name); }
     bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-    fs::path home;
 };
 
 }  // namespace
@@ -90,8 +67,8 @@ kovatgu2: answer OK
 key q
 )"),
               0)
-        << read("stderr.txt");
-    std::string t = read("trace.txt");
+        << stderr_text();
+    const std::string& t = trace;
     // Screens at each wait for input, with their rows and colours.
     EXPECT_TRUE(has(t, "[kovatgui] 00|KOVA テスト ｶﾀｶﾅ")) << t;
     EXPECT_TRUE(has(t, "[kovatgui]   |colours 0-79:ffffff/-")) << t;       // text 7 on 2, function 4
@@ -138,8 +115,8 @@ key q
 
 TEST_F(Scenario, ChainHandsTheScriptToTheNextProgram)
 {
-    ASSERT_EQ(run("kovatgui", "key x\nkovatgu2: key z\nanswer OK\n"), 0) << read("stderr.txt");
-    std::string t = read("trace.txt");
+    ASSERT_EQ(run("kovatgui", "key x\nkovatgu2: key z\nanswer OK\n"), 0) << stderr_text();
+    const std::string& t = trace;
     EXPECT_TRUE(has(t, "[kovatgui] chain kovatgu2.exe \"chained\""));
     EXPECT_TRUE(has(t, "[kovatgu2] 00|second: chained"));
     EXPECT_TRUE(has(t, "[kovatgu2] < answer OK"));
@@ -160,8 +137,7 @@ TEST_F(Scenario, AScriptThatDoesNotFitStopsTheProgram)
         {"click NOSUCH\n", "line 1: no control NOSUCH"},
     };
     for (const auto& c : cases) {
-        fs::remove(home / "script.txt.pos");
         EXPECT_EQ(run("kovatgui", c.script), 3) << c.script;
-        EXPECT_TRUE(has(read("stderr.txt"), c.message)) << c.script << read("stderr.txt");
+        EXPECT_TRUE(has(stderr_text(), c.message)) << c.script << stderr_text();
     }
 }

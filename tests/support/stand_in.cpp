@@ -1,6 +1,6 @@
-// A stand-in for a program of the package that the menu starts: it writes
-// its start and its argument text to the transcript and ends. Copied under
-// the name of the program it stands for into a test installation folder.
+// A stand-in for a program of the package that another program starts: it
+// writes its start and its argument text to the transcript and ends. Copied
+// under the name of the program it stands for into a test installation folder.
 #include "folders.h"
 #include "programs.h"
 #include "trace.h"

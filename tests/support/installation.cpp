@@ -1,0 +1,110 @@
+#include "installation.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kova_test {
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+namespace {
+
+// A built program or file: the package's own installation folder first,
+// then the folder of the test programs.
+fs::path built(const std::string& name)
+{
+    fs::path p = fs::path(KOVA_BUILD_INSTALL_DIR) / name;
+    return fs::exists(p) ? p : fs::path(KOVA_BUILD_TEST_DIR) / name;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+}  // namespace
+
+Installation::Installation(const std::string& name)
+    : root(fs::temp_directory_path() / ("kova_" + name + "_" + std::to_string(::getpid()))),
+      inst(root / "inst"),
+      home(root / "home")
+{
+    fs::remove_all(root);
+    fs::create_directories(inst);
+    fs::create_directories(home);
+}
+
+Installation::~Installation()
+{
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+void Installation::program(const std::string& name)
+{
+    fs::copy_file(built(name), inst / name, fs::copy_options::overwrite_existing);
+}
+
+void Installation::link(std::initializer_list<std::string> names)
+{
+    for (const std::string& n : names) fs::create_symlink(built(n), inst / n);
+}
+
+void Installation::stand_in(std::initializer_list<std::string> names)
+{
+    for (const std::string& n : names) fs::copy_file(KOVA_STAND_IN, inst / n, fs::copy_options::overwrite_existing);
+}
+
+std::string Installation::outside(const std::string& name)
+{
+    fs::copy_file(KOVA_STAND_IN, root / name, fs::copy_options::overwrite_existing);
+    return (root / name).string();
+}
+
+void Installation::uninstall(const std::string& name) { fs::remove(inst / name); }
+
+void Installation::put(const std::string& name, const std::string& bytes)
+{
+    std::ofstream(home / name, std::ios::binary) << bytes;
+}
+
+bool Installation::exists(const std::string& name) const { return fs::exists(home / name); }
+
+std::string Installation::work(const std::string& name) const { return read_file(home / name); }
+
+int Installation::run(const std::string& program, const std::string& script, const std::string& clock)
+{
+    std::ofstream(root / "script.txt", std::ios::binary) << script;
+    fs::remove(root / "script.txt.pos");
+    fs::remove(root / "trace.txt");
+    std::string cmd = "cd " + quoted(home) + " && env KOVA_HOME=" + quoted(home) + " KOVA_INPUT=" +
+                      quoted(root / "script.txt") + " KOVA_TRACE=" + quoted(root / "trace.txt") + " KOVA_CLOCK='" +
+                      clock + "' QT_QPA_PLATFORM=offscreen " + env + " " + quoted(inst / program) + " 2>" +
+                      quoted(root / "stderr.txt");
+    int status = std::system(cmd.c_str());
+    trace = read_file(root / "trace.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Installation::stderr_text() const { return read_file(root / "stderr.txt"); }
+
+bool Installation::has(const std::string& part) const { return trace.find(part) != std::string::npos; }
+
+size_t Installation::count(const std::string& part) const
+{
+    size_t n = 0;
+    for (size_t p = trace.find(part); p != std::string::npos; p = trace.find(part, p + 1)) ++n;
+    return n;
+}
+
+bool Installation::before(const std::string& part, const std::string& later) const
+{
+    size_t a = trace.find(part), b = trace.find(later);
+    return a != std::string::npos && b != std::string::npos && a < b;
+}
+
+}  // namespace kova_test

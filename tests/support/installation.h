@@ -1,0 +1,63 @@
+// The one builder of a test installation folder: a fresh root under the
+// temporary folder with an installation folder (inst/) that holds copies of
+// chosen programs, links to chosen libraries and installed files, and
+// stand-in programs under the names of the programs they stand for, and a
+// work folder of its own (home/). A run starts one program of the folder
+// headless under a script and keeps its transcript and its stderr. The
+// menu, the frame and every program test build their folders here.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace kova_test {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path);
+
+class Installation {
+public:
+    // A new, empty root named after `name` (with the process id).
+    explicit Installation(const std::string& name);
+    ~Installation();
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    // A copy of a built program (from the build's installation folder, else
+    // its tests folder): a program finds its installation folder from its own
+    // path, so it is copied, not linked.
+    void program(const std::string& name);
+    // Links to built libraries or installed files (pictures, sounds, help).
+    void link(std::initializer_list<std::string> names);
+    // The stand-in program, which writes its start and its argument text to
+    // the transcript, under each of the names.
+    void stand_in(std::initializer_list<std::string> names);
+    // The stand-in program outside the installation folder (for an outside
+    // program such as the text viewer); gives its path.
+    std::string outside(const std::string& name);
+    void uninstall(const std::string& name);
+
+    // Files of the work folder.
+    void put(const std::string& name, const std::string& bytes);
+    bool exists(const std::string& name) const;
+    std::string work(const std::string& name) const;
+
+    // Runs a program of the installation folder in the work folder with a
+    // script, at a given time, with `env` added; gives its exit code (-1 when
+    // it did not end by itself) and keeps its transcript in `trace`.
+    int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07");
+    std::string stderr_text() const;
+
+    // Transcript questions: a part anywhere, how often, and in which order.
+    bool has(const std::string& part) const;
+    size_t count(const std::string& part) const;
+    bool before(const std::string& part, const std::string& later) const;
+
+    fs::path root, inst, home;
+    std::string trace;
+    std::string env;  // more environment for the runs: "NAME=value ..."
+};
+
+}  // namespace kova_test
