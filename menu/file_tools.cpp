@@ -17,7 +17,6 @@ namespace menu {
 namespace {
 
 const char* const kDeleteTitle = "消去するファイルの指定";
-const std::string kCancelled(1, char(27));
 
 // How far a deletion got: 0 nothing (or a refused file), 1 the header but
 // not the values file, 2 a single chosen file.
@@ -100,7 +99,7 @@ void check_data_file()
 {
     std::string folder = last_folder(true);
     std::string path = kova::open_file_dialog("データ確認するファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
-    if (path == kCancelled) return;
+    if (path == kova::kCancelled) return;
     remember_data_folder(path);
     try {
         kova::start_program("kovaspec.exe", path, kova::kNormal, true);
@@ -112,7 +111,7 @@ void check_data_file()
 void delete_data_set_files()
 {
     std::string path = kova::open_file_dialog(kDeleteTitle, "KOVAﾌｧｲﾙ(*.doc)", last_folder(false) + "*.doc");
-    if (path == kCancelled) return;
+    if (path == kova::kCancelled) return;
     // Only a header file names a data set: any other name would take an
     // unrelated .txt file with it.
     if (!ends_with_ci(path, ".doc")) return report_delete_failure(0, path);
@@ -131,7 +130,7 @@ void delete_data_set_files()
 void delete_csv_file()
 {
     std::string path = kova::open_file_dialog(kDeleteTitle, "CSVﾌｧｲﾙ(*.csv)", last_folder(false) + "*.csv");
-    if (path == kCancelled) return;
+    if (path == kova::kCancelled) return;
     try {
         kova::delete_file(path);
     } catch (const kova::RunTimeError&) {
@@ -143,7 +142,7 @@ void delete_csv_file()
 void delete_any_file()
 {
     std::string path = kova::open_file_dialog(kDeleteTitle, "全てのﾌｧｲﾙ(*.*)", last_folder(false) + "*.*");
-    if (path == kCancelled) return;
+    if (path == kova::kCancelled) return;
     if (protected_file(path)) return report_delete_failure(2, path);
     try {
         kova::delete_file(path);

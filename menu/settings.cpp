@@ -67,7 +67,7 @@ void printer_location()
                 kova::Icon::Question) != kova::Answer::Yes)
         return;
     std::string location = kova::input_box("ﾌﾟﾘﾝﾀｰの設定場所名を指定して下さい", state.label, state.printer_location);
-    if (location == std::string(1, char(27))) return;
+    if (location == kova::kCancelled) return;
     printer_defaults();
     state.printer_location = location;
     write_printer_settings();

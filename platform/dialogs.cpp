@@ -21,7 +21,6 @@ namespace kova {
 namespace {
 
 QString to_q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-const std::string kCancelled(1, char(27));
 
 const char* button_set_name(Buttons b)
 {

@@ -16,13 +16,16 @@ enum class Answer { Ok = 0, Cancel = 1, Abort = 2, Retry = 3, Ignore = 4, Yes = 
 
 Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::string_view caption);
 
-// The typed text; Cancel gives the one-character text chr(27).
+// What the input box and the file dialogs give when cancelled: the
+// one-character text chr(27).
+inline const std::string kCancelled(1, char(27));
+
+// The typed text, or kCancelled.
 std::string input_box(std::string_view prompt, std::string_view title, std::string_view default_text = {});
 
 // `filters` as the programs write them: entries "label(pattern)" joined by
 // ";" ("ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)"). `initial` is a folder, a file, or a folder
-// with a pattern ("/home/me/data/*.csv"). The chosen path, or chr(27) when
-// cancelled. The save dialog asks before replacing a file.
+// with a pattern ("/home/me/data/*.csv"). The chosen path, or kCancelled. The save dialog asks before replacing a file.
 std::string open_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
 std::string save_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
 
