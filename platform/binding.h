@@ -25,6 +25,16 @@ Fn* bound(const char* library, const char* routine)
 //                (int16_t c, int16_t r, float* x, int16_t& err, const char* file),
 //                (int16_t, int16_t, float*, int16_t*, const char*),
 //                (c, r, x, &err, file))
+// Inside the library itself (compiled with KOVA_ROUTINE_DEFINITIONS) the same
+// line declares only the routine's type, routine_types::NAME, which
+// KOVA_EXPORT compares with the type of the definition: a prototype that
+// differs from its definition does not compile.
+#ifdef KOVA_ROUTINE_DEFINITIONS
+#define KOVA_ROUTINE(LIB, NAME, PARAMS, TYPES, ARGS) \
+    namespace routine_types {                        \
+    using NAME = int32_t TYPES;                      \
+    }
+#else
 #define KOVA_ROUTINE(LIB, NAME, PARAMS, TYPES, ARGS)                \
     inline int32_t NAME PARAMS                                      \
     {                                                               \
@@ -32,3 +42,4 @@ Fn* bound(const char* library, const char* routine)
         static Proto* fn = ::kova::bound<Proto>(LIB, #NAME);        \
         return fn ARGS;                                             \
     }
+#endif

@@ -1,6 +1,8 @@
 // The one export of a routine library: kova_routine gives a routine's
 // address by its four-character name. Each source file of a library
-// registers its own routines with KOVA_EXPORT; the library's entry file
+// includes the library's header (its callers' prototypes) and registers its
+// own routines with KOVA_EXPORT, which first checks that the definition has
+// the header's type (see KOVA_ROUTINE in binding.h); the library's entry file
 // holds KOVA_LIBRARY_ENTRY. Built with hidden visibility, every library has
 // a registry of its own.
 #pragma once
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <type_traits>
 
 namespace kova {
 
@@ -30,7 +33,13 @@ struct RoutineRegistrar {
 
 }  // namespace kova
 
-#define KOVA_EXPORT(NAME) \
+#ifndef KOVA_ROUTINE_DEFINITIONS
+#error "routine libraries are compiled with KOVA_ROUTINE_DEFINITIONS"
+#endif
+
+#define KOVA_EXPORT(NAME)                                                                  \
+    static_assert(std::is_same_v<decltype(NAME), routine_types::NAME>,                     \
+                  "the definition of " #NAME " differs from its prototype in the header"); \
     static const ::kova::RoutineRegistrar kova_export_##NAME(#NAME, reinterpret_cast<void*>(&NAME));
 
 #define KOVA_LIBRARY_ENTRY                                                                  \

@@ -3,6 +3,7 @@
 // cross products, the repeated-measures decomposition, the profile table
 // summary, the transformations of the data programs and three array fillers.
 // All sums are accumulated in double precision.
+#include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -2,6 +2,7 @@
 // chi-square probabilities in percent, the inverse F, log-gamma, the normal
 // distribution function (alone and for an array), the normal density and the
 // critical correlation coefficient. All arithmetic is in double precision.
+#include "kova_dll.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
 

@@ -1,6 +1,7 @@
 // Contingency tables and exact tests: the chi-square of an r x c table, the
 // exact McNemar (sign) test of two discordant counts and Fisher's exact test
 // of a two-by-two table. The probabilities of mcne and fish are proportions.
+#include "kova_dll.h"
 #include "routine_table.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Listwise deletion: marking the samples in which a variable is missing (-99
 // or -999), counting them, and compacting variables, pairs and table rows to
 // the complete samples, keeping their order.
+#include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
 

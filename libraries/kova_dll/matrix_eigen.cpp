@@ -4,6 +4,7 @@
 //
 // Matrices are doubles stored by columns from index 1; each routine names its
 // column stride, and element (i, j) with stride s lies at i + s (j - 1).
+#include "kova_dll.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

@@ -1,5 +1,6 @@
 // Print widths of a column of values: the decimals it needs (0 to 3) and the
 // characters of its integer part, a leading blank or minus sign included.
+#include "kova_dll.h"
 #include "routine_table.h"
 
 #include <cmath>

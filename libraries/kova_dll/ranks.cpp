@@ -1,5 +1,6 @@
 // Ranks with ties averaged, the tie correction of rank tests, medians,
 // exchange sorts and the distinct values of a variable.
+#include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -1,6 +1,7 @@
 // ROC routines: the test values of the two status groups, one row of the ROC
 // table per cut-off, and the area under the curve with its Hanley-McNeil
 // standard error.
+#include "kova_dll.h"
 #include "routine_table.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // log-likelihood for one Newton step. Tables hold n samples by columns with
 // stride n + 1; b(1..k) are covariate coefficients, b(k + 1) the intercept
 // and b(k + 2) the Weibull shape.
+#include "kova_dll.h"
 #include "routine_table.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // Array clearing, filling, copying, negating and summing; the print mask of a
 // value by its magnitude and decimals; the rounding unit of a value; the
 // correlation within one group. None of these test for missing values.
+#include "kovaakim.h"
 #include "routine_table.h"
 
 #include <cmath>

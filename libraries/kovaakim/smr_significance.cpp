@@ -3,6 +3,7 @@
 // at or below which (lower limits) and at or above which (upper limits) the
 // exact two-sided Poisson test is significant at 5 % and 1 %. Counts between
 // two tabled ones are interpolated linearly.
+#include "kovaakim.h"
 #include "routine_table.h"
 
 #include <cstdint>

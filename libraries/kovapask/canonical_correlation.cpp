@@ -7,6 +7,7 @@
 //
 // Matrices are doubles stored by columns from index 1; a matrix of r rows has
 // column stride r + 1.
+#include "kovapask.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

@@ -3,6 +3,7 @@
 // about a cut, means, sums of squares and products, group sums and class
 // counts. Arrays are singles from index 1; sums are doubles. Routines that
 // accumulate add to what the caller's variables hold.
+#include "kovapask.h"
 #include "missing.h"
 #include "routine_table.h"
 

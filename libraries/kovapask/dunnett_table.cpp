@@ -5,6 +5,7 @@
 // their values for 2 comparisons agree with the exact multivariate t
 // quantiles within 0.01, and from 3 comparisons on they lie above them (the
 // test is conservative there).
+#include "kovapask.h"
 #include "routine_table.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Splitting the rows of a table into three tables by a group code.
+#include "kovapask.h"
 #include "routine_table.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // the whole sample: every value is standardised by the mean and standard
 // deviation of all valid values (outliers included) and compared with the
 // tabled critical value for the sample size.
+#include "kovapask.h"
 #include "routine_table.h"
 
 #include <cmath>

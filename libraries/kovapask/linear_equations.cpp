@@ -4,6 +4,7 @@
 // Matrices are doubles stored by columns from index 1; element (i, j) of a
 // matrix with stride s lies at i + s (j - 1). None of these routines clears
 // sing: it is set to 1 on failure and left alone otherwise.
+#include "kovapask.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

@@ -1,6 +1,7 @@
 // Selecting samples by a range or a flag, 0/1 variables at a cut-off,
 // finding and replacing values, and reordering rows. Tables have column
 // stride n + 1.
+#include "kovapask.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -7,6 +7,7 @@
 //
 // Arrays are indexed from 1; tables are stored by columns with the stride
 // each routine states.
+#include "kovapask.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

@@ -2,6 +2,7 @@
 // ratio and relative risk with 95% intervals) and small r x c table helpers.
 // A two-by-two table arrives as the four counts a, b (row 1) and c, d (row 2);
 // all two-by-two arithmetic is in double precision.
+#include "kovasexi.h"
 #include "routine_table.h"
 
 #include <algorithm>

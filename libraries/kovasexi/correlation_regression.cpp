@@ -1,6 +1,7 @@
 // Correlations, the interval of a correlation, Spearman's coefficient with
 // ties, trend removal, and the sums of a polynomial regression of y on x up
 // to the fifth power.
+#include "kovasexi.h"
 #include "missing.h"
 #include "routine_table.h"
 

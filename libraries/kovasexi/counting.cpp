@@ -1,5 +1,6 @@
 // Counting by code and by threshold, classes by cut points, recoding, the
 // angular transform and the plain column copy.
+#include "kovasexi.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -1,6 +1,7 @@
 // Data preparation of the benchmark dose and Weibull survival analyses (the
 // dose-response pair check, complete rows, life-table counts) and the times
 // and curves of fitted Weibull and probit-type models.
+#include "kovasexi.h"
 #include "missing.h"
 #include "normal_deviate.h"
 #include "routine_table.h"

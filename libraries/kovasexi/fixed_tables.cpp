@@ -2,6 +2,7 @@
 // signed-rank test, the per-size settings of small-sample figures, and the
 // menu texts and mouse hit tests of the case-control and the comparison of
 // proportions programs.
+#include "kovasexi.h"
 #include "routine_table.h"
 #include "text.h"
 #include "text_result.h"

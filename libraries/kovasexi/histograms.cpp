@@ -6,6 +6,7 @@
 // lo + (hi - lo)(i - 0.5) / 40, so it is centred on lo + (i - 1)(hi - lo) / 40.
 // The limits are computed in extended precision and rounded to singles
 // before the comparison.
+#include "kovasexi.h"
 #include "missing.h"
 #include "routine_table.h"
 

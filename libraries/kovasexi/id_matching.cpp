@@ -1,5 +1,6 @@
 // Joining two data sets on an ID variable: the matching samples, then the
 // joined rows.
+#include "kovasexi.h"
 #include "routine_table.h"
 
 #include <cstdint>

@@ -32,6 +32,7 @@ KOVA_ROUTINE("kovasexi", foup, (int16_t c, int16_t r, const float* x, const char
 // 76 path not found, 57 device I/O error, ...); an existing file then keeps
 // its old contents and no temporary file remains. A caller that wants the
 // run time's behaviour raises it: `if (int e = foup_checked(...)) kova::raise_error(e);`
+#ifndef KOVA_ROUTINE_DEFINITIONS
 inline int foup_checked(int16_t c, int16_t r, const float* x, const char* file)
 {
     errno = 0;
@@ -39,6 +40,7 @@ inline int foup_checked(int16_t c, int16_t r, const float* x, const char* file)
     int e = errno;
     return e == 0 ? 0 : kova::errno_error(e);
 }
+#endif
 
 // Counting, classifying, recoding and copying
 KOVA_ROUTINE("kovasexi", chan, (int16_t n, float a, float b, float* x, int16_t& na, int16_t& nb, int16_t& nother),

@@ -1,5 +1,6 @@
 // The null-model log-likelihood and the linear predictors of a logistic
 // regression, and centred ranks and positions added into a score array.
+#include "kovasexi.h"
 #include "routine_table.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // the signed quantile for a lower-tail probability (inpp), both from the
 // polynomial in w = -ln(4 q (1 - q)); inpp gives the tabled points of the
 // four probabilities the package uses most.
+#include "kovasexi.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
 

@@ -1,5 +1,6 @@
 // The value file reader and writer (`finp`, `foup`): one number a line,
 // CR LF, the values of a matrix column after column.
+#include "kovasexi.h"
 #include "files.h"
 #include "number_text.h"
 #include "routine_table.h"

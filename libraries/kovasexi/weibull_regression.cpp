@@ -6,6 +6,7 @@
 // Lambda = exp(eta) t^kappa, observation i adds
 //   -Lambda + delta (eta + ln kappa + (kappa - 1) ln t)
 // to the log-likelihood, delta being 1 for an event and 0 when censored.
+#include "kovasexi.h"
 #include "routine_table.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 // Block copies of single, double and 16-bit matrices, a transposition, cell
 // arithmetic between variables or with a constant, a count of zeros, and an
 // exchange sort that keeps the starting positions.
+#include "kovatevi.h"
 #include "missing.h"
 #include "routine_table.h"
 

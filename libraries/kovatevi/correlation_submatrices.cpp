@@ -4,6 +4,7 @@
 //
 // Matrices are doubles stored by columns from index 1; element (i, j) with
 // stride s lies at i + s (j - 1).
+#include "kovatevi.h"
 #include "matrix_index.h"
 #include "missing.h"
 #include "routine_table.h"

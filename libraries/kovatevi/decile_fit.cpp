@@ -1,6 +1,7 @@
 // Goodness of fit by deciles (the samples, in the order given, cut into ten
 // groups of g: observed against expected counts and their chi-square) and
 // the probability of misclassification by a linear discriminant function.
+#include "kovatevi.h"
 #include "routine_table.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 // value axis, the value ranges of mean-and-spread plots and of a pair of
 // coordinate arrays, the horizontal layout of a profile plot, and the tallest
 // histogram bar outside a band of pixel rows.
+#include "kovatevi.h"
 #include "routine_table.h"
 
 #include <algorithm>

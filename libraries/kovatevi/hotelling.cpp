@@ -4,6 +4,7 @@
 // Data matrices are singles by (row, variable) with column stride n + 1;
 // covariance matrices are doubles with the stride each routine states;
 // element (i, j) with stride s lies at i + s (j - 1). All sums are doubles.
+#include "kovatevi.h"
 #include "matrix_index.h"
 #include "missing.h"
 #include "routine_table.h"

@@ -4,6 +4,7 @@
 // The ID table has N1 + N2 rows (stride N1 + N2 + 1) and two columns: the
 // IDs of the first set, then those of the second, and for each ID how often
 // it was found. -999 marks a row without an ID.
+#include "kovatevi.h"
 #include "routine_table.h"
 
 #include <cstdint>

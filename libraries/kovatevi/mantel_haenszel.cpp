@@ -2,6 +2,7 @@
 // tables are a 4 x k matrix of singles (column stride 5): column s holds the
 // counts a, b, c, d of stratum s, a and c in the first group (exposed, not
 // exposed), b and d in the second.
+#include "kovatevi.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -4,6 +4,7 @@
 // double precision: the first comparison that holds picks the mask beside
 // it, the routine's last mask is taken when none holds, and a value equal to
 // a threshold fails that comparison.
+#include "kovatevi.h"
 #include "routine_table.h"
 #include "text_result.h"
 

@@ -2,6 +2,7 @@
 // normal scores, and how far the points lie from a straight line, measured
 // as 1 - r^2 (r the correlation of values and scores) for the values as they
 // are, their square roots and their logarithms.
+#include "kovatevi.h"
 #include "missing.h"
 #include "normal_deviate.h"
 #include "routine_table.h"

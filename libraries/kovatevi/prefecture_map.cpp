@@ -1,6 +1,7 @@
 // A small map of the 47 prefectures, by their JIS X 0401 codes: the marker
 // position of each prefecture on a form (x eastwards, y southwards, Okinawa
 // set apart at the lower right) and its three-character name.
+#include "kovatevi.h"
 #include "routine_table.h"
 #include "text.h"
 #include "text_result.h"

@@ -7,6 +7,7 @@
 // The response table T is 16-bit, r rows (samples) by c columns (categories),
 // stride r + 1; an entry other than 0 is a response. Matrices and scores are
 // doubles stored by columns from index 1.
+#include "kovatevi.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

@@ -1,5 +1,6 @@
 // Checks whether variables can carry an analysis (enough values, some
 // spread), a count above a cut, and compactions that keep the usable rows.
+#include "kovatevi.h"
 #include "missing.h"
 #include "routine_table.h"
 

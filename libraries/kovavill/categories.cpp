@@ -1,6 +1,7 @@
 // Looking over, selecting, recoding and classifying the values of a variable
 // or the rows of a data matrix before a program computes with them. A usable
 // value is one that is neither -999 nor -99.
+#include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
 

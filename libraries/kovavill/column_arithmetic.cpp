@@ -1,6 +1,7 @@
 // Arithmetic of a variable with another variable or with a constant, in
 // place and in single precision, keeping missing values missing; and the
 // replacement of a code by the mean of the other values.
+#include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
 

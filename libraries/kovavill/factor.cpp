@@ -7,6 +7,7 @@
 // Matrices are doubles (the data and scores singles) stored by columns from
 // index 1; element (i, j) of a matrix with column stride s lies at
 // i + s (j - 1).
+#include "kovavill.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 

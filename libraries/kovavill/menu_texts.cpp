@@ -2,6 +2,7 @@
 // menus and of the variable lists. Each table's texts have one width in
 // Shift-JIS bytes (a full-width character takes two); they are converted
 // when a routine copies them.
+#include "kovavill.h"
 #include "routine_table.h"
 #include "text.h"
 #include "text_result.h"

@@ -4,6 +4,7 @@
 // with the outer classes pooled in four ways. Class 1 holds the values up to
 // c(1), class j the values above c(j - 1) up to c(j), class 10 those above
 // c(9). No value is tested for being missing.
+#include "kovavill.h"
 #include "routine_table.h"
 
 #include <cmath>

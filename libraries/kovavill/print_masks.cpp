@@ -2,6 +2,7 @@
 // compared in double precision with each threshold in turn; the first one it
 // exceeds strictly picks the mask beside it, and the last mask is taken when
 // none is exceeded.
+#include "kovavill.h"
 #include "routine_table.h"
 #include "text_result.h"
 

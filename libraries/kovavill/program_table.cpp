@@ -1,4 +1,5 @@
 // The product label, the program titles and the program table.
+#include "kovavill.h"
 #include "routine_table.h"
 #include "text_result.h"
 

@@ -1,6 +1,7 @@
 // Splitting the rows of a data matrix into two groups by a threshold, the
 // centred sums of a quadratic regression, the fitted values and residuals of
 // a multiple regression, and the log-likelihood of a logistic model.
+#include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
 

@@ -1,6 +1,7 @@
 // Preparing and finishing two-sample and rank tests: gathering usable values,
 // the Wilcoxon signed-rank sums, Student's and Welch's t from summary
 // statistics, and the Kruskal-Wallis grouping and statistic.
+#include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
 
