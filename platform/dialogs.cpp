@@ -2,6 +2,8 @@
 
 #include "gui_internal.h"
 #include "printer.h"
+#include "programs.h"
+#include "runtime_error.h"
 #include "script.h"
 #include "trace.h"
 
@@ -14,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace kova {
@@ -169,21 +172,68 @@ std::string save_file_dialog(std::string_view title, std::string_view filters, s
     return file_dialog(true, title, filters, initial);
 }
 
-bool print_dialog(int from_page, int to_page)
+namespace {
+
+// "print OK", "print CANCEL", "print OK 2 3" or "print OK PAGES 2 3".
+bool scripted_print_answer(PageRange& range, int min_page, int max_page)
 {
+    script::Event e = script::next({"print"}, "a print dialog answer");
+    char answer[16] = {}, word[16] = {};
+    int from = 0, to = 0;
+    std::string arg = e.arg;
+    if (arg.find(" PAGES ") != std::string::npos) arg.erase(arg.find(" PAGES "), 6);
+    int n = std::sscanf(arg.c_str(), "%15s %d %d %15s", answer, &from, &to, word);
+    std::string a = answer;
+    if ((a != "OK" && a != "CANCEL") || (n != 1 && n != 3) || (n == 3 && a != "OK"))
+        script::fail("line " + std::to_string(e.line) + ": a print dialog takes OK, CANCEL or OK FROM TO");
+    if (n == 3) {
+        if (max_page <= 0 || from < min_page || to > max_page || from > to)
+            script::fail("line " + std::to_string(e.line) + ": the dialog offers pages " + std::to_string(min_page) + " to " +
+                         std::to_string(max_page));
+        range = {from, to};
+    }
+    return a == "OK";
+}
+
+}  // namespace
+
+bool print_dialog(int from_page, int to_page, PageRange* chosen)
+{
+    int min_page = to_page > 0 ? std::max(1, from_page) : 0;
+    PageRange range{min_page, to_page > 0 ? to_page : 0};
     bool ok;
     if (script::active()) {
-        script::Event e = script::next({"print"}, "a print dialog answer");
-        ok = e.arg == "OK";
+        gui::trace_screens();
+        ok = scripted_print_answer(range, min_page, to_page);
     } else {
         QPrinter& printer = gui::dialog_printer();
         QPrintDialog dialog(&printer, gui::main_window());
-        if (to_page > 0) dialog.setMinMax(std::max(1, from_page), to_page);
+        if (to_page > 0) {
+            dialog.setMinMax(min_page, to_page);
+            printer.setFromTo(min_page, to_page);
+            printer.setPrintRange(QPrinter::AllPages);
+        }
         ok = dialog.exec() == QDialog::Accepted;
         if (ok) gui::remember_dialog_choice();
+        if (ok && to_page > 0 && printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+            range = {std::max(min_page, printer.fromPage()), std::min(to_page, printer.toPage())};
     }
-    trace_line(std::string("print-dialog -> ") + (ok ? "OK" : "CANCEL"));
+    std::string pages;
+    if (ok && to_page > 0) pages = " pages " + std::to_string(range.from) + "-" + std::to_string(range.to);
+    trace_line(std::string("print-dialog -> ") + (ok ? "OK" : "CANCEL") + pages);
+    if (chosen) *chosen = ok ? range : PageRange{};
     return ok;
+}
+
+bool start_or_report(std::string_view name, std::string_view args, int window_mode, std::string_view caption)
+{
+    try {
+        start_program(name, args, window_mode, false);
+        return true;
+    } catch (const RunTimeError&) {
+        message_box(std::string(name) + " を起動できません", Buttons::Ok, Icon::Stop, caption);
+        return false;
+    }
 }
 
 bool clipboard_has_text() { return !QGuiApplication::clipboard()->text().isEmpty(); }

@@ -29,9 +29,19 @@ std::string input_box(std::string_view prompt, std::string_view title, std::stri
 std::string open_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
 std::string save_file_dialog(std::string_view title, std::string_view filters, std::string_view initial = {});
 
-// The system print dialog: true when confirmed. The chosen printer is used
-// by the next print job opened with the dialog's choice.
-bool print_dialog(int from_page = 0, int to_page = 0);
+// The system print dialog offering the pages from_page to to_page (none
+// when to_page is 0): true when confirmed. The chosen printer is used by the
+// next print job opened with the dialog's choice; `chosen` receives the
+// pages to print: the whole offered range unless the user narrowed it.
+struct PageRange {
+    int from = 0, to = 0;
+};
+bool print_dialog(int from_page = 0, int to_page = 0, PageRange* chosen = nullptr);
+
+// Starts a program as start_program does (see programs.h); a start that
+// fails shows "<name> を起動できません" (OK, stop icon, `caption`) and
+// returns false instead of raising a run-time error.
+bool start_or_report(std::string_view name, std::string_view args, int window_mode, std::string_view caption);
 
 bool clipboard_has_text();
 std::string clipboard_text();

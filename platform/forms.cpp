@@ -42,8 +42,29 @@ namespace kova {
 
 namespace gui {
 
+namespace {
+Palette& chosen_palette()
+{
+    static Palette p = Palette::Tables;
+    return p;
+}
+
+// The 16-colour palette of the Standard choices.
+QColor standard_color(int i)
+{
+    static const QRgb table[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
+                                   0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    i &= 15;
+    if (chosen_palette() == Palette::StandardSilverGrey && (i == 7 || i == 8)) i = 15 - i;
+    return QColor(table[i]);
+}
+}  // namespace
+
+Palette palette() { return chosen_palette(); }
+
 QColor f_color(int i)
 {
+    if (palette() != Palette::Tables) return standard_color(i);
     static const QRgb table[16] = {0x808080, 0x000080, 0x800000, 0x800080, 0x008000, 0x008080, 0x808000, 0xC0C0C0,
                                    0x000000, 0x0000FF, 0xFF0000, 0xFF00FF, 0x00FF00, 0x00FFFF, 0xFFFF00, 0xFFFFFF};
     return QColor(table[i & 15]);
@@ -51,6 +72,7 @@ QColor f_color(int i)
 
 QColor b_color(int i)
 {
+    if (palette() != Palette::Tables) return standard_color(i);
     static const QRgb table[16] = {0x000000, 0x808080, 0x000080, 0x0000FF, 0x800000, 0xFF0000, 0x800080, 0xFF00FF,
                                    0x008000, 0x00FF00, 0x008080, 0x00FFFF, 0x808000, 0xFFFF00, 0xC0C0C0, 0xFFFFFF};
     return QColor(table[i & 15]);
@@ -93,6 +115,8 @@ QFont pixel_font(std::string_view name, int pixels, bool bold)
 }
 
 }  // namespace gui
+
+void set_palette(Palette p) { gui::chosen_palette() = p; }
 
 namespace {
 
@@ -276,6 +300,9 @@ QWidget* make_control(Form::Impl* impl, const std::string& form_name, const QJso
         e->setLineWrapMode(o.value("wrap").toBool() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         e->setVerticalScrollBarPolicy(o.value("scroll").toBool(true) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         e->setPlainText(caption);
+        QObject::connect(e, &QPlainTextEdit::textChanged, [event = event.substr(0, event.size() - 3) + "_CHANGE"] {
+            gui::fire(event);
+        });
         w = e;
     } else {
         auto* l = new QLabel(caption, parent);
@@ -292,6 +319,7 @@ QWidget* make_control(Form::Impl* impl, const std::string& form_name, const QJso
     w->setVisible(o.value("visible").toBool(true));
     w->setEnabled(o.value("enabled").toBool(true));
     impl->controls[name] = w;
+    impl->control_order.push_back(name);
     return w;
 }
 
@@ -360,11 +388,26 @@ void queue_text(const std::string& text)
     }
 }
 
+// "edit CONTROL TEXT": the user replaces the text of an editable edit box
+// ("\n" for a line end); the box's change event follows.
+void type_into_edit(const script::Event& e)
+{
+    std::string local;
+    size_t space = e.arg.find(' ');
+    std::string name = e.arg.substr(0, space);
+    Form::Impl* impl = find_form_with(name, false, local);
+    auto* edit = impl ? qobject_cast<QPlainTextEdit*>(impl->controls.at(local)) : nullptr;
+    if (!edit) script::fail("line " + std::to_string(e.line) + ": no edit box " + name);
+    if (!edit->isVisibleTo(impl->window) || !edit->isEnabled() || edit->isReadOnly())
+        script::fail("line " + std::to_string(e.line) + ": " + name + " is hidden, disabled or read-only");
+    edit->setPlainText(to_q(unescape(space == std::string::npos ? "" : e.arg.substr(space + 1))));
+}
+
 // Takes one script event that a polling loop can receive.
 void take_script_event()
 {
     gui::trace_screens();
-    script::Event e = script::next({"key", "type", "line", "idle", "click", "menu", "mouse", "close", "clipboard"},
+    script::Event e = script::next({"key", "type", "line", "idle", "click", "menu", "mouse", "edit", "close", "clipboard"},
                                    "a key or an event");
     std::string local;
     if (e.command == "key") {
@@ -397,6 +440,7 @@ void take_script_event()
         std::string k = kind;
         app().mouse_x = x;
         app().mouse_y = y;
+        if (k == "move") return;  // the pointer alone; the program reads where it is
         std::vector<Mouse> fired;
         if (k == "left" || k == "double") fired.push_back(Mouse::Left);
         if (k == "right") fired.push_back(Mouse::Right);
@@ -409,6 +453,8 @@ void take_script_event()
             if (auto h = app().mouse_handlers.find(m); h != app().mouse_handlers.end()) h->second(x, y);
         }
         if (!any) script::fail("line " + std::to_string(e.line) + ": no mouse trap is on for " + k);
+    } else if (e.command == "edit") {
+        type_into_edit(e);
     } else if (e.command == "close") {
         if (gui::query_close("MAINFORM")) end_program_now();
     } else if (e.command == "clipboard") {
@@ -542,41 +588,8 @@ QWidget* main_window()
 void trace_screens()
 {
     if (!tracing()) return;
-    for (auto& [name, f] : app().forms) {
-        Form::Impl* impl = f->impl();
-        if (!impl->shown || !impl->screen_dirty) continue;
-        impl->screen_dirty = false;
-        trace_line("screen " + name);
-        for (int r = 0; r < impl->rows; ++r) {
-            std::string text = f->screen_row(r);
-            size_t end = text.find_last_not_of(' ');
-            if (end == std::string::npos) continue;
-            char num[16];
-            std::snprintf(num, sizeof num, "%02d|", r);
-            // Colour runs: columns with the same glyph and cell colours.
-            std::string runs;
-            const auto& row = impl->cells[static_cast<size_t>(r)];
-            int c = 0;
-            while (c < impl->cols) {
-                int start = c;
-                const auto& a = row[static_cast<size_t>(c)];
-                while (c < impl->cols && row[static_cast<size_t>(c)].glyph == a.glyph &&
-                       row[static_cast<size_t>(c)].back == a.back && row[static_cast<size_t>(c)].opaque == a.opaque)
-                    ++c;
-                bool text = false;
-                for (int k = start; k < c; ++k) text = text || (row[static_cast<size_t>(k)].text != " " && !row[static_cast<size_t>(k)].text.empty());
-                if (a.opaque || text) {
-                    char run[64];
-                    std::snprintf(run, sizeof run, " %d-%d:%s/%s", start, c - 1,
-                                  a.glyph.name().toStdString().substr(1).c_str(),
-                                  a.opaque ? a.back.name().toStdString().substr(1).c_str() : "-");
-                    runs += run;
-                }
-            }
-            trace_line(std::string(num) + text.substr(0, end + 1));
-            trace_line("  |colours" + runs);
-        }
-    }
+    for (auto& entry : app().forms)
+        if (entry.second->impl()->shown) trace_form(*entry.second);
 }
 
 Canvas::Canvas(Form::Impl* impl, QWidget* parent) : QWidget(parent), impl_(impl)
@@ -640,6 +653,7 @@ void unload_form(std::string_view name)
 
 Form::Form(std::string name) : name_(std::move(name)), impl_(new Impl)
 {
+    impl_->form_name = name_;
     if (!app().qt) raise_error(kIllegalFunctionCall, "program_start was not called");
     QJsonObject o = app().resources.value(QString::fromStdString(name_)).toObject();
     if (o.isEmpty()) raise_error(kIllegalFunctionCall, "no form " + name_ + " in the program's resources");
@@ -737,9 +751,28 @@ static QAction* action_of(const Form::Impl* impl, std::string_view item)
     return it->second;
 }
 
-void Form::set_menu_enabled(std::string_view item, bool on) { action_of(impl_, item)->setEnabled(on); }
+// A menu item's state goes to the transcript when it changes.
+static void trace_menu_item(std::string_view item, const char* state)
+{
+    trace_line("menu-item " + std::string(item) + " " + state);
+}
+
+void Form::set_menu_enabled(std::string_view item, bool on)
+{
+    QAction* a = action_of(impl_, item);
+    if (a->isEnabled() != on) trace_menu_item(item, on ? "enabled" : "disabled");
+    a->setEnabled(on);
+}
+
 bool Form::menu_enabled(std::string_view item) const { return action_of(impl_, item)->isEnabled(); }
-void Form::set_menu_checked(std::string_view item, bool on) { action_of(impl_, item)->setChecked(on); }
+
+void Form::set_menu_checked(std::string_view item, bool on)
+{
+    QAction* a = action_of(impl_, item);
+    if (a->isChecked() != on) trace_menu_item(item, on ? "checked" : "unchecked");
+    a->setChecked(on);
+}
+
 bool Form::menu_checked(std::string_view item) const { return action_of(impl_, item)->isChecked(); }
 void Form::set_menu_caption(std::string_view item, std::string_view text) { action_of(impl_, item)->setText(to_q(text)); }
 
@@ -768,7 +801,16 @@ std::string Control::caption() const
     return text();
 }
 
-void Control::set_visible(bool on) { widget_of(form_, name_)->setVisible(on); }
+void Control::set_visible(bool on)
+{
+    QWidget* w = widget_of(form_, name_);
+    auto* e = qobject_cast<QPlainTextEdit*>(w);
+    if (e && w->isVisibleTo(form_->impl()->window) != on)
+        trace_line("edit " + gui::control_name(form_->name(), name_) +
+                   (on ? " shown " + std::to_string(gui::edit_bytes(form_->impl(), name_, e)) + " bytes" : " hidden"));
+    w->setVisible(on);
+}
+
 bool Control::visible() const { return widget_of(form_, name_)->isVisibleTo(form_->impl()->window); }
 void Control::set_enabled(bool on) { widget_of(form_, name_)->setEnabled(on); }
 bool Control::enabled() const { return widget_of(form_, name_)->isEnabled(); }
@@ -804,7 +846,12 @@ void Control::set_text(std::string_view text)
     form_->impl()->edit_crlf[name_] = crlf;
     QString q = to_q(t);
     if (crlf) q.replace("\r\n", "\n");
+    // The program's own text: no change event, as for a user's edit.
+    e->blockSignals(true);
     e->setPlainText(q);
+    e->blockSignals(false);
+    if (tracing())
+        trace_text("edit " + gui::control_name(form_->name(), name_) + " text " + std::to_string(sjis_width(t)) + " bytes", t);
 }
 
 std::string Control::text() const

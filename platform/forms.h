@@ -68,6 +68,17 @@ void set_mouse_trap(Mouse button, bool on);
 int mouse_x();
 int mouse_y();
 
+// The 16 colours of the text screen and the drawing. Tables (the default):
+// text colours index the F table, text backgrounds and drawing the B table
+// (see forms.cpp), with the colour functions of Form::color. Standard: one
+// palette for both, indexed directly: 0 black, 1 dark blue, 2 dark green,
+// 3 dark cyan, 4 dark red, 5 dark magenta, 6 olive, 7 grey, 8 silver,
+// 9 blue, 10 green, 11 cyan, 12 red, 13 magenta, 14 yellow, 15 white;
+// StandardSilverGrey the same with 7 silver and 8 grey. A program chooses
+// its palette once at start, before it loads its first form.
+enum class Palette { Tables, Standard, StandardSilverGrey };
+void set_palette(Palette palette);
+
 enum class Pointer { Normal = 0, Text = 1, Hourglass = 2 };
 enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4 };
 

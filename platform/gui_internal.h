@@ -16,12 +16,15 @@
 #include <vector>
 
 class QAction;
+class QPlainTextEdit;
 class QPrinter;
 class QPainter;
 
 namespace kova::gui {
 
-// The two 16-colour tables: F for text, B for text backgrounds and drawing.
+// The two 16-colour tables: F for text, B for text backgrounds and drawing;
+// with a Standard palette both are that palette.
+Palette palette();
 QColor f_color(int index);
 QColor b_color(int index);
 
@@ -44,9 +47,13 @@ class Canvas;
 }  // namespace kova::gui
 
 struct kova::Form::Impl {
+    std::string form_name;
     QMainWindow* window = nullptr;
     gui::Canvas* canvas = nullptr;
     std::map<std::string, QWidget*> controls;
+    std::vector<std::string> control_order;  // as the resource lists them
+    std::string traced_controls;             // the caption and controls last written to the transcript
+    bool drawn = false;                      // drawing written to the transcript since the last clear
     std::map<std::string, QAction*> actions;
     std::map<std::string, std::string> parents;  // menu item -> its popup
     std::map<std::string, bool> edit_crlf;        // edit boxes whose text came with CR LF
@@ -101,9 +108,20 @@ std::string dialog_choice_name();
 
 // Runs the handler of an event name when one is registered.
 void fire(const std::string& event);
-// Writes the text screens of the visible forms to the transcript when they
-// changed since they were last written.
+// Writes the captions, visible controls and text screens of the shown forms
+// to the transcript where they changed since they were last written.
 void trace_screens();
+void trace_form(Form& f);
+// A control as scripts and the transcript name it: "BUTTON1" on the main
+// form, "FORM2.BUTTON1" on another.
+std::string control_name(const std::string& form, const std::string& control);
+// The edit box's text length in Shift-JIS bytes, its line ends as the
+// program gave them.
+int edit_bytes(Form::Impl* impl, const std::string& name, QPlainTextEdit* e);
+// A drawing operation on a form: "draw FORM head: item item ...".
+void trace_draw(Form::Impl* impl, const std::string& head, const std::string& item);
+std::string pen_text(const QPen& pen);  // "solid1", "dot2", ...
+std::string point_text(double x, double y);  // "x,y"
 // The main form's close request: true when the window may close.
 bool query_close(const std::string& form);
 QWidget* main_window();

@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +70,8 @@ struct PrintJob::Impl {
     QPen pen;
     std::vector<std::string> page_text;
     std::string pending;  // text printed on the current line so far
+    ItemLines page_drawing;  // the page's drawing operations, for the transcript
+    std::string pen_text = "solid1", font_text;
 
     double unit() const
     {
@@ -83,13 +86,23 @@ struct PrintJob::Impl {
     {
         if (!pending.empty()) page_text.push_back(pending);
         pending.clear();
-        trace_line("printed page " + std::to_string(page) + " of \"" + document + "\"");
-        for (const auto& l : page_text) trace_line("  |" + l);
+        std::string body;
+        for (const auto& l : page_text) body += l + "\n";
+        trace_text("printed page " + std::to_string(page) + " of \"" + document + "\"", body);
+        for (const auto& l : page_drawing.take()) trace_line("  draw " + l);
         page_text.clear();
     }
     void check() const
     {
         if (!painter.isActive()) raise_error(kPrinterError, "the print job is not open");
+    }
+    // Notes a drawing operation of the page: "line c0 solid1 0.01in: 1,2-3,4".
+    void note(const std::string& what, int color, bool with_pen, const std::string& item)
+    {
+        if (!tracing()) return;
+        page_drawing.add(what + " c" + std::to_string(color) + (with_pen ? " " + pen_text : "") +
+                             (units == PrintUnits::TenthMm ? " 0.1mm" : " 0.01in"),
+                         item);
     }
     // Readies the pen in a B-table colour; returns device pixels per unit.
     double begin_draw(int color)
@@ -154,6 +167,7 @@ void PrintJob::set_font(std::string_view name, int points, bool bold)
     QFont f = gui::point_font(name, points, bold);
     f.setStyleStrategy(QFont::PreferDefault);
     impl_->painter.setFont(f);
+    impl_->font_text = "\"" + std::string(name) + "\" " + std::to_string(points) + (bold ? " bold" : "");
 }
 
 void PrintJob::set_units(PrintUnits units) { impl_->units = units; }
@@ -188,24 +202,31 @@ void PrintJob::print_line(std::string_view text)
 void PrintJob::set_pen(PenStyle style, int width)
 {
     impl_->pen.setStyle(gui::qt_pen_style(style));
+    QPen named;
+    named.setStyle(gui::qt_pen_style(style));
+    named.setWidth(std::max(1, width));
+    impl_->pen_text = gui::pen_text(named);
     // Pen widths count in the printer's own dots, as thin lines print.
     impl_->pen.setWidthF(std::max(1, width) * impl_->printer.resolution() / 150.0);
 }
 
 void PrintJob::line(double x1, double y1, double x2, double y2, int color)
 {
+    impl_->note("line", color, true, gui::point_text(x1, y1) + "-" + gui::point_text(x2, y2));
     double u = impl_->begin_draw(color);
     impl_->painter.drawLine(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u));
 }
 
 void PrintJob::box(double x1, double y1, double x2, double y2, int color)
 {
+    impl_->note("box", color, true, gui::point_text(x1, y1) + "-" + gui::point_text(x2, y2));
     double u = impl_->begin_draw(color);
     impl_->painter.drawRect(QRectF(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u)).normalized());
 }
 
 void PrintJob::fill_box(double x1, double y1, double x2, double y2, int color)
 {
+    impl_->note("fill", color, false, gui::point_text(x1, y1) + "-" + gui::point_text(x2, y2));
     impl_->check();
     double u = impl_->unit();
     impl_->painter.fillRect(QRectF(QPointF(x1 * u, y1 * u), QPointF(x2 * u, y2 * u)).normalized(), gui::b_color(color));
@@ -213,6 +234,9 @@ void PrintJob::fill_box(double x1, double y1, double x2, double y2, int color)
 
 void PrintJob::circle(double x, double y, double radius, int color, bool filled)
 {
+    char r[32];
+    std::snprintf(r, sizeof r, " r%g%s", radius, filled ? " filled" : "");
+    impl_->note(std::string("circle") + r, color, true, gui::point_text(x, y));
     double u = impl_->begin_draw(color);
     impl_->painter.setBrush(filled ? QBrush(gui::b_color(color)) : QBrush(Qt::NoBrush));
     impl_->painter.drawEllipse(QPointF(x * u, y * u), radius * u, radius * u);
@@ -221,6 +245,7 @@ void PrintJob::circle(double x, double y, double radius, int color, bool filled)
 
 void PrintJob::draw_text(double x, double y, std::string_view text, int color)
 {
+    impl_->note("text " + impl_->font_text, color, false, gui::point_text(x, y) + " \"" + std::string(text) + "\"");
     impl_->check();
     double u = impl_->unit();
     QFontMetricsF fm(impl_->painter.font(), &impl_->printer);

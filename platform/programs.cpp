@@ -3,6 +3,7 @@
 #include "folders.h"
 #include "runtime_error.h"
 #include "trace.h"
+#include "viewer_copy.h"
 
 #include <cctype>
 #include <cerrno>
@@ -150,8 +151,10 @@ void start_program(std::string_view name, std::string_view args, int window_mode
     trace_start(wait ? "start-wait" : "start", name, args, window_mode);
     if (path.empty()) raise_error(kFileNotFound, std::string(name));
 
+    // An outside viewer started beside the program reads a copy of its file.
+    ViewerCopy copy = wait ? ViewerCopy() : make_viewer_copy(base_name(name), args);
     std::vector<std::string> argv_s{path};
-    if (!args.empty()) argv_s.emplace_back(args);
+    if (!args.empty()) argv_s.emplace_back(copy.file.empty() ? std::string(args) : copy.file);
     std::vector<std::string> env_s = environment_with_mode(window_mode);
     std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
 
@@ -172,6 +175,19 @@ void start_program(std::string_view name, std::string_view args, int window_mode
             ::setsid();
             pid_t grandchild = ::fork();
             if (grandchild != 0) ::_exit(grandchild < 0 ? 127 : 0);
+            if (!copy.file.empty()) {
+                // The grandchild keeps the copy; the viewer is its child.
+                pid_t viewer = ::fork();
+                if (viewer > 0) keep_viewer_copy(viewer, copy);
+                if (viewer < 0) {
+                    int e = errno;
+                    ssize_t n = ::write(pfd[1], &e, sizeof e);
+                    (void)n;
+                    ::unlink(copy.file.c_str());
+                    ::rmdir(copy.folder.c_str());
+                    ::_exit(127);
+                }
+            }
         }
         ::execve(path.c_str(), argv.data(), envp.data());
         int e = errno;
@@ -206,6 +222,7 @@ void chain_program(std::string_view name, std::string_view args)
     trace_start("chain", name, args, kNormal);
     if (path.empty()) raise_error(kFileNotFound, std::string(name));
     if (end_hook()) end_hook()();
+    trace_flush();
     std::fflush(nullptr);
     // Nothing of this program's open files or window connection survives.
     for (int fd = 3; fd < 1024; ++fd) {
@@ -225,6 +242,7 @@ void chain_program(std::string_view name, std::string_view args)
 void end_program_now()
 {
     if (end_hook()) end_hook()();
+    trace_flush();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdio>
 
 namespace kova {
 
@@ -130,7 +131,10 @@ void Form::color(int fg, int bg, int function)
     if (function == 2 || function == 3) return;
     bool reverse = function == 1 || function == 5;
     QColor f;
-    if (fg >= 8) {
+    if (gui::palette() != Palette::Tables) {
+        // One palette: the indexes name the colours themselves.
+        f = gui::f_color(fg);
+    } else if (fg >= 8) {
         // Bright foregrounds turn the normal functions into reverse ones.
         f = gui::f_color(function == 4 || function == 5 ? fg : fg - 8);
         reverse = true;
@@ -153,6 +157,8 @@ void Form::color(int fg, int bg, int function)
 
 void Form::cls(int mode)
 {
+    if (impl_->drawn) trace_line("draw " + name_ + " clear");
+    impl_->drawn = false;
     impl_->cls_bg = impl_->bg_index;
     impl_->image.fill(gui::b_color(impl_->bg_index));
     if (mode != 5) {
@@ -247,6 +253,9 @@ void Form::set_pen(PenStyle style, int width)
 }
 
 namespace {
+std::string colour_pen(int color, const QPen& pen) { return "c" + std::to_string(color) + " " + gui::pen_text(pen); }
+std::string from_to(int x1, int y1, int x2, int y2) { return gui::point_text(x1, y1) + "-" + gui::point_text(x2, y2); }
+
 struct Drawing {
     explicit Drawing(Form::Impl* impl, int color) : impl_(impl), p(&impl->image)
     {
@@ -266,18 +275,24 @@ struct Drawing {
 
 void Form::line(int x1, int y1, int x2, int y2, int color)
 {
+    gui::trace_draw(impl_, "line " + colour_pen(color, impl_->pen), from_to(x1, y1, x2, y2));
     Drawing d(impl_, color);
     d.p.drawLine(x1, y1, x2, y2);
 }
 
 void Form::box(int x1, int y1, int x2, int y2, int color)
 {
+    gui::trace_draw(impl_, "box " + colour_pen(color, impl_->pen), from_to(x1, y1, x2, y2));
     Drawing d(impl_, color);
     d.p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))).adjusted(0, 0, -1, -1));
 }
 
 void Form::fill_box(int x1, int y1, int x2, int y2, int color, int border_color)
 {
+    gui::trace_draw(impl_,
+                    "fill c" + std::to_string(color) +
+                        (border_color >= 0 ? " border " + colour_pen(border_color, impl_->pen) : std::string()),
+                    from_to(x1, y1, x2, y2));
     Drawing d(impl_, border_color >= 0 ? border_color : color);
     QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     d.p.fillRect(r, gui::b_color(color));
@@ -286,6 +301,8 @@ void Form::fill_box(int x1, int y1, int x2, int y2, int color, int border_color)
 
 void Form::circle(int x, int y, int radius, int color, bool filled)
 {
+    gui::trace_draw(impl_, "circle " + colour_pen(color, impl_->pen) + " r" + std::to_string(radius) + (filled ? " filled" : ""),
+                    gui::point_text(x, y));
     Drawing d(impl_, color);
     if (filled) d.p.setBrush(gui::b_color(color));
     d.p.drawEllipse(QPoint(x, y), radius, radius);
@@ -293,6 +310,10 @@ void Form::circle(int x, int y, int radius, int color, bool filled)
 
 void Form::arc(int x, int y, int radius, double start, double end, int color)
 {
+    char angles[64];
+    std::snprintf(angles, sizeof angles, " %.4g-%.4g", start, end);
+    gui::trace_draw(impl_, "arc " + colour_pen(color, impl_->pen) + " r" + std::to_string(radius) + angles,
+                    gui::point_text(x, y));
     Drawing d(impl_, color);
     int a0 = static_cast<int>(std::lround(start * 180.0 / M_PI * 16));
     int a1 = static_cast<int>(std::lround(end * 180.0 / M_PI * 16));
@@ -302,10 +323,13 @@ void Form::arc(int x, int y, int radius, double start, double end, int color)
 void Form::set_draw_font(std::string_view name, int size, bool bold)
 {
     impl_->draw_font = gui::point_font(name, size, bold);
+    trace_line("draw " + name_ + " font \"" + std::string(name) + "\" " + std::to_string(size) + (bold ? " bold" : ""));
 }
 
 void Form::draw_text(int x, int y, std::string_view text, int color, int quarter_turns)
 {
+    gui::trace_draw(impl_, "text c" + std::to_string(color) + (quarter_turns ? " turn" + std::to_string(quarter_turns) : ""),
+                    gui::point_text(x, y) + " \"" + std::string(text) + "\"");
     Drawing d(impl_, color);
     d.p.setFont(impl_->draw_font);
     QFontMetrics fm(impl_->draw_font);
