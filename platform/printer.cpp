@@ -97,10 +97,10 @@ struct PrintJob::Impl {
         if (!painter.isActive()) raise_error(kPrinterError, "the print job is not open");
     }
     // Notes a drawing operation of the page: "line c0 solid1 0.01in: 1,2-3,4".
-    void note(const std::string& what, int color, bool with_pen, const std::string& item)
+    void note(const std::string& what, int color, bool with_pen, const std::string& item, const std::string& extra = {})
     {
         if (!tracing()) return;
-        page_drawing.add(what + " c" + std::to_string(color) + (with_pen ? " " + pen_text : "") +
+        page_drawing.add(what + " c" + std::to_string(color) + (with_pen ? " " + pen_text : "") + extra +
                              (units == PrintUnits::TenthMm ? " 0.1mm" : " 0.01in"),
                          item);
     }
@@ -236,7 +236,7 @@ void PrintJob::circle(double x, double y, double radius, int color, bool filled)
 {
     char r[32];
     std::snprintf(r, sizeof r, " r%g%s", radius, filled ? " filled" : "");
-    impl_->note(std::string("circle") + r, color, true, gui::point_text(x, y));
+    impl_->note("circle", color, true, gui::point_text(x, y), r);
     double u = impl_->begin_draw(color);
     impl_->painter.setBrush(filled ? QBrush(gui::b_color(color)) : QBrush(Qt::NoBrush));
     impl_->painter.drawEllipse(QPointF(x * u, y * u), radius * u, radius * u);
@@ -245,7 +245,7 @@ void PrintJob::circle(double x, double y, double radius, int color, bool filled)
 
 void PrintJob::draw_text(double x, double y, std::string_view text, int color)
 {
-    impl_->note("text " + impl_->font_text, color, false, gui::point_text(x, y) + " \"" + std::string(text) + "\"");
+    impl_->note("text", color, false, gui::point_text(x, y) + " \"" + std::string(text) + "\"", " " + impl_->font_text);
     impl_->check();
     double u = impl_->unit();
     QFontMetricsF fm(impl_->painter.font(), &impl_->printer);

@@ -231,3 +231,35 @@ TEST_F(Gui, PrinterLocationThatNamesNoPrinterIsAnError)
     EXPECT_GT(fs::file_size("job.pdf"), 100u);
     unsetenv("KOVA_PRINT_TO");
 }
+
+TEST_F(Gui, PalettesOfTheTextScreenAndTheDrawing)
+{
+    // Colour 0 to 15 as boxes on the saved picture, text colour 7 on 14.
+    auto draw_and_save = [&](Palette p) {
+        set_palette(p);
+        f().color(7, 14, 4);
+        f().cls();
+        for (int i = 0; i < 16; ++i) f().fill_box(i * 20, 0, i * 20 + 19, 19, i);
+        f().print("x");
+        f().save_picture("palette.bmp", 0, 0, 640, 394);
+        QImage shot("palette.bmp", "BMP");
+        std::vector<std::string> colours;
+        for (int i = 0; i < 16; ++i) colours.push_back(rgb(shot.pixelColor(i * 20 + 10, 10)));
+        colours.push_back(rgb(shot.pixelColor(300, 300)));  // the cleared screen
+        colours.push_back(rgb(cell(0, 0).glyph));
+        set_palette(Palette::Tables);
+        return colours;
+    };
+    std::vector<std::string> standard = {"000000", "000080", "008000", "008080", "800000", "800080", "808000", "808080",
+                                         "c0c0c0", "0000ff", "00ff00", "00ffff", "ff0000", "ff00ff", "ffff00", "ffffff",
+                                         "ffff00", "808080"};
+    EXPECT_EQ(draw_and_save(Palette::Standard), standard);
+    std::swap(standard[7], standard[8]);
+    standard[17] = "c0c0c0";
+    EXPECT_EQ(draw_and_save(Palette::StandardSilverGrey), standard);
+    // The tables: B for the drawing, F[7 + 8] for text colour 7 in function 4.
+    std::vector<std::string> tables = {"000000", "808080", "000080", "0000ff", "800000", "ff0000", "800080", "ff00ff",
+                                       "008000", "00ff00", "008080", "00ffff", "808000", "ffff00", "c0c0c0", "ffffff",
+                                       "c0c0c0", "ffffff"};
+    EXPECT_EQ(draw_and_save(Palette::Tables), tables);
+}

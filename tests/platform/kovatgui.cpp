@@ -17,6 +17,7 @@ namespace {
 struct State {
     int code = 0;
     int x = 0, y = 0;
+    int pointer_x = 0, pointer_y = 0;  // the pointer position last shown
 };
 
 State state;
@@ -36,26 +37,34 @@ void draw_figure(Form& f)
     f.arc(400, 60, 30, 0.0, 3.14159, 0);
     f.draw_text(20, 200, "生", 0, 0);
     f.draw_text(20, 300, "Vertical", 0, 1);
+    // A figure of many dots: they share transcript lines.
+    for (int i = 0; i < 20; ++i) f.circle(350 + 10 * i, 200, 2, 0, true);
     f.locate(30, 12);
     f.print("図のテスト");
     f.save_picture("kovatemp.bmp", 0, 0, 640, 394);
 }
 
-void print_job(bool from_dialog)
+// Two pages, the first with a figure; only the pages from..to are printed.
+void print_job(bool from_dialog, PageRange pages = {1, 2})
 {
     PrintJob job(from_dialog ? "" : "LPT1:", from_dialog ? "Results" : "PAIR-data", from_dialog);
     job.set_font("ＭＳ ゴシック", 10);
-    job.set_units(PrintUnits::TenthMm);
-    job.print_line("KOVA V9.6  26/02/03  09:05:07");
-    job.print_line("二元配置分散分析");
-    job.set_units(PrintUnits::HundredthInch);
-    job.set_pen(PenStyle::Solid, 2);
-    job.box(50, 100, 300, 250, 0);
-    job.circle(100, 150, 3, 0, true);
-    job.draw_text(60, 260, "x", 0);
-    job.set_units(PrintUnits::TenthMm);
-    job.new_page();
-    job.print_line("page two");
+    if (pages.from <= 1) {
+        job.set_units(PrintUnits::TenthMm);
+        job.print_line("KOVA V9.6  26/02/03  09:05:07");
+        job.print_line("二元配置分散分析");
+        job.set_units(PrintUnits::HundredthInch);
+        job.set_pen(PenStyle::Solid, 2);
+        job.box(50, 100, 300, 250, 0);
+        job.circle(100, 150, 3, 0, true);
+        job.circle(110, 150, 3, 0, true);
+        job.set_pen(PenStyle::Dot, 1);
+        job.line(50, 175, 300, 175, 5);
+        job.draw_text(60, 260, "x", 0);
+        job.set_units(PrintUnits::TenthMm);
+    }
+    if (pages.from <= 1 && pages.to >= 2) job.new_page();
+    if (pages.to >= 2) job.print_line("page two");
     job.end_document();
 }
 
@@ -72,6 +81,7 @@ int main(int argc, char** argv)
     on_event("RADIO2_ON", [] { state.code = 5; });
     on_event("CHECK1_ON", [] { state.code = 6; });
     on_event("FORM2.BUTTON1_ON", [] { state.code = 7; });
+    on_event("EDIT1_CHANGE", [] { state.code = 10; });
     on_mouse(Mouse::Left, [](int x, int y) { state = {8, x, y}; });
     on_mouse(Mouse::DoubleLeft, [](int x, int y) { state = {9, x, y}; });
     on_close("MAINFORM", [] {
@@ -120,8 +130,14 @@ int main(int argc, char** argv)
             case 7: f.print_line("form2"); break;
             case 8: f.print_line("left" + text_form(state.x) + text_form(state.y)); break;
             case 9: f.print_line("double" + text_form(state.x) + text_form(state.y)); break;
+            case 10: f.print_line("edited [" + f.control("EDIT1").text() + "]"); break;
             }
             continue;
+        }
+        if (mouse_x() != state.pointer_x || mouse_y() != state.pointer_y) {
+            state.pointer_x = mouse_x();
+            state.pointer_y = mouse_y();
+            f.print_line("pointer" + text_form(state.pointer_x) + text_form(state.pointer_y));
         }
         if (k.empty()) continue;
         if (k == "q") return 0;
@@ -141,8 +157,9 @@ int main(int argc, char** argv)
         } else if (k == "d") {
             draw_figure(f);
         } else if (k == "p") {
-            if (print_dialog(1, 2))
-                print_job(true);
+            PageRange pages;
+            if (print_dialog(1, 2, &pages))
+                print_job(true, pages);
             else
                 f.print_line("no print");
         } else if (k == "j") {
@@ -180,6 +197,20 @@ int main(int argc, char** argv)
             e.scroll_lines(25599);
             f.print_line(e.text() == "a\r\nb\r\n" ? "edit same" : "edit differs");
             e.set_visible(false);
+        } else if (k == "E") {
+            // An edit box the user types into.
+            f.control("EDIT1").set_text("first\r\n");
+            f.control("EDIT1").set_visible(true);
+        } else if (k == "H") {
+            f.control("EDIT1").set_visible(false);
+        } else if (k == "v") {
+            // The graph handed to the image viewer, and deleted at once.
+            f.save_picture("kovatemp.bmp", 0, 0, 640, 394);
+            start_or_report("pbrush.exe", "kovatemp.bmp", kNormal, "KOVA V9.6");
+            delete_file("kovatemp.bmp");
+            f.print_line("handed over");
+        } else if (k == "n") {
+            f.print_line(start_or_report("calc.exe", "", kNormal, "KOVA V9.6") ? "started" : "went on");
         } else if (k == "b") {
             beep();
             play_sound("kovagood.wav");

@@ -135,9 +135,113 @@ TEST_F(Scenario, AScriptThatDoesNotFitStopsTheProgram)
         {"menu MENU012\n", "line 1: menu item MENU012 is disabled"},
         {"mouse left 1 1\n", "line 1: no mouse trap is on for left"},
         {"click NOSUCH\n", "line 1: no control NOSUCH"},
+        {"edit EDIT1 x\n", "line 1: EDIT1 is hidden, disabled or read-only"},
+        {"edit TEXT1 x\n", "line 1: no edit box TEXT1"},
+        {"key p\nprint OK 2 3\n", "line 2: the dialog offers pages 1 to 2"},
+        {"key p\nprint CANCEL 1 1\n", "line 2: a print dialog takes OK, CANCEL or OK FROM TO"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run("kovatgui", c.script), 3) << c.script;
         EXPECT_TRUE(has(stderr_text(), c.message)) << c.script << stderr_text();
     }
+}
+
+TEST_F(Scenario, CaptionsControlsEditBoxesDrawingsAndPagesReachTheTranscript)
+{
+    // The image viewer starts slowly; the calculator is missing.
+    program("kovatview");
+    env += " TMPDIR='" + home.string() + "' KOVA_VIEWER_KEEP=0 KOVA_IMAGE_VIEWER='" + (inst / "kovatview").string() +
+           "' KOVA_CALCULATOR='" + (home / "no-calculator").string() + "'";
+    ASSERT_EQ(run("kovatgui", R"(click RADIO2
+key d
+key h
+mouse move 100 50
+key E
+edit EDIT1 typed\nsecond
+key H
+key p
+print OK 2 2
+key p
+print OK PAGES 1 2
+key v
+key n
+answer OK
+key q
+)"),
+              0)
+        << stderr_text();
+    std::string t = trace;
+    auto block = [](std::initializer_list<const char*> lines) {
+        std::string out;
+        for (const char* l : lines) out += std::string("[kovatgui] ") + l + "\n";
+        return out;
+    };
+    // The caption and the visible controls at a wait, after each change.
+    EXPECT_TRUE(has(t, block({"event RADIO2_ON", "form MAINFORM \"KOVA - GUI TEST\"", "  control BUTTON1 button \"OK\"",
+                              "  control RADIO1 radio \"一\" off", "  control RADIO2 radio \"二\" on",
+                              "  control CHECK1 check \"check\" off", "  control TEXT1 label \"ラベル\""})))
+        << t;
+    // Menu items as they change; BUTTON1 hidden is gone from the controls.
+    EXPECT_TRUE(has(t, block({"< key h", "menu-item MENU012 enabled", "menu-item MENU011 checked",
+                              "form MAINFORM \"KOVA - GUI TEST\"", "  control RADIO1 radio \"一\" off"})))
+        << t;
+    // Every kind of drawing, the dots of a figure sharing lines.
+    EXPECT_TRUE(has(t, block({"< key d", "draw MAINFORM fill c15: 0,0-639,393", "draw MAINFORM line c0 solid1: 10,10-200,10",
+                              "draw MAINFORM box c5 solid1: 20,20-120,80",
+                              "draw MAINFORM fill c3 border c0 solid1: 130,20-170,60",
+                              "draw MAINFORM circle c8 solid1 r20: 250,50",
+                              "draw MAINFORM circle c4 solid1 r3 filled: 300,50",
+                              "draw MAINFORM line c2 dot1: 10,100-300,100",
+                              "draw MAINFORM arc c0 solid1 r30 0-3.142: 400,60", "draw MAINFORM text c0: 20,200 \"生\"",
+                              "draw MAINFORM text c0 turn1: 20,300 \"Vertical\"",
+                              "draw MAINFORM circle c0 solid1 r2 filled: 350,200 360,200 370,200 380,200 390,200 400,200 "
+                              "410,200 420,200 430,200 440,200 450,200 460,200 470,200 480,200 490,200 500,200",
+                              "draw MAINFORM circle c0 solid1 r2 filled: 510,200 520,200 530,200 540,200",
+                              "picture kovatemp.bmp 640x394"})))
+        << t;
+    // The pointer moved with no button; the loop saw where it is.
+    EXPECT_TRUE(has(t, "[kovatgui] < mouse move 100 50\n")) << t;
+    EXPECT_TRUE(has(t, "[kovatgui] 13|pointer 100 50\n")) << t;
+    // The program's text of an edit box, whole; shown and hidden with its bytes;
+    // a user's edit through the script, with its change event.
+    EXPECT_TRUE(has(t, block({"< key E", "edit EDIT1 text 7 bytes", "  |first", "edit EDIT1 shown 7 bytes"}))) << t;
+    EXPECT_TRUE(has(t, block({"< edit EDIT1 typed\\nsecond", "event EDIT1_CHANGE"}))) << t;
+    EXPECT_TRUE(has(t, "[kovatgui]   control EDIT1 edit 13 bytes\n")) << t;
+    EXPECT_TRUE(has(t, "[kovatgui] 14|edited [typed\n[kovatgui]   |colours 0-79:ffffff/-\n[kovatgui] 15|second]\n")) << t;
+    EXPECT_TRUE(has(t, block({"< key H", "edit EDIT1 hidden"}))) << t;
+    // The chosen page range reaches the program: page 2 alone, then both
+    // pages, the first with its figure.
+    EXPECT_TRUE(has(t, block({"print-dialog -> OK pages 2-2", "print job \"Results\" to file",
+                              "printed page 1 of \"Results\"", "  |page two", "print end \"Results\", 1 page(s)"})))
+        << t;
+    EXPECT_TRUE(has(t, block({"print-dialog -> OK pages 1-2", "print job \"Results\" to file",
+                              "printed page 1 of \"Results\"", "  |KOVA V9.6  26/02/03  09:05:07", "  |二元配置分散分析",
+                              "  draw box c0 solid2 0.01in: 50,100-300,250",
+                              "  draw circle c0 solid2 r3 filled 0.01in: 100,150 110,150",
+                              "  draw line c5 dot1 0.01in: 50,175-300,175",
+                              "  draw text c0 \"ＭＳ ゴシック\" 10 0.01in: 60,260 \"x\"", "printed page 2 of \"Results\"",
+                              "  |page two"})))
+        << t;
+    // A missing calculator is a message, and the program goes on.
+    EXPECT_TRUE(has(t, "[kovatgui] msgbox \"KOVA V9.6\" \"calc.exe を起動できません\" OK stop -> OK\n")) << t;
+    EXPECT_TRUE(has(t, "|went on\n")) << t;
+
+    // The viewer started after the program had deleted kovatemp.bmp and read
+    // its private copy: 640 x 394 pixels of 3 bytes and a 54-byte header.
+    EXPECT_FALSE(fs::exists(home / "kovatemp.bmp"));
+    fs::path copies = home / ("kova-" + std::to_string(::getuid()));
+    for (int i = 0; i < 250 && !has(t, "[kovatview] viewer"); ++i) {
+        ::usleep(20000);
+        t = kova_test::read_file(root / "trace.txt");
+    }
+    EXPECT_TRUE(has(t, "[kovatview] viewer " + copies.string() + "/view")) << t;
+    EXPECT_TRUE(has(t, "/kovatemp.bmp 756534 bytes\n")) << t;
+    EXPECT_EQ(fs::status(copies).permissions() & fs::perms::all, fs::perms::owner_all);
+    // Once the viewer has ended (and, here, no time is to be kept) the copy goes.
+    bool gone = false;
+    for (int i = 0; i < 250 && !gone; ++i) {
+        gone = fs::is_empty(copies);
+        if (!gone) ::usleep(20000);
+    }
+    EXPECT_TRUE(gone);
 }
