@@ -22,18 +22,13 @@ void help_document(int16_t document)
         } catch (const kova::RunTimeError&) {
         }
     }
-    report_start_failure(documents[document]);
+    kova::report_start_failure(documents[document], state.label);
 }
 
 void text_file_printer()
 {
     if (!kova::file_exists("kovaword.exe")) return;
-    try {
-        kova::start_program("kovaword.exe", "", kova::kNormal, false);
-    } catch (const kova::RunTimeError&) {
-        report_start_failure("kovaword.exe");
-        return;
-    }
+    if (!kova::start_or_report("kovaword.exe", "", kova::kNormal, state.label)) return;
     // The text file printer uses the clipboard itself: no watching for the
     // rest of the run, and no second text file printer.
     kova::Form& f = main_form();

@@ -82,8 +82,6 @@ kova::Form& main_form();
 std::vector<std::string> read_fields(const std::string& file, int count);
 // A message box captioned with the product label.
 kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon);
-// The message that a program could not be started; the menu goes on.
-void report_start_failure(const std::string& program);
 
 // Start-up.
 [[noreturn]] void menu_start_up();

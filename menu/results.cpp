@@ -29,11 +29,7 @@ void show_results()
     if (state.show_counter == 1) return;
     // The result text is the user's: it stays, however often it is shown.
     if (state.result_flag != 1) return;
-    try {
-        kova::start_program(state.viewer, "kovatemp.tmp", kova::kNormal, false);
-    } catch (const kova::RunTimeError&) {
-        report_start_failure(state.viewer);
-    }
+    kova::start_or_report(state.viewer, "kovatemp.tmp", kova::kNormal, state.label);
 }
 
 void choose_result_viewer(int16_t command)

@@ -95,11 +95,6 @@ kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon 
     return kova::message_box(text, buttons, icon, state.label);
 }
 
-void report_start_failure(const std::string& program)
-{
-    message(program + " を起動できません", kova::Buttons::Ok, kova::Icon::Stop);
-}
-
 void installation_fallback()
 {
     if (kova::file_exists("kovachek.exe")) kova::chain_program("kovachek.exe");

@@ -7,7 +7,6 @@
 #include "files.h"
 #include "forms.h"
 #include "programs.h"
-#include "runtime_error.h"
 
 #include <string>
 #include <vector>
@@ -110,11 +109,7 @@ void start_calculator(int16_t which)
 {
     if (which == kProbabilityCalculator && !kova::file_exists("kovacalc.exe")) installation_fallback();
     const char* program = which == kProbabilityCalculator ? "kovacalc.exe" : "calc.exe";
-    try {
-        kova::start_program(program, "", 5, false);
-    } catch (const kova::RunTimeError&) {
-        report_start_failure(program);
-    }
+    kova::start_or_report(program, "", 5, state.label);
 }
 
 // Leaves the submenu for an action that comes back to the main screen.

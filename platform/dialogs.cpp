@@ -231,9 +231,14 @@ bool start_or_report(std::string_view name, std::string_view args, int window_mo
         start_program(name, args, window_mode, false);
         return true;
     } catch (const RunTimeError&) {
-        message_box(std::string(name) + " を起動できません", Buttons::Ok, Icon::Stop, caption);
+        report_start_failure(name, caption);
         return false;
     }
+}
+
+void report_start_failure(std::string_view name, std::string_view caption)
+{
+    message_box(std::string(name) + " を起動できません", Buttons::Ok, Icon::Stop, caption);
 }
 
 bool clipboard_has_text() { return !QGuiApplication::clipboard()->text().isEmpty(); }

@@ -38,10 +38,12 @@ struct PageRange {
 };
 bool print_dialog(int from_page = 0, int to_page = 0, PageRange* chosen = nullptr);
 
-// Starts a program as start_program does (see programs.h); a start that
-// fails shows "<name> を起動できません" (OK, stop icon, `caption`) and
-// returns false instead of raising a run-time error.
+// Starts a program without waiting, as start_program does (see
+// programs.h); a start that fails is reported by report_start_failure and
+// gives false instead of a run-time error, so the program goes on.
 bool start_or_report(std::string_view name, std::string_view args, int window_mode, std::string_view caption);
+// The message "<name> を起動できません" (OK, stop icon, `caption`).
+void report_start_failure(std::string_view name, std::string_view caption);
 
 bool clipboard_has_text();
 std::string clipboard_text();
