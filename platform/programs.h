@@ -3,7 +3,10 @@
 // the outside programs (the text viewer, the paint program, the PDF reader
 // and the calculator) map to the desktop's own. The argument text reaches
 // the program as one argument, never through a shell. A start that fails
-// raises error 53.
+// raises error 53 (dialogs.h has start_or_report, which shows the failure
+// instead). An outside viewer started without waiting on a file gets a
+// private copy of it, so the program may delete its file at once (see
+// viewer_copy.h).
 //
 // "wavplay" names the system's WAV player (paplay or aplay).
 // KOVA_TEXT_VIEWER, KOVA_IMAGE_VIEWER, KOVA_PDF_VIEWER, KOVA_CALCULATOR and
