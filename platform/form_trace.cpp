@@ -57,7 +57,7 @@ void trace_controls(Form::Impl* impl)
     for (const auto& l : lines) block += l + "\n";
     if (block == impl->traced_controls) return;
     impl->traced_controls = block;
-    for (const auto& l : lines) trace_line(l);
+    trace_lines(lines);
 }
 
 // The text screen's rows and their colour runs, when they changed.
@@ -66,7 +66,7 @@ void trace_text_screen(Form& f)
     Form::Impl* impl = f.impl();
     if (!impl->screen_dirty) return;
     impl->screen_dirty = false;
-    trace_line("screen " + impl->form_name);
+    std::vector<std::string> lines{"screen " + impl->form_name};
     for (int r = 0; r < impl->rows; ++r) {
         std::string text = f.screen_row(r);
         size_t end = text.find_last_not_of(' ');
@@ -93,9 +93,10 @@ void trace_text_screen(Form& f)
                 runs += run;
             }
         }
-        trace_line(std::string(num) + text.substr(0, end + 1));
-        trace_line("  |colours" + runs);
+        lines.push_back(std::string(num) + text.substr(0, end + 1));
+        lines.push_back("  |colours" + runs);
     }
+    trace_lines(lines);
 }
 
 }  // namespace

@@ -89,7 +89,9 @@ struct PrintJob::Impl {
         std::string body;
         for (const auto& l : page_text) body += l + "\n";
         trace_text("printed page " + std::to_string(page) + " of \"" + document + "\"", body);
-        for (const auto& l : page_drawing.take()) trace_line("  draw " + l);
+        std::vector<std::string> drawing = page_drawing.take();
+        for (auto& l : drawing) l = "  draw " + l;
+        trace_lines(drawing);
         page_text.clear();
     }
     void check() const

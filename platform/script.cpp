@@ -69,8 +69,11 @@ auto with_position(F f)
     size_t next = pos;
     auto result = f(pos, next);
     if (next != pos) {
-        std::string s = std::to_string(next) + "\n";
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, s.data(), s.size(), 0) < 0) {
+        // A record of fixed width overwritten in place: truncating the file
+        // first would make some file systems flush it to disk at every line.
+        char s[32];
+        int n = std::snprintf(s, sizeof s, "%20zu\n", next);
+        if (::pwrite(fd, s, static_cast<size_t>(n), 0) != n) {
             ::close(fd);
             fail("cannot write " + position_file());
         }

@@ -92,6 +92,15 @@ void trace_line(std::string_view text)
     append(prefix() + std::string(text) + "\n");
 }
 
+void trace_lines(const std::vector<std::string>& texts)
+{
+    if (!tracing() || texts.empty()) return;
+    trace_flush();
+    std::string p = prefix(), out;
+    for (const auto& t : texts) out += p + t + "\n";
+    append(out);
+}
+
 void trace_text(std::string_view first, std::string_view body)
 {
     if (!tracing()) return;

@@ -12,6 +12,8 @@ namespace kova {
 bool tracing();
 // Appends "[program] text" as one line (UTF-8, LF).
 void trace_line(std::string_view text);
+// Appends each text as a line "[program] text", in one write.
+void trace_lines(const std::vector<std::string>& texts);
 // Appends "[program] first" and then each line of `body` as
 // "[program]   |line" (CR LF or LF ends a line), in one write.
 void trace_text(std::string_view first, std::string_view body);
