@@ -237,6 +237,12 @@ void TextFile::close()
     }
 }
 
+void TextFile::flush()
+{
+    check_write();
+    if (std::fflush(f_) != 0 || (!temp_path_.empty() && ::fsync(::fileno(f_)) != 0)) raise_errno(path_);
+}
+
 void TextFile::abandon()
 {
     if (!f_) return;

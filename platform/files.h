@@ -38,6 +38,10 @@ public:
     void close();
     // Closes without keeping a replacing output's new text.
     void abandon();
+    // Writes out what is buffered and, for a replacing output, makes it
+    // durable under its temporary name, so that a full disk shows here,
+    // before close() replaces the old file.
+    void flush();
     bool is_open() const { return f_ != nullptr; }
 
     // Writing: text (UTF-8) converted to Shift-JIS.

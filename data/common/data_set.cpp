@@ -1,0 +1,56 @@
+#include "data_set.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kova::data {
+
+void DataSet::allocate(float fill)
+{
+    values.assign(static_cast<size_t>(samples + 1) * static_cast<size_t>(std::max<int>(variables, 1)), fill);
+}
+
+void DataSet::shrink(int16_t keep_variables, int16_t keep_samples)
+{
+    // Columns move down in place (a column's new start is never after its
+    // old one), so no second matrix is made.
+    if (keep_samples != samples)
+        for (int c = 1; c <= keep_variables; ++c)
+            std::memmove(values.data() + static_cast<size_t>(keep_samples + 1) * static_cast<size_t>(c - 1), column(c),
+                         sizeof(float) * static_cast<size_t>(keep_samples + 1));
+    values.resize(static_cast<size_t>(keep_samples + 1) * static_cast<size_t>(std::max<int>(keep_variables, 1)));
+    variables = keep_variables;
+    samples = keep_samples;
+    names.resize(static_cast<size_t>(keep_variables));
+}
+
+DataFileResult failure(DataFileError error, const std::string& path, int run_time_error)
+{
+    return DataFileResult{error, run_time_error, path};
+}
+
+const char* describe(DataFileError error)
+{
+    switch (error) {
+    case DataFileError::none: return "no error";
+    case DataFileError::unreadable: return "the file cannot be read";
+    case DataFileError::count_not_a_number: return "a count of the header is no number";
+    case DataFileError::count_out_of_range: return "a count of the header is out of range";
+    case DataFileError::values_missing: return "the values file is missing";
+    case DataFileError::values_short: return "the values file ends early or holds a text that is no number";
+    case DataFileError::csv_name_not_csv: return "the name holds .csv but does not end in it";
+    case DataFileError::empty_names_row: return "the names row is empty";
+    case DataFileError::empty_second_line: return "line 2 is empty";
+    case DataFileError::too_many_fields: return "a line holds more than 1000 fields";
+    case DataFileError::value_out_of_range: return "a number is out of range";
+    case DataFileError::too_many_samples: return "more than 32000 samples";
+    case DataFileError::too_many_variables: return "too many variables";
+    case DataFileError::no_data: return "no sample or no variable is left";
+    case DataFileError::line_too_wide: return "a line would be wider than 1000 characters";
+    case DataFileError::cannot_replace: return "the old file cannot be replaced";
+    case DataFileError::write_failed: return "the file cannot be written";
+    }
+    return "unknown error";
+}
+
+}  // namespace kova::data

@@ -1,0 +1,85 @@
+// The data programs' data set in memory and the outcome of reading or
+// writing one of its files. The readers and writers of data/common report
+// what went wrong; they never show a message or end a program: the callers
+// decide what the user sees.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kova::data {
+
+// The package's limits of a data set.
+constexpr int kMaxVariables = 999;
+constexpr int kMaxSamples = 32000;
+
+// A data set: counts, names and a matrix of singles indexed (sample,
+// variable) from 1, stored by columns with stride samples + 1, so that
+// element (r, c) lies at r + (samples + 1)(c - 1) from element (0, 1), the
+// address the routine libraries take.
+struct DataSet {
+    int16_t variables = 0;
+    int16_t samples = 0;
+    std::vector<std::string> names;  // names[i - 1] is variable i's name
+    std::vector<float> values;
+    std::string path;  // the data file as it was chosen
+
+    // Makes room for variables x samples values, every cell `fill`.
+    void allocate(float fill);
+    float& at(int r, int c) { return values[index(r, c)]; }
+    float at(int r, int c) const { return values[index(r, c)]; }
+    // The address of element (0, c): column c as a 1-based vector.
+    float* column(int c) { return values.data() + index(0, c); }
+    const float* column(int c) const { return values.data() + index(0, c); }
+    // The whole matrix for a routine: element (0, 1).
+    float* matrix() { return values.data(); }
+    const float* matrix() const { return values.data(); }
+    // Keeps the first `samples` samples of the first `variables` variables.
+    void shrink(int16_t variables, int16_t samples);
+
+private:
+    size_t index(int r, int c) const
+    {
+        return static_cast<size_t>(r) + static_cast<size_t>(samples + 1) * static_cast<size_t>(c - 1);
+    }
+};
+
+// What went wrong with a data file.
+enum class DataFileError {
+    none,
+    unreadable,              // the file cannot be opened or read
+    count_not_a_number,      // a header count holds no number
+    count_out_of_range,      // variables not 1..999, samples not 1..32000
+    values_missing,          // no values file beside the header
+    values_short,            // the values file ends before variables x samples numbers
+    csv_name_not_csv,        // the name holds ".csv" without ending in it
+    empty_names_row,         // a CSV names row that is empty (the menu's copy)
+    empty_second_line,       // a CSV file whose line 2 is empty
+    too_many_fields,         // a CSV line of more than 1000 fields
+    value_out_of_range,      // a CSV field whose number overflows a single
+    too_many_samples,        // a CSV file of more than 32000 samples
+    too_many_variables,      // more variables than the file form allows
+    no_data,                 // tidying left no sample or no variable
+    line_too_wide,           // a fixed-width line of more than 1000 characters
+    cannot_replace,          // the old file is there and cannot be replaced
+    write_failed,            // creating or writing the new file failed
+};
+
+struct DataFileResult {
+    DataFileError error = DataFileError::none;
+    // The run time's error number behind a failed read or write (0 when
+    // none: the file's content was at fault).
+    int run_time_error = 0;
+    // The file the error concerns.
+    std::string path;
+
+    bool ok() const { return error == DataFileError::none; }
+};
+
+DataFileResult failure(DataFileError error, const std::string& path, int run_time_error = 0);
+
+// A short English description of an error, for logs and transcripts.
+const char* describe(DataFileError error);
+
+}  // namespace kova::data

@@ -1,0 +1,255 @@
+#include "data_set_files.h"
+
+#include "file_names.h"
+#include "file_text.h"
+#include "files.h"
+#include "kovasexi.h"
+#include "number_text.h"
+#include "runtime_error.h"
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kova::data {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The input fields of a header as the package's readers take them: blanks
+// before a field skipped; a field in double quotes ends at the closing
+// quote (a doubled quote inside stands for one) and the rest up to the
+// separator is dropped; any other field ends at a comma or the line end and
+// loses its trailing blanks. A colon is part of a field.
+class HeaderFields {
+public:
+    explicit HeaderFields(std::string_view text) : t_(text) {}
+
+    bool next(std::string& field)
+    {
+        field.clear();
+        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t')) ++i_;
+        if (i_ >= t_.size()) return false;
+        if (t_[i_] == '"') {
+            ++i_;
+            while (i_ < t_.size() && t_[i_] != '\n' && t_[i_] != '\r') {
+                if (t_[i_] == '"') {
+                    if (i_ + 1 < t_.size() && t_[i_ + 1] == '"') {
+                        field += '"';
+                        i_ += 2;
+                        continue;
+                    }
+                    ++i_;
+                    break;
+                }
+                field += t_[i_++];
+            }
+            while (i_ < t_.size() && t_[i_] != ',' && t_[i_] != '\n' && t_[i_] != '\r') ++i_;
+        } else {
+            size_t start = i_;
+            while (i_ < t_.size() && t_[i_] != ',' && t_[i_] != '\n' && t_[i_] != '\r') ++i_;
+            size_t end = i_;
+            while (end > start && (t_[end - 1] == ' ' || t_[end - 1] == '\t')) --end;
+            field.assign(t_.substr(start, end - start));
+        }
+        // The separator: a comma, or a line end (CR LF, CR or LF).
+        if (i_ < t_.size()) {
+            if (t_[i_] == '\r') {
+                ++i_;
+                if (i_ < t_.size() && t_[i_] == '\n') ++i_;
+            } else {
+                ++i_;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string_view t_;
+    size_t i_ = 0;
+};
+
+// A count field: false when it holds no number.
+bool count_value(const std::string& field, double& v)
+{
+    size_t i = field.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    if (field[i] == '+' || field[i] == '-') ++i;
+    if (i < field.size() && field[i] == '.') ++i;
+    if (i >= field.size() || field[i] < '0' || field[i] > '9') return false;
+    try {
+        v = val(field);
+    } catch (const RunTimeError&) {
+        v = HUGE_VAL;
+    }
+    return true;
+}
+
+bool regular_file(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string read_all(const std::string& path)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) raise_error(errno_error(errno), path);
+    std::string out;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool bad = std::ferror(f);
+    std::fclose(f);
+    if (bad) raise_error(kDeviceIoError, path);
+    return out;
+}
+
+}  // namespace
+
+DataFileResult read_doc_header(const std::string& header, DataSet& d)
+{
+    std::string bytes;
+    try {
+        bytes = read_all(header);
+    } catch (const RunTimeError& e) {
+        return failure(DataFileError::unreadable, header, e.number());
+    }
+    EncodingCheck check;
+    check.line(bytes);
+    std::string text = decode(bytes, check.utf8());
+    HeaderFields in(text);
+    std::string field;
+    double v = 0;
+    if (!in.next(field)) return failure(DataFileError::unreadable, header, kInputPastEnd);
+    if (!count_value(field, v)) return failure(DataFileError::count_not_a_number, header);
+    v = std::trunc(v);
+    if (!(v >= 1 && v <= kMaxVariables)) return failure(DataFileError::count_out_of_range, header);
+    int variables = static_cast<int>(v);
+    std::vector<std::string> names(static_cast<size_t>(variables));
+    for (std::string& name : names)
+        if (!in.next(name)) return failure(DataFileError::unreadable, header, kInputPastEnd);
+    if (!in.next(field)) return failure(DataFileError::unreadable, header, kInputPastEnd);
+    if (!count_value(field, v)) return failure(DataFileError::count_not_a_number, header);
+    v = std::nearbyint(v);
+    if (!(v >= 1 && v <= kMaxSamples)) return failure(DataFileError::count_out_of_range, header);
+    d.variables = static_cast<int16_t>(variables);
+    d.samples = static_cast<int16_t>(v);
+    d.names = std::move(names);
+    d.values.clear();
+    return {};
+}
+
+DataFileResult read_data_values(const std::string& values, DataSet& d)
+{
+    if (!regular_file(values)) return failure(DataFileError::values_missing, values, kFileNotFound);
+    // Every number takes at least one digit and a separator (the last one
+    // may go without): a file smaller than that is short whatever it holds.
+    int64_t count = static_cast<int64_t>(d.variables) * d.samples;
+    int64_t size = 0;
+    try {
+        size = file_size(values);
+    } catch (const RunTimeError& e) {
+        return failure(DataFileError::values_missing, values, e.number());
+    }
+    if (size < 2 * count - 1) return failure(DataFileError::values_short, values);
+    d.allocate(0.0f);
+    int16_t err = 0;
+    try {
+        kovasexi::finp(d.variables, d.samples, d.matrix(), err, values.c_str());
+    } catch (const RunTimeError& e) {
+        return failure(DataFileError::values_short, values, e.number());
+    }
+    if (err != 0) return failure(DataFileError::values_short, values);
+    return {};
+}
+
+DataFileResult read_data_set(const std::string& chosen, DataSet& d)
+{
+    std::string header = header_path(chosen);
+    DataFileResult r = read_doc_header(header, d);
+    if (!r.ok()) return r;
+    r = read_data_values(values_path(header), d);
+    if (r.ok()) d.path = header;
+    return r;
+}
+
+std::string header_name_line(const std::string& name)
+{
+    bool quote = name.find(',') != std::string::npos ||
+                 (!name.empty() && (name.front() == ' ' || name.front() == '\t' || name.front() == '"' ||
+                                    name.back() == ' ' || name.back() == '\t'));
+    if (!quote) return name;
+    std::string line = "\"";
+    for (char c : name) line += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return line + "\"";
+}
+
+bool cannot_replace(const std::string& path)
+{
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (ec || !fs::exists(st)) return false;
+    if (!fs::is_regular_file(st)) return true;
+    fs::path real = fs::canonical(path, ec);
+    if (ec) return true;
+    std::string folder = real.has_parent_path() ? real.parent_path().string() : ".";
+    return ::access(folder.c_str(), W_OK | X_OK) != 0;
+}
+
+DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d)
+{
+    for (const std::string& path : {header, values})
+        if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
+    TextFile head;
+    try {
+        head.open(header, FileMode::Output, true);
+        head.write_line(print_form(static_cast<int>(d.variables)));
+        for (size_t i = 0; i < static_cast<size_t>(d.variables); ++i)
+            head.write_line(header_name_line(i < d.names.size() ? d.names[i] : std::string()));
+        head.write_line(print_form(static_cast<int>(d.samples)));
+        head.flush();
+    } catch (const RunTimeError& e) {
+        head.abandon();
+        return failure(DataFileError::write_failed, header, e.number());
+    }
+    // The header is complete under its temporary name; the values replace
+    // the old ones only when they are complete too, then the header.
+    if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), values.c_str())) {
+        head.abandon();
+        return failure(DataFileError::write_failed, values, e);
+    }
+    try {
+        head.close();
+    } catch (const RunTimeError& e) {
+        return failure(DataFileError::write_failed, header, e.number());
+    }
+    return {};
+}
+
+DataFileResult write_data_set(const std::string& base, const DataSet& d)
+{
+    return write_data_set_files(base + ".doc", base + ".txt", d);
+}
+
+DataFileResult write_working_copy(const DataSet& d)
+{
+    try {
+        delete_if_exists("kvtempo.tmp");
+    } catch (const RunTimeError& e) {
+        return failure(DataFileError::cannot_replace, "kvtempo.tmp", e.number());
+    }
+    return write_data_set_files("kvtempo.doc", "kvtempo.txt", d);
+}
+
+DataFileResult read_working_copy(DataSet& d)
+{
+    DataFileResult r = read_doc_header("kvtempo.doc", d);
+    if (!r.ok()) return r;
+    return read_data_values("kvtempo.txt", d);
+}
+
+}  // namespace kova::data

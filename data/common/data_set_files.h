@@ -1,0 +1,56 @@
+// The data set pair on disk: the header file (variable count, one name a
+// line, sample count; Shift-JIS, CR LF) and the values file (one number a
+// line, variable after variable, through the value reader and writer of
+// kovasexi, finp and foup), and the data editors' working copy
+// kvtempo.doc / kvtempo.txt in the same form.
+//
+// A name is written as it is held, not cut. A name that the readers would
+// not take back whole (one holding a comma, beginning or ending with a
+// blank, or beginning with a double quote) is written in double quotes, as
+// the header's input fields allow; a double quote inside quotes is doubled.
+#pragma once
+
+#include "data_set.h"
+
+#include <string>
+
+namespace kova::data {
+
+// The header: counts and names into `d` (no values). Errors: unreadable,
+// count_not_a_number, count_out_of_range (variables 1..999, samples
+// 1..32000). Lines after the sample count (a tag line) are not read.
+DataFileResult read_doc_header(const std::string& header, DataSet& d);
+
+// The values of the counts in `d` from the values file; the file's size is
+// checked against the counts before the matrix is made. Errors:
+// values_missing, values_short.
+DataFileResult read_data_values(const std::string& values, DataSet& d);
+
+// A chosen path read as a data set: header_path() and values_path() of
+// file_names.h, then both files; d.path is the header's path.
+DataFileResult read_data_set(const std::string& chosen, DataSet& d);
+
+// The header's line for one name (UTF-8, without the line end).
+std::string header_name_line(const std::string& name);
+
+// Writes the header and the values file. Both are written whole under
+// temporary names in their folders; then the values replace the old values
+// file and the header the old header. A failure leaves the old files as
+// they were and no temporary file. Errors: cannot_replace (an old file is
+// there and its folder may not be written, or a folder stands in its
+// place), write_failed.
+DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d);
+
+// base + ".doc" and base + ".txt".
+DataFileResult write_data_set(const std::string& base, const DataSet& d);
+
+// The working copy in the work folder: a leftover kvtempo.tmp is deleted,
+// then kvtempo.doc and kvtempo.txt are written as a pair.
+DataFileResult write_working_copy(const DataSet& d);
+// Reads the working copy back (the caller checks that both files exist).
+DataFileResult read_working_copy(DataSet& d);
+
+// True when the file exists and cannot be replaced (see above).
+bool cannot_replace(const std::string& path);
+
+}  // namespace kova::data

@@ -1,0 +1,27 @@
+// Fixed-width export files: one line a sample, one field a variable, no
+// separators, no names, no counts. Each variable's field is a print mask
+// ("#####.##") built from the width and decimals that kova_dll's ket1 gives
+// for its values.
+#pragma once
+
+#include "data_set.h"
+
+#include <string>
+#include <vector>
+
+namespace kova::data {
+
+// The widest line the export writes.
+constexpr int kMaxFixedWidthLine = 1000;
+
+// The mask of each variable: w + 1 "#" (at most 20), then "." and d "#"
+// when d > 0.
+std::vector<std::string> fixed_width_masks(const DataSet& d);
+
+// Writes the export to the chosen file (the name as chosen, whatever its
+// case). The line width is checked before anything is touched; the file is
+// written whole and then replaces an old one. Errors: line_too_wide
+// (nothing written), cannot_replace, write_failed.
+DataFileResult write_fixed_width_file(const std::string& path, const DataSet& d);
+
+}  // namespace kova::data
