@@ -260,9 +260,9 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     return {};
 }
 
-DataFileResult write_csv_file(const std::string& path, DataSet& d)
+DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables)
 {
-    if (d.variables > kMaxCsvVariables) return failure(DataFileError::too_many_variables, path);
+    if (d.variables > max_variables) return failure(DataFileError::too_many_variables, path);
     if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
     d.names.resize(static_cast<size_t>(d.variables));
     std::string row;

@@ -70,8 +70,9 @@ constexpr int kMaxCsvVariables = 256;
 // "ID", as "ＩＤ" and the rest, written whole (the data set's name changes
 // too); every other name cut to 34 bytes; values in the CSV number form
 // (".5", "-999"). The file is written whole and then replaces an old one.
-// Errors (nothing is written): too_many_variables (more than 256),
-// cannot_replace; write_failed.
-DataFileResult write_csv_file(const std::string& path, DataSet& d);
+// Errors (nothing is written): too_many_variables (more than
+// `max_variables`: a spreadsheet's 256 for the data editor), cannot_replace;
+// write_failed.
+DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables = kMaxCsvVariables);
 
 }  // namespace kova::data

@@ -56,11 +56,17 @@ std::string header_path(std::string_view path)
     return std::string(without_extension(path)) + "doc";
 }
 
-std::string values_path(std::string_view header)
+std::string written_values_path(std::string_view header)
 {
     std::string stem(without_extension(header));
     if (file_name(header).find('.') == std::string_view::npos) stem += ".";
-    std::string lower = stem + "txt", upper = stem + "TXT";
+    return stem + "txt";
+}
+
+std::string values_path(std::string_view header)
+{
+    std::string lower = written_values_path(header);
+    std::string upper = lower.substr(0, lower.size() - 3) + "TXT";
     if (!regular_file(lower) && regular_file(upper)) return upper;
     return lower;
 }

@@ -31,6 +31,10 @@ std::string header_path(std::string_view path);
 // pairs with DATA.txt), or by "TXT" when only that file exists.
 std::string values_path(std::string_view header);
 
+// The values file written beside a header: its extension replaced by
+// "txt", always in lower case.
+std::string written_values_path(std::string_view header);
+
 // The path without its four-byte extension (".doc", ".csv", ".dat").
 std::string base_name(std::string_view path);
 

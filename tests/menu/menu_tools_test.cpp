@@ -357,7 +357,8 @@ TEST_F(Menu, DataSetCopy)
     std::ofstream(data / "set.doc", std::ios::binary) << " 2 \r\nheight\r\nweight\r\n 3 \r\n";
     std::ofstream(data / "set.txt", std::ios::binary) << "1.5\r\n2\r\n3\r\n60\r\n-999\r\n70.25\r\n";
     const std::string header = " 2 \r\nheight\r\nweight\r\n 3 \r\n";
-    const std::string values = " 1.5 \r\n 2 \r\n 3 \r\n 60 \r\n-999 \r\n 70.25 \r\n";
+    // The values in the one form of the values file (kovasexi's foup).
+    const std::string values = "1.5\r\n2\r\n3\r\n60\r\n-999\r\n70.25\r\n";
     auto copy = [&](const std::string& from, const std::string& to, const std::string& more = "") {
         put("kova.kvb", " 4 \r\n");
         return run("menu CO2\nfile " + (data / from).string() + "\nfile " + (data / to).string() + "\n" + more +
@@ -388,6 +389,49 @@ TEST_F(Menu, DataSetCopy)
     EXPECT_EQ(count("コピーに失敗しました"), 2u) << trace;
 }
 
+TEST_F(Menu, DataSetCopyKeepsNamesWholeAndRefusesImpossibleCounts)
+{
+    fs::path data = root / "data" / "v1.0";
+    fs::create_directories(data);
+    auto copy = [&](const std::string& from, const std::string& to, const std::string& more = "") {
+        put("kova.kvb", " 4 \r\n");
+        return run("menu CO2\nfile " + (data / from).string() + "\nfile " + (data / to).string() + "\n" + more +
+                   "close\n");
+    };
+    // Names holding a comma, a colon or edge blanks: quoted where the reader
+    // needs it, and a copy of the copy is the same.
+    const std::string header = " 4 \r\n\"a,b\"\r\ntime:h\r\n\" x \"\r\nplain\r\n 1 \r\n";
+    std::ofstream(data / "names.doc", std::ios::binary) << " 4 \r\n\"a,b\"\r\ntime:h\r\n\" x \"\r\nplain\r\n 1 \r\n";
+    std::ofstream(data / "names.txt", std::ios::binary) << "1\r\n2\r\n3\r\n4\r\n";
+    ASSERT_EQ(copy("names.doc", "c1"), 0) << stderr_text();
+    ASSERT_EQ(copy("c1.doc", "c2"), 0) << stderr_text();
+    EXPECT_EQ(read(data / "c2.doc"), header);
+    EXPECT_EQ(read(data / "c2.txt"), "1\r\n2\r\n3\r\n4\r\n");
+    // The extension is the file name's: in the folder v1.0, "mydoc" is
+    // mydoc.doc and a destination "out" becomes out.doc.
+    std::ofstream(data / "mydoc.doc", std::ios::binary) << " 1 \r\nx\r\n 1 \r\n";
+    std::ofstream(data / "mydoc.txt", std::ios::binary) << "7\r\n";
+    ASSERT_EQ(copy("mydoc", "out"), 0) << stderr_text();
+    EXPECT_EQ(read(data / "out.doc"), " 1 \r\nx\r\n 1 \r\n");
+    EXPECT_EQ(read(data / "out.txt"), "7\r\n");
+    EXPECT_FALSE(has("msgbox")) << trace;
+    // A header claiming more than the package's limits, or counts that its
+    // values file cannot hold, is refused before anything is allocated.
+    for (const char* head : {" 30000 \r\na\r\n 30000 \r\n", " 2 \r\na\r\nb\r\n 32001 \r\n",
+                             " 999 \r\n" "a\r\n"}) {
+        std::string text = head;
+        if (text.rfind(" 999 ", 0) == 0) {
+            for (int i = 1; i < 999; ++i) text += "v\r\n";
+            text += " 32000 \r\n";
+        }
+        std::ofstream(data / "big.doc", std::ios::binary) << text;
+        std::ofstream(data / "big.txt", std::ios::binary) << "1\r\n2\r\n";
+        put("kova.kvb", " 4 \r\n");
+        ASSERT_EQ(run("menu CO2\nfile " + (data / "big.doc").string() + "\nanswer OK\nclose\n"), 0) << stderr_text();
+        EXPECT_TRUE(has("\"コピーに失敗しました\" OK information -> OK")) << head << trace;
+    }
+}
+
 TEST_F(Menu, CsvCopy)
 {
     fs::path data = root / "data";
@@ -401,8 +445,13 @@ TEST_F(Menu, CsvCopy)
         // Empty fields are missing values; names beyond the row are "var" names.
         {"a,b\r\n1,,3\r\n4,5,\r\n", "a,b,var 3\r\n1,-999,3\r\n4,5,-999\r\n"},
         {"x,y\r\n.5,/0\r\n-2, \r\n3,4\r\n", "x,y\r\n.5,-999\r\n-2,-999\r\n3,4\r\n"},
-        // Trailing samples and variables that hold only 0 and -999 are dropped.
-        {"a,b,c\r\n1,2,0\r\n3,4,-999\r\n0,-999,0\r\n", "a,b\r\n1,2\r\n3,4\r\n"},
+        // Trailing samples of -999 only and trailing columns past the names
+        // row of 0 and -999 only are dropped; a last subject of zeros and a
+        // named column of zeros are data.
+        {"a,b,c\r\n1,2,0\r\n3,4,-999\r\n0,-999,0\r\n", "a,b,c\r\n1,2,0\r\n3,4,-999\r\n0,-999,0\r\n"},
+        {"a,b\r\n1,2,0\r\n3,4,-999\r\n-999,,\r\n", "a,b\r\n1,2\r\n3,4\r\n"},
+        // A field of no number is missing, also in the middle of a row.
+        {"a,b,c\r\nNA,  ,3\r\n", "a,b,c\r\n-999,-999,3\r\n"},
         // A first name beginning with ID is written with a full-width ＩＤ
         // (82 68 82 63); other names are cut to 34 bytes.
         {"IDnumber,abcdefghijklmnopqrstuvwxyz0123456789\r\n1,2\r\n",
@@ -456,7 +505,7 @@ TEST_F(Menu, LeftoverWorkingCopyIsSavedBeforeItIsDeleted)
     leftover();
     ASSERT_EQ(run("answer YES\nfile " + dest + "\nkey e\n"), 0) << stderr_text();
     EXPECT_EQ(read(dest), " 1 \r\nx\r\n 2 \r\n");
-    EXPECT_EQ(read(root / "data" / "saved.txt"), " 5 \r\n 6 \r\n");
+    EXPECT_EQ(read(root / "data" / "saved.txt"), "5\r\n6\r\n");
     EXPECT_FALSE(exists("kvtempo.doc"));
     EXPECT_FALSE(exists("kvtempo.txt"));
     // No: the working copy is dropped. Only one of the two files: no question.
