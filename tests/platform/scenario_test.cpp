@@ -150,8 +150,8 @@ TEST_F(Scenario, CaptionsControlsEditBoxesDrawingsAndPagesReachTheTranscript)
 {
     // The image viewer starts slowly; the calculator is missing.
     program("kovatview");
-    env += " TMPDIR='" + home.string() + "' KOVA_VIEWER_KEEP=0 KOVA_IMAGE_VIEWER='" + (inst / "kovatview").string() +
-           "' KOVA_CALCULATOR='" + (home / "no-calculator").string() + "'";
+    env += " KOVA_IMAGE_VIEWER='" + (inst / "kovatview").string() + "' KOVA_CALCULATOR='" +
+           (home / "no-calculator").string() + "'";
     ASSERT_EQ(run("kovatgui", R"(click RADIO2
 key d
 key h
@@ -229,7 +229,7 @@ key q
     // The viewer started after the program had deleted kovatemp.bmp and read
     // its private copy: 640 x 394 pixels of 3 bytes and a 54-byte header.
     EXPECT_FALSE(fs::exists(home / "kovatemp.bmp"));
-    fs::path copies = home / ("kova-" + std::to_string(::getuid()));
+    fs::path copies = root / ("kova-" + std::to_string(::getuid()));
     for (int i = 0; i < 250 && !has(t, "[kovatview] viewer"); ++i) {
         ::usleep(20000);
         t = kova_test::read_file(root / "trace.txt");
@@ -237,7 +237,7 @@ key q
     EXPECT_TRUE(has(t, "[kovatview] viewer " + copies.string() + "/view")) << t;
     EXPECT_TRUE(has(t, "/kovatemp.bmp 756534 bytes\n")) << t;
     EXPECT_EQ(fs::status(copies).permissions() & fs::perms::all, fs::perms::owner_all);
-    // Once the viewer has ended (and, here, no time is to be kept) the copy goes.
+    // Once the viewer has ended (and, in tests, no time is to be kept) the copy goes.
     bool gone = false;
     for (int i = 0; i < 250 && !gone; ++i) {
         gone = fs::is_empty(copies);

@@ -83,7 +83,8 @@ int Installation::run(const std::string& program, const std::string& script, con
     fs::remove(root / "trace.txt");
     std::string cmd = "cd " + quoted(home) + " && env KOVA_HOME=" + quoted(home) + " KOVA_INPUT=" +
                       quoted(root / "script.txt") + " KOVA_TRACE=" + quoted(root / "trace.txt") + " KOVA_CLOCK='" +
-                      clock + "' QT_QPA_PLATFORM=offscreen " + env + " " + quoted(inst / program) + " 2>" +
+                      clock + "' QT_QPA_PLATFORM=offscreen TMPDIR=" + quoted(root) + " KOVA_VIEWER_KEEP=0 " + env + " " +
+                      quoted(inst / program) + " 2>" +
                       quoted(root / "stderr.txt");
     int status = std::system(cmd.c_str());
     trace = read_file(root / "trace.txt");

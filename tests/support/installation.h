@@ -46,7 +46,9 @@ public:
 
     // Runs a program of the installation folder in the work folder with a
     // script, at a given time, with `env` added; gives its exit code (-1 when
-    // it did not end by itself) and keeps its transcript in `trace`.
+    // it did not end by itself) and keeps its transcript in `trace`. The
+    // private copies of files handed to outside viewers go under the root
+    // and are removed as soon as the viewer ends.
     int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07");
     std::string stderr_text() const;
 
