@@ -35,6 +35,7 @@ void draw_figure(Form& f)
     f.line(10, 100, 300, 100, 2);
     f.set_pen(PenStyle::Solid, 1);
     f.arc(400, 60, 30, 0.0, 3.14159, 0);
+    f.set_draw_font("ＭＳ ゴシック", 9);
     f.draw_text(20, 200, "生", 0, 0);
     f.draw_text(20, 300, "Vertical", 0, 1);
     // A figure of many dots: they share transcript lines.

@@ -166,6 +166,7 @@ print OK PAGES 1 2
 key v
 key n
 answer OK
+key k
 key q
 )"),
               0)
@@ -192,13 +193,16 @@ key q
                               "draw MAINFORM circle c8 solid1 r20: 250,50",
                               "draw MAINFORM circle c4 solid1 r3 filled: 300,50",
                               "draw MAINFORM line c2 dot1: 10,100-300,100",
-                              "draw MAINFORM arc c0 solid1 r30 0-3.142: 400,60", "draw MAINFORM text c0: 20,200 \"生\"",
+                              "draw MAINFORM arc c0 solid1 r30 0-3.142: 400,60",
+                              "draw MAINFORM font \"ＭＳ ゴシック\" 9", "draw MAINFORM text c0: 20,200 \"生\"",
                               "draw MAINFORM text c0 turn1: 20,300 \"Vertical\"",
                               "draw MAINFORM circle c0 solid1 r2 filled: 350,200 360,200 370,200 380,200 390,200 400,200 "
                               "410,200 420,200 430,200 440,200 450,200 460,200 470,200 480,200 490,200 500,200",
                               "draw MAINFORM circle c0 solid1 r2 filled: 510,200 520,200 530,200 540,200",
                               "picture kovatemp.bmp 640x394"})))
         << t;
+    // A screen clear takes the drawing with it.
+    EXPECT_TRUE(has(t, block({"< key k", "draw MAINFORM clear", "draw MAINFORM fill c0: 200,0-260,17"}))) << t;
     // The pointer moved with no button; the loop saw where it is.
     EXPECT_TRUE(has(t, "[kovatgui] < mouse move 100 50\n")) << t;
     EXPECT_TRUE(has(t, "[kovatgui] 13|pointer 100 50\n")) << t;
