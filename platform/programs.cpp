@@ -160,12 +160,16 @@ void start_program(std::string_view name, std::string_view args, int window_mode
 
     // The exec's failure comes back through a pipe that a successful exec closes.
     int pfd[2];
-    if (::pipe2(pfd, O_CLOEXEC) != 0) raise_error(kDeviceIoError, "pipe");
+    if (::pipe2(pfd, O_CLOEXEC) != 0) {
+        drop_viewer_copy(copy);
+        raise_error(kDeviceIoError, "pipe");
+    }
     std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid < 0) {
         ::close(pfd[0]);
         ::close(pfd[1]);
+        drop_viewer_copy(copy);
         raise_error(kOutOfMemory, "fork");
     }
     if (pid == 0) {
@@ -183,8 +187,7 @@ void start_program(std::string_view name, std::string_view args, int window_mode
                     int e = errno;
                     ssize_t n = ::write(pfd[1], &e, sizeof e);
                     (void)n;
-                    ::unlink(copy.file.c_str());
-                    ::rmdir(copy.folder.c_str());
+                    drop_viewer_copy(copy);
                     ::_exit(127);
                 }
             }

@@ -67,6 +67,13 @@ ViewerCopy make_viewer_copy(std::string_view program, std::string_view arg)
     return copy;
 }
 
+void drop_viewer_copy(const ViewerCopy& copy)
+{
+    if (copy.file.empty()) return;
+    ::unlink(copy.file.c_str());
+    ::rmdir(copy.folder.c_str());
+}
+
 void keep_viewer_copy(pid_t viewer, const ViewerCopy& copy)
 {
     double started = now_seconds();
@@ -85,8 +92,7 @@ void keep_viewer_copy(pid_t viewer, const ViewerCopy& copy)
         timespec t{static_cast<time_t>(left), static_cast<long>((left - static_cast<double>(static_cast<time_t>(left))) * 1e9)};
         ::nanosleep(&t, nullptr);
     }
-    ::unlink(copy.file.c_str());
-    ::rmdir(copy.folder.c_str());
+    drop_viewer_copy(copy);
     ::_exit(0);
 }
 

@@ -25,6 +25,10 @@ struct ViewerCopy {
 // the copy cannot be made) no copy, and the viewer gets `arg` as it stands.
 ViewerCopy make_viewer_copy(std::string_view program, std::string_view arg);
 
+// Removes the copy (a start that failed before the viewer ran).
+// Async-signal-safe.
+void drop_viewer_copy(const ViewerCopy& copy);
+
 // Runs in the keeper process, a child of a fork that has not run exec: waits
 // for the viewer, removes the copy and ends. Only async-signal-safe calls.
 [[noreturn]] void keep_viewer_copy(pid_t viewer, const ViewerCopy& copy);
