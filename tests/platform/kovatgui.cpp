@@ -211,7 +211,7 @@ int main(int argc, char** argv)
             delete_file("kovatemp.bmp");
             f.print_line("handed over");
         } else if (k == "n") {
-            f.print_line(start_or_report("calc.exe", "", kNormal, "KOVA V9.6") ? "started" : "went on");
+            f.print_line(start_or_report("Write.exe", "kovatemp.tmp", kNormal, "KOVA V9.6") ? "started" : "went on");
         } else if (k == "b") {
             beep();
             play_sound("kovagood.wav");

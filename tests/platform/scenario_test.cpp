@@ -148,10 +148,10 @@ TEST_F(Scenario, AScriptThatDoesNotFitStopsTheProgram)
 
 TEST_F(Scenario, CaptionsControlsEditBoxesDrawingsAndPagesReachTheTranscript)
 {
-    // The image viewer starts slowly; the calculator is missing.
+    // The image viewer starts slowly; the text viewer is missing.
     program("kovatview");
-    env += " KOVA_IMAGE_VIEWER='" + (inst / "kovatview").string() + "' KOVA_CALCULATOR='" +
-           (home / "no-calculator").string() + "'";
+    env += " KOVA_IMAGE_VIEWER='" + (inst / "kovatview").string() + "' KOVA_TEXT_VIEWER='" +
+           (home / "no-viewer").string() + "'";
     ASSERT_EQ(run("kovatgui", R"(click RADIO2
 key d
 key h
@@ -226,8 +226,8 @@ key q
                               "  draw text c0 \"ＭＳ ゴシック\" 10 0.01in: 60,260 \"x\"", "printed page 2 of \"Results\"",
                               "  |page two"})))
         << t;
-    // A missing calculator is a message, and the program goes on.
-    EXPECT_TRUE(has(t, "[kovatgui] msgbox \"KOVA V9.6\" \"calc.exe を起動できません\" OK stop -> OK\n")) << t;
+    // A missing viewer is a message, and the program goes on.
+    EXPECT_TRUE(has(t, "[kovatgui] msgbox \"KOVA V9.6\" \"Write.exe を起動できません\" OK stop -> OK\n")) << t;
     EXPECT_TRUE(has(t, "|went on\n")) << t;
 
     // The viewer started after the program had deleted kovatemp.bmp and read
