@@ -1,0 +1,100 @@
+// How an analysis program ends: by chaining to itself (a restart), to the
+// result viewer or to the program menu; the restart question; the error
+// exits; the warning when the main window's close box is used.
+#include "frame.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "forms.h"
+#include "programs.h"
+
+namespace frame {
+
+namespace {
+
+void end_program_step()
+{
+    if (state.help_window_open) {
+        kova::form("FORM2").set_keep_on_top(false);
+        kova::unload_form("FORM2");
+        state.help_window_open = false;
+    }
+    if (settings().clear_form_before_end) clear_form();
+    clear_screen();
+    state.wait_picture.clear();
+    close_print_job();
+    for (const char* file : settings().extra_deletions_at_end) {
+        if (!file) break;
+        kova::delete_if_exists(file);
+    }
+    set_error_exit(end_now);
+    if (state.restart_answer == "y") kova::chain_program(settings().program_file);
+    if (!kova::file_exists("kovatemp.tmp")) kova::chain_program("kova.exe");
+    if (kova::file_exists("kovaprin.exe")) kova::chain_program("kovaprin.exe");
+    kova::chain_program("kova.exe");
+}
+
+void end_now_step() { kova::end_program_now(); }
+
+void ask_restart_step()
+{
+    if (settings().close_files_before_restart) close_open_files();
+    clear_screen();
+    if (settings().delete_result_before_restart) kova::delete_if_exists("kovatemp.tmp");
+    kova::Answer a = kova::message_box(settings().restart_question, kova::Buttons::YesNo, settings().restart_icon,
+                                       state.program_label);
+    state.restart_answer = a == kova::Answer::Yes ? "y" : "n";
+    end_program();
+}
+
+void on_system_error_step()
+{
+    close_open_files();
+    kova::Form& f = main_form();
+    f.cls(0);
+    f.fill_box(0, 0, 647, 457, 5);
+    kova::message_box("システムエラーのためプログラムを中断します", kova::Buttons::Ok, settings().system_error_icon,
+                      state.program_label);
+    if (settings().system_error_asks_restart) ask_restart();
+    end_program();
+}
+
+void on_task_file_error_step()
+{
+    close_open_files();
+    ask_restart();
+}
+
+void on_printer_error_step()
+{
+    close_open_files();
+    clear_form();
+    kova::message_box("｢ｺﾏﾝﾄﾞﾒﾆｭｰ｣､｢ﾌﾟﾘﾝﾀｰ設定用ﾌｧｲﾙの作成｣で｢場所｣を変更して下さい", kova::Buttons::Ok,
+                      kova::Icon::None, "Printerの設定場所が間違っています");
+    state.restart_answer = "n";
+    // The broken job is abandoned, not ended.
+    state.print_job.printer.reset();
+    state.print_job.open = 0;
+    end_program();
+}
+
+void on_handoff_error_step() { end_program(); }
+
+}  // namespace
+
+void end_program() { transfer(end_program_step); }
+void end_now() { transfer(end_now_step); }
+void ask_restart() { transfer(ask_restart_step); }
+void on_system_error() { transfer(on_system_error_step); }
+void on_task_file_error() { transfer(on_task_file_error_step); }
+void on_printer_error() { transfer(on_printer_error_step); }
+void on_handoff_error() { transfer(on_handoff_error_step); }
+
+bool on_query_close()
+{
+    kova::Answer a = kova::message_box(settings().close_warning, kova::Buttons::OkCancel, settings().close_warning_icon,
+                                       "KOVA Message");
+    return a == kova::Answer::Ok;
+}
+
+}  // namespace frame

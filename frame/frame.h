@@ -1,0 +1,245 @@
+// The analysis program frame: what every analysis program shares, from its
+// start to its end. A program's main starts the platform and hands its
+// settings and hooks to program_entry, which never returns:
+//
+//   int main(int argc, char** argv)
+//   {
+//       kova::program_start(argc, argv);
+//       frame::program_entry(kSettings, kHooks);
+//   }
+//
+// Flow. The program moves between steps: procedures that never return
+// (reset_main_screen, end_program, ask_restart, ...). Calling one unwinds to
+// the frame's dispatcher loop, which then runs it, so going round an
+// analysis any number of times never deepens the stack. A run-time error
+// unwinds to the same loop, which goes on at the error exit in force
+// (set_error_exit): end_now, on_system_error, on_task_file_error,
+// on_printer_error or on_handoff_error. Every error exit closes the open
+// files first.
+//
+// Settings and hooks are constant records with designated initialisers: a
+// program names only where it differs from the defaults below.
+#pragma once
+
+#include "dialogs.h"
+#include "forms.h"
+#include "printer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace frame {
+
+// A step: a procedure that never returns to its caller.
+using Step = void (*)();
+
+// One option control's handler on the main screen: a radio button sets its
+// option to `value`; a check box (value 0) adds 1 to its option. Option 0 is
+// the help state (the help radio button adds 1 to it).
+struct OptionHandler {
+    const char* control = nullptr;  // "RADIO1", "CHECK1"
+    int option = 1;                 // 0 help state, 1..3 the program's options
+    int value = 0;                  // 0: adds 1
+};
+
+// What a dialog clears when it is answered.
+enum class DialogEnd { Drawing, TextScreen, Form };
+
+// The style of the data file lines of the result text's block header.
+enum class DataFileLines { Numbered, One, Two, Keyboard };
+
+// What the selection screen does when nothing is chosen.
+enum class EmptyChoice { EndProgram, AskRestart };
+
+constexpr int kMaxNames = 12;
+
+struct Settings {
+    // Start-up and end.
+    const char* program_file = "";  // the program's own file, "kovapair.exe"
+    const char* extra_required[kMaxNames] = {};
+    const char* extra_deletions_at_start[kMaxNames] = {};
+    const char* print_masks[4] = {"#####.###", "###.###", " ###    ", "#####.### "};
+    const char* extra_deletions_at_end[kMaxNames] = {};
+    bool clear_form_before_end = false;
+
+    // Main screen (help window, option controls, strip).
+    const char* short_title = "";  // FORM2 caption after the label; "" = no help window
+    const char* option_controls[16] = {};
+    OptionHandler option_handlers[16] = {};
+    int main_strip_top = 385;  // line y; a band below and the strip to the bottom; < 0: draw_message_strip
+
+    // Questions on the form.
+    int message_strip_top = 395;
+    bool questions_draw_strip = false;  // ask_yes_no and the like draw the strip first
+    int message_x = 40;
+    int message_y = 406;
+    int message_color = 5;
+    DialogEnd dialog_end = DialogEnd::Drawing;
+    const char* end_key_caption = "終了";
+    const char* end_key_prompt = nullptr;  // shown in place of the message when set
+    bool one_or_two_takes_esc = false;     // Esc answers "0"
+
+    // Endings and errors.
+    const char* restart_question = "このプログラムを最初から実行しますか";
+    kova::Icon restart_icon = kova::Icon::Stop;
+    kova::Icon system_error_icon = kova::Icon::None;
+    bool system_error_asks_restart = true;
+    bool close_files_before_restart = true;
+    bool delete_result_before_restart = false;
+    const char* close_warning = "ここで終了すると解析結果が消失することがあります";
+    kova::Icon close_warning_icon = kova::Icon::Question;
+
+    // Print job; no document name: the program prints nothing.
+    const char* document_name = nullptr;  // "PAIR-data"
+    const char* print_title = "";         // "Two-way analysis of variance"
+
+    // Result text, summary and the variable selection.
+    const char* method_title = "";
+    DataFileLines data_file_lines = DataFileLines::Numbered;
+    int summary_limit = 32000;  // bytes; 0 shows the whole file
+    int summary_font_size = 14;
+    bool delete_summary_after_showing = false;
+    const char* no_repeat_notice = "";
+    const char* selection_heading = "使用する変数の確認 <0:未使用 1:使用 A:全変数>";
+    const char* selection_bounds = "";
+    int selection_lower = 1;
+    int selection_upper = 0;  // 0: no upper bound
+    bool selection_bound_by_samples = false;
+    EmptyChoice empty_choice = EmptyChoice::EndProgram;
+    bool all_variables_button = true;
+    const char* barred_state_text = nullptr;  // "使用不可"
+};
+
+struct Hooks {
+    void (*method_start_up)() = nullptr;
+    void (*reset_state)() = nullptr;  // state flags and option defaults
+    Step main_loop = nullptr;         // run_event_loop when not set
+    void (*help_text)(kova::Form& form2) = nullptr;
+    Step acquire_data = nullptr;
+    void (*prepare_selection)() = nullptr;
+    Step after_selection = nullptr;
+    Step end_analysis = nullptr;  // end_of_analysis when not set
+    bool (*continuous_series)() = nullptr;
+    bool (*may_repeat)() = nullptr;  // not set: the analysis may be repeated
+    Step repeat_point = nullptr;     // select_variables when not set
+    // The colour button of a paint question (BUTTON4, key "C"): called with
+    // false when the question opens, true when the colour is to change.
+    void (*paint_colour)(bool advance) = nullptr;
+    // Files the method keeps open in its own state, closed by every error exit.
+    void (*close_files)() = nullptr;
+};
+
+struct PrinterSettings {
+    std::string location = "LPT1:";
+    std::string font_name = "ＭＳ ゴシック";
+    int16_t font_size = 10;
+    int16_t lines_per_page = 75;
+    std::string data_control;
+};
+
+struct PrintJob {
+    float open = 0;
+    int16_t line_counter = 0;
+    std::unique_ptr<kova::PrintJob> printer;
+};
+
+struct State {
+    std::string program_label;  // "KOVA V9.6"
+    int16_t hour = 0;
+    std::string wait_picture;   // the file name; empty once released
+    PrinterSettings printer;
+    std::string print_mask[5];  // 1..4
+    PrintJob print_job;
+
+    int event_code = 0;
+    int form_events = 0;  // every form event counts, whatever it stores
+    std::string key;
+    std::string message_text;  // what the last dialog showed, with its "≫ "
+    std::string reply_text;
+    std::string choice_reply;
+    std::string restart_answer;
+    int16_t option[4] = {};  // 1..3; [0] unused
+    int16_t help_state = 0;
+    bool help_window_open = false;
+    float summary_shown = 0;
+
+    Step error_exit = nullptr;
+};
+
+extern State state;
+const Settings& settings();
+const Hooks& hooks();
+kova::Form& main_form();
+
+// Entry, dispatcher and error exits.
+[[noreturn]] void program_entry(const Settings& settings, const Hooks& hooks);
+[[noreturn]] void transfer(Step step);
+void set_error_exit(Step exit);
+// Runs steps from `first` until one ends the program. Used by program_entry;
+// open for tests.
+void run_steps(Step first);
+void close_open_files();
+
+// Start-up.
+void start_up();
+void read_printer_settings();
+[[noreturn]] void show_main_form();
+
+// Main screen.
+[[noreturn]] void reset_main_screen();
+[[noreturn]] void return_to_event_loop();
+[[noreturn]] void run_event_loop();
+void set_main_button_captions();
+
+// Print job.
+void open_print_job();
+void set_print_font();
+void count_print_line();
+void close_print_job();
+kova::PrintJob& printer();
+
+// Questions on the form, strip and screen helpers.
+void draw_message_strip();
+void ask_yes_no(std::string_view message);
+void ask_paint_no_yes(std::string_view message);
+void ask_one_or_two(std::string_view message);
+void wait_for_end_key(std::string_view message);
+void show_buttons_3_2_1();
+void show_buttons_2_1();
+void show_button1();
+void show_button4();
+void show_button5();
+void hide_buttons_3_2_1();
+void hide_buttons_2_1();
+void hide_button1();
+void hide_button4();
+void hide_button5();
+void show_option_controls();
+void hide_option_controls();
+void clear_screen();
+void clear_form();
+void clear_and_skip_two_lines();
+void cursor_up_two();
+void cursor_up_one();
+void erase_previous_line();
+
+// Program end, restart and errors.
+[[noreturn]] void end_program();
+[[noreturn]] void end_now();
+[[noreturn]] void ask_restart();
+[[noreturn]] void on_system_error();
+[[noreturn]] void on_task_file_error();
+[[noreturn]] void on_printer_error();
+[[noreturn]] void on_handoff_error();
+bool on_query_close();
+
+// The P value of a percentage as the result texts write it: "<0.0001" below
+// 0.01 %, "=1.0000" from 99.995 %, else "=0." and four digits of the
+// percentage times 100 rounded half up. NaN and infinity raise error 6.
+std::string p_value_digits(double percent);
+// "P" and the digits: "P=0.0321".
+std::string p_value_text(double percent);
+
+}  // namespace frame

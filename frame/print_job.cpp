@@ -1,0 +1,61 @@
+// The one direct print job of a program run: opened on first use with the
+// program's document name and title line, counted line by line into pages,
+// closed when the program ends.
+#include "frame.h"
+
+#include "printer.h"
+#include "runtime_error.h"
+
+namespace frame {
+
+void open_print_job()
+{
+    if (state.print_job.open != 0 || !settings().document_name) return;
+    set_error_exit(on_printer_error);
+    state.print_job.printer = std::make_unique<kova::PrintJob>(state.printer.location, settings().document_name);
+    kova::PrintJob& p = *state.print_job.printer;
+    p.set_units(kova::PrintUnits::TenthMm);
+    p.set_position(0, 0);
+    p.set_font(state.printer.font_name, state.printer.font_size);
+    p.print_line(settings().print_title);
+    p.print_line();
+    state.print_job.line_counter = 2;
+    state.print_job.open = 1;
+}
+
+void set_print_font()
+{
+    kova::PrintJob& p = printer();
+    p.new_page();
+    p.set_units(kova::PrintUnits::TenthMm);
+    p.set_position(0, 0);
+    p.set_font(state.printer.font_name, state.printer.font_size);
+}
+
+// A page holds at most the lines per page, the title and its empty line
+// included: the page ends as soon as its last line is counted.
+void count_print_line()
+{
+    ++state.print_job.line_counter;
+    if (state.print_job.line_counter >= state.printer.lines_per_page) {
+        state.print_job.line_counter = 0;
+        set_print_font();
+    }
+}
+
+void close_print_job()
+{
+    if (state.print_job.open != 1) return;
+    // Marked closed first, so that a failing end is not tried again.
+    std::unique_ptr<kova::PrintJob> job = std::move(state.print_job.printer);
+    state.print_job.open = 0;
+    if (job) job->end_document();
+}
+
+kova::PrintJob& printer()
+{
+    if (!state.print_job.printer) kova::raise_error(kova::kIllegalFunctionCall, "no print job is open");
+    return *state.print_job.printer;
+}
+
+}  // namespace frame

@@ -1,0 +1,106 @@
+// Start-up of an analysis program: the installation check, the wait picture
+// by the hour, the printer settings, the controls and the method's own
+// preparations, then the main form.
+#include "frame.h"
+
+#include "clock.h"
+#include "files.h"
+#include "forms.h"
+#include "number_text.h"
+
+#include <string>
+
+namespace frame {
+
+namespace {
+
+void require(const char* file)
+{
+    if (!kova::file_exists(file)) end_now();
+}
+
+void bind_event_handlers()
+{
+    for (int n = 1; n <= 5; ++n)
+        kova::on_event("BUTTON" + std::to_string(n) + "_ON", [n] {
+            state.event_code = n;
+            ++state.form_events;
+        });
+    for (const OptionHandler& h : settings().option_handlers) {
+        if (!h.control) break;
+        kova::on_event(std::string(h.control) + "_ON", [h] {
+            int16_t& target = h.option == 0 ? state.help_state : state.option[h.option];
+            target = static_cast<int16_t>(h.value == 0 ? target + 1 : h.value);
+            ++state.form_events;
+        });
+    }
+    kova::on_close("MAINFORM", [] { return !on_query_close(); });
+}
+
+}  // namespace
+
+void read_printer_settings()
+{
+    PrinterSettings& p = state.printer;
+    p = PrinterSettings{};
+    if (!kova::file_exists("kova.prn")) return;
+    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    p.location = in.read_line();
+    p.font_name = in.read_field();
+    p.font_size = kova::to_int16(kova::val(in.read_field()));
+    p.lines_per_page = kova::to_int16(kova::val(in.read_field()));
+    p.data_control = in.read_field();
+    in.close();
+    // The menu writes a port without its colon ("LPT1"). A location that has
+    // its colon already keeps it: "LPT1::" would name no printer.
+    if (p.location.find("LPT") != std::string::npos && p.location.back() != ':') p.location += ":";
+}
+
+void start_up()
+{
+    state.hour = static_cast<int16_t>(kova::clock_hour());
+    state.wait_picture = "kovawait.kvb";
+    require("kovawaik.kvb");
+    require("kovawaic.kvb");
+    require("kovachok.kvb");
+    if (state.hour >= 19 && state.hour <= 24) state.wait_picture = "kovawaik.kvb";
+    if (state.hour >= 0 && state.hour <= 10) state.wait_picture = "kovawaic.kvb";
+    if (state.hour >= 11 && state.hour <= 14) state.wait_picture = "kovachok.kvb";
+    require("kovawait.kmp");
+    require("kovawait.kvb");
+    for (const char* file : settings().extra_required) {
+        if (!file) break;
+        require(file);
+    }
+    kova::delete_if_exists("kovatemp.tmp");
+    for (const char* file : settings().extra_deletions_at_start) {
+        if (!file) break;
+        kova::delete_if_exists(file);
+    }
+    kova::Form& f = main_form();
+    f.color(7, 2);
+    require("kova.exe");
+    read_printer_settings();
+
+    bind_event_handlers();
+    hide_button4();
+    hide_button5();
+    hide_buttons_3_2_1();
+    f.control("EDIT1").set_visible(false);
+    hide_option_controls();
+    // Loading the picture once here: a file that is no bitmap ends the start.
+    f.draw_picture(state.wait_picture, 0, 0);
+
+    set_error_exit(on_system_error);
+    for (int i = 0; i < 4; ++i) state.print_mask[i + 1] = settings().print_masks[i] ? settings().print_masks[i] : "";
+    state.print_job.open = 0;
+    if (hooks().method_start_up) hooks().method_start_up();
+}
+
+void show_main_form()
+{
+    main_form().show();
+    reset_main_screen();
+}
+
+}  // namespace frame
