@@ -47,6 +47,7 @@ void show(const std::string& text) { frame::main_form().print_line(text); }
 void print_lines(int n)
 {
     frame::open_print_job();
+    if (frame::state.print_job.open == 0) return;  // a program without print job
     for (int i = 1; i <= n; ++i) {
         frame::printer().print_line("line " + std::to_string(i));
         frame::count_print_line();
@@ -97,6 +98,8 @@ void test_loop()
             frame::ask_restart();
         } else if (key == "m") {
             frame::reset_main_screen();
+        } else if (key == "q") {
+            frame::end_program();
         }
     }
 }

@@ -1,0 +1,29 @@
+// P value texts: the thresholds and the four rounded digits.
+#include "frame.h"
+#include "runtime_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(PValueText, ThresholdsAndFourDigits)
+{
+    struct Case {
+        double percent;
+        const char* text;
+    } cases[] = {
+        {-1.0, "P<0.0001"},     {0.005, "P<0.0001"},    {0.0099, "P<0.0001"}, {0.01, "P=0.0001"},
+        {0.05, "P=0.0005"},     {3.21, "P=0.0321"},     {4.99996, "P=0.0500"}, {12.34, "P=0.1234"},
+        {50.0, "P=0.5000"},     {99.99, "P=0.9999"},    {99.994, "P=0.9999"}, {99.995, "P=1.0000"},
+        {99.996, "P=1.0000"},   {100.0, "P=1.0000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame::p_value_text(c.percent), c.text) << c.percent;
+    EXPECT_EQ(frame::p_value_digits(12.34), "=0.1234");
+}
+
+TEST(PValueText, RefusesNaNAndInfinity)
+{
+    EXPECT_THROW(frame::p_value_text(std::nan("")), kova::RunTimeError);
+    EXPECT_THROW(frame::p_value_text(std::numeric_limits<double>::infinity()), kova::RunTimeError);
+}
