@@ -142,6 +142,7 @@ struct PrinterSettings {
 struct PrintJob {
     float open = 0;
     int16_t line_counter = 0;
+    bool page_full = false;  // the next page starts at the next print
     std::unique_ptr<kova::PrintJob> printer;
 };
 
@@ -198,6 +199,8 @@ void open_print_job();
 void set_print_font();
 void count_print_line();
 void close_print_job();
+// The open job's printer, for the method's printing: a page that the last
+// count filled is followed by a new one first.
 kova::PrintJob& printer();
 
 // Questions on the form, strip and screen helpers.

@@ -25,7 +25,9 @@ void open_print_job()
 
 void set_print_font()
 {
-    kova::PrintJob& p = printer();
+    if (!state.print_job.printer) kova::raise_error(kova::kIllegalFunctionCall, "no print job is open");
+    kova::PrintJob& p = *state.print_job.printer;
+    state.print_job.page_full = false;
     p.new_page();
     p.set_units(kova::PrintUnits::TenthMm);
     p.set_position(0, 0);
@@ -33,13 +35,14 @@ void set_print_font()
 }
 
 // A page holds at most the lines per page, the title and its empty line
-// included: the page ends as soon as its last line is counted.
+// included. A full page's successor is started when something is printed
+// next, so a job that ends on a full page has no empty last page.
 void count_print_line()
 {
     ++state.print_job.line_counter;
     if (state.print_job.line_counter >= state.printer.lines_per_page) {
         state.print_job.line_counter = 0;
-        set_print_font();
+        state.print_job.page_full = true;
     }
 }
 
@@ -49,12 +52,14 @@ void close_print_job()
     // Marked closed first, so that a failing end is not tried again.
     std::unique_ptr<kova::PrintJob> job = std::move(state.print_job.printer);
     state.print_job.open = 0;
+    state.print_job.page_full = false;
     if (job) job->end_document();
 }
 
 kova::PrintJob& printer()
 {
     if (!state.print_job.printer) kova::raise_error(kova::kIllegalFunctionCall, "no print job is open");
+    if (state.print_job.page_full) set_print_font();
     return *state.print_job.printer;
 }
 

@@ -139,6 +139,16 @@ TEST_F(Frame, PrintJobPagesHoldTheLinesPerPageAndOneTitle)
     EXPECT_TRUE(fs::exists(root / "out.pdf"));
 }
 
+TEST_F(Frame, AJobEndingOnAFullPageHasNoEmptyLastPage)
+{
+    // The title, the empty line and 148 lines fill two pages of 75.
+    ASSERT_EQ(run("key f\nkey q\n", "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'"), 0);
+    auto pages = printed_pages(trace);
+    ASSERT_EQ(pages.size(), 2u) << trace;
+    EXPECT_EQ(pages[1].size(), 75u);
+    EXPECT_TRUE(has("print end \"PAIR-data\", 2 page(s)")) << trace;
+}
+
 TEST_F(Frame, ARunThatNeverPrintsOpensNoJob)
 {
     ASSERT_EQ(run("key y\nkey n\nkey q\n", "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'"), 0);

@@ -84,6 +84,8 @@ void test_loop()
             print_lines(160);
         } else if (key == "k") {
             print_lines(1);
+        } else if (key == "f") {
+            print_lines(148);
         } else if (key == "s") {
             show_printer_settings();
         } else if (key == "r") {
