@@ -5,7 +5,6 @@
 #include "frame.h"
 
 #include "kovavill.h"
-#include "programs.h"
 #include "runtime_error.h"
 #include "text.h"
 #include "trace.h"

@@ -1,7 +1,6 @@
 // The P value texts of the result texts, from a p-value in percent.
 #include "frame.h"
 
-#include "number_text.h"
 #include "runtime_error.h"
 
 #include <cmath>

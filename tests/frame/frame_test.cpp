@@ -193,6 +193,15 @@ TEST_F(Frame, QuestionsTakeTheirKeysAndButtons)
     }
 }
 
+TEST_F(Frame, CursorHelpersMoveToColumnZeroOfEarlierRows)
+{
+    // Five lines; the fifth erased and written again; two rows up over "d".
+    ASSERT_EQ(run("key w\nkey q\n"), 0);
+    EXPECT_TRUE(has("[kovatfrm] 02|c\n[kovatfrm]   |colours 0-79:00ff00/-\n[kovatfrm] 03|up\n"
+                    "[kovatfrm]   |colours 0-79:00ff00/-\n[kovatfrm] 04|erased\n"))
+        << trace;
+}
+
 TEST_F(Frame, TheEscVariantOfOneOrTwoAnswersZero)
 {
     ASSERT_EQ(run("key o\nkey ESC\nkey q\n", "KOVA_FRAME_VARIANT=esc"), 0);

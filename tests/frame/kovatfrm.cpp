@@ -100,6 +100,12 @@ void test_loop()
             frame::ask_restart();
         } else if (key == "m") {
             frame::reset_main_screen();
+        } else if (key == "w") {
+            for (const char* line : {"a", "b", "c", "d", "e"}) show(line);
+            frame::erase_previous_line();
+            show("erased");
+            frame::cursor_up_two();
+            frame::main_form().print("up");
         } else if (key == "q") {
             frame::end_program();
         }
