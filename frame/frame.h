@@ -114,6 +114,7 @@ struct Settings {
 
 struct Hooks {
     void (*method_start_up)() = nullptr;
+    Step first_screen = nullptr;      // after the start-up; reset_main_screen when not set
     void (*reset_state)() = nullptr;  // state flags and option defaults
     Step main_loop = nullptr;         // run_event_loop when not set
     void (*help_text)(kova::Form& form2) = nullptr;

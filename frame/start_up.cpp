@@ -100,7 +100,7 @@ void start_up()
 void show_main_form()
 {
     main_form().show();
-    reset_main_screen();
+    transfer(hooks().first_screen ? hooks().first_screen : reset_main_screen);
 }
 
 }  // namespace frame
