@@ -8,7 +8,7 @@
 #include <vector>
 
 using frame_test::Frame;
-namespace fs = std::filesystem;
+namespace fs = kova_test::fs;
 
 namespace {
 
