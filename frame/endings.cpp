@@ -38,7 +38,7 @@ void end_now_step() { kova::end_program_now(); }
 
 void ask_restart_step()
 {
-    if (settings().close_files_before_restart) close_open_files();
+    close_open_files();
     clear_screen();
     if (settings().delete_result_before_restart) kova::delete_if_exists("kovatemp.tmp");
     kova::Answer a = kova::message_box(settings().restart_question, kova::Buttons::YesNo, settings().restart_icon,

@@ -86,7 +86,6 @@ struct Settings {
     kova::Icon restart_icon = kova::Icon::Stop;
     kova::Icon system_error_icon = kova::Icon::None;
     bool system_error_asks_restart = true;
-    bool close_files_before_restart = true;
     bool delete_result_before_restart = false;
     const char* close_warning = "ここで終了すると解析結果が消失することがあります";
     kova::Icon close_warning_icon = kova::Icon::Question;
