@@ -5,6 +5,7 @@
 
 #include "text.h"
 
+#include <initializer_list>
 #include <vector>
 
 using frame_test::Frame;
@@ -13,6 +14,14 @@ namespace fs = kova_test::fs;
 namespace {
 
 const char* const kResultText = "KOVA V9.6  26/02/03  09:05:07\r\nresult\r\n";
+
+// Consecutive transcript lines of the test program.
+std::string block(std::initializer_list<const char*> lines)
+{
+    std::string out;
+    for (const char* l : lines) out += std::string("[kovatfrm] ") + l + "\n";
+    return out;
+}
 
 }  // namespace
 
@@ -46,7 +55,7 @@ TEST_F(Frame, WaitPictureByTheHour)
     for (const auto& c : cases) {
         ASSERT_EQ(run("key q\n", "", c.clock), 0) << c.clock;
         EXPECT_TRUE(has(std::string("[kovatfrm] draw ") + c.picture + " at 0 0\n")) << c.clock << "\n" << trace;
-        EXPECT_EQ(count("[kovatfrm] draw "), count(std::string("[kovatfrm] draw ") + c.picture)) << c.clock << trace;
+        EXPECT_EQ(count("[kovatfrm] draw kova"), count(std::string("[kovatfrm] draw ") + c.picture)) << c.clock << trace;
     }
 }
 
@@ -193,6 +202,41 @@ TEST_F(Frame, QuestionsTakeTheirKeysAndButtons)
     }
 }
 
+TEST_F(Frame, QuestionsShowTheirButtonsAndMessageAndLeaveTheTextScreen)
+{
+    ASSERT_EQ(run("key s\nkey y\nkey y\nkey p\nkey p\nkey o\nkey 1\nkey e\nkey z\nkey q\n"), 0);
+    const char* form = "form MAINFORM \"KOVA V9.6 - Two-way ANOVA\"";
+    // The message after "≫ " on the strip, the answers on the buttons.
+    EXPECT_TRUE(has(block({"< key y", "draw MAINFORM font \"ＭＳ ゴシック\" 12",
+                           "draw MAINFORM text c5: 40,406 \"≫ yes or no\"", form, "  control BUTTON1 button \"No\"",
+                           "  control BUTTON2 button \"Yes\""})))
+        << trace;
+    // Answered: the drawing is cleared, the buttons are gone, the text stays.
+    EXPECT_TRUE(has(block({"< key y", "draw MAINFORM clear", form, "  control BUTTON3 button \"File確認\""}))) << trace;
+    EXPECT_TRUE(has(block({"01|reply y"}))) << trace;
+    EXPECT_TRUE(has(block({"draw MAINFORM text c5: 40,406 \"≫ paint, no or yes\"", form,
+                           "  control BUTTON1 button \"Paint\"", "  control BUTTON2 button \"No\"",
+                           "  control BUTTON3 button \"Yes\""})))
+        << trace;
+    EXPECT_TRUE(has(block({"draw MAINFORM text c5: 40,406 \"≫ one or two\"", form, "  control BUTTON1 button \"２\"",
+                           "  control BUTTON2 button \"１\""})))
+        << trace;
+    // The notice draws the strip itself and shows the end key alone.
+    EXPECT_TRUE(has(block({"< key e", "draw MAINFORM line c15 solid1: 0,395-646,395", "draw MAINFORM fill c0: 0,396-646,397",
+                           "draw MAINFORM fill c14: 0,397-646,457", "draw MAINFORM font \"ＭＳ ゴシック\" 12",
+                           "draw MAINFORM text c5: 40,406 \"≫ notice\"", form, "  control BUTTON1 button \"終了\"",
+                           "  control RADIO1 radio \"データファイル\" off"})))
+        << trace;
+    // The paint question took BUTTON3 away with its own buttons.
+    EXPECT_TRUE(has(block({"< key z", "draw MAINFORM clear", form, "  control RADIO1 radio \"データファイル\" off"})))
+        << trace;
+    EXPECT_TRUE(has(block({"04|end key [z]"}))) << trace;
+    // The start-up hid the summary box and the page buttons.
+    EXPECT_FALSE(has("control EDIT1")) << trace;
+    EXPECT_FALSE(has("control BUTTON4")) << trace;
+    EXPECT_FALSE(has("control BUTTON5")) << trace;
+}
+
 TEST_F(Frame, CursorHelpersMoveToColumnZeroOfEarlierRows)
 {
     // Five lines; the fifth erased and written again; two rows up over "d".
@@ -228,8 +272,12 @@ TEST_F(Frame, ASystemErrorShowsItsBoxThenTheRestartQuestion)
         // After Yes the program starts anew and is ended with its end key.
         std::string after = std::string(c.answer) == "YES" ? "kovatfrm: key q\n" : "";
         ASSERT_EQ(run(std::string(c.before_error) + "key x\nanswer OK\nanswer " + c.answer + "\n" + after), 0) << trace;
-        EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"システムエラーのためプログラムを中断します\" OK none -> OK\n"
-                        "[kovatfrm] draw kovawait.kvb at 0 0\n"))
+        // The form filled with colour 5 behind the box; then the screen cleared.
+        EXPECT_TRUE(has(block({"run-time error: Division by zero (11)", "draw MAINFORM clear",
+                               "draw MAINFORM fill c5: 0,0-647,457"})))
+            << trace;
+        EXPECT_TRUE(has(block({"msgbox \"KOVA V9.6\" \"システムエラーのためプログラムを中断します\" OK none -> OK",
+                               "draw MAINFORM clear", "draw kovawait.kvb at 0 0"})))
             << trace;
         EXPECT_TRUE(has(std::string("msgbox \"KOVA V9.6\" \"このプログラムを最初から実行しますか\" YES/NO stop -> ") +
                         c.answer + "\n"))
