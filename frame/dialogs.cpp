@@ -56,7 +56,7 @@ void end_dialog(std::initializer_list<int> buttons)
     kova::Form& f = main_form();
     switch (settings().dialog_end) {
     case DialogEnd::Drawing: f.cls(5); break;
-    case DialogEnd::TextScreen: f.cls(0); break;
+    case DialogEnd::TextAndDrawing: f.cls(0); break;
     case DialogEnd::Form: clear_form(); break;
     }
 }

@@ -44,8 +44,10 @@ struct OptionHandler {
     int value = 0;                  // 0: adds 1
 };
 
-// What a dialog clears when it is answered.
-enum class DialogEnd { Drawing, TextScreen, Form };
+// What a dialog clears when it is answered: the drawing (the strip, the
+// message, the pictures), the text and the drawing, or the form with its
+// wait picture drawn again.
+enum class DialogEnd { Drawing, TextAndDrawing, Form };
 
 // The style of the data file lines of the result text's block header.
 enum class DataFileLines { Numbered, One, Two, Keyboard };
