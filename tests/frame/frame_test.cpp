@@ -260,7 +260,7 @@ TEST_F(Frame, ASystemErrorShowsItsBoxThenTheRestartQuestion)
         const char* uninstalled;
         const char* chain;
     } cases[] = {
-        {"", "YES", nullptr, "chain kovatfrm.exe"},
+        {"key r\n", "YES", nullptr, "chain kovatfrm.exe"},
         {"", "NO", nullptr, "chain kova.exe"},
         {"key r\n", "NO", nullptr, "chain kovaprin.exe"},
         {"key r\n", "NO", "kovaprin", "chain kova.exe"},
