@@ -39,9 +39,9 @@ void set_captions(std::initializer_list<const char*> captions)
 }
 
 // Shows the message after "≫ " on the strip; clears the stored event code.
-void show_message(std::string_view message)
+void show_message(std::string_view message, bool strip_drawn = false)
 {
-    if (settings().questions_draw_strip) draw_message_strip();
+    if (settings().questions_draw_strip && !strip_drawn) draw_message_strip();
     state.message_text = "≫ " + std::string(message);
     kova::Form& f = main_form();
     f.set_draw_font("ＭＳ ゴシック", 12);
@@ -149,7 +149,7 @@ void wait_for_end_key(std::string_view message)
     show_button1();
     set_captions({settings().end_key_caption});
     const char* prompt = settings().end_key_prompt;
-    show_message(prompt ? std::string_view(prompt) : message);
+    show_message(prompt ? std::string_view(prompt) : message, true);
     state.reply_text.clear();
     int events = state.form_events;
     for (;;) {

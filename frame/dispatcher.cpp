@@ -19,8 +19,9 @@ namespace {
 
 const Settings* the_settings = nullptr;
 const Hooks* the_hooks = nullptr;
-// Set when an error reached the error exit; a second error before another
-// exit is set ends the program at once instead of going round again.
+// Set when an error reached the error exit; a second error before an exit is
+// set again (the main screen sets its own anew) ends the program at once
+// instead of going round again.
 bool in_error_exit = false;
 
 // Thrown by transfer; caught only by the dispatcher loop.

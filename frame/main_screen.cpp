@@ -25,8 +25,11 @@ void draw_main_strip()
 
 Step main_loop() { return hooks().main_loop ? hooks().main_loop : run_event_loop; }
 
+// Back on the main screen an earlier error has been dealt with: the error
+// exit in force takes the next one again.
 void reset_main_screen_step()
 {
+    set_error_exit(state.error_exit);
     if (hooks().reset_state) hooks().reset_state();
     clear_screen();
     state.help_state = 0;
@@ -39,6 +42,7 @@ void reset_main_screen_step()
 
 void return_to_event_loop_step()
 {
+    set_error_exit(state.error_exit);
     show_buttons_3_2_1();
     set_main_button_captions();
     state.event_code = 0;
