@@ -323,12 +323,24 @@ TEST_F(Frame, SettingsVariants)
          "実行しますか"},
         // The result text deleted before the question: No leads to the menu.
         {"delete-result", "key r\nkey t\nanswer NO\n", "chain kova.exe", "kovaprin"},
+        // Questions that draw the strip themselves.
+        {"strip", "key y\nkey y\nkey q\n",
+         "< key y\n[kovatfrm] draw MAINFORM line c15 solid1: 0,395-646,395\n[kovatfrm] draw MAINFORM fill c0: 0,396-646,397\n"
+         "[kovatfrm] draw MAINFORM fill c14: 0,397-646,457\n",
+         nullptr},
+        // The end key "続行" with its own prompt in place of the message.
+        {"continue", "key e\nkey z\nkey q\n",
+         "draw MAINFORM text c5: 40,406 \"≫ いずれかのキーを押して下さい\"\n[kovatfrm] form MAINFORM \"KOVA V9.6 - Two-way "
+         "ANOVA\"\n[kovatfrm]   control BUTTON1 button \"続行\"\n",
+         "≫ notice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         ASSERT_EQ(run(c.script, std::string("KOVA_FRAME_VARIANT=") + c.variant), 0);
         EXPECT_TRUE(has(c.expected)) << trace;
-        EXPECT_FALSE(has(c.absent)) << trace;
+        if (c.absent) {
+            EXPECT_FALSE(has(c.absent)) << trace;
+        }
     }
     EXPECT_FALSE(exists("kovatemp.tmp"));
 }

@@ -39,6 +39,11 @@ frame::Settings variant(const char* name)
     }
     if (v == "delete-result") s.delete_result_before_restart = true;
     if (v == "esc") s.one_or_two_takes_esc = true;
+    if (v == "strip") s.questions_draw_strip = true;
+    if (v == "continue") {
+        s.end_key_caption = "続行";
+        s.end_key_prompt = "いずれかのキーを押して下さい";
+    }
     return s;
 }
 
