@@ -297,7 +297,7 @@ TEST_F(Frame, TheCloseBoxAsksFirst)
     ASSERT_EQ(run("key y\nclose\nanswer CANCEL\nkey y\nclose\nanswer OK\n"), 0);
     EXPECT_EQ(count("msgbox \"KOVA Message\" \"ここで終了すると解析結果が消失することがあります\" OK/CANCEL question"), 2u)
         << trace;
-    EXPECT_TRUE(has("01|reply y\n") || has("00|reply y\n")) << trace;
+    EXPECT_TRUE(has("00|reply y\n")) << trace;
     EXPECT_FALSE(has("chain")) << trace;
 }
 
