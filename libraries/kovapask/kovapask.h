@@ -141,4 +141,10 @@ KOVA_ROUTINE("kovapask", kvss, (float* a, float* b), (float*, float*), (a, b))
 KOVA_ROUTINE("kovapask", nor2, (int16_t n, float* x, float* W, int16_t& cnt, float& share, float& crit),
              (int16_t, float*, float*, int16_t*, float*, float*), (n, x, W, &cnt, &share, &crit))
 
+// The start-up splash's text picture: 279 run lengths into a(1) .. a(279)
+// (a(0) untouched). The picture is our own: the word KOVA between two dotted
+// rows, 19 lines of at most 76 columns (rows 1 to 19 of the splash screen,
+// above its loading line); the last entry is the 0 that ends the last line.
+KOVA_ROUTINE("kovapask", kova, (int16_t* a), (int16_t*), (a))
+
 }  // namespace kovapask
