@@ -498,6 +498,9 @@ void program_start(int argc, char** argv)
     app().hidden_start = mode && std::string(mode) == "0";
     load_resources();
     set_wait_poll([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    // The transcript keeps what a program showed last before it chains or
+    // ends, also when it never waited for input (the start-up splash).
+    set_end_hook([] { gui::trace_screens(); });
     trace_line("start \"" + command_text() + "\"");
 }
 

@@ -222,9 +222,12 @@ void start_program(std::string_view name, std::string_view args, int window_mode
 void chain_program(std::string_view name, std::string_view args)
 {
     std::string path = program_path(name);
-    trace_start("chain", name, args, kNormal);
-    if (path.empty()) raise_error(kFileNotFound, std::string(name));
+    if (path.empty()) {
+        trace_start("chain", name, args, kNormal);
+        raise_error(kFileNotFound, std::string(name));
+    }
     if (end_hook()) end_hook()();
+    trace_start("chain", name, args, kNormal);
     trace_flush();
     std::fflush(nullptr);
     // Nothing of this program's open files or window connection survives.
