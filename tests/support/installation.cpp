@@ -76,7 +76,8 @@ bool Installation::exists(const std::string& name) const { return fs::exists(hom
 
 std::string Installation::work(const std::string& name) const { return read_file(home / name); }
 
-int Installation::run(const std::string& program, const std::string& script, const std::string& clock)
+int Installation::run(const std::string& program, const std::string& script, const std::string& clock,
+                      const std::string& args)
 {
     std::ofstream(root / "script.txt", std::ios::binary) << script;
     fs::remove(root / "script.txt.pos");
@@ -84,7 +85,7 @@ int Installation::run(const std::string& program, const std::string& script, con
     std::string cmd = "cd " + quoted(home) + " && env KOVA_HOME=" + quoted(home) + " KOVA_INPUT=" +
                       quoted(root / "script.txt") + " KOVA_TRACE=" + quoted(root / "trace.txt") + " KOVA_CLOCK='" +
                       clock + "' QT_QPA_PLATFORM=offscreen TMPDIR=" + quoted(root) + " KOVA_VIEWER_KEEP=0 " + env + " " +
-                      quoted(inst / program) + " 2>" +
+                      quoted(inst / program) + (args.empty() ? "" : " " + quoted(fs::path(args))) + " 2>" +
                       quoted(root / "stderr.txt");
     int status = std::system(cmd.c_str());
     trace = read_file(root / "trace.txt");

@@ -45,11 +45,13 @@ public:
     std::string work(const std::string& name) const;
 
     // Runs a program of the installation folder in the work folder with a
-    // script, at a given time, with `env` added; gives its exit code (-1 when
-    // it did not end by itself) and keeps its transcript in `trace`. The
-    // private copies of files handed to outside viewers go under the root
-    // and are removed as soon as the viewer ends.
-    int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07");
+    // script, at a given time, with `env` added and `args` as its one
+    // argument (none when empty); gives its exit code (-1 when it did not end
+    // by itself) and keeps its transcript in `trace`. The private copies of
+    // files handed to outside viewers go under the root and are removed as
+    // soon as the viewer ends.
+    int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07",
+            const std::string& args = {});
     std::string stderr_text() const;
 
     // Transcript questions: a part anywhere, how often, and in which order.
