@@ -80,3 +80,15 @@ TEST_F(CaptionWriter, NothingToWriteLeavesAnOldFileAlone)
     EXPECT_EQ(caption("/data/study1.doc"), 0);
     EXPECT_FALSE(exists("kovatemp.tmp"));
 }
+
+TEST_F(CaptionWriter, AnAnalysisProgramTakesItsCaption)
+{
+    program("kova_analysis_stand_in");
+    put("kova.kvb", " 5 \r\n");
+    ASSERT_EQ(run("kova_analysis_stand_in", "", "2026-02-03 09:05:07", "/data/study1.doc"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kova_analysis_stand_in] start-wait kovadore.exe \"/data/study1.doc\" mode 1\n"
+                    "[kovadore] start \"/data/study1.doc\"\n"))
+        << trace;
+    EXPECT_TRUE(has("[kova_analysis_stand_in] caption \"KOVA - LINEAR REGRESSION: study1.doc\"\n")) << trace;
+    EXPECT_FALSE(exists("kovatemp.tmp"));
+}
