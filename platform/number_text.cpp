@@ -2,60 +2,88 @@
 
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace kova {
 
 namespace {
 
-// Shortest digits of |v| rounded to `sig` significant digits: the digit string
-// without trailing zeros and the decimal exponent of its first digit.
-void significant_digits(double v, int sig, std::string& digits, int& exp10)
+// The digits of |v| rounded to `sig` significant digits, without trailing
+// zeros: their count, and the decimal exponent of the first digit. T is the
+// value's own type (float or double); `sig` is below its precision.
+template <typename T>
+int significant_digits(T v, int sig, char* digits, int& exp10)
 {
+    // The shortest digits that read back as v: when there are at most `sig`
+    // of them they are v rounded to `sig` digits (a normal v lies within half
+    // a unit of its type's last place of them, far nearer than any other
+    // number of `sig` digits), found several times faster than by exact
+    // rounding. A data set at the package's limit holds 32 million values.
+    const T a = std::fabs(v);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, std::fabs(v));
-    // buf = d.ddddde±xx
-    digits.clear();
+    char* end = buf;
+    if (a >= std::numeric_limits<T>::min()) {
+        end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific).ptr;
+        if (std::find(buf, end, 'e') - buf - (buf[1] == '.' ? 1 : 0) > sig) end = buf;
+    }
+    // Otherwise rounded exactly as printf's "%.*e" rounds.
+    if (end == buf)
+        end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a), std::chars_format::scientific, sig - 1).ptr;
+    // buf = d.ddddde±xx (or de±xx)
+    int n = 0;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (std::isdigit(static_cast<unsigned char>(*p))) digits += *p;
-    exp10 = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
-std::string exponent_text(int e, int min_digits)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%0*d", e < 0 ? '-' : '+', min_digits, e < 0 ? -e : e);
-    return buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    exp10 = 0;
+    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
 }
 
 // The digits of v with its sign ("-" only), in fixed or exponent form.
-std::string basic_digits(double v, int sig, char exp_letter, int exp_digits)
+template <typename T>
+std::string basic_digits(T v, int sig, char exp_letter, int exp_digits)
 {
     if (v == 0 || std::isnan(v)) return "0";
     if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
-    std::string digits;
-    int e;
-    significant_digits(v, sig, digits, e);
-    int n = static_cast<int>(digits.size());
-    std::string out = v < 0 ? "-" : "";
-    int after_point = n - 1 - e;  // digits after the point in fixed form
+    char digits[32];
+    int e = 0;
+    const int n = significant_digits(v, sig, digits, e);
+    char out[64];
+    char* o = out;
+    if (v < 0) *o++ = '-';
+    const int after_point = n - 1 - e;  // digits after the point in fixed form
     if (e >= sig || after_point > sig) {
-        out += digits[0];
-        if (n > 1) out += "." + digits.substr(1);
-        out += exp_letter + exponent_text(e, exp_digits);
+        *o++ = digits[0];
+        if (n > 1) {
+            *o++ = '.';
+            o = std::copy(digits + 1, digits + n, o);
+        }
+        *o++ = exp_letter;
+        *o++ = e < 0 ? '-' : '+';
+        char exp[8];
+        char* exp_end = std::to_chars(exp, exp + sizeof exp, e < 0 ? -e : e).ptr;
+        o = std::fill_n(o, std::max(0, exp_digits - static_cast<int>(exp_end - exp)), '0');
+        o = std::copy(exp, exp_end, o);
     } else if (e < 0) {
-        out += "." + std::string(static_cast<size_t>(-e - 1), '0') + digits;
+        *o++ = '.';
+        o = std::fill_n(o, -e - 1, '0');
+        o = std::copy(digits, digits + n, o);
     } else if (n <= e + 1) {
-        out += digits + std::string(static_cast<size_t>(e + 1 - n), '0');
+        o = std::copy(digits, digits + n, o);
+        o = std::fill_n(o, e + 1 - n, '0');
     } else {
-        out += digits.substr(0, e + 1) + "." + digits.substr(e + 1);
+        o = std::copy(digits, digits + e + 1, o);
+        *o++ = '.';
+        o = std::copy(digits + e + 1, digits + n, o);
     }
-    return out;
+    return std::string(out, o);
 }
 
 std::string signed_text(const std::string& digits)

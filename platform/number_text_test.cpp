@@ -9,6 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 
 using namespace kova;
 
@@ -71,6 +77,39 @@ TEST(NumberText, TextAndCsvForms)
     EXPECT_EQ(csv_form(-12.25f), "-12.25");
     EXPECT_EQ(csv_form(1e7f), "1E+07");
     EXPECT_EQ(text_form(0.25), " .25");
+}
+
+// Every number keeps the value that C's "%.5e" (a single) or "%.14e" (a
+// double) rounds it to, over random bit patterns of every magnitude:
+// normal numbers, subnormal ones, and values whose shortest digits are more
+// than 6 (or 15).
+TEST(NumberText, DigitsRoundAsPrintfDoes)
+{
+    auto value_of = [](std::string text) {
+        for (char& c : text)
+            if (c == 'D') c = 'E';
+        return std::strtod(text.c_str(), nullptr);
+    };
+    std::mt19937_64 gen(26);
+    char ref[64];
+    for (int i = 0; i < 300000; ++i) {
+        uint32_t bits = static_cast<uint32_t>(gen());
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f)) continue;
+        std::snprintf(ref, sizeof ref, "%.5e", static_cast<double>(f));
+        ASSERT_EQ(value_of(number_digits(f)), std::strtod(ref, nullptr)) << ref;
+        // Values as data hold them: few digits.
+        float g = static_cast<float>(static_cast<int>(gen() % 2000001) - 1000000) / 1000.0f;
+        std::snprintf(ref, sizeof ref, "%.5e", static_cast<double>(g));
+        ASSERT_EQ(value_of(number_digits(g)), std::strtod(ref, nullptr)) << ref;
+        uint64_t dbits = gen();
+        double d;
+        std::memcpy(&d, &dbits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        std::snprintf(ref, sizeof ref, "%.14e", d);
+        ASSERT_EQ(value_of(number_digits(d)), std::strtod(ref, nullptr)) << ref;
+    }
 }
 
 TEST(NumberText, DataValueForm)
