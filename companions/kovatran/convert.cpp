@@ -1,0 +1,31 @@
+#include "kovatran.h"
+
+#include "csv_file.h"
+#include "data_set_files.h"
+#include "files.h"
+#include "programs.h"
+
+#include <climits>
+
+namespace kovatran {
+
+void convert_to_csv()
+{
+    std::string header = kova::command_text();
+    if (header.size() < 3 || !kova::file_exists(header)) return;
+    kova::data::DataSet d;
+    if (!kova::data::read_doc_header(header, d).ok()) return;
+    // The values file and the CSV file: the header's path with "txt" and
+    // "csv" in place of its last three characters.
+    std::string base = header.substr(0, header.size() - 3);
+    std::string values = base + "txt", csv = base + "csv";
+    if (!kova::file_exists(values)) return;
+    if (!kova::data::read_data_values(values, d).ok()) return;
+    if (kova::file_exists(csv)) return;
+    // No limit on the variable count: the converter writes them all.
+    if (!kova::data::write_csv_file(csv, d, INT_MAX).ok()) return;
+    kova::delete_if_exists(header);
+    kova::delete_if_exists(values);
+}
+
+}  // namespace kovatran
