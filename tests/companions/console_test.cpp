@@ -84,12 +84,16 @@ TEST_F(Console, CompleteInstallationFromTheSplashEndsWithoutAChain)
 TEST_F(Console, WithoutTheMenuItEndsAfterTheKey)
 {
     uninstall("kova");
+    // A folder file that cannot be created stays missing.
+    fs::create_directory(home / "kovaprin.kvb");
     ASSERT_EQ(run("kovachek", "key x\n"), 0) << stderr_text();
     EXPECT_NE(last_screen("kovachek").find("\nc:\\KOVA> Some of KOVA programs are not installed.\n"
                                            "         kova\n"
+                                           "         kovaprin.kvb\n"
                                            "c:\\KOVA> The check of KOVA programs has just been finished.\n"),
               std::string::npos)
         << trace;
+    EXPECT_TRUE(fs::is_directory(home / "kovaprin.kvb"));
     EXPECT_TRUE(has("[kovachek] < key x\n"));
     EXPECT_FALSE(has("chain")) << trace;
 }
