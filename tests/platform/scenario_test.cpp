@@ -234,16 +234,17 @@ key q
     // its private copy: 640 x 394 pixels of 3 bytes and a 54-byte header.
     EXPECT_FALSE(fs::exists(home / "kovatemp.bmp"));
     fs::path copies = root / ("kova-" + std::to_string(::getuid()));
-    for (int i = 0; i < 250 && !has(t, "[kovatview] viewer"); ++i) {
+    for (int i = 0; i < 1500 && !has(t, "[kovatview] viewer"); ++i) {
         ::usleep(20000);
         t = kova_test::read_file(root / "trace.txt");
     }
     EXPECT_TRUE(has(t, "[kovatview] viewer " + copies.string() + "/view")) << t;
     EXPECT_TRUE(has(t, "/kovatemp.bmp 756534 bytes\n")) << t;
     EXPECT_EQ(fs::status(copies).permissions() & fs::perms::all, fs::perms::owner_all);
-    // Once the viewer has ended (and, in tests, no time is to be kept) the copy goes.
+    // Once the viewer has ended (and, in tests, no time is to be kept) the copy
+    // goes. Both waits allow 30 s, for a machine busy with a parallel run.
     bool gone = false;
-    for (int i = 0; i < 250 && !gone; ++i) {
+    for (int i = 0; i < 1500 && !gone; ++i) {
         gone = fs::is_empty(copies);
         if (!gone) ::usleep(20000);
     }
