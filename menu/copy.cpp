@@ -13,6 +13,7 @@
 #include "data_set_files.h"
 #include "file_names.h"
 #include "forms.h"
+#include "last_folder.h"
 
 #include <string>
 
@@ -84,10 +85,10 @@ void copy_csv_file(const std::string& path)
 
 void copy_data_file()
 {
-    std::string folder = last_folder(true);
+    std::string folder = data::last_folder(true);
     std::string path = kova::open_file_dialog("元データのファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
     if (path == kCancelled) return copy_failed();
-    remember_data_folder(path);
+    data::remember_data_folder(path);
     // A file name holding ".csv" in lower case is a CSV file; any other is
     // taken as a data set.
     data::FileKind kind = data::file_kind(path, false);
@@ -109,7 +110,7 @@ void working_copy_question()
     // or a failed write keeps it for the next start.
     data::DataSet d;
     if (!read_source("kvtempo.doc", d)) return;
-    switch (save_data_set_copy(d, last_folder(false) + "*.doc")) {
+    switch (save_data_set_copy(d, data::last_folder(false) + "*.doc")) {
     case Saved::Yes: delete_working_copy(); break;
     case Saved::Failed: copy_failed(); break;
     case Saved::Cancelled: break;

@@ -6,6 +6,7 @@
 #include "files.h"
 #include "folders.h"
 #include "forms.h"
+#include "last_folder.h"
 #include "programs.h"
 #include "runtime_error.h"
 
@@ -56,32 +57,6 @@ bool protected_file(const std::string& path)
 
 }  // namespace
 
-std::string last_folder(bool take)
-{
-    if (!kova::file_exists("kovafile.kvb")) return {};
-    std::string folder;
-    try {
-        kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
-        if (!in.eof()) folder = in.read_line();
-    } catch (const kova::RunTimeError&) {
-        folder.clear();
-    }
-    if (take) kova::delete_if_exists("kovafile.kvb");
-    return folder;
-}
-
-void remember_data_folder(const std::string& path)
-{
-    // Only a full path names a folder to come back to.
-    if (path.empty() || path[0] != '/') return;
-    try {
-        kova::TextFile out("kovafile.kvb", kova::FileMode::Output);
-        out.write_line(path.substr(0, path.rfind('/') + 1));
-        out.close();
-    } catch (const kova::RunTimeError&) {
-    }
-}
-
 void run_tool(int16_t tool)
 {
     switch (tool) {
@@ -97,10 +72,10 @@ void run_tool(int16_t tool)
 
 void check_data_file()
 {
-    std::string folder = last_folder(true);
+    std::string folder = data::last_folder(true);
     std::string path = kova::open_file_dialog("データ確認するファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
     if (path == kova::kCancelled) return;
-    remember_data_folder(path);
+    data::remember_data_folder(path);
     try {
         kova::start_program("kovaspec.exe", path, kova::kNormal, true);
     } catch (const kova::RunTimeError&) {
@@ -110,7 +85,7 @@ void check_data_file()
 
 void delete_data_set_files()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "KOVAﾌｧｲﾙ(*.doc)", last_folder(false) + "*.doc");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "KOVAﾌｧｲﾙ(*.doc)", data::last_folder(false) + "*.doc");
     if (path == kova::kCancelled) return;
     // Only a header file names a data set: any other name would take an
     // unrelated .txt file with it.
@@ -129,7 +104,7 @@ void delete_data_set_files()
 
 void delete_csv_file()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "CSVﾌｧｲﾙ(*.csv)", last_folder(false) + "*.csv");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "CSVﾌｧｲﾙ(*.csv)", data::last_folder(false) + "*.csv");
     if (path == kova::kCancelled) return;
     try {
         kova::delete_file(path);
@@ -141,7 +116,7 @@ void delete_csv_file()
 
 void delete_any_file()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "全てのﾌｧｲﾙ(*.*)", last_folder(false) + "*.*");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "全てのﾌｧｲﾙ(*.*)", data::last_folder(false) + "*.*");
     if (path == kova::kCancelled) return;
     if (protected_file(path)) return report_delete_failure(2, path);
     try {

@@ -146,10 +146,5 @@ void delete_csv_file();
 void delete_any_file();
 void copy_data_file();
 void working_copy_question();
-// The folder of the last chosen data file (kovafile.kvb), "" when none;
-// `take` deletes the file after reading it.
-std::string last_folder(bool take);
-// Writes the folder of a chosen full path into kovafile.kvb.
-void remember_data_folder(const std::string& path);
 
 }  // namespace menu

@@ -1,0 +1,34 @@
+// Clipboard text as a data table: the scan of its first line that decides
+// whether it is a table (and how many columns it has), and the parse of its
+// lines into a matrix of values, one sample a line. The program menu's
+// clipboard watch and the data programs' clipboard import share them.
+#pragma once
+
+#include "arrays.h"
+
+#include <string_view>
+
+namespace data {
+
+struct TableShape {
+    int columns = 0;
+    int rows = 0;                 // lines of the text, the first included
+    bool refused = false;         // the first line holds a letter or sign that no table holds
+    bool blank_separated = false; // numbers separated by blanks or commas rather than tabs
+};
+
+// Columns: one for each number of the first line; the exponent of a number
+// ("1E+03") is part of it. Rows: every line, a last line without a line
+// break included.
+TableShape scan_table_text(std::string_view text);
+
+// At least 3 columns or 3 rows, at most 999 columns and 32000 rows.
+bool is_data_table(const TableShape& shape);
+
+// The table into `values` (shape.rows samples by shape.columns variables):
+// sample j is line j; each field is the number it holds; a missing field,
+// or one that holds no number, is -999; fields past the column count are
+// dropped. Tab-separated lines split at tabs, others at blanks and commas.
+void parse_table_text(std::string_view text, const TableShape& shape, kova::Mat<float>& values);
+
+}  // namespace data

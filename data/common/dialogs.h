@@ -1,0 +1,48 @@
+// The question dialogs and button helpers of the data programs (the data
+// editor, the data transform program and the data input and edit utility).
+// A question is asked in a strip at the bottom of the main form, with two
+// or three of its buttons and letter keys as shortcuts. The dialogs take
+// their question from `question_text` and leave the one-letter answer in
+// `editor_reply`; the button handlers store the button's number in
+// `button_code`, which the dialogs and the programs' screens poll.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace data {
+
+struct DialogState {
+    std::string question_text;  // "≫ " and the question after a dialog
+    std::string editor_reply;   // "y", "n" or "s" (cancel)
+    int16_t button_code = 0;    // 1 to 5: the button pressed; 0 none
+    std::string text2_caption;  // what TEXT2 shows
+    int16_t text2_shown = 0;    // 1 while TEXT2 is shown
+};
+
+extern DialogState dialog;
+
+// The handlers BUTTON1_ON to BUTTON5_ON of the main form: each stores its
+// button's number in `button_code`.
+void bind_button_handlers();
+
+void editor_ask_yes_no();
+void editor_ask_yes_no_cancel();
+void draw_question_strip();
+
+void editor_show_button5();
+void editor_show_button4();
+void editor_show_button3();  // BUTTON3, BUTTON2, BUTTON1
+void editor_show_button2();  // BUTTON2, BUTTON1
+void editor_show_button1();
+void editor_hide_button5();
+void editor_hide_button4();
+void editor_hide_button3();  // BUTTON3, BUTTON2, BUTTON1
+void editor_hide_button2();  // BUTTON2, BUTTON1
+void editor_hide_button1();
+
+void show_text2_label();
+// Hides TEXT2 when it is shown, else empties `text2_caption`.
+void ui_helpers();
+
+}  // namespace data
