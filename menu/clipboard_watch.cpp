@@ -43,7 +43,7 @@ void scan_clipboard_text()
     if (!kova::clipboard_has_text()) return;
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    bool table = data::is_data_table(data::scan_table_text(kova::clipboard_text()));
+    bool table = kova::data::is_data_table(kova::data::scan_table_text(kova::clipboard_text()));
     f.set_pointer(kova::Pointer::Normal);
     if (!table) {
         // The table that the sound was played for has gone.

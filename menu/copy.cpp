@@ -85,7 +85,7 @@ void copy_csv_file(const std::string& path)
 
 void copy_data_file()
 {
-    std::string folder = data::last_folder(true);
+    std::string folder = kova::data::last_folder(true);
     std::string path = kova::open_file_dialog("元データのファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
     if (path == kCancelled) return copy_failed();
     data::remember_data_folder(path);

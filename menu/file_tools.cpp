@@ -72,10 +72,10 @@ void run_tool(int16_t tool)
 
 void check_data_file()
 {
-    std::string folder = data::last_folder(true);
+    std::string folder = kova::data::last_folder(true);
     std::string path = kova::open_file_dialog("データ確認するファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
     if (path == kova::kCancelled) return;
-    data::remember_data_folder(path);
+    kova::data::remember_data_folder(path);
     try {
         kova::start_program("kovaspec.exe", path, kova::kNormal, true);
     } catch (const kova::RunTimeError&) {
@@ -85,7 +85,7 @@ void check_data_file()
 
 void delete_data_set_files()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "KOVAﾌｧｲﾙ(*.doc)", data::last_folder(false) + "*.doc");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "KOVAﾌｧｲﾙ(*.doc)", kova::data::last_folder(false) + "*.doc");
     if (path == kova::kCancelled) return;
     // Only a header file names a data set: any other name would take an
     // unrelated .txt file with it.
@@ -104,7 +104,7 @@ void delete_data_set_files()
 
 void delete_csv_file()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "CSVﾌｧｲﾙ(*.csv)", data::last_folder(false) + "*.csv");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "CSVﾌｧｲﾙ(*.csv)", kova::data::last_folder(false) + "*.csv");
     if (path == kova::kCancelled) return;
     try {
         kova::delete_file(path);
@@ -116,7 +116,7 @@ void delete_csv_file()
 
 void delete_any_file()
 {
-    std::string path = kova::open_file_dialog(kDeleteTitle, "全てのﾌｧｲﾙ(*.*)", data::last_folder(false) + "*.*");
+    std::string path = kova::open_file_dialog(kDeleteTitle, "全てのﾌｧｲﾙ(*.*)", kova::data::last_folder(false) + "*.*");
     if (path == kova::kCancelled) return;
     if (protected_file(path)) return report_delete_failure(2, path);
     try {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace data {
+namespace kova::data {
 
 namespace {
 
@@ -149,4 +149,4 @@ void parse_table_text(std::string_view text, const TableShape& shape, kova::Mat<
     }
 }
 
-}  // namespace data
+}  // namespace kova::data

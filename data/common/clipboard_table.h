@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace data {
+namespace kova::data {
 
 struct TableShape {
     int columns = 0;
@@ -31,4 +31,4 @@ bool is_data_table(const TableShape& shape);
 // dropped. Tab-separated lines split at tabs, others at blanks and commas.
 void parse_table_text(std::string_view text, const TableShape& shape, kova::Mat<float>& values);
 
-}  // namespace data
+}  // namespace kova::data

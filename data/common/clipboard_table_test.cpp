@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-using data::is_data_table;
-using data::parse_table_text;
-using data::scan_table_text;
+using kova::data::is_data_table;
+using kova::data::parse_table_text;
+using kova::data::scan_table_text;
 
 namespace {
 

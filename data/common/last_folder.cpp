@@ -3,7 +3,7 @@
 #include "files.h"
 #include "runtime_error.h"
 
-namespace data {
+namespace kova::data {
 
 std::string last_folder(bool take)
 {
@@ -36,4 +36,4 @@ void remember_data_folder(const std::string& path)
     }
 }
 
-}  // namespace data
+}  // namespace kova::data

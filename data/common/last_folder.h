@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace data {
+namespace kova::data {
 
 // The remembered folder, "" when none; `take` deletes the file after
 // reading it. A file that cannot be read gives "".
@@ -15,4 +15,4 @@ std::string last_folder(bool take);
 // write nothing.
 void remember_data_folder(const std::string& path);
 
-}  // namespace data
+}  // namespace kova::data

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace data {
+namespace kova::data {
 
 struct DialogState {
     std::string question_text;  // "≫ " and the question after a dialog
@@ -45,4 +45,4 @@ void show_text2_label();
 // Hides TEXT2 when it is shown, else empties `text2_caption`.
 void ui_helpers();
 
-}  // namespace data
+}  // namespace kova::data

@@ -1,10 +1,10 @@
-#include "dialogs.h"
+#include "question_dialogs.h"
 
 #include "forms.h"
 
 #include <string>
 
-namespace data {
+namespace kova::data {
 
 DialogState dialog;
 
@@ -132,4 +132,4 @@ void ui_helpers()
     }
 }
 
-}  // namespace data
+}  // namespace kova::data

@@ -1,0 +1,33 @@
+#include "read_failure.h"
+
+#include "runtime_error.h"
+
+namespace kova::data {
+
+std::string read_failure_reason(const DataFileResult& result)
+{
+    switch (result.error) {
+    case DataFileError::unreadable:
+        return "ファイルを読み取れません (" + error_text(result.run_time_error) + ")";
+    case DataFileError::count_not_a_number: return "変数の数またはサンプル数が数値ではありません";
+    case DataFileError::count_out_of_range: return "変数の数は1～999、サンプル数は1～32000でなければなりません";
+    case DataFileError::values_missing: return "数値ファイル (.txt) がありません";
+    case DataFileError::values_short: return "数値ファイルの数値が不足しています";
+    case DataFileError::csv_name_not_csv: return "ファイル名が .csv で終わっていません";
+    case DataFileError::empty_names_row: return "変数名の行が空です";
+    case DataFileError::empty_second_line: return "２行目（最初のデータ行）が空です";
+    case DataFileError::too_many_fields: return "1000を超える項目を持つ行があります";
+    case DataFileError::value_out_of_range: return "扱えない大きさの数値があります";
+    case DataFileError::too_many_samples: return "サンプル数が32000を超えています";
+    case DataFileError::too_many_variables: return "変数の数が999を超えています";
+    case DataFileError::no_data: return "有効なデータがありません";
+    default: return describe(result.error);
+    }
+}
+
+std::string read_failure_text(const std::string& path, const std::string& reason)
+{
+    return "データファイルを読み込めません\n" + path + "\n" + reason;
+}
+
+}  // namespace kova::data

@@ -1,0 +1,219 @@
+// Data input: the loop of the data editor's steps, the clipboard table
+// import that every data input begins with, and the open dialog with the
+// reader chosen by the file's name.
+#include "kovadata.h"
+
+#include "clipboard_table.h"
+#include "csv_file.h"
+#include "data_set_files.h"
+#include "dialogs.h"
+#include "file_names.h"
+#include "files.h"
+#include "forms.h"
+#include "last_folder.h"
+#include "missing.h"
+#include "number_text.h"
+#include "question_dialogs.h"
+#include "read_failure.h"
+#include "runtime_error.h"
+
+#include <string>
+
+namespace kovadata {
+
+namespace {
+
+namespace data = kova::data;
+
+const std::string kCancelled(1, char(27));
+const char* const kClipboardName = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ";
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+Step reject_clipboard_text()
+{
+    kova::delete_if_exists("kovatemp.tmp");
+    editor_clear_screen();
+    return Step::FileTypeHint;
+}
+
+// The accepted table as the data set, named var 1, var 2, ...
+void take_clipboard_table(const std::string& text, const data::TableShape& shape)
+{
+    kova::Mat<float> values;
+    data::parse_table_text(text, shape, values);
+    data::DataSet& d = state.data;
+    d.variables = static_cast<int16_t>(shape.columns);
+    d.samples = static_cast<int16_t>(shape.rows);
+    d.allocate(kova::kMissing);
+    for (int c = 1; c <= d.variables; ++c)
+        for (int r = 1; r <= d.samples; ++r) d.at(r, c) = values(r, c);
+    d.names.assign(static_cast<size_t>(d.variables), std::string());
+    for (int j = 1; j <= d.variables; ++j) d.names[static_cast<size_t>(j - 1)] = var_name(j);
+    d.path = kClipboardName;
+}
+
+// A file that cannot be read: its box, then the dialog again.
+Step read_failed(const std::string& path, const std::string& reason)
+{
+    main_form().set_pointer(kova::Pointer::Normal);
+    message(data::read_failure_text(path, reason), kova::Buttons::Ok, kova::Icon::Stop);
+    state.data = data::DataSet{};
+    return Step::OpenDialog;
+}
+
+void show_replaced_names_warning()
+{
+    kova::Form& f = main_form();
+    f.color(3, 2);
+    f.locate(0, 16);
+    f.print_line("       変数名の中にカンマ、ダブルクオート等の KOVA fileで使用禁止の記");
+    f.print_line("       号が含まれている可能性があり、変数名の読み取りに失敗しました。");
+}
+
+}  // namespace
+
+std::string var_name(int j) { return "var" + kova::text_form(j); }
+
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon)
+{
+    return kova::message_box(text, buttons, icon, state.label);
+}
+
+void run_data_editor(Step step)
+{
+    for (;;) {
+        try {
+            switch (step) {
+            case Step::DataInput: step = import_clipboard_table(); break;
+            case Step::FileTypeHint: step = show_file_type_hint(); break;
+            case Step::OpenDialog: step = open_data_file(); break;
+            case Step::NewDataSet: step = new_data_set(); break;
+            case Step::Confirm: step = confirm_start_editing(); break;
+            case Step::NameCheck: step = check_csv_name_line(); break;
+            case Step::Prepare: step = prepare_loaded_data(); break;
+            case Step::Sheet: step = show_data_sheet(); break;
+            }
+        } catch (const kova::RunTimeError& e) {
+            // Reading a chosen file: its box and the dialog again. Later
+            // steps give the data up and leave (the sheet through the
+            // error stop, which deletes the working copy).
+            if (step == Step::OpenDialog) {
+                step = read_failed("", kova::error_text(e.number()));
+            } else if (step == Step::Sheet) {
+                stop_on_system_error();
+            } else {
+                leave_data_editor(step == Step::DataInput || step == Step::FileTypeHint || step == Step::NewDataSet ? 3 : 1);
+            }
+        }
+    }
+}
+
+Step import_clipboard_table()
+{
+    state.statistics_ready = 0;
+    disable_sheet_menus();
+    state.start_editing = 0;
+    editor_clear_screen();
+    state.data = data::DataSet{};
+    if (!kova::file_exists("kova.kvb")) {
+        state.return_code = 0;
+        return Step::Confirm;
+    }
+    {
+        kova::TextFile in("kova.kvb", kova::FileMode::Input);
+        state.return_code = kova::to_int16(kova::val(in.read_field()));
+    }
+    if (!kova::clipboard_has_text()) return Step::FileTypeHint;
+
+    std::string text;
+    data::TableShape shape;
+    try {
+        // The text is scanned in memory; the scratch file of the clipboard
+        // text is not needed, and one left over is removed.
+        kova::delete_if_exists("kovatemp.tmp");
+        text = kova::clipboard_text();
+        shape = data::scan_table_text(text);
+    } catch (const kova::RunTimeError&) {
+        return reject_clipboard_text();
+    }
+    // A text that is no table is left on the clipboard as the user copied it.
+    if (!data::is_data_table(shape)) return reject_clipboard_text();
+
+    state.data.variables = static_cast<int16_t>(shape.columns);
+    state.data.samples = static_cast<int16_t>(shape.rows);
+    state.data_base_name = kClipboardName;
+    show_file_summary();
+    kova::data::dialog.question_text = "上のデータをKOVA用Datafileとして編集しますか ?";
+    kova::data::editor_ask_yes_no();
+    state.clipboard_origin = 0;
+    // A table is offered once, whatever the answer.
+    kova::clear_clipboard();
+    if (kova::data::dialog.editor_reply == "n") return reject_clipboard_text();
+
+    editor_clear_screen();
+    show_file_summary();
+    state.clipboard_origin = 1;
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    take_clipboard_table(text, shape);
+    f.set_pointer(kova::Pointer::Normal);
+    state.loaded_from_csv = 0;
+    state.names_check = 0;
+    editor_clear_screen();
+    return Step::Confirm;
+}
+
+Step show_file_type_hint()
+{
+    kova::Form& f = main_form();
+    f.box(116, 336, 518, 384, 15);
+    f.locate(16, 19);
+    f.print("入力用の「ファイルの種類」として、KOVA用ファイル");
+    f.locate(16, 20);
+    f.print("(.doc)とカンマ区切りファイル(.csv)が選択できます");
+    return Step::OpenDialog;
+}
+
+Step open_data_file()
+{
+    std::string folder = data::last_folder(true);
+    std::string path = kova::open_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc);ｶﾝﾏ区切ﾌｧｲﾙ(*.*)",
+                                              folder + "*.csv");
+    if (path == kCancelled) return Step::NewDataSet;
+    data::remember_data_folder(path);
+    return read_data_file(path);
+}
+
+Step read_data_file(const std::string& path)
+{
+    state.loaded_from_csv = 0;
+    state.names_check = 0;
+    data::DataSet d;
+    data::DataFileResult r;
+    data::CsvReadInfo info;
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    switch (data::file_kind(path)) {
+    case data::FileKind::bad_csv: return read_failed(path, data::read_failure_reason(data::failure(data::DataFileError::csv_name_not_csv, path)));
+    case data::FileKind::csv:
+        state.loaded_from_csv = 1;
+        r = data::read_csv_file(path, d, {}, &info);
+        break;
+    case data::FileKind::data_set: r = data::read_data_set(path, d); break;
+    case data::FileKind::other:
+        if (!data::first_two_lines_hold_commas(path))
+            return read_failed(path, "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません");
+        r = data::read_csv_file(path, d, {}, &info);
+        break;
+    }
+    f.set_pointer(kova::Pointer::Normal);
+    if (!r.ok()) return read_failed(r.path.empty() ? path : r.path, data::read_failure_reason(r));
+    state.data = std::move(d);
+    state.data_base_name = data::base_name(state.data.path);
+    if (info.names_replaced) show_replaced_names_warning();
+    if (info.names_doubtful) state.names_check = 1;
+    return Step::Confirm;
+}
+
+}  // namespace kovadata

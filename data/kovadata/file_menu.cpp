@@ -1,0 +1,145 @@
+// The step after a load (the working copy, then the sheet), the return to
+// the working copy, the sheet menus' states, and the ways out of the data
+// editor.
+#include "kovadata.h"
+
+#include "data_set_files.h"
+#include "file_names.h"
+#include "files.h"
+#include "forms.h"
+#include "programs.h"
+#include "question_dialogs.h"
+#include "runtime_error.h"
+
+#include <string>
+
+namespace kovadata {
+
+namespace {
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+const char* const kSheetMenus[] = {"MENU02", "MENU11", "MENU15", "MENU19", "MENU12",
+                                   "MENU13", "MENU14", "MENU08", "MENU09"};
+
+}  // namespace
+
+Step prepare_loaded_data()
+{
+    kova::Form& f = main_form();
+    if (state.sheet_shown == 0) clear_input_screen();
+    f.set_pointer(kova::Pointer::Hourglass);
+    if (state.start_editing == 0) leave_data_editor(1);
+    // The working copy: the revert point of "一時fileの読込". When it cannot
+    // be written the user is told, and editing goes on without it.
+    kova::delete_if_exists("kvtempo.doc");
+    kova::delete_if_exists("kvtempo.txt");
+    kova::data::DataFileResult r = kova::data::write_working_copy(state.data);
+    state.working_copy_failed = !r.ok();
+    f.set_pointer(kova::Pointer::Normal);
+    if (!r.ok()) {
+        kova::delete_if_exists("kvtempo.doc");
+        kova::delete_if_exists("kvtempo.txt");
+        message("作業用の一時ファイル (kvtempo.doc, kvtempo.txt) を書き込めません\n"
+                "「一時fileの読込」は使えません",
+                kova::Buttons::Ok, kova::Icon::Exclamation);
+    }
+    f.color(0, 14);
+    f.cls();
+    state.names_check = 0;
+    state.sheet_shown = 1;
+    state.sheet_layout_ready = 1;
+    return Step::Sheet;
+}
+
+// The entry of the sheet: until the sheet is built, the form waits here with
+// its menus enabled, for "保存せず終了", "一時fileの読込" or the close box.
+Step show_data_sheet()
+{
+    if (state.data.variables > kova::data::kMaxVariables) leave_data_editor(1);
+    enable_sheet_menus();
+    for (;;) {
+        kova::inkey();
+        int16_t file = state.codes.file_command;
+        state.codes.file_command = 0;
+        if (file == 5) {
+            disable_sheet_menus();
+            leave_data_editor(1);
+        }
+        if (file == 3) return reload_working_copy();
+    }
+}
+
+Step reload_working_copy()
+{
+    if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) return Step::Sheet;
+    state.data = kova::data::DataSet{};
+    main_form().set_pointer(kova::Pointer::Hourglass);
+    disable_sheet_menus();
+    read_working_copy();
+    main_form().color(0, 14);
+    main_form().cls();
+    state.sheet_shown = 1;
+    return Step::Sheet;
+}
+
+void read_working_copy()
+{
+    kova::data::DataFileResult r = kova::data::read_working_copy(state.data);
+    if (!r.ok()) stop_on_system_error();
+    state.data_base_name = kova::data::base_name(state.data.path);
+}
+
+void disable_sheet_menus()
+{
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    for (const char* m : kSheetMenus) f.set_menu_enabled(m, false);
+    hide_arrow_label();
+    f.set_pointer(kova::Pointer::Normal);
+}
+
+void enable_sheet_menus()
+{
+    kova::Form& f = main_form();
+    const kova::data::DataSet& d = state.data;
+    bool paging = !(d.samples < 20 && d.variables < 10);
+    f.set_menu_enabled("MENU09", paging);
+    f.set_menu_enabled("MENU095", paging);
+    f.set_menu_enabled("MENU093", d.samples > 19);
+    f.set_menu_enabled("MENU094", d.samples > 19);
+    f.set_menu_enabled("MENU091", d.variables > 9);
+    f.set_menu_enabled("MENU092", d.variables > 9);
+    for (const char* m : {"MENU02", "MENU15", "MENU08", "MENU19", "MENU11", "MENU12", "MENU13", "MENU14"})
+        f.set_menu_enabled(m, true);
+    state.codes = Commands{};
+}
+
+void leave_data_editor(int from_step)
+{
+    try {
+        if (from_step <= 1) main_form().set_pointer(kova::Pointer::Normal);
+        if (from_step <= 2) {
+            kova::delete_if_exists("kovatemp.tmp");
+            kova::delete_if_exists("kvtempo.doc");
+            kova::delete_if_exists("kvtempo.txt");
+        }
+        // Without both programs there is nowhere to return to.
+        if (!kova::file_exists("kovaedit.exe") || !kova::file_exists("kova.exe")) kova::end_program_now();
+        kova::chain_program(state.return_code == 1 ? "kovaedit.exe" : "kova.exe");
+    } catch (const kova::RunTimeError&) {
+        kova::end_program_now();
+    }
+}
+
+void stop_on_system_error()
+{
+    try {
+        for (const char* f : {"kvtempo.doc", "kvtempo.txt", "kvtempo.tmp", "kovainfo.tmp"}) kova::delete_if_exists(f);
+        key_help_text();
+    } catch (const kova::RunTimeError&) {
+    }
+    leave_data_editor(1);
+}
+
+}  // namespace kovadata

@@ -1,0 +1,117 @@
+// kovadata: the data editor. The state of one run and its procedures.
+//
+// Flow: data_editor_module_init runs the start-up once, then the data input
+// loop, in which every step returns the step that follows (the clipboard
+// import, the open dialog, the new data set, the summary and start
+// decision, the name-line check, the after-load step, the sheet). Leaving
+// the editor ends the process.
+#pragma once
+
+#include "data_set.h"
+#include "dialogs.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovadata {
+
+// The steps of data input and editing.
+enum class Step {
+    DataInput,     // import_clipboard_table: the start of every data input
+    FileTypeHint,  // show_file_type_hint, then the open dialog
+    OpenDialog,    // read_last_folder, open_data_file and the reader
+    NewDataSet,    // the open dialog was cancelled
+    Confirm,       // confirm_start_editing
+    NameCheck,     // check_csv_name_line
+    Prepare,       // prepare_loaded_data
+    Sheet,         // show_data_sheet
+};
+
+// Command codes that the form's handlers store (0: none pending).
+struct Commands {
+    int16_t file_command = 0;        // 1 to 6
+    int16_t merge_command = 0;       // 1 to 4
+    int16_t edit_command = 0;        // 1 to 5
+    int16_t variable_command = 0;    // 1 to 4
+    int16_t sample_command = 0;      // 1 to 3
+    int16_t data_move_request = 0;
+    int16_t move_variable_request = 0;
+    int16_t search_request = 0;
+    int16_t replace_request = 0;
+    int16_t transform_code = 0;      // 1 to 3, 7 to 16
+    int16_t split_code = 0;          // 1 to 3
+    int16_t rename_command = 0;      // 1, 2
+    int16_t statistics_code = 0;     // 1 to 4
+    int16_t page_command = 0;        // 1 to 5
+    int16_t arrow_command = 0;       // 1 to 4
+    int16_t help_command = 0;        // 1 to 3
+};
+
+struct State {
+    std::string label;              // product label, caption of every box
+    int16_t hour = 0;
+    std::string wait_picture = "kovawait.kvb";
+    int16_t start_code = 0;         // ProgramCode at start (0: no kova.kvb)
+    int16_t return_code = 0;        // ProgramCode at the last data input
+    std::string printer_location = "LPT1:", font_name = "ＭＳ ゴシック";
+    int16_t font_size = 10, lines_per_page = 75;
+    std::string data_control;       // "1": ask before editing
+
+    kova::data::DataSet data;
+    std::string data_base_name;     // display name: the path without its extension
+    int16_t loaded_from_csv = 0;    // the CSV flag
+    int16_t names_check = 0;        // 0 names accepted, 1 names to check, 5 check stopped
+    int16_t merge_mode = 0;         // 0 none, 1 to 4 a merge under way
+    int16_t start_editing = 0;
+    int16_t clipboard_origin = 0;   // 1: the data came from the clipboard
+    int16_t statistics_ready = 0;   // 0: per-variable statistics to compute
+    int16_t sheet_shown = 0;
+    int16_t sheet_layout_ready = 0;
+    bool working_copy_failed = false;
+
+    // Column profiles: base names (34 bytes) and decimals of the variables.
+    std::vector<std::string> base_names;
+    std::vector<int16_t> decimals;
+
+    Commands codes;
+};
+
+extern State state;
+
+// Start-up.
+void data_editor_module_init();
+void data_editor_start_up();
+void data_editor_main_set_up();
+void editor_clear_screen();
+void clear_input_screen();
+void bind_handlers();
+void key_help_text();
+void hide_arrow_label();
+
+// Data input.
+[[noreturn]] void run_data_editor(Step first);
+Step import_clipboard_table();
+Step show_file_type_hint();
+Step open_data_file();
+Step read_data_file(const std::string& path);
+std::string var_name(int j);
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon);
+
+// New data set, summary, start decision, name check.
+Step new_data_set();
+void show_file_summary();
+Step confirm_start_editing();
+Step check_csv_name_line();
+
+// After load, sheet entry and exit.
+Step prepare_loaded_data();
+Step show_data_sheet();
+Step reload_working_copy();
+void read_working_copy();
+void disable_sheet_menus();
+void enable_sheet_menus();
+[[noreturn]] void leave_data_editor(int from_step = 1);
+[[noreturn]] void stop_on_system_error();
+
+}  // namespace kovadata

@@ -1,0 +1,152 @@
+// Start-up of the data editor: the product label, the required pictures and
+// help document, the wait picture by the hour, a stale working copy, the
+// caption from the program code, the form's controls, the printer settings,
+// and the screen-clearing step that every screen begins with.
+#include "kovadata.h"
+
+#include "clock.h"
+#include "files.h"
+#include "forms.h"
+#include "kovavill.h"
+#include "number_text.h"
+#include "programs.h"
+#include "question_dialogs.h"
+#include "runtime_error.h"
+#include "text.h"
+
+#include <string>
+
+namespace kovadata {
+
+State state;
+
+namespace {
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+// The first field of kova.kvb as a 16-bit integer.
+int16_t read_program_code()
+{
+    kova::TextFile in("kova.kvb", kova::FileMode::Input);
+    return kova::to_int16(kova::val(in.read_field()));
+}
+
+// The title of a program code up to and including the first blank of its
+// first pair of blanks ("" when it holds no pair).
+std::string caption_of(int16_t code)
+{
+    std::string buf(48, ' ');
+    kovavill::shoo(code, 48, buf.data());
+    size_t pair = buf.find("  ");
+    return pair == std::string::npos ? std::string() : kova::from_sjis(buf.substr(0, pair + 1));
+}
+
+void read_printer_settings()
+{
+    if (!kova::file_exists("kova.prn")) return;
+    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    state.printer_location = in.read_line();
+    std::string fields[4];
+    for (auto& f : fields)
+        if (!in.eof()) f = in.read_field();
+    state.font_name = fields[0];
+    state.font_size = kova::to_int16(kova::val(fields[1]));
+    state.lines_per_page = kova::to_int16(kova::val(fields[2]));
+    state.data_control = fields[3];
+    if (state.printer_location.find("LPT") != std::string::npos) state.printer_location += ":";
+}
+
+}  // namespace
+
+void data_editor_module_init()
+{
+    try {
+        std::string label(9, ' ');
+        kovavill::labl(9, label.data());
+        state.label = kova::from_sjis(label);
+        data_editor_start_up();
+    } catch (const kova::RunTimeError&) {
+        // Before the settings are read, an error leaves the way data input
+        // gives up: no work file is deleted.
+        leave_data_editor(3);
+    }
+    data_editor_main_set_up();
+}
+
+void data_editor_start_up()
+{
+    state.hour = static_cast<int16_t>(kova::val(kova::time_text().substr(0, 2)));
+    state.wait_picture = "kovawait.kvb";
+    for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
+        if (!kova::file_exists(picture)) leave_data_editor(3);
+    if (state.hour >= 19)
+        state.wait_picture = "kovawaik.kvb";
+    else if (state.hour <= 10)
+        state.wait_picture = "kovawaic.kvb";
+    else if (state.hour <= 14)
+        state.wait_picture = "kovachok.kvb";
+    if (!kova::file_exists("kovahyou.pdf")) kova::end_program_now();
+    kova::delete_if_exists("kvtempo.doc");
+    kova::delete_if_exists("kvtempo.txt");
+    if (kova::file_exists("kova.kvb")) {
+        state.start_code = read_program_code();
+        main_form().set_caption(caption_of(state.start_code));
+    }
+}
+
+void data_editor_main_set_up()
+{
+    if (!kova::file_exists("kova.exe")) stop_on_system_error();
+    try {
+        kova::Form& f = main_form();
+        state.merge_mode = 0;
+        kova::data::editor_hide_button4();
+        kova::data::editor_hide_button5();
+        kova::data::editor_hide_button3();
+        state.loaded_from_csv = 0;
+        hide_arrow_label();
+        key_help_text();
+        f.control("TEXT1").set_visible(false);
+        f.control("TEXT2").set_visible(false);
+        f.control("EDIT1").set_visible(false);
+        if (!kova::file_exists("kovawait.kvb")) leave_data_editor(3);
+        read_printer_settings();
+    } catch (const kova::RunTimeError&) {
+        leave_data_editor(3);
+    }
+    bind_handlers();
+    kova::Form& f = main_form();
+    f.color(7, 2);
+    f.cls();
+    state.base_names.assign(1000, std::string());
+    state.decimals.assign(1000, 0);
+    f.show();
+    run_data_editor(Step::DataInput);
+}
+
+void editor_clear_screen()
+{
+    kova::Form& f = main_form();
+    f.color(7, 2);
+    f.cls();
+    f.draw_picture(state.wait_picture, 0, 0);
+}
+
+void clear_input_screen()
+{
+    editor_clear_screen();
+    main_form().color(4, 2);
+}
+
+// The hint label TEXT1 emptied and hidden.
+void key_help_text()
+{
+    kova::Control t = main_form().control("TEXT1");
+    if (!t.visible()) return;
+    t.set_caption("");
+    t.set_visible(false);
+}
+
+void hide_arrow_label() { kova::data::ui_helpers(); }
+
+}  // namespace kovadata
