@@ -241,8 +241,17 @@ void report_start_failure(std::string_view name, std::string_view caption)
     message_box(std::string(name) + " を起動できません", Buttons::Ok, Icon::Stop, caption);
 }
 
-bool clipboard_has_text() { return !QGuiApplication::clipboard()->text().isEmpty(); }
-std::string clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
+bool clipboard_has_text()
+{
+    gui::take_scripted_clipboard();
+    return !QGuiApplication::clipboard()->text().isEmpty();
+}
+
+std::string clipboard_text()
+{
+    gui::take_scripted_clipboard();
+    return QGuiApplication::clipboard()->text().toStdString();
+}
 void set_clipboard_text(std::string_view text) { QGuiApplication::clipboard()->setText(to_q(text)); }
 void clear_clipboard()
 {

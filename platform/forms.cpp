@@ -574,6 +574,14 @@ void fire(const std::string& event)
     if (it != app().handlers.end()) it->second();
 }
 
+void take_scripted_clipboard()
+{
+    while (script::active() && script::next_is("clipboard")) {
+        script::Event e = script::next({"clipboard"}, "the clipboard text");
+        QGuiApplication::clipboard()->setText(to_q(unescape(e.arg)));
+    }
+}
+
 bool query_close(const std::string& form)
 {
     trace_line("close " + form);

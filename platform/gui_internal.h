@@ -124,6 +124,11 @@ std::string pen_text(const QPen& pen);  // "solid1", "dot2", ...
 std::string point_text(double x, double y);  // "x,y"
 // The main form's close request: true when the window may close.
 bool query_close(const std::string& form);
+
+// Under a script, "clipboard" lines that come next for this program are put
+// on the clipboard before the program looks at it, so that a program that
+// reads the clipboard before its first wait for input finds the text.
+void take_scripted_clipboard();
 QWidget* main_window();
 
 }  // namespace kova::gui

@@ -20,7 +20,8 @@
 //   print OK | print CANCEL    the next print dialog (OK: all pages offered)
 //   print OK FROM TO           ... with the pages FROM to TO chosen
 //                              ("print OK PAGES FROM TO" reads the same)
-//   clipboard TEXT             puts TEXT on the clipboard ("\t" and "\n" escapes)
+//   clipboard TEXT             puts TEXT on the clipboard ("\t" and "\n" escapes); taken
+//                              also when the program looks at the clipboard
 //
 // "# ..." lines and empty lines are skipped. A line may start with a program
 // name and a colon ("kovadatc: key ENTER"): only that program takes it, and
@@ -78,6 +79,10 @@ bool active();
 // The next event for this program. `wanted` lists the commands the program
 // can take at this point; any other command is a mismatch.
 Event next(const std::vector<std::string>& wanted, const std::string& waiting_for);
+
+// True when the script's next line for this program is `command` (the line
+// is not taken).
+bool next_is(const std::string& command);
 
 // Stops the program: the script does not fit what it does.
 [[noreturn]] void fail(const std::string& message);

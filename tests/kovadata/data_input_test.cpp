@@ -1,0 +1,189 @@
+// Scripted runs of the data editor's data input: data files, the clipboard,
+// the name-line check and the data-control question.
+#include "kovadata_fixture.h"
+
+using kovadata_test::Editor;
+
+namespace {
+
+const char* const kChainToMenu = "[kovadata] chain kova.exe \"\" mode 1\n[kova] stand-in \"\"\n";
+const char* const kEndEditing = "close\nanswer OK\n";
+
+std::vector<std::string> numbers(std::initializer_list<const char*> values) { return {values.begin(), values.end()}; }
+
+}  // namespace
+
+TEST_F(Editor, CsvFileIntoTheWorkingCopy)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("six.csv", "a,b,c,d,e,f\r\n1,,2, ,.,3\r\n4,5,6,7,8,9\r\n");
+    ASSERT_EQ(run("file " + path("six.csv") + "\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_EQ(work("kvtempo.doc"), " 6 \r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\n 2 \r\n");
+    EXPECT_EQ(lines("kvtempo.txt"), numbers({"1", "4", "-999", "5", "2", "6", "-999", "7", "-999", "8", "3", "9"}));
+    EXPECT_TRUE(has("|                           Variable number  :       6\n")) << trace;
+    EXPECT_TRUE(has("|                           Sample number    :       2\n")) << trace;
+    // The chosen folder is remembered for the next dialog.
+    EXPECT_EQ(work("kovafile.kvb"), home.string() + "/\r\n");
+}
+
+TEST_F(Editor, ALongNameIsShortenedInTheSummary)
+{
+    put("kova.kvb", " 2 \r\n");
+    // A display name (the path without ".csv") of 70 bytes.
+    std::string file = home.string() + "/" + std::string(70 - home.string().size() - 1, 'x') + ".csv";
+    std::ofstream(file, std::ios::binary) << "a,b\r\n1,2\r\n";
+    ASSERT_EQ(run("file " + file + "\n" + kEndEditing), 0) << stderr_text();
+    std::string display = file.substr(0, file.size() - 4);
+    std::string label = "Filename :  " + display;
+    std::string shown = label.substr(0, 16) + " … " + display.substr(display.size() - 40);
+    EXPECT_TRUE(has(shown + "\n")) << shown << "\n" << trace;
+}
+
+TEST_F(Editor, DataSetPairIntoAByteIdenticalWorkingCopy)
+{
+    put("kova.kvb", " 2 \r\n");
+    const std::string header = " 3 \r\nID\r\n体重\r\n身長\r\n 2 \r\n";
+    const std::string values = "1\r\n2\r\n62.5\r\n-999\r\n170\r\n1.23457e+006\r\n";
+    put("s.doc", header);
+    put("s.txt", values);
+    ASSERT_EQ(run("file " + path("s.doc") + "\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_EQ(work("kvtempo.doc"), header);
+    EXPECT_EQ(work("kvtempo.txt"), values);
+}
+
+TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"zero.doc", " 0 \r\n 5 \r\n", "変数の数は1～999"},
+        {"word.doc", " x \r\n", "数値ではありません"},
+        {"many.doc", " 1000 \r\n", "変数の数は1～999"},
+        {"short.doc", " 1 \r\na\r\n 3 \r\n", "数値ファイルの数値が不足しています"},
+        {"nopair.doc", " 1 \r\na\r\n 1 \r\n", "数値ファイル (.txt) がありません"},
+        {"wide.csv", "a\r\n" + std::string(1000, ',') + "\r\n", "1000を超える項目"},
+        {"empty.csv", "a,b\r\n\r\n1,2\r\n", "２行目"},
+        {"x.csv.bak", "a,b\r\n1,2\r\n", "ファイル名が .csv で終わっていません"},
+        {"plain.dat", "1 2\r\n3 4\r\n", "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません"},
+        {"zeros.csv", "a,b\r\n-999,-999\r\n", "有効なデータがありません"},
+    };
+    put("short.txt", "1\r\n2\r\n");
+    for (const auto& c : cases) {
+        put("kova.kvb", " 2 \r\n");
+        put(c.name, c.bytes);
+        ASSERT_EQ(run("file " + path(c.name) + "\nanswer OK\nfile-cancel\nkey n\n"), 0) << c.name << stderr_text();
+        EXPECT_EQ(count("[kovadata] msgbox \"KOVA V9.6\" \"データファイルを読み込めません\n"), 1u) << c.name << trace;
+        EXPECT_TRUE(has(c.reason)) << c.name << trace;
+        EXPECT_EQ(count("open-dialog"), 2u) << c.name;
+        EXPECT_FALSE(exists("kvtempo.doc")) << c.name;
+    }
+}
+
+TEST_F(Editor, ClipboardTables)
+{
+    struct Case {
+        std::string text;
+        bool offered;
+        std::string header;                // kvtempo.doc
+        std::vector<std::string> values;   // kvtempo.txt
+    } cases[] = {
+        {"1\\t6\\n2\\t7\\n3\\t8\\n4\\t9\\n5\\t10\\n", true, " 2 \r\nvar 1\r\nvar 2\r\n 5 \r\n",
+         numbers({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})},
+        {"1.5 2.5 3.5\\n4 5 6\\n", true, " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 2 \r\n",
+         numbers({"1.5", "4", "2.5", "5", "3.5", "6"})},
+        // An exponent keeps its letter; the last line needs no line break.
+        {"1\\t2\\t3\\n1E+03\\t\\t6", true, " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 2 \r\n",
+         numbers({"1", "1000", "2", "-999", "3", "6"})},
+        {"1\\t2\\n3\\t4\\n", false, "", {}},
+        {"1\\tx\\t3\\n4\\t5\\t6\\n7\\t8\\t9\\n", false, "", {}},
+    };
+    for (const auto& c : cases) {
+        put("kova.kvb", " 2 \r\n");
+        fs::remove(home / "kvtempo.doc");
+        std::string script = "clipboard " + c.text + "\n" + (c.offered ? "key y\n" + std::string(kEndEditing) : "file-cancel\nkey n\n");
+        ASSERT_EQ(run(script), 0) << c.text << stderr_text() << trace;
+        if (c.offered) {
+            EXPECT_EQ(work("kvtempo.doc"), c.header) << c.text;
+            EXPECT_EQ(lines("kvtempo.txt"), c.values) << c.text;
+            EXPECT_TRUE(has("Filename :  ｸﾘｯﾌﾟﾎﾞｰﾄﾞ")) << trace;
+            EXPECT_EQ(count("clipboard cleared"), 1u) << trace;
+        } else {
+            // Text that is no table stays on the clipboard.
+            EXPECT_FALSE(has("clipboard cleared")) << c.text << trace;
+            EXPECT_TRUE(has("open-dialog")) << c.text;
+        }
+    }
+    // Declined: the table is cleared all the same, and the dialog follows.
+    put("kova.kvb", " 2 \r\n");
+    ASSERT_EQ(run("clipboard 1\\t2\\t3\\n\nkey n\nfile-cancel\nkey n\n"), 0) << stderr_text();
+    EXPECT_EQ(count("clipboard cleared"), 1u) << trace;
+    EXPECT_TRUE(has("open-dialog"));
+}
+
+TEST_F(Editor, NamesThatLookLikeDataAreChecked)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("n.csv", "12,15,18\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n");
+    // 中止, then Yes: the names row becomes the first sample.
+    ASSERT_EQ(run("file " + path("n.csv") + "\nclick BUTTON2\nkey y\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_TRUE(has("|　変数名の確認                              Samples = 4\n")) << trace;
+    EXPECT_TRUE(has("| ﾍﾝｽｳ    1  12")) << trace;
+    EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 5 \r\n");
+    EXPECT_EQ(lines("kvtempo.txt"),
+              numbers({"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9", "12"}));
+
+    // 中止, then No: the dialog again.
+    ASSERT_EQ(run("file " + path("n.csv") + "\nclick BUTTON2\nkey n\nfile-cancel\nkey n\n"), 0) << stderr_text();
+    EXPECT_EQ(count("open-dialog"), 2u);
+    EXPECT_FALSE(exists("kvtempo.doc"));
+
+    // 実行 on a file of six samples: the working copy is written all the same.
+    put("six.csv", "12,15,18\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n13,14,15\r\n16,17,18\r\n");
+    ASSERT_EQ(run("file " + path("six.csv") + "\nclick BUTTON1\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_EQ(work("kvtempo.doc"), " 3 \r\n12\r\n15\r\n18\r\n 6 \r\n");
+}
+
+TEST_F(Editor, NameCheckPages)
+{
+    put("kova.kvb", " 2 \r\n");
+    std::string names, row;
+    for (int i = 1; i <= 40; ++i) {
+        names += std::to_string(i) + (i < 40 ? "," : "\r\n");
+        row += std::string("1") + (i < 40 ? "," : "\r\n");
+    }
+    put("wide.csv", names + row + row);
+    // Page 1 shows variables 1 to 18; the down item shows 16 to 33, then 31
+    // to 40; down on the last variable returns to page 1; up on its first
+    // row beeps.
+    std::string script = "file " + path("wide.csv") + "\nidle\nmenu MENU13\nidle\nmenu MENU13\nidle\n";
+    for (int i = 0; i < 9; ++i) script += "key DOWN\n";
+    script += "idle\nkey UP\nclick BUTTON1\n" + std::string(kEndEditing);
+    ASSERT_EQ(run(script), 0) << stderr_text() << trace;
+    for (const char* shown : {"|  ﾍﾝｽｳ    1  1\n", "| ﾍﾝｽｳ   18  18\n", "| ﾍﾝｽｳ   16  16\n", "| ﾍﾝｽｳ   33  33\n",
+                              "| ﾍﾝｽｳ   31  31\n", "| ﾍﾝｽｳ   40  40\n"})
+        EXPECT_TRUE(has(shown)) << shown << trace;
+    EXPECT_EQ(count("[kovadata] beep"), 1u) << trace;
+}
+
+TEST_F(Editor, DataControlAsksBeforeEditing)
+{
+    put("kova.prn", "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n");
+    put("a.csv", "a,b\r\n1,2\r\n3,4\r\n");
+    // Started by the utility: "n" returns there, the working copy gone.
+    put("kova.kvb", " 1 \r\n");
+    ASSERT_EQ(run("file " + path("a.csv") + "\nkey n\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovadata] chain kovaedit.exe \"\" mode 1\n")) << trace;
+    EXPECT_FALSE(exists("kvtempo.doc"));
+    EXPECT_FALSE(exists("kvtempo.txt"));
+    // Esc ("s"): data input again.
+    ASSERT_EQ(run("file " + path("a.csv") + "\nkey ESC\nfile " + path("a.csv") + "\nkey y\n" + kEndEditing), 0)
+        << stderr_text();
+    EXPECT_EQ(count("open-dialog"), 2u) << trace;
+    EXPECT_TRUE(exists("kvtempo.doc"));
+    // Started by the menu: no question.
+    put("kova.kvb", " 2 \r\n");
+    ASSERT_EQ(run("file " + path("a.csv") + "\n" + kEndEditing), 0) << stderr_text() << trace;
+    EXPECT_TRUE(exists("kvtempo.doc"));
+}
