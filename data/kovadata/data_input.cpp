@@ -25,7 +25,6 @@ namespace {
 
 namespace data = kova::data;
 
-const std::string kCancelled(1, char(27));
 const char* const kClipboardName = "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ";
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
@@ -180,7 +179,7 @@ Step open_data_file()
     std::string folder = data::last_folder(true);
     std::string path = kova::open_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc);ｶﾝﾏ区切ﾌｧｲﾙ(*.*)",
                                               folder + "*.csv");
-    if (path == kCancelled) return Step::NewDataSet;
+    if (path == kova::kCancelled) return Step::NewDataSet;
     data::remember_data_folder(path);
     return read_data_file(path);
 }

@@ -47,7 +47,7 @@ TEST_F(Editor, MissingInstallationFiles)
     EXPECT_FALSE(has("chain")) << trace;
     EXPECT_FALSE(has("msgbox"));
     // A missing wait picture returns to the menu without a message.
-    fs::create_symlink(fs::path(KOVA_INSTALL_DIR) / "kovahyou.pdf", inst / "kovahyou.pdf");
+    link({"kovahyou.pdf"});
     uninstall("kovachok.kvb");
     put("kova.kvb", " 2 \r\n");
     ASSERT_EQ(run(""), 0) << stderr_text();
