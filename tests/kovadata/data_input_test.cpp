@@ -67,7 +67,7 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         {"empty.csv", "a,b\r\n\r\n1,2\r\n", "２行目"},
         {"x.csv.bak", "a,b\r\n1,2\r\n", "ファイル名が .csv で終わっていません"},
         {"plain.dat", "1 2\r\n3 4\r\n", "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません"},
-        {"zeros.csv", "a,b\r\n-999,-999\r\n", "有効なデータがありません"},
+        {"zeros.csv", ",\r\n-999,-999\r\n", "有効なデータがありません"},
     };
     put("short.txt", "1\r\n2\r\n");
     for (const auto& c : cases) {
@@ -158,10 +158,10 @@ TEST_F(Editor, NameCheckPages)
     // to 40; down on the last variable returns to page 1; up on its first
     // row beeps.
     std::string script = "file " + path("wide.csv") + "\nidle\nmenu MENU13\nidle\nmenu MENU13\nidle\n";
-    for (int i = 0; i < 9; ++i) script += "key DOWN\n";
+    for (int i = 0; i < 10; ++i) script += "key DOWN\n";
     script += "idle\nkey UP\nclick BUTTON1\n" + std::string(kEndEditing);
     ASSERT_EQ(run(script), 0) << stderr_text() << trace;
-    for (const char* shown : {"|  ﾍﾝｽｳ    1  1\n", "| ﾍﾝｽｳ   18  18\n", "| ﾍﾝｽｳ   16  16\n", "| ﾍﾝｽｳ   33  33\n",
+    for (const char* shown : {"| ﾍﾝｽｳ    1  1\n", "| ﾍﾝｽｳ   18  18\n", "| ﾍﾝｽｳ   16  16\n", "| ﾍﾝｽｳ   33  33\n",
                               "| ﾍﾝｽｳ   31  31\n", "| ﾍﾝｽｳ   40  40\n"})
         EXPECT_TRUE(has(shown)) << shown << trace;
     EXPECT_EQ(count("[kovadata] beep"), 1u) << trace;
