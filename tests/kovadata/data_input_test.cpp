@@ -8,6 +8,9 @@ namespace {
 
 const char* const kChainToMenu = "[kovadata] chain kova.exe \"\" mode 1\n[kova] stand-in \"\"\n";
 const char* const kEndEditing = "close\nanswer OK\n";
+// Data control on: the summary stays on the screen while the start question
+// waits (started by the utility).
+const char* const kDataControl = "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n";
 
 std::vector<std::string> numbers(std::initializer_list<const char*> values) { return {values.begin(), values.end()}; }
 
@@ -15,9 +18,10 @@ std::vector<std::string> numbers(std::initializer_list<const char*> values) { re
 
 TEST_F(Editor, CsvFileIntoTheWorkingCopy)
 {
-    put("kova.kvb", " 2 \r\n");
+    put("kova.kvb", " 1 \r\n");
+    put("kova.prn", kDataControl);
     put("six.csv", "a,b,c,d,e,f\r\n1,,2, ,.,3\r\n4,5,6,7,8,9\r\n");
-    ASSERT_EQ(run("file " + path("six.csv") + "\n" + kEndEditing), 0) << stderr_text();
+    ASSERT_EQ(run("file " + path("six.csv") + "\nkey y\n" + kEndEditing), 0) << stderr_text();
     EXPECT_EQ(work("kvtempo.doc"), " 6 \r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\n 2 \r\n");
     EXPECT_EQ(lines("kvtempo.txt"), numbers({"1", "4", "-999", "5", "2", "6", "-999", "7", "-999", "8", "3", "9"}));
     EXPECT_TRUE(has("|                           Variable number  :       6\n")) << trace;
@@ -28,11 +32,12 @@ TEST_F(Editor, CsvFileIntoTheWorkingCopy)
 
 TEST_F(Editor, ALongNameIsShortenedInTheSummary)
 {
-    put("kova.kvb", " 2 \r\n");
+    put("kova.kvb", " 1 \r\n");
+    put("kova.prn", kDataControl);
     // A display name (the path without ".csv") of 70 bytes.
     std::string file = home.string() + "/" + std::string(70 - home.string().size() - 1, 'x') + ".csv";
     std::ofstream(file, std::ios::binary) << "a,b\r\n1,2\r\n";
-    ASSERT_EQ(run("file " + file + "\n" + kEndEditing), 0) << stderr_text();
+    ASSERT_EQ(run("file " + file + "\nkey y\n" + kEndEditing), 0) << stderr_text();
     std::string display = file.substr(0, file.size() - 4);
     std::string label = "Filename :  " + display;
     std::string shown = label.substr(0, 16) + " … " + display.substr(display.size() - 40);
@@ -42,7 +47,8 @@ TEST_F(Editor, ALongNameIsShortenedInTheSummary)
 TEST_F(Editor, DataSetPairIntoAByteIdenticalWorkingCopy)
 {
     put("kova.kvb", " 2 \r\n");
-    const std::string header = " 3 \r\nID\r\n体重\r\n身長\r\n 2 \r\n";
+    // Shift-JIS: 体重 91 CC 8F 64, 身長 90 67 92 B7.
+    const std::string header = " 3 \r\nID\r\n\x91\xCC\x8F\x64\r\n\x90\x67\x92\xB7\r\n 2 \r\n";
     const std::string values = "1\r\n2\r\n62.5\r\n-999\r\n170\r\n1.23457e+006\r\n";
     put("s.doc", header);
     put("s.txt", values);
@@ -169,7 +175,7 @@ TEST_F(Editor, NameCheckPages)
 
 TEST_F(Editor, DataControlAsksBeforeEditing)
 {
-    put("kova.prn", "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n");
+    put("kova.prn", kDataControl);
     put("a.csv", "a,b\r\n1,2\r\n3,4\r\n");
     // Started by the utility: "n" returns there, the working copy gone.
     put("kova.kvb", " 1 \r\n");

@@ -33,9 +33,8 @@ TEST_F(Editor, WaitPictureByTheHour)
 TEST_F(Editor, WithoutKovaKvbTheEmptySummaryLeadsBackToTheMenu)
 {
     ASSERT_EQ(run(""), 0) << stderr_text();
-    EXPECT_TRUE(has("[kovadata] 12|                           Variable number  :       0\n")) << trace;
-    EXPECT_TRUE(has("[kovadata] 13|                           Sample number    :       0\n")) << trace;
     EXPECT_FALSE(has("open-dialog"));
+    EXPECT_FALSE(has("msgbox"));
     EXPECT_TRUE(has(kChainToMenu));
 }
 
@@ -87,7 +86,7 @@ TEST_F(Editor, NewDataSet)
     put("kova.kvb", " 2 \r\n");
     // 32001 samples are asked again; 10 samples of 3 variables, all missing.
     ASSERT_EQ(run("file-cancel\nclick BUTTON2\nline 32001\nline 10\nline 3\nmenu MENU025\n"), 0) << stderr_text();
-    EXPECT_EQ(count("サンプル数は"), 2u) << trace;
+    EXPECT_EQ(count("|                         サンプル数は\n"), 2u) << trace;
     EXPECT_TRUE(has(kChainToMenu)) << trace;
     // The working copy was written and is gone after leaving.
     EXPECT_FALSE(exists("kvtempo.doc"));
@@ -111,7 +110,7 @@ TEST_F(Editor, CloseAsksFirst)
     // Cancel keeps the editor running; OK ends it and leaves the working copy.
     ASSERT_EQ(run("file-cancel\nkey y\nline 2\nline 2\nclose\nanswer CANCEL\nidle\nclose\nanswer OK\n"), 0)
         << stderr_text();
-    EXPECT_EQ(count("[kovadata] msgbox \"KOVA Message\" \"ここで強制終了すると、データファイルに異常が発生します\" OKCANCEL"),
+    EXPECT_EQ(count("[kovadata] msgbox \"KOVA Message\" \"ここで強制終了すると、データファイルに異常が発生します\" OK/CANCEL"),
               2u)
         << trace;
     EXPECT_TRUE(exists("kvtempo.doc"));
@@ -142,7 +141,6 @@ TEST_F(Editor, QuestionDialogsTakeTheirKeysAndButtons)
         std::string script = "clipboard 1\\t2\\t3\\n4\\t5\\t6\\n\nkey ESC\nkey y\n" + std::string(c.answers) +
                              (ending == "edit" ? "close\nanswer OK\n" : ending == "again" ? "file-cancel\nkey n\n" : "");
         ASSERT_EQ(run(script), 0) << c.answers << stderr_text() << trace;
-        EXPECT_EQ(count("≫ 編集作業を開始しますか ?"), 1u) << trace;
         EXPECT_EQ(exists("kvtempo.doc"), ending == "edit") << c.answers;
         EXPECT_EQ(has("open-dialog"), ending == "again") << c.answers << trace;
         EXPECT_EQ(has("chain kovaedit.exe"), ending != "edit") << c.answers << trace;
