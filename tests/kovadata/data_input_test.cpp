@@ -193,3 +193,16 @@ TEST_F(Editor, DataControlAsksBeforeEditing)
     ASSERT_EQ(run("file " + path("a.csv") + "\n" + kEndEditing), 0) << stderr_text() << trace;
     EXPECT_TRUE(exists("kvtempo.doc"));
 }
+
+TEST_F(Editor, AWorkingCopyThatCannotBeWrittenIsReportedAndEditingGoesOn)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("a.csv", "a,b\r\n1,2\r\n3,4\r\n");
+    // A folder that cannot be removed stands where the backup name goes.
+    fs::create_directories(home / "kvtempo.tmp");
+    put("kvtempo.tmp/x", "x");
+    ASSERT_EQ(run("file " + path("a.csv") + "\nanswer OK\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovadata] msgbox \"KOVA V9.6\" \"作業用の一時ファイル (kvtempo.doc, kvtempo.txt) を書き込めません")) << trace;
+    EXPECT_TRUE(has("[kovadata] msgbox \"KOVA Message\"")) << trace;
+    EXPECT_FALSE(exists("kvtempo.doc"));
+}
