@@ -114,6 +114,8 @@ TEST_F(Editor, ClipboardTables)
             EXPECT_EQ(work("kvtempo.doc"), c.header) << c.text;
             EXPECT_EQ(lines("kvtempo.txt"), c.values) << c.text;
             EXPECT_TRUE(has("Filename :  ｸﾘｯﾌﾟﾎﾞｰﾄﾞ")) << trace;
+            EXPECT_TRUE(has("[kovadata] draw MAINFORM text c5: 40,389 \"≫ 上のデータをKOVA用Datafileとして編集しますか ?\"\n"))
+                << trace;
             EXPECT_EQ(count("clipboard cleared"), 1u) << trace;
         } else {
             // Text that is no table stays on the clipboard.
@@ -136,6 +138,8 @@ TEST_F(Editor, NamesThatLookLikeDataAreChecked)
     ASSERT_EQ(run("file " + path("n.csv") + "\nclick BUTTON2\nkey y\n" + kEndEditing), 0) << stderr_text();
     EXPECT_TRUE(has("|　変数名の確認                              Samples = 4\n")) << trace;
     EXPECT_TRUE(has("| ﾍﾝｽｳ    1  12")) << trace;
+    EXPECT_TRUE(has("[kovadata]   control BUTTON1 button \"実行\"\n[kovadata]   control BUTTON2 button \"中止\"\n")) << trace;
+    EXPECT_TRUE(has("≫ 変数名の数字をデータファイルに加えますか ?")) << trace;
     EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 5 \r\n");
     EXPECT_EQ(lines("kvtempo.txt"),
               numbers({"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9", "12"}));

@@ -33,6 +33,9 @@ TEST_F(Editor, WaitPictureByTheHour)
 TEST_F(Editor, WithoutKovaKvbTheEmptySummaryLeadsBackToTheMenu)
 {
     ASSERT_EQ(run(""), 0) << stderr_text();
+    // The summary box of the label "Filename :  " (12 bytes: half-width
+    // 4 x 12 + 10 = 58 pixels about x = 320).
+    EXPECT_TRUE(has("[kovadata] draw MAINFORM fill c2: 261,156-379,185\n")) << trace;
     EXPECT_FALSE(has("open-dialog"));
     EXPECT_FALSE(has("msgbox"));
     EXPECT_TRUE(has(kChainToMenu));
@@ -69,6 +72,8 @@ TEST_F(Editor, AStaleWorkingCopyIsDeletedAndKovaKvbKept)
     EXPECT_FALSE(exists("kvtempo.doc"));
     EXPECT_FALSE(exists("kvtempo.txt"));
     EXPECT_EQ(work("kova.kvb"), " 2 \r\n");
+    // The caption is the title of program code 2 up to its first pair of blanks.
+    EXPECT_TRUE(has("[kovadata] form MAINFORM \"KOVA - DATA TRANSFORM \"\n")) << trace;
     EXPECT_TRUE(has("[kovadata] open-dialog \"KOVA用ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ\" \"ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc);ｶﾝﾏ区切ﾌｧｲﾙ(*.*)\" \"*.csv\"\n"))
         << trace;
     EXPECT_TRUE(has(kChainToMenu)) << trace;
@@ -78,6 +83,8 @@ TEST_F(Editor, ProgramCodeOneReturnsToTheUtility)
 {
     put("kova.kvb", " 1 \r\n");
     ASSERT_EQ(run("file-cancel\nkey N\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovadata] form MAINFORM \"KOVA - DATA INPUT/EDIT \"\n")) << trace;
+    EXPECT_TRUE(has("[kovadata] draw MAINFORM text c5: 40,389 \"≫ 新規データファイルを作成しますか ?\"\n")) << trace;
     EXPECT_TRUE(has(kChainToUtility)) << trace;
 }
 
@@ -141,6 +148,10 @@ TEST_F(Editor, QuestionDialogsTakeTheirKeysAndButtons)
         std::string script = "clipboard 1\\t2\\t3\\n4\\t5\\t6\\n\nkey ESC\nkey y\n" + std::string(c.answers) +
                              (ending == "edit" ? "close\nanswer OK\n" : ending == "again" ? "file-cancel\nkey n\n" : "");
         ASSERT_EQ(run(script), 0) << c.answers << stderr_text() << trace;
+        EXPECT_EQ(count("text c5: 40,389 \"≫ 上のデータをKOVA用Datafileとして編集しますか ?\""), 1u) << trace;
+        EXPECT_EQ(count("text c5: 40,389 \"≫ 編集作業を開始しますか ?\""), 1u) << trace;
+        EXPECT_TRUE(has("[kovadata]   control BUTTON1 button \"取消\"\n[kovadata]   control BUTTON2 button \"No\"\n"
+                        "[kovadata]   control BUTTON3 button \"Yes\"\n")) << trace;
         EXPECT_EQ(exists("kvtempo.doc"), ending == "edit") << c.answers;
         EXPECT_EQ(has("open-dialog"), ending == "again") << c.answers << trace;
         EXPECT_EQ(has("chain kovaedit.exe"), ending != "edit") << c.answers << trace;
