@@ -138,14 +138,18 @@ bool is_data_table(const TableShape& s)
     return s.columns <= 999 && s.rows <= 32000;
 }
 
-void parse_table_text(std::string_view text, const TableShape& shape, kova::Mat<float>& values)
+void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d)
 {
-    values.redim(shape.rows, shape.columns, kova::kMissing);
+    d.variables = static_cast<int16_t>(shape.columns);
+    d.samples = static_cast<int16_t>(shape.rows);
+    d.allocate(kova::kMissing);
+    d.names.clear();
+    for (int c = 1; c <= d.variables; ++c) d.names.push_back("var" + kova::text_form(c));
     std::vector<std::string> lines = text_lines(text);
     for (int j = 1; j <= shape.rows && j <= static_cast<int>(lines.size()); ++j) {
         std::vector<std::string> fields = split_fields(lines[static_cast<size_t>(j - 1)], shape.blank_separated);
         for (int c = 1; c <= shape.columns && c <= static_cast<int>(fields.size()); ++c)
-            values(j, c) = field_value(fields[static_cast<size_t>(c - 1)]);
+            d.at(j, c) = field_value(fields[static_cast<size_t>(c - 1)]);
     }
 }
 

@@ -4,7 +4,7 @@
 // clipboard watch and the data programs' clipboard import share them.
 #pragma once
 
-#include "arrays.h"
+#include "data_set.h"
 
 #include <string_view>
 
@@ -25,10 +25,11 @@ TableShape scan_table_text(std::string_view text);
 // At least 3 columns or 3 rows, at most 999 columns and 32000 rows.
 bool is_data_table(const TableShape& shape);
 
-// The table into `values` (shape.rows samples by shape.columns variables):
-// sample j is line j; each field is the number it holds; a missing field,
-// or one that holds no number, is -999; fields past the column count are
-// dropped. Tab-separated lines split at tabs, others at blanks and commas.
-void parse_table_text(std::string_view text, const TableShape& shape, kova::Mat<float>& values);
+// The table as the data set `d` (shape.columns variables named "var 1",
+// "var 2", ..., shape.rows samples): sample j is line j; each field is the
+// number it holds; a missing field, or one that holds no number, is -999;
+// fields past the column count are dropped. Tab-separated lines split at
+// tabs, others at blanks and commas. The path is left to the caller.
+void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d);
 
 }  // namespace kova::data

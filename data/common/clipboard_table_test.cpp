@@ -24,12 +24,12 @@ std::string repeat(const std::string& s, int n)
 std::vector<std::vector<float>> parsed(const std::string& text)
 {
     auto shape = scan_table_text(text);
-    kova::Mat<float> m;
-    parse_table_text(text, shape, m);
+    kova::data::DataSet d;
+    parse_table_text(text, shape, d);
     std::vector<std::vector<float>> rows;
-    for (int j = 1; j <= m.rows(); ++j) {
+    for (int j = 1; j <= d.samples; ++j) {
         rows.emplace_back();
-        for (int c = 1; c <= m.cols(); ++c) rows.back().push_back(m(j, c));
+        for (int c = 1; c <= d.variables; ++c) rows.back().push_back(d.at(j, c));
     }
     return rows;
 }
@@ -121,4 +121,11 @@ TEST(TableParse, EachFieldIsTheNumberItHolds)
                                           {1, M, M, M, M, M, M, M, M, M, M, M, M}}},
     };
     for (const auto& c : cases) EXPECT_EQ(parsed(c.text), c.rows) << c.text;
+}
+
+TEST(TableParse, VariablesAreNamedByTheirNumbers)
+{
+    kova::data::DataSet d;
+    parse_table_text("1\t2\t3\n", scan_table_text("1\t2\t3\n"), d);
+    EXPECT_EQ(d.names, (std::vector<std::string>{"var 1", "var 2", "var 3"}));
 }

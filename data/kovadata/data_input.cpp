@@ -39,17 +39,8 @@ Step reject_clipboard_text()
 // The accepted table as the data set, named var 1, var 2, ...
 void take_clipboard_table(const std::string& text, const data::TableShape& shape)
 {
-    kova::Mat<float> values;
-    data::parse_table_text(text, shape, values);
-    data::DataSet& d = state.data;
-    d.variables = static_cast<int16_t>(shape.columns);
-    d.samples = static_cast<int16_t>(shape.rows);
-    d.allocate(kova::kMissing);
-    for (int c = 1; c <= d.variables; ++c)
-        for (int r = 1; r <= d.samples; ++r) d.at(r, c) = values(r, c);
-    d.names.assign(static_cast<size_t>(d.variables), std::string());
-    for (int j = 1; j <= d.variables; ++j) d.names[static_cast<size_t>(j - 1)] = var_name(j);
-    d.path = kClipboardName;
+    data::parse_table_text(text, shape, state.data);
+    state.data.path = kClipboardName;
 }
 
 // A file that cannot be read: its box, then the dialog again.
@@ -184,7 +175,10 @@ Step open_data_file()
     return read_data_file(path);
 }
 
-Step read_data_file(const std::string& path)
+namespace {
+
+// The reader chosen by the file's name; the data set on success.
+Step read_chosen_file(const std::string& path)
 {
     state.loaded_from_csv = 0;
     state.names_check = 0;
@@ -194,7 +188,8 @@ Step read_data_file(const std::string& path)
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     switch (data::file_kind(path)) {
-    case data::FileKind::bad_csv: return read_failed(path, data::read_failure_reason(data::failure(data::DataFileError::csv_name_not_csv, path)));
+    case data::FileKind::bad_csv:
+        return read_failed(path, data::read_failure_reason(data::failure(data::DataFileError::csv_name_not_csv, path)));
     case data::FileKind::csv:
         state.loaded_from_csv = 1;
         r = data::read_csv_file(path, d, {}, &info);
@@ -213,6 +208,17 @@ Step read_data_file(const std::string& path)
     if (info.names_replaced) show_replaced_names_warning();
     if (info.names_doubtful) state.names_check = 1;
     return Step::Confirm;
+}
+
+}  // namespace
+
+Step read_data_file(const std::string& path)
+{
+    try {
+        return read_chosen_file(path);
+    } catch (const kova::RunTimeError& e) {
+        return read_failed(path, kova::error_text(e.number()));
+    }
 }
 
 }  // namespace kovadata
