@@ -101,7 +101,7 @@ void run_data_editor(Step step)
 
 Step import_clipboard_table()
 {
-    state.statistics_ready = 0;
+    state.sheet_layout_ready = 0;
     disable_sheet_menus();
     state.start_editing = 0;
     editor_clear_screen();

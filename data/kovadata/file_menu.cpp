@@ -3,6 +3,7 @@
 // editor.
 #include "kovadata.h"
 
+#include "column_profile.h"
 #include "data_set_files.h"
 #include "file_names.h"
 #include "files.h"
@@ -48,7 +49,6 @@ Step prepare_loaded_data()
     f.cls();
     state.names_check = 0;
     state.sheet_shown = 1;
-    state.sheet_layout_ready = 1;
     return Step::Sheet;
 }
 
@@ -56,7 +56,9 @@ Step prepare_loaded_data()
 // its menus enabled, for "保存せず終了", "一時fileの読込" or the close box.
 Step show_data_sheet()
 {
-    if (state.data.variables > kova::data::kMaxVariables) leave_data_editor(1);
+    // The column profiles at each start of the sheet.
+    compute_column_profiles();
+    state.sheet_layout_ready = 1;
     enable_sheet_menus();
     for (;;) {
         kova::inkey();
@@ -88,6 +90,27 @@ void read_working_copy()
     kova::data::DataFileResult r = kova::data::read_working_copy(state.data);
     if (!r.ok()) stop_on_system_error();
     state.data_base_name = kova::data::base_name(state.data.path);
+}
+
+void compute_column_profiles()
+{
+    if (state.data.variables > kova::data::kMaxVariables) leave_data_editor(1);
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    for (int16_t v = 1; v <= state.data.variables; ++v) {
+        kova::data::ColumnProfile p = kova::data::column_profile(state.data, v);
+        state.base_names[static_cast<size_t>(v)] = p.base_name;
+        state.decimals[static_cast<size_t>(v)] = p.decimals;
+    }
+    f.set_pointer(kova::Pointer::Normal);
+}
+
+void compute_column_profile(int16_t variable)
+{
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    state.decimals[static_cast<size_t>(variable)] = kova::data::column_profile(state.data, variable).decimals;
+    f.set_pointer(kova::Pointer::Normal);
 }
 
 void disable_sheet_menus()

@@ -65,9 +65,8 @@ struct State {
     int16_t merge_mode = 0;         // 0 none, 1 to 4 a merge under way
     int16_t start_editing = 0;
     int16_t clipboard_origin = 0;   // 1: the data came from the clipboard
-    int16_t statistics_ready = 0;   // 0: per-variable statistics to compute
     int16_t sheet_shown = 0;
-    int16_t sheet_layout_ready = 0;
+    int16_t sheet_layout_ready = 0; // 0: the column profiles to compute when the sheet opens
     bool working_copy_failed = false;
 
     // Column profiles: base names (34 bytes) and decimals of the variables.
@@ -109,6 +108,8 @@ Step prepare_loaded_data();
 Step show_data_sheet();
 Step reload_working_copy();
 void read_working_copy();
+void compute_column_profiles();
+void compute_column_profile(int16_t variable);
 void disable_sheet_menus();
 void enable_sheet_menus();
 [[noreturn]] void leave_data_editor(int from_step = 1);

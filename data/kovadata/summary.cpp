@@ -70,7 +70,7 @@ Step new_data_set()
     for (int j = 1; j <= d.variables; ++j) d.names.push_back(var_name(j));
     d.path = state.data_base_name;
     state.loaded_from_csv = 0;
-    state.statistics_ready = 0;
+    state.sheet_layout_ready = 0;
     f.color(0, 14);
     // A new data set starts editing as a loaded one does: its working copy
     // is written before the sheet opens.
