@@ -192,6 +192,11 @@ TEST_F(Editor, DataControlAsksBeforeEditing)
         << stderr_text();
     EXPECT_EQ(count("open-dialog"), 2u) << trace;
     EXPECT_TRUE(exists("kvtempo.doc"));
+    // One sample of one variable is not worth editing: the editor leaves.
+    put("one.csv", "a\r\n1\r\n");
+    ASSERT_EQ(run("file " + path("one.csv") + "\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovadata] chain kovaedit.exe \"\" mode 1\n")) << trace;
+    EXPECT_FALSE(has("≫ 編集作業を開始しますか ?"));
     // Started by the menu: no question.
     put("kova.kvb", " 2 \r\n");
     ASSERT_EQ(run("file " + path("a.csv") + "\n" + kEndEditing), 0) << stderr_text() << trace;
@@ -209,4 +214,21 @@ TEST_F(Editor, AWorkingCopyThatCannotBeWrittenIsReportedAndEditingGoesOn)
     EXPECT_TRUE(has("[kovadata] msgbox \"KOVA V9.6\" \"作業用の一時ファイル (kvtempo.doc, kvtempo.txt) を書き込めません")) << trace;
     EXPECT_TRUE(has("[kovadata] msgbox \"KOVA Message\"")) << trace;
     EXPECT_FALSE(exists("kvtempo.doc"));
+}
+
+TEST_F(Editor, ReadingTheWorkingCopyBack)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("a.csv", "a,b\r\n1,2\r\n3,4\r\n");
+    // Right after loading, "一時fileの読込" gives the data set as loaded: the
+    // sheet opens anew on it and the working copy stays as it was.
+    ASSERT_EQ(run("file " + path("a.csv") + "\nmenu MENU023\nidle\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_EQ(count("[kovadata] menu-item MENU02 enabled"), 2u) << trace;
+    EXPECT_EQ(work("kvtempo.doc"), " 2 \r\na\r\nb\r\n 2 \r\n");
+    EXPECT_EQ(lines("kvtempo.txt"), numbers({"1", "3", "2", "4"}));
+    // Without a working copy the command does nothing.
+    fs::create_directories(home / "kvtempo.tmp");
+    put("kvtempo.tmp/x", "x");
+    ASSERT_EQ(run("file " + path("a.csv") + "\nanswer OK\nmenu MENU023\nidle\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_EQ(count("[kovadata] menu-item MENU02 enabled"), 1u) << trace;
 }
