@@ -22,7 +22,7 @@ kova::data::DataSet one_variable(const std::string& name, const std::vector<floa
 
 TEST(ColumnProfile, DecimalsOfTheValuesAndTheNameCutTo34Bytes)
 {
-    // The decimals that spec gives for these columns (its own worked examples).
+    // The decimals the values show (missing codes aside), counted by hand.
     struct Case {
         std::vector<float> values;
         int decimals;

@@ -36,7 +36,6 @@ Step prepare_loaded_data()
     kova::delete_if_exists("kvtempo.doc");
     kova::delete_if_exists("kvtempo.txt");
     kova::data::DataFileResult r = kova::data::write_working_copy(state.data);
-    state.working_copy_failed = !r.ok();
     f.set_pointer(kova::Pointer::Normal);
     if (!r.ok()) {
         kova::delete_if_exists("kvtempo.doc");

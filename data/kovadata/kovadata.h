@@ -67,7 +67,6 @@ struct State {
     int16_t clipboard_origin = 0;   // 1: the data came from the clipboard
     int16_t sheet_shown = 0;
     int16_t sheet_layout_ready = 0; // 0: the column profiles to compute when the sheet opens
-    bool working_copy_failed = false;
 
     // Column profiles: base names (34 bytes) and decimals of the variables.
     std::vector<std::string> base_names;
