@@ -31,6 +31,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 Step reject_clipboard_text()
 {
+    state.data = data::DataSet{};
     kova::delete_if_exists("kovatemp.tmp");
     editor_clear_screen();
     return Step::FileTypeHint;
@@ -105,7 +106,6 @@ Step import_clipboard_table()
     disable_sheet_menus();
     state.start_editing = 0;
     editor_clear_screen();
-    state.data = data::DataSet{};
     if (!kova::file_exists("kova.kvb")) {
         state.return_code = 0;
         return Step::Confirm;
