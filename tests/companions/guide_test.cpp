@@ -2,6 +2,7 @@
 // steps of 3, the hint, the start of the suggested program (or of the
 // installation check when it is not installed), the return to the menu, the
 // help document and the files it needs at start.
+#include "companions_fixture.h"
 #include "examples.h"
 #include "installation.h"
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 using kovahint::kGuideExamples;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -128,10 +128,13 @@ TEST_F(Guide, AProgramThatIsNotInstalledGoesToTheInstallationCheck)
     // buttons step and run as the keys do.
     std::string to9 = steps_to(9, "click BUTTON1");
     put("kova.kvb", " 27 \r\n");
-    ASSERT_EQ(run(to9 + "click BUTTON2\nclick BUTTON2\n"), 0) << stderr_text();
+    // The installation check lists the installation and returns to the menu.
+    program("kovachek");
+    ASSERT_EQ(run(to9 + "click BUTTON2\nclick BUTTON2\nkovachek: key x\n"), 0) << stderr_text();
     EXPECT_EQ(examples_shown().back(), 9) << trace;
     EXPECT_EQ(work("kova.kvb"), " 7 \r\n");
-    EXPECT_TRUE(has("[kovahint] chain kovachek.exe \"\" mode 1\n[kovachek] stand-in \"\"\n")) << trace;
+    EXPECT_TRUE(has("[kovahint] chain kovachek.exe \"\" mode 1\n")) << trace;
+    EXPECT_TRUE(has("[kovachek] chain kova.exe \"\" mode 1\n[kova] stand-in \"\"\n")) << trace;
     // Without the installation check the guide ends; kova.kvb keeps the code.
     uninstall("kovachek");
     put("kova.kvb", " 27 \r\n");
@@ -182,6 +185,39 @@ TEST_F(Guide, AMissingRequiredFileEndsTheGuideBeforeItShows)
     std::ofstream(inst / "kovavill.kmp") << "not a picture";
     ASSERT_EQ(run(""), 0) << stderr_text();
     EXPECT_FALSE(has("show MAINFORM")) << trace;
+}
+
+// The whole road from the program menu: item 3 chains to the guide with
+// code 27 in kova.kvb, and the guide's second hint key starts the program
+// that the example on screen suggests.
+class GuideFromMenu : public companions_test::Companions {
+protected:
+    GuideFromMenu()
+    {
+        install_package({"kova", "kovahint"});
+        stand_in({"kovabmdc"});
+    }
+};
+
+TEST_F(GuideFromMenu, TheMenuChainsToTheGuideWhichStartsTheSuggestedProgram)
+{
+    put("kova.kvb", " 4 \r\n");  // a return to the menu: no splash
+    ASSERT_EQ(run("kova", "kova: key DOWN\nkova: key DOWN\nkova: key DOWN\nkova: key ENTER\nkovahint: key w\n"
+                          "kovahint: key w\n"),
+              0)
+        << stderr_text();
+    EXPECT_TRUE(has("[kova] chain kovahint.EXE \"\" mode 1\n")) << trace;
+    int shown = 0;
+    for (int k = 1; k <= 29; ++k)
+        if (has(std::string("[kovahint] 06|    ") + kGuideExamples[k - 1].design[0] + "\n")) shown = k;
+    ASSERT_NE(shown, 0) << trace;
+    int16_t code = kGuideExamples[shown - 1].program_code;
+    EXPECT_EQ(work("kova.kvb"), " " + std::to_string(code) + " \r\n");
+    // The suggested program, or the installation check for one that is not
+    // delivered (a stand-in here).
+    size_t chain = trace.find("[kovahint] chain ");
+    ASSERT_NE(chain, std::string::npos) << trace;
+    EXPECT_NE(trace.find("stand-in \"\"", chain), std::string::npos) << trace;
 }
 
 }  // namespace
