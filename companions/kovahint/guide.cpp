@@ -23,9 +23,11 @@ State state;
 
 namespace {
 
-// The text background: the colour the form is cleared with, so that text
-// stands on the pictures and the panel drawn under it.
-constexpr int kBack = 15;
+// The text background: the colour the form is cleared with (black, as the
+// menu's screen), so that text stands on the pictures and the white panel
+// drawn under it: the instructions in yellow and the hint in white on black,
+// the design in black or blue on the panel.
+constexpr int kBack = 0;
 
 const char* const kButtons[] = {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4"};
 
