@@ -171,7 +171,14 @@ key q
 )"),
               0)
         << stderr_text();
-    std::string t = trace;
+    // The program's own lines: the viewer it starts writes to the same
+    // transcript at its own pace, between any two of them.
+    std::string t;
+    for (size_t at = 0, end; at < trace.size(); at = end + 1) {
+        end = trace.find('\n', at);
+        if (end == std::string::npos) end = trace.size();
+        if (trace.compare(at, 11, "[kovatgui] ") == 0) t += trace.substr(at, end - at) + "\n";
+    }
     auto block = [](std::initializer_list<const char*> lines) {
         std::string out;
         for (const char* l : lines) out += std::string("[kovatgui] ") + l + "\n";
