@@ -1,0 +1,63 @@
+#include "result_pages.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "printer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace companions {
+
+namespace {
+
+constexpr int kMargin = 3;  // empty lines above and below the text lines
+const char* const kIndent = "         ";
+const char* const kFooterIndent = "                                                          ";
+
+int page_count(size_t lines) { return static_cast<int>((lines + kLinesPerPage - 1) / kLinesPerPage); }
+
+}  // namespace
+
+std::vector<std::string> read_text_lines(const std::string& file)
+{
+    std::vector<std::string> lines;
+    kova::TextFile in(file, kova::FileMode::Input);
+    while (!in.eof()) lines.push_back(in.read_line());
+    in.close();
+    return lines;
+}
+
+std::vector<std::string> result_page(const std::vector<std::string>& text, int page)
+{
+    std::vector<std::string> out(kMargin);
+    size_t first = static_cast<size_t>(page - 1) * kLinesPerPage;
+    size_t last = std::min(text.size(), first + kLinesPerPage);
+    for (size_t i = first; i < last; ++i) out.push_back(kIndent + text[i]);
+    out.resize(out.size() + kMargin);
+    // A short last page is filled below its bottom margin, so that the footer
+    // stands on the same line of every page.
+    out.resize(kMargin + kLinesPerPage + kMargin);
+    char footer[16];
+    std::snprintf(footer, sizeof footer, "Page %4d", page);
+    out.push_back(kFooterIndent + std::string(footer));
+    return out;
+}
+
+void print_result_pages(const std::string& file, const std::function<void()>& on_confirm)
+{
+    std::vector<std::string> text = read_text_lines(file);
+    int pages = page_count(text.size());
+    if (!kova::print_dialog(1, pages)) return;
+    if (pages == 0) return;
+    if (on_confirm) on_confirm();
+    kova::PrintJob job("", "Results", true);
+    job.set_font("ＭＳ ゴシック", 9);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) job.new_page();
+        for (const std::string& line : result_page(text, page)) job.print_line(line);
+    }
+    job.end_document();
+}
+
+}  // namespace companions

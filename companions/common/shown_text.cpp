@@ -1,0 +1,99 @@
+#include "shown_text.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "kovavill.h"
+#include "runtime_error.h"
+#include "text.h"
+
+#include <algorithm>
+
+namespace companions {
+
+std::string package_label()
+{
+    static const std::string label = [] {
+        std::string buf(9, ' ');
+        kovavill::labl(9, buf.data());
+        return kova::from_sjis(buf);
+    }();
+    return label;
+}
+
+std::string program_title_bytes(int16_t code, int width)
+{
+    std::string buf(50, ' ');
+    kovavill::shoo(code, 48, buf.data());
+    return kova::from_sjis(buf.substr(0, static_cast<size_t>(std::clamp(width, 0, 48))));
+}
+
+std::string program_title(int16_t code)
+{
+    std::string title = program_title_bytes(code, 48);
+    size_t pair = title.find("  ");
+    return pair == std::string::npos ? title : title.substr(0, pair + 1);
+}
+
+int count_lines(const std::string& file, int limit)
+{
+    kova::TextFile in(file, kova::FileMode::Input);
+    int lines = 0;
+    while (lines < limit && !in.eof()) {
+        in.read_line();
+        ++lines;
+    }
+    in.close();
+    return lines;
+}
+
+ShownText show_in_box(kova::Control box, std::string bytes)
+{
+    box.set_text(kova::from_sjis(bytes));
+    box.set_font("ＭＳ ゴシック", 12);
+    box.scroll_home();
+    return ShownText{std::move(bytes), box.text()};
+}
+
+ShownText box_as_shown(kova::Control box)
+{
+    std::string text = box.text();
+    return ShownText{kova::to_sjis(text), text};
+}
+
+ShownText clear_box(kova::Control box)
+{
+    box.set_text("");
+    return ShownText{};
+}
+
+bool box_edited(kova::Control box, const ShownText& shown) { return box.text() != shown.in_box; }
+
+std::string box_bytes(kova::Control box, const ShownText& shown)
+{
+    std::string text = box.text();
+    return text == shown.in_box ? shown.bytes : kova::to_sjis(text);
+}
+
+bool write_whole(const std::string& path, const std::string& bytes)
+{
+    try {
+        kova::write_file_bytes_replacing(path, bytes);
+        return true;
+    } catch (const kova::RunTimeError&) {
+        return false;
+    }
+}
+
+bool close_warning()
+{
+    return kova::message_box("ここで終了すると、コンピュータが不正動作する可能性があります", kova::Buttons::OkCancel,
+                             kova::Icon::Exclamation, "KOVA Message") != kova::Answer::Ok;
+}
+
+bool write_failed_retry()
+{
+    return kova::message_box("このフォルダーには書き込みができません !", kova::Buttons::RetryCancel,
+                             kova::Icon::Exclamation, package_label()) == kova::Answer::Retry;
+}
+
+}  // namespace companions

@@ -1,0 +1,57 @@
+// What the result viewer and the text file printer share: the package label
+// and program titles, the line count that decides whether a text is shown,
+// and the text of the result box EDIT1 against the bytes of the file it shows.
+//
+// The box holds the text decoded from Shift-JIS, with the file's line ends
+// folded; the file's own bytes are kept beside it. An unedited box gives back
+// exactly those bytes, so a text that the user did not change is written
+// back, copied and printed byte for byte (undecodable bytes, half-width kana
+// and a last line without a line end included).
+#pragma once
+
+#include "forms.h"
+
+#include <cstdint>
+#include <string>
+
+namespace companions {
+
+// "KOVA V9.6", the title of every message box of these programs.
+std::string package_label();
+// The English title of a program code cut after the first blank of its first
+// pair of blanks ("KOVA - ROC CURVE ").
+std::string program_title(int16_t code);
+// The first `width` bytes of the title of a program code, as they stand.
+std::string program_title_bytes(int16_t code, int width);
+
+// The number of lines of a text file, counting no further than `limit`.
+int count_lines(const std::string& file, int limit);
+
+struct ShownText {
+    std::string bytes;   // the file's bytes as last read or written
+    std::string in_box;  // the box's text as it read right after they were put in
+};
+
+// Puts the bytes into the box (font "ＭＳ ゴシック" 12 points, scrolled to
+// its first line and column) and returns them as shown.
+ShownText show_in_box(kova::Control box, std::string bytes);
+// The box's present text taken as the shown text (after it was written).
+ShownText box_as_shown(kova::Control box);
+// An empty box and nothing shown.
+ShownText clear_box(kova::Control box);
+// True when the user changed the box since the text was shown.
+bool box_edited(kova::Control box, const ShownText& shown);
+// The box's text as file bytes: the shown bytes themselves when unedited.
+std::string box_bytes(kova::Control box, const ShownText& shown);
+
+// The close warning of both programs: true keeps the window open.
+bool close_warning();
+
+// Writes the bytes into a new file that replaces an old one only when it is
+// whole: false when it could not be written (the old file stays as it was).
+bool write_whole(const std::string& path, const std::string& bytes);
+
+// The message that a file cannot be written: true for Retry.
+bool write_failed_retry();
+
+}  // namespace companions
