@@ -1,0 +1,130 @@
+// Scripted runs of the text file printer: the hand-over from the result
+// viewer, opening, saving, deleting, printing, help and the ending.
+#include "companion_fixture.h"
+
+#include <chrono>
+
+using companion_test::Companion;
+using companion_test::result_text;
+
+TEST_F(Companion, TextFilePrinterShowsTheHandOverAndDeletesItAtTheEnd)
+{
+    put("kovatemp.txt", result_text(7));
+    // Shown: printing is available at once and prints the hand-over.
+    ASSERT_EQ(run("kovaword", "menu MENU5\nprint OK\nmenu MENU1\n"), 0) << stderr_text();
+    auto printed = pages("kovaword");
+    ASSERT_EQ(printed.size(), 1u) << trace;
+    EXPECT_EQ(printed[0][3], "         line 1");
+    EXPECT_EQ(printed[0][9], "         line 7");
+    EXPECT_FALSE(exists("kovatemp.txt"));
+    EXPECT_FALSE(has("chain")) << trace;
+    EXPECT_FALSE(has("start kova"));
+}
+
+TEST_F(Companion, TextFilePrinterDropsAShortHandOver)
+{
+    put("kovatemp.txt", result_text(6));
+    EXPECT_EQ(run("kovaword", "menu MENU5\n"), 3);
+    EXPECT_TRUE(has("menu item MENU5 is disabled")) << trace;
+    EXPECT_TRUE(has("[kovaword] sound kovaglas.wav")) << trace;
+    EXPECT_FALSE(exists("kovatemp.txt"));
+}
+
+TEST_F(Companion, TextFilePrinterEndsSilentlyWithoutItsFiles)
+{
+    for (const char* file : {"kova", "kovahelp.pdf", "kovaglas.wav", "kovavill.so", "kovadrum.wav"}) {
+        put("kovatemp.txt", result_text(7));
+        fs::rename(inst / file, root / file);
+        ASSERT_EQ(run("kovaword", ""), 0) << file << stderr_text();
+        EXPECT_FALSE(has("show MAINFORM")) << file;
+        EXPECT_FALSE(exists("kovatemp.txt")) << file;
+        fs::rename(root / file, inst / file);
+    }
+}
+
+TEST_F(Companion, TextFilePrinterOpensTextFilesAndRemembersTheFolder)
+{
+    fs::create_directories(root / "res");
+    const std::string dir = (root / "res").string() + "/";
+    put_at(dir + "a.txt", result_text(9));
+    put_at(dir + "RESULT.TXT", result_text(9));
+    ASSERT_EQ(run("kovaword", "menu MENU4\nfile " + dir + "RESULT.TXT\nanswer OK\nfile-cancel\nmenu MENU4\nfile " + dir +
+                                  "a.txt\nmenu MENU5\nprint OK\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    // The first dialog starts in the home folder, the later ones in the chosen folder.
+    EXPECT_TRUE(has("[kovaword] open-dialog \"KOVA解析結果ﾌｧｲﾙの表示\" \"ﾃｷｽﾄ(*.txt);ﾃｷｽﾄ(*.csv)\" \"" + home.string() +
+                    "/*.txt\"")) << trace;
+    EXPECT_EQ(count("open-dialog \"KOVA解析結果ﾌｧｲﾙの表示\" \"ﾃｷｽﾄ(*.txt);ﾃｷｽﾄ(*.csv)\" \"" + dir + "*.txt\""), 2u);
+    EXPECT_TRUE(has("[kovaword] msgbox \"KOVA V9.6\" \"このプログラムはテキストファイルしか開けません\" OK information"));
+    EXPECT_EQ(work("kovaprin.kvb"), dir + "\r\n");
+    auto printed = pages("kovaword");
+    ASSERT_EQ(printed.size(), 1u) << trace;
+    EXPECT_EQ(printed[0][11], "         line 9");
+    // The user's file stays; only a hand-over is deleted at the end.
+    EXPECT_EQ(read(dir + "a.txt"), result_text(9));
+}
+
+TEST_F(Companion, TextFilePrinterOverwriteLeavesAnUnchangedFileUntouched)
+{
+    const fs::path file = root / "a.txt";
+    const std::string text = fixture("result79.txt");
+    put_at(file, text);
+    auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(file, old_time);
+    ASSERT_EQ(run("kovaword", "menu MENU4\nfile " + file.string() + "\nmenu MENU7\nkey s\nmenu MENU1\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(fs::last_write_time(file), old_time);
+    EXPECT_EQ(read(file), text);
+}
+
+TEST_F(Companion, TextFilePrinterSavesUnderANewName)
+{
+    const std::string text = fixture("result79.txt");
+    put_at(root / "a.txt", text);
+    const std::string copy = (root / "copy.txt").string();
+    ASSERT_EQ(run("kovaword", "menu MENU4\nfile " + (root / "a.txt").string() + "\nmenu MENU6\nfile " + root.string() +
+                                  "/*.txt\nanswer OK\nfile " + copy + "\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    EXPECT_TRUE(has("\"ファイル名の中に「＊」を入れてはなりません！\" OK exclamation")) << trace;
+    EXPECT_EQ(read(copy), text);
+    EXPECT_EQ(read(root / "a.txt"), text);
+}
+
+TEST_F(Companion, TextFilePrinterDeletesOtherFilesOnlyAfterAsking)
+{
+    const std::string shown = (root / "a.txt").string(), other = (root / "b.txt").string();
+    put_at(shown, result_text(7));
+    put_at(other, result_text(7));
+    ASSERT_EQ(run("kovaword", "menu MENU4\nfile " + shown + "\nmenu MENU8\nfile " + shown + "\nanswer OK\nmenu MENU8\nfile " +
+                                  other + "\nanswer NO\nkey k\nfile " + other + "\nanswer YES\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    EXPECT_TRUE(has("[kovaword] msgbox \"KOVA V9.6\" \"現在画面に表示しているﾌｧｲﾙを削除することはできません\" OK stop"))
+        << trace;
+    EXPECT_TRUE(fs::exists(shown));
+    EXPECT_FALSE(fs::exists(other));
+    const std::string question = "\"｢はい｣をｸﾘｯｸすると、ﾌｫﾙﾀﾞｰから選択したﾌｧｲﾙが消滅します。宜しいですね ?\" YES/NO question";
+    EXPECT_EQ(count(question), 2u);
+    // No: the drum alone; Yes: the drum, then the glass.
+    EXPECT_TRUE(has(question + " -> NO\n[kovaword] sound kovadrum.wav\n[kovaword] < key k")) << trace;
+    EXPECT_TRUE(has(question + " -> YES\n[kovaword] sound kovadrum.wav\n[kovaword] sound kovaglas.wav\n")) << trace;
+}
+
+TEST_F(Companion, TextFilePrinterHelpStartsOnceUntilTheScreenIsCleared)
+{
+    put_at(root / "a.txt", result_text(7));
+    ASSERT_EQ(run("kovaword", "menu MENU3\nkey h\nmenu MENU4\nfile " + (root / "a.txt").string() +
+                                  "\nkey h\nmenu MENU2\nkey h\nkey h\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    const std::string start = "[kovaword] start AcroRd32.exe \"" + (inst / "kovahelp.pdf").string() + "\" mode 1\n";
+    EXPECT_EQ(count(start), 2u) << trace;
+    EXPECT_TRUE(before("event MENU2_ON", "sound kovaglas.wav"));
+    // Without a PDF viewer nothing happens.
+    env += " KOVA_PDF_VIEWER=/nonexistent";
+    ASSERT_EQ(run("kovaword", "menu MENU3\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("start Acrobat.exe")) << trace;
+    EXPECT_FALSE(has("msgbox"));
+}
