@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -8,13 +9,10 @@ namespace kova {
 
 namespace {
 
-// One conversion between UTF-8 and CP932; unconvertible input becomes "?".
-std::string convert(const char* to, const char* from, std::string_view in, bool from_sjis_side)
+// Converts one run of non-ASCII text between UTF-8 and CP932; what cannot
+// convert becomes "?".
+void convert_run(iconv_t cd, std::string_view in, bool from_sjis_side, std::string& out)
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP932 is not available");
-    std::string out;
-    out.reserve(in.size() * 3 / 2 + 4);
     const char* p = in.data();
     size_t left = in.size();
     char buf[256];
@@ -33,16 +31,42 @@ std::string convert(const char* to, const char* from, std::string_view in, bool 
                 unsigned char c = static_cast<unsigned char>(*p);
                 skip = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
                 if (skip > left) skip = left;
-                out += '?';
-            } else {
-                out += '?';
             }
+            out += '?';
             p += skip;
             left -= skip;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
+}
+
+// One conversion between UTF-8 and CP932. Both keep the bytes 0 to 127 as
+// ASCII, so ASCII runs are copied and only the runs between them go through
+// iconv: a result text of mostly digits converts several times faster. A
+// Shift-JIS double-byte character stays whole (its second byte may lie in
+// the ASCII range).
+std::string convert(const char* to, const char* from, std::string_view in, bool from_sjis_side)
+{
+    std::string out;
+    out.reserve(in.size() * 3 / 2 + 4);
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    size_t i = 0, n = in.size();
+    while (i < n) {
+        size_t start = i;
+        while (i < n && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+        out.append(in.substr(start, i - start));
+        start = i;
+        while (i < n && static_cast<unsigned char>(in[i]) >= 0x80)
+            i += from_sjis_side && sjis_lead_byte(static_cast<unsigned char>(in[i])) ? 2 : 1;
+        i = std::min(i, n);
+        if (i == start) continue;
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            cd = iconv_open(to, from);
+            if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv: CP932 is not available");
+        }
+        convert_run(cd, in.substr(start, i - start), from_sjis_side, out);
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     return out;
 }
 

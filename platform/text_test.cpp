@@ -16,6 +16,11 @@ TEST(Text, ShiftJisConversionBothWays)
     // What cannot convert becomes "?", one byte for each unit that fails.
     EXPECT_EQ(to_sjis("a😀b"), "a?b");
     EXPECT_EQ(from_sjis("a\x82"), "a?");
+    // A second byte in the ASCII range belongs to its character ("表" is
+    // 95 5C, "ソ" 83 5C), an ASCII byte after a bad first byte is kept.
+    EXPECT_EQ(from_sjis("\x95\x5c\\\x83\x5c" "1"), "表\\ソ1");
+    EXPECT_EQ(from_sjis("\x82\x0a" "2"), "?\n2");
+    EXPECT_EQ(to_sjis("表\\ソ1 ｱ"), "\x95\x5c\\\x83\x5c" "1 \xb1");
 }
 
 TEST(Text, WidthsAndCutsNeverSplitACharacter)
