@@ -16,7 +16,6 @@ namespace kovaprin {
 
 namespace {
 
-const std::string kCancelled(1, char(27));
 
 bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -64,7 +63,7 @@ void save_copy()
 {
     while (true) {
         std::string path = kova::save_file_dialog("KOVA解析結果の保存", "ﾃｷｽﾄﾌｧｲﾙ(*.txt);ﾘｯﾁﾃｷｽﾄﾌｧｲﾙ(*.rtf)", "*.txt");
-        if (path == kCancelled) return;
+        if (path == kova::kCancelled) return;
         if (!name_confirmed(path)) continue;
         // The copy replaces an old file of that name only once it is whole.
         if (companions::write_whole(path, companions::box_bytes(result_box(), state.shown))) return;

@@ -18,7 +18,6 @@ namespace kovaword {
 
 namespace {
 
-const std::string kCancelled(1, char(27));
 
 kova::Answer message(const char* text, kova::Buttons buttons, kova::Icon icon)
 {
@@ -98,7 +97,7 @@ void open_file()
     while (true) {
         std::string folder = read_folder();
         path = kova::open_file_dialog("KOVA解析結果ﾌｧｲﾙの表示", "ﾃｷｽﾄ(*.txt);ﾃｷｽﾄ(*.csv)", folder + "*.txt");
-        if (path == kCancelled) return;
+        if (path == kova::kCancelled) return;
         remember_folder(path, folder);
         if (ends_with(path, "csv") || ends_with(path, "txt")) break;
         message("このプログラムはテキストファイルしか開けません", kova::Buttons::Ok, kova::Icon::Information);
@@ -149,7 +148,7 @@ void save_as()
             message("ファイル名の中に「＊」を入れてはなりません！", kova::Buttons::Ok, kova::Icon::Exclamation);
             continue;
         }
-        if (path == kCancelled) return;
+        if (path == kova::kCancelled) return;
         remember_folder(path, folder);
         if (!write_box(path)) {
             if (companions::write_failed_retry()) continue;
@@ -166,7 +165,7 @@ void delete_file_of_folder()
 {
     std::string folder = read_folder();
     std::string path = kova::open_file_dialog("表示ﾌｫﾙﾀﾞｰ内のﾌｧｲﾙ削除", "ﾃｷｽﾄ(*.txt)", folder + "*.txt");
-    if (path == kCancelled) return;
+    if (path == kova::kCancelled) return;
     remember_folder(path, folder);
     if (!state.current.empty() && same_file(path, state.current)) {
         message("現在画面に表示しているﾌｧｲﾙを削除することはできません", kova::Buttons::Ok, kova::Icon::Stop);
