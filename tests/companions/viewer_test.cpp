@@ -110,6 +110,26 @@ TEST_F(Companion, ViewerPrintsEveryLineInTheResultPageLayout)
     EXPECT_EQ(work("kovatemp.tmp"), text);
 }
 
+TEST_F(Companion, ViewerPrintsTheLastLineOnAPageOfItsOwnWhenItIsThe78th)
+{
+    struct Case {
+        int lines;
+        size_t pages;
+    } cases[] = {{7, 1}, {77, 1}, {78, 2}, {154, 2}, {155, 3}};
+    for (const auto& c : cases) {
+        put("kovatemp.tmp", result_text(c.lines));
+        ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK\nmenu MENU1\n"), 0) << c.lines << stderr_text();
+        auto printed = pages("kovaprin");
+        ASSERT_EQ(printed.size(), c.pages) << c.lines;
+        const auto& last = printed.back();
+        int on_last = c.lines - 77 * static_cast<int>(c.pages - 1);
+        EXPECT_EQ(last[static_cast<size_t>(2 + on_last)], "         line " + std::to_string(c.lines)) << c.lines;
+        EXPECT_EQ(last[static_cast<size_t>(3 + on_last)], "") << c.lines;
+        EXPECT_EQ(last.size(), 84u);
+        EXPECT_EQ(last[83], std::string(58, ' ') + "Page    " + std::to_string(c.pages)) << c.lines;
+    }
+}
+
 TEST_F(Companion, ViewerPrintsNothingAfterACancelledDialog)
 {
     put("kovatemp.tmp", result_text(8));
