@@ -48,13 +48,16 @@ void print_result_pages(const std::string& file, const std::function<void()>& on
 {
     std::vector<std::string> text = read_text_lines(file);
     int pages = page_count(text.size());
-    if (!kova::print_dialog(1, pages)) return;
+    kova::PageRange chosen;
+    if (!kova::print_dialog(1, pages, &chosen)) return;
     if (pages == 0) return;
+    // The pages the user chose in the dialog, within the text's pages.
+    int from = std::clamp(chosen.from, 1, pages), to = std::clamp(chosen.to, from, pages);
     if (on_confirm) on_confirm();
     kova::PrintJob job("", "Results", true);
     job.set_font("ＭＳ ゴシック", 9);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1) job.new_page();
+    for (int page = from; page <= to; ++page) {
+        if (page > from) job.new_page();
         for (const std::string& line : result_page(text, page)) job.print_line(line);
     }
     job.end_document();

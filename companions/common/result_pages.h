@@ -20,7 +20,8 @@ std::vector<std::string> read_text_lines(const std::string& file);
 // The lines of page `page` (from 1) of `text`, as they are printed: 84 lines.
 std::vector<std::string> result_page(const std::vector<std::string>& text, int page);
 
-// Shows the print dialog with the pages 1 to P and prints the chosen pages.
+// Shows the print dialog with the pages 1 to P and prints the pages chosen
+// there.
 // `on_confirm` runs after the dialog's OK, before the job starts. A cancelled
 // dialog prints nothing; a printer fault raises its run-time error.
 void print_result_pages(const std::string& file, const std::function<void()>& on_confirm = {});

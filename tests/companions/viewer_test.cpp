@@ -59,6 +59,7 @@ TEST_F(Companion, ViewerStartUps)
         if (*c.missing) fs::rename(inst / c.missing, root / c.missing);
         ASSERT_EQ(run("kovaprin", c.shown ? "menu MENU1\n" : ""), 0) << c.what << stderr_text();
         EXPECT_EQ(has("[kovaprin] show MAINFORM"), c.shown) << c.what << "\n" << trace;
+        EXPECT_EQ(has("[kovaprin]   control EDIT1 edit " + std::to_string(c.text.size()) + " bytes\n"), c.shown) << c.what;
         EXPECT_EQ(exists("kovatemp.tmp"), c.kept) << c.what;
         if (c.kept) {
             EXPECT_EQ(work("kovatemp.tmp"), c.text) << c.what;
@@ -77,6 +78,8 @@ TEST_F(Companion, ViewerWithoutAProgramCodeCannotRunAgainAndEndsWithoutTheMenu)
     put("kovatemp.tmp", result_text(7));
     // The r key reaches the command, which knows no program.
     ASSERT_EQ(run("kovaprin", "key r\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovaprin] menu-item MENU4 disabled\n")) << trace;
+    EXPECT_TRUE(has("[kovaprin] form MAINFORM \"KOVA - RESULT\"\n"));
     EXPECT_FALSE(has("chain")) << trace;
     EXPECT_TRUE(exists("kovatemp.tmp"));
     EXPECT_EQ(run("kovaprin", "menu MENU4\n"), 3);
@@ -89,6 +92,7 @@ TEST_F(Companion, ViewerPrintsEveryLineInTheResultPageLayout)
     put("kovatemp.tmp", text);
     put("kova.kvb", " 5 \r\n");
     ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK\nmenu MENU5\nkey p\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovaprin] form MAINFORM \"KOVA - LINEAR REGRESSION \"\n")) << trace;
     auto printed = pages("kovaprin");
     ASSERT_EQ(printed.size(), 2u) << trace;
     const std::string indent(9, ' '), footer_indent(58, ' ');
@@ -128,6 +132,47 @@ TEST_F(Companion, ViewerPrintsTheLastLineOnAPageOfItsOwnWhenItIsThe78th)
         EXPECT_EQ(last.size(), 84u);
         EXPECT_EQ(last[83], std::string(58, ' ') + "Page    " + std::to_string(c.pages)) << c.lines;
     }
+}
+
+TEST_F(Companion, ViewerPrintsThePagesChosenInTheDialog)
+{
+    put("kovatemp.tmp", result_text(160));
+    ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK 2 2\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovaprin] print-dialog -> OK pages 2-2\n")) << trace;
+    auto printed = pages("kovaprin");
+    ASSERT_EQ(printed.size(), 1u) << trace;
+    EXPECT_EQ(printed[0][3], "         line 78");
+    EXPECT_EQ(printed[0][79], "         line 154");
+    EXPECT_EQ(printed[0][83], std::string(58, ' ') + "Page    2");
+    ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK 2 3\nmenu MENU1\n"), 0) << stderr_text();
+    printed = pages("kovaprin");
+    ASSERT_EQ(printed.size(), 2u) << trace;
+    EXPECT_EQ(printed[1][3], "         line 155");
+    EXPECT_EQ(printed[1][83], std::string(58, ' ') + "Page    3");
+}
+
+TEST_F(Companion, ViewerPrintsAndSavesTheEditedText)
+{
+    put("kovatemp.tmp", result_text(8));
+    // Line 5 edited: "編集" is 95 D2 8F 57 in Shift-JIS (Python: "編集".encode("cp932")).
+    const std::string edited = "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5 \x95\xd2\x8f\x57\r\nline 6\r\nline 7\r\nline 8\r\n";
+    const std::string edit = "edit EDIT1 line 1\\nline 2\\nline 3\\nline 4\\nline 5 編集\\nline 6\\nline 7\\nline 8\\n\n";
+    // A copy saved after the edit holds it; the result text does not, until printed.
+    const std::string copy = (root / "copy.txt").string();
+    ASSERT_EQ(run("kovaprin", edit + "menu MENU2\nfile " + copy + "\nclose\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_EQ(read(copy), edited);
+    EXPECT_EQ(work("kovatemp.tmp"), result_text(8));
+    ASSERT_EQ(run("kovaprin", edit + "menu MENU5\nprint OK\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_EQ(work("kovatemp.tmp"), edited);
+    auto printed = pages("kovaprin");
+    ASSERT_EQ(printed.size(), 1u) << trace;
+    EXPECT_EQ(printed[0][7], "         line 5 編集");
+    // The hand-over takes the edit too.
+    stand_in({"kovaword"});
+    put("kovatemp.tmp", result_text(8));
+    ASSERT_EQ(run("kovaprin", edit + "menu MENU0\n"), 0) << stderr_text();
+    EXPECT_EQ(work("kovatemp.txt"), edited);
+    EXPECT_EQ(work("kovatemp.tmp"), edited);
 }
 
 TEST_F(Companion, ViewerPrintsNothingAfterACancelledDialog)
