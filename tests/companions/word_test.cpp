@@ -10,8 +10,10 @@ using companion_test::result_text;
 TEST_F(Companion, TextFilePrinterShowsTheHandOverAndDeletesItAtTheEnd)
 {
     put("kovatemp.txt", result_text(7));
-    // Shown: printing is available at once and prints the hand-over.
+    // Shown under the plain title: printing is available at once and prints the hand-over.
     ASSERT_EQ(run("kovaword", "menu MENU5\nprint OK\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("[kovaword] form MAINFORM \"KOVA - TEXTFILE<.txt> PRINTER\"\n[kovaword]   control EDIT1 edit 56 bytes\n"))
+        << trace;
     auto printed = pages("kovaword");
     ASSERT_EQ(printed.size(), 1u) << trace;
     EXPECT_EQ(printed[0][3], "         line 1");
@@ -27,6 +29,7 @@ TEST_F(Companion, TextFilePrinterDropsAShortHandOver)
     EXPECT_EQ(run("kovaword", "menu MENU5\n"), 3);
     EXPECT_TRUE(has("menu item MENU5 is disabled")) << trace;
     EXPECT_TRUE(has("[kovaword] sound kovaglas.wav")) << trace;
+    EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
     EXPECT_FALSE(exists("kovatemp.txt"));
 }
 
@@ -58,6 +61,7 @@ TEST_F(Companion, TextFilePrinterOpensTextFilesAndRemembersTheFolder)
     EXPECT_EQ(count("open-dialog \"KOVA解析結果ﾌｧｲﾙの表示\" \"ﾃｷｽﾄ(*.txt);ﾃｷｽﾄ(*.csv)\" \"" + dir + "*.txt\""), 2u);
     EXPECT_TRUE(has("[kovaword] msgbox \"KOVA V9.6\" \"このプログラムはテキストファイルしか開けません\" OK information"));
     EXPECT_EQ(work("kovaprin.kvb"), dir + "\r\n");
+    EXPECT_TRUE(has("[kovaword] form MAINFORM \"KOVA - TEXTFILE<.txt> PRINTER: a.txt\"\n")) << trace;
     auto printed = pages("kovaword");
     ASSERT_EQ(printed.size(), 1u) << trace;
     EXPECT_EQ(printed[0][11], "         line 9");
@@ -127,4 +131,28 @@ TEST_F(Companion, TextFilePrinterHelpStartsOnceUntilTheScreenIsCleared)
     ASSERT_EQ(run("kovaword", "menu MENU3\nmenu MENU1\n"), 0) << stderr_text();
     EXPECT_TRUE(has("start Acrobat.exe")) << trace;
     EXPECT_FALSE(has("msgbox"));
+}
+
+TEST_F(Companion, TextFilePrinterPrintsAnEditWithoutWritingTheUsersFile)
+{
+    const fs::path file = root / "a.txt";
+    put_at(file, result_text(8));
+    // Line 5 edited: "編集" is 95 D2 8F 57 in Shift-JIS (Python: "編集".encode("cp932")).
+    const std::string edited = "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5 \x95\xd2\x8f\x57\r\nline 6\r\nline 7\r\nline 8\r\n";
+    const std::string edit = "edit EDIT1 line 1\\nline 2\\nline 3\\nline 4\\nline 5 編集\\nline 6\\nline 7\\nline 8\\n\n";
+    const std::string open = "menu MENU4\nfile " + file.string() + "\n";
+    ASSERT_EQ(run("kovaword", open + edit + "menu MENU5\nprint OK\nmenu MENU5\nprint OK\nmenu MENU1\n"), 0) << stderr_text();
+    auto printed = pages("kovaword");
+    ASSERT_EQ(printed.size(), 2u) << trace;
+    EXPECT_EQ(printed[0][7], "         line 5 編集");
+    EXPECT_EQ(printed[1][7], "         line 5 編集");
+    EXPECT_EQ(read(file), result_text(8));
+    // Overwrite writes the edit into the file.
+    ASSERT_EQ(run("kovaword", open + edit + "menu MENU7\nmenu MENU1\n"), 0) << stderr_text();
+    EXPECT_EQ(read(file), edited);
+    // A hand-over takes the edit before it is printed, and goes at the end.
+    put("kovatemp.txt", result_text(8));
+    ASSERT_EQ(run("kovaword", edit + "menu MENU5\nprint OK\nclose\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_EQ(work("kovatemp.txt"), edited);
+    EXPECT_EQ(pages("kovaword")[0][7], "         line 5 編集");
 }
