@@ -300,3 +300,17 @@ TEST_F(Companion, ViewerCloseBox)
     EXPECT_FALSE(has("chain")) << trace;
     EXPECT_TRUE(exists("kovatemp.tmp"));
 }
+
+TEST_F(Companion, AnAnalysisEndsInTheViewerWhichReturnsToTheMenu)
+{
+    // The frame's test program writes a result text and ends in the viewer,
+    // which shows it (or drops a text of its header alone) and returns to the menu.
+    program("kovatfrm");
+    link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb"});
+    put("kova.kvb", " 5 \r\n");
+    program("kovaprin");
+    ASSERT_EQ(Installation::run("kovatfrm", "key r\nkey q\nkovaprin: menu MENU1\n", "2026-02-03 16:05:07"), 0)
+        << stderr_text();
+    EXPECT_TRUE(has("[kovatfrm] chain kovaprin.exe \"\" mode 1\n[kovaprin] start \"\"\n")) << trace;
+    EXPECT_TRUE(before("[kovaprin] start", "[kovaprin] chain kova.exe \"\" mode 1\n[kova] stand-in \"\"\n")) << trace;
+}
