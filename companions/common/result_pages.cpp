@@ -6,19 +6,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace companions {
 
 namespace {
 
+constexpr int kLinesPerPage = 77;
 constexpr int kMargin = 3;  // empty lines above and below the text lines
 const char* const kIndent = "         ";
 const char* const kFooterIndent = "                                                          ";
 
 int page_count(size_t lines) { return static_cast<int>((lines + kLinesPerPage - 1) / kLinesPerPage); }
 
-}  // namespace
-
+// The file's lines as the text reader reads them.
 std::vector<std::string> read_text_lines(const std::string& file)
 {
     std::vector<std::string> lines;
@@ -28,6 +29,7 @@ std::vector<std::string> read_text_lines(const std::string& file)
     return lines;
 }
 
+// The 84 lines of page `page` (from 1) as they are printed.
 std::vector<std::string> result_page(const std::vector<std::string>& text, int page)
 {
     std::vector<std::string> out(kMargin);
@@ -43,6 +45,8 @@ std::vector<std::string> result_page(const std::vector<std::string>& text, int p
     out.push_back(kFooterIndent + std::string(footer));
     return out;
 }
+
+}  // namespace
 
 void print_result_pages(const std::string& file, const std::function<void()>& on_confirm)
 {

@@ -7,23 +7,14 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace companions {
 
-constexpr int kLinesPerPage = 77;
-
-// The file's lines as the text reader reads them (every line, the last one
-// too, with or without its line end).
-std::vector<std::string> read_text_lines(const std::string& file);
-
-// The lines of page `page` (from 1) of `text`, as they are printed: 84 lines.
-std::vector<std::string> result_page(const std::vector<std::string>& text, int page);
-
-// Shows the print dialog with the pages 1 to P and prints the pages chosen
-// there.
-// `on_confirm` runs after the dialog's OK, before the job starts. A cancelled
-// dialog prints nothing; a printer fault raises its run-time error.
+// Prints every line of the file, the last one too (with or without its line
+// end). Shows the print dialog with the pages 1 to P and prints the pages
+// chosen there; `on_confirm` runs after the dialog's OK, before the job
+// starts. A cancelled dialog prints nothing; a printer fault raises its
+// run-time error.
 void print_result_pages(const std::string& file, const std::function<void()>& on_confirm = {});
 
 }  // namespace companions
