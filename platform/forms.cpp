@@ -138,6 +138,7 @@ struct App {
     std::deque<std::string> keys;
     int mouse_x = 0, mouse_y = 0;
     bool hidden_start = false;
+    bool start_without_activation = false;  // display modes 4 and 5
     QJsonObject resources;
 };
 
@@ -496,6 +497,7 @@ void program_start(int argc, char** argv)
     app().qt->installEventFilter(new KeyFilter);
     const char* mode = std::getenv("KOVA_WINDOW_MODE");
     app().hidden_start = mode && std::string(mode) == "0";
+    app().start_without_activation = mode && (std::string(mode) == "4" || std::string(mode) == "5");
     load_resources();
     set_wait_poll([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     // The transcript keeps what a program showed last before it chains or
@@ -713,6 +715,9 @@ void Form::show()
     }
     if (QWidget* main = gui::main_window(); impl_->centred && main)
         impl_->window->move(main->frameGeometry().center() - impl_->window->rect().center());
+    // A program started beside another one leaves it the keyboard.
+    if (app().start_without_activation && name_ == "MAINFORM")
+        impl_->window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     impl_->window->show();
     if (name_ == "MAINFORM" && impl_->window->pos() == QPoint(0, 0) && QGuiApplication::primaryScreen()) {
         QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
