@@ -46,19 +46,20 @@ int count_lines(const std::string& file, int limit)
     return lines;
 }
 
+void watch_box(ShownText& shown)
+{
+    kova::on_event("EDIT1_CHANGE", [&shown] { shown.changed = true; });
+}
+
 ShownText show_in_box(kova::Control box, std::string bytes)
 {
     box.set_text(kova::from_sjis(bytes));
     box.set_font("ＭＳ ゴシック", 12);
     box.scroll_home();
-    return ShownText{std::move(bytes), box.text()};
+    return ShownText{std::move(bytes), false};
 }
 
-ShownText box_as_shown(kova::Control box)
-{
-    std::string text = box.text();
-    return ShownText{kova::to_sjis(text), text};
-}
+ShownText box_as_shown(kova::Control box) { return ShownText{kova::to_sjis(box.text()), false}; }
 
 ShownText clear_box(kova::Control box)
 {
@@ -66,12 +67,14 @@ ShownText clear_box(kova::Control box)
     return ShownText{};
 }
 
-bool box_edited(kova::Control box, const ShownText& shown) { return box.text() != shown.in_box; }
+bool box_edited(kova::Control box, const ShownText& shown)
+{
+    return shown.changed && kova::to_sjis(box.text()) != shown.bytes;
+}
 
 std::string box_bytes(kova::Control box, const ShownText& shown)
 {
-    std::string text = box.text();
-    return text == shown.in_box ? shown.bytes : kova::to_sjis(text);
+    return shown.changed ? kova::to_sjis(box.text()) : shown.bytes;
 }
 
 bool write_whole(const std::string& path, const std::string& bytes)

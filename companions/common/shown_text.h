@@ -2,11 +2,13 @@
 // and program titles, the line count that decides whether a text is shown,
 // and the text of the result box EDIT1 against the bytes of the file it shows.
 //
-// The box holds the text decoded from Shift-JIS, with the file's line ends
-// folded; the file's own bytes are kept beside it. An unedited box gives back
-// exactly those bytes, so a text that the user did not change is written
-// back, copied and printed byte for byte (undecodable bytes, half-width kana
-// and a last line without a line end included).
+// The box holds the text decoded from Shift-JIS; the file's own bytes are
+// kept beside it. Until the user changes the box (its change event), the box
+// stands for exactly those bytes, so a text that the user did not change is
+// copied, written back and printed byte for byte (undecodable bytes,
+// half-width kana, any line ends and a last line without one included). A
+// changed box is compared with the bytes in Shift-JIS, so a change that was
+// undone again counts as none.
 #pragma once
 
 #include "forms.h"
@@ -28,10 +30,12 @@ std::string program_title_bytes(int16_t code, int width);
 int count_lines(const std::string& file, int limit);
 
 struct ShownText {
-    std::string bytes;   // the file's bytes as last read or written
-    std::string in_box;  // the box's text as it read right after they were put in
+    std::string bytes;     // the file's bytes as last read or written
+    bool changed = false;  // the user changed the box since
 };
 
+// Marks `shown` as changed at every change that the user makes in EDIT1.
+void watch_box(ShownText& shown);
 // Puts the bytes into the box (font "ＭＳ ゴシック" 12 points, scrolled to
 // its first line and column) and returns them as shown.
 ShownText show_in_box(kova::Control box, std::string bytes);

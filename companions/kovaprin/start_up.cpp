@@ -31,6 +31,7 @@ void bind_menu_bar()
     kova::on_event("MENU2_ON", [] { state.commands.save = true; });
     kova::on_event("MENU4_ON", [] { state.commands.run_again = true; });
     kova::on_event("MENU5_ON", [] { state.commands.print = true; });
+    companions::watch_box(state.shown);
     kova::on_close("MAINFORM", mainform_queryclose);
 }
 

@@ -31,6 +31,7 @@ void bind_menu_bar()
     kova::on_event("MENU6_ON", [&c] { c.save_as = true; });
     kova::on_event("MENU7_ON", [&c] { c.overwrite = true; });
     kova::on_event("MENU8_ON", [&c] { c.remove = true; });
+    companions::watch_box(state.loaded);
     kova::on_close("MAINFORM", mainform_queryclose);
 }
 

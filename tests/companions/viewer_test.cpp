@@ -3,6 +3,7 @@
 // text file printer, and the endings.
 #include "companion_fixture.h"
 
+#include <chrono>
 #include <cstdio>
 
 using companion_test::Companion;
@@ -220,6 +221,37 @@ TEST_F(Companion, ViewerSavesACopyOfTheShownText)
         }
     }
     EXPECT_EQ(work("kovatemp.tmp"), text);
+}
+
+TEST_F(Companion, ViewerKeepsAnUneditedTextByteForByte)
+{
+    // Texts that the edit box cannot hold as they stand: mixed and lone line
+    // ends, bytes that are no Shift-JIS, a zero byte, a half-width kana, no
+    // line end after the last line.
+    const std::string lines = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n";
+    const std::string texts[] = {
+        lines + "LF alone\nCR alone\rend\r\n",
+        lines + "\x82\r\nbad \xff\xfe\r\nzero \x00 byte\r\n\xb1\xb2",
+        "a\nb\nc\nd\ne\nf\ng\nh",
+    };
+    const std::string copy = (root / "copy.txt").string();
+    for (const std::string& text : texts) {
+        put("kovatemp.tmp", text);
+        stand_in({"kovaword"});
+        ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK\nmenu MENU2\nfile " + copy + "\nmenu MENU0\n"), 0) << stderr_text();
+        EXPECT_EQ(work("kovatemp.tmp"), text);
+        EXPECT_EQ(read(copy), text);
+        EXPECT_EQ(work("kovatemp.txt"), text);
+    }
+    // An edit undone by hand leaves the file untouched.
+    put("kovatemp.tmp", result_text(7));
+    auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(home / "kovatemp.tmp", old_time);
+    ASSERT_EQ(run("kovaprin", "edit EDIT1 changed\nedit EDIT1 line 1\\nline 2\\nline 3\\nline 4\\nline 5\\nline 6\\nline 7\\n\n"
+                              "menu MENU5\nprint CANCEL\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(fs::last_write_time(home / "kovatemp.tmp"), old_time);
 }
 
 TEST_F(Companion, ViewerKeepsTheOldFileWhenTheCopyCannotBeWritten)
