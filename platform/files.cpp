@@ -117,6 +117,10 @@ std::string read_file_bytes(std::string_view name)
     FILE* f = std::fopen(p.c_str(), "rb");
     if (!f) raise_errno(p);
     std::string out;
+    // Room for the whole file at once: a long result text is read without
+    // copying it over and over as it grows.
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
