@@ -1,13 +1,13 @@
 // Scripted runs of the result viewer: start-ups, printing in the result page
 // layout, saving a copy, running the analysis again, the hand-over to the
 // text file printer, and the endings.
-#include "companion_fixture.h"
+#include "result_fixture.h"
 
 #include <chrono>
 #include <cstdio>
 
-using companion_test::Companion;
-using companion_test::result_text;
+using result_test::ResultPrograms;
+using result_test::result_text;
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string long_japanese_text()
 
 }  // namespace
 
-TEST_F(Companion, ViewerStartUps)
+TEST_F(ResultPrograms, ViewerStartUps)
 {
     struct Case {
         const char* what;
@@ -73,7 +73,7 @@ TEST_F(Companion, ViewerStartUps)
     }
 }
 
-TEST_F(Companion, ViewerWithoutAProgramCodeCannotRunAgainAndEndsWithoutTheMenu)
+TEST_F(ResultPrograms, ViewerWithoutAProgramCodeCannotRunAgainAndEndsWithoutTheMenu)
 {
     stand_in({"kovasimp"});
     put("kovatemp.tmp", result_text(7));
@@ -87,7 +87,7 @@ TEST_F(Companion, ViewerWithoutAProgramCodeCannotRunAgainAndEndsWithoutTheMenu)
     EXPECT_TRUE(has("menu item MENU4 is disabled")) << trace;
 }
 
-TEST_F(Companion, ViewerPrintsEveryLineInTheResultPageLayout)
+TEST_F(ResultPrograms, ViewerPrintsEveryLineInTheResultPageLayout)
 {
     const std::string text = fixture("result79.txt");
     put("kovatemp.tmp", text);
@@ -115,7 +115,7 @@ TEST_F(Companion, ViewerPrintsEveryLineInTheResultPageLayout)
     EXPECT_EQ(work("kovatemp.tmp"), text);
 }
 
-TEST_F(Companion, ViewerPrintsTheLastLineOnAPageOfItsOwnWhenItIsThe78th)
+TEST_F(ResultPrograms, ViewerPrintsTheLastLineOnAPageOfItsOwnWhenItIsThe78th)
 {
     struct Case {
         int lines;
@@ -135,7 +135,7 @@ TEST_F(Companion, ViewerPrintsTheLastLineOnAPageOfItsOwnWhenItIsThe78th)
     }
 }
 
-TEST_F(Companion, ViewerPrintsThePagesChosenInTheDialog)
+TEST_F(ResultPrograms, ViewerPrintsThePagesChosenInTheDialog)
 {
     put("kovatemp.tmp", result_text(160));
     ASSERT_EQ(run("kovaprin", "menu MENU5\nprint OK 2 2\nmenu MENU1\n"), 0) << stderr_text();
@@ -152,7 +152,7 @@ TEST_F(Companion, ViewerPrintsThePagesChosenInTheDialog)
     EXPECT_EQ(printed[1][83], std::string(58, ' ') + "Page    3");
 }
 
-TEST_F(Companion, ViewerPrintsAndSavesTheEditedText)
+TEST_F(ResultPrograms, ViewerPrintsAndSavesTheEditedText)
 {
     put("kovatemp.tmp", result_text(8));
     // Line 5 edited: "編集" is 95 D2 8F 57 in Shift-JIS (Python: "編集".encode("cp932")).
@@ -176,7 +176,7 @@ TEST_F(Companion, ViewerPrintsAndSavesTheEditedText)
     EXPECT_EQ(work("kovatemp.tmp"), edited);
 }
 
-TEST_F(Companion, ViewerPrintsNothingAfterACancelledDialog)
+TEST_F(ResultPrograms, ViewerPrintsNothingAfterACancelledDialog)
 {
     put("kovatemp.tmp", result_text(8));
     ASSERT_EQ(run("kovaprin", "menu MENU5\nprint CANCEL\nmenu MENU5\nmenu MENU1\n"), 0) << stderr_text();
@@ -185,7 +185,7 @@ TEST_F(Companion, ViewerPrintsNothingAfterACancelledDialog)
     EXPECT_FALSE(exists("printed.pdf"));
 }
 
-TEST_F(Companion, ViewerSavesACopyOfTheShownText)
+TEST_F(ResultPrograms, ViewerSavesACopyOfTheShownText)
 {
     const std::string text = fixture("result79.txt");
     put("kovatemp.tmp", text);
@@ -223,7 +223,7 @@ TEST_F(Companion, ViewerSavesACopyOfTheShownText)
     EXPECT_EQ(work("kovatemp.tmp"), text);
 }
 
-TEST_F(Companion, ViewerKeepsAnUneditedTextByteForByte)
+TEST_F(ResultPrograms, ViewerKeepsAnUneditedTextByteForByte)
 {
     // Texts that the edit box cannot hold as they stand: mixed and lone line
     // ends, bytes that are no Shift-JIS, a zero byte, a half-width kana, no
@@ -254,7 +254,7 @@ TEST_F(Companion, ViewerKeepsAnUneditedTextByteForByte)
     EXPECT_EQ(fs::last_write_time(home / "kovatemp.tmp"), old_time);
 }
 
-TEST_F(Companion, ViewerKeepsTheOldFileWhenTheCopyCannotBeWritten)
+TEST_F(ResultPrograms, ViewerKeepsTheOldFileWhenTheCopyCannotBeWritten)
 {
     put("kovatemp.tmp", result_text(7));
     // A name in a missing folder, and a name that an old folder of files holds.
@@ -289,7 +289,7 @@ TEST_F(Companion, ViewerKeepsTheOldFileWhenTheCopyCannotBeWritten)
     EXPECT_EQ(read(old_copy), "old\r\n");
 }
 
-TEST_F(Companion, ViewerRunsTheAnalysisAgain)
+TEST_F(ResultPrograms, ViewerRunsTheAnalysisAgain)
 {
     put("kovatemp.tmp", result_text(7));
     put("kova.kvb", " 5 \r\n");
@@ -304,7 +304,7 @@ TEST_F(Companion, ViewerRunsTheAnalysisAgain)
     EXPECT_EQ(work("kova.kvb"), " 5 \r\n");
 }
 
-TEST_F(Companion, ViewerHandsTheTextToTheTextFilePrinter)
+TEST_F(ResultPrograms, ViewerHandsTheTextToTheTextFilePrinter)
 {
     const std::string text = fixture("result79.txt");
     put("kovatemp.tmp", text);
@@ -320,7 +320,7 @@ TEST_F(Companion, ViewerHandsTheTextToTheTextFilePrinter)
     EXPECT_TRUE(before("[kovaprin] start kovaword.exe \"\" mode 4\n", "[kovaprin] chain kova.exe \"\" mode 1\n")) << trace;
 }
 
-TEST_F(Companion, ViewerCloseBox)
+TEST_F(ResultPrograms, ViewerCloseBox)
 {
     put("kovatemp.tmp", result_text(7));
     put("kova.kvb", " 5 \r\n");
@@ -333,7 +333,7 @@ TEST_F(Companion, ViewerCloseBox)
     EXPECT_TRUE(exists("kovatemp.tmp"));
 }
 
-TEST_F(Companion, AnAnalysisEndsInTheViewerWhichReturnsToTheMenu)
+TEST_F(ResultPrograms, AnAnalysisEndsInTheViewerWhichReturnsToTheMenu)
 {
     // The frame's test program writes a result text and ends in the viewer,
     // which shows it (or drops a text of its header alone) and returns to the menu.

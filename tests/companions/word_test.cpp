@@ -1,13 +1,13 @@
 // Scripted runs of the text file printer: the hand-over from the result
 // viewer, opening, saving, deleting, printing, help and the ending.
-#include "companion_fixture.h"
+#include "result_fixture.h"
 
 #include <chrono>
 
-using companion_test::Companion;
-using companion_test::result_text;
+using result_test::ResultPrograms;
+using result_test::result_text;
 
-TEST_F(Companion, TextFilePrinterShowsTheHandOverAndDeletesItAtTheEnd)
+TEST_F(ResultPrograms, TextFilePrinterShowsTheHandOverAndDeletesItAtTheEnd)
 {
     put("kovatemp.txt", result_text(7));
     // Shown under the plain title: printing is available at once and prints the hand-over.
@@ -23,7 +23,7 @@ TEST_F(Companion, TextFilePrinterShowsTheHandOverAndDeletesItAtTheEnd)
     EXPECT_FALSE(has("start kova"));
 }
 
-TEST_F(Companion, TextFilePrinterDropsAShortHandOver)
+TEST_F(ResultPrograms, TextFilePrinterDropsAShortHandOver)
 {
     put("kovatemp.txt", result_text(6));
     EXPECT_EQ(run("kovaword", "menu MENU5\n"), 3);
@@ -33,7 +33,7 @@ TEST_F(Companion, TextFilePrinterDropsAShortHandOver)
     EXPECT_FALSE(exists("kovatemp.txt"));
 }
 
-TEST_F(Companion, TextFilePrinterEndsSilentlyWithoutItsFiles)
+TEST_F(ResultPrograms, TextFilePrinterEndsSilentlyWithoutItsFiles)
 {
     for (const char* file : {"kova", "kovahelp.pdf", "kovaglas.wav", "kovavill.so", "kovadrum.wav"}) {
         put("kovatemp.txt", result_text(7));
@@ -45,7 +45,7 @@ TEST_F(Companion, TextFilePrinterEndsSilentlyWithoutItsFiles)
     }
 }
 
-TEST_F(Companion, TextFilePrinterOpensTextFilesAndRemembersTheFolder)
+TEST_F(ResultPrograms, TextFilePrinterOpensTextFilesAndRemembersTheFolder)
 {
     fs::create_directories(root / "res");
     const std::string dir = (root / "res").string() + "/";
@@ -69,7 +69,7 @@ TEST_F(Companion, TextFilePrinterOpensTextFilesAndRemembersTheFolder)
     EXPECT_EQ(read(dir + "a.txt"), result_text(9));
 }
 
-TEST_F(Companion, TextFilePrinterOverwriteLeavesAnUnchangedFileUntouched)
+TEST_F(ResultPrograms, TextFilePrinterOverwriteLeavesAnUnchangedFileUntouched)
 {
     const fs::path file = root / "a.txt";
     const std::string text = fixture("result79.txt");
@@ -82,7 +82,7 @@ TEST_F(Companion, TextFilePrinterOverwriteLeavesAnUnchangedFileUntouched)
     EXPECT_EQ(read(file), text);
 }
 
-TEST_F(Companion, TextFilePrinterSavesUnderANewName)
+TEST_F(ResultPrograms, TextFilePrinterSavesUnderANewName)
 {
     const std::string text = fixture("result79.txt");
     put_at(root / "a.txt", text);
@@ -96,7 +96,7 @@ TEST_F(Companion, TextFilePrinterSavesUnderANewName)
     EXPECT_EQ(read(root / "a.txt"), text);
 }
 
-TEST_F(Companion, TextFilePrinterDeletesOtherFilesOnlyAfterAsking)
+TEST_F(ResultPrograms, TextFilePrinterDeletesOtherFilesOnlyAfterAsking)
 {
     const std::string shown = (root / "a.txt").string(), other = (root / "b.txt").string();
     put_at(shown, result_text(7));
@@ -116,7 +116,7 @@ TEST_F(Companion, TextFilePrinterDeletesOtherFilesOnlyAfterAsking)
     EXPECT_TRUE(has(question + " -> YES\n[kovaword] sound kovadrum.wav\n[kovaword] sound kovaglas.wav\n")) << trace;
 }
 
-TEST_F(Companion, TextFilePrinterHelpStartsOnceUntilTheScreenIsCleared)
+TEST_F(ResultPrograms, TextFilePrinterHelpStartsOnceUntilTheScreenIsCleared)
 {
     put_at(root / "a.txt", result_text(7));
     ASSERT_EQ(run("kovaword", "menu MENU3\nkey h\nmenu MENU4\nfile " + (root / "a.txt").string() +
@@ -133,7 +133,7 @@ TEST_F(Companion, TextFilePrinterHelpStartsOnceUntilTheScreenIsCleared)
     EXPECT_FALSE(has("msgbox"));
 }
 
-TEST_F(Companion, TextFilePrinterPrintsAnEditWithoutWritingTheUsersFile)
+TEST_F(ResultPrograms, TextFilePrinterPrintsAnEditWithoutWritingTheUsersFile)
 {
     const fs::path file = root / "a.txt";
     put_at(file, result_text(8));

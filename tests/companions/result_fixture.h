@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 
-namespace companion_test {
+namespace result_test {
 
 // A result text of `lines` numbered lines, every line ended by CR LF.
 inline std::string result_text(int lines)
@@ -27,10 +27,10 @@ inline std::string result_text(int lines)
     return s;
 }
 
-class Companion : public ::testing::Test, public kova_test::Installation {
+class ResultPrograms : public ::testing::Test, public kova_test::Installation {
 protected:
-    Companion()
-        : Installation(std::string("companion_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+    ResultPrograms()
+        : Installation(std::string("result_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
         link({"kovahelp.pdf", "kovawait.kmp", "kovaglas.wav", "kovadrum.wav", "kovavill.so"});
         stand_in({"kova"});
@@ -71,4 +71,4 @@ protected:
     }
 };
 
-}  // namespace companion_test
+}  // namespace result_test
