@@ -18,7 +18,6 @@ namespace kovaword {
 
 namespace {
 
-
 kova::Answer message(const char* text, kova::Buttons buttons, kova::Icon icon)
 {
     return kova::message_box(text, buttons, icon, companions::package_label());
@@ -45,12 +44,19 @@ class ScratchCopy {
 public:
     explicit ScratchCopy(const std::string& bytes)
     {
-        std::string name = (fs::temp_directory_path() / "kovaword-XXXXXX").string();
-        int fd = ::mkstemp(name.data());
-        if (fd < 0) kova::raise_error(kova::kPathFileAccessError, name);
-        ::close(fd);
-        path_ = name;
-        kova::write_file_bytes_replacing(path_, bytes);
+        path_ = (fs::temp_directory_path() / "kovaword-XXXXXX").string();
+        int fd = ::mkstemp(path_.data());
+        if (fd < 0) kova::raise_error(kova::kPathFileAccessError, path_);
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        if (::close(fd) != 0 || done < bytes.size()) {
+            ::unlink(path_.c_str());
+            kova::raise_error(kova::kDiskFull, path_);
+        }
     }
     ~ScratchCopy() { ::unlink(path_.c_str()); }
     ScratchCopy(const ScratchCopy&) = delete;
