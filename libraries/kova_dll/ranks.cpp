@@ -1,11 +1,20 @@
 // Ranks with ties averaged, the tie correction of rank tests, medians,
-// exchange sorts and the distinct values of a variable.
+// exchange sorts and the distinct values of a variable. Each routine sorts
+// once (n log n) and gives the results of the package's pairwise counts
+// and exchange sorts exactly; a NaN, which orders nothing, takes the
+// exchanges themselves.
+#include "exchange_sort.h"
 #include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace kova_dll {
 
@@ -14,27 +23,52 @@ namespace {
 // The marker that `life` writes over every repeat of a value.
 constexpr float kRepeat = 100000000.0f;
 
-// Mid-rank of x(i) among x(1..n): (e + 1) / 2 + s, with e the number of
-// equal values (i included) and s the number of smaller ones; with
-// skip_missing the missing codes are not compared against.
-float mid_rank(int32_t n, const float* x, int32_t i, bool skip_missing, int32_t* ties)
+// The values that a rank is counted among: not NaN (it equals and precedes
+// nothing), and with skip_missing not a missing code.
+bool ranked(float v, bool skip_missing) { return !std::isnan(v) && !(skip_missing && kova::is_missing(v)); }
+
+// Mid-rank of each ranked x(i) among the ranked values: (e + 1) / 2 + s,
+// with e the number of equal values (i included) and s the number of
+// smaller ones; ties(i) = e when ties is given. A NaN gets e = 0, s = 0;
+// with skip_missing the missing codes are left as they are in r.
+void mid_ranks(int32_t n, const float* x, bool skip_missing, float* r, float* ties)
 {
-    int32_t e = 0, s = 0;
-    for (int32_t j = 1; j <= n; ++j) {
-        if (skip_missing && kova::is_missing(x[j])) continue;
-        if (x[j] == x[i]) ++e;
-        else if (x[j] < x[i]) ++s;
+    std::vector<int32_t> at;  // the starting index of each ranked value
+    std::vector<float> v{0.0f};
+    for (int32_t i = 1; i <= n; ++i) {
+        if (ranked(x[i], skip_missing)) {
+            at.push_back(i);
+            v.push_back(x[i]);
+        } else if (std::isnan(x[i])) {
+            r[i] = 0.5f;
+            if (ties) ties[i] = 0.0f;
+        }
     }
-    if (ties) *ties = e;
-    return static_cast<float>((e + 1) / 2.0 + s);
+    const int32_t m = static_cast<int32_t>(at.size());
+    const std::vector<int32_t> order = kova::stable_ascending_order(m, v.data());
+    for (int32_t a = 0, b; a < m; a = b) {
+        for (b = a + 1; b < m && v[order[b]] == v[order[a]]; ++b) {}
+        const float mid = static_cast<float>((b - a + 1) / 2.0 + a);
+        for (int32_t p = a; p < b; ++p) {
+            r[at[order[p] - 1]] = mid;
+            if (ties) ties[at[order[p] - 1]] = static_cast<float>(b - a);
+        }
+    }
 }
 
 // Exchange sort of w(1..m), descending; equal elements are never exchanged.
-void sort_descending(int32_t m, float* w)
+void exchange_descending(int32_t m, float* w)
 {
     for (int32_t i = 1; i < m; ++i)
         for (int32_t j = i + 1; j <= m; ++j)
             if (w[j] > w[i]) std::swap(w[i], w[j]);
+}
+
+// w(1..m) sorted descending as the exchange sort leaves it.
+void sort_descending(int32_t m, float* w)
+{
+    if (kova::has_nan(m, w)) exchange_descending(m, w);
+    else kova::exchange_sort_values(m, w, true);
 }
 
 // Median of m sorted values.
@@ -44,12 +78,42 @@ float median_of(int32_t m, const float* w)
     return static_cast<float>((static_cast<double>(w[m / 2]) + w[m / 2 + 1]) / 2.0);
 }
 
+// `life` by its exchanges: after each comparison an element equal to u(i)
+// becomes the repeat marker.
+void life_by_exchanges(int32_t n, float* u)
+{
+    for (int32_t i = 1; i < n; ++i)
+        for (int32_t j = i + 1; j <= n; ++j) {
+            if (u[j] < u[i]) std::swap(u[i], u[j]);
+            if (u[j] == u[i]) u[j] = kRepeat;
+        }
+}
+
+// Zeros of both signs: the exchanges decide which one stays in `life`.
+bool has_both_zeros(int32_t n, const float* x)
+{
+    bool negative = false, positive = false;
+    for (int32_t i = 1; i <= n; ++i)
+        if (x[i] == 0.0f) (std::signbit(x[i]) ? negative : positive) = true;
+    return negative && positive;
+}
+
+// Float equality as a hash key: -0 and +0 are one value.
+struct FloatHash {
+    size_t operator()(float v) const
+    {
+        uint32_t b = 0;
+        if (v != 0.0f) std::memcpy(&b, &v, sizeof b);
+        return std::hash<uint32_t>()(b);
+    }
+};
+
 }  // namespace
 
 // r(i) = mid-rank of x(i) among x(1..n), missing codes included.
 int32_t rank(int16_t n, float* x, float* r)
 {
-    for (int32_t i = 1; i <= n; ++i) r[i] = mid_rank(n, x, i, false, nullptr);
+    mid_ranks(n, x, false, r, nullptr);
     return 1;
 }
 KOVA_EXPORT(rank)
@@ -57,11 +121,7 @@ KOVA_EXPORT(rank)
 // Mid-ranks as `rank`, and t(i) = the size of the tie group of x(i).
 int32_t ranc(int16_t n, float* x, float* r, float* t)
 {
-    for (int32_t i = 1; i <= n; ++i) {
-        int32_t e = 0;
-        r[i] = mid_rank(n, x, i, false, &e);
-        t[i] = static_cast<float>(e);
-    }
+    mid_ranks(n, x, false, r, t);
     return 1;
 }
 KOVA_EXPORT(ranc)
@@ -71,24 +131,33 @@ KOVA_EXPORT(ranc)
 int32_t ramk(int16_t n, float* x, float* r)
 {
     for (int32_t i = 1; i <= n; ++i)
-        r[i] = kova::is_missing(x[i]) ? x[i] : mid_rank(n, x, i, true, nullptr);
+        if (kova::is_missing(x[i])) r[i] = x[i];
+    mid_ranks(n, x, true, r, nullptr);
     return 1;
 }
 KOVA_EXPORT(ramk)
 
-// Tie correction: the sum over tie groups of t^3 - t. Elements whose done
-// flag is 1 are skipped; every element of a group found is marked done.
+// Tie correction: the sum over tie groups of t^3 - t. A group whose
+// elements all have the done flag 1 is skipped; every element of a group
+// counted is marked done. A NaN belongs to no group and stays unmarked.
 int32_t hose(int16_t n, float* x, float* done, double* tc)
 {
-    double sum = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        if (done[i] == 1) continue;
-        int32_t t = 0;
-        for (int32_t j = 1; j <= n; ++j) {
-            if (x[j] != x[i]) continue;
-            done[j] = 1;
-            ++t;
+    std::vector<int32_t> at;
+    std::vector<float> v{0.0f};
+    for (int32_t i = 1; i <= n; ++i)
+        if (!std::isnan(x[i])) {
+            at.push_back(i);
+            v.push_back(x[i]);
         }
+    const int32_t m = static_cast<int32_t>(at.size());
+    const std::vector<int32_t> order = kova::stable_ascending_order(m, v.data());
+    double sum = 0;
+    for (int32_t a = 0, b; a < m; a = b) {
+        bool open = false;
+        for (b = a; b < m && v[order[b]] == v[order[a]]; ++b) open = open || done[at[order[b] - 1]] != 1;
+        if (!open) continue;
+        for (int32_t p = a; p < b; ++p) done[at[order[p] - 1]] = 1;
+        const int32_t t = b - a;
         if (t > 1) sum += static_cast<double>(t) * (t + 1) * (t - 1);
     }
     *tc = sum;
@@ -126,9 +195,13 @@ KOVA_EXPORT(medi)
 // Exchange sort, ascending.
 int32_t sort(int16_t n, float* x)
 {
-    for (int32_t i = 1; i < n; ++i)
-        for (int32_t j = i; j <= n; ++j)
-            if (x[j] < x[i]) std::swap(x[i], x[j]);
+    if (kova::has_nan(n, x)) {
+        for (int32_t i = 1; i < n; ++i)
+            for (int32_t j = i; j <= n; ++j)
+                if (x[j] < x[i]) std::swap(x[i], x[j]);
+    } else {
+        kova::exchange_sort_values(n, x, false);
+    }
     return 1;
 }
 KOVA_EXPORT(sort)
@@ -136,26 +209,44 @@ KOVA_EXPORT(sort)
 // Exchange sort of key, ascending, with a and b moved along.
 int32_t junk(int16_t n, float* key, float* a, float* b)
 {
-    for (int32_t i = 1; i < n; ++i)
-        for (int32_t j = i + 1; j <= n; ++j)
-            if (key[j] < key[i]) {
-                std::swap(key[i], key[j]);
-                std::swap(a[i], a[j]);
-                std::swap(b[i], b[j]);
-            }
+    if (kova::has_nan(n, key)) {
+        for (int32_t i = 1; i < n; ++i)
+            for (int32_t j = i + 1; j <= n; ++j)
+                if (key[j] < key[i]) {
+                    std::swap(key[i], key[j]);
+                    std::swap(a[i], a[j]);
+                    std::swap(b[i], b[j]);
+                }
+        return 1;
+    }
+    const std::vector<int32_t> order = kova::exchange_sort_order(n, key, false);
+    for (float* column : {key, a, b}) {
+        std::vector<float> moved(order.size());
+        for (size_t p = 0; p < order.size(); ++p) moved[p] = column[order[p]];
+        std::copy(moved.begin(), moved.end(), column + 1);
+    }
     return 1;
 }
 KOVA_EXPORT(junk)
 
-// The distinct values of t ascending, then 100000000 once for each repeat.
+// The distinct values of t ascending, then 100000000 once for each repeat
+// (the markers sort among the values: a value above 100000000 stays after
+// them).
 int32_t life(int16_t n, float* t, float* u)
 {
     for (int32_t i = 1; i <= n; ++i) u[i] = t[i];
-    for (int32_t i = 1; i < n; ++i)
-        for (int32_t j = i + 1; j <= n; ++j) {
-            if (u[j] < u[i]) std::swap(u[i], u[j]);
-            if (u[j] == u[i]) u[j] = kRepeat;
-        }
+    if (kova::has_nan(n, u) || has_both_zeros(n, u)) {
+        life_by_exchanges(n, u);
+        return 1;
+    }
+    kova::exchange_sort_values(n, u, false);
+    std::vector<float> distinct;
+    for (int32_t i = 1; i <= n; ++i)
+        if (distinct.empty() || u[i] != distinct.back()) distinct.push_back(u[i]);
+    const auto above = std::upper_bound(distinct.begin(), distinct.end(), kRepeat);
+    float* out = std::copy(distinct.begin(), above, u + 1);
+    out = std::fill_n(out, n - static_cast<int32_t>(distinct.size()), kRepeat);
+    std::copy(above, distinct.end(), out);
     return 1;
 }
 KOVA_EXPORT(life)
@@ -175,12 +266,10 @@ int32_t gory(int16_t n, int16_t maxk, float* x, float* cat, int16_t* k, int16_t*
     }
     int32_t found = 1;
     if (maxk >= 1) cat[1] = x[i];
+    std::unordered_set<float, FloatHash> known{x[i]};
     for (++i; i <= n && found <= maxk; ++i) {
         const float v = x[i];
-        if (kova::is_missing(v)) continue;
-        bool known = false;
-        for (int32_t c = 1; c <= found && !known; ++c) known = cat[c] == v;
-        if (known) continue;
+        if (kova::is_missing(v) || !known.insert(v).second) continue;
         ++found;
         if (found <= maxk) cat[found] = v;
     }

@@ -1,12 +1,14 @@
 // Block copies of single, double and 16-bit matrices, a transposition, cell
 // arithmetic between variables or with a constant, a count of zeros, and an
 // exchange sort that keeps the starting positions.
+#include "exchange_sort.h"
 #include "kovatevi.h"
 #include "missing.h"
 #include "routine_table.h"
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace kovatevi {
 
@@ -129,16 +131,27 @@ int32_t zoro(int16_t n, float* x, int16_t* cnt)
 KOVA_EXPORT(zoro)
 
 // Sorts x ascending by exchanges; pos(i) gives the starting position of the
-// value that ends at i.
+// value that ends at i. Equal values end in the order the exchanges leave
+// them in (computed in n log n; a NaN takes the exchanges themselves).
 int32_t kenc(int32_t n, float* x, float* pos)
 {
     for (int32_t i = 1; i <= n; ++i) pos[i] = static_cast<float>(i);
-    for (int32_t i = 1; i < n; ++i)
-        for (int32_t j = i + 1; j <= n; ++j)
-            if (x[j] < x[i]) {
-                std::swap(x[i], x[j]);
-                std::swap(pos[i], pos[j]);
-            }
+    if (kova::has_nan(n, x)) {
+        for (int32_t i = 1; i < n; ++i)
+            for (int32_t j = i + 1; j <= n; ++j)
+                if (x[j] < x[i]) {
+                    std::swap(x[i], x[j]);
+                    std::swap(pos[i], pos[j]);
+                }
+        return 1;
+    }
+    const std::vector<int32_t> order = kova::exchange_sort_order(n, x, false);
+    std::vector<float> sorted(order.size());
+    for (size_t p = 0; p < order.size(); ++p) sorted[p] = x[order[p]];
+    for (size_t p = 0; p < order.size(); ++p) {
+        x[p + 1] = sorted[p];
+        pos[p + 1] = static_cast<float>(order[p]);
+    }
     return 1;
 }
 KOVA_EXPORT(kenc)

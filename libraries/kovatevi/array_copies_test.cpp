@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +103,29 @@ TEST(TeviCopies, KencSortsAndKeepsStartingPositions)
     EXPECT_EQ(t, (Floats{kSentinel, 1, 2, 2, 5, 5}));
     const Floats start{kSentinel, 5, 2, 5, 1, 2};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(start[static_cast<int>(tp[i])], t[i]);
+}
+
+TEST(TeviCopies, KencGivesTheExchangesOrderOfEqualValues)
+{
+    // The exchange sort as it was, the reference for the order of ties.
+    auto exchanges = [](int n, Floats& x, Floats& pos) {
+        for (int i = 1; i <= n; ++i) pos[i] = static_cast<float>(i);
+        for (int i = 1; i < n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (x[j] < x[i]) std::swap(x[i], x[j]), std::swap(pos[i], pos[j]);
+    };
+    std::mt19937 gen(167);
+    for (int round = 0; round < 400; ++round) {
+        const int n = static_cast<int>(gen() % 200);
+        const int distinct = 1 + static_cast<int>(gen() % (round % 2 ? 5 : 50));
+        Floats x(n + 1, kSentinel);
+        for (int i = 1; i <= n; ++i) x[i] = static_cast<float>(gen() % distinct) - (gen() % 9 == 0 ? 999.0f : 0.0f);
+        Floats old_x = x, pos(n + 1, kSentinel), old_pos(n + 1, kSentinel);
+        kovatevi::kenc(n, x.data(), pos.data());
+        exchanges(n, old_x, old_pos);
+        ASSERT_EQ(x, old_x) << "round " << round;
+        ASSERT_EQ(pos, old_pos) << "round " << round;
+    }
 }
 
 }  // namespace
