@@ -109,19 +109,6 @@ std::string print_form(long v) { return text_form(v) + " "; }
 std::string csv_form(float v) { return number_digits(v); }
 std::string csv_form(double v) { return number_digits(v); }
 
-std::string data_value_form(float v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(v));
-    std::string s = buf;
-    size_t e = s.find('e');
-    if (e == std::string::npos || e + 2 > s.size()) return s;
-    std::string mant = s.substr(0, e + 2);  // up to and with the sign
-    std::string exp = s.substr(e + 2);
-    while (exp.size() < 3) exp = "0" + exp;
-    return mant + exp;
-}
-
 double val(std::string_view text)
 {
     // Gather the leading numeric part, skipping blanks and tabs anywhere in it.

@@ -121,8 +121,60 @@ TEST(NumberText, DataValueForm)
         {12.0f, "12"},           {0.5f, "0.5"},          {-999.0f, "-999"},      {123456.7f, "123457"},
         {1234567.0f, "1.23457e+006"}, {0.0001f, "0.0001"}, {0.00001f, "1e-005"}, {0.0f, "0"},
         {-0.0f, "-0"},           {-99.0f, "-99"},        {3.0e38f, "3e+038"},    {-1.5e-30f, "-1.5e-030"},
+        // R: sprintf("%g", x) of the single's exact value
+        {999999.5f, "1e+006"},   {1234565.0f, "1.23456e+006"},  {1234575.0f, "1.23458e+006"},
+        {0x1p-20f, "9.53674e-007"}, {1e10f, "1e+010"},   {16777216.0f, "1.67772e+007"},
+        {0x1p-149f, "1.4013e-045"}, {123.45f, "123.45"}, {-0x1p-12f, "-0.000244141"},
+        {100000.0f, "100000"},   {999999.0f, "999999"},  {99999.5f, "99999.5"},  {0x1p-13f, "0.00012207"},
     };
     for (const auto& c : cases) EXPECT_EQ(data_value_form(c.v), c.text) << c.v;
+}
+
+// The values-file form as formatted output gives it, the reference for the
+// integer arithmetic that writes it now.
+std::string formatted_data_value(float v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(v));
+    std::string s = buf;
+    const size_t e = s.find('e');
+    if (e == std::string::npos) return s;
+    std::string exp = s.substr(e + 2);
+    while (exp.size() < 3) exp = "0" + exp;
+    return s.substr(0, e + 2) + exp;
+}
+
+TEST(NumberText, DataValueFormAsFormattedOutputGivesIt)
+{
+    std::mt19937 gen(102);
+    auto check = [](float v) {
+        char buf[40];
+        const std::string fast(buf, data_value_chars(v, buf));
+        if (fast != formatted_data_value(v)) {
+            ADD_FAILURE() << std::hexfloat << v << ": " << fast << " vs " << formatted_data_value(v);
+            return false;
+        }
+        return true;
+    };
+    // Every bit pattern at random (NaN and infinity too), values with two
+    // decimals as data sets hold them, and the singles around powers of ten
+    // and halfway cases.
+    for (int i = 0; i < 1000000; ++i) {
+        uint32_t bits = gen();
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!check(v)) return;
+    }
+    for (int i = -2000000; i <= 2000000; i += 7)
+        if (!check(static_cast<float>(i) / 100.0f) || !check(static_cast<float>(i) * 1000.0f)) return;
+    for (int p = -45; p <= 38; ++p) {
+        float v = std::pow(10.0f, static_cast<float>(p));
+        for (int step = 0; step < 200 && std::isfinite(v); ++step, v = std::nextafter(v, 0.0f))
+            if (!check(v) || !check(-v)) return;
+        float w = static_cast<float>(std::pow(10.0, p) * 0.9999995);
+        for (int step = 0; step < 50; ++step, w = std::nextafter(w, INFINITY))
+            if (!check(w)) return;
+    }
 }
 
 TEST(NumberText, ValTakesTheLeadingNumericPart)

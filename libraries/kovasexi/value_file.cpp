@@ -6,7 +6,9 @@
 #include "routine_table.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,11 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kovasexi {
 
@@ -42,83 +49,122 @@ private:
 
 // The numbers of a values file, read as the "%f" conversion of formatted
 // input reads them: white space skipped, then an optional sign, digits with
-// an optional decimal point, and an optional exponent.
+// an optional decimal point, and an optional exponent. The file is read in
+// large blocks and each number converted where it stands, rounded as strtof
+// rounds it.
 class NumberReader {
 public:
-    explicit NumberReader(FILE* f) : f_(f) {}
+    enum class Got { Number, End, NotANumber };
+
+    explicit NumberReader(int fd) : fd_(fd), buf_(1 << 20) {}
     NumberReader(const NumberReader&) = delete;
     NumberReader& operator=(const NumberReader&) = delete;
 
-    // The next number; false at the end of the file, on a read error, and
-    // where a text that is not a number stands.
-    bool next(float& v)
+    // The next number; End at the end of the file (or a read error);
+    // NotANumber where a text that is not a number stands, or a number too
+    // large for a single.
+    Got next(float& v)
     {
-        while (available(1) && is_space(buf_[pos_])) ++pos_;
-        if (!available(1)) return false;
-        token_.clear();
-        if (buf_[pos_] == '+' || buf_[pos_] == '-') take();
-        bool digits = false;
-        while (available(1) && is_digit(buf_[pos_])) take(), digits = true;
-        if (available(1) && buf_[pos_] == '.') {
-            take();
-            while (available(1) && is_digit(buf_[pos_])) take(), digits = true;
-        }
-        if (!digits) return false;
-        // An exponent counts only with at least one digit.
-        if (available(1) && (buf_[pos_] == 'e' || buf_[pos_] == 'E')) {
-            size_t sign = available(2) && (buf_[pos_ + 1] == '+' || buf_[pos_ + 1] == '-') ? 1 : 0;
-            if (available(2 + sign) && is_digit(buf_[pos_ + 1 + sign])) {
-                for (size_t i = 0; i < 1 + sign; ++i) take();
-                while (available(1) && is_digit(buf_[pos_])) take();
+        for (;;) {
+            while (pos_ < end_ && is_space(buf_[pos_])) ++pos_;
+            if (pos_ == end_) {
+                if (done_) return Got::End;
+                refill();
+                continue;
             }
+            size_t stop;
+            const bool digits = scan(stop);
+            // A number must stand whole in the buffer: one that reaches its
+            // end may go on in the next block.
+            if (stop >= end_ && !done_) {
+                refill();
+                continue;
+            }
+            if (!digits) return Got::NotANumber;
+            const size_t from = pos_ + (buf_[pos_] == '+' ? 1 : 0);
+            const size_t to = std::min(stop, end_);
+            pos_ = to;
+            return convert(buf_.data() + from, buf_.data() + to, v) ? Got::Number : Got::NotANumber;
         }
-        // strtof gives scanf's rounding, overflow (inf) and underflow (0).
-        v = std::strtof(token_.c_str(), nullptr);
-        return true;
     }
 
 private:
     static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
     static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-    void take() { token_ += buf_[pos_++]; }
 
-    // True when at least n unread bytes are in the buffer (reading more when
-    // needed). A Ctrl-Z ends the file, as it did for text files on the
-    // package's original platform.
-    bool available(size_t n)
+    // Finds where the number at pos_ ends (stop); false when it has no
+    // digit. stop reaches end_ when the buffer ended before the number did.
+    bool scan(size_t& stop) const
     {
-        if (end_ - pos_ < n && !done_) {
-            std::memmove(buf_, buf_ + pos_, end_ - pos_);
-            end_ -= pos_;
-            pos_ = 0;
-            while (end_ < n && !done_) {
-                size_t got = std::fread(buf_ + end_, 1, sizeof buf_ - end_, f_);
-                if (got == 0) done_ = true;
-                void* eof = std::memchr(buf_ + end_, 0x1A, got);
-                if (eof) {
-                    got = static_cast<char*>(eof) - (buf_ + end_);
-                    done_ = true;
-                }
-                end_ += got;
+        size_t p = pos_;
+        auto at = [&](size_t i) { return i < end_ ? buf_[i] : '\0'; };
+        if (at(p) == '+' || at(p) == '-') ++p;
+        bool digits = false;
+        while (is_digit(at(p))) ++p, digits = true;
+        if (at(p) == '.') {
+            ++p;
+            while (is_digit(at(p))) ++p, digits = true;
+        }
+        stop = p;
+        if (p >= end_) return digits;
+        // An exponent counts only with at least one digit.
+        if (digits && (at(p) == 'e' || at(p) == 'E')) {
+            size_t q = p + 1;
+            if (at(q) == '+' || at(q) == '-') ++q;
+            if (q >= end_) {
+                stop = end_;
+            } else if (is_digit(at(q))) {
+                while (is_digit(at(q))) ++q;
+                stop = q;
             }
         }
-        return end_ - pos_ >= n;
+        return digits;
     }
 
-    FILE* f_;
-    char buf_[65536];
+    // The single nearest to the text; false when it overflows a single.
+    static bool convert(const char* from, const char* to, float& v)
+    {
+        const auto [ptr, ec] = std::from_chars(from, to, v);
+        if (ec == std::errc() && ptr == to) return true;
+        // Out of range: strtof tells an underflow (to zero or the smallest
+        // single, kept) from an overflow (infinity, refused).
+        const float w = std::strtof(std::string(from, to).c_str(), nullptr);
+        if (std::isinf(w)) return false;
+        v = w;
+        return true;
+    }
+
+    // Moves the unread bytes to the front (growing the buffer when one
+    // number fills it) and reads the next block. A Ctrl-Z ends the file, as
+    // it did for text files on the package's original platform.
+    void refill()
+    {
+        if (pos_ > 0) {
+            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+        ssize_t got;
+        do got = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            done_ = true;
+            return;
+        }
+        const void* eof = std::memchr(buf_.data() + end_, 0x1A, static_cast<size_t>(got));
+        if (eof) {
+            got = static_cast<const char*>(eof) - (buf_.data() + end_);
+            done_ = true;
+        }
+        end_ += static_cast<size_t>(got);
+    }
+
+    int fd_;
+    std::vector<char> buf_;
     size_t pos_ = 0, end_ = 0;
     bool done_ = false;
-    std::string token_;
 };
-
-// The line of one value: C's "%lg" of the single widened to double with a
-// three-digit exponent ("1.23457e+006"). A value that is not finite (never a data value)
-// is written as the missing value -999, so the file stays readable.
-std::string value_line(float v)
-{
-    return (std::isfinite(v) ? kova::data_value_form(v) : std::string("-999")) + "\r\n";
-}
 
 // The errno that stands for a run-time error number of the file layer;
 // kova::errno_error turns it back into the same number.
@@ -143,31 +189,33 @@ int errno_for(int number)
 // finp: reads R x C numbers of the file into x, element (r, c) at index
 // r + (R + 1)(c - 1), column after column. err = 1 when the file cannot be
 // opened, when it ends before R x C numbers have been read, or where a text
-// that is not a number stands; the elements not read keep what they held.
+// that is not a number, or a number too large for a single, stands; the
+// elements not read keep what they held.
 int32_t finp(int16_t c, int16_t r, float* x, int16_t* err, const char* file)
 {
     *err = 0;
-    FILE* f = file ? std::fopen(file, "rb") : nullptr;
-    if (!f) {
+    const int fd = file ? ::open(file, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) {
         *err = 1;
         return 1;
     }
     {
         CLocaleScope c_locale;
-        NumberReader in(f);
+        NumberReader in(fd);
         const int32_t stride = static_cast<int32_t>(r) + 1;
         for (int32_t col = 1; col <= c && *err == 0; ++col) {
+            float* column = x + stride * (col - 1);
             for (int32_t row = 1; row <= r; ++row) {
                 float v;
-                if (!in.next(v)) {
+                if (in.next(v) != NumberReader::Got::Number) {
                     *err = 1;
                     break;
                 }
-                x[row + stride * (col - 1)] = v;
+                column[row] = v;
             }
         }
     }
-    std::fclose(f);
+    ::close(fd);
     return 1;
 }
 
@@ -184,19 +232,31 @@ int32_t foup(int16_t c, int16_t r, const float* x, const char* file)
         if (!file) kova::raise_error(kova::kBadFileName);
         CLocaleScope c_locale;
         kova::TextFile out(file, kova::FileMode::Output, true);
-        std::string chunk;
-        chunk.reserve(70000);
+        // Lines gather in a large block; a value that is not finite (never
+        // a data value) is written as the missing value -999, so the file
+        // stays readable.
+        std::vector<char> block(1 << 20);
+        char* p = block.data();
         const int32_t stride = static_cast<int32_t>(r) + 1;
         for (int32_t col = 1; col <= c; ++col) {
+            const float* column = x + stride * (col - 1);
             for (int32_t row = 1; row <= r; ++row) {
-                chunk += value_line(x[row + stride * (col - 1)]);
-                if (chunk.size() >= 65536) {
-                    out.write_bytes(chunk);
-                    chunk.clear();
+                const float v = column[row];
+                if (std::isfinite(v)) {
+                    p = kova::data_value_chars(v, p);
+                } else {
+                    std::memcpy(p, "-999", 4);
+                    p += 4;
+                }
+                *p++ = '\r';
+                *p++ = '\n';
+                if (block.data() + block.size() - p < 64) {
+                    out.write_bytes({block.data(), static_cast<size_t>(p - block.data())});
+                    p = block.data();
                 }
             }
         }
-        out.write_bytes(chunk);
+        out.write_bytes({block.data(), static_cast<size_t>(p - block.data())});
         out.close();
     } catch (const kova::RunTimeError& e) {
         error = e.number();

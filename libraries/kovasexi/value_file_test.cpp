@@ -8,8 +8,12 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <random>
+#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -77,6 +81,10 @@ TEST_F(ValueFile, WritesEachValueAsPercentLgWithAThreeDigitExponent)
         {-0.0001f, "-0.0001"},            // sprintf("%g", -9.999999747378752e-05) "-0.0001"
         {2.5e-7f, "2.5e-007"},            // sprintf("%g", 2.499999993688107e-07) "2.5e-07"
         {1e10f, "1e+010"},                // sprintf("%g", 1e10) "1e+10"
+        {1234565.0f, "1.23456e+006"},     // sprintf("%g", 1234565) "1.23456e+06": half to even
+        {-16777216.0f, "-1.67772e+007"},  // sprintf("%g", -16777216) "-1.67772e+07"
+        {0x1p-149f, "1.4013e-045"},       // sprintf("%g", 2^-149) "1.4013e-45"
+        {-3.0e38f, "-3e+038"},            // sprintf("%g", -3.0000000054977558e38) "-3e+38"
         // Not a data value: written as the missing value, so the file reads.
         {std::numeric_limits<float>::infinity(), "-999"},
         {-std::numeric_limits<float>::infinity(), "-999"},
@@ -128,8 +136,14 @@ TEST_F(ValueFile, ReadsAnyWhiteSpaceBetweenNumbers)
         {"a number followed by text", "1\r\n2x\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
         {"an exponent without digits", "1\r\n2e\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
         {"a sign alone", "1\r\n-\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
-        {"out of the single's range", "1e999\r\n-1e999\r\n1e-999\r\n-1e-999\r\n", 0,
-         {HUGE_VALF, -HUGE_VALF, 0.0f, -0.0f}},
+        // A number too large for a single is refused like a text that is no
+        // number; one too small reads as zero or the nearest subnormal.
+        {"too large for a single", "1\r\n1e39\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"too large, negative", "1\r\n2\r\n-1e999\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"a 66-digit field", "1\r\n" + std::string(66, '9') + "\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"the largest single", "3.4028234e38\r\n-3.4028234e+38\r\n1\r\n2\r\n", 0, {FLT_MAX, -FLT_MAX, 1, 2}},
+        {"too small for a single", "1e-999\r\n-1e-999\r\n1e-45\r\n-1.4e-45\r\n", 0,
+         {0.0f, -0.0f, 0x1p-149f, -0x1p-149f}},
     };
     for (const auto& c : cases) {
         put("in.txt", c.text);
@@ -279,6 +293,78 @@ TEST_F(ValueFile, NumbersDoNotFollowTheProgramsLocale)
     EXPECT_EQ(err, 0);
     EXPECT_EQ(y[1], 0.5f);
     EXPECT_EQ(y[2], 1234570.0f);
+}
+
+// Files larger than the blocks that finp reads and foup writes, with numbers
+// across the blocks' edges, against the conversions of C's formatted input
+// and output (the first forms of the two routines).
+TEST_F(ValueFile, LargeFilesReadAndWriteAsFormattedInputAndOutputDo)
+{
+    std::mt19937 gen(1102);
+    std::string text;
+    std::vector<float> expected{0.0f};
+    const char* const ends[] = {"\r\n", "\n", " ", "\t\r\n\r\n  "};
+    for (int i = 0; i < 299999; ++i) {
+        char buf[80];
+        const float v = std::ldexp(static_cast<float>(gen() % 2000001) - 1000000.0f, static_cast<int>(gen() % 40) - 20);
+        switch (gen() % 4) {
+        case 0: std::snprintf(buf, sizeof buf, "%g", v); break;
+        case 1: std::snprintf(buf, sizeof buf, "%.12e", v); break;
+        case 2: std::snprintf(buf, sizeof buf, "%.3f", v); break;
+        default: std::snprintf(buf, sizeof buf, "%+.40g", static_cast<double>(v) * 1.0000001); break;
+        }
+        text += buf;
+        text += ends[gen() % 4];
+        expected.push_back(std::strtof(buf, nullptr));
+    }
+    // One number longer than a block.
+    const std::string long_number = "0." + std::string(3000000, '0') + "5e3000001";
+    text += long_number + "\r\n";
+    expected.push_back(std::strtof(long_number.c_str(), nullptr));
+    put("large.txt", text);
+    // The 300000 numbers as C = 10 columns of R = 30000 (stride 30001).
+    const int16_t r = 30000, c = 10;
+    std::vector<float> m(static_cast<size_t>(r + 1) * c, -5.0f);
+    int16_t err = 9;
+    kovasexi::finp(c, r, m.data(), err, path("large.txt").c_str());
+    EXPECT_EQ(err, 0);
+    std::vector<float> all;
+    for (int col = 0; col < c; ++col)
+        for (int row = 1; row <= r; ++row) all.push_back(m[static_cast<size_t>(r + 1) * col + row]);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (std::memcmp(&all[i], &expected[i + 1], sizeof(float)) != 0) {
+            ADD_FAILURE() << "value " << i + 1 << ": " << all[i] << " vs " << expected[i + 1];
+            break;
+        }
+
+    // foup of 300000 singles of every kind against "%lg" with three
+    // exponent digits, line by line.
+    std::vector<float> values(10 * 30001, 0.0f);
+    std::string reference;
+    for (size_t i = 1; i < values.size(); ++i) {
+        uint32_t bits = gen();
+        std::memcpy(&values[i], &bits, sizeof(float));
+        if (i % 3 == 0) values[i] = static_cast<float>(static_cast<int>(gen() % 2000000) - 1000000) / 100.0f;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(values[i]));
+        std::string line = buf;
+        const size_t e = line.find('e');
+        if (!std::isfinite(values[i])) line = "-999";
+        else if (e != std::string::npos && line.size() - e - 2 < 3)
+            line.insert(e + 2, 3 - (line.size() - e - 2), '0');
+        reference += line + "\r\n";
+    }
+    ASSERT_EQ(kovasexi::foup_checked(10, 30000, values.data(), path("out.txt").c_str()), 0);
+    // The column layout has stride 30001: elements 30001, 60002, ... are
+    // element 0 of a column and not written.
+    std::string expected_bytes;
+    size_t at = 0;
+    for (size_t i = 1; i < values.size(); ++i) {
+        const size_t next = reference.find('\n', at) + 1;
+        if (i % 30001 != 0) expected_bytes += reference.substr(at, next - at);
+        at = next;
+    }
+    EXPECT_TRUE(get("out.txt") == expected_bytes);
 }
 
 }  // namespace
