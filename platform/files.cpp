@@ -59,6 +59,14 @@ bool ends_with_ci(std::string_view s, std::string_view suffix)
     return true;
 }
 
+// Shift-JIS bytes as UTF-8 text: ASCII bytes stand as they are in both.
+std::string text_of(std::string&& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return from_sjis(bytes);
+    return std::move(bytes);
+}
+
 bool plain_name(std::string_view name) { return name.find('/') == std::string_view::npos; }
 
 bool path_exists(const std::string& p)
@@ -155,6 +163,7 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
     path_ = path;
     mode_ = mode;
     temp_path_.clear();
+    in_pos_ = in_end_ = 0;
     switch (mode) {
     case FileMode::Input: {
         std::string p = native_path(path);
@@ -256,14 +265,20 @@ void TextFile::abandon()
     temp_path_.clear();
 }
 
-int TextFile::peek()
+bool TextFile::fill()
 {
-    int c = std::getc(f_);
-    if (c != EOF) std::ungetc(c, f_);
-    return c;
+    if (!f_) return false;
+    if (in_.empty()) in_.resize(1 << 18);
+    in_pos_ = 0;
+    in_end_ = std::fread(in_.data(), 1, in_.size(), f_);
+    return in_end_ > 0;
 }
 
-int TextFile::get() { return std::getc(f_); }
+void TextFile::check_read()
+{
+    if (!f_) raise_error(kBadFileNumber, path_);
+    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+}
 
 bool TextFile::eof()
 {
@@ -275,14 +290,23 @@ bool TextFile::eof()
 
 std::string TextFile::read_line()
 {
-    if (!f_) raise_error(kBadFileNumber, path_);
-    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    check_read();
     if (eof()) raise_error(kInputPastEnd, path_);
     std::string line;
-    int c;
-    while ((c = get()) != EOF && c != '\n') line += static_cast<char>(c);
+    while (in_pos_ < in_end_ || fill()) {
+        const char* from = in_.data() + in_pos_;
+        const size_t held = in_end_ - in_pos_;
+        const char* end = static_cast<const char*>(std::memchr(from, '\n', held));
+        if (end) {
+            line.append(from, end);
+            in_pos_ += static_cast<size_t>(end - from) + 1;
+            break;
+        }
+        line.append(from, held);
+        in_pos_ = in_end_;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return from_sjis(line);
+    return text_of(std::move(line));
 }
 
 // After a field: skip blanks; a comma, a colon or the line end ends it.
@@ -301,8 +325,7 @@ void TextFile::end_of_field()
 
 std::string TextFile::read_field()
 {
-    if (!f_) raise_error(kBadFileNumber, path_);
-    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t') get();
     if (eof()) raise_error(kInputPastEnd, path_);
@@ -314,7 +337,7 @@ std::string TextFile::read_field()
         }
         if (c == '\n') {
             // The line ended inside the quotes: the field ends with it.
-            return from_sjis(field);
+            return text_of(std::move(field));
         }
     } else {
         while ((c = peek()) != EOF && c != ',' && c != ':' && c != '\n' && c != '\r') {
@@ -329,13 +352,12 @@ std::string TextFile::read_field()
         while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
     }
     end_of_field();
-    return from_sjis(field);
+    return text_of(std::move(field));
 }
 
 double TextFile::read_number()
 {
-    if (!f_) raise_error(kBadFileNumber, path_);
-    if (mode_ != FileMode::Input) raise_error(kBadFileMode, path_);
+    check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t' || c == '\r' || c == '\n') get();
     if (eof()) raise_error(kInputPastEnd, path_);

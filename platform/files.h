@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kova {
 
@@ -63,14 +64,19 @@ public:
     double read_number();
 
 private:
-    int peek();
-    int get();
+    // Input goes through a block of the file held here (in_[in_pos_, in_end_)).
+    bool fill();
+    int peek() { return in_pos_ < in_end_ || fill() ? static_cast<unsigned char>(in_[in_pos_]) : EOF; }
+    int get() { return in_pos_ < in_end_ || fill() ? static_cast<unsigned char>(in_[in_pos_++]) : EOF; }
+    void check_read();
     void end_of_field();
     void check_write();
 
     FILE* f_ = nullptr;
     std::string path_, temp_path_;
     FileMode mode_ = FileMode::Input;
+    std::vector<char> in_;
+    size_t in_pos_ = 0, in_end_ = 0;
 };
 
 // Maps a name of the original platform to a path here: "name.exe" to the
