@@ -18,10 +18,12 @@ namespace menu {
 namespace {
 
 // A busy poll of the loop runs about 20000 passes while the clipboard is
-// looked at once. An interactive key read that finds nothing waits a few
-// milliseconds instead of spinning, so such a pass stands for many.
+// looked at once, about a second. An interactive key read that finds nothing
+// waits in the event loop instead of spinning, so such a pass stands for as
+// many passes as the milliseconds it waited allow, and it waits no longer
+// than until the next look is due.
 constexpr int16_t kPassesPerWatch = 20000;
-constexpr int16_t kPassesPerIdleWait = 100;
+constexpr int kPassesPerMs = 20;
 
 // The background of the main screen's text.
 constexpr int kBack = 0;
@@ -310,7 +312,11 @@ void main_loop()
             }
         }
 
-        std::string k = kova::inkey();
+        int waited = 0;
+        const int until_watch = state.clipboard_watch == 1
+                                    ? (kPassesPerWatch - state.passes + kPassesPerMs - 1) / kPassesPerMs
+                                    : kova::kLongestIdleWaitMs;
+        std::string k = kova::inkey(until_watch, &waited);
         bool served = false;
         if (serve_codes(served)) return;
         if (served) continue;
@@ -321,7 +327,8 @@ void main_loop()
         }
         if (k.empty()) {
             if (state.clipboard_watch == 1 && !kova::script::active())
-                state.passes = static_cast<int16_t>(std::min<int>(state.passes + kPassesPerIdleWait - 1, kPassesPerWatch - 1));
+                state.passes = static_cast<int16_t>(
+                    std::min<int>(state.passes + std::max(waited * kPassesPerMs - 1, 0), kPassesPerWatch - 1));
             continue;
         }
         if (serve_key(k)) return;

@@ -29,8 +29,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -463,12 +465,22 @@ void take_script_event()
     }
 }
 
-// Waits for window events for at most `ms` milliseconds.
-void wait_events(int ms)
+// Runs the pending window events; when there are none, blocks in the event
+// loop until one arrives or `ms` milliseconds have passed (a timer wakes
+// it). Returns the milliseconds spent.
+int wait_events(int ms)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QElapsedTimer clock;
+    clock.start();
+    if (ms <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return 0;
+    }
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<int>(clock.elapsed());
 }
 
 }  // namespace
@@ -508,19 +520,21 @@ void program_start(int argc, char** argv)
 
 void doevents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-std::string inkey()
+std::string inkey(int max_wait_ms, int* waited_ms)
 {
+    int waited = 0;
     if (app().keys.empty()) {
         if (script::active()) {
             doevents();
             take_script_event();
             doevents();
         } else {
-            wait_events(5);
+            waited = wait_events(std::clamp(max_wait_ms, 0, kLongestIdleWaitMs));
         }
     } else {
         doevents();
     }
+    if (waited_ms) *waited_ms = waited;
     if (app().keys.empty()) return "";
     std::string k = app().keys.front();
     app().keys.pop_front();
@@ -535,7 +549,8 @@ void pause(int hundredths)
     }
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < hundredths * 10) wait_events(5);
+    for (qint64 left; (left = hundredths * 10 - t.elapsed()) > 0;)
+        wait_events(static_cast<int>(std::min<qint64>(left, kLongestIdleWaitMs)));
 }
 
 void beep()

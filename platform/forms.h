@@ -42,9 +42,13 @@ void program_start(int argc, char** argv);
 // Runs pending window events and the handlers they call.
 void doevents();
 // One key or "" when none waits; Enter 13, Esc 27, Backspace 8, Delete 127,
-// arrows right 28, left 29, up 30, down 31. Waits briefly when idle, so a
-// polling loop uses almost no processor.
-std::string inkey();
+// arrows right 28, left 29, up 30, down 31. When none waits it blocks in the
+// window system's event loop until an event arrives or max_wait_ms have
+// passed (at most kLongestIdleWaitMs), so a polling loop uses almost no
+// processor; waited_ms, when given, receives the milliseconds it waited (a
+// loop that counts its passes as a clock counts those as well).
+constexpr int kLongestIdleWaitMs = 50;
+std::string inkey(int max_wait_ms = kLongestIdleWaitMs, int* waited_ms = nullptr);
 // Pauses for hundredths of a second; the forms stay responsive.
 void pause(int hundredths);
 void beep();

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdlib>
@@ -150,6 +152,38 @@ TEST_F(Gui, KeysFromTheWindowSystemAndLineInput)
     EXPECT_EQ(f().line_input("n? "), "13");
     EXPECT_EQ(f().screen_row(0).substr(0, 6), "n? 13 ");
     EXPECT_EQ(f().row(), 1);
+}
+
+// An idle key read blocks in the event loop: until its time is up, or
+// until an event arrives, and it tells how long it waited.
+TEST_F(Gui, AnIdleKeyReadWaitsForAnEventOrItsTime)
+{
+    f().show();
+    while (!inkey(0).empty()) {}
+    int waited = -1;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(inkey(40, &waited), "");
+    EXPECT_GE(clock.elapsed(), 39);
+    EXPECT_GE(waited, 39);
+    EXPECT_LT(waited, 1000);
+    // Never longer than the longest idle wait, whatever is asked.
+    EXPECT_EQ(inkey(100000, &waited), "");
+    EXPECT_LT(waited, 1000);
+
+    QWidget* target = f().impl()->canvas;
+    QTimer::singleShot(30, [target] {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    });
+    std::string got;
+    clock.restart();
+    while (got.empty() && clock.elapsed() < 2000) got = inkey(kLongestIdleWaitMs, &waited);
+    EXPECT_EQ(got, "a");
+    EXPECT_LT(clock.elapsed(), 1000);
+
+    clock.restart();
+    pause(12);
+    EXPECT_GE(clock.elapsed(), 119);
 }
 
 TEST_F(Gui, PicturesLoadAndSave)
