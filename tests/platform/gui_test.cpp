@@ -159,12 +159,15 @@ TEST_F(Gui, KeysFromTheWindowSystemAndLineInput)
 TEST_F(Gui, AnIdleKeyReadWaitsForAnEventOrItsTime)
 {
     f().show();
-    while (!inkey(0).empty()) {}
+    // The window's own events of showing end the first waits early; once
+    // nothing is pending a read waits its whole time.
     int waited = -1;
     QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(inkey(40, &waited), "");
-    EXPECT_GE(clock.elapsed(), 39);
+    for (int i = 0; i < 50 && waited < 39; ++i) {
+        clock.start();
+        EXPECT_EQ(inkey(40, &waited), "");
+        EXPECT_GE(clock.elapsed(), waited);
+    }
     EXPECT_GE(waited, 39);
     EXPECT_LT(waited, 1000);
     // Never longer than the longest idle wait, whatever is asked.
