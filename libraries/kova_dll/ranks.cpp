@@ -89,15 +89,6 @@ void life_by_exchanges(int32_t n, float* u)
         }
 }
 
-// Zeros of both signs: the exchanges decide which one stays in `life`.
-bool has_both_zeros(int32_t n, const float* x)
-{
-    bool negative = false, positive = false;
-    for (int32_t i = 1; i <= n; ++i)
-        if (x[i] == 0.0f) (std::signbit(x[i]) ? negative : positive) = true;
-    return negative && positive;
-}
-
 // Float equality as a hash key: -0 and +0 are one value.
 struct FloatHash {
     size_t operator()(float v) const
@@ -229,13 +220,14 @@ int32_t junk(int16_t n, float* key, float* a, float* b)
 }
 KOVA_EXPORT(junk)
 
-// The distinct values of t ascending, then 100000000 once for each repeat
-// (the markers sort among the values: a value above 100000000 stays after
-// them).
+// The distinct values of t ascending, then 100000000 once for each repeat.
 int32_t life(int16_t n, float* t, float* u)
 {
     for (int32_t i = 1; i <= n; ++i) u[i] = t[i];
-    if (kova::has_nan(n, u) || has_both_zeros(n, u)) {
+    // Above the marker the exchanges leave values and markers in an order
+    // of their own (each value before the markers of its own repeats): such
+    // data, and NaN, take the exchanges themselves.
+    if (kova::has_nan(n, u) || std::any_of(u + 1, u + n + 1, [](float v) { return v > kRepeat; })) {
         life_by_exchanges(n, u);
         return 1;
     }
@@ -243,10 +235,12 @@ int32_t life(int16_t n, float* t, float* u)
     std::vector<float> distinct;
     for (int32_t i = 1; i <= n; ++i)
         if (distinct.empty() || u[i] != distinct.back()) distinct.push_back(u[i]);
-    const auto above = std::upper_bound(distinct.begin(), distinct.end(), kRepeat);
-    float* out = std::copy(distinct.begin(), above, u + 1);
-    out = std::fill_n(out, n - static_cast<int32_t>(distinct.size()), kRepeat);
-    std::copy(above, distinct.end(), out);
+    // Of zeros of both signs the first one stays: every pass that meets a
+    // zero first makes the later zeros before the next smaller value
+    // repeats, and carries the first one on.
+    const float* first_zero = std::find(t + 1, t + n + 1, 0.0f);
+    if (first_zero != t + n + 1) *std::find(distinct.begin(), distinct.end(), 0.0f) = *first_zero;
+    std::fill_n(std::copy(distinct.begin(), distinct.end(), u + 1), n - static_cast<int32_t>(distinct.size()), kRepeat);
     return 1;
 }
 KOVA_EXPORT(life)

@@ -207,11 +207,18 @@ TEST_F(RanksReference, SortWithRowsMovedAlong)
 TEST_F(RanksReference, DistinctValuesAndRepeatMarkers)
 {
     on_random_data([](Floats& x, int n) {
-        Floats u(n + 1, 7.0f), old_u = x;
-        kova_dll::life(n, x.data(), u.data());
-        old_u[0] = 7.0f;
-        old_life(n, old_u.data());
-        EXPECT_TRUE(same_bits(u, old_u));
+        // As drawn, and without the values above the marker (which take
+        // the exchanges themselves).
+        Floats below = x;
+        for (float& v : below)
+            if (v > 100000000.0f) v = 3.0f;
+        for (Floats* t : {&x, &below}) {
+            Floats u(n + 1, 7.0f), old_u = *t;
+            kova_dll::life(n, t->data(), u.data());
+            old_u[0] = 7.0f;
+            old_life(n, old_u.data());
+            EXPECT_TRUE(same_bits(u, old_u));
+        }
 
         for (int maxk : {0, 1, 3, 30, 400}) {
             Floats cat(maxk + 2, 7.0f), old_cat(maxk + 2, 7.0f);
