@@ -45,6 +45,14 @@ u128 divide_rounded(u128 n, u128 d)
 // arithmetic would not fit in 128 bits.
 bool scaled(uint32_t m, int e, int k, uint64_t& out)
 {
+    if (k >= 0 && k <= 12 && e < 0 && e > -64) {
+        // The common case in 64 bits: m 10^k < 2^24 10^12 < 2^64.
+        const uint64_t n = m * static_cast<uint64_t>(kPowers.p[k]);
+        const int s = -e;
+        const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
+        out = q + ((r > half || (r == half && (q & 1))) ? 1 : 0);
+        return true;
+    }
     u128 n = m, d = 1;
     if (k >= 0) {
         if (k > kMaxPower) return false;
@@ -107,13 +115,17 @@ char* data_value_chars(float v, char* out)
         return out;
     }
     if (!std::isfinite(a)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
-    int e2;
-    const float frac = std::frexp(a, &e2);  // a = frac 2^e2, frac in [0.5, 1)
-    const uint32_t m = static_cast<uint32_t>(std::ldexp(frac, 24));
-    const int e = e2 - 24;
+    // a = m 2^e exactly.
+    uint32_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>(bits >> 23);
+    const uint32_t m = biased ? (bits & 0x7FFFFFu) | 0x800000u : bits;
+    const int e = biased ? biased - 150 : -149;
     // The decimal exponent x of the value rounded to six digits: digits
-    // holds those six digits (100000 <= digits < 1000000).
-    int x = static_cast<int>(std::floor(std::log10(static_cast<double>(a))));
+    // holds those six digits (100000 <= digits < 1000000). The first guess,
+    // floor(log10 2^p) for the highest bit p of a, is x or one below it.
+    const int p = e + 31 - __builtin_clz(m);
+    int x = (p * 78913) >> 18;
     uint64_t digits = 0;
     for (;;) {
         if (!scaled(m, e, 5 - x, digits)) return formatted(v, out - (std::signbit(v) ? 1 : 0));

@@ -328,9 +328,9 @@ std::string TextFile::read_field()
     check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t') get();
-    if (eof()) raise_error(kInputPastEnd, path_);
+    if (c == EOF || c == 0x1A) raise_error(kInputPastEnd, path_);
     std::string field;
-    if (peek() == '"') {
+    if (c == '"') {
         get();
         while ((c = get()) != EOF && c != '"' && c != '\n') {
             if (c != '\r') field += static_cast<char>(c);
@@ -339,20 +339,37 @@ std::string TextFile::read_field()
             // The line ended inside the quotes: the field ends with it.
             return text_of(std::move(field));
         }
-    } else {
-        while ((c = peek()) != EOF && c != ',' && c != ':' && c != '\n' && c != '\r') {
-            field += static_cast<char>(c);
-            get();
-            // The second byte of a double-byte character is never a separator.
-            if (sjis_lead_byte(static_cast<unsigned char>(c)) && (c = peek()) != EOF && c != '\n' && c != '\r') {
-                field += static_cast<char>(c);
-                get();
-            }
-        }
-        while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+        end_of_field();
+        return text_of(std::move(field));
     }
-    end_of_field();
-    return text_of(std::move(field));
+    // The field's bytes in runs of the held block, up to a comma, a colon
+    // or a line end. The second byte of a double-byte character is never a
+    // separator (but a line end still ends the field).
+    bool second = false;
+    unsigned char high = 0;  // any byte above ASCII
+    while (in_pos_ < in_end_ || fill()) {
+        const char* b = in_.data();
+        size_t p = in_pos_;
+        for (; p < in_end_; ++p) {
+            const unsigned char u = static_cast<unsigned char>(b[p]);
+            if (second) {
+                second = false;
+                if (u == '\n' || u == '\r') break;
+                continue;
+            }
+            if (u == ',' || u == ':' || u == '\n' || u == '\r') break;
+            high |= u;
+            second = u >= 0x81 && sjis_lead_byte(u);
+        }
+        field.append(b + in_pos_, p - in_pos_);
+        in_pos_ = p;
+        if (p < in_end_) break;
+    }
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+    // After the field: blanks, then a comma, a colon or a line end.
+    if (in_pos_ < in_end_ && in_[in_pos_] == ',') ++in_pos_;
+    else end_of_field();
+    return high & 0x80 ? from_sjis(field) : std::move(field);
 }
 
 double TextFile::read_number()

@@ -72,19 +72,22 @@ public:
                 refill();
                 continue;
             }
-            size_t stop;
-            const bool digits = scan(stop);
+            Number number;
+            const size_t stop = scan(number);
             // A number must stand whole in the buffer: one that reaches its
             // end may go on in the next block.
             if (stop >= end_ && !done_) {
                 refill();
                 continue;
             }
-            if (!digits) return Got::NotANumber;
+            if (!number.digits) return Got::NotANumber;
             const size_t from = pos_ + (buf_[pos_] == '+' ? 1 : 0);
-            const size_t to = std::min(stop, end_);
-            pos_ = to;
-            return convert(buf_.data() + from, buf_.data() + to, v) ? Got::Number : Got::NotANumber;
+            pos_ = std::min(stop, end_);
+            if (number.fits_single()) {
+                v = number.value();
+                return Got::Number;
+            }
+            return convert(buf_.data() + from, buf_.data() + pos_, v) ? Got::Number : Got::NotANumber;
         }
     }
 
@@ -92,33 +95,69 @@ private:
     static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
     static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-    // Finds where the number at pos_ ends (stop); false when it has no
-    // digit. stop reaches end_ when the buffer ended before the number did.
-    bool scan(size_t& stop) const
-    {
-        size_t p = pos_;
-        auto at = [&](size_t i) { return i < end_ ? buf_[i] : '\0'; };
-        if (at(p) == '+' || at(p) == '-') ++p;
-        bool digits = false;
-        while (is_digit(at(p))) ++p, digits = true;
-        if (at(p) == '.') {
-            ++p;
-            while (is_digit(at(p))) ++p, digits = true;
+    // A number as its digits w (at most 19 of them, leading zeros left
+    // out) times 10^exp10.
+    struct Number {
+        bool digits = false, negative = false, exact = true;
+        uint64_t w = 0;
+        int count = 0;
+        long exp10 = 0;
+
+        // One more digit; after the point the exponent goes down with it.
+        void add(char c, bool after_point)
+        {
+            digits = true;
+            if (w == 0 && c == '0') {
+                exp10 -= after_point;
+                return;
+            }
+            if (count == 19) {
+                exact = false;
+                return;
+            }
+            w = w * 10 + static_cast<unsigned>(c - '0');
+            ++count;
+            exp10 -= after_point;
         }
-        stop = p;
-        if (p >= end_) return digits;
+        // When w < 2^24 and |exp10| <= 10, w and 10^|exp10| are singles
+        // exactly, and one multiplication or division rounds their exact
+        // product or quotient as strtof rounds the text.
+        bool fits_single() const { return exact && w < (1u << 24) && exp10 >= -10 && exp10 <= 10; }
+        float value() const
+        {
+            static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+            float f = static_cast<float>(w);
+            f = exp10 < 0 ? f / kPowers[-exp10] : f * kPowers[exp10];
+            return negative ? -f : f;
+        }
+    };
+
+    // Reads the number at pos_ into `number` and gives where it ends; that
+    // is end_ when the buffer ended before the number did.
+    size_t scan(Number& number) const
+    {
+        const char* b = buf_.data();
+        size_t p = pos_;
+        if (b[p] == '+' || b[p] == '-') number.negative = b[p++] == '-';
+        for (; p < end_ && is_digit(b[p]); ++p) number.add(b[p], false);
+        if (p < end_ && b[p] == '.')
+            for (++p; p < end_ && is_digit(b[p]); ++p) number.add(b[p], true);
+        if (p >= end_ || !number.digits) return p;
         // An exponent counts only with at least one digit.
-        if (digits && (at(p) == 'e' || at(p) == 'E')) {
+        if (b[p] == 'e' || b[p] == 'E') {
             size_t q = p + 1;
-            if (at(q) == '+' || at(q) == '-') ++q;
-            if (q >= end_) {
-                stop = end_;
-            } else if (is_digit(at(q))) {
-                while (is_digit(at(q))) ++q;
-                stop = q;
+            bool minus = false;
+            if (q < end_ && (b[q] == '+' || b[q] == '-')) minus = b[q++] == '-';
+            if (q >= end_) return end_;
+            if (is_digit(b[q])) {
+                long e = 0;
+                for (; q < end_ && is_digit(b[q]); ++q)
+                    if (e < 100000) e = e * 10 + (b[q] - '0');
+                number.exp10 += minus ? -e : e;
+                p = q;
             }
         }
-        return digits;
+        return p;
     }
 
     // The single nearest to the text; false when it overflows a single.
