@@ -3,8 +3,10 @@
 #include "kovasexi.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kovasexi {
 
@@ -55,16 +57,18 @@ KOVA_EXPORT(logl)
 
 // rank[i] = 1 + the number of samples whose w[idx[j]] lies below w[idx[i]]
 // (ties share the lowest rank); acc[idx[i]] gains rank[i] - (n + 1) / 2,
-// truncated toward zero.
+// truncated toward zero. The counts come from the sorted values (a NaN lies
+// below nothing and has nothing below it).
 int32_t loga(int16_t n, float* acc, float* idx, float* rank, float* w)
 {
+    std::vector<float> sorted;
+    for (int j = 1; j <= n; ++j)
+        if (!std::isnan(w[position(idx[j])])) sorted.push_back(w[position(idx[j])]);
+    std::sort(sorted.begin(), sorted.end());
     for (int i = 1; i <= n; ++i) {
         const int v = position(idx[i]);
-        int below = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (w[position(idx[j])] < w[v]) ++below;
-        }
-        rank[i] = static_cast<float>(1 + below);
+        const long below = std::lower_bound(sorted.begin(), sorted.end(), w[v]) - sorted.begin();
+        rank[i] = static_cast<float>(1 + (std::isnan(w[v]) ? 0 : below));
         acc[v] = centred(acc[v], n, rank[i]);
     }
     return 1;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -71,6 +73,36 @@ TEST(RankRoutines, LogaTiedRanksCentredIntoTheScores)
     // acc[v] - 2 + rank, truncated: 10 - 2 + 2 = 10 at 1, 0.75 - 2 + 1 -> 0 at 3,
     // -0.25 - 2 + 3 -> 0 at 5
     EXPECT_EQ(acc2, (Floats{0, 10, 7, 0, 7, 0}));
+}
+
+// The counts from sorted values against the pairwise counts they replace,
+// on random scores with many ties, zeros of both signs and NaN.
+TEST(RankRoutines, LogaAsThePairwiseCounts)
+{
+    std::mt19937 gen(110);
+    for (int round = 0; round < 200; ++round) {
+        const int n = static_cast<int>(gen() % 300);
+        Floats w(n + 1), idx(n + 1), acc(n + 1), rank(n + 1, -1.0f);
+        for (int i = 1; i <= n; ++i) {
+            const unsigned k = gen() % 12;
+            w[i] = k == 0 ? -0.0f : k == 1 ? std::nanf("") : static_cast<float>(k % 6) - 2.0f;
+            idx[i] = static_cast<float>(i);
+            acc[i] = static_cast<float>(gen() % 7) - 3.0f;
+        }
+        std::shuffle(idx.begin() + 1, idx.end(), gen);
+        Floats old_acc = acc, old_rank(n + 1, -1.0f);
+        for (int i = 1; i <= n; ++i) {
+            const int v = static_cast<int>(idx[i]);
+            int below = 0;
+            for (int j = 1; j <= n; ++j)
+                if (w[static_cast<int>(idx[j])] < w[v]) ++below;
+            old_rank[i] = static_cast<float>(1 + below);
+            old_acc[v] = static_cast<float>(std::trunc(old_acc[v] - (n + 1) / 2.0 + old_rank[i]));
+        }
+        kovasexi::loga(static_cast<int16_t>(n), acc.data(), idx.data(), rank.data(), w.data());
+        ASSERT_EQ(rank, old_rank) << "round " << round;
+        ASSERT_EQ(acc, old_acc) << "round " << round;
+    }
 }
 
 TEST(RankRoutines, LogbCentredPositionsAndMarks)

@@ -2,6 +2,7 @@
 // normal scores, and how far the points lie from a straight line, measured
 // as 1 - r^2 (r the correlation of values and scores) for the values as they
 // are, their square roots and their logarithms.
+#include "exchange_sort.h"
 #include "kovatevi.h"
 #include "missing.h"
 #include "normal_deviate.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace kovatevi {
 
@@ -41,14 +43,13 @@ int prepare_plot(int16_t n, const float* x, float* w)
     for (int i = 1; i <= n; ++i) {
         if (!kova::is_missing(x[i])) w[++m] = x[i];
     }
-    for (int i = 1; i < m; ++i) {
-        for (int j = i + 1; j <= m; ++j) {
-            if (w[j] < w[i]) {
-                const float keep = w[i];
-                w[i] = w[j];
-                w[j] = keep;
-            }
-        }
+    // Sorted as the exchange sort leaves them (a NaN takes the exchanges).
+    if (kova::has_nan(m, w)) {
+        for (int i = 1; i < m; ++i)
+            for (int j = i + 1; j <= m; ++j)
+                if (w[j] < w[i]) std::swap(w[i], w[j]);
+    } else {
+        kova::exchange_sort_values(m, w, false);
     }
     for (int k = 1; k <= m; ++k) {
         w[stride + k] = static_cast<float>(normal_score(1 - static_cast<double>(k) / (m + 1)));

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +62,32 @@ TEST(NormalPlot, SortedValuesScoresAndMeasure)
     EXPECT_EQ(p.zlo, p.w[14]);
     EXPECT_EQ(p.zhi, p.w[23]);
     EXPECT_NEAR(p.q, 0.015483020871472242, 1e-6);  // 1 - cor(sort(x), z)^2
+}
+
+// The sorted values against the exchange sort they came from, bit for bit
+// (zeros of both signs keep the exchanges' order).
+TEST(NormalPlot, SortedAsTheExchangeSortLeavesThem)
+{
+    std::mt19937 gen(171);
+    for (int round = 0; round < 200; ++round) {
+        const int n = 1 + static_cast<int>(gen() % 200);
+        std::vector<float> x(n);
+        for (float& v : x) {
+            const unsigned k = gen() % 8;
+            v = k == 0 ? -0.0f : k == 1 ? 0.0f : k == 2 ? -999.0f : static_cast<float>(gen() % 9) - 4.0f;
+        }
+        std::vector<float> old;
+        for (float v : x)
+            if (v != -999.0f) old.push_back(v);
+        for (size_t i = 0; i + 1 < old.size(); ++i)
+            for (size_t j = i + 1; j < old.size(); ++j)
+                if (old[j] < old[i]) std::swap(old[i], old[j]);
+        const Plot p = plot(x);
+        ASSERT_EQ(p.m, static_cast<float>(old.size()));
+        for (size_t k = 0; k < old.size(); ++k)
+            ASSERT_EQ(std::signbit(p.w[k + 1]), std::signbit(old[k])) << "round " << round << " place " << k + 1;
+        ASSERT_TRUE(std::equal(old.begin(), old.end(), p.w.begin() + 1)) << "round " << round;
+    }
 }
 
 TEST(NormalPlot, Scores)
