@@ -7,10 +7,12 @@
 //
 // Arrays are indexed from 1; tables are stored by columns with the stride
 // each routine states.
+#include "exchange_sort.h"
 #include "kovapask.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -256,13 +258,27 @@ int32_t alml(int16_t m_, int16_t n_, int16_t size0, double* w, float* ut, float*
     W(1, 2) = size0;
     W(1, 5) = n - size0;
     W(1, 8) = n;
+    // The samples ordered by time, those of one time in their own order, so
+    // that each row finds its samples by bisection (a NaN time has none).
+    std::vector<int> sample;
+    std::vector<float> time{0.0f};
+    for (int j = 1; j <= n; ++j)
+        if (!std::isnan(t[j])) {
+            sample.push_back(j);
+            time.push_back(t[j]);
+        }
+    const std::vector<int32_t> order = kova::stable_ascending_order(static_cast<int32_t>(sample.size()), time.data());
+    std::vector<float> sorted(order.size());
+    for (size_t p = 0; p < order.size(); ++p) sorted[p] = time[order[p]];
     for (int i = 1; i <= m; ++i) {
         W(i, 1) = ut[i];
         // Columns 4 and 7 count the censored cases until the expected
         // events replace them.
         W(i, 3) = W(i, 4) = W(i, 6) = W(i, 7) = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (t[j] != ut[i]) continue;
+        const auto same = std::isnan(ut[i]) ? std::make_pair(sorted.end(), sorted.end())
+                                            : std::equal_range(sorted.begin(), sorted.end(), ut[i]);
+        for (auto at = same.first; at != same.second; ++at) {
+            const int j = sample[order[at - sorted.begin()] - 1];
             if (grp[j] == 0) {
                 W(i, 3) += dlt[j];
                 W(i, 4) += 1 - dlt[j];

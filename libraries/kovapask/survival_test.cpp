@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -248,3 +250,61 @@ TEST(KovapaskAlml, OneAtRiskGivesNoVariance)
 }
 
 }  // namespace
+
+namespace {
+
+// The log-rank table as it was filled, each row's samples found by
+// comparing every time: the reference for the bisection that replaced it.
+void old_alml_sums(int m, int n, const Floats& ut, const Floats& t, const Floats& dlt, const Floats& grp,
+                   std::vector<double>& sums)
+{
+    sums.assign(4 * (m + 1), 0.0);
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (t[j] != ut[i]) continue;
+            if (grp[j] == 0) {
+                sums[4 * i] += dlt[j];
+                sums[4 * i + 1] += 1 - dlt[j];
+            } else if (grp[j] == 1) {
+                sums[4 * i + 2] += dlt[j];
+                sums[4 * i + 3] += 1 - dlt[j];
+            }
+        }
+}
+
+}  // namespace
+
+TEST(Survival, LogRankTableAsTheComparisonOfEveryTime)
+{
+    std::mt19937 gen(152);
+    for (int round = 0; round < 200; ++round) {
+        const int n = 1 + static_cast<int>(gen() % 200), m = 1 + static_cast<int>(gen() % 30);
+        Floats t(n + 1), dlt(n + 1), grp(n + 1), ut(m + 1);
+        auto time = [&] {
+            const unsigned k = gen() % 25;
+            return k == 0 ? -0.0f : k == 1 ? std::nanf("") : static_cast<float>(k % 20) * 0.5f;
+        };
+        for (int j = 1; j <= n; ++j) {
+            t[j] = time();
+            dlt[j] = static_cast<float>(gen() % 3) * 0.5f;
+            grp[j] = static_cast<float>(gen() % 3);
+        }
+        for (int i = 1; i <= m; ++i) ut[i] = time();
+        std::vector<double> w(static_cast<size_t>(m + 1) * 11, -5.0);
+        int16_t kept = -1;
+        kovapask::alml(static_cast<int16_t>(m), static_cast<int16_t>(n), static_cast<int16_t>(n / 2), w.data(),
+                       ut.data(), t.data(), dlt.data(), grp.data(), kept);
+        // Rebuild the kept rows from the reference sums and compare the
+        // event columns bit for bit.
+        std::vector<double> sums;
+        old_alml_sums(m, n, ut, t, dlt, grp, sums);
+        int row = 0;
+        for (int i = 1; i <= m; ++i) {
+            if (sums[4 * i] + sums[4 * i + 2] == 0) continue;
+            ++row;
+            ASSERT_EQ(w[row + (m + 1) * 2], sums[4 * i]) << "round " << round << " time " << i;
+            ASSERT_EQ(w[row + (m + 1) * 5], sums[4 * i + 2]) << "round " << round << " time " << i;
+        }
+        ASSERT_EQ(kept, row) << "round " << round;
+    }
+}
