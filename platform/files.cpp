@@ -5,6 +5,7 @@
 #include "runtime_error.h"
 #include "text.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -345,23 +346,35 @@ std::string TextFile::read_field()
     // The field's bytes in runs of the held block, up to a comma, a colon
     // or a line end. The second byte of a double-byte character is never a
     // separator (but a line end still ends the field).
-    bool second = false;
-    unsigned char high = 0;  // any byte above ASCII
+    enum : unsigned char { kPlain, kSeparator, kLead, kHigh };
+    static const auto kinds = [] {
+        std::array<unsigned char, 256> k{};
+        for (int c = 0x80; c < 256; ++c) k[c] = sjis_lead_byte(static_cast<unsigned char>(c)) ? kLead : kHigh;
+        k[','] = k[':'] = k['\n'] = k['\r'] = kSeparator;
+        return k;
+    }();
+    bool second = false, high = false;
     while (in_pos_ < in_end_ || fill()) {
-        const char* b = in_.data();
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
         size_t p = in_pos_;
-        for (; p < in_end_; ++p) {
-            const unsigned char u = static_cast<unsigned char>(b[p]);
-            if (second) {
-                second = false;
-                if (u == '\n' || u == '\r') break;
-                continue;
-            }
-            if (u == ',' || u == ':' || u == '\n' || u == '\r') break;
-            high |= u;
-            second = u >= 0x81 && sjis_lead_byte(u);
+        if (second) {
+            second = false;
+            if (b[p] != '\n' && b[p] != '\r') ++p;
         }
-        field.append(b + in_pos_, p - in_pos_);
+        for (; p < in_end_; ++p) {
+            const unsigned char kind = kinds[b[p]];
+            if (kind == kPlain) continue;
+            if (kind == kSeparator) break;
+            high = true;
+            if (kind == kLead) {
+                if (p + 1 == in_end_) {
+                    second = true;  // in the next block
+                } else if (b[p + 1] != '\n' && b[p + 1] != '\r') {
+                    ++p;
+                }
+            }
+        }
+        field.append(in_.data() + in_pos_, p - in_pos_);
         in_pos_ = p;
         if (p < in_end_) break;
     }
@@ -369,7 +382,7 @@ std::string TextFile::read_field()
     // After the field: blanks, then a comma, a colon or a line end.
     if (in_pos_ < in_end_ && in_[in_pos_] == ',') ++in_pos_;
     else end_of_field();
-    return high & 0x80 ? from_sjis(field) : std::move(field);
+    return high ? from_sjis(field) : std::move(field);
 }
 
 double TextFile::read_number()

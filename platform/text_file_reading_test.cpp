@@ -158,6 +158,24 @@ TEST(TextFileReading, AsTheByteAtATimeReaderOnRandomText)
             }
         }
     }
+    // A double-byte character, or a line end, across the edge of the first
+    // block (256 KB): every field as the byte reader reads it.
+    for (int at = (1 << 18) - 3; at <= (1 << 18) + 1; ++at) {
+        for (const char* tail : {"\x81,b\r\n", "\x81\r\nb\r\n", "\r\nb,c\r\n", "\x82\xa0:c\n"}) {
+            std::string bytes;
+            while (static_cast<int>(bytes.size()) < at - 8) bytes += "abcdefg,";
+            bytes.resize(at, 'z');
+            bytes += tail;
+            std::ofstream(file, std::ios::binary) << bytes;
+            TextFile f(file.string(), FileMode::Input);
+            ByteReader ref(bytes);
+            while (!ref.eof()) {
+                ASSERT_FALSE(f.eof());
+                ASSERT_EQ(f.read_field(), ref.read_field()) << "at " << at;
+            }
+            EXPECT_TRUE(f.eof());
+        }
+    }
     fs::remove(file);
 }
 

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace kova {
 
@@ -120,6 +121,16 @@ void order_group(const int32_t* members, const int32_t* before, int32_t g, int32
 }
 
 }  // namespace
+
+void sort_by_exchanges(int32_t n, float* key, bool descending, std::initializer_list<float*> along)
+{
+    for (int32_t i = 1; i < n; ++i)
+        for (int32_t j = i + 1; j <= n; ++j)
+            if (descending ? key[j] > key[i] : key[j] < key[i]) {
+                std::swap(key[i], key[j]);
+                for (float* a : along) std::swap(a[i], a[j]);
+            }
+}
 
 bool has_nan(int32_t n, const float* x)
 {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace kova {
@@ -15,6 +16,10 @@ namespace kova {
 // True when x(1..n) holds a NaN: its comparisons order nothing, and the
 // callers then run the exchanges themselves.
 bool has_nan(int32_t n, const float* x);
+
+// The exchange sort itself, n^2 comparisons, for data with NaN: key(1..n)
+// sorted (descending: larger first), the arrays `along` moved with it.
+void sort_by_exchanges(int32_t n, float* key, bool descending, std::initializer_list<float*> along = {});
 
 // order[p] = the starting index (1-based) of the element that the exchange
 // sort of x(1..n) leaves at place p + 1. x must hold no NaN.

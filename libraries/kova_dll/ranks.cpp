@@ -56,18 +56,10 @@ void mid_ranks(int32_t n, const float* x, bool skip_missing, float* r, float* ti
     }
 }
 
-// Exchange sort of w(1..m), descending; equal elements are never exchanged.
-void exchange_descending(int32_t m, float* w)
-{
-    for (int32_t i = 1; i < m; ++i)
-        for (int32_t j = i + 1; j <= m; ++j)
-            if (w[j] > w[i]) std::swap(w[i], w[j]);
-}
-
 // w(1..m) sorted descending as the exchange sort leaves it.
 void sort_descending(int32_t m, float* w)
 {
-    if (kova::has_nan(m, w)) exchange_descending(m, w);
+    if (kova::has_nan(m, w)) kova::sort_by_exchanges(m, w, true);
     else kova::exchange_sort_values(m, w, true);
 }
 
@@ -186,13 +178,8 @@ KOVA_EXPORT(medi)
 // Exchange sort, ascending.
 int32_t sort(int16_t n, float* x)
 {
-    if (kova::has_nan(n, x)) {
-        for (int32_t i = 1; i < n; ++i)
-            for (int32_t j = i; j <= n; ++j)
-                if (x[j] < x[i]) std::swap(x[i], x[j]);
-    } else {
-        kova::exchange_sort_values(n, x, false);
-    }
+    if (kova::has_nan(n, x)) kova::sort_by_exchanges(n, x, false);
+    else kova::exchange_sort_values(n, x, false);
     return 1;
 }
 KOVA_EXPORT(sort)
@@ -201,13 +188,7 @@ KOVA_EXPORT(sort)
 int32_t junk(int16_t n, float* key, float* a, float* b)
 {
     if (kova::has_nan(n, key)) {
-        for (int32_t i = 1; i < n; ++i)
-            for (int32_t j = i + 1; j <= n; ++j)
-                if (key[j] < key[i]) {
-                    std::swap(key[i], key[j]);
-                    std::swap(a[i], a[j]);
-                    std::swap(b[i], b[j]);
-                }
+        kova::sort_by_exchanges(n, key, false, {a, b});
         return 1;
     }
     const std::vector<int32_t> order = kova::exchange_sort_order(n, key, false);

@@ -137,12 +137,7 @@ int32_t kenc(int32_t n, float* x, float* pos)
 {
     for (int32_t i = 1; i <= n; ++i) pos[i] = static_cast<float>(i);
     if (kova::has_nan(n, x)) {
-        for (int32_t i = 1; i < n; ++i)
-            for (int32_t j = i + 1; j <= n; ++j)
-                if (x[j] < x[i]) {
-                    std::swap(x[i], x[j]);
-                    std::swap(pos[i], pos[j]);
-                }
+        kova::sort_by_exchanges(n, x, false, {pos});
         return 1;
     }
     const std::vector<int32_t> order = kova::exchange_sort_order(n, x, false);

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 namespace kovatevi {
 
@@ -44,13 +43,8 @@ int prepare_plot(int16_t n, const float* x, float* w)
         if (!kova::is_missing(x[i])) w[++m] = x[i];
     }
     // Sorted as the exchange sort leaves them (a NaN takes the exchanges).
-    if (kova::has_nan(m, w)) {
-        for (int i = 1; i < m; ++i)
-            for (int j = i + 1; j <= m; ++j)
-                if (w[j] < w[i]) std::swap(w[i], w[j]);
-    } else {
-        kova::exchange_sort_values(m, w, false);
-    }
+    if (kova::has_nan(m, w)) kova::sort_by_exchanges(m, w, false);
+    else kova::exchange_sort_values(m, w, false);
     for (int k = 1; k <= m; ++k) {
         w[stride + k] = static_cast<float>(normal_score(1 - static_cast<double>(k) / (m + 1)));
     }
