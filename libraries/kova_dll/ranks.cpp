@@ -4,6 +4,7 @@
 // and exchange sorts exactly; a NaN, which orders nothing, takes the
 // exchanges themselves.
 #include "exchange_sort.h"
+#include "float_key.h"
 #include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
@@ -80,16 +81,6 @@ void life_by_exchanges(int32_t n, float* u)
             if (u[j] == u[i]) u[j] = kRepeat;
         }
 }
-
-// Float equality as a hash key: -0 and +0 are one value.
-struct FloatHash {
-    size_t operator()(float v) const
-    {
-        uint32_t b = 0;
-        if (v != 0.0f) std::memcpy(&b, &v, sizeof b);
-        return std::hash<uint32_t>()(b);
-    }
-};
 
 }  // namespace
 
@@ -241,7 +232,7 @@ int32_t gory(int16_t n, int16_t maxk, float* x, float* cat, int16_t* k, int16_t*
     }
     int32_t found = 1;
     if (maxk >= 1) cat[1] = x[i];
-    std::unordered_set<float, FloatHash> known{x[i]};
+    std::unordered_set<float, kova::FloatKeyHash> known{x[i]};
     for (++i; i <= n && found <= maxk; ++i) {
         const float v = x[i];
         if (kova::is_missing(v) || !known.insert(v).second) continue;

@@ -1,9 +1,12 @@
 // Joining two data sets on an ID variable: the matching samples, then the
 // joined rows.
+#include "float_key.h"
 #include "kovasexi.h"
 #include "routine_table.h"
 
+#include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 namespace kovasexi {
 
@@ -12,9 +15,13 @@ namespace kovasexi {
 // its search. IDs are compared exactly, missing codes included.
 int32_t idch(int16_t count1, int16_t count2, float* id1, float* id2, int16_t* idx, int16_t* cnt)
 {
+    // The last sample of each ID of id2 (-0 and +0 one ID; a NaN matches
+    // nothing), found by a table instead of a search of every sample.
+    std::unordered_map<float, int16_t, kova::FloatKeyHash> last;
+    for (int32_t j = 1; j <= count2; ++j)
+        if (!std::isnan(id2[j])) last[id2[j]] = static_cast<int16_t>(j);
     for (int32_t i = 1; i <= count1; ++i) {
-        for (int32_t j = 1; j <= count2; ++j)
-            if (id2[j] == id1[i]) idx[i] = static_cast<int16_t>(j);
+        if (const auto found = last.find(id1[i]); found != last.end()) idx[i] = found->second;
         if (idx[i] > 0) ++*cnt;
     }
     return 1;

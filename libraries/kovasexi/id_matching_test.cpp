@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -67,6 +69,35 @@ TEST(KovasexiIdMatching, JoinWritesNoRowBeyondItsMatrix)
     EXPECT_EQ(O[0], -1.0f);
     EXPECT_EQ(O[2], -1.0f);
     EXPECT_EQ(O[4], -1.0f);
+}
+
+// The table of last samples against the search of every sample it replaced,
+// on random IDs with repeats, missing codes, zeros of both signs and NaN.
+TEST(KovasexiIdMatching, LastMatchAsTheSearchOfEverySample)
+{
+    std::mt19937 gen(111);
+    auto id = [&] {
+        const unsigned k = gen() % 20;
+        return k == 0 ? -0.0f : k == 1 ? std::nanf("") : k == 2 ? -999.0f : static_cast<float>(k % 9);
+    };
+    for (int round = 0; round < 200; ++round) {
+        const int n1 = static_cast<int>(gen() % 150), n2 = static_cast<int>(gen() % 150);
+        std::vector<float> id1(n1 + 1), id2(n2 + 1);
+        for (float& v : id1) v = id();
+        for (float& v : id2) v = id();
+        std::vector<int16_t> idx(n1 + 1), old_idx;
+        for (int16_t& v : idx) v = static_cast<int16_t>(gen() % 3);
+        old_idx = idx;
+        int16_t cnt = 5, old_cnt = 5;
+        for (int i = 1; i <= n1; ++i) {
+            for (int j = 1; j <= n2; ++j)
+                if (id2[j] == id1[i]) old_idx[i] = static_cast<int16_t>(j);
+            if (old_idx[i] > 0) ++old_cnt;
+        }
+        kovasexi::idch(static_cast<int16_t>(n1), static_cast<int16_t>(n2), id1.data(), id2.data(), idx.data(), cnt);
+        ASSERT_EQ(idx, old_idx) << "round " << round;
+        ASSERT_EQ(cnt, old_cnt) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 // The ID table has N1 + N2 rows (stride N1 + N2 + 1) and two columns: the
 // IDs of the first set, then those of the second, and for each ID how often
 // it was found. -999 marks a row without an ID.
+#include "exchange_sort.h"
 #include "kovatevi.h"
 #include "routine_table.h"
 
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kovatevi {
 
@@ -26,17 +29,23 @@ int32_t idgo(int16_t N1, int16_t N2, float* V, int16_t* m)
     const int32_t s = n + 1;
     float* id = V;
     float* count = V + s;
-    for (int32_t j = 1; j <= n; ++j) {
-        if (id[j] == kNoId) continue;
-        int32_t found = 0;
-        for (int32_t l = j; l <= n; ++l) {
-            if (id[l] != id[j]) continue;
-            ++found;
-            count[j] = static_cast<float>(found);
-            if (found == 2) {
-                id[l] = kNoId;
-                break;
-            }
+    // The rows of each ID in their order (sorted once, n log n): the first
+    // of every two gets the count 2 and the second loses its ID; a row left
+    // over gets 1. A NaN equals no row, not even its own, and gets no count.
+    std::vector<float> ids{0.0f};
+    std::vector<int32_t> row;
+    for (int32_t j = 1; j <= n; ++j)
+        if (id[j] != kNoId && !std::isnan(id[j])) {
+            ids.push_back(id[j]);
+            row.push_back(j);
+        }
+    const std::vector<int32_t> order = kova::stable_ascending_order(static_cast<int32_t>(row.size()), ids.data());
+    for (size_t a = 0, b; a < order.size(); a = b) {
+        for (b = a + 1; b < order.size() && ids[order[b]] == ids[order[a]]; ++b) {}
+        for (size_t p = a; p < b; p += 2) {
+            const int32_t j = row[order[p] - 1];
+            count[j] = p + 1 < b ? 2.0f : 1.0f;
+            if (p + 1 < b) id[row[order[p + 1] - 1]] = kNoId;
         }
     }
     int32_t rows = N1 > 0 ? N1 : 0;

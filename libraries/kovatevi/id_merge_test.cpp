@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -102,6 +105,48 @@ TEST(KovateviIdMerge, RowCountBeyondSixteenBitsStaysAtItsLargest)
     int16_t m = 0;
     kovatevi::idgo(20000, 12800, V.data(), m);
     EXPECT_EQ(m, 32767);
+}
+
+// The pairing of sorted IDs against the search of every later row it
+// replaced, on random IDs with repeats, missing rows, zeros of both signs
+// and NaN.
+TEST(KovateviIdMerge, IdListAsTheSearchOfEveryLaterRow)
+{
+    std::mt19937 gen(175);
+    for (int round = 0; round < 200; ++round) {
+        const int n1 = static_cast<int>(gen() % 120), n2 = static_cast<int>(gen() % 120), n = n1 + n2;
+        std::vector<float> ids(n);
+        for (float& v : ids) {
+            const unsigned k = gen() % 20;
+            v = k == 0 ? -0.0f : k == 1 ? std::nanf("") : k == 2 ? -999.0f : static_cast<float>(k % 11);
+        }
+        std::vector<float> v = id_table(ids), old = v;
+        float* id = old.data();
+        float* count = old.data() + n + 1;
+        for (int j = 1; j <= n; ++j) {
+            if (id[j] == -999.0f) continue;
+            int found = 0;
+            for (int l = j; l <= n; ++l) {
+                if (id[l] != id[j]) continue;
+                count[j] = static_cast<float>(++found);
+                if (found == 2) {
+                    id[l] = -999.0f;
+                    break;
+                }
+            }
+        }
+        int rows = n1;
+        for (int j = n1 + 1; j <= n; ++j) {
+            if (id[j] == -999.0f) continue;
+            ++rows;
+            id[rows] = id[j];
+            count[rows] = count[j];
+        }
+        int16_t m = -1;
+        kovatevi::idgo(static_cast<int16_t>(n1), static_cast<int16_t>(n2), v.data(), m);
+        ASSERT_EQ(m, rows) << "round " << round;
+        ASSERT_EQ(std::memcmp(v.data(), old.data(), v.size() * sizeof(float)), 0) << "round " << round;
+    }
 }
 
 }  // namespace
