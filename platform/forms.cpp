@@ -31,8 +31,8 @@
 #include <QThread>
 #include <QTimer>
 
-#include <clocale>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
