@@ -2,6 +2,8 @@
 // chi-square probabilities in percent, the inverse F, log-gamma, the normal
 // distribution function (alone and for an array), the normal density and the
 // critical correlation coefficient. All arithmetic is in double precision.
+// A statistic that is not a number gives a result that is not a number: a
+// p-value of 0 or 100 would be read as a decision.
 #include "kova_dll.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
@@ -255,6 +257,10 @@ KOVA_EXPORT(tval)
 int32_t fval(float f, float df1, float df2, double* p)
 {
     const double ff = f, d1 = df1, d2 = df2;
+    if (std::isnan(ff)) {
+        *p = ff;
+        return 1;
+    }
     if (!(d1 >= 1) || !(d2 >= 1)) {
         *p = 100;
         return 1;
@@ -295,7 +301,11 @@ int32_t cval(float chi, float df, double* p)
 {
     const double x = chi, d = df;
     double prob;
-    if (!(x > 0) || !(d >= 1)) {
+    if (std::isnan(x)) {
+        prob = x;
+    } else if (x == INFINITY && d >= 1) {
+        prob = 0;
+    } else if (!(x > 0) || !(d >= 1)) {
         prob = 1;
     } else if (d <= 100 && x <= 100) {
         prob = chi_square_closed(x, static_cast<int>(d));
@@ -303,7 +313,7 @@ int32_t cval(float chi, float df, double* p)
         prob = chi_square_series(x, d);
     }
     // The odd-df polynomial can overshoot 1 by a few 1e-7 at tiny chi.
-    *p = std::clamp(prob, 0.0, 1.0) * 100;
+    *p = std::isnan(prob) ? prob : std::clamp(prob, 0.0, 1.0) * 100;
     return 1;
 }
 KOVA_EXPORT(cval)
@@ -315,6 +325,10 @@ KOVA_EXPORT(cval)
 int32_t pval(float q, float df1, float df2, double* f)
 {
     const double qq = q, n1 = series_df(df1), n2 = series_df(df2);
+    if (std::isnan(qq)) {
+        *f = qq;
+        return 1;
+    }
     if (qq < 0.000001 || n1 == 0 || n2 == 0) {
         *f = 9999.99;
         return 1;

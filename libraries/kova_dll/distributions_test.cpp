@@ -633,3 +633,54 @@ TEST(Mcor, CriticalCorrelation)
         EXPECT_EQ(r, 1) << n;
     }
 }
+
+// A statistic that is not a number gives a p-value that is not a number
+// (never 0 %, which would print as highly significant, nor 100 %); an
+// infinite one gives the limit where the tail decides it. pt, pf, pchisq,
+// pnorm, dnorm and qf of R do the same.
+TEST(PValues, NotANumberInNotANumberOut)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* call;
+        double got;
+        double want;  // NaN: not a number
+    } rows[] = {
+        {"tval(NaN, 5)", tval(kNaN, 5), NAN},               // 2*pt(-abs(NaN), 5)
+        {"tval(inf, 5)", tval(inf, 5), 0},                  // 2*pt(-Inf, 5)
+        {"tval(-inf, 1)", tval(-inf, 1), 0},                // 2*pt(-Inf, 1)
+        {"fval(NaN, 3, 10)", fval(kNaN, 3, 10), NAN},       // pf(NaN, 3, 10, lower=FALSE)
+        {"fval(inf, 3, 10)", fval(inf, 3, 10), 0},          // pf(Inf, 3, 10, lower=FALSE)
+        {"fval(-inf, 3, 10)", fval(-inf, 3, 10), 100},      // 100*pf(-Inf, 3, 10, lower=FALSE)
+        {"cval(NaN, 4)", cval(kNaN, 4), NAN},               // pchisq(NaN, 4, lower=FALSE)
+        {"cval(inf, 4)", cval(inf, 4), 0},                  // pchisq(Inf, 4, lower=FALSE)
+        {"cval(inf, 150)", cval(inf, 150), 0},              // pchisq(Inf, 150, lower=FALSE)
+        {"cval(-inf, 4)", cval(-inf, 4), 100},              // 100*pchisq(-Inf, 4, lower=FALSE)
+        {"norm(NaN)", norm(kNaN), NAN},                     // pnorm(NaN)
+        {"norm(inf)", norm(inf), 1},                        // pnorm(Inf)
+        {"norm(-inf)", norm(-inf), 0},                      // pnorm(-Inf)
+        {"pval(NaN, 3, 10)", pval(kNaN, 3, 10), NAN},       // qf(NaN, 3, 10)
+    };
+    for (const auto& row : rows) {
+        if (std::isnan(row.want))
+            EXPECT_TRUE(std::isnan(row.got)) << row.call << " = " << row.got;
+        else
+            EXPECT_EQ(row.got, row.want) << row.call;
+    }
+    double d = -1;
+    kova_dll::nor1(kNaN, d);
+    EXPECT_TRUE(std::isnan(d));
+    kova_dll::nor1(inf, d);
+    EXPECT_EQ(d, 0);  // dnorm(Inf)
+    double r = -1;
+    kova_dll::mcor(NAN, 10, r);
+    EXPECT_TRUE(std::isnan(r)) << r;
+
+    // A value that is not a number has no tail: its p is not a number, the
+    // others keep theirs when mean and sd are given.
+    double x[4] = {0, 1, NAN, 3}, p[4] = {};
+    double mean = 2, sd = 1;
+    kova_dll::pelo(3, 1, x, p, mean, sd);
+    EXPECT_NEAR(p[1], 0.15865659820952605, 1e-12);  // pt(-1, 90000)
+    EXPECT_TRUE(std::isnan(p[2]));
+}

@@ -75,9 +75,14 @@ KOVA_EXPORT(caau)
 
 // Two-sided exact probability of a split as uneven as b : c under even odds:
 // twice the binomial tail of the smaller count, 1 for an even split
-// (including b = c = 0, no discordant pair).
+// (including b = c = 0, no discordant pair). A count that is not a finite
+// number gives a p that is not a number.
 int32_t mcne(float b, float c, double* p)
 {
+    if (!std::isfinite(b) || !std::isfinite(c)) {
+        *p = NAN;
+        return 1;
+    }
     double lo = b, other = c;
     if (lo > other) std::swap(lo, other);
     const double n = lo + other;

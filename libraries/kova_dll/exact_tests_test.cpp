@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +90,15 @@ TEST(Mcne, ExactTwoSidedSignTestAgainstR)
         double p = -1;
         kova_dll::mcne(k.b, k.c, p);
         EXPECT_NEAR(p, k.p, 1e-11 * k.p) << k.b << " : " << k.c;
+    }
+    // A count that is not a finite number has no binomial tail: the p is not
+    // a number (a NaN count once ran the tail sum 2^31 steps).
+    for (float bad : {NAN, INFINITY}) {
+        double p = -1;
+        kova_dll::mcne(bad, 4, p);
+        EXPECT_TRUE(std::isnan(p)) << bad;
+        kova_dll::mcne(4, bad, p);
+        EXPECT_TRUE(std::isnan(p)) << bad;
     }
 }
 
