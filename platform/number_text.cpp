@@ -50,8 +50,9 @@ int significant_digits(T v, int sig, char* digits, int& exp10)
 template <typename T>
 std::string basic_digits(T v, int sig, char exp_letter, int exp_digits)
 {
-    if (v == 0 || std::isnan(v)) return "0";
-    if (std::isinf(v)) return v < 0 ? "-1.#INF" : "1.#INF";
+    // A NaN or an infinity printed as a number would read as a result.
+    if (!std::isfinite(v)) raise_error(kOverflow);
+    if (v == 0) return "0";
     char digits[32];
     int e = 0;
     const int n = significant_digits(v, sig, digits, e);

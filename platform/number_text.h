@@ -10,7 +10,8 @@
 // exponent form ("1.5E+07", "1D+016") is used when the fixed form would need
 // more digits before the point than that, or more of them after it. A single
 // writes its exponent with "E" and at least two digits, a double with "D"
-// and three.
+// and three. A value that is not finite (NaN, infinity) raises the overflow
+// error (6): it is never printed as a number.
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -109,6 +110,37 @@ TEST(NumberText, DigitsRoundAsPrintfDoes)
         if (!std::isfinite(d)) continue;
         std::snprintf(ref, sizeof ref, "%.14e", d);
         ASSERT_EQ(value_of(number_digits(d)), std::strtod(ref, nullptr)) << ref;
+    }
+}
+
+// A value that is not finite has no print form: printing it raises the
+// overflow error (6), as the masks do, instead of showing a plausible " 0 ".
+TEST(NumberText, NumbersThatAreNotFiniteRaiseOverflow)
+{
+    const float nanf = std::nanf(""), inff = INFINITY;
+    const double nand = std::nan(""), infd = INFINITY;
+    const struct {
+        const char* call;
+        std::function<std::string()> form;
+    } cases[] = {
+        {"print_form(NaN single)", [&] { return print_form(nanf); }},
+        {"print_form(-inf single)", [&] { return print_form(-inff); }},
+        {"print_form(NaN double)", [&] { return print_form(nand); }},
+        {"print_form(inf double)", [&] { return print_form(infd); }},
+        {"text_form(inf single)", [&] { return text_form(inff); }},
+        {"text_form(NaN double)", [&] { return text_form(nand); }},
+        {"csv_form(NaN single)", [&] { return csv_form(nanf); }},
+        {"csv_form(inf single)", [&] { return csv_form(inff); }},
+        {"csv_form(-inf double)", [&] { return csv_form(-infd); }},
+        {"number_digits(NaN single)", [&] { return number_digits(nanf); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            std::string text = c.form();
+            ADD_FAILURE() << c.call << " gave \"" << text << "\"";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), kOverflow) << c.call;
+        }
     }
 }
 
