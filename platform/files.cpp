@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +40,52 @@ int errno_error(int err)
 }
 
 namespace {
+
+// The file that a replacing write replaces: the final target of a symbolic
+// link (the link itself stays), else the path itself.
+fs::path replaced_file(const fs::path& path)
+{
+    fs::path p = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p;
+}
+
+// Creates the new file of a replacing write, unique and hidden, in the
+// folder of `target`: with the mode of the file it replaces, or for a new
+// file with the mode any new file gets (0666 less the umask, which the
+// system applies). Gives the open descriptor and its name, or -1 with errno.
+int create_replacement(const fs::path& target, std::string& temp)
+{
+    static thread_local std::mt19937 random(std::random_device{}());
+    const std::string stem = (target.has_parent_path() ? target.parent_path().string() : std::string(".")) + "/." +
+                             target.filename().string() + ".";
+    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = stem;
+        for (int i = 0; i < 6; ++i) temp += letters[random() % (sizeof letters - 1)];
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat old;
+        if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+            int e = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            errno = e;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 [[noreturn]] void raise_errno(const std::string& path)
 {
@@ -174,21 +222,19 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
     }
     case FileMode::Output:
         if (replace_when_complete) {
-            fs::path target(path);
-            std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-            std::string tmpl = dir + "/." + target.filename().string() + ".XXXXXX";
-            int fd = ::mkstemp(tmpl.data());
+            target_path_ = replaced_file(path).string();
+            std::string temp;
+            int fd = create_replacement(target_path_, temp);
             if (fd < 0) raise_errno(path);
-            ::fchmod(fd, 0644 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
             f_ = ::fdopen(fd, "wb");
             if (!f_) {
                 int e = errno;
                 ::close(fd);
-                ::unlink(tmpl.c_str());
+                ::unlink(temp.c_str());
                 errno = e;
                 raise_errno(path);
             }
-            temp_path_ = tmpl;
+            temp_path_ = temp;
         } else {
             f_ = std::fopen(path.c_str(), "wb");
             if (!f_) raise_errno(path);
@@ -239,7 +285,7 @@ void TextFile::close()
     if (!temp_path_.empty()) {
         std::string tmp = temp_path_;
         temp_path_.clear();
-        if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) {
+        if (ok && ::rename(tmp.c_str(), target_path_.c_str()) != 0) {
             ok = false;
             e = errno;
         }

@@ -32,7 +32,9 @@ public:
     // Output creates the file anew (an old one is deleted first); with
     // `replace_when_complete` the text goes to a temporary file in the same
     // folder that replaces the old file only at close(), so a write that
-    // fails never loses it. Append adds to the end (creating the file).
+    // fails never loses it; the new file keeps the old one's mode, and a
+    // symbolic link keeps pointing at its target, which is the file
+    // replaced. Append adds to the end (creating the file).
     void open(const std::string& path, FileMode mode, bool replace_when_complete = false);
     // Closes the file; for a replacing output, renames the new file over the
     // old one. Raises the error of a failed write.
@@ -73,7 +75,7 @@ private:
     void check_write();
 
     FILE* f_ = nullptr;
-    std::string path_, temp_path_;
+    std::string path_, temp_path_, target_path_;
     FileMode mode_ = FileMode::Input;
     std::vector<char> in_;
     size_t in_pos_ = 0, in_end_ = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kova;
@@ -156,6 +157,38 @@ TEST_F(Files, ReplacingWriteKeepsTheOldFileUntilComplete)
 
     write_file_bytes_replacing("data.txt", "1\r\n2\r\n");
     EXPECT_EQ(read_file_bytes("data.txt"), "1\r\n2\r\n");
+}
+
+// A replacing write keeps the replaced file's mode (a file readable only by
+// its owner stays so) and writes through a symbolic link to its target; a
+// new file gets the mode that any new file gets.
+TEST_F(Files, ReplacingWriteKeepsModeAndLinks)
+{
+    auto mode = [](const char* name) { return fs::status(name).permissions() & fs::perms::all; };
+    for (auto perms : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
+        put("own.txt", "old\r\n");
+        fs::permissions("own.txt", perms);
+        write_file_bytes_replacing("own.txt", "new\r\n");
+        EXPECT_EQ(read_file_bytes("own.txt"), "new\r\n");
+        EXPECT_EQ(mode("own.txt"), perms) << std::oct << static_cast<int>(perms);
+    }
+
+    fs::create_directories("real");
+    put("real/data.txt", "old\r\n");
+    fs::permissions("real/data.txt", fs::perms(0600));
+    fs::create_symlink("real/data.txt", "link.txt");
+    fs::create_symlink("link.txt", "link2.txt");
+    write_file_bytes_replacing("link2.txt", "through\r\n");
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_TRUE(fs::is_symlink("link2.txt"));
+    EXPECT_EQ(read_file_bytes("real/data.txt"), "through\r\n");
+    EXPECT_EQ(mode("real/data.txt"), fs::perms(0600));
+    EXPECT_EQ(std::distance(fs::directory_iterator("real"), fs::directory_iterator()), 1);
+
+    const mode_t mask = ::umask(022);
+    write_file_bytes_replacing("fresh.txt", "1\r\n");
+    ::umask(mask);
+    EXPECT_EQ(mode("fresh.txt"), fs::perms(0644));
 }
 
 TEST_F(Files, PlatformNamesMapToTheInstallationFolder)

@@ -6,6 +6,7 @@
 #include "text.h"
 #include "trace.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -364,11 +365,14 @@ void Form::save_picture(std::string_view file, int x, int y, int width, int heig
         shot = full;
     }
     std::string path(file);
-    std::string temp = path + ".part";
-    if (!shot.convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(temp), "BMP"))
+    // Encoded in memory, then written by the one replacing write: an old
+    // picture stays until the new one is whole, and no other file is touched.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!shot.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
         raise_error(kDeviceIoError, "cannot write " + path);
-    delete_if_exists(path);
-    rename_file(temp, path);
+    write_file_bytes_replacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     trace_line("picture " + path + " " + std::to_string(width) + "x" + std::to_string(height));
 }
 

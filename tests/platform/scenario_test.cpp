@@ -32,6 +32,7 @@ protected:
 
 TEST_F(Scenario, EveryKindOfInputReachesTheProgram)
 {
+    put("kovatemp.bmp.part", "a file of the user's own");  // the saved picture leaves it alone
     ASSERT_EQ(run("kovatgui", R"(# each line is one input event
 key d
 click BUTTON1
@@ -103,6 +104,8 @@ key q
     EXPECT_EQ(bmp.pixelColor(20, 50), QColor(255, 0, 0));     // box outline in colour 5
     EXPECT_EQ(bmp.pixelColor(300, 50), QColor(128, 0, 0));    // filled circle in colour 4
     EXPECT_EQ(bmp.pixelColor(600, 300), QColor(255, 255, 255));
+
+    EXPECT_EQ(read("kovatemp.bmp.part"), "a file of the user's own");
 
     // The PDF of the last job: two pages.
     std::string pdf = read("print.pdf");
