@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "menu.h"
 #include "programs.h"
+#include "runtime_error.h"
 
 #include <exception>
 
@@ -11,8 +12,10 @@ int main(int argc, char** argv)
     kova::program_start(argc, argv);
     try {
         menu::menu_start_up();
-    } catch (const std::exception&) {
+    } catch (const kova::RunTimeError&) {
         // A run-time error ends the menu without a message.
+    } catch (const std::exception& e) {
+        kova::end_on_unexpected_error(e.what());
     }
     kova::end_program_now();
 }

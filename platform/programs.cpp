@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -135,8 +136,46 @@ void set_end_hook(std::function<void()> hook) { end_hook() = std::move(hook); }
 
 std::string command_text() { return command(); }
 
+namespace {
+
+// What std::terminate does: the exception in flight, if any, is an error
+// that the program did not expect.
+[[noreturn]] void on_terminate()
+{
+    std::string what = "terminated without an exception";
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const RunTimeError& r) {
+            what = "run-time error " + std::to_string(r.number()) + " (" + r.what() + ")";
+        } catch (const std::exception& x) {
+            what = x.what();
+        } catch (...) {
+            what = "an exception of unknown type";
+        }
+    }
+    end_on_unexpected_error(what);
+}
+
+}  // namespace
+
+void end_on_unexpected_error(std::string_view what)
+{
+    const std::string text = "unexpected error: " + std::string(what);
+    std::fprintf(stderr, "%s: %s\n", program_name().c_str(), text.c_str());
+    std::fflush(stderr);
+    try {
+        trace_line(text);
+    } catch (...) {
+        // The transcript is a record; the error is on stderr already.
+    }
+    std::fflush(nullptr);
+    std::_Exit(kUnexpectedErrorExit);
+}
+
 void set_command_line(int argc, char** argv)
 {
+    std::set_terminate(on_terminate);
     std::string text;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) text += ' ';

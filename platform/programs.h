@@ -42,9 +42,20 @@ void set_end_hook(std::function<void()> hook);
 // Ends the program with code 0 after the end hook.
 [[noreturn]] void end_program_now();
 
+// The exit code of a program ended by an error it did not expect.
+constexpr int kUnexpectedErrorExit = 70;
+// Ends the program after an error that it did not expect (an exception that
+// no error exit takes): the error's text goes to stderr and the transcript,
+// and the program ends with kUnexpectedErrorExit. An exception that leaves
+// main, or any other path to std::terminate, ends here too once
+// set_command_line has run. A program's main catches its run-time errors
+// where its error exit stands and passes any other exception here.
+[[noreturn]] void end_on_unexpected_error(std::string_view what);
+
 // The argument text the program was started with ("" when none).
 std::string command_text();
-// Called once by main with its arguments.
+// Called once by main with its arguments; also sets the ending of an
+// exception that nothing catches (end_on_unexpected_error).
 void set_command_line(int argc, char** argv);
 
 // The executable that a name stands for: a program of the package in the

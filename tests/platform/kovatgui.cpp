@@ -8,6 +8,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 
+#include <stdexcept>
 #include <string>
 
 using namespace kova;
@@ -191,6 +192,8 @@ int main(int argc, char** argv)
             f.print_line("back");
         } else if (k == "x") {
             chain_program("kovatgu2.exe", "chained");
+        } else if (k == "u") {
+            throw std::logic_error("a fault of the program");  // caught nowhere
         } else if (k == "e") {
             Control e = f.control("EDIT1");
             e.set_text("a\r\nb\r\n");

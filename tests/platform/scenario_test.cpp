@@ -125,6 +125,15 @@ TEST_F(Scenario, ChainHandsTheScriptToTheNextProgram)
     EXPECT_TRUE(has(t, "[kovatgu2] < answer OK"));
 }
 
+// An exception that no error exit takes ends the program with its text on
+// stderr and in the transcript and a code that is not success.
+TEST_F(Scenario, AnUnexpectedErrorIsReportedAndEndsWithAFailureCode)
+{
+    EXPECT_EQ(run("kovatgui", "key u\n"), 70);
+    EXPECT_TRUE(has(stderr_text(), "kovatgui: unexpected error: a fault of the program")) << stderr_text();
+    EXPECT_TRUE(has(trace, "[kovatgui] unexpected error: a fault of the program")) << trace;
+}
+
 TEST_F(Scenario, AScriptThatDoesNotFitStopsTheProgram)
 {
     struct Case {
