@@ -40,7 +40,10 @@ const std::vector<Line>& lines()
             std::string first = text.substr(0, space);
             if (first.size() > 1 && first.back() == ':') {
                 line.program = first.substr(0, first.size() - 1);
-                text = space == std::string::npos ? "" : text.substr(text.find_first_not_of(' ', space));
+                size_t event = space == std::string::npos ? space : text.find_first_not_of(' ', space);
+                if (event == std::string::npos)
+                    fail("line " + std::to_string(number) + " names the program " + line.program + " but no input");
+                text = text.substr(event);
                 space = text.find(' ');
             }
             line.event.command = text.substr(0, space);

@@ -151,6 +151,8 @@ TEST_F(Scenario, AScriptThatDoesNotFitStopsTheProgram)
         {"edit TEXT1 x\n", "line 1: no edit box TEXT1"},
         {"key p\nprint OK 2 3\n", "line 2: the dialog offers pages 1 to 2"},
         {"key p\nprint CANCEL 1 1\n", "line 2: a print dialog takes OK, CANCEL or OK FROM TO"},
+        {"key a\nkovatgu2:   \n", "line 2 names the program kovatgu2 but no input"},
+        {"kovatgui:\n", "line 1 names the program kovatgui but no input"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run("kovatgui", c.script), 3) << c.script;
