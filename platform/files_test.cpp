@@ -203,3 +203,38 @@ TEST_F(Files, PlatformNamesMapToTheInstallationFolder)
     put("kovatlib.so", "");
     EXPECT_EQ(file_size("kovatlib.so"), 0);  // the work folder's own file comes first
 }
+
+// The runtime folder of the window system: the usual name when it is this
+// user's own folder (made private), a new private folder when the usual
+// name is a link or belongs to someone else.
+TEST_F(Files, RuntimeFolderIsPrivateToTheUser)
+{
+    const std::string parent = dir.string(), usual = parent + "/runtime-" + std::to_string(::getuid());
+    auto private_folder = [](const std::string& p) {
+        struct stat st;
+        return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+               (st.st_mode & 0777) == 0700;
+    };
+    EXPECT_EQ(private_runtime_folder(parent), usual);  // made anew
+    EXPECT_TRUE(private_folder(usual));
+    fs::permissions(usual, fs::perms(0755));
+    EXPECT_EQ(private_runtime_folder(parent), usual);  // this user's own, made private again
+    EXPECT_TRUE(private_folder(usual));
+
+    fs::remove(usual);
+    fs::create_directories(parent + "/elsewhere");
+    fs::create_symlink(parent + "/elsewhere", usual);
+    std::string got = private_runtime_folder(parent);
+    EXPECT_NE(got, usual);
+    EXPECT_EQ(got.rfind(usual + "-", 0), 0u) << got;
+    EXPECT_TRUE(private_folder(got)) << got;
+
+    if (::getuid() == 0) {  // only the superuser can give a folder to someone else
+        fs::remove(usual);
+        fs::create_directories(usual);
+        ASSERT_EQ(::chown(usual.c_str(), 65534, 65534), 0);
+        got = private_runtime_folder(parent);
+        EXPECT_NE(got, usual);
+        EXPECT_TRUE(private_folder(got)) << got;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kova {
@@ -31,6 +32,18 @@ void enter_work_folder()
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::filesystem::current_path(folder, ec);
+}
+
+std::string private_runtime_folder(const std::string& parent)
+{
+    const std::string dir = parent + "/runtime-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    struct stat st;
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        ((st.st_mode & 077) == 0 || ::chmod(dir.c_str(), 0700) == 0))
+        return dir;
+    std::string fresh = dir + "-XXXXXX";
+    return ::mkdtemp(fresh.data()) ? fresh : std::string();
 }
 
 }  // namespace kova

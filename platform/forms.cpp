@@ -496,9 +496,8 @@ void program_start(int argc, char** argv)
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         // The window system wants a private runtime folder; make the one it
         // would choose itself, without its warning.
-        std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
-        ::mkdir(dir.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+        std::string dir = private_runtime_folder();
+        if (!dir.empty()) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
     static int qt_argc = 1;
     static char* qt_argv[] = {argv[0], nullptr};
