@@ -63,12 +63,18 @@ void switch_clipboard_watch()
     bool on = state.clipboard_watch == 1;
     f.set_menu_checked("CLIP1", on);
     f.set_menu_checked("CLIP2", !on);
-    if (on) {
-        kova::delete_if_exists("kovaclip.kvb");
-    } else if (!kova::file_exists("kovaclip.kvb")) {
-        kova::TextFile out("kovaclip.kvb", kova::FileMode::Output);
-        out.write_line("clipboard");
-        out.close();
+    // The setting file keeps the choice for the next start; when it cannot
+    // be written or deleted (a read-only work folder) the choice holds for
+    // this run only.
+    try {
+        if (on) {
+            kova::delete_if_exists("kovaclip.kvb");
+        } else if (!kova::file_exists("kovaclip.kvb")) {
+            kova::TextFile out("kovaclip.kvb", kova::FileMode::Output);
+            out.write_line("clipboard");
+            out.close();
+        }
+    } catch (const kova::RunTimeError&) {
     }
 }
 

@@ -272,6 +272,20 @@ TEST_F(Menu, ClipboardWatchSwitch)
     ASSERT_EQ(run("menu CLIP1\nclose\n"), 0) << stderr_text();
     EXPECT_FALSE(exists("kovaclip.kvb"));
 
+    // A setting file that cannot be written (here a link into a missing
+    // folder) or deleted (here a folder) leaves the menu running.
+    fs::create_symlink(root / "missing" / "kovaclip.kvb", home / "kovaclip.kvb");
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run("menu CLIP2\nmenu CLIP1\nclose\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("< menu CLIP1")) << trace;
+    EXPECT_TRUE(has("< close")) << trace;
+    fs::remove(home / "kovaclip.kvb");
+    fs::create_directories(home / "kovaclip.kvb" / "inside");
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run("menu CLIP1\nclose\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("< close")) << trace;
+    fs::remove_all(home / "kovaclip.kvb");
+
     // A kovatemp.txt of the text file printer starts the watch switched
     // off: a table on the clipboard goes unnoticed.
     put("kova.kvb", " 4 \r\n");
