@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -28,9 +29,12 @@ void convert_run(iconv_t cd, std::string_view in, bool from_sjis_side, std::stri
             // An invalid or incomplete sequence: replace one unit and go on.
             size_t skip = 1;
             if (!from_sjis_side) {
+                // A lead byte and the continuation bytes (10xxxxxx) that
+                // follow it, up to its sequence's length: a byte that is not
+                // a continuation starts the next unit.
                 unsigned char c = static_cast<unsigned char>(*p);
-                skip = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-                if (skip > left) skip = left;
+                size_t units = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+                while (skip < units && skip < left && (static_cast<unsigned char>(p[skip]) & 0xC0) == 0x80) ++skip;
             }
             out += '?';
             p += skip;
@@ -107,12 +111,12 @@ std::string sjis_mid(std::string_view utf8, int start, int width, bool pad_split
     if (start < 1) start = 1;
     if (width <= 0) return {};
     std::string s = to_sjis(utf8);
-    int n = static_cast<int>(s.size());
-    int from = start - 1, to = from + width;  // bytes [from, to)
+    const int64_t n = static_cast<int64_t>(s.size());
+    const int64_t from = start - 1, to = from + width;  // bytes [from, to); no int overflow
     std::string out;
-    int i = 0;
+    int64_t i = 0;
     while (i < n && i < to) {
-        int len = (sjis_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < n) ? 2 : 1;
+        const int64_t len = (sjis_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < n) ? 2 : 1;
         if (i + len <= from) {
             i += len;
             continue;
@@ -121,7 +125,7 @@ std::string sjis_mid(std::string_view utf8, int start, int width, bool pad_split
             // A character straddling either end of the cut.
             if (pad_split) out += ' ';
         } else {
-            out.append(s, i, len);
+            out.append(s, static_cast<size_t>(i), static_cast<size_t>(len));
         }
         i += len;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace kova;
 
 TEST(Text, ShiftJisConversionBothWays)
@@ -21,6 +23,20 @@ TEST(Text, ShiftJisConversionBothWays)
     EXPECT_EQ(from_sjis("\x95\x5c\\\x83\x5c" "1"), "表\\ソ1");
     EXPECT_EQ(from_sjis("\x82\x0a" "2"), "?\n2");
     EXPECT_EQ(to_sjis("表\\ソ1 ｱ"), "\x95\x5c\\\x83\x5c" "1 \xb1");
+    // Invalid UTF-8: a bad byte, or a lead byte with its continuation bytes
+    // as far as they go, is one "?"; the good bytes after it stay.
+    const struct {
+        const char* utf8;
+        const char* sjis;
+    } bad[] = {
+        {"\xff" "abc", "?abc"},
+        {"\xe3" "ab", "?ab"},          // a three-byte lead without its continuation
+        {"\xe3\x81" "ab", "?ab"},     // cut after one continuation byte
+        {"x\x80" "y", "x?y"},          // a lone continuation byte
+        {"\xf0\x9f" "a\xe3\x81\x82", "?a\x82\xa0"},  // cut four-byte lead, then あ
+        {"\xc0\xaf" "z", "??z"},      // an overlong form: two bad bytes
+    };
+    for (const auto& c : bad) EXPECT_EQ(to_sjis(c.utf8), c.sjis) << c.utf8;
 }
 
 TEST(Text, WidthsAndCutsNeverSplitACharacter)
@@ -51,4 +67,7 @@ TEST(Text, WidthsAndCutsNeverSplitACharacter)
     EXPECT_EQ(sjis_mid("漢字かな", 2, 4), "字");
     EXPECT_EQ(sjis_mid("abcdef", 3, 2), "cd");
     EXPECT_EQ(sjis_mid("abcdef", 5, 10), "ef");
+    // A start and width whose sum passes the int range.
+    EXPECT_EQ(sjis_mid("abcdef", 3, INT_MAX), "cdef");
+    EXPECT_EQ(sjis_mid("abcdef", INT_MAX, INT_MAX), "");
 }
