@@ -3,6 +3,7 @@
 #include "runtime_error.h"
 #include "text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -16,9 +17,11 @@ namespace {
 void round_decimal(double v, int decimals, std::string& int_part, std::string& frac_part)
 {
     // glibc prints the exact binary value, so the rounding below is exact.
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.60f", std::fabs(v));
-    std::string s = buf;
+    // At least one digit beyond the mask's decimals, however many it has.
+    const int precision = std::max(60, decimals + 1);
+    const int length = std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(v));
+    std::string s(static_cast<size_t>(length), '\0');
+    std::snprintf(s.data(), s.size() + 1, "%.*f", precision, std::fabs(v));
     size_t dot = s.find('.');
     std::string ip = s.substr(0, dot);
     std::string fp = s.substr(dot + 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace kova;
 
 TEST(Mask, NumberFields)
@@ -38,6 +40,14 @@ TEST(Mask, NumberFields)
         {"####", 0, "   0"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_using(c.mask, c.v), c.text) << c.mask << " " << c.v;
+
+    // More decimals than the 60 digits first printed: the exact binary value
+    // goes on (0.1 is 0.1000000000000000055511151231257827021181583404541015625).
+    EXPECT_EQ(format_using("." + std::string(70, '#'), 0.5), "." + std::string(1, '5') + std::string(69, '0'));
+    EXPECT_EQ(format_using("#." + std::string(60, '#'), 0.1),
+              "0.1000000000000000055511151231257827021181583404541015625" + std::string(5, '0'));
+    EXPECT_EQ(format_using("." + std::string(75, '#'), 1e-70),
+              "." + std::string(69, '0') + "100000");  // 1e-70 is 9.99999999999999970...e-71 in binary
 }
 
 TEST(Mask, TextFieldsCutByShiftJisBytes)
