@@ -5,6 +5,7 @@
 // Matrices are doubles stored by columns from index 1; each routine names its
 // column stride, and element (i, j) with stride s lies at i + s (j - 1).
 #include "kova_dll.h"
+#include "jacobi_pivot.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
@@ -181,55 +182,26 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
     auto V = [&](int r, int c) -> double& { return v[elem(r, c, n)]; };
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) V(r, c) = r == c ? 1.0 : 0.0;
+    auto all_finite = [&] {
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                if (!std::isfinite(A(r, c))) return false;
+        return true;
+    };
     // A nan or an infinity can never meet the stop rule.
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
-            if (!std::isfinite(A(r, c))) {
-                *err = 1;
-                return;
-            }
+    if (!all_finite()) {
+        *err = 1;
+        return;
+    }
 
     if (n >= 2) {
-        std::vector<double> col_max(static_cast<size_t>(n + 1), 0.0);
-        std::vector<int> col_arg(static_cast<size_t>(n + 1), 1);
-        auto rescan = [&](int q) {
-            double best = std::fabs(A(1, q));
-            int arg = 1;
-            for (int p = 2; p < q; ++p) {
-                const double x = std::fabs(A(p, q));
-                if (x >= best) {
-                    best = x;
-                    arg = p;
-                }
-            }
-            col_max[static_cast<size_t>(q)] = best;
-            col_arg[static_cast<size_t>(q)] = arg;
-        };
-        // Element (r, q) of the upper triangle has changed.
-        auto touch = [&](int r, int q) {
-            const size_t k = static_cast<size_t>(q);
-            const double x = std::fabs(A(r, q));
-            if (x > col_max[k] || (x == col_max[k] && r >= col_arg[k])) {
-                col_max[k] = x;
-                col_arg[k] = r;
-            }
-        };
-        for (int q = 2; q <= n; ++q) rescan(q);
-
+        kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan,
+                                [&](int k, int line) { return std::fabs(A(k, line)); });
         const long bound = kova::jacobi_rotation_bound(n);
         bool converged = false;
         for (long rotation = 0; rotation < bound; ++rotation) {
-            int p = col_arg[2], q = 2;
-            double c = col_max[2];
-            for (int j = 3; j <= n; ++j) {
-                const double x = col_max[static_cast<size_t>(j)];
-                const int r = col_arg[static_cast<size_t>(j)];
-                if (x > c || (x == c && r >= p)) {
-                    c = x;
-                    p = r;
-                    q = j;
-                }
-            }
+            int p, q;
+            const double c = pivot.largest(p, q);
             if (c < 1e-9) {
                 converged = true;
                 break;
@@ -255,26 +227,17 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
                 V(r, p) = cs * vx + sn * vy;
                 V(r, q) = -sn * vx + cs * vy;
             }
-            // Rows p and q. Every other column r changes in these two rows
-            // alone, so its maximum is brought up to date at once; columns p
-            // and q changed whole.
+            // Rows p and q.
             for (int r = 1; r <= n; ++r) {
                 const double x = A(p, r), y = A(q, r);
                 A(p, r) = cs * x + sn * y;
                 A(q, r) = -sn * x + cs * y;
-                if (r <= p || r == q) continue;
-                const int arg = col_arg[static_cast<size_t>(r)];
-                if (arg == p || (r > q && arg == q)) {
-                    rescan(r);
-                } else {
-                    touch(p, r);
-                    if (r > q) touch(q, r);
-                }
             }
-            rescan(q);
-            if (p >= 2) rescan(p);
+            pivot.rotated(p, q);
         }
-        if (!converged) {
+        // A nan is never a pivot: one that rotations of entries near the
+        // double range made would be left standing.
+        if (!converged || !all_finite()) {
             *err = 1;
             return;
         }
@@ -322,9 +285,8 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
 // translation once n is a few hundred.
 //
 // The largest element is found from a running maximum of each column of the
-// upper triangle (with the largest row among equals), so each rotation costs
-// a few passes over n elements instead of a scan of the whole triangle; the
-// pivot chosen is the one that the full scan would choose.
+// upper triangle (JacobiPivot), so each rotation costs a few passes over n
+// elements instead of a scan of the whole triangle.
 int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t* err)
 {
     const int n = n_;

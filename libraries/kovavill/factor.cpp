@@ -8,6 +8,7 @@
 // index 1; element (i, j) of a matrix with column stride s lies at
 // i + s (j - 1).
 #include "kovavill.h"
+#include "jacobi_pivot.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
@@ -166,9 +167,8 @@ KOVA_EXPORT(shon)
 // rotation.
 //
 // The largest element is found from the running maximum of each row of the
-// lower triangle (the first column among equals), brought up to date after
-// each rotation, so a rotation costs a few passes over n elements instead of
-// a scan of the triangle; the pivot is the one that the scan would choose.
+// lower triangle (JacobiPivot), so a rotation costs a few passes over n
+// elements instead of a scan of the triangle.
 int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
 {
     const int n = n_;
@@ -180,44 +180,13 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
         for (int r = 1; r <= n; ++r) v(r, c) = r == c ? 1.0 : 0.0;
 
     if (n > 1) {
-        constexpr double kNone = -1e35;
-        std::vector<double> row_max(static_cast<size_t>(n + 1), kNone);
-        std::vector<int> row_arg(static_cast<size_t>(n + 1), 0);
-        auto rescan = [&](int q) {
-            double best = kNone;
-            int arg = 0;
-            for (int c = 1; c < q; ++c) {
-                const double x = std::fabs(a(q, c));
-                if (x > best) {
-                    best = x;
-                    arg = c;
-                }
-            }
-            row_max[static_cast<size_t>(q)] = best;
-            row_arg[static_cast<size_t>(q)] = arg;
-        };
-        // Element (t, c) below the diagonal has a new value.
-        auto touch = [&](int t, int c) {
-            const size_t k = static_cast<size_t>(t);
-            const double x = std::fabs(a(t, c));
-            if (x > row_max[k] || (x == row_max[k] && c < row_arg[k])) {
-                row_max[k] = x;
-                row_arg[k] = c;
-            }
-        };
-        for (int q = 2; q <= n; ++q) rescan(q);
-
+        kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan,
+                                [&](int k, int line) { return std::fabs(a(line, k)); });
         const long bound = kova::jacobi_rotation_bound(n);
         bool settled = false;
         for (long rotation = 0; rotation <= bound; ++rotation) {
-            double largest = kNone;
-            int p = 0, q = 0;
-            for (int t = 2; t <= n; ++t)
-                if (row_max[static_cast<size_t>(t)] > largest) {
-                    largest = row_max[static_cast<size_t>(t)];
-                    q = t;
-                    p = row_arg[static_cast<size_t>(t)];
-                }
+            int p, q;
+            const double largest = pivot.largest(p, q);
             if (largest < 1e-15) {
                 settled = true;
                 break;
@@ -253,20 +222,7 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
             a(q, p) = 0;
             a(p, q) = 0;
 
-            // Rows p and q changed whole; a row t between them changed in
-            // column p, a row below q in columns p and q.
-            for (int t = p + 1; t <= n; ++t) {
-                if (t == q) continue;
-                const int arg = row_arg[static_cast<size_t>(t)];
-                if (arg == p || (t > q && arg == q)) {
-                    rescan(t);
-                } else {
-                    touch(t, p);
-                    if (t > q) touch(t, q);
-                }
-            }
-            rescan(q);
-            rescan(p);
+            pivot.rotated(p, q);
         }
         if (!settled) *err = 1;
     }
