@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -16,41 +18,14 @@ namespace kova::script {
 
 namespace {
 
-struct Line {
-    std::string program;  // "" when any program may take it
-    Event event;
-};
-
 const std::vector<Line>& lines()
 {
     static const std::vector<Line> all = [] {
-        std::vector<Line> out;
         const char* path = std::getenv("KOVA_INPUT");
-        std::ifstream in(path ? path : "");
-        std::string text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            if (!text.empty() && text.back() == '\r') text.pop_back();
-            size_t start = text.find_first_not_of(" \t");
-            if (start == std::string::npos || text[start] == '#') continue;
-            text = text.substr(start);
-            Line line;
-            size_t space = text.find(' ');
-            std::string first = text.substr(0, space);
-            if (first.size() > 1 && first.back() == ':') {
-                line.program = first.substr(0, first.size() - 1);
-                size_t event = space == std::string::npos ? space : text.find_first_not_of(' ', space);
-                if (event == std::string::npos)
-                    fail("line " + std::to_string(number) + " names the program " + line.program + " but no input");
-                text = text.substr(event);
-                space = text.find(' ');
-            }
-            line.event.command = text.substr(0, space);
-            line.event.arg = space == std::string::npos ? "" : text.substr(space + 1);
-            line.event.line = number;
-            out.push_back(line);
-        }
+        std::ifstream in(path ? path : "", std::ios::binary);
+        std::string error;
+        std::vector<Line> out = parse(std::string(std::istreambuf_iterator<char>(in), {}), error);
+        if (!error.empty()) fail(error);
         return out;
     }();
     return all;
@@ -89,6 +64,40 @@ auto with_position(F f)
 std::string describe(const Event& e) { return e.command + (e.arg.empty() ? "" : " " + e.arg); }
 
 }  // namespace
+
+std::vector<Line> parse(const std::string& script, std::string& error)
+{
+    std::vector<Line> out;
+    error.clear();
+    std::istringstream in(script);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        size_t start = text.find_first_not_of(" \t");
+        if (start == std::string::npos || text[start] == '#') continue;
+        text = text.substr(start);
+        Line line;
+        size_t space = text.find(' ');
+        std::string first = text.substr(0, space);
+        if (first.size() > 1 && first.back() == ':') {
+            line.program = first.substr(0, first.size() - 1);
+            size_t event = space == std::string::npos ? space : text.find_first_not_of(' ', space);
+            if (event == std::string::npos) {
+                error = "line " + std::to_string(number) + " names the program " + line.program + " but no input";
+                return out;
+            }
+            text = text.substr(event);
+            space = text.find(' ');
+        }
+        line.event.command = text.substr(0, space);
+        line.event.arg = space == std::string::npos ? "" : text.substr(space + 1);
+        line.event.line = number;
+        out.push_back(line);
+    }
+    return out;
+}
 
 bool active()
 {

@@ -76,6 +76,17 @@ struct Event {
 
 bool active();
 
+// One line of a script: the program that takes it ("" when any program may)
+// and its input event.
+struct Line {
+    std::string program;
+    Event event;
+};
+
+// The lines of a script text. A line that names a program but holds no
+// input ends the parse with its message in `error` ("" when all is well).
+std::vector<Line> parse(const std::string& text, std::string& error);
+
 // The next event for this program. `wanted` lists the commands the program
 // can take at this point; any other command is a mismatch.
 Event next(const std::vector<std::string>& wanted, const std::string& waiting_for);
