@@ -14,11 +14,7 @@ namespace {
 
 void end_program_step()
 {
-    if (state.help_window_open) {
-        kova::form("FORM2").set_keep_on_top(false);
-        kova::unload_form("FORM2");
-        state.help_window_open = false;
-    }
+    close_help_window();
     if (settings().clear_form_before_end) clear_form();
     clear_screen();
     state.wait_picture.clear();

@@ -21,6 +21,7 @@
 // program names only where it differs from the defaults below.
 #pragma once
 
+#include "data_set.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "printer.h"
@@ -29,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace frame {
 
@@ -95,6 +97,7 @@ struct Settings {
     // Print job; no document name: the program prints nothing.
     const char* document_name = nullptr;  // "PAIR-data"
     const char* print_title = "";         // "Two-way analysis of variance"
+    bool print_title_with_data_file = false;  // the data path at column 30 of the title line
 
     // Result text, summary and the variable selection.
     const char* method_title = "";
@@ -107,7 +110,9 @@ struct Settings {
     const char* selection_bounds = "";
     int selection_lower = 1;
     int selection_upper = 0;  // 0: no upper bound
-    bool selection_bound_by_samples = false;
+    // > 0: a choice that leaves fewer samples than this above the chosen
+    // count is refused with a box ("選択する変数がサンプル数に比べて多すぎます").
+    int selection_sample_margin = 0;
     EmptyChoice empty_choice = EmptyChoice::EndProgram;
     bool all_variables_button = true;
     const char* barred_state_text = nullptr;  // "使用不可"
@@ -120,8 +125,11 @@ struct Hooks {
     Step main_loop = nullptr;         // run_event_loop when not set
     void (*help_text)(kova::Form& form2) = nullptr;
     Step acquire_data = nullptr;
-    void (*prepare_selection)() = nullptr;
+    void (*prepare_selection)() = nullptr;  // may bar variables (mark kBarred)
     Step after_selection = nullptr;
+    // The program's own end of the selection in place of the count check:
+    // runs after the marks are counted.
+    Step accept_selection = nullptr;
     Step end_analysis = nullptr;  // end_of_analysis when not set
     bool (*continuous_series)() = nullptr;
     bool (*may_repeat)() = nullptr;  // not set: the analysis may be repeated
@@ -148,6 +156,25 @@ struct PrintJob {
     std::unique_ptr<kova::PrintJob> printer;
 };
 
+// The variable selection screen: marks 1..variable count (0 not used,
+// 1 used, kBarred a row the user cannot mark), the page of 15 variables
+// with 18 rows shown, the cursor row.
+constexpr int16_t kBarred = 2;
+
+struct VariableSelection {
+    std::vector<int16_t> marks;  // [0] unused
+    int16_t row_total = 0;
+    int16_t page = 1;
+    int16_t cursor_row = 1;
+    int16_t rows_on_page = 0;
+    bool next_page_shown = false;
+    bool previous_page_shown = false;
+    float chosen_count = 0;
+    // A click recorded by the mouse trap, acted on at the key loop's next pass.
+    bool clicked = false;
+    int16_t mouse_x = 0, mouse_y = 0;
+};
+
 struct State {
     std::string program_label;  // "KOVA V9.6"
     int16_t hour = 0;
@@ -167,8 +194,15 @@ struct State {
     int16_t help_state = 0;
     bool help_window_open = false;
     float summary_shown = 0;
+    std::string last_folder;
+    std::string checked_file;
+
+    // The data set of the last hand-over; its path is the DataPath.
+    kova::data::DataSet data;
+    VariableSelection selection;
 
     Step error_exit = nullptr;
+    Step loop_error_exit = nullptr;  // the exit in force on the main screen
 };
 
 extern State state;
@@ -195,6 +229,43 @@ void read_printer_settings();
 [[noreturn]] void return_to_event_loop();
 [[noreturn]] void run_event_loop();
 void set_main_button_captions();
+void show_help_window();
+void close_help_window();
+[[noreturn]] void check_data_file();
+[[noreturn]] void run_data_list_program();
+
+// Data hand-over from the data transform program.
+void run_data_transform();
+void read_task_files();
+void load_data_set();
+void offer_data_check();
+void set_caption_from_data_file();
+
+// Variable selection screen.
+[[noreturn]] void select_variables();
+[[noreturn]] void draw_selection_screen();
+[[noreturn]] void show_selection_page_buttons();
+[[noreturn]] void selection_key_loop();
+void draw_selection_grid();
+void draw_selection_page();
+void selection_cursor_off();
+void selection_cursor_on();
+void selection_cursor_toggle();
+// The page change: rows blanked, page buttons hidden, the page drawn anew.
+[[noreturn]] void change_selection_page();
+
+// Result text, summary text and graph picture.
+// The block header: label, date and time; the method title; the data file
+// lines in the program's style (one per path; none for typed data).
+void write_result_header(const std::vector<std::string>& data_paths);
+// Appends lines to the result text and closes it again.
+void append_result(const std::vector<std::string>& lines);
+void write_result_separator();
+void show_summary();
+void delete_summary();
+void clear_summary_view();
+void save_graph_picture();
+[[noreturn]] void end_of_analysis();
 
 // Print job.
 void open_print_job();

@@ -42,23 +42,40 @@ void reset_main_screen_step()
 
 void return_to_event_loop_step()
 {
-    set_error_exit(state.error_exit);
+    // The File check changed the error exit: the main screen's comes back.
+    set_error_exit(state.loop_error_exit ? state.loop_error_exit : state.error_exit);
+    state.loop_error_exit = nullptr;
     show_buttons_3_2_1();
     set_main_button_captions();
     state.event_code = 0;
     transfer(main_loop());
 }
 
+bool has_help_window() { return settings().short_title[0] != '\0'; }
+
 // The display of the options: the radio button of each option's value is
-// checked, a check box when its option is 1.
+// checked, a check box when its option is 1, the help button while the help
+// window is wanted.
 void show_options()
 {
     for (const OptionHandler& h : settings().option_handlers) {
         if (!h.control) break;
-        if (h.option == 0) continue;
-        int16_t v = state.option[h.option];
+        int16_t v = h.option == 0 ? state.help_state : state.option[h.option];
         main_form().control(h.control).set_value(h.value == 0 ? v == 1 : v == h.value);
     }
+}
+
+// The help window follows the help state. True when it was opened now.
+bool follow_help_state()
+{
+    if (!has_help_window()) return false;
+    if (state.help_state == 1) {
+        if (state.help_window_open) return false;
+        show_help_window();
+        return true;
+    }
+    close_help_window();
+    return false;
 }
 
 // One pass of the loop normalises and shows the options, then polls until
@@ -75,11 +92,12 @@ bool event_loop_poll()
             hide_buttons_3_2_1();
             end_program();
         }
+        if (code == 3) check_data_file();
         if (code == 2) key.assign(1, '\r');
         else if (state.form_events != events) return true;
         if (key.empty()) continue;
         state.key = key;
-        if (key == "H" || key == "h") ++state.help_state;
+        if ((key == "H" || key == "h") && has_help_window()) ++state.help_state;
         else if (key == "1") ++state.option[1];
         else if (key == "2") ++state.option[2];
         else if (key == "\r") return false;
@@ -99,12 +117,13 @@ void run_event_loop_step()
         state.key.clear();
         if (state.help_state > 1) state.help_state = 0;
         show_options();
-        f.set_pointer(kova::Pointer::Normal);
+        if (!follow_help_state()) f.set_pointer(kova::Pointer::Normal);
     } while (event_loop_poll());
     // Enter or the execute button: the method's data acquisition.
     hide_option_controls();
     hide_buttons_3_2_1();
     clear_screen();
+    close_help_window();
     if (hooks().acquire_data) transfer(hooks().acquire_data);
     reset_main_screen();
 }

@@ -5,6 +5,9 @@
 
 #include "printer.h"
 #include "runtime_error.h"
+#include "text.h"
+
+#include <string>
 
 namespace frame {
 
@@ -17,7 +20,13 @@ void open_print_job()
     p.set_units(kova::PrintUnits::TenthMm);
     p.set_position(0, 0);
     p.set_font(state.printer.font_name, state.printer.font_size);
-    p.print_line(settings().print_title);
+    std::string title = settings().print_title;
+    if (settings().print_title_with_data_file) {
+        // The data file's path from column 30 of the title line.
+        int w = kova::sjis_width(title);
+        title += std::string(w < 29 ? static_cast<size_t>(29 - w) : 1, ' ') + state.data.path;
+    }
+    p.print_line(title);
     p.print_line();
     state.print_job.line_counter = 2;
     state.print_job.open = 1;

@@ -1,0 +1,287 @@
+// The variable selection screen: one row per variable (number, mark, name),
+// 15 variables to a page with 18 rows shown, a row cursor moved with the
+// arrow keys, marks changed with keys, buttons or a click, and the chosen
+// count checked against the program's bounds. Its page and cursor
+// procedures are public: programs with lists of their own reuse them.
+#include "frame.h"
+
+#include "dialogs.h"
+#include "forms.h"
+#include "kovavill.h"
+#include "text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace frame {
+
+namespace {
+
+VariableSelection& sel() { return state.selection; }
+
+// The variable under the cursor.
+int cursor_variable() { return (sel().page - 1) * 15 + sel().cursor_row; }
+
+std::string state_text(int16_t mark)
+{
+    if (mark == kBarred) return settings().barred_state_text ? settings().barred_state_text : "";
+    return mark == 1 ? "  使用  " : " 未使用 ";
+}
+
+void print_state_text(int fg, int bg)
+{
+    kova::Form& f = main_form();
+    f.locate(11, sel().cursor_row + 1);
+    f.color(fg, bg);
+    f.print(state_text(sel().marks[static_cast<size_t>(cursor_variable())]));
+    f.color(7, 14);
+}
+
+// Sets the mark under the cursor; a barred row keeps its mark.
+void set_cursor_mark(int16_t mark)
+{
+    int16_t& m = sel().marks[static_cast<size_t>(cursor_variable())];
+    if (m != kBarred) m = mark;
+}
+
+void draw_selection_screen_step()
+{
+    kova::data::DataSet& d = state.data;
+    for (int i = 1; i <= d.variables; ++i)
+        if (d.names[static_cast<size_t>(i - 1)].empty()) d.names[static_cast<size_t>(i - 1)] = "var " + std::to_string(i);
+    kova::Form& f = main_form();
+    f.color(0, 14);
+    sel().row_total = d.variables;
+    f.cls(0);
+    sel().page = 1;
+    f.locate(0, 0);
+    f.color(1, 14);
+    f.print(std::string(6, ' ') + settings().selection_heading + std::string(10, ' '));
+    f.color(3, 14);
+    f.print(settings().selection_bounds);
+    f.locate(7, 21);
+    f.color(2, 14);
+    f.print("矢印・数字キーで変更≫ 実行 (Esc)");
+    f.color(0, 14);
+    kova::on_mouse(kova::Mouse::Left, [](int x, int y) {
+        sel().clicked = true;
+        sel().mouse_x = static_cast<int16_t>(x);
+        sel().mouse_y = static_cast<int16_t>(y);
+    });
+    sel().clicked = false;
+    kova::set_mouse_trap(kova::Mouse::Left, true);
+    sel().cursor_row = 1;
+    draw_selection_grid();
+    show_selection_page_buttons();
+}
+
+void show_selection_page_buttons_step()
+{
+    kova::Form& f = main_form();
+    draw_selection_page();
+    selection_cursor_on();
+    sel().previous_page_shown = sel().page >= 2;
+    if (sel().previous_page_shown) {
+        show_button5();
+        f.control("BUTTON5").set_caption("↑");
+    }
+    sel().next_page_shown = sel().row_total > sel().page * 15 + 3;
+    if (sel().next_page_shown) {
+        show_button4();
+        f.control("BUTTON4").set_caption("↓");
+    }
+    if (settings().all_variables_button) {
+        show_buttons_2_1();
+        f.control("BUTTON2").set_caption("全変数");
+    } else {
+        show_button1();
+    }
+    f.control("BUTTON1").set_caption("実行");
+    selection_key_loop();
+}
+
+void hide_page_buttons()
+{
+    if (sel().next_page_shown) hide_button4();
+    if (sel().previous_page_shown) hide_button5();
+    sel().next_page_shown = sel().previous_page_shown = false;
+}
+
+void change_selection_page_step()
+{
+    kova::Form& f = main_form();
+    for (int row = 2; row <= 20; ++row) {
+        f.locate(0, row);
+        f.print(std::string(78, ' '));
+    }
+    hide_page_buttons();
+    hide_buttons_2_1();
+    show_selection_page_buttons();
+}
+
+[[noreturn]] void turn_page(int page, int cursor_row)
+{
+    sel().page = static_cast<int16_t>(std::max(1, page));
+    sel().cursor_row = static_cast<int16_t>(cursor_row);
+    change_selection_page();
+}
+
+void accept_selection()
+{
+    kova::set_mouse_trap(kova::Mouse::Left, false);
+    hide_buttons_2_1();
+    hide_page_buttons();
+    int chosen = static_cast<int>(std::count(sel().marks.begin() + 1, sel().marks.end(), int16_t{1}));
+    sel().chosen_count = static_cast<float>(chosen);
+    if (hooks().accept_selection) transfer(hooks().accept_selection);
+    if (chosen == 0) {
+        if (settings().empty_choice == EmptyChoice::AskRestart) ask_restart();
+        end_program();
+    }
+    const Settings& s = settings();
+    if ((s.selection_upper > 0 && chosen > s.selection_upper) || chosen < s.selection_lower) {
+        kova::beep();
+        draw_selection_screen();
+    }
+    if (s.selection_sample_margin > 0 && state.data.samples - chosen < s.selection_sample_margin) {
+        kova::message_box("選択する変数がサンプル数に比べて多すぎます", kova::Buttons::Ok, kova::Icon::Stop,
+                          state.program_label);
+        draw_selection_screen();
+    }
+    transfer(hooks().after_selection ? hooks().after_selection : reset_main_screen);
+}
+
+// A click recorded by the mouse trap: the row under it toggles.
+void act_on_click()
+{
+    sel().clicked = false;
+    int16_t row = 0;
+    kovavill::shol(sel().rows_on_page, sel().mouse_x, sel().mouse_y, row);
+    if (row == 0) return;
+    selection_cursor_off();
+    sel().cursor_row = row;
+    selection_cursor_toggle();
+}
+
+void cursor_down()
+{
+    selection_cursor_off();
+    ++sel().cursor_row;
+    if (cursor_variable() > sel().row_total) turn_page(1, 1);
+    // Rows 16 to 18 are the next page's first rows, except on the last page.
+    if (sel().cursor_row > 15 && sel().row_total >= sel().page * 15 + 4) turn_page(sel().page + 1, 1);
+    selection_cursor_on();
+}
+
+void cursor_up()
+{
+    selection_cursor_off();
+    if (sel().cursor_row > 1) {
+        --sel().cursor_row;
+    } else if (sel().page == 1) {
+        kova::beep();
+    } else {
+        turn_page(sel().page - 1, 15);
+    }
+    selection_cursor_on();
+}
+
+void selection_key_loop_step()
+{
+    for (;;) {
+        if (sel().clicked) act_on_click();
+        state.event_code = 0;
+        std::string key = kova::inkey();
+        int code = state.event_code;
+        state.event_code = 0;
+        if (code == 1) accept_selection();
+        if (code == 2 && settings().all_variables_button) key = "A";
+        if (code == 4) turn_page(sel().page + 1, 1);
+        if (code == 5) turn_page(sel().page - 1, 15);
+        if (key.size() != 1) continue;
+        switch (key[0]) {
+        case 27: accept_selection(); break;
+        case 28: selection_cursor_toggle(); break;
+        case 29: {
+            int16_t m = sel().marks[static_cast<size_t>(cursor_variable())];
+            if (m != kBarred) set_cursor_mark(m - 1 < 0 ? 1 : static_cast<int16_t>(m - 1));
+            selection_cursor_on();
+            break;
+        }
+        case 'A':
+        case 'a':
+            if (!settings().all_variables_button) break;
+            for (size_t i = 1; i < sel().marks.size(); ++i)
+                if (sel().marks[i] != kBarred) sel().marks[i] = 1;
+            turn_page(1, 1);
+        case '1':
+        case '0':
+            set_cursor_mark(static_cast<int16_t>(key[0] - '0'));
+            selection_cursor_on();
+            break;
+        case 30: cursor_up(); break;
+        case 31: cursor_down(); break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void select_variables()
+{
+    sel().marks.assign(static_cast<size_t>(state.data.variables) + 1, 0);
+    if (hooks().prepare_selection) hooks().prepare_selection();
+    draw_selection_screen();
+}
+
+void draw_selection_screen() { transfer(draw_selection_screen_step); }
+void show_selection_page_buttons() { transfer(show_selection_page_buttons_step); }
+void selection_key_loop() { transfer(selection_key_loop_step); }
+void change_selection_page() { transfer(change_selection_page_step); }
+
+void draw_selection_grid()
+{
+    kova::Form& f = main_form();
+    f.fill_box(50, 34, 452, 362, 0);
+    f.fill_box(52, 36, 450, 360, 10);
+    f.line(87, 36, 87, 360, 0);
+    f.line(153, 36, 153, 360, 0);
+    for (int i = 1; i <= 17; ++i) f.line(52, 36 + 18 * i, 450, 36 + 18 * i, 0);
+}
+
+void draw_selection_page()
+{
+    VariableSelection& s = sel();
+    s.rows_on_page = static_cast<int16_t>(s.row_total > s.page * 15 + 3 ? 18 : s.row_total - (s.page - 1) * 15);
+    kova::Form& f = main_form();
+    for (int r = 1; r <= s.rows_on_page; ++r) {
+        int v = (s.page - 1) * 15 + r;
+        std::string number = std::to_string(v);
+        f.locate(1, r + 1);
+        f.color(0, 14);
+        f.print("ﾍﾝｽｳ  " + std::string(3 - std::min<size_t>(3, number.size()), ' ') + number);
+        f.locate(11, r + 1);
+        f.color(7, 14);
+        int16_t mark = s.marks[static_cast<size_t>(v)];
+        f.print(state_text(mark));
+        f.locate(21, r + 1);
+        f.print(std::string(57, ' '));
+        f.locate(21, r + 1);
+        f.color(mark == kBarred ? 2 : 0, 14);
+        f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 34));
+    }
+    f.color(0, 14);
+}
+
+void selection_cursor_on() { print_state_text(7, 0); }
+void selection_cursor_off() { print_state_text(7, 14); }
+
+void selection_cursor_toggle()
+{
+    int16_t m = sel().marks[static_cast<size_t>(cursor_variable())];
+    if (m != kBarred) set_cursor_mark(m + 1 > 1 ? 0 : static_cast<int16_t>(m + 1));
+    selection_cursor_on();
+}
+
+}  // namespace frame
