@@ -1,17 +1,25 @@
 // kovatfrm: a small analysis program on the frame, for the frame's tests
 // (not installed). It carries the two-way analysis of variance program's
-// settings; its main loop takes keys that ask each question, print, write a
-// result text, raise an error and end. KOVA_FRAME_VARIANT picks one of the
-// settings variants that the tests compare.
+// settings. KOVA_FRAME_VARIANT picks settings variants that the tests
+// compare, as words joined by commas. Its own main loop takes keys that ask
+// each question, print, write a result text, raise an error and end; with
+// the word "main" it waits on the frame's main screen instead, and its
+// analysis takes KOVA_FRAME_FILES data sets (1 when not set) from the data
+// transform program, lets the user mark variables, and writes the marks and
+// the values it got as its result block.
 #include "frame.h"
 
 #include "files.h"
 #include "forms.h"
+#include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
 
 #include <cstdlib>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,21 +36,39 @@ constexpr frame::Settings kSettings{
     .selection_upper = 12,
 };
 
-frame::Settings variant(const char* name)
+std::set<std::string> variant_words()
+{
+    std::set<std::string> words;
+    const char* v = std::getenv("KOVA_FRAME_VARIANT");
+    std::stringstream in(v ? v : "");
+    for (std::string w; std::getline(in, w, ',');) words.insert(w);
+    return words;
+}
+
+bool has_word(const char* word) { return variant_words().count(word) != 0; }
+
+frame::Settings variant()
 {
     frame::Settings s = kSettings;
-    std::string v = name ? name : "";
-    if (v == "no-print") s.document_name = nullptr;
-    if (v == "wording") {
-        s.restart_question = "このプログラムを最初から行いますか";
-        s.restart_icon = kova::Icon::Question;
-    }
-    if (v == "delete-result") s.delete_result_before_restart = true;
-    if (v == "esc") s.one_or_two_takes_esc = true;
-    if (v == "strip") s.questions_draw_strip = true;
-    if (v == "continue") {
-        s.end_key_caption = "続行";
-        s.end_key_prompt = "いずれかのキーを押して下さい";
+    for (const std::string& v : variant_words()) {
+        if (v == "no-print") s.document_name = nullptr;
+        if (v == "wording") {
+            s.restart_question = "このプログラムを最初から行いますか";
+            s.restart_icon = kova::Icon::Question;
+        }
+        if (v == "delete-result") s.delete_result_before_restart = true;
+        if (v == "esc") s.one_or_two_takes_esc = true;
+        if (v == "strip") s.questions_draw_strip = true;
+        if (v == "continue") {
+            s.end_key_caption = "続行";
+            s.end_key_prompt = "いずれかのキーを押して下さい";
+        }
+        if (v == "one") s.data_file_lines = frame::DataFileLines::One;
+        if (v == "two") s.data_file_lines = frame::DataFileLines::Two;
+        if (v == "keyboard") s.data_file_lines = frame::DataFileLines::Keyboard;
+        if (v == "empty-restart") s.empty_choice = frame::EmptyChoice::AskRestart;
+        if (v == "no-all") s.all_variables_button = false;
+        if (v == "barred") s.barred_state_text = "使用不可";
     }
     return s;
 }
@@ -117,13 +143,82 @@ void test_loop()
     }
 }
 
-const frame::Hooks kHooks{.main_loop = test_loop};
+// The defaults of the two-way analysis of variance program.
+void reset_options()
+{
+    frame::state.option[1] = 3;
+    frame::state.option[2] = 1;
+}
+
+void help_text(kova::Form& form2)
+{
+    form2.color(2, 15);
+    form2.print_line("二元配置分散分析");
+    form2.color(0, 15);
+    form2.print_line("test help");
+}
+
+void acquire_data()
+{
+    const char* n = std::getenv("KOVA_FRAME_FILES");
+    int files = n ? std::atoi(n) : 1;
+    std::vector<std::string> paths;
+    for (int i = 1; i <= files; ++i) {
+        frame::run_data_transform();
+        if (i == 1) frame::set_caption_from_data_file();
+        paths.push_back(frame::state.data.path);
+    }
+    frame::write_result_header(paths);
+    frame::select_variables();
+}
+
+// The last variable is barred in the "barred" variant.
+void prepare_selection()
+{
+    if (has_word("barred")) frame::state.selection.marks.back() = frame::kBarred;
+}
+
+// The result block: the chosen count and marks, then each variable's name
+// and values as the method got them.
+void after_selection()
+{
+    const kova::data::DataSet& d = frame::state.data;
+    std::string marks;
+    for (int i = 1; i <= d.variables; ++i) marks += std::to_string(frame::state.selection.marks[static_cast<size_t>(i)]);
+    std::vector<std::string> block{"chosen " + kova::text_form(frame::state.selection.chosen_count) + " marks " + marks};
+    for (int i = 1; i <= d.variables; ++i) {
+        std::string line = "[" + d.names[static_cast<size_t>(i - 1)] + "]";
+        for (int j = 1; j <= d.samples; ++j) line += " " + kova::text_form(d.at(j, i));
+        block.push_back(line);
+    }
+    frame::append_result(block);
+    if (has_word("paint")) frame::save_graph_picture();
+    frame::end_of_analysis();
+}
+
+bool continuous_series() { return has_word("series"); }
+bool may_repeat() { return !has_word("no-repeat"); }
+
+frame::Hooks hooks()
+{
+    frame::Hooks h{.reset_state = reset_options,
+                   .main_loop = test_loop,
+                   .help_text = help_text,
+                   .acquire_data = acquire_data,
+                   .prepare_selection = prepare_selection,
+                   .after_selection = after_selection,
+                   .continuous_series = continuous_series,
+                   .may_repeat = may_repeat};
+    if (has_word("main")) h.main_loop = nullptr;
+    return h;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     kova::program_start(argc, argv);
-    static const frame::Settings settings = variant(std::getenv("KOVA_FRAME_VARIANT"));
+    static const frame::Settings settings = variant();
+    static const frame::Hooks kHooks = hooks();
     frame::program_entry(settings, kHooks);
 }

@@ -65,6 +65,27 @@ std::string Installation::outside(const std::string& name)
     return (root / name).string();
 }
 
+void Installation::act(const std::string& program, int start, const std::map<std::string, std::string>& files,
+                       std::initializer_list<std::string> deletions)
+{
+    fs::path acts = inst / (program + ".act");
+    std::string n = std::to_string(start);
+    fs::create_directories(acts / n);
+    for (const auto& [name, bytes] : files) std::ofstream(acts / n / name, std::ios::binary) << bytes;
+    std::ofstream list(acts / (n + ".delete"), std::ios::binary);
+    for (const std::string& d : deletions) list << d << "\n";
+}
+
+std::string Installation::got(const std::string& program, int start) const
+{
+    return read_file(inst / (program + ".act") / (std::to_string(start) + ".got"));
+}
+
+bool Installation::got_any(const std::string& program, int start) const
+{
+    return fs::exists(inst / (program + ".act") / (std::to_string(start) + ".got"));
+}
+
 void Installation::uninstall(const std::string& name) { fs::remove(inst / name); }
 
 void Installation::put(const std::string& name, const std::string& bytes)

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 namespace kova_test {
@@ -38,6 +39,15 @@ public:
     // program such as the text viewer); gives its path.
     std::string outside(const std::string& name);
     void uninstall(const std::string& name);
+    // Makes the stand-in `program` act on its n-th start (from 1): it keeps
+    // a copy of the work file its argument names (see got), deletes the
+    // work files `deletions`, then writes `files` (name, bytes) into the
+    // work folder.
+    void act(const std::string& program, int start, const std::map<std::string, std::string>& files,
+             std::initializer_list<std::string> deletions = {});
+    // The copy of its argument's file that the n-th start kept ("" when none).
+    std::string got(const std::string& program, int start) const;
+    bool got_any(const std::string& program, int start) const;
 
     // Files of the work folder.
     void put(const std::string& name, const std::string& bytes);

@@ -1,14 +1,56 @@
 // A stand-in for a program of the package that another program starts: it
 // writes its start and its argument text to the transcript and ends. Copied
 // under the name of the program it stands for into a test installation folder.
+//
+// A test can make it act (Installation::act): a folder NAME.act beside it
+// holds what its n-th start does, in this order: it keeps a copy of the
+// work file its argument names as N.got, deletes the work files listed in
+// N.delete (one name a line) and copies the files of the folder N/ into the
+// work folder. It counts its starts in NAME.act/count.
 #include "folders.h"
 #include "programs.h"
 #include "trace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int next_start(const fs::path& acts)
+{
+    int n = 0;
+    std::ifstream(acts / "count") >> n;
+    std::ofstream(acts / "count", std::ios::trunc) << ++n;
+    return n;
+}
+
+void act(const std::string& name)
+{
+    fs::path acts = fs::path(kova::install_folder()) / (name + ".act");
+    if (!fs::is_directory(acts)) return;
+    std::string n = std::to_string(next_start(acts));
+    std::error_code ec;
+    std::string arg = kova::command_text();
+    if (!arg.empty() && fs::is_regular_file(arg, ec))
+        fs::copy_file(arg, acts / (n + ".got"), fs::copy_options::overwrite_existing, ec);
+    std::ifstream deletions(acts / (n + ".delete"));
+    for (std::string line; std::getline(deletions, line);)
+        if (!line.empty()) fs::remove(line, ec);
+    if (fs::is_directory(acts / n))
+        for (const fs::directory_entry& e : fs::directory_iterator(acts / n))
+            fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing, ec);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     kova::set_command_line(argc, argv);
     kova::enter_work_folder();
+    act(fs::path(argv[0]).filename().string());
     kova::trace_line("stand-in \"" + kova::command_text() + "\"");
     return 0;
 }

@@ -1,0 +1,40 @@
+#include "analysis_fixture.h"
+
+#include "text.h"
+
+#include <cstdio>
+
+namespace frame_test {
+
+std::string sjis_line(const std::string& utf8) { return kova::to_sjis(utf8) + "\r\n"; }
+
+namespace {
+
+std::string names_block(const std::vector<std::string>& names, int samples)
+{
+    std::string out = sjis_line(" " + std::to_string(names.size()) + " ");
+    for (const std::string& n : names) out += sjis_line(n);
+    return out + sjis_line(" " + std::to_string(samples) + " ");
+}
+
+}  // namespace
+
+std::string task_header(const std::vector<std::string>& names, int samples, const std::string& path)
+{
+    return names_block(names, samples) + sjis_line(path);
+}
+
+std::string doc_header(const std::vector<std::string>& names, int samples) { return names_block(names, samples); }
+
+std::string task_values(const std::vector<double>& values)
+{
+    std::string out;
+    char buf[64];
+    for (double v : values) {
+        std::snprintf(buf, sizeof buf, "%lg\r\n", v);
+        out += buf;
+    }
+    return out;
+}
+
+}  // namespace frame_test

@@ -1,0 +1,44 @@
+// The frame's test program on its main screen, with acting stand-ins for
+// the data transform program, the caption writer and the data list program,
+// and the task files that the data transform program leaves.
+#pragma once
+
+#include "frame_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace frame_test {
+
+// One line of a work file as the package writes it: Shift-JIS, CR LF.
+std::string sjis_line(const std::string& utf8);
+
+// kovatemp.tmp as the data transform program writes it: counts in print
+// form, one name a line as held, the path without its extension.
+std::string task_header(const std::vector<std::string>& names, int samples, const std::string& path);
+// A header file (.doc) of a data set: counts, names, sample count.
+std::string doc_header(const std::vector<std::string>& names, int samples);
+// kovatemp.dat: the values variable by variable, one a line.
+std::string task_values(const std::vector<double>& values);
+
+class Analysis : public Frame {
+protected:
+    Analysis()
+    {
+        link({"kovasexi.so"});
+        stand_in({"kovadatc", "kovadore", "kovaspec"});
+    }
+
+    // The data transform program's n-th start hands over these files.
+    void hand_over(int start, const std::string& header, const std::string& values)
+    {
+        act("kovadatc", start, {{"kovatemp.tmp", header}, {"kovatemp.dat", values}}, {"kovatemp.tmp"});
+    }
+
+    int run_main(const std::string& script, const std::string& words = "", const std::string& more_env = "")
+    {
+        return run(script, "KOVA_FRAME_VARIANT=main" + (words.empty() ? "" : "," + words) + " " + more_env);
+    }
+};
+
+}  // namespace frame_test
