@@ -15,6 +15,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -185,10 +186,14 @@ void after_selection()
     const kova::data::DataSet& d = frame::state.data;
     std::string marks;
     for (int i = 1; i <= d.variables; ++i) marks += std::to_string(frame::state.selection.marks[static_cast<size_t>(i)]);
-    std::vector<std::string> block{"chosen " + kova::text_form(frame::state.selection.chosen_count) + " marks " + marks};
+    std::vector<std::string> block{"chosen" + kova::print_form(frame::state.selection.chosen_count) + "marks " + marks};
     for (int i = 1; i <= d.variables; ++i) {
         std::string line = "[" + d.names[static_cast<size_t>(i - 1)] + "]";
-        for (int j = 1; j <= d.samples; ++j) line += " " + kova::text_form(d.at(j, i));
+        char value[32];
+        for (int j = 1; j <= d.samples; ++j) {
+            std::snprintf(value, sizeof value, " %.9g", static_cast<double>(d.at(j, i)));
+            line += value;
+        }
         block.push_back(line);
     }
     frame::append_result(block);
