@@ -101,9 +101,9 @@ void show_summary()
     f.set_pointer(kova::Pointer::Normal);
     f.cls(0);
     kova::Control edit = f.control("EDIT1");
-    edit.set_visible(true);
     edit.set_text(text);
     edit.set_font(state.printer.font_name, settings().summary_font_size);
+    edit.set_visible(true);
     state.summary_shown = 1;
     // Far more lines than any summary holds: its end comes into view.
     edit.scroll_lines(25599);
