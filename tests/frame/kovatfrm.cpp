@@ -161,6 +161,8 @@ void help_text(kova::Form& form2)
 
 void acquire_data()
 {
+    // The frame closes the help window before the acquisition.
+    if (frame::state.help_window_open) show("help window open");
     const char* n = std::getenv("KOVA_FRAME_FILES");
     int files = n ? std::atoi(n) : 1;
     std::vector<std::string> paths;
