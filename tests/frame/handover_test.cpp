@@ -169,3 +169,13 @@ TEST_F(Analysis, CountsOutsideTheDataSetLimitsAskTheRestartQuestion)
         EXPECT_TRUE(has(kRestart)) << trace;
     }
 }
+
+TEST_F(Analysis, TheRealCaptionWriterNamesTheDataFile)
+{
+    program("kovadore");
+    put("kova.kvb", " 4 \r\n");
+    hand_over(1, task_header(kNames, 10, "/d/my data, 2"), task_values(values_3x10()));
+    ASSERT_EQ(run_main(kAllOnce), 0);
+    EXPECT_TRUE(has("form MAINFORM \"KOVA - COMPARISON BETWEEN TWO GROUPS: my data, 2\"")) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").rfind("KOVA V9.6", 0), 0u);
+}
