@@ -70,6 +70,8 @@ frame::Settings variant()
         if (v == "empty-restart") s.empty_choice = frame::EmptyChoice::AskRestart;
         if (v == "no-all") s.all_variables_button = false;
         if (v == "barred") s.barred_state_text = "使用不可";
+        if (v == "margin") s.selection_sample_margin = 2;
+        if (v == "print-title") s.print_title_with_data_file = true;
     }
     return s;
 }
@@ -199,8 +201,16 @@ void after_selection()
         block.push_back(line);
     }
     frame::append_result(block);
+    if (has_word("print-title")) print_lines(1);
     if (has_word("paint")) frame::save_graph_picture();
     frame::end_of_analysis();
+}
+
+// The program's own end of the selection: any count goes on to the end.
+void own_end()
+{
+    frame::append_result({"own end " + std::to_string(static_cast<int>(frame::state.selection.chosen_count))});
+    frame::end_program();
 }
 
 bool continuous_series() { return has_word("series"); }
@@ -217,6 +227,7 @@ frame::Hooks hooks()
                    .continuous_series = continuous_series,
                    .may_repeat = may_repeat};
     if (has_word("main")) h.main_loop = nullptr;
+    if (has_word("own-end")) h.accept_selection = own_end;
     return h;
 }
 

@@ -138,3 +138,12 @@ TEST_F(Result, WithoutRepeatTheNoticeEndsTheProgram)
     EXPECT_EQ(work("kovatemp.tmp"), header({"File 1 - /d/set1"}) + kBlock + "\r\n");
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
+
+TEST_F(Result, ThePrintTitleCanNameTheDataFile)
+{
+    hand_over_two(1);
+    ASSERT_EQ(run_main("key ENTER\nkey A\nkey ESC\nkey n\n", "print-title", "KOVA_PRINT_TO=" + (root / "out.pdf").string()),
+              0);
+    // The title is 28 characters: the path stands at column 30.
+    EXPECT_TRUE(has("printed page 1 of \"PAIR-data\"\n[kovatfrm]   |Two-way analysis of variance /d/set1\n")) << trace;
+}

@@ -162,3 +162,18 @@ TEST_F(Selection, BarredRowsShowTheirTextAndNeverCount)
     EXPECT_TRUE(has("04| ﾍﾝｽｳ    3 使用不可  v3")) << trace;
     EXPECT_NE(work("kovatemp.tmp").find("chosen 2 marks 112"), std::string::npos) << work("kovatemp.tmp");
 }
+
+TEST_F(Selection, TheProgramsOwnEndOrASampleMarginInPlaceOfTheBounds)
+{
+    // The program's own end takes 19 marked, above the upper bound 12.
+    hand_over_variables(19);
+    ASSERT_EQ(run_main("key ENTER\nkey A\nkey ESC\n", "own-end"), 0);
+    EXPECT_NE(work("kovatemp.tmp").find("own end 19"), std::string::npos);
+    EXPECT_FALSE(has("beep")) << trace;
+
+    // Two samples and a margin of 2: one chosen variable leaves too few.
+    hand_over_variables(3);
+    ASSERT_EQ(run_main("key ENTER\nkey 1\nkey ESC\nanswer OK\nkey 0\nkey ESC\n", "margin"), 0);
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"選択する変数がサンプル数に比べて多すぎます\" OK stop -> OK")) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
