@@ -35,6 +35,16 @@ protected:
         act("kovadatc", start, {{"kovatemp.tmp", header}, {"kovatemp.dat", values}}, {"kovatemp.tmp"});
     }
 
+    // The transcript from the n-th taking of a script line up to the next
+    // line taken.
+    std::string at(const std::string& line, int nth = 1) const
+    {
+        size_t p = std::string::npos;
+        for (int i = 0; i < nth; ++i) p = trace.find("< " + line + "\n", p == std::string::npos ? 0 : p + 1);
+        if (p == std::string::npos) return "";
+        return trace.substr(p, trace.find("\n[kovatfrm] < ", p) + 1 - p);
+    }
+
     int run_main(const std::string& script, const std::string& words = "", const std::string& more_env = "")
     {
         return run(script, "KOVA_FRAME_VARIANT=main" + (words.empty() ? "" : "," + words) + " " + more_env);

@@ -6,15 +6,6 @@ using frame_test::Analysis;
 
 namespace {
 
-// The transcript from the n-th taking of a script line to the next one.
-std::string at(const std::string& trace, const std::string& line, int nth = 1)
-{
-    size_t p = std::string::npos;
-    for (int i = 0; i < nth; ++i) p = trace.find("< " + line + "\n", p == std::string::npos ? 0 : p + 1);
-    if (p == std::string::npos) return "";
-    return trace.substr(p, trace.find("\n[kovatfrm] < ", p) + 1 - p);
-}
-
 const char* const kEnd = "click BUTTON1\n";
 
 }  // namespace
@@ -25,16 +16,16 @@ TEST_F(Analysis, OptionsFollowTheirKeysAndClicks)
                        std::string(kEnd)),
               0);
     // From the default 3 the first key gives 1.
-    EXPECT_NE(at(trace, "key 1", 1).find("RADIO1 radio \"データファイル\" on"), std::string::npos) << trace;
-    EXPECT_NE(at(trace, "key 1", 2).find("RADIO2 radio \"複数ファイル\" on"), std::string::npos) << trace;
-    EXPECT_NE(at(trace, "key 1", 3).find("RADIO3 radio \"キーボード入力\" on"), std::string::npos) << trace;
-    EXPECT_NE(at(trace, "key 2", 1).find("CHECK1 check \"Friedman検定\" off"), std::string::npos) << trace;
-    EXPECT_NE(at(trace, "key 2", 2).find("CHECK1 check \"Friedman検定\" on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 1", 1).find("RADIO1 radio \"データファイル\" on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 1", 2).find("RADIO2 radio \"複数ファイル\" on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 1", 3).find("RADIO3 radio \"キーボード入力\" on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 2", 1).find("CHECK1 check \"Friedman検定\" off"), std::string::npos) << trace;
+    EXPECT_NE(at("key 2", 2).find("CHECK1 check \"Friedman検定\" on"), std::string::npos) << trace;
     // A click redraws the options without waiting for a key.
-    EXPECT_NE(at(trace, "click RADIO2").find("RADIO2 radio \"複数ファイル\" on"), std::string::npos) << trace;
-    EXPECT_NE(at(trace, "click CHECK1").find("CHECK1 check \"Friedman検定\" off"), std::string::npos) << trace;
+    EXPECT_NE(at("click RADIO2").find("RADIO2 radio \"複数ファイル\" on"), std::string::npos) << trace;
+    EXPECT_NE(at("click CHECK1").find("CHECK1 check \"Friedman検定\" off"), std::string::npos) << trace;
     for (const char* key : {"key ESC", "key x", "key 3"}) {
-        EXPECT_EQ(at(trace, key), std::string("< ") + key + "\n") << trace;
+        EXPECT_EQ(at(key), std::string("< ") + key + "\n") << trace;
     }
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 }
@@ -43,15 +34,15 @@ TEST_F(Analysis, HTwiceOpensAndClosesTheHelpWindow)
 {
     // No data handed over: the restart question follows.
     ASSERT_EQ(run_main("key h\nkey h\nclick RADIO4\nkey ENTER\nanswer NO\n"), 0);
-    std::string open = at(trace, "key h", 1);
+    std::string open = at("key h", 1);
     EXPECT_NE(open.find("show FORM2\n[kovatfrm] form FORM2 \"KOVA V9.6 - TWO-WAY ANOVA\"\n"), std::string::npos) << trace;
     EXPECT_NE(open.find("00|二元配置分散分析"), std::string::npos) << open;
     EXPECT_NE(open.find("RADIO4 radio \"Help\" on"), std::string::npos) << open;
-    std::string closed = at(trace, "key h", 2);
+    std::string closed = at("key h", 2);
     EXPECT_NE(closed.find("RADIO4 radio \"Help\" off"), std::string::npos) << closed;
     EXPECT_EQ(closed.find("FORM2"), std::string::npos) << closed;
     // The help button opens it again; Enter closes it before the acquisition.
-    EXPECT_NE(at(trace, "click RADIO4").find("show FORM2"), std::string::npos) << trace;
+    EXPECT_NE(at("click RADIO4").find("show FORM2"), std::string::npos) << trace;
     EXPECT_FALSE(has("help window open")) << trace;
     EXPECT_TRUE(has("start-wait kovadatc.exe")) << trace;
 }

@@ -33,22 +33,6 @@ protected:
         return p == std::string::npos ? "none" : result.substr(p + 7, result.find('\r', p) - p - 7);
     }
 
-    // The transcript from the n-th taking of a script line on.
-    std::string after(const std::string& line, int nth = 1) const
-    {
-        size_t p = 0;
-        for (int i = 0; i < nth && p != std::string::npos; ++i) p = trace.find("< " + line + "\n", i ? p + 1 : 0);
-        return p == std::string::npos ? "" : trace.substr(p);
-    }
-
-    // The transcript between the n-th taking of a line and the next line taken.
-    std::string at(const std::string& line, int nth = 1) const
-    {
-        std::string rest = after(line, nth);
-        size_t next = rest.find("< ", 2);
-        return rest.substr(0, next);
-    }
-
     int starts_ = 0;
 };
 
