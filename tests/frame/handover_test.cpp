@@ -179,3 +179,28 @@ TEST_F(Analysis, TheRealCaptionWriterNamesTheDataFile)
     EXPECT_TRUE(has("form MAINFORM \"KOVA - COMPARISON BETWEEN TWO GROUPS: my data, 2\"")) << trace;
     EXPECT_EQ(work("kovatemp.tmp").rfind("KOVA V9.6", 0), 0u);
 }
+
+TEST_F(Analysis, AProgramOfTheHandOverThatCannotStart)
+{
+    struct Case {
+        const char* missing;
+        const char* script;
+        bool system_error;  // else the restart question alone
+    } cases[] = {
+        {"kovadatc", "key ENTER\nanswer OK\nanswer NO\n", true},
+        {"kovadore", "key ENTER\nanswer OK\nanswer NO\n", true},
+        {"kovaspec", "key ENTER\nkey y\nanswer NO\n", false},
+    };
+    int start = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        // The data list is offered only when the header file differs.
+        if (std::string(c.missing) == "kovaspec") put("set1.doc", doc_header(kNames, 12));
+        hand_over(++start, task_header(kNames, 10, "set1"), task_values(values_3x10()));
+        uninstall(c.missing);
+        ASSERT_EQ(run_main(c.script), 0) << trace;
+        stand_in({c.missing});
+        EXPECT_EQ(has("システムエラーのためプログラムを中断します"), c.system_error) << trace;
+        EXPECT_TRUE(has(kRestart)) << trace;
+    }
+}
