@@ -161,3 +161,11 @@ TEST_F(Selection, TheProgramsOwnEndOrASampleMarginInPlaceOfTheBounds)
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"選択する変数がサンプル数に比べて多すぎます\" OK stop -> OK")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
+
+TEST_F(Selection, WithoutTheAllVariablesButtonAMarksNothing)
+{
+    hand_over_variables(3);
+    ASSERT_EQ(run_main("key ENTER\nkey A\nkey a\nkey DOWN\nkey 1\n" + std::string(kEnd), "no-all"), 0);
+    EXPECT_FALSE(has("全変数\"")) << trace;
+    EXPECT_EQ(marks(), "010");
+}

@@ -81,11 +81,6 @@ std::string Installation::got(const std::string& program, int start) const
     return read_file(inst / (program + ".act") / (std::to_string(start) + ".got"));
 }
 
-bool Installation::got_any(const std::string& program, int start) const
-{
-    return fs::exists(inst / (program + ".act") / (std::to_string(start) + ".got"));
-}
-
 void Installation::uninstall(const std::string& name) { fs::remove(inst / name); }
 
 void Installation::put(const std::string& name, const std::string& bytes)

@@ -47,7 +47,6 @@ public:
              std::initializer_list<std::string> deletions = {});
     // The copy of its argument's file that the n-th start kept ("" when none).
     std::string got(const std::string& program, int start) const;
-    bool got_any(const std::string& program, int start) const;
 
     // Files of the work folder.
     void put(const std::string& name, const std::string& bytes);
