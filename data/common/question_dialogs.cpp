@@ -120,6 +120,27 @@ void show_text2_label()
     t.set_caption(dialog.text2_caption);
 }
 
+void hide_text1_label()
+{
+    if (dialog.text1_shown == 0) return;
+    dialog.text1_shown = 0;
+    kova::Control t = main_form().control("TEXT1");
+    t.set_caption("");
+    t.set_visible(false);
+}
+
+void bind_text1_label()
+{
+    dialog.hint_row = 20;
+    dialog.hint_column = 10;
+    if (dialog.text1_shown != 0) return;
+    dialog.text1_shown = 1;
+    kova::Control t = main_form().control("TEXT1");
+    t.set_visible(true);
+    t.set_font("ＭＳ Ｐゴシック", 12);
+    t.set_caption("");
+}
+
 void ui_helpers()
 {
     if (dialog.text2_shown == 1) {

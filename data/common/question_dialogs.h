@@ -18,6 +18,9 @@ struct DialogState {
     int16_t button_code = 0;    // 1 to 5: the button pressed; 0 none
     std::string text2_caption;  // what TEXT2 shows
     int16_t text2_shown = 0;    // 1 while TEXT2 is shown
+    int16_t text1_shown = 0;    // 1 while the hint label TEXT1 is shown
+    int16_t hint_row = 20;      // the remembered hint position
+    int16_t hint_column = 10;
 };
 
 extern DialogState dialog;
@@ -42,6 +45,10 @@ void editor_hide_button2();  // BUTTON2, BUTTON1
 void editor_hide_button1();
 
 void show_text2_label();
+// The hint label TEXT1: emptied and hidden when shown; shown empty at font
+// size 12 when hidden (this also resets the remembered hint position).
+void hide_text1_label();
+void bind_text1_label();
 // Hides TEXT2 when it is shown, else empties `text2_caption`.
 void ui_helpers();
 

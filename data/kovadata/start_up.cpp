@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "program_code.h"
 #include "programs.h"
 #include "question_dialogs.h"
 #include "runtime_error.h"
@@ -23,23 +24,6 @@ State state;
 namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-// The first field of kova.kvb as a 16-bit integer.
-int16_t read_program_code()
-{
-    kova::TextFile in("kova.kvb", kova::FileMode::Input);
-    return kova::to_int16(kova::val(in.read_field()));
-}
-
-// The title of a program code up to and including the first blank of its
-// first pair of blanks ("" when it holds no pair).
-std::string caption_of(int16_t code)
-{
-    std::string buf(48, ' ');
-    kovavill::shoo(code, 48, buf.data());
-    size_t pair = buf.find("  ");
-    return pair == std::string::npos ? std::string() : kova::from_sjis(buf.substr(0, pair + 1));
-}
 
 void read_printer_settings()
 {
@@ -89,8 +73,8 @@ void data_editor_start_up()
     kova::delete_if_exists("kvtempo.doc");
     kova::delete_if_exists("kvtempo.txt");
     if (kova::file_exists("kova.kvb")) {
-        state.start_code = read_program_code();
-        main_form().set_caption(caption_of(state.start_code));
+        state.start_code = kova::to_int16(kova::data::read_program_code());
+        main_form().set_caption(kova::data::program_caption(state.start_code));
     }
 }
 
