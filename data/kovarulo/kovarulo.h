@@ -50,7 +50,8 @@ extern State state;
 
 // Start-up, finish, close box and error exit.
 void matrix_entry_start_up();
-[[noreturn]] void finish_entry();
+// Ends the program, or returns to the loop after Retry in the range check.
+void finish_entry();
 [[noreturn]] void entry_error_exit();
 
 // The sheet.

@@ -89,6 +89,18 @@ int out_of_range_cells()
     return count;
 }
 
+// Ends before the task was read: the task goes as well, so that the caller,
+// which reads kovatemp.dat as the values, finds none.
+[[noreturn]] void end_before_task()
+{
+    std::string task = kova::command_text();
+    try {
+        if (!task.empty()) kova::delete_if_exists(task);
+    } catch (const kova::RunTimeError&) {
+    }
+    kova::end_program_now();
+}
+
 }  // namespace
 
 void matrix_entry_start_up()
@@ -98,10 +110,10 @@ void matrix_entry_start_up()
     kovavill::labl(9, label.data());
     state.label = kova::from_sjis(label);
     for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
-        if (!kova::file_exists(picture)) kova::end_program_now();
+        if (!kova::file_exists(picture)) end_before_task();
     if (kova::file_exists("kova.kvb"))
         f.set_caption(kova::data::program_caption(kova::to_int16(kova::data::read_program_code())));
-    if (!kova::file_exists("kova.exe") || !kova::file_exists("kovaview.kmp")) kova::end_program_now();
+    if (!kova::file_exists("kova.exe") || !kova::file_exists("kovaview.kmp")) end_before_task();
     set_up_buttons();
     bind_handlers();
     try {
@@ -145,7 +157,7 @@ void finish_entry()
                                            kova::Icon::Question, state.label);
         if (a != kova::Answer::Retry) kova::end_program_now();
         draw_entry_sheet();
-        entry_loop();
+        return;
     }
     kova::data::hide_text1_label();
     kova::delete_if_exists("kovatevi.tmp");

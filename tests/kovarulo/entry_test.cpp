@@ -149,3 +149,23 @@ TEST_F(Entry, AResultThatCannotBeWrittenLeavesNoFile)
     EXPECT_TRUE(has(kSystemError)) << trace;
     EXPECT_TRUE(std::filesystem::is_directory(home / "kovatemp.dat"));
 }
+
+TEST_F(Entry, StartUpByProgramCodeAndRequiredFiles)
+{
+    // Started for program code 4: its title as the caption, and no basic
+    // statistics button for a program other than code 1.
+    put("kova.kvb", " 4 \r\n");
+    ASSERT_EQ(run_task(1, 2, " ", "key ESC\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("form MAINFORM \"KOVA - COMPARISON BETWEEN TWO GROUPS \"")) << trace;
+    EXPECT_FALSE(has("BUTTON15"));
+    put("kova.kvb", " 1 \r\n");
+    ASSERT_EQ(run_task(1, 2, " ", "key ESC\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("control BUTTON15 button \"基本統計\"")) << trace;
+    // Without an installed picture the program ends at once, silently; the
+    // task goes too, so that the caller never reads it as the values.
+    uninstall("kovaview.kmp");
+    ASSERT_EQ(run_task(1, 2, " ", ""), 0) << stderr_text();
+    EXPECT_FALSE(has("msgbox"));
+    EXPECT_FALSE(has("screen"));
+    EXPECT_FALSE(exists("kovatemp.dat"));
+}
