@@ -87,67 +87,71 @@ void settle_entry(int16_t direction)
     show_direction_buttons(direction);
 }
 
-void right_by(int16_t n);
-void down_by(int16_t n);
+// One direction of the matrix: the cursor's position in it, its screen
+// position, the view's offset, the cells the view shows and the count.
+struct Axis {
+    int16_t State::*position;
+    int16_t State::*screen;
+    int16_t State::*offset;
+    int view;
+    int16_t count;
+};
 
-void right_by(int16_t n)
+Axis across() { return {&State::v, &State::c, &State::column_offset, 8, variables()}; }
+Axis along() { return {&State::s, &State::r, &State::row_offset, 19, samples()}; }
+
+// Right (across) or down (along) by n; past the last variable of a sample
+// (the last sample of a variable) the cursor wraps to the next one.
+void forward_by(const Axis& a, const Axis& other, int16_t n)
 {
     if (state.s == samples() && state.v == variables()) {
         kova::beep();
         redraw_sheet_home();
         return;
     }
-    if (state.v == variables()) {
-        state.v = 1;
-        state.column_offset = 0;
-        state.c = 1;
+    int16_t &position = state.*a.position, &screen = state.*a.screen, &offset = state.*a.offset;
+    if (position == a.count) {
+        position = 1;
+        offset = 0;
+        screen = 1;
         kova::beep();
         redraw_view();
         kova::beep();
-        down_by(n);
+        forward_by(other, a, n);
         return;
     }
-    if (state.v + n > variables()) {
+    if (position + n > a.count) {
         kova::beep();
         return;
     }
-    state.v = static_cast<int16_t>(state.v + n);
-    if (state.v <= state.column_offset + 8) {
-        state.c = static_cast<int16_t>(state.c + n);
+    position = static_cast<int16_t>(position + n);
+    if (position <= offset + a.view) {
+        screen = static_cast<int16_t>(screen + n);
     } else {
-        state.column_offset = static_cast<int16_t>(state.column_offset + n);
+        offset = static_cast<int16_t>(offset + n);
         redraw_view();
     }
 }
 
-void down_by(int16_t n)
+// Left (across) or up (along) by n; the view stops at the first cell.
+void backward_by(const Axis& a, int16_t n)
 {
-    if (state.s == samples() && state.v == variables()) {
-        kova::beep();
-        redraw_sheet_home();
-        return;
-    }
-    if (state.s == samples()) {
-        state.s = 1;
-        state.row_offset = 0;
-        state.r = 1;
-        kova::beep();
-        redraw_view();
-        kova::beep();
-        right_by(n);
-        return;
-    }
-    if (state.s + n > samples()) {
+    int16_t &position = state.*a.position, &screen = state.*a.screen, &offset = state.*a.offset;
+    if (position - n < 1) {
         kova::beep();
         return;
     }
-    state.s = static_cast<int16_t>(state.s + n);
-    if (state.s <= state.row_offset + 19) {
-        state.r = static_cast<int16_t>(state.r + n);
-    } else {
-        state.row_offset = static_cast<int16_t>(state.row_offset + n);
-        redraw_view();
+    position = static_cast<int16_t>(position - n);
+    if (position >= offset + 1) {
+        screen = static_cast<int16_t>(screen - n);
+        return;
     }
+    offset = static_cast<int16_t>(offset - n);
+    if (offset < 0) {
+        screen = static_cast<int16_t>(screen + offset);
+        offset = 0;
+    }
+    redraw_view();
 }
 
 }  // namespace
@@ -269,53 +273,25 @@ void restore_prompt()
 void move_right(int16_t n)
 {
     settle_entry(1);
-    right_by(n);
+    forward_by(across(), along(), n);
 }
 
 void move_down(int16_t n)
 {
     settle_entry(4);
-    down_by(n);
+    forward_by(along(), across(), n);
 }
 
 void move_left(int16_t n)
 {
     settle_entry(2);
-    int16_t old = state.v;
-    state.v = static_cast<int16_t>(state.v - n);
-    if (state.v < 1) {
-        kova::beep();
-        state.v = old;
-    } else if (state.v >= state.column_offset + 1) {
-        state.c = static_cast<int16_t>(state.c - n);
-    } else {
-        state.column_offset = static_cast<int16_t>(state.column_offset - n);
-        if (state.column_offset < 0) {
-            state.c = static_cast<int16_t>(state.c + state.column_offset);
-            state.column_offset = 0;
-        }
-        redraw_view();
-    }
+    backward_by(across(), n);
 }
 
 void move_up(int16_t n)
 {
     settle_entry(3);
-    int16_t old = state.s;
-    state.s = static_cast<int16_t>(state.s - n);
-    if (state.s < 1) {
-        kova::beep();
-        state.s = old;
-    } else if (state.s >= state.row_offset + 1) {
-        state.r = static_cast<int16_t>(state.r - n);
-    } else {
-        state.row_offset = static_cast<int16_t>(state.row_offset - n);
-        if (state.row_offset < 0) {
-            state.r = static_cast<int16_t>(state.r + state.row_offset);
-            state.row_offset = 0;
-        }
-        redraw_view();
-    }
+    backward_by(along(), n);
 }
 
 void after_move()

@@ -63,9 +63,13 @@ TEST_F(Entry, JumpAndPages)
     EXPECT_EQ(count("inputbox \"KOVA V9.6\" \"ジャンプする個数を入力。その後矢印キー\""), 2u) << trace;
     EXPECT_EQ(result()[line_of(26, 1, 400)], "9") << trace;
     // The middle button pages 19 samples down; the page-down button too.
-    ASSERT_EQ(run_task(1, 40, " ", "mouse middle 300 100\ntype 5\nkey ENTER\nclick BUTTON10\ntype 6\nkey ENTER\nkey ESC\n"),
+    // Up from the view's top row scrolls the view back by one sample.
+    ASSERT_EQ(run_task(1, 40, " ",
+                       "mouse middle 300 100\ntype 5\nkey ENTER\nkey UP\ntype 8\nkey DOWN\nclick BUTTON10\ntype 6\n"
+                       "key ENTER\nkey ESC\n"),
               0)
         << stderr_text();
+    EXPECT_EQ(result()[line_of(19, 1, 40)], "8") << trace;
     EXPECT_EQ(result()[line_of(20, 1, 40)], "5") << trace;
     EXPECT_EQ(result()[line_of(39, 1, 40)], "6") << trace;
     // The right button pages 8 variables right: with K <= 8 it beeps.
@@ -76,6 +80,10 @@ TEST_F(Entry, JumpAndPages)
     ASSERT_EQ(run_task(20, 2, " ", "click BUTTON12\ntype 2\nkey ENTER\nkey ESC\n"), 0) << stderr_text();
     EXPECT_EQ(result()[line_of(1, 9, 2)], "2") << trace;
     EXPECT_EQ(screen_row(0).find(" ｻﾝﾌﾟﾙ ﾍﾝｽｳ  9 ﾍﾝｽｳ 10 "), 0u) << trace;
+    // Left from the view's first column scrolls back by one variable.
+    ASSERT_EQ(run_task(20, 2, " ", "click BUTTON12\nkey LEFT\ntype 3\nkey ENTER\nkey ESC\n"), 0) << stderr_text();
+    EXPECT_EQ(result()[line_of(1, 8, 2)], "3") << trace;
+    EXPECT_EQ(screen_row(0).find(" ｻﾝﾌﾟﾙ ﾍﾝｽｳ  8 ﾍﾝｽｳ  9 "), 0u) << trace;
 }
 
 TEST_F(Entry, LeftClicks)
