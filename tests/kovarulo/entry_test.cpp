@@ -104,6 +104,8 @@ TEST_F(Entry, ClipboardNumbers)
     EXPECT_EQ(result(), (std::vector<std::string>{"2.5", "-999", "-999", "-999"})) << trace;
     EXPECT_EQ(count("beep"), 3u) << trace;
     EXPECT_EQ(count("clipboard cleared"), 4u) << trace;
+    // 2.5 stood in the entry field before Enter committed it.
+    EXPECT_TRUE(has("21|        入力データ＝ 2.5  ")) << trace;
 }
 
 TEST_F(Entry, CloseBoxAndCalculator)
