@@ -95,6 +95,17 @@ TEST_F(Entry, LeftClicks)
     auto values = result();
     EXPECT_EQ(values[line_of(1, 3, 3)], "4") << trace;
     EXPECT_EQ(values[line_of(2, 2, 3)], "6") << trace;
+    // Label column: row 19 goes to sample N, row 1 back to sample 1, row 18
+    // down by 4.
+    ASSERT_EQ(run_task(1, 40, " ",
+                       "mouse left 4 345\ntype 7\nkey ENTER\nmouse left 4 20\ntype 2\nkey ENTER\nmouse left 4 330\n"
+                       "type 3\nkey ENTER\nkey ESC\n"),
+              0)
+        << stderr_text();
+    values = result();
+    EXPECT_EQ(values[line_of(40, 1, 40)], "7") << trace;
+    EXPECT_EQ(values[line_of(1, 1, 40)], "2") << trace;
+    EXPECT_EQ(values[line_of(5, 1, 40)], "3") << trace;
     // A click while a jump step is pending drops the step: nothing stored.
     ASSERT_EQ(run_task(2, 3, " ", "click BUTTON3\ninput 2\nmouse left 128 40\nkey ENTER\nkey ESC\n"), 0)
         << stderr_text();
