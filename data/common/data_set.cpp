@@ -1,5 +1,7 @@
 #include "data_set.h"
 
+#include "kovatevi.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -51,6 +53,16 @@ const char* describe(DataFileError error)
     case DataFileError::write_failed: return "the file cannot be written";
     }
     return "unknown error";
+}
+
+void take_buffer_as_data_set(DataSet& d, DataSet& buffer)
+{
+    d.variables = buffer.variables;
+    d.samples = buffer.samples;
+    d.allocate(0);
+    kovatevi::aki2(d.samples, d.variables, buffer.matrix(), d.matrix());
+    d.names = std::move(buffer.names);
+    buffer = DataSet{};
 }
 
 }  // namespace kova::data

@@ -45,6 +45,11 @@ private:
     }
 };
 
+// The data set takes over a rebuilt buffer (the reordering, the variable
+// move and the merges build one): counts and names, the values copied
+// column by column through kovatevi's aki2. The buffer is released.
+void take_buffer_as_data_set(DataSet& d, DataSet& buffer);
+
 // What went wrong with a data file.
 enum class DataFileError {
     none,

@@ -86,13 +86,13 @@ void run_data_editor(Step step)
             case Step::Sheet: step = show_data_sheet(); break;
             }
         } catch (const kova::RunTimeError& e) {
-            // Reading a chosen file: its box and the dialog again. Later
-            // steps give the data up and leave (the sheet through the
-            // error stop, which deletes the working copy).
+            // Reading a chosen file: its box and the dialog again. An
+            // error on the sheet is shown and the editor ends leaving the
+            // working copy for the menu to offer; other steps leave.
             if (step == Step::OpenDialog) {
                 step = read_failed("", kova::error_text(e.number()));
             } else if (step == Step::Sheet) {
-                stop_on_system_error();
+                on_editor_error(e.number());
             } else {
                 leave_data_editor(step == Step::DataInput || step == Step::FileTypeHint || step == Step::NewDataSet ? 3 : 1);
             }

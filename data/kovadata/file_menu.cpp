@@ -51,26 +51,6 @@ Step prepare_loaded_data()
     return Step::Sheet;
 }
 
-// The entry of the sheet: until the sheet is built, the form waits here with
-// its menus enabled, for "保存せず終了", "一時fileの読込" or the close box.
-Step show_data_sheet()
-{
-    // The column profiles at each start of the sheet.
-    compute_column_profiles();
-    state.sheet_layout_ready = 1;
-    enable_sheet_menus();
-    for (;;) {
-        kova::inkey();
-        int16_t file = state.codes.file_command;
-        state.codes.file_command = 0;
-        if (file == 5) {
-            disable_sheet_menus();
-            leave_data_editor(1);
-        }
-        if (file == 3) return reload_working_copy();
-    }
-}
-
 Step reload_working_copy()
 {
     if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) return Step::Sheet;
@@ -125,6 +105,10 @@ void enable_sheet_menus()
 {
     kova::Form& f = main_form();
     const kova::data::DataSet& d = state.data;
+    f.set_pointer(kova::Pointer::Hourglass);
+    kova::data::draw_sheet_separators();
+    kova::data::show_text2_label();
+    rearm_mouse_traps();
     bool paging = !(d.samples < 20 && d.variables < 10);
     f.set_menu_enabled("MENU09", paging);
     f.set_menu_enabled("MENU095", paging);
@@ -135,6 +119,7 @@ void enable_sheet_menus()
     for (const char* m : {"MENU02", "MENU15", "MENU08", "MENU19", "MENU11", "MENU12", "MENU13", "MENU14"})
         f.set_menu_enabled(m, true);
     state.codes = Commands{};
+    f.set_pointer(kova::Pointer::Normal);
 }
 
 void leave_data_editor(int from_step)

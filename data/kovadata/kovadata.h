@@ -9,8 +9,11 @@
 
 #include "data_set.h"
 #include "dialogs.h"
+#include "forms.h"
+#include "sheet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,14 @@ struct Commands {
     int16_t page_command = 0;        // 1 to 5
     int16_t arrow_command = 0;       // 1 to 4
     int16_t help_command = 0;        // 1 to 3
+
+    bool operator==(const Commands&) const = default;
+};
+
+// A mouse action of the sheet, waiting for the loop.
+struct MouseAction {
+    kova::Mouse button = kova::Mouse::Left;
+    int x = 0, y = 0;
 };
 
 struct State {
@@ -73,6 +84,15 @@ struct State {
     std::vector<int16_t> decimals;
 
     Commands codes;
+
+    // The sheet.
+    std::string title;               // the form's caption at start-up
+    kova::data::Sheet sheet;
+    std::string key_buffer;
+    int16_t left_armed = 0, other_armed = 0;  // the mouse actions switched on
+    std::optional<MouseAction> mouse_action;
+    int16_t text1_shown = 0;
+    int16_t shown_row = 20, shown_column = 10;  // the cell whose hint TEXT1 shows
 };
 
 extern State state;
@@ -104,7 +124,34 @@ Step check_csv_name_line();
 
 // After load, sheet entry and exit.
 Step prepare_loaded_data();
+// The sheet (sheet_loop.cpp): drawn anew, then its loop until a command
+// leaves it.
 Step show_data_sheet();
+// What a sheet command leads to: nothing (the loop goes on) or the step that
+// follows the sheet.
+using Outcome = std::optional<Step>;
+Step sheet_main_loop();
+Outcome process_sheet_key(const std::string& key);
+void stop_mouse_traps();
+void rearm_mouse_traps();
+void bind_text1_label();
+void update_page_menu_checks();
+void toggle_variable_names();
+// Mouse and hover (sheet_mouse.cpp).
+void bind_mouse_actions();
+Outcome take_mouse_action();
+void show_border_hint(int row, int column);
+void show_hover_hint();
+// Saving (save.cpp).
+Step save_dispatch(int16_t command);
+Step save_data_file();
+Outcome temporary_save();
+[[noreturn]] void on_editor_error(int number);
+// Search and replacement (search_replace.cpp).
+Outcome search_value();
+Outcome replace_value();
+// Reordering (reorder.cpp).
+Outcome reorder_variables();
 Step reload_working_copy();
 void read_working_copy();
 void compute_column_profiles();

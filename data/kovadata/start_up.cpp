@@ -76,6 +76,7 @@ void data_editor_start_up()
         state.start_code = kova::to_int16(kova::data::read_program_code());
         main_form().set_caption(kova::data::program_caption(state.start_code));
     }
+    state.title = main_form().caption();
 }
 
 void data_editor_main_set_up()
@@ -126,9 +127,10 @@ void clear_input_screen()
 void key_help_text()
 {
     kova::Control t = main_form().control("TEXT1");
-    if (!t.visible()) return;
+    if (state.text1_shown != 1 && !t.visible()) return;
     t.set_caption("");
     t.set_visible(false);
+    state.text1_shown = 0;
 }
 
 void hide_arrow_label() { kova::data::ui_helpers(); }
