@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,26 @@ protected:
         return Installation::run("kovadata", script, clock);
     }
     std::string path(const std::string& name) const { return (home / name).string(); }
+
+    // A data set pair base.doc / base.txt of `variables` x `samples`, named
+    // "var 1", "var 2", ...; sample r of variable c holds 100c + r unless
+    // `value` says otherwise.
+    void put_data_set(const std::string& base, int variables, int samples,
+                      const std::function<float(int, int)>& value = {})
+    {
+        std::string header = " " + std::to_string(variables) + " \r\n";
+        for (int c = 1; c <= variables; ++c) header += "var " + std::to_string(c) + "\r\n";
+        header += " " + std::to_string(samples) + " \r\n";
+        std::string values;
+        for (int c = 1; c <= variables; ++c)
+            for (int r = 1; r <= samples; ++r) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g\r\n", value ? value(r, c) : 100.0 * c + r);
+                values += buf;
+            }
+        put(base + ".doc", header);
+        put(base + ".txt", values);
+    }
 
     // The lines of a work file, without their line ends.
     std::vector<std::string> lines(const std::string& name) const
