@@ -1,0 +1,149 @@
+// Scripted runs of the saves from the data sheet: overwrite, save under a
+// name as a data set pair, CSV or fixed-width file, a new data set without
+// saving, the temporary save, and saves that fail.
+#include "kovadata_fixture.h"
+
+using kovadata_test::Editor;
+
+namespace {
+
+const char* const kChainToMenu = "[kovadata] chain kova.exe \"\" mode 1\n[kova] stand-in \"\"\n";
+const char* const kEnd = "close\nanswer OK\n";
+const char* const kSaveDialog =
+    "[kovadata] save-dialog \"KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存\" \"ｶﾝﾏ区切ﾌｧｲﾙ(*.csv);KOVA(*.doc);固定長ﾌｧｲﾙ(*.dat)\" \"";
+const char* const kFailure = "msgbox \"KOVA V9.6\" \"データファイルの保存に失敗しました\" OK stop";
+const char* const kCsv = "a,b\r\n1,2\r\n3,4\r\n";
+
+}  // namespace
+
+class Save : public Editor {
+protected:
+    // Opens a.csv (kCsv), types 9 into its first cell and runs the script.
+    int edit(const std::string& script)
+    {
+        put("kova.kvb", " 2 \r\n");
+        put("a.csv", kCsv);
+        return run("file " + path("a.csv") + "\ntype 9\nkey ENTER\n" + script);
+    }
+};
+
+TEST_F(Save, OverwriteACsvFile)
+{
+    ASSERT_EQ(edit("key n\n"), 0) << stderr_text();
+    EXPECT_EQ(work("a.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+    EXPECT_FALSE(exists("kvtempo.doc"));
+    EXPECT_FALSE(exists("kvtempo.txt"));
+    EXPECT_TRUE(has(kChainToMenu)) << trace;
+    EXPECT_FALSE(has("save-dialog"));
+}
+
+TEST_F(Save, SaveUnderANameByItsExtension)
+{
+    ASSERT_EQ(edit("key t\nfile " + path("b.doc") + "\n"), 0) << stderr_text();
+    EXPECT_EQ(work("b.doc"), " 2 \r\na\r\nb\r\n 2 \r\n");
+    EXPECT_EQ(work("b.txt"), "9\r\n3\r\n2\r\n4\r\n");
+    EXPECT_EQ(work("a.csv"), kCsv);
+    EXPECT_TRUE(has(std::string(kSaveDialog) + home.string() + "/*.csv\"\n")) << trace;
+    EXPECT_TRUE(has(kChainToMenu));
+
+    ASSERT_EQ(edit("menu MENU022\nfile " + path("b.dat") + "\n"), 0) << stderr_text();
+    EXPECT_EQ(work("b.dat"), "  9  2\r\n  3  4\r\n");
+    EXPECT_FALSE(exists("kvtempo.doc"));
+
+    ASSERT_EQ(edit("key T\nfile " + path("c.CSV") + "\n"), 0) << stderr_text();
+    EXPECT_EQ(work("c.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+}
+
+TEST_F(Save, ANameWithoutAKnownExtensionAsksAgain)
+{
+    ASSERT_EQ(edit("key t\nfile " + path("b") + "\nanswer OK\nfile " + path("b.Csv") + "\nanswer OK\nfile-cancel\n" +
+                   kEnd),
+              0)
+        << stderr_text();
+    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"拡張子(.csv)の記入漏れ！　再度保存ﾌｧｲﾙ名を記入して下さい\" OK stop"), 2u)
+        << trace;
+    EXPECT_EQ(count("save-dialog"), 3u);
+    EXPECT_FALSE(exists("b"));
+    EXPECT_EQ(work("a.csv"), kCsv);
+}
+
+TEST_F(Save, ACancelledDialogKeepsTheOverwriteOfTheCsvFile)
+{
+    // The dialog cancelled: the sheet again, with the edit; "上書き保存"
+    // then writes a.csv, not a.doc.
+    ASSERT_EQ(edit("key t\nfile-cancel\nmenu MENU021\n"), 0) << stderr_text();
+    EXPECT_EQ(work("a.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+    EXPECT_FALSE(exists("a.doc"));
+    EXPECT_TRUE(has(kChainToMenu));
+}
+
+TEST_F(Save, ANewDataSetIsSavedThroughTheDialog)
+{
+    put("kova.kvb", " 2 \r\n");
+    // "上書き保存" and "保存せず新規編集" on tempo both open the dialog; no
+    // folder is remembered (the open dialog took it).
+    ASSERT_EQ(run("file-cancel\nkey y\nline 2\nline 1\nkey n\nfile-cancel\nmenu MENU026\nfile " + path("t.csv") + "\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(count(std::string(kSaveDialog) + "tempo.csv\"\n"), 2u) << trace;
+    EXPECT_EQ(work("t.csv"), "var 1\r\n-999\r\n-999\r\n");
+    EXPECT_TRUE(has(kChainToMenu));
+}
+
+TEST_F(Save, NewEditingWithoutSavingLoadsAgain)
+{
+    ASSERT_EQ(edit("menu MENU026\nfile " + path("a.csv") + "\n" + kEnd), 0) << stderr_text();
+    EXPECT_EQ(count("open-dialog"), 2u) << trace;
+    EXPECT_EQ(work("a.csv"), kCsv);
+    EXPECT_FALSE(has("save-dialog"));
+    // The working copy holds the data set loaded again.
+    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"1", "3", "2", "4"}));
+}
+
+TEST_F(Save, AFailedSaveReturnsToTheSheet)
+{
+    fs::create_directories(home / "x.csv");
+    put("x.csv/keep", "x");
+    ASSERT_EQ(edit("key t\nfile " + path("x.csv") + "\nanswer OK\nkey t\nfile " + path("y.csv") + "\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(count(kFailure), 1u) << trace;
+    EXPECT_TRUE(fs::is_directory(home / "x.csv"));
+    // The sheet again with the edit, which the next save writes.
+    EXPECT_EQ(work("y.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+    EXPECT_EQ(work("a.csv"), kCsv);
+    EXPECT_TRUE(has(kChainToMenu));
+}
+
+TEST_F(Save, AFailedOverwriteLeavesTheDataAndTheWorkingCopy)
+{
+    put("kova.kvb", " 2 \r\n");
+    // A clipboard table is overwritten as ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc in the work folder,
+    // where a folder stands.
+    fs::create_directories(home / "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc");
+    put("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc/keep", "x");
+    ASSERT_EQ(run("clipboard 1\\t2\\n3\\t4\\n5\\t6\\n7\\t8\\n9\\t10\\n\nkey y\ntype 9\nkey ENTER\nkey n\nanswer OK\n"
+                  "key r\n" + std::string(kEnd)),
+              0)
+        << stderr_text();
+    EXPECT_EQ(count(kFailure), 1u) << trace;
+    EXPECT_FALSE(exists("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.txt"));
+    // The editor went on with the edit: the temporary save holds it.
+    EXPECT_EQ(lines("kvtempo.txt").at(0), "9");
+    EXPECT_FALSE(has("chain"));
+}
+
+TEST_F(Save, AFailedTemporarySaveIsReportedAndEditingGoesOn)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("a.csv", kCsv);
+    // A folder that cannot be removed stands where the backup name goes:
+    // the working copy is not written at the load, nor by "R".
+    fs::create_directories(home / "kvtempo.tmp");
+    put("kvtempo.tmp/x", "x");
+    ASSERT_EQ(run("file " + path("a.csv") + "\nanswer OK\ntype 9\nkey ENTER\nkey r\nanswer OK\nkey n\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"一時保存に失敗しました（前回の一時ファイルはそのまま残っています）\" OK stop"),
+              1u)
+        << trace;
+    EXPECT_EQ(work("a.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+}
