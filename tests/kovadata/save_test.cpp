@@ -147,3 +147,15 @@ TEST_F(Save, AFailedTemporarySaveIsReportedAndEditingGoesOn)
         << trace;
     EXPECT_EQ(work("a.csv"), "a,b\r\n9,2\r\n3,4\r\n");
 }
+
+TEST_F(Save, AnErrorOnTheSheetIsShownAndLeavesTheWorkingCopy)
+{
+    // Without kovapask the search cannot run: a run-time error on the sheet.
+    uninstall("kovapask.so");
+    ASSERT_EQ(edit("key r\nkey k\ninput 2\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"エラーが発生しました (5:")) << trace;
+    EXPECT_TRUE(has(kChainToMenu));
+    // The menu offers the working copy, which holds the temporary save.
+    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"9", "3", "2", "4"}));
+    EXPECT_EQ(work("a.csv"), kCsv);
+}
