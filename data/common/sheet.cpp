@@ -51,6 +51,21 @@ void page_redraw(Sheet& s, bool horizontal)
     f.set_pointer(kova::Pointer::Normal);
 }
 
+// After a scroll: the page drawn anew, or, for a scroll by one on a full
+// page, the headers and the cells.
+void scroll_redraw(Sheet& s, bool horizontal, bool whole_page)
+{
+    if (whole_page) {
+        page_redraw(s, horizontal);
+        return;
+    }
+    if (horizontal)
+        draw_sheet_column_headers(s);
+    else
+        draw_sheet_row_headers(s);
+    redraw_visible_cells(s);
+}
+
 void end_move(Sheet& s)
 {
     s.step_count = 1;
@@ -64,72 +79,41 @@ void step_move(Sheet& s, Move m)
 {
     const int n = samples(s), v = variables(s), st = s.step_count;
     switch (m) {
-    case Move::Right: {
-        if (s.current_sample == n && s.current_variable == v) {
-            kova::beep();
-            kova::beep();
-            redraw_sheet_home(s);
-            return;
-        }
-        if (s.current_variable == v) {
-            s.current_variable = 1;
-            s.top_variable = 0;
-            s.cursor_column = 1;
-            kova::beep();
-            page_redraw(s, true);
-            kova::beep();
-            step_move(s, Move::Down);
-            return;
-        }
-        int nv = s.current_variable + st;
-        if (nv > v) {
-            kova::beep();
-        } else if (nv <= s.top_variable + 9) {
-            s.cursor_column = static_cast<int16_t>(s.cursor_column + st);
-            s.current_variable = static_cast<int16_t>(nv);
-        } else {
-            s.top_variable = static_cast<int16_t>(s.top_variable + st);
-            s.current_variable = static_cast<int16_t>(nv);
-            if (st != 1 || s.top_variable + 10 > v) {
-                page_redraw(s, true);
-            } else {
-                draw_sheet_column_headers(s);
-                redraw_visible_cells(s);
-            }
-        }
-        return;
-    }
+    case Move::Right:
     case Move::Down: {
+        const bool horizontal = m == Move::Right;
+        const int count = horizontal ? v : n, page = horizontal ? 9 : 19;
+        int16_t& current = horizontal ? s.current_variable : s.current_sample;
+        int16_t& top = horizontal ? s.top_variable : s.top_sample;
+        int16_t& cursor = horizontal ? s.cursor_column : s.cursor_row;
         if (s.current_sample == n && s.current_variable == v) {
             kova::beep();
+            if (horizontal) kova::beep();
             redraw_sheet_home(s);
             return;
         }
-        if (s.current_sample == n) {
-            s.cursor_row = 1;
-            s.top_sample = 0;
-            s.current_sample = 1;
+        // Past the last variable (sample): the first one, then on by the
+        // same step in the other direction.
+        if (current == count) {
+            current = 1;
+            top = 0;
+            cursor = 1;
             kova::beep();
-            page_redraw(s, false);
+            page_redraw(s, horizontal);
             kova::beep();
-            step_move(s, Move::Right);
+            step_move(s, horizontal ? Move::Down : Move::Right);
             return;
         }
-        int ns = s.current_sample + st;
-        if (ns > n) {
+        const int next = current + st;
+        if (next > count) {
             kova::beep();
-        } else if (ns <= s.top_sample + 19) {
-            s.cursor_row = static_cast<int16_t>(s.cursor_row + st);
-            s.current_sample = static_cast<int16_t>(ns);
+        } else if (next <= top + page) {
+            cursor = static_cast<int16_t>(cursor + st);
+            current = static_cast<int16_t>(next);
         } else {
-            s.top_sample = static_cast<int16_t>(s.top_sample + st);
-            s.current_sample = static_cast<int16_t>(ns);
-            if (st != 1 || s.top_sample + 20 > n) {
-                page_redraw(s, false);
-            } else {
-                draw_sheet_row_headers(s);
-                redraw_visible_cells(s);
-            }
+            top = static_cast<int16_t>(top + st);
+            current = static_cast<int16_t>(next);
+            scroll_redraw(s, horizontal, st != 1 || top + page + 1 > count);
         }
         return;
     }
@@ -151,19 +135,13 @@ void step_move(Sheet& s, Move m)
         }
         top = static_cast<int16_t>(std::max(0, top - st));
         cursor = static_cast<int16_t>(nc - top);
-        if (st != 1) {
-            page_redraw(s, horizontal);
-        } else {
-            if (horizontal)
-                draw_sheet_column_headers(s);
-            else
-                draw_sheet_row_headers(s);
-            redraw_visible_cells(s);
-        }
+        scroll_redraw(s, horizontal, st != 1);
         return;
     }
     }
 }
+
+}  // namespace
 
 void print_at(int column, int row, const std::string& text)
 {
@@ -171,8 +149,6 @@ void print_at(int column, int row, const std::string& text)
     f.locate(column, row);
     f.print(text);
 }
-
-}  // namespace
 
 const char* movement_arrow(int16_t mode)
 {
@@ -367,31 +343,31 @@ void step_by(Sheet& s, long count, Move m)
 
 }  // namespace
 
-void jump_to_last_sample(Sheet& s)
+namespace {
+
+// The cursor to the last row (column) of the page, then on to the last
+// sample (variable); when the data end on this page, there with a beep.
+void jump_to_last(Sheet& s, bool horizontal)
 {
-    commit_and_place(s, 19, 1);
-    if (s.current_sample < samples(s)) {
-        step_by(s, samples(s) - s.current_sample, Move::Down);
+    commit_and_place(s, horizontal ? 1 : 19, horizontal ? 9 : 1);
+    const int16_t count = horizontal ? variables(s) : samples(s);
+    int16_t& current = horizontal ? s.current_variable : s.current_sample;
+    int16_t& cursor = horizontal ? s.cursor_column : s.cursor_row;
+    if (current < count) {
+        step_by(s, count - current, horizontal ? Move::Right : Move::Down);
         return;
     }
-    s.cursor_row = static_cast<int16_t>(19 - (s.current_sample - samples(s)));
-    s.current_sample = samples(s);
+    cursor = static_cast<int16_t>(cursor - (current - count));
+    current = count;
     kova::beep();
     refresh_current_cell(s);
 }
 
-void jump_to_last_variable(Sheet& s)
-{
-    commit_and_place(s, 1, 9);
-    if (s.current_variable < variables(s)) {
-        step_by(s, variables(s) - s.current_variable, Move::Right);
-        return;
-    }
-    s.cursor_column = static_cast<int16_t>(9 - (s.current_variable - variables(s)));
-    s.current_variable = variables(s);
-    kova::beep();
-    refresh_current_cell(s);
-}
+}  // namespace
+
+void jump_to_last_sample(Sheet& s) { jump_to_last(s, false); }
+
+void jump_to_last_variable(Sheet& s) { jump_to_last(s, true); }
 
 void jump_to_first_sample(Sheet& s)
 {

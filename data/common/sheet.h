@@ -87,6 +87,9 @@ void enter_step_digit(Sheet& s, const std::string& digit);
 void start_jump(Sheet& s);
 void prompt_jump(const Sheet& s);
 
+// Text at a column and row of the main form's text screen.
+void print_at(int column, int row, const std::string& text);
+
 // The text shown for a value in a cell: the mask (8 characters) of aki4.
 std::string cell_mask_of(float value);
 

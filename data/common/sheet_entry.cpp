@@ -21,13 +21,6 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 bool holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
-void print_at(int column, int row, const std::string& text)
-{
-    kova::Form& f = main_form();
-    f.locate(column, row);
-    f.print(text);
-}
-
 // A step command without a usable count: the cell as it was, the value
 // prompt again and a single step.
 void drop_step_command(Sheet& s)

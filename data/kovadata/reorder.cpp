@@ -18,15 +18,9 @@ namespace kovadata {
 namespace {
 
 namespace data = kova::data;
+using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-void print_at(int column, int row, const std::string& text)
-{
-    kova::Form& f = main_form();
-    f.locate(column, row);
-    f.print(text);
-}
 
 std::string digits(long v) { return kova::number_digits(static_cast<float>(v)); }
 

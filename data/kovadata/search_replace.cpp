@@ -16,15 +16,9 @@ namespace kovadata {
 namespace {
 
 namespace data = kova::data;
+using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-void print_at(int column, int row, const std::string& text)
-{
-    kova::Form& f = main_form();
-    f.locate(column, row);
-    f.print(text);
-}
 
 // A line typed at a place of the prompt lines, as a single.
 float read_value_at(int column, int row)
