@@ -54,7 +54,9 @@ Step prepare_loaded_data()
 Step reload_working_copy()
 {
     if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) return Step::Sheet;
+    const std::string path = state.data.path;
     state.data = kova::data::DataSet{};
+    state.data.path = path;
     main_form().set_pointer(kova::Pointer::Hourglass);
     disable_sheet_menus();
     read_working_copy();
@@ -66,9 +68,11 @@ Step reload_working_copy()
 
 void read_working_copy()
 {
+    // The data set keeps its file: a later save goes where it came from.
+    const std::string path = state.data.path;
     kova::data::DataFileResult r = kova::data::read_working_copy(state.data);
     if (!r.ok()) stop_on_system_error();
-    state.data_base_name = kova::data::base_name(state.data.path);
+    state.data.path = path;
 }
 
 void compute_column_profiles()

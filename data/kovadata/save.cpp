@@ -35,12 +35,10 @@ Saved report_save_failure()
     return Saved::failed;
 }
 
-// The CSV file of a base name. A spreadsheet's 256 variables refuse the
-// form (the dialog again); an old file that cannot be replaced asks to
-// retry.
-Saved write_csv(const std::string& base)
+// The CSV file. A spreadsheet's 256 variables refuse the form (the dialog
+// again); an old file that cannot be replaced asks to retry.
+Saved write_csv(const std::string& path)
 {
-    const std::string path = base + ".csv";
     for (;;) {
         data::DataFileResult r = data::write_csv_file(path, state.data);
         if (r.ok()) return Saved::done;
@@ -95,7 +93,11 @@ Step save_dispatch(int16_t command)
     stop_mouse_traps();
     if (state.data_base_name == "tempo") return save_data_file();
     if (command == 1) {
-        Saved s = state.loaded_from_csv == 1 ? write_csv(state.data_base_name) : write_pair(state.data_base_name);
+        // The CSV file read, as it is named (A.CSV stays A.CSV: file names
+        // are case-sensitive here).
+        const std::string& read = state.data.path;
+        const std::string csv = data::base_name(read) == state.data_base_name ? read : state.data_base_name + ".csv";
+        Saved s = state.loaded_from_csv == 1 ? write_csv(csv) : write_pair(state.data_base_name);
         if (s == Saved::done) finish_save();
         if (s == Saved::again) return save_data_file();
         return Step::Sheet;
@@ -127,7 +129,7 @@ Step save_data_file()
         const std::string base = data::base_name(chosen);
         Saved s;
         if (ext == ".csv" || ext == ".CSV") {
-            s = write_csv(base);
+            s = write_csv(chosen);
         } else if (ext == ".dat" || ext == ".DAT") {
             s = write_fixed_width(chosen);
         } else if (ext == ".doc" || ext == ".DOC") {

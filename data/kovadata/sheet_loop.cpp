@@ -51,10 +51,7 @@ Outcome dispatch_menu_codes()
         return process_sheet_key(keys[c.arrow_command - 1]);
     }
     if (c.rename_command == 1) return process_sheet_key("L");
-    if (c.rename_command == 2) {
-        disable_sheet_menus();
-        return not_yet();
-    }
+    if (c.rename_command == 2) return not_yet();
     switch (c.file_command) {
     case 1:
     case 2:
@@ -123,7 +120,6 @@ Outcome dispatch_menu_codes()
     }
     if (c.data_move_request != 0 || c.move_variable_request != 0) {
         key_help_text();
-        disable_sheet_menus();
         return not_yet();
     }
     return std::nullopt;

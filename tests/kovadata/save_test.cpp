@@ -51,7 +51,7 @@ TEST_F(Save, SaveUnderANameByItsExtension)
     EXPECT_FALSE(exists("kvtempo.doc"));
 
     ASSERT_EQ(edit("key T\nfile " + path("c.CSV") + "\n"), 0) << stderr_text();
-    EXPECT_EQ(work("c.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+    EXPECT_EQ(work("c.CSV"), "a,b\r\n9,2\r\n3,4\r\n");
 }
 
 TEST_F(Save, ANameWithoutAKnownExtensionAsksAgain)
@@ -65,6 +65,19 @@ TEST_F(Save, ANameWithoutAKnownExtensionAsksAgain)
     EXPECT_EQ(count("save-dialog"), 3u);
     EXPECT_FALSE(exists("b"));
     EXPECT_EQ(work("a.csv"), kCsv);
+}
+
+TEST_F(Save, OverwriteAfterReadingTheWorkingCopyBack)
+{
+    // "一時fileの読込" keeps the data set's file: an upper-case A.CSV is
+    // rewritten as it is named.
+    put("kova.kvb", " 2 \r\n");
+    put("A.CSV", kCsv);
+    ASSERT_EQ(run("file " + path("A.CSV") + "\ntype 9\nkey ENTER\nmenu MENU023\nkey RIGHT\ntype 7\nkey ENTER\nkey n\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(work("A.CSV"), "a,b\r\n1,7\r\n3,4\r\n");
+    EXPECT_FALSE(exists("A.csv"));
+    EXPECT_FALSE(exists(".doc"));
 }
 
 TEST_F(Save, ACancelledDialogKeepsTheOverwriteOfTheCsvFile)
