@@ -4,6 +4,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -16,12 +17,13 @@ namespace {
 // the integer part's digits (no leading zeros, "" for 0) and the fraction.
 void round_decimal(double v, int decimals, std::string& int_part, std::string& frac_part)
 {
-    // glibc prints the exact binary value, so the rounding below is exact.
-    // At least one digit beyond the mask's decimals, however many it has.
+    // The exact binary value (to_chars prints it as printf's "%.*f" does,
+    // several times faster), so the rounding below is exact; at least one
+    // digit beyond the mask's decimals, however many it has.
     const int precision = std::max(60, decimals + 1);
-    const int length = std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(v));
-    std::string s(static_cast<size_t>(length), '\0');
-    std::snprintf(s.data(), s.size() + 1, "%.*f", precision, std::fabs(v));
+    std::string s(static_cast<size_t>(precision) + 320, '\0');
+    char* end = std::to_chars(s.data(), s.data() + s.size(), std::fabs(v), std::chars_format::fixed, precision).ptr;
+    s.resize(static_cast<size_t>(end - s.data()));
     size_t dot = s.find('.');
     std::string ip = s.substr(0, dot);
     std::string fp = s.substr(dot + 1);

@@ -8,7 +8,7 @@
 #include "text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +28,49 @@ bool to_single(double v, float& out)
 {
     out = static_cast<float>(v);
     return std::isfinite(out);
+}
+
+// A field that is only a decimal number of at most 15 significant digits
+// and a power of ten within 10^22 (almost every data value): both are exact
+// doubles, so one multiplication or division gives the correctly rounded
+// value that VAL gives (Clinger's fast path). False for any other text.
+bool plain_decimal(std::string_view f, double& v)
+{
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0, n = f.size();
+    bool negative = false;
+    if (i < n && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
+    uint64_t m = 0;
+    int digits = 0, scale = 0;
+    bool any = false, point = false;
+    for (; i < n; ++i) {
+        char c = f[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!is_digit(c)) break;
+        any = true;
+        if (m != 0 || c != '0')
+            if (++digits > 15) return false;
+        m = m * 10 + static_cast<uint64_t>(c - '0');
+        if (point) --scale;
+    }
+    if (!any) return false;
+    if (i < n && (f[i] == 'e' || f[i] == 'E')) {
+        ++i;
+        bool minus = false;
+        if (i < n && (f[i] == '+' || f[i] == '-')) minus = f[i++] == '-';
+        int e = 0, k = 0;
+        for (; i < n && is_digit(f[i]) && k < 4; ++i, ++k) e = e * 10 + (f[i] - '0');
+        if (k == 0 || k == 4) return false;
+        scale += minus ? -e : e;
+    }
+    if (i != n || scale < -22 || scale > 22) return false;
+    v = scale < 0 ? static_cast<double>(m) / powers[-scale] : static_cast<double>(m) * powers[scale];
+    if (negative) v = -v;
+    return true;
 }
 
 // The fields of one line; false when it holds more than 1000.
@@ -87,8 +130,23 @@ struct Survey {
     bool utf8 = false;
 };
 
+// Byte classes of the first pass: a byte that can begin or be part of a
+// value (anything but a comma, a blank, a tab and a point), a byte beyond
+// ASCII.
+constexpr unsigned char kValueByte = 1, kHighByte = 2;
+struct ByteClasses {
+    unsigned char of[256];
+    ByteClasses()
+    {
+        for (int c = 0; c < 256; ++c)
+            of[c] = static_cast<unsigned char>((c == ',' || c == ' ' || c == '\t' || c == '.' ? 0 : kValueByte) |
+                                               (c >= 0x80 ? kHighByte : 0));
+    }
+};
+
 Survey survey(const std::string& path)
 {
+    static const ByteClasses classes;
     Survey s;
     EncodingCheck encoding;
     LineReader in(path);
@@ -98,18 +156,33 @@ Survey survey(const std::string& path)
         if (s.lines == 1) s.names_row.assign(line);
         if (s.lines == 2) s.first_row.assign(line);
         size_t commas = 0;
-        bool value = false, high = false;
+        unsigned char seen = 0;
         for (char c : line) {
-            if (c == ',') ++commas;
-            else if (c != ' ' && c != '\t' && c != '.') value = true;
-            if (static_cast<unsigned char>(c) >= 0x80) high = true;
+            commas += c == ',';
+            seen |= classes.of[static_cast<unsigned char>(c)];
         }
         if (commas >= kMaxFields) s.too_many_fields = true;
-        if (value) s.last_with_value = s.lines;
-        if (high || s.lines == 1) encoding.line(line);
+        if (seen & kValueByte) s.last_with_value = s.lines;
+        if ((seen & kHighByte) || s.lines == 1) encoding.line(line);
     }
     s.utf8 = encoding.utf8();
     return s;
+}
+
+// The first n fields of a data row into sample r; false when a number
+// overflows a single. Fields past the n-th are not looked at.
+bool parse_row(std::string_view line, DataSet& d, int r, int n)
+{
+    size_t start = 0;
+    for (int c = 1; c <= n; ++c) {
+        size_t comma = line.find(',', start);
+        if (!csv_field_value(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start),
+                             d.at(r, c)))
+            return false;
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -130,11 +203,8 @@ bool csv_field_value(std::string_view f, float& value)
         return true;
     }
     // A plain number goes the fast way; anything else as VAL reads it.
-    size_t from = f[i] == '+' ? i + 1 : i;
     double v = 0;
-    auto [end, ec] = std::from_chars(f.data() + from, f.data() + f.size(), v);
-    if (ec == std::errc::result_out_of_range) return false;
-    if (ec != std::errc() || end != f.data() + f.size()) {
+    if (!plain_decimal(f.substr(i), v)) {
         try {
             v = val(f);
         } catch (const RunTimeError&) {
@@ -200,20 +270,12 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         in.next(line);
         int r = 1;
         if (names_are_data) {
-            split_fields(s.names_row, fields);
-            for (int c = 1; c <= n; ++c)
-                if (!csv_field_value(fields[static_cast<size_t>(c - 1)], d.at(1, c)))
-                    return failure(DataFileError::value_out_of_range, path);
+            if (!parse_row(s.names_row, d, 1, n)) return failure(DataFileError::value_out_of_range, path);
             for (int c = 1; c <= n; ++c) names[static_cast<size_t>(c - 1)] = var_name(c);
             r = 2;
         }
-        for (; r <= m && in.next(line); ++r) {
-            split_fields(line, fields);
-            int k = std::min(n, static_cast<int>(fields.size()));
-            for (int c = 1; c <= k; ++c)
-                if (!csv_field_value(fields[static_cast<size_t>(c - 1)], d.at(r, c)))
-                    return failure(DataFileError::value_out_of_range, path);
-        }
+        for (; r <= m && in.next(line); ++r)
+            if (!parse_row(line, d, r, n)) return failure(DataFileError::value_out_of_range, path);
     } catch (const RunTimeError& e) {
         return failure(DataFileError::unreadable, path, e.number());
     }

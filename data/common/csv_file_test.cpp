@@ -1,6 +1,7 @@
 // CSV data files: the written bytes, the read rules row by row, the
 // differences of the menu's copy, the encodings, and writes that fail.
 #include "csv_file.h"
+#include "number_text.h"
 #include "test_folder.h"
 
 #include <cmath>
@@ -110,6 +111,19 @@ TEST_F(CsvFile, ReadRules)
     put("r.csv", "1,2,x\r\n1,2,3\r\n");
     ASSERT_TRUE(read_csv_file(path("r.csv"), d, {}, &info).ok());
     EXPECT_TRUE(info.names_doubtful);
+}
+
+// Plain decimals take a fast way; every field must read as VAL reads it,
+// rounded to a single.
+TEST(CsvFieldValue, AsValReadsIt)
+{
+    for (const char* f : {"0.1", "-0.000123", "00012.50", "7.", ".5e1", "123456789012345", "1234567890123456",
+                          "9007199254740993", "1e22", "1e23", "1e-22", "2.5E-3", "3.4028234e38", "1.17549435e-38",
+                          "1e-45", "12abc", " 4", "1 2", "1d3", "+8", "-0"}) {
+        float v = 0;
+        ASSERT_TRUE(csv_field_value(f, v)) << f;
+        EXPECT_EQ(v, static_cast<float>(kova::val(f))) << f;
+    }
 }
 
 TEST_F(CsvFile, TheMenusCopyRules)

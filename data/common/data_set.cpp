@@ -3,9 +3,35 @@
 #include "kovatevi.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 
 namespace kova::data {
+
+namespace {
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+}  // namespace
+
+void* allocate_matrix(size_t bytes)
+{
+    if (bytes < kHugePage) return ::operator new(bytes);
+    void* p = nullptr;
+    if (::posix_memalign(&p, kHugePage, bytes) != 0) throw std::bad_alloc();
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return p;
+}
+
+void release_matrix(void* p, size_t bytes) noexcept
+{
+    if (bytes < kHugePage)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
 
 void DataSet::allocate(float fill)
 {

@@ -14,6 +14,25 @@ namespace kova::data {
 constexpr int kMaxVariables = 999;
 constexpr int kMaxSamples = 32000;
 
+// Memory for a data set's matrix. A matrix at the package's limit is 128 MB:
+// asked for in huge pages where the system gives them (on first use the
+// plain pages' faults cost more than reading the values file).
+void* allocate_matrix(size_t bytes);
+void release_matrix(void* p, size_t bytes) noexcept;
+
+template <typename T>
+struct MatrixAllocator {
+    using value_type = T;
+    MatrixAllocator() = default;
+    template <typename U>
+    MatrixAllocator(const MatrixAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(allocate_matrix(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { release_matrix(p, n * sizeof(T)); }
+    bool operator==(const MatrixAllocator&) const { return true; }
+};
+
+using Matrix = std::vector<float, MatrixAllocator<float>>;
+
 // A data set: counts, names and a matrix of singles indexed (sample,
 // variable) from 1, stored by columns with stride samples + 1, so that
 // element (r, c) lies at r + (samples + 1)(c - 1) from element (0, 1), the
@@ -22,7 +41,7 @@ struct DataSet {
     int16_t variables = 0;
     int16_t samples = 0;
     std::vector<std::string> names;  // names[i - 1] is variable i's name
-    std::vector<float> values;
+    Matrix values;
     std::string path;  // the data file as it was chosen
 
     // Makes room for variables x samples values, every cell `fill`.
