@@ -11,6 +11,7 @@
 
 #include "csv_file.h"
 #include "data_set_files.h"
+#include "dialogs.h"
 #include "file_names.h"
 #include "forms.h"
 #include "last_folder.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace data = kova::data;
 
-const std::string kCancelled(1, char(27));
 const char* const kCopyFailed = "コピーに失敗しました";
 const char* const kDestinationTitle = "コピーする場所の指定";
 
@@ -58,7 +58,7 @@ bool read_source(const std::string& path, data::DataSet& d)
 Saved save_data_set_copy(const data::DataSet& d, const std::string& initial)
 {
     std::string chosen = kova::save_file_dialog(kDestinationTitle, "ﾃｷｽﾄ(*.doc)", initial);
-    if (chosen == kCancelled) return Saved::Cancelled;
+    if (chosen == kova::kCancelled) return Saved::Cancelled;
     std::string header = data::header_path(chosen);
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
@@ -72,7 +72,7 @@ void copy_csv_file(const std::string& path)
     data::DataSet d;
     if (!data::read_csv_file(path, d, copy_csv_rules()).ok()) return copy_failed();
     std::string dest = kova::save_file_dialog(kDestinationTitle, "ﾃｷｽﾄ(*.csv)", path);
-    if (dest == kCancelled || dest == path) return copy_failed();
+    if (dest == kova::kCancelled || dest == path) return copy_failed();
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     // The copy writes every variable the reader took.
@@ -87,7 +87,7 @@ void copy_data_file()
 {
     std::string folder = kova::data::last_folder(true);
     std::string path = kova::open_file_dialog("元データのファイルの指定", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)", folder + "*.csv");
-    if (path == kCancelled) return copy_failed();
+    if (path == kova::kCancelled) return copy_failed();
     data::remember_data_folder(path);
     // A file name holding ".csv" in lower case is a CSV file; any other is
     // taken as a data set.
