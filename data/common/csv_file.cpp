@@ -114,7 +114,11 @@ bool names_doubtful(const std::vector<std::string>& names)
     int n = static_cast<int>(names.size()), with_var = 0, numeric = 0;
     for (const std::string& name : names) {
         if (name.find("var") != std::string::npos) ++with_var;
-        if (val(name) != 0) ++numeric;
+        try {
+            if (val(name) != 0) ++numeric;
+        } catch (const RunTimeError&) {
+            ++numeric;  // a number too large for the run time
+        }
     }
     if (with_var == n) return false;
     return with_var > n / 2 || numeric > n / 2;

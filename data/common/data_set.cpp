@@ -67,6 +67,7 @@ const char* describe(DataFileError error)
     case DataFileError::values_missing: return "the values file is missing";
     case DataFileError::values_short: return "the values file ends early or holds a text that is no number";
     case DataFileError::csv_name_not_csv: return "the name holds .csv but does not end in it";
+    case DataFileError::not_a_data_file: return "neither a data set nor a CSV file";
     case DataFileError::empty_names_row: return "the names row is empty";
     case DataFileError::empty_second_line: return "line 2 is empty";
     case DataFileError::too_many_fields: return "a line holds more than 1000 fields";

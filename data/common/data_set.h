@@ -78,6 +78,7 @@ enum class DataFileError {
     values_missing,          // no values file beside the header
     values_short,            // the values file ends before variables x samples numbers
     csv_name_not_csv,        // the name holds ".csv" without ending in it
+    not_a_data_file,         // neither a data set nor a CSV file
     empty_names_row,         // a CSV names row that is empty (the menu's copy)
     empty_second_line,       // a CSV file whose line 2 is empty
     too_many_fields,         // a CSV line of more than 1000 fields

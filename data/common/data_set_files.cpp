@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kova::data {
@@ -88,12 +87,6 @@ bool count_value(const std::string& field, double& v)
     return true;
 }
 
-bool regular_file(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string read_all(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -145,7 +138,7 @@ DataFileResult read_doc_header(const std::string& header, DataSet& d)
 
 DataFileResult read_data_values(const std::string& values, DataSet& d)
 {
-    if (!regular_file(values)) return failure(DataFileError::values_missing, values, kFileNotFound);
+    if (!is_data_file(values)) return failure(DataFileError::values_missing, values, kFileNotFound);
     // Every number takes at least one digit and a separator (the last one
     // may go without): a file smaller than that is short whatever it holds.
     int64_t count = static_cast<int64_t>(d.variables) * d.samples;

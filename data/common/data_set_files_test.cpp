@@ -1,5 +1,6 @@
 // The data set pair, its names and the working copy: exact bytes, the
 // pairing of names, what the readers refuse, and writes that fail.
+#include "data_file.h"
 #include "data_set_files.h"
 #include "file_names.h"
 #include "test_folder.h"
@@ -104,6 +105,39 @@ TEST_F(DataSetFiles, KindAndPairingLookAtTheFileNameOnly)
     // The menu's copy takes only ".csv" in lower case.
     EXPECT_EQ(file_kind("X.CSV", false), FileKind::other);
     EXPECT_EQ(base_name("/d/a.csv"), "/d/a");
+}
+
+// The reader of a chosen file by its kind.
+TEST_F(DataSetFiles, ChosenFilesGoToTheirReader)
+{
+    put("d.doc", " 1 \r\nx\r\n 1 \r\n");
+    put("d.txt", "4\r\n");
+    put("c.CSV", "a\r\n5\r\n");
+    put("c.csv.bak", "a\r\n5\r\n");
+    put("x.dat", "a,b\r\n6,7\r\n");
+    put("docs/y.dat", "a\r\n6\r\n");
+    struct Case {
+        const char* path;
+        DataFileError error;
+        bool csv;     // loaded_from_csv
+        float first;  // value (1, 1)
+    } cases[] = {
+        {"d.doc", DataFileError::none, false, 4},
+        {"d", DataFileError::not_a_data_file, false, 0},  // no "doc" in the name
+        {"c.CSV", DataFileError::none, true, 5},
+        {"c.csv.bak", DataFileError::csv_name_not_csv, true, 0},
+        {"x.dat", DataFileError::none, false, 6},
+        {"docs/y.dat", DataFileError::not_a_data_file, false, 0},
+    };
+    for (const Case& c : cases) {
+        DataSet d;
+        DataFileRead r = read_data_file(path(c.path), d);
+        EXPECT_EQ(r.result.error, c.error) << c.path;
+        EXPECT_EQ(r.loaded_from_csv, c.csv) << c.path;
+        if (r.result.ok()) {
+            EXPECT_EQ(d.at(1, 1), c.first) << c.path;
+        }
+    }
 }
 
 TEST_F(DataSetFiles, ReadersTellWhatIsWrong)

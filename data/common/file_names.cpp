@@ -11,12 +11,6 @@ bool ends_with(std::string_view s, std::string_view end)
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-bool regular_file(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool holds(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // The path without the extension of its file name (the point kept).
@@ -67,8 +61,14 @@ std::string values_path(std::string_view header)
 {
     std::string lower = written_values_path(header);
     std::string upper = lower.substr(0, lower.size() - 3) + "TXT";
-    if (!regular_file(lower) && regular_file(upper)) return upper;
+    if (!is_data_file(lower) && is_data_file(upper)) return upper;
     return lower;
+}
+
+bool is_data_file(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string base_name(std::string_view path)

@@ -35,6 +35,10 @@ std::string values_path(std::string_view header);
 // "txt", always in lower case.
 std::string written_values_path(std::string_view header);
 
+// True for an existing file that is no folder (a plain stat: data files are
+// never looked up in the installation folder).
+bool is_data_file(const std::string& path);
+
 // The path without its four-byte extension (".doc", ".csv", ".dat").
 std::string base_name(std::string_view path);
 

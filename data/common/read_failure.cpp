@@ -14,6 +14,7 @@ std::string read_failure_reason(const DataFileResult& result)
     case DataFileError::values_missing: return "数値ファイル (.txt) がありません";
     case DataFileError::values_short: return "数値ファイルの数値が不足しています";
     case DataFileError::csv_name_not_csv: return "ファイル名が .csv で終わっていません";
+    case DataFileError::not_a_data_file: return "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません";
     case DataFileError::empty_names_row: return "変数名の行が空です";
     case DataFileError::empty_second_line: return "２行目（最初のデータ行）が空です";
     case DataFileError::too_many_fields: return "1000を超える項目を持つ行があります";

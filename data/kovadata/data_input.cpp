@@ -5,6 +5,7 @@
 
 #include "clipboard_table.h"
 #include "csv_file.h"
+#include "data_file.h"
 #include "data_set_files.h"
 #include "dialogs.h"
 #include "file_names.h"
@@ -183,26 +184,14 @@ Step read_chosen_file(const std::string& path)
     state.loaded_from_csv = 0;
     state.names_check = 0;
     data::DataSet d;
-    data::DataFileResult r;
-    data::CsvReadInfo info;
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    switch (data::file_kind(path)) {
-    case data::FileKind::bad_csv:
-        return read_failed(path, data::read_failure_reason(data::failure(data::DataFileError::csv_name_not_csv, path)));
-    case data::FileKind::csv:
-        state.loaded_from_csv = 1;
-        r = data::read_csv_file(path, d, {}, &info);
-        break;
-    case data::FileKind::data_set: r = data::read_data_set(path, d); break;
-    case data::FileKind::other:
-        if (!data::first_two_lines_hold_commas(path))
-            return read_failed(path, "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません");
-        r = data::read_csv_file(path, d, {}, &info);
-        break;
-    }
+    data::DataFileRead read = data::read_data_file(path, d);
     f.set_pointer(kova::Pointer::Normal);
+    const data::DataFileResult& r = read.result;
     if (!r.ok()) return read_failed(r.path.empty() ? path : r.path, data::read_failure_reason(r));
+    state.loaded_from_csv = read.loaded_from_csv ? 1 : 0;
+    const data::CsvReadInfo& info = read.csv;
     state.data = std::move(d);
     state.data_base_name = data::base_name(state.data.path);
     if (info.names_replaced) show_replaced_names_warning();
