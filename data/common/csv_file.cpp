@@ -128,8 +128,8 @@ bool names_doubtful(const std::vector<std::string>& names)
 // that can hold a value, the widest line and the encoding.
 struct Survey {
     std::string names_row, first_row;
-    int lines = 0;
-    int last_with_value = 0;
+    int64_t lines = 0;  // a file of nothing but line ends may have billions
+    int64_t last_with_value = 0;
     bool too_many_fields = false;
     bool utf8 = false;
 };
@@ -260,7 +260,7 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     const bool names_are_data = rules.numeric_names_row_is_data && !any_text;
     // Lines after the last one that holds anything but commas, blanks and
     // points are samples of -999 only, which the tidying drops.
-    int m = std::max(s.last_with_value, 1) - 1 + (names_are_data ? 1 : 0);
+    int64_t m = std::max<int64_t>(s.last_with_value, 1) - 1 + (names_are_data ? 1 : 0);
     if (m > kMaxSamples) return failure(DataFileError::too_many_samples, path);
 
     d = DataSet{};
