@@ -274,7 +274,7 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         in.next(line);
         int r = 1;
         if (names_are_data) {
-            if (!parse_row(s.names_row, d, 1, n)) return failure(DataFileError::value_out_of_range, path);
+            if (!parse_row(names_text, d, 1, n)) return failure(DataFileError::value_out_of_range, path);
             for (int c = 1; c <= n; ++c) names[static_cast<size_t>(c - 1)] = var_name(c);
             r = 2;
         }

@@ -140,6 +140,7 @@ TEST_F(CsvFile, TheMenusCopyRules)
         {"a,\"b\"\r\n1,2\r\n", {"a", "\"b\""}, 1, {1, 2}},
         {"a,,c\r\n1,0,3\r\n", {"a", "", "c"}, 1, {1, 0, 3}},
         {"a\r\n1,\r\n2,0\r\n", {"a"}, 2, {1, 2}},
+        {"\xEF\xBB\xBF" "1,2\r\n3,4\r\n", {"var 1", "var 2"}, 2, {1, 3, 2, 4}},
     };
     for (const ReadCase& c : cases) {
         put("r.csv", c.text);
