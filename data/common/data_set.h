@@ -15,8 +15,8 @@ constexpr int kMaxVariables = 999;
 constexpr int kMaxSamples = 32000;
 
 // Memory for a data set's matrix. A matrix at the package's limit is 128 MB:
-// asked for in huge pages where the system gives them (on first use the
-// plain pages' faults cost more than reading the values file).
+// asked for in huge pages where the system gives them, as the first touch
+// of 32768 plain pages takes a large part of a second.
 void* allocate_matrix(size_t bytes);
 void release_matrix(void* p, size_t bytes) noexcept;
 
