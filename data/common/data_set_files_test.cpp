@@ -38,6 +38,21 @@ TEST_F(DataSetFiles, HeaderAndValuesBytes)
     EXPECT_EQ(back.path, path("SAMPLE.doc"));
 }
 
+// A matrix of several megabytes (taken in huge pages where the system gives
+// them) is written, read back, cut down and released like a small one.
+TEST_F(DataSetFiles, LargeMatrixRoundTrip)
+{
+    std::vector<float> values(999 * 1000);
+    for (size_t k = 0; k < values.size(); ++k) values[k] = static_cast<float>(k % 1000) - 0.5f;
+    DataSet d = data_set(std::vector<std::string>(999, "v"), 1000, values);
+    ASSERT_TRUE(write_data_set(path("big"), d).ok());
+    DataSet back;
+    ASSERT_TRUE(read_data_set(path("big.doc"), back).ok());
+    EXPECT_EQ(back.values, d.values);
+    back.shrink(2, 10);
+    EXPECT_EQ(back.at(10, 2), 8.5f);  // value k = 1000 + 9: 1009 % 1000 - 0.5
+}
+
 // Each name's header line, and the name read back from it.
 TEST_F(DataSetFiles, NamesAreWrittenSoThatTheyReadBackWhole)
 {
