@@ -341,29 +341,12 @@ DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_varia
             row += (c > 1 ? "," : "") + sjis_left(name, 34);
         }
     }
-    TextFile out;
-    try {
-        out.open(path, FileMode::Output, true);
-        out.write_line(row);
-        std::string chunk;
-        for (int r = 1; r <= d.samples; ++r) {
-            for (int c = 1; c <= d.variables; ++c) {
-                if (c > 1) chunk += ',';
-                chunk += csv_form(d.at(r, c));
-            }
-            chunk += "\r\n";
-            if (chunk.size() >= 65536) {
-                out.write_bytes(chunk);
-                chunk.clear();
-            }
+    return write_sample_lines(path, row, d.samples, [&d](int r, std::string& line) {
+        for (int c = 1; c <= d.variables; ++c) {
+            if (c > 1) line += ',';
+            line += csv_form(d.at(r, c));
         }
-        out.write_bytes(chunk);
-        out.close();
-    } catch (const RunTimeError& e) {
-        out.abandon();
-        return failure(DataFileError::write_failed, path, e.number());
-    }
-    return {};
+    });
 }
 
 }  // namespace kova::data

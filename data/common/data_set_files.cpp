@@ -193,6 +193,31 @@ bool cannot_replace(const std::string& path)
     return ::access(folder.c_str(), W_OK | X_OK) != 0;
 }
 
+DataFileResult write_sample_lines(const std::string& path, const std::optional<std::string>& first_line, int samples,
+                                  const std::function<void(int, std::string&)>& row)
+{
+    TextFile out;
+    try {
+        out.open(path, FileMode::Output, true);
+        if (first_line) out.write_line(*first_line);
+        std::string chunk;
+        for (int r = 1; r <= samples; ++r) {
+            row(r, chunk);
+            chunk += "\r\n";
+            if (chunk.size() >= 65536) {
+                out.write_bytes(chunk);
+                chunk.clear();
+            }
+        }
+        out.write_bytes(chunk);
+        out.close();
+    } catch (const RunTimeError& e) {
+        out.abandon();
+        return failure(DataFileError::write_failed, path, e.number());
+    }
+    return {};
+}
+
 DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d)
 {
     for (const std::string& path : {header, values})

@@ -12,6 +12,8 @@
 
 #include "data_set.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kova::data {
@@ -52,5 +54,12 @@ DataFileResult read_working_copy(DataSet& d);
 
 // True when the file exists and cannot be replaced (see above).
 bool cannot_replace(const std::string& path);
+
+// Writes a text file of one line per sample, `row(r, line)` appending
+// sample r's text, after `first_line` when there is one: whole under a
+// temporary name that replaces `path` only when complete. Error:
+// write_failed with the run time's error number.
+DataFileResult write_sample_lines(const std::string& path, const std::optional<std::string>& first_line, int samples,
+                                  const std::function<void(int, std::string&)>& row);
 
 }  // namespace kova::data

@@ -31,26 +31,10 @@ DataFileResult write_fixed_width_file(const std::string& path, const DataSet& d)
     for (const std::string& m : masks) width += m.size();
     if (width > kMaxFixedWidthLine) return failure(DataFileError::line_too_wide, path);
     if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
-    TextFile out;
-    try {
-        out.open(path, FileMode::Output, true);
-        std::string chunk;
-        for (int r = 1; r <= d.samples; ++r) {
-            for (int c = 1; c <= d.variables; ++c)
-                chunk += format_using(masks[static_cast<size_t>(c - 1)], static_cast<double>(d.at(r, c)));
-            chunk += "\r\n";
-            if (chunk.size() >= 65536) {
-                out.write_bytes(chunk);
-                chunk.clear();
-            }
-        }
-        out.write_bytes(chunk);
-        out.close();
-    } catch (const RunTimeError& e) {
-        out.abandon();
-        return failure(DataFileError::write_failed, path, e.number());
-    }
-    return {};
+    return write_sample_lines(path, std::nullopt, d.samples, [&d, &masks](int r, std::string& line) {
+        for (int c = 1; c <= d.variables; ++c)
+            line += format_using(masks[static_cast<size_t>(c - 1)], static_cast<double>(d.at(r, c)));
+    });
 }
 
 }  // namespace kova::data
