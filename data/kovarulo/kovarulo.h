@@ -40,6 +40,9 @@ struct State {
     int16_t mouse_button = 0;
     int mouse_x = 0, mouse_y = 0;
     std::string hint;         // what TEXT1 shows
+    // The statistics window FORM2 and the variable it showed last (0: none).
+    bool statistics_open = false;
+    int16_t last_shown = 0;
 
     // The clipboard text found at start, which the sheet does not take.
     std::string start_clipboard;
@@ -79,6 +82,13 @@ void restore_buttons();
 void arm_mouse_traps();
 void disarm_mouse_traps();
 void bind_handlers();
+
+// The column tools.
+void batch_conversion();
+void value_search();
+void show_basic_statistics();
+void data_move();
+void close_statistics_window();
 
 // The mouse zones.
 void left_click_zone(int x, int y);

@@ -72,6 +72,7 @@ void show_jump_prompt()
 
 void jump_dialog()
 {
+    close_statistics_window();
     for (;;) {
         std::string count = kova::input_box("ジャンプする個数を入力。その後矢印キー", state.label, "");
         if (count == kova::kCancelled) {
@@ -148,7 +149,14 @@ void run_command(int16_t code)
     case 11: if (state.button_shown[11]) page_move(11, "STEP8", 29); break;
     case 12: if (state.button_shown[12]) page_move(12, "STEP8", 28); break;
     case 13: if (state.button_shown[13]) page_move(13, "STEP19", 30); break;
-    default: break;  // the column tools come back to the sheet
+    case 4: batch_conversion(); break;
+    case 9: value_search(); break;
+    case 15:
+        hide_button(15);
+        show_basic_statistics();
+        break;
+    case 16: data_move(); break;
+    default: break;
     }
 }
 

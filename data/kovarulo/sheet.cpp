@@ -302,6 +302,7 @@ void after_move()
     draw_cursor_cell();
     restore_buttons();
     main_form().set_pointer(kova::Pointer::Normal);
+    close_statistics_window();
 }
 
 }  // namespace kovarulo

@@ -160,6 +160,7 @@ void finish_entry()
         return;
     }
     kova::data::hide_text1_label();
+    close_statistics_window();
     kova::delete_if_exists("kovatevi.tmp");
     kova::set_mouse_trap(kova::Mouse::Left, false);
     // The result is written whole or not at all: a caller never takes part
