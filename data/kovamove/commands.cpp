@@ -10,6 +10,9 @@
 #include "kovasexi.h"
 #include "programs.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace kovamove {
 
 namespace {
@@ -43,6 +46,12 @@ void redraw_from_top()
     redraw_rows();
     draw_cursor_row();
     show_navigation_buttons();
+}
+
+// The menu items' enabled states.
+void set_items(std::initializer_list<std::pair<const char*, bool>> items)
+{
+    for (auto [item, on] : items) main_form().set_menu_enabled(item, on);
 }
 
 void clear_range()
@@ -141,11 +150,8 @@ void page_button(int n)
 
 void copy_start()
 {
-    kova::Form& f = main_form();
     state.range = 1;
-    f.set_menu_enabled("MENU010", false);
-    f.set_menu_enabled("MENU011", true);
-    f.set_menu_enabled("MENU020", true);
+    set_items({{"MENU010", false}, {"MENU011", true}, {"MENU020", true}});
     draw_row(state.row, Style::MarkCurrent);
     show_navigation_buttons();
 }
@@ -154,8 +160,7 @@ void copy_end()
 {
     kova::Form& f = main_form();
     state.range = 2;
-    f.set_menu_enabled("MENU011", false);
-    f.set_menu_enabled("MENU021", true);
+    set_items({{"MENU011", false}, {"MENU021", true}});
     f.set_pointer(kova::Pointer::Hourglass);
     draw_row(state.row, Style::MarkCurrent);
     draw_cursor_row();
@@ -166,13 +171,7 @@ void copy_end()
     kovasexi::move(state.count, state.column_copy.data() + state.first - 1, state.block_copy.data());
     draw_insert_marker();
     // The jump buttons come back with the next move.
-    hide_navigation_buttons();
-    if (state.n >= 20) {
-        if (state.n > state.top + 37) show_nav_button(2);
-        if (state.top > 18) show_nav_button(1);
-        show_nav_button(4);
-        show_nav_button(3);
-    }
+    show_navigation_buttons(false);
     f.set_pointer(kova::Pointer::Normal);
 }
 
@@ -199,9 +198,7 @@ void insert_block()
         for (int k = state.last + 1; k <= s - 1; ++k) column[static_cast<size_t>(k - state.count)] = copy[static_cast<size_t>(k)];
         kovaakim::aki3(state.count, s, column.data(), state.block_copy.data());
     }
-    f.set_menu_enabled("MENU010", true);
-    f.set_menu_enabled("MENU020", false);
-    f.set_menu_enabled("MENU021", false);
+    set_items({{"MENU010", true}, {"MENU020", false}, {"MENU021", false}});
     clear_range();
     erase_insert_marker();
     redraw_from_top();
@@ -210,12 +207,8 @@ void insert_block()
 
 void release_range()
 {
-    kova::Form& f = main_form();
     erase_insert_marker();
-    f.set_menu_enabled("MENU020", false);
-    f.set_menu_enabled("MENU010", true);
-    f.set_menu_enabled("MENU011", false);
-    f.set_menu_enabled("MENU021", false);
+    set_items({{"MENU020", false}, {"MENU010", true}, {"MENU011", false}, {"MENU021", false}});
     clear_range();
     redraw_from_top();
 }

@@ -48,7 +48,8 @@ void redraw_rows();
 void draw_cursor_row();
 void draw_insert_marker();
 void erase_insert_marker();
-void show_navigation_buttons();
+// By the rules; without the jump buttons after the copy end.
+void show_navigation_buttons(bool with_jumps = true);
 void hide_navigation_buttons();
 void show_nav_button(int n);
 

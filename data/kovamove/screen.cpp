@@ -101,7 +101,7 @@ void hide_navigation_buttons()
 }
 
 // The rules keep every page, jump and end move inside 1..n.
-void show_navigation_buttons()
+void show_navigation_buttons(bool with_jumps)
 {
     hide_navigation_buttons();
     if (state.range == 1 || state.n < 20) return;
@@ -109,7 +109,7 @@ void show_navigation_buttons()
     if (state.top > 18) show_nav_button(1);
     show_nav_button(4);
     show_nav_button(3);
-    if (state.n < 200) return;
+    if (!with_jumps || state.n < 200) return;
     if (state.top + state.jump_step + 18 < state.n) show_nav_button(6);
     if (state.top > state.jump_step) show_nav_button(5);
 }

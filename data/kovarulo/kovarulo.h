@@ -58,6 +58,8 @@ void finish_entry();
 [[noreturn]] void entry_error_exit();
 
 // The sheet.
+// Text at a column and row of the main form, in colours fg on bg.
+void print_at(int column, int row, const std::string& text, int fg, int bg);
 void draw_entry_sheet();
 void redraw_sheet_home();
 void draw_cell(int16_t row, int16_t column);

@@ -19,14 +19,6 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 int16_t variables() { return state.matrix.variables; }
 int16_t samples() { return state.matrix.samples; }
 
-void print_at(int column, int row, const std::string& text, int fg, int bg)
-{
-    kova::Form& f = main_form();
-    f.color(fg, bg);
-    f.locate(column, row);
-    f.print(text);
-}
-
 void draw_header_row()
 {
     for (int col = 1; col <= 8; ++col) {
@@ -155,6 +147,14 @@ void backward_by(const Axis& a, int16_t n)
 }
 
 }  // namespace
+
+void print_at(int column, int row, const std::string& text, int fg, int bg)
+{
+    kova::Form& f = main_form();
+    f.color(fg, bg);
+    f.locate(column, row);
+    f.print(text);
+}
 
 void show_button(int n)
 {

@@ -29,14 +29,6 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 float* current_column() { return state.matrix.column(state.v); }
 bool missing(float x) { return x == -99 || x == -999; }
 
-void print_at(int column, int row, const std::string& text, int fg, int bg)
-{
-    kova::Form& f = main_form();
-    f.color(fg, bg);
-    f.locate(column, row);
-    f.print(text);
-}
-
 // The steps every tool but the data move begins with.
 void leave_sheet()
 {
