@@ -1,0 +1,227 @@
+#include "method.h"
+
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovapask.h"
+#include "kovasexi.h"
+#include "kovavill.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace kovatest {
+
+namespace {
+
+// The routines take arrays whose element 0 is unused.
+std::vector<float> one_based(const Column& values)
+{
+    std::vector<float> a{0.0f};
+    a.insert(a.end(), values.begin(), values.end());
+    return a;
+}
+
+int16_t count(const Column& values) { return static_cast<int16_t>(values.size()); }
+
+}  // namespace
+
+double t_p_value(float t_value, float t_df)
+{
+    double p = 0;
+    kova_dll::tval(t_value, t_df, p);
+    return p;
+}
+
+double f_p_value(float f_ratio, float f_df1, float f_df2)
+{
+    if (f_df1 == 1) return t_p_value(std::sqrt(f_ratio), f_df2);
+    double p = 0;
+    kova_dll::fval(f_ratio, f_df1, f_df2, p);
+    return p;
+}
+
+double chi_square_p_value(float chi_value, float chi_df)
+{
+    double p = 0;
+    kova_dll::cval(chi_value, chi_df, p);
+    return p;
+}
+
+double normal_p_value(float z_shown) { return chi_square_p_value(z_shown * z_shown, 1); }
+
+std::string p_value_text(double p_percent) { return " " + frame::p_value_text(p_percent); }
+
+std::string f_p_digits(double p_percent)
+{
+    if (p_percent < 0.1) return " P<0.001";
+    if (p_percent >= 99.95) return " P=1.000";
+    const long k = static_cast<long>(std::floor(10 * p_percent + 0.5));
+    const std::string digits = "000" + std::to_string(k);
+    return " P=0." + digits.substr(digits.size() - 3);
+}
+
+GroupStatistics compute_group_statistics(const Column& values)
+{
+    std::vector<float> x = one_based(values);
+    GroupStatistics g;
+    float found = 0;
+    kova_dll::mean(count(values), x.data(), g.mean, g.sd, g.min, g.max, found);
+    return g;
+}
+
+TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2)
+{
+    TTests t;
+    kovavill::welc(n1, n2, g1.mean, g2.mean, g1.sd, g2.sd, t.df_student, t.df_welch, t.t_student, t.t_welch);
+    return t;
+}
+
+FTest f_test_verdict(double sd1, double sd2, float n1, float n2)
+{
+    FTest f;
+    f.ratio = static_cast<float>((sd1 / sd2) * (sd1 / sd2));
+    if (f.ratio > 1) {
+        f.df1 = n1 - 1;
+        f.df2 = n2 - 1;
+    } else {
+        f.ratio = 1 / f.ratio;
+        f.df1 = n2 - 1;
+        f.df2 = n1 - 1;
+    }
+    f.p_percent = 2 * f_p_value(f.ratio, f.df1, f.df2);
+    f.unequal_variances = f.p_percent < 5;
+    f.mark = f.unequal_variances ? "* " : "  ";
+    f.p_text = f_p_digits(f.p_percent) +
+               (f.unequal_variances ? " (両側検定)---> 「不等分散」" : " (両側検定)---> 「等分散」");
+    return f;
+}
+
+double verdict_p_value(const TTests& t, const FTest& f)
+{
+    return f.unequal_variances ? t_p_value(t.t_welch, t.df_welch) : t_p_value(t.t_student, t.df_student);
+}
+
+std::vector<float> rank_values(const Column& values)
+{
+    std::vector<float> x = one_based(values);
+    std::vector<float> r(x.size(), 0.0f);
+    kova_dll::rank(count(values), x.data(), r.data());
+    return {r.begin() + 1, r.end()};
+}
+
+double tie_sum(const std::vector<float>& ranks)
+{
+    std::vector<float> r = one_based(ranks);
+    std::vector<float> marks(r.size(), 0.0f);
+    double t = 0;
+    kova_dll::hose(count(ranks), r.data(), marks.data(), t);
+    return t;
+}
+
+namespace {
+
+Column pooled(const Column& group1, const Column& group2)
+{
+    Column all = group1;
+    all.insert(all.end(), group2.begin(), group2.end());
+    return all;
+}
+
+}  // namespace
+
+MedianTest median_test(const Column& group1, const Column& group2)
+{
+    MedianTest m;
+    std::vector<float> x = one_based(pooled(group1, group2));
+    std::vector<float> sorted(x.size(), 0.0f);
+    kova_dll::medx(static_cast<int16_t>(x.size() - 1), x.data(), sorted.data(), m.median, m.min, m.max);
+    if (m.max == m.min) return m;
+    m.shown = true;
+    std::vector<float> g1 = one_based(group1), g2 = one_based(group2);
+    kovapask::cunt(count(group1), m.median, g1.data(), m.above1, m.below1);
+    kovapask::cunt(count(group2), m.median, g2.data(), m.above2, m.below2);
+    double margin = 0;
+    kovasexi::mets(m.above1, m.above2, m.below1, m.below2, margin, m.chi_square);
+    m.computable = margin != 0;
+    if (m.computable) m.p_percent = chi_square_p_value(static_cast<float>(m.chi_square), 1);
+    return m;
+}
+
+RankSumTest rank_sum_test(const Column& group1, const Column& group2)
+{
+    RankSumTest u;
+    const std::vector<float> ranks = rank_values(pooled(group1, group2));
+    std::vector<float> r = one_based(ranks);
+    const int16_t n1 = count(group1), n2 = count(group2);
+    kovapask::comv(n1, r.data(), u.r1);
+    kovapask::comv(n2, r.data() + n1, u.r2);
+    u.tie_sum = tie_sum(ranks);
+    const double a = n1, b = n2, n = a + b;
+    u.variance = a * b / (n * (n - 1)) * ((n + 1) * n * (n - 1) / 12 - u.tie_sum / 12);
+    if (u.variance <= 0) return u;
+    const double u1 = a * b + a * (a + 1) / 2 - u.r1;
+    u.z_shown = static_cast<float>(-((u1 - a * b / 2) / std::sqrt(u.variance)));
+    u.p_percent = normal_p_value(u.z_shown);
+    return u;
+}
+
+PairedT compute_paired_t(const Column& group1, const Column& group2)
+{
+    PairedT p;
+    std::vector<float> x = one_based(group1), y = one_based(group2);
+    const int16_t n = count(group1);
+    kova_dll::pair(n, x.data(), y.data(), p.mean_difference, p.sd_difference);
+    p.t = p.sd_difference <= 0 ? 0.0f
+                               : static_cast<float>(p.mean_difference * std::sqrt(double(n)) / p.sd_difference);
+    p.df = static_cast<float>(n - 1);
+    p.p_percent = t_p_value(p.t, p.df);
+    return p;
+}
+
+namespace {
+
+void judge_by_table(SignedRankTest& w)
+{
+    int16_t table[43] = {};
+    kovasexi::inid(table);
+    w.in_table = true;
+    w.c5 = table[w.m - 5];
+    w.c1 = table[21 + w.m - 5];
+    w.s = w.r_plus + w.r_minus;
+    const double least = w.n_plus > w.n_minus ? w.r_minus : w.r_plus;
+    if (least <= w.c1 || least >= w.s - w.c1)
+        w.verdict = TableVerdict::OnePercent;
+    else if (least <= w.c5 || least >= w.s - w.c5)
+        w.verdict = TableVerdict::FivePercent;
+}
+
+}  // namespace
+
+SignedRankTest signed_rank_test(const Column& group1, const Column& group2)
+{
+    SignedRankTest w;
+    const int16_t n = count(group1);
+    std::vector<float> x = one_based(group1), y = one_based(group2);
+    std::vector<float> signs(n + 1, 0.0f), differences(n + 1, 0.0f);
+    float m = 0;
+    kovavill::tesr(n, x.data(), y.data(), signs.data(), differences.data(), m);
+    w.m = static_cast<int>(m);
+    if (w.m < 2) return w;
+    const std::vector<float> ranks = rank_values(Column(differences.begin() + 1, differences.begin() + 1 + w.m));
+    std::vector<float> r = one_based(ranks);
+    int16_t n_plus = 0, n_minus = 0;
+    kovavill::tesq(static_cast<int16_t>(w.m), n_plus, n_minus, signs.data(), r.data(), w.r_plus, w.r_minus);
+    w.n_plus = n_plus;
+    w.n_minus = n_minus;
+    if (w.m >= 6 && w.m <= 25) judge_by_table(w);
+    const double k = w.m;
+    w.variance = k * (k + 1) * (2 * k + 1) / 6 - tie_sum(ranks) / 12;
+    const double d = w.r_plus - w.r_minus;
+    const double sign = d > 0 ? 1 : (d < 0 ? -1 : 0);
+    // Shown with the sign of R+ - R-, also when the correction crosses zero.
+    w.z = static_cast<float>(std::fabs((d - sign) / std::sqrt(w.variance)) * sign);
+    w.p_percent = normal_p_value(w.z);
+    return w;
+}
+
+}  // namespace kovatest
