@@ -258,8 +258,13 @@ void selection_cursor_toggle();
 // The block header: label, date and time; the method title; the data file
 // lines in the program's style (one per path; none for typed data).
 void write_result_header(const std::vector<std::string>& data_paths);
+// Its first three lines alone, for a program that writes its data file
+// lines in its own form: label, date and time; the method title; a blank.
+std::vector<std::string> result_heading_lines();
 // Appends lines to the result text and closes it again.
 void append_result(const std::vector<std::string>& lines);
+// Appends lines to the summary text (kovatemp.dax) and closes it again.
+void append_summary(const std::vector<std::string>& lines);
 void write_result_separator();
 void show_summary();
 void delete_summary();

@@ -78,10 +78,21 @@ void append_result(const std::vector<std::string>& lines)
     out.close();
 }
 
+std::vector<std::string> result_heading_lines()
+{
+    return {state.program_label + "  " + kova::date_text() + "  " + kova::time_text(), settings().method_title, ""};
+}
+
+void append_summary(const std::vector<std::string>& lines)
+{
+    kova::TextFile out(kSummaryText, kova::FileMode::Append);
+    for (const std::string& l : lines) out.write_line(l);
+    out.close();
+}
+
 void write_result_header(const std::vector<std::string>& data_paths)
 {
-    std::vector<std::string> lines{state.program_label + "  " + kova::date_text() + "  " + kova::time_text(),
-                                   settings().method_title, ""};
+    std::vector<std::string> lines = result_heading_lines();
     for (std::string& l : data_file_lines(data_paths)) lines.push_back(std::move(l));
     lines.push_back("");
     append_result(lines);

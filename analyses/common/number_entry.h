@@ -1,0 +1,39 @@
+// The number entry of a variable on the character-cell screen: a proposed
+// number stepped by the arrow keys or the ↑ and ↓ buttons, or typed; the
+// variable's name shown beside it; Enter or the execute button accepts a
+// number from 1 to the upper bound. There is no cancel.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace analyses {
+
+// Where a program shows the entry, its help line and the name.
+struct NumberEntrySettings {
+    int entry_column = 30;
+    int name_column = 35;
+    const char* name_mask = "&                         &";  // 27 characters
+    int name_color = 2;
+    int help_column = 35;
+    int help_row_offset = 2;  // below the prompt row
+    const char* help_text = "矢印・数字キーで変更 ≫実行 (Enter)";
+    int help_color = 6;
+    int background = 14;  // the text background of the screen
+};
+
+struct NumberEntry {
+    // The number proposed or last accepted, kept between calls: the next call
+    // proposes the one after it. A caller lowers it by 1 to have the last
+    // number proposed again.
+    int16_t current = 0;
+};
+
+// Asks one number on `prompt_row` (the row of the caller's prompt); names[i-1]
+// is variable i's name. Returns the accepted number; the cursor is left at
+// column 0 of the row below the prompt.
+int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& settings, int prompt_row,
+                              int upper_bound, const std::vector<std::string>& names);
+
+}  // namespace analyses

@@ -1,0 +1,261 @@
+// The result text blocks and the summary of one comparison.
+#include "kovatest.h"
+
+#include "files.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovaakim.h"
+#include "mask.h"
+#include "number_text.h"
+#include "runtime_error.h"
+#include "text.h"
+
+#include <cstdint>
+
+namespace kovatest {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+std::string fmt(const char* mask, double v) { return kova::format_using(mask, kova::checked(v)); }
+std::string plain(double v) { return kova::print_form(static_cast<float>(kova::checked(v))); }
+
+const char* const kPhraseHead = "＊ ＊　危険率";
+const char* const kPhraseTail = "％で有意差があります　＊ ＊";
+
+void to_summary(const Lines& lines)
+{
+    if (!in_series()) frame::append_summary(lines);
+}
+
+const std::string kGroupHeading = blanks(28) + "1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ";
+const std::string kRule = blanks(12) + dashes(42);
+const char* const kMeanMask = "########.#### ";
+const char* const kCountMask = "     #######  ";
+
+std::string row(const char* label, const std::string& a, const std::string& b) { return blanks(13) + label + a + b; }
+
+std::string name_of(const std::vector<std::string>& names, float variable)
+{
+    const size_t i = static_cast<size_t>(variable) - 1;
+    return i < names.size() ? names[i] : std::string();
+}
+
+// The variable part of the summary's first line.
+std::string compared_variables()
+{
+    if (st.data_source == 1) return "";
+    const std::string a = name_of(names1(), st.group1_variable);
+    if (st.group1_variable == st.group2_variable) return kova::format_using("### ―  ", st.group1_variable) + a;
+    const std::string b = name_of(st.file_layout == 1 ? names1() : names2(), st.group2_variable);
+    if ((st.file_layout == 1 || st.file_layout == 2) && kova::sjis_width(a) < 30 && kova::sjis_width(b) < 30)
+        return " ― " + a + "   " + b;
+    return kova::format_using(" ### ― ### ", {st.group1_variable, st.group2_variable});
+}
+
+// The median of one group's values by `medi`, and whether every value counted.
+bool group_median(const Column& values, float& median)
+{
+    std::vector<float> x{0.0f};
+    x.insert(x.end(), values.begin(), values.end());
+    std::vector<float> work(x.size(), 0.0f);
+    float count = 0;
+    kova_dll::medi(static_cast<int16_t>(values.size()), x.data(), work.data(), median, count);
+    return count == static_cast<float>(values.size());
+}
+
+// The table of the unpaired t page, each line after seven blanks.
+Lines t_table(const TTests& t, const FTest& f)
+{
+    const std::string border = "･" + dashes(10) + "･" + dashes(20) + "･" + dashes(21) + "･";
+    const double verdict_p = verdict_p_value(t, f);
+    std::string verdict;
+    if (verdict_p < 0.1) verdict = std::string(kPhraseHead) + "0.1" + kPhraseTail;
+    else if (verdict_p < 1) verdict = std::string(kPhraseHead) + "１" + kPhraseTail;
+    else if (verdict_p < 5) verdict = std::string(kPhraseHead) + "５" + kPhraseTail;
+    else verdict = "  ＊ ＊　有意な差は認められません　＊ ＊";
+    verdict += blanks(48 - kova::sjis_width(verdict));
+    const std::string seven = blanks(7);
+    return {seven + border,
+            seven + "|          |  等分散 (Student)  |  不等分散 (Welch)   |",
+            seven + "･" + dashes(10) + "+" + dashes(20) + "+" + dashes(21) + "･",
+            seven + "|   ｔ値   |" + fmt("    #####.###       |", t.t_student) + fmt("    #####.###        |", t.t_welch),
+            seven + "|  自由度  |" + fmt("       ######       |", t.df_student) +
+                fmt("       ######        |", t.df_welch),
+            seven + "|  確  率  |" +
+                kova::format_using("     &          &   |", p_value_text(t_p_value(t.t_student, t.df_student))) +
+                kova::format_using("     &          &    |", p_value_text(t_p_value(t.t_welch, t.df_welch))),
+            seven + border,
+            seven + "|     " + verdict + "|",
+            seven + "･" + dashes(53) + "･"};
+}
+
+Lines append(Lines a, const Lines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+}  // namespace
+
+std::string value_mask(float x)
+{
+    char mask[9] = {};
+    kovaakim::aki4(x, 8, mask);
+    return "  ##" + std::string(mask, 8) + "  ";
+}
+
+std::vector<std::string> data_lines()
+{
+    Lines lines;
+    if (!st.file_lines_written) {
+        lines = {"File1 - " + st.first_path, "File2 - " + st.second_path, ""};
+        st.file_lines_written = true;
+    }
+    if (st.split_variable != 0 && !st.split_line_written) {
+        lines.push_back(blanks(12) + "変数" + kova::print_form(static_cast<int>(st.split_variable)) +
+                        "のデータで分割（基準値は" + plain(st.split_boundary) + "）");
+        const std::string name = name_of(names1(), st.split_variable);
+        if (!name.empty()) lines.push_back(blanks(13) + "⇒ " + name);
+        lines.push_back("");
+        st.split_line_written = true;
+    }
+    const char* name_mask = "): &                   &  ";
+    lines.push_back("第１群の変数 (" + kova::format_using("###", st.group1_variable) +
+                    kova::format_using(name_mask, name_of(names1(), st.group1_variable)));
+    lines.push_back("第２群の変数 (" + kova::format_using("###", st.group2_variable) +
+                    kova::format_using(name_mask, name_of(names2(), st.group2_variable)));
+    lines.push_back("");
+    return lines;
+}
+
+void write_summary_table()
+{
+    kova::delete_if_exists("kovatemp.dax");
+    frame::clear_screen();
+    to_summary({"◎ 解析結果" + compared_variables(), ""});
+    const GroupStatistics& a = st.g1;
+    const GroupStatistics& b = st.g2;
+    const std::string mean_row = row("平　　均  ", fmt(kMeanMask, a.mean), fmt(kMeanMask, b.mean));
+    const std::string sd_row = row("標準偏差  ", fmt(kMeanMask, a.sd), fmt(kMeanMask, b.sd));
+    const std::string count_row = row("サンプル  ", fmt(kCountMask, n1()), fmt(kCountMask, n2()));
+    to_summary({kGroupHeading, kRule, mean_row, sd_row, count_row, kRule, ""});
+
+    Lines result{kGroupHeading, kRule, mean_row, sd_row};
+    st.medians_computed = false;
+    st.median1 = st.median2 = -999;
+    if (n1() >= 3 && n2() >= 3 && group_median(st.group1, st.median1) && group_median(st.group2, st.median2)) {
+        st.median_mask1 = value_mask(st.median1);
+        st.median_mask2 = value_mask(st.median2);
+        st.medians_computed = true;
+    }
+    result.push_back(row("最 小 値　", fmt(value_mask(a.min).c_str(), a.min), fmt(value_mask(b.min).c_str(), b.min)));
+    result.push_back(row("最 大 値　", fmt(value_mask(a.max).c_str(), a.max), fmt(value_mask(b.max).c_str(), b.max)));
+    result.insert(result.end(), {count_row, kRule, ""});
+    frame::append_result(result);
+}
+
+void write_unpaired_t_page()
+{
+    if (paired()) return;
+    const std::string title = " [ 対応のないｔ検定 ]";
+    if (st.g1.sd * st.g2.sd == 0) {
+        frame::append_result({title, "", blanks(10) + "計算不能", ""});
+        to_summary({title, "", blanks(10) + "計算不能", ""});
+        return;
+    }
+    const FTest f = f_test_verdict(st.g1.sd, st.g2.sd, n1(), n2());
+    const std::string ratio = "F(" + plain(f.df1) + "," + plain(f.df2) + ")=" + plain(f.ratio) + "  " + f.p_text;
+    const Lines table = t_table(st.t, f);
+    frame::append_result(append(append({title, "", "  分散の検定　" + ratio, ""}, table), {""}));
+    to_summary(append(append({"  ◆ 対応のないｔ検定", "", blanks(10) + ratio, ""}, table), {""}));
+}
+
+void write_paired_t_text()
+{
+    const PairedT& p = st.paired;
+    const Lines lines{"      t 値       " + fmt("#####.###", p.t) + blanks(13) + "-> 差の平均値 " +
+                          fmt("#####.###", p.mean_difference),
+                      "     自由度        " + fmt("#####", p.df) + blanks(15) + "-> 標準偏差　 " +
+                          fmt("#####.###", p.sd_difference),
+                      "      確率         " + p_value_text(p.p_percent)};
+    to_summary(append(append({"  ◆ 対応のあるｔ検定", ""}, lines), {""}));
+    frame::append_result(append(append({" [ 対応のあるｔ検定 ]", ""}, lines), {""}));
+}
+
+void write_median_and_rank_sum_tests()
+{
+    const MedianTest m = median_test(st.group1, st.group2);
+    if (m.shown) {
+        const std::string rule = blanks(10) + dashes(38);
+        const std::string chi = m.computable ? blanks(11) + "χ2値 (Yates) =" + fmt("#######.##  ", m.chi_square) +
+                                                   p_value_text(m.p_percent)
+                                             : blanks(11) + "χ2値は算出不能";
+        frame::append_result({" [ Median Test ]", "", blanks(19) + "<中央値  " + fmt("#####.###", m.median) + ">",
+                              rule, blanks(21) + "1 ｸﾞﾙ-ﾌﾟ   2 ｸﾞﾙ-ﾌﾟ", rule,
+                              blanks(11) + "Median <   " + fmt("#####", m.above1) + fmt("      #####", m.above2),
+                              blanks(11) + "Median >   " + fmt("#####", m.below1) + fmt("      #####", m.below2),
+                              rule, chi, ""});
+        to_summary({"  ○ Median Test", "", chi.substr(1), ""});
+    }
+
+    const RankSumTest u = rank_sum_test(st.group1, st.group2);
+    const char* sum_mask = "###########.#";
+    Lines lines{" [ Wilcoxon の順位和検定 ]", ""};
+    if (st.medians_computed) {
+        lines.push_back("   [ Group 1 ]　（中央値" + fmt(st.median_mask1.c_str(), st.median1) + "）の順位和  " +
+                        fmt(sum_mask, u.r1));
+        lines.push_back("   [ Group 2 ]　（中央値" + fmt(st.median_mask2.c_str(), st.median2) + "）の順位和  " +
+                        fmt(sum_mask, u.r2));
+    } else {
+        lines.push_back("   [ Group 1 ] の順位和    : " + fmt(sum_mask, u.r1));
+        lines.push_back("   [ Group 2 ] の順位和    : " + fmt(sum_mask, u.r2));
+    }
+    lines.push_back("");
+    if (u.variance <= 0) {
+        lines.push_back("");
+        frame::append_result(lines);
+        return;
+    }
+    const std::string p = p_value_text(u.p_percent);
+    lines.push_back(blanks(10) + "Mann-Whitney Ｕ検定         Z =" + fmt("#####.###     ", u.z_shown) + p);
+    lines.push_back("");
+    frame::append_result(lines);
+    to_summary({"  ◇ Mann-Whitney Ｕ検定 (Wilcoxonの順位和検定)", "",
+                blanks(10) + "Z =" + fmt("######.###      ", u.z_shown) + p, ""});
+}
+
+void write_signed_rank_test()
+{
+    const SignedRankTest w = signed_rank_test(st.group1, st.group2);
+    Lines lines{" [ Wilcoxon 符合付順位検定 ]", ""};
+    if (w.m < 2) {
+        frame::append_result(append(lines, {"　　サンプル数が少ないため、計算できません", ""}));
+        return;
+    }
+    lines.push_back("   Number of sign ( + )  " + fmt("#####", w.n_plus) + " ;   sum of rank" +
+                    fmt("##########.#", w.r_plus));
+    lines.push_back("   Number of sign ( - )  " + fmt("#####", w.n_minus) + " ;   sum of rank" +
+                    fmt("##########.#", w.r_minus));
+    lines.push_back("");
+    if (w.in_table) {
+        if (w.verdict == TableVerdict::OnePercent)
+            lines.push_back(blanks(14) + kPhraseHead + "１" + kPhraseTail);
+        else if (w.verdict == TableVerdict::FivePercent)
+            lines.push_back(blanks(14) + kPhraseHead + "５" + kPhraseTail);
+        lines.push_back("");
+        lines.push_back("    基準値    P<0.05 :  (" + kova::print_form(w.c5) + "," + plain(w.s - w.c5) + ")" + blanks(9) +
+                        "P<0.01 :  (" + kova::print_form(w.c1) + "," + plain(w.s - w.c1) + ")");
+        lines.push_back("");
+    }
+    const std::string z = "正規分布近似による検定         Z =" + fmt("#####.###    ", w.z) + p_value_text(w.p_percent);
+    lines.push_back("    " + z);
+    lines.push_back("");
+    frame::append_result(lines);
+    to_summary({"  ◇ Wilcoxon 符合付順位検定", "", blanks(10) + z, ""});
+}
+
+}  // namespace kovatest
