@@ -1,0 +1,131 @@
+// kovatest in a test installation folder: the data transform program's
+// stand-in hands over a fixture, the script answers the screens, and the
+// result text is compared byte for byte.
+#include "analysis_fixture.h"
+#include "installation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using frame_test::sjis_line;
+using frame_test::task_header;
+using frame_test::task_values;
+
+class Kovatest : public ::testing::Test, public kova_test::Installation {
+protected:
+    Kovatest() : Installation(std::string("kovatest_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+    {
+        program("kovatest");
+        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
+              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovavill.so"});
+        stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
+    }
+
+    void hand_over(int start, const std::vector<std::string>& names, int samples, const std::string& path,
+                   const std::vector<double>& values)
+    {
+        act("kovadatc", start,
+            {{"kovatemp.tmp", task_header(names, samples, path)}, {"kovatemp.dat", task_values(values)}},
+            {"kovatemp.tmp"});
+    }
+
+    int run(const std::string& script) { return Installation::run("kovatest", script, "2026-02-03 09:05:07"); }
+};
+
+// Two variables of ten samples: x with 7 valid values, y with 9, values tied
+// across the groups, unequal variances.
+const std::vector<double> kTwoColumns = {12, 14.5, 10, 15, 11, 13.5, 12, -999, -999, -999,
+                                         10, 30.5, 2,  3,  25, 13.5, 5.5, 1,   12,   -999};
+
+std::string lines(const std::vector<std::string>& utf8)
+{
+    std::string out;
+    for (const std::string& l : utf8) out += sjis_line(l);
+    return out;
+}
+
+// The unpaired t page's table rule lines.
+const std::string kTableTop = "       ･----------･--------------------･---------------------･";
+const std::string kTableMid = "       ･----------+--------------------+---------------------･";
+const std::string kTableEnd = "       ･-----------------------------------------------------･";
+
+// The result text of x against y. The numbers, with g1 and g2 the valid
+// values of x and y, from R:
+//   mean(g1) 12.5714, sd(g1) 1.8355, mean(g2) 11.3889, sd(g2) 10.3585,
+//   median(g1) 12, median(g2) 10;
+//   var.test(g2, g1): F 31.8484 on (8, 6), p 0.000462 -> P<0.001, unequal;
+//   t.test(g1, g2, var.equal=TRUE): t 0.296, df 14, p 0.77142;
+//   t.test(g1, g2): t 0.336, df 8.64 -> 8, 2*pt(-0.3357732, 8) 0.74568;
+//   the median 12 of c(g1, g2): table (3, 3; 2, 5), chisq.test(matrix(c(3, 2, 3, 5), 2)) 0.0484, p 0.82594;
+//   sum(rank(c(g1, g2))[1:7]) 69, [8:16] 67;
+//   wilcox.test(g1, g2, exact=FALSE, correct=FALSE): (W - 31.5)/sqrt(V) 1.010, p 0.31247.
+const std::vector<std::string> kUnpairedBlock = {
+    "KOVA V9.6  26/02/03  09:05:07",
+    "Comparison between two groups",
+    "",
+    "File1 - /d/set1",
+    "File2 - /d/set1",
+    "",
+    "第１群の変数 (  1): x                      ",
+    "第２群の変数 (  2): y                      ",
+    "",
+    "                            1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
+    "            ------------------------------------------",
+    "             平　　均        12.5714       11.3889 ",
+    "             標準偏差         1.8355       10.3585 ",
+    "             最 小 値　          10             1  ",
+    "             最 大 値　          15          30.5  ",
+    "             サンプル             7             9  ",
+    "            ------------------------------------------",
+    "",
+    " [ 対応のないｔ検定 ]",
+    "",
+    "  分散の検定　F( 8 , 6 )= 31.8484    P<0.001 (両側検定)---> 「不等分散」",
+    "",
+    kTableTop,
+    "       |          |  等分散 (Student)  |  不等分散 (Welch)   |",
+    kTableMid,
+    "       |   ｔ値   |        0.296       |        0.336        |",
+    "       |  自由度  |           14       |            8        |",
+    "       |  確  率  |      P=0.7714      |      P=0.7457       |",
+    kTableTop,
+    "       |       ＊ ＊　有意な差は認められません　＊ ＊        |",
+    kTableEnd,
+    "",
+    " [ Median Test ]",
+    "",
+    "                   <中央値     12.000>",
+    "          --------------------------------------",
+    "                     1 ｸﾞﾙ-ﾌﾟ   2 ｸﾞﾙ-ﾌﾟ",
+    "          --------------------------------------",
+    "           Median <       3          3",
+    "           Median >       2          5",
+    "          --------------------------------------",
+    "           χ2値 (Yates) =      0.05   P=0.8259",
+    "",
+    " [ Wilcoxon の順位和検定 ]",
+    "",
+    "   [ Group 1 ]　（中央値          12  ）の順位和           69.0",
+    "   [ Group 2 ]　（中央値          10  ）の順位和           67.0",
+    "",
+    "          Mann-Whitney Ｕ検定         Z =    1.010      P=0.3125",
+    "",
+};
+
+TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
+{
+    hand_over(1, {"x", "y"}, 10, "/d/set1", kTwoColumns);
+    // Run, no division, variables 1 and 2 as proposed, no further comparison.
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    EXPECT_EQ(work("kovatemp.tmp"), lines(kUnpairedBlock));
+    // The summary holds the short forms.
+    for (const char* part : {"|◎ 解析結果 ― x   y\n", "|          F( 8 , 6 )= 31.8484    P<0.001 (両側検定)---> 「不等分散」\n",
+                             "|          χ2値 (Yates) =      0.05   P=0.8259\n",
+                             "|          Z =     1.010       P=0.3125\n"})
+        EXPECT_TRUE(has(part)) << part << trace;
+    EXPECT_TRUE(before("edit EDIT1 shown", "≫ この解析を続けますか ?")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+}  // namespace
