@@ -129,3 +129,79 @@ TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
 }
 
 }  // namespace
+namespace {
+
+TEST_F(Kovatest, PairedTwoVariables)
+{
+    // Ten complete pairs and one with a missing first value.
+    hand_over(1, {"before", "after"}, 11, "/d/pairs",
+              {10, 12, 9, 15, 11, 14, 13, 8, 12.5, 16, -999, 9, 12, 10, 12, 9.5, 11, 13, 7, 10, 13, 5});
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    // The pair with -999 is left out. R, with x and y the ten pairs:
+    //   mean(x) 12.05, sd(x) 2.5868, mean(y) 10.65, sd(y) 1.9156;
+    //   t.test(x, y, paired=TRUE): t 3.055, df 9, p 0.013681, mean of x - y 1.4, sd(x - y) 1.449;
+    //   d <- (x - y)[x != y]: 7 positive with rank sum 34, 1 negative with 2;
+    //   wilcox.test(x, y, paired=TRUE, exact=FALSE, correct=TRUE): z 2.192, p 0.028377;
+    //   the table's row for 8 differences: 3 at 5 %, 0 at 1 % (S = 36).
+    const std::vector<std::string> expected = {
+        "KOVA V9.6  26/02/03  09:05:07",
+        "Comparison between two groups",
+        "",
+        "File1 - /d/pairs",
+        "File2 - /d/pairs",
+        "",
+        "第１群の変数 (  1): before                 ",
+        "第２群の変数 (  2): after                  ",
+        "",
+        "                            1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
+        "            ------------------------------------------",
+        "             平　　均        12.0500       10.6500 ",
+        "             標準偏差         2.5868        1.9156 ",
+        "             最 小 値　           8             7  ",
+        "             最 大 値　          16            13  ",
+        "             サンプル            10            10  ",
+        "            ------------------------------------------",
+        "",
+        " [ 対応のあるｔ検定 ]",
+        "",
+        "      t 値           3.055             -> 差の平均値     1.400",
+        "     自由度            9               -> 標準偏差　     1.449",
+        "      確率          P=0.0137",
+        "",
+        " [ Wilcoxon 符合付順位検定 ]",
+        "",
+        "   Number of sign ( + )      7 ;   sum of rank        34.0",
+        "   Number of sign ( - )      1 ;   sum of rank         2.0",
+        "",
+        "              ＊ ＊　危険率５％で有意差があります　＊ ＊",
+        "",
+        "    基準値    P<0.05 :  ( 3 , 33 )         P<0.01 :  ( 0 , 36 )",
+        "",
+        "    正規分布近似による検定         Z =    2.192     P=0.0284",
+        "",
+    };
+    EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
+    EXPECT_TRUE(has("|  ◆ 対応のあるｔ検定\n")) << trace;
+    EXPECT_TRUE(has("|          正規分布近似による検定         Z =    2.192     P=0.0284\n")) << trace;
+}
+
+// A constant group: the "計算不能" page, after the data-file and group
+// variable lines like every other comparison. A second comparison of the
+// run writes its group variable lines but no file lines.
+TEST_F(Kovatest, ConstantGroupAndASecondComparison)
+{
+    hand_over(1, {"x", "y", "z"}, 4, "/d/c", {5, 5, 5, 5, 1, 2, 3, 4, 2, 4, 6, 8});
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    const std::string result = work("kovatemp.tmp");
+    const std::string first = lines({"File1 - /d/c", "File2 - /d/c", "", "第１群の変数 (  1): x                      ",
+                                     "第２群の変数 (  2): y                      ", ""});
+    EXPECT_NE(result.find(first), std::string::npos) << result;
+    EXPECT_NE(result.find(lines({" [ 対応のないｔ検定 ]", "", "          計算不能", ""})), std::string::npos);
+    // Second comparison: the proposals follow the last numbers, 3 then 1.
+    const std::string second = lines({"", "第１群の変数 (  3): z                      ",
+                                      "第２群の変数 (  1): x                      ", ""});
+    EXPECT_NE(result.find(second), std::string::npos) << result;
+    EXPECT_EQ(result.find("File1"), result.rfind("File1"));
+}
+
+}  // namespace
