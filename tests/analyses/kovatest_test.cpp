@@ -205,3 +205,44 @@ TEST_F(Kovatest, ConstantGroupAndASecondComparison)
 }
 
 }  // namespace
+
+namespace {
+
+// A division by a two-valued class: no boundary question, the boundary
+// 1.5, the sample with a missing class in neither group; then "n" to the
+// continue question offers a new division.
+TEST_F(Kovatest, DivisionByATwoValuedClass)
+{
+    hand_over(1, {"class", "v"}, 7, "/d/split", {1, 1, 1, 2, 2, 2, -999, 3, 4, 5, 6, 7, 9, 100});
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_FALSE(has("で良いですか")) << trace;
+    EXPECT_TRUE(has("元のデータファイルで分類を変えて行いますか ?")) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(lines({"File1 - /d/split", "File2 - /d/split", "",
+                                 "            変数 1 のデータで分割（基準値は 1.5 ）", "             ⇒ class", "",
+                                 "第１群の変数 (  2): v                      ",
+                                 "第２群の変数 (  2): v                      ", ""})),
+              std::string::npos)
+        << result;
+    // 3, 4, 5 against 6, 7, 9: the value 100 of the sample without class is in neither group.
+    EXPECT_NE(result.find(lines({"             最 大 値　           5             9  ",
+                                 "             サンプル             3             3  "})),
+              std::string::npos)
+        << result;
+}
+
+// Three class values: the midpoint is proposed; a typed boundary equal to
+// the maximum is refused, one equal to the minimum accepted.
+TEST_F(Kovatest, TypedBoundary)
+{
+    hand_over(1, {"class", "v"}, 7, "/d/split", {1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nline 3\nline 1\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("≫ ２群の境界値は 2 で良いですか ？")) << trace;
+    EXPECT_TRUE(before("< line 3", "< line 1")) << trace;  // 3 refused: the boundary asked again
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(sjis_line("            変数 1 のデータで分割（基準値は 1 ）")), std::string::npos) << result;
+    EXPECT_NE(result.find(sjis_line("             サンプル             3             4  ")), std::string::npos)
+        << result;
+}
+
+}  // namespace
