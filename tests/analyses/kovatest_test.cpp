@@ -246,3 +246,39 @@ TEST_F(Kovatest, TypedBoundary)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Kovatest, MainScreenOptions)
+{
+    ASSERT_EQ(run("key 2\nkey 2\nkey 3\nkey 3\nkey 3\nkey ESC\nkey x\nkey 1\nkey 2\nclick RADIO5\nclick BUTTON1\n"), 0)
+        << trace;
+    auto shown = [&](const std::string& after, int nth = 1) {
+        size_t p = 0;
+        for (int i = 0; i < nth; ++i) p = trace.find("< " + after + "\n", p) + 1;
+        return trace.substr(p, trace.find("< ", p + 2) - p);
+    };
+    // "2": Keyboard, and the third group's captions for the kind of typed data.
+    const std::string keyboard = shown("key 2");
+    EXPECT_NE(keyboard.find("control TEXT3 label \"データの種類\""), std::string::npos) << keyboard;
+    EXPECT_NE(keyboard.find("control RADIO5 radio \"平均・SD値は既存\" on"), std::string::npos) << keyboard;
+    EXPECT_NE(keyboard.find("control RADIO6 radio \"データの作成\" off"), std::string::npos) << keyboard;
+    // "2" again: Data file and the captions for the number of files.
+    const std::string files = shown("key 2", 2);
+    EXPECT_NE(files.find("control TEXT3 label \"データファイルの数\""), std::string::npos) << files;
+    EXPECT_NE(files.find("control RADIO5 radio \"One datafile\" on"), std::string::npos) << files;
+    // "3" three times: data option 2, 1, 2.
+    EXPECT_NE(shown("key 3", 1).find("control RADIO6 radio \"Two datafiles\" on"), std::string::npos);
+    EXPECT_NE(shown("key 3", 2).find("control RADIO5 radio \"One datafile\" on"), std::string::npos);
+    EXPECT_NE(shown("key 3", 3).find("control RADIO6 radio \"Two datafiles\" on"), std::string::npos);
+    // Esc and other keys change nothing.
+    EXPECT_EQ(shown("key ESC").find("control "), std::string::npos) << shown("key ESC");
+    EXPECT_EQ(shown("key x").find("control "), std::string::npos) << shown("key x");
+    // Paired with Keyboard: typed values; a click on RADIO5 is undone.
+    EXPECT_NE(shown("key 2", 3).find("control RADIO6 radio \"データの作成\" on"), std::string::npos) << shown("key 2", 3);
+    EXPECT_EQ(shown("click RADIO5").find("control RADIO5 radio \"平均・SD値は既存\" on"), std::string::npos)
+        << shown("click RADIO5");
+    EXPECT_TRUE(has("chain kova")) << trace;
+}
+
+}  // namespace
