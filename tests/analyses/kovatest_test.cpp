@@ -282,3 +282,49 @@ TEST_F(Kovatest, MainScreenOptions)
 }
 
 }  // namespace
+
+namespace {
+
+// Two data files with a paired test and 20 against 21 samples: the box, an
+// unpaired comparison, the covariate question, the second prompt proposing
+// the first number again, and the caption of 65 bytes.
+TEST_F(Kovatest, TwoFilesOfDifferentSizes)
+{
+    std::vector<double> a, b;
+    for (int v = 0; v < 2; ++v)
+        for (int i = 1; i <= 20; ++i) a.push_back(i + v);
+    for (int v = 0; v < 2; ++v)
+        for (int i = 1; i <= 21; ++i) b.push_back(2 * i + v);
+    // File names of 20 and 15 bytes and a caption line cut to 30: 65 in all.
+    hand_over(1, {"p", "q"}, 20, "/d/abcdefghijklmnopqrst", a);
+    hand_over(2, {"r", "s"}, 21, "/d/uvwxyzabcdefghi", b);
+    act("kovadore", 1, {{"kovatemp.tmp", sjis_line("abcdefghijklmnopqrstuvwxyz123: rest")}});
+    ASSERT_EQ(run("key 1\nkey 3\nkey ENTER\nkey ENTER\nkey ENTER\nanswer OK\nkey n\nkey DOWN\nkey ENTER\nkey ENTER\n"
+                  "key n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"対応のある検定は実行できません\" OK exclamation -> OK")) << trace;
+    EXPECT_TRUE(has("共変量(交絡変数)を１個設定しますか ?")) << trace;
+    EXPECT_TRUE(has("form MAINFORM \"abcdefghijklmnopqrstuvwxyz123: abcdefghijklmnopqrst & uvwxyzabcdefghi\""))
+        << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(lines({"File1 - /d/abcdefghijklmnopqrst", "File2 - /d/uvwxyzabcdefghi", "",
+                                 "第１群の変数 (  2): q                      ",
+                                 "第２群の変数 (  2): s                      ", ""})),
+              std::string::npos)
+        << result;
+    EXPECT_NE(result.find(sjis_line(" [ 対応のないｔ検定 ]")), std::string::npos);
+}
+
+TEST_F(Kovatest, TwoFilesCaptionOfSixtySixBytes)
+{
+    const std::vector<double> a(6, 1.0), b(6, 2.0);
+    hand_over(1, {"p"}, 6, "/d/abcdefghijklmnopqrst", a);
+    hand_over(2, {"r"}, 6, "/d/uvwxyzabcdefghij", b);
+    act("kovadore", 1, {{"kovatemp.tmp", sjis_line("abcdefghijklmnopqrstuvwxyz123: rest")}});
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("form MAINFORM \"abcdefghijklmnopqrstuvwxyz123: Two files\"")) << trace;
+    EXPECT_FALSE(has("共変量")) << trace;  // one variable each
+}
+
+}  // namespace
