@@ -3,6 +3,7 @@
 // result text is compared byte for byte.
 #include "analysis_fixture.h"
 #include "installation.h"
+#include "text.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,80 @@ TEST_F(Kovatest, TwoFilesCaptionOfSixtySixBytes)
     ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("form MAINFORM \"abcdefghijklmnopqrstuvwxyz123: Two files\"")) << trace;
     EXPECT_FALSE(has("共変量")) << trace;  // one variable each
+}
+
+}  // namespace
+
+namespace {
+
+// Five variables of four samples.
+std::vector<double> five_variables()
+{
+    std::vector<double> v;
+    for (int i = 1; i <= 20; ++i) v.push_back(i % 7);
+    return v;
+}
+
+// The number entry, step by step: what row 1 shows from column 30 after
+// each key, and whether the key beeps.
+TEST_F(Kovatest, NumberEntry)
+{
+    hand_over(1, {"a", "b", "c", "d", "a name longer than twenty-seven bytes"}, 4, "/d/five", five_variables());
+    struct Step {
+        const char* key;
+        const char* row;  // from column 30, without the trailing blanks
+        bool beeps;
+    } steps[] = {
+        {"key DOWN", "2    b", false},
+        {"key DOWN", "3    c", false},
+        {"key DOWN", "4    d", false},
+        {"key DOWN", "5    a name longer than twenty-s", false},
+        {"key DOWN", "1    a", false},  // after the upper bound comes 1
+        {"key UP", "5    a name longer than twenty-s", false},
+        {"key 2", "52", false},  // out of range: no name
+        {"key ENTER", "5    a name longer than twenty-s", true},
+        {"key BS", "", false},  // the only digit deleted: no number, no name
+        {"key ENTER", "5    a name longer than twenty-s", true},
+        {"type 12", "512", false},
+        {"key 3", "1    a", false},  // a fourth digit makes the entry 1
+        {"key x", "1    a", true},
+    };
+    std::string script = "key ENTER\nkey n\n";
+    for (const Step& s : steps) script += std::string(s.key) + "\n";
+    script += "key ENTER\nkey ENTER\nkey n\n";
+    ASSERT_EQ(run(script), 0) << trace;
+    size_t at = trace.find("< key n\n");
+    for (const Step& s : steps) {
+        const std::string taken = std::string("< ") + s.key + "\n";
+        at = trace.find(taken, at + 1);
+        ASSERT_NE(at, std::string::npos) << s.key;
+        const size_t next = trace.find("] < ", at + taken.size());
+        const std::string part = trace.substr(at, next - at);
+        const size_t row = part.rfind("01|");
+        std::string shown = row == std::string::npos ? "" : part.substr(row + 3, part.find('\n', row) - row - 3);
+        shown = kova::to_sjis(shown);
+        shown = kova::from_sjis(shown.size() > 30 ? shown.substr(30) : "");
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        if (row != std::string::npos) {
+            EXPECT_EQ(shown, s.row) << s.key << part;
+        }
+        EXPECT_EQ(part.find("beep") != std::string::npos, s.beeps) << s.key << part;
+    }
+    // The accepted 1 is followed by the proposal 2.
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("第２群の変数 (  2): b                      ")), std::string::npos);
+}
+
+// Groups of two valid values are refused, three run.
+TEST_F(Kovatest, SmallestGroups)
+{
+    hand_over(1, {"two", "three", "four"}, 4, "/d/small",
+              {1, 2, -999, -999, 1, 2, 3, -999, 4, 5, 6, 7});
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nanswer OK\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"サンプル数が少ないため解析を続けることができません\" OK none -> OK")) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(sjis_line("第１群の変数 (  2): three                  ")), std::string::npos) << result;
+    EXPECT_NE(result.find(sjis_line("             サンプル             3             4  ")), std::string::npos)
+        << result;
 }
 
 }  // namespace
