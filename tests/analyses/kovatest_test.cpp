@@ -403,3 +403,34 @@ TEST_F(Kovatest, SmallestGroups)
 }
 
 }  // namespace
+
+namespace {
+
+// A series over variables 2, 4 and 5 with the class 1 marked too: the class
+// is never compared, variable 4 (two valid values in group 1) is skipped,
+// and the program ends after variable 5 without a summary or a question.
+TEST_F(Kovatest, SeriesOfVariables)
+{
+    const std::vector<double> values = {
+        1, 1, 1, 1, 2, 2, 2, 2,          // class
+        1, 2, 3, 4, 5, 6, 7, 9,          // v2
+        1, 1, 1, 1, 1, 1, 1, 1,          // v3, not marked
+        1, 2, -999, -999, 3, 4, 5, 6,    // v4
+        2, 4, 6, 9, 1, 3, 5, 7,          // v5
+    };
+    hand_over(1, {"class", "v2", "v3", "v4", "v5"}, 8, "/d/series", values);
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey y\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey DOWN\nkey 1\n"
+                  "key DOWN\nkey 1\nkey ESC\n"),
+              0)
+        << trace;
+    const std::string result = work("kovatemp.tmp");
+    for (const char* line : {"第１群の変数 (  2): v2                     ", "第１群の変数 (  5): v5                     "})
+        EXPECT_NE(result.find(sjis_line(line)), std::string::npos) << line << result;
+    for (const char* line : {"第１群の変数 (  1)", "第１群の変数 (  3)", "第１群の変数 (  4)"})
+        EXPECT_EQ(result.find(kova::to_sjis(line)), std::string::npos) << line;
+    EXPECT_FALSE(has("この解析を続けますか")) << trace;
+    EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+}  // namespace
