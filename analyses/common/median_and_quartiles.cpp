@@ -1,6 +1,7 @@
 #include "median_and_quartiles.h"
 
 #include "kova_dll.h"
+#include "one_based.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,8 +30,7 @@ Quartiles median_and_quartiles(const std::vector<float>& values)
 {
     const int k = static_cast<int>(values.size());
     Quartiles q;
-    std::vector<float> x{0.0f};
-    x.insert(x.end(), values.begin(), values.end());
+    std::vector<float> x = one_based(values);
     q.sorted.assign(k + 1, 0.0f);
     kova_dll::medx(static_cast<int16_t>(k), x.data(), q.sorted.data(), q.median, q.min, q.max);
     q.lower = quartile_at(q.sorted, k, 3, 3 * k / 4);

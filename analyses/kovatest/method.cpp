@@ -5,21 +5,16 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "kovavill.h"
+#include "one_based.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace kovatest {
 
-namespace {
+using analyses::one_based;
 
-// The routines take arrays whose element 0 is unused.
-std::vector<float> one_based(const Column& values)
-{
-    std::vector<float> a{0.0f};
-    a.insert(a.end(), values.begin(), values.end());
-    return a;
-}
+namespace {
 
 int16_t count(const Column& values) { return static_cast<int16_t>(values.size()); }
 

@@ -6,6 +6,7 @@
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "mask.h"
+#include "one_based.h"
 #include "number_text.h"
 #include "runtime_error.h"
 #include "text.h"
@@ -59,8 +60,7 @@ std::string compared_variables()
 // The median of one group's values by `medi`, and whether every value counted.
 bool group_median(const Column& values, float& median)
 {
-    std::vector<float> x{0.0f};
-    x.insert(x.end(), values.begin(), values.end());
+    std::vector<float> x = analyses::one_based(values);
     std::vector<float> work(x.size(), 0.0f);
     float count = 0;
     kova_dll::medi(static_cast<int16_t>(values.size()), x.data(), work.data(), median, count);
