@@ -434,3 +434,45 @@ TEST_F(Kovatest, SeriesOfVariables)
 }
 
 }  // namespace
+
+namespace {
+
+// Paired data with too few differences: the signed-rank block holds its
+// message; three pairs give no criterion line.
+TEST_F(Kovatest, PairedWithFewDifferences)
+{
+    struct Case {
+        std::vector<double> values;
+        bool message;
+    } cases[] = {
+        {{3, 5, 7, 3, 5, 8}, true},    // one non-zero difference
+        {{3, 5, 7, 3, 5, 7}, true},    // none: t = 0, P 1
+        {{3, 5, 7, 1, 2, 4}, false},   // three differences, no table
+    };
+    int start = 0;
+    for (const Case& c : cases) {
+        hand_over(++start, {"a", "b"}, 3, "/d/p", c.values);
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+        const std::string result = work("kovatemp.tmp");
+        EXPECT_EQ(result.find(sjis_line("　　サンプル数が少ないため、計算できません")) != std::string::npos, c.message)
+            << result;
+        EXPECT_EQ(result.find(kova::to_sjis("基準値")), std::string::npos);
+        if (c.values[5] == 7) {
+            EXPECT_NE(result.find(sjis_line("      t 値           0.000             -> 差の平均値     0.000")),
+                      std::string::npos);
+            EXPECT_NE(result.find(sjis_line("      確率          P=1.0000")), std::string::npos);
+        }
+    }
+}
+
+// A file of one variable is refused for paired data too: the second number
+// could never differ from the first.
+TEST_F(Kovatest, PairedDataOfOneVariableAreRefused)
+{
+    hand_over(1, {"only"}, 4, "/d/one", {1, 2, 3, 4});
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"１変数しか無いため解析を続けることができません\" OK none -> OK",
+                       "\"このプログラムを最初から実行しますか\"")) << trace;
+}
+
+}  // namespace
