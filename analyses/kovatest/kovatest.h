@@ -102,7 +102,7 @@ std::vector<std::string> data_lines();
 void write_summary_table();
 void write_unpaired_t_page();
 void write_paired_t_text();
-void write_median_and_rank_sum_tests();
+void rank_sum_and_median_tests();
 void write_signed_rank_test();
 
 }  // namespace kovatest

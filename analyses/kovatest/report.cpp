@@ -186,20 +186,20 @@ void write_paired_t_text()
     frame::append_result(append(append({" [ 対応のあるｔ検定 ]", ""}, lines), {""}));
 }
 
-void write_median_and_rank_sum_tests()
+void rank_sum_and_median_tests()
 {
     const MedianTest m = median_test(st.group1, st.group2);
     if (m.shown) {
         const std::string rule = blanks(10) + dashes(38);
-        const std::string chi = m.computable ? blanks(11) + "χ2値 (Yates) =" + fmt("#######.##  ", m.chi_square) +
+        const std::string chi = m.computable ? "χ2値 (Yates) =" + fmt("#######.##  ", m.chi_square) +
                                                    p_value_text(m.p_percent)
-                                             : blanks(11) + "χ2値は算出不能";
+                                             : "χ2値は算出不能";
         frame::append_result({" [ Median Test ]", "", blanks(19) + "<中央値  " + fmt("#####.###", m.median) + ">",
                               rule, blanks(21) + "1 ｸﾞﾙ-ﾌﾟ   2 ｸﾞﾙ-ﾌﾟ", rule,
                               blanks(11) + "Median <   " + fmt("#####", m.above1) + fmt("      #####", m.above2),
                               blanks(11) + "Median >   " + fmt("#####", m.below1) + fmt("      #####", m.below2),
-                              rule, chi, ""});
-        to_summary({"  ○ Median Test", "", chi.substr(1), ""});
+                              rule, blanks(11) + chi, ""});
+        to_summary({"  ○ Median Test", "", blanks(10) + chi, ""});
     }
 
     const RankSumTest u = rank_sum_test(st.group1, st.group2);

@@ -30,7 +30,7 @@ void write_header_once()
         write_signed_rank_test();
     } else {
         frame::main_form().print_line();
-        write_median_and_rank_sum_tests();
+        rank_sum_and_median_tests();
     }
     ask_continue_comparison();
 }

@@ -1,50 +1,15 @@
-// kovatest in a test installation folder: the data transform program's
-// stand-in hands over a fixture, the script answers the screens, and the
-// result text is compared byte for byte.
-#include "analysis_fixture.h"
-#include "installation.h"
-#include "text.h"
+// kovatest's comparisons from one data file: the result text byte for
+// byte, the summary, the main screen and the refusals.
+#include "kovatest_fixture.h"
 
-#include <gtest/gtest.h>
+using namespace kovatest_test;
 
 namespace {
-
-using frame_test::sjis_line;
-using frame_test::task_header;
-using frame_test::task_values;
-
-class Kovatest : public ::testing::Test, public kova_test::Installation {
-protected:
-    Kovatest() : Installation(std::string("kovatest_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
-    {
-        program("kovatest");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovavill.so"});
-        stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
-    }
-
-    void hand_over(int start, const std::vector<std::string>& names, int samples, const std::string& path,
-                   const std::vector<double>& values)
-    {
-        act("kovadatc", start,
-            {{"kovatemp.tmp", task_header(names, samples, path)}, {"kovatemp.dat", task_values(values)}},
-            {"kovatemp.tmp"});
-    }
-
-    int run(const std::string& script) { return Installation::run("kovatest", script, "2026-02-03 09:05:07"); }
-};
 
 // Two variables of ten samples: x with 7 valid values, y with 9, values tied
 // across the groups, unequal variances.
 const std::vector<double> kTwoColumns = {12, 14.5, 10, 15, 11, 13.5, 12, -999, -999, -999,
                                          10, 30.5, 2,  3,  25, 13.5, 5.5, 1,   12,   -999};
-
-std::string lines(const std::vector<std::string>& utf8)
-{
-    std::string out;
-    for (const std::string& l : utf8) out += sjis_line(l);
-    return out;
-}
 
 // The unpaired t page's table rule lines.
 const std::string kTableTop = "       ･----------･--------------------･---------------------･";
@@ -129,8 +94,6 @@ TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
     EXPECT_FALSE(exists("kovatemp.dax"));
 }
 
-}  // namespace
-namespace {
 
 TEST_F(Kovatest, PairedTwoVariables)
 {
@@ -205,50 +168,6 @@ TEST_F(Kovatest, ConstantGroupAndASecondComparison)
     EXPECT_EQ(result.find("File1"), result.rfind("File1"));
 }
 
-}  // namespace
-
-namespace {
-
-// A division by a two-valued class: no boundary question, the boundary
-// 1.5, the sample with a missing class in neither group; then "n" to the
-// continue question offers a new division.
-TEST_F(Kovatest, DivisionByATwoValuedClass)
-{
-    hand_over(1, {"class", "v"}, 7, "/d/split", {1, 1, 1, 2, 2, 2, -999, 3, 4, 5, 6, 7, 9, 100});
-    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
-    EXPECT_FALSE(has("で良いですか")) << trace;
-    EXPECT_TRUE(has("元のデータファイルで分類を変えて行いますか ?")) << trace;
-    const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(lines({"File1 - /d/split", "File2 - /d/split", "",
-                                 "            変数 1 のデータで分割（基準値は 1.5 ）", "             ⇒ class", "",
-                                 "第１群の変数 (  2): v                      ",
-                                 "第２群の変数 (  2): v                      ", ""})),
-              std::string::npos)
-        << result;
-    // 3, 4, 5 against 6, 7, 9: the value 100 of the sample without class is in neither group.
-    EXPECT_NE(result.find(lines({"             最 大 値　           5             9  ",
-                                 "             サンプル             3             3  "})),
-              std::string::npos)
-        << result;
-}
-
-// Three class values: the midpoint is proposed; a typed boundary equal to
-// the maximum is refused, one equal to the minimum accepted.
-TEST_F(Kovatest, TypedBoundary)
-{
-    hand_over(1, {"class", "v"}, 7, "/d/split", {1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 6, 7, 8, 9});
-    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nline 3\nline 1\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
-    EXPECT_TRUE(has("≫ ２群の境界値は 2 で良いですか ？")) << trace;
-    EXPECT_TRUE(before("< line 3", "< line 1")) << trace;  // 3 refused: the boundary asked again
-    const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(sjis_line("            変数 1 のデータで分割（基準値は 1 ）")), std::string::npos) << result;
-    EXPECT_NE(result.find(sjis_line("             サンプル             3             4  ")), std::string::npos)
-        << result;
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(Kovatest, MainScreenOptions)
 {
@@ -282,112 +201,6 @@ TEST_F(Kovatest, MainScreenOptions)
     EXPECT_TRUE(has("chain kova")) << trace;
 }
 
-}  // namespace
-
-namespace {
-
-// Two data files with a paired test and 20 against 21 samples: the box, an
-// unpaired comparison, the covariate question, the second prompt proposing
-// the first number again, and the caption of 65 bytes.
-TEST_F(Kovatest, TwoFilesOfDifferentSizes)
-{
-    std::vector<double> a, b;
-    for (int v = 0; v < 2; ++v)
-        for (int i = 1; i <= 20; ++i) a.push_back(i + v);
-    for (int v = 0; v < 2; ++v)
-        for (int i = 1; i <= 21; ++i) b.push_back(2 * i + v);
-    // File names of 20 and 15 bytes and a caption line cut to 30: 65 in all.
-    hand_over(1, {"p", "q"}, 20, "/d/abcdefghijklmnopqrst", a);
-    hand_over(2, {"r", "s"}, 21, "/d/uvwxyzabcdefghi", b);
-    act("kovadore", 1, {{"kovatemp.tmp", sjis_line("abcdefghijklmnopqrstuvwxyz123: rest")}});
-    ASSERT_EQ(run("key 1\nkey 3\nkey ENTER\nkey ENTER\nkey ENTER\nanswer OK\nkey n\nkey DOWN\nkey ENTER\nkey ENTER\n"
-                  "key n\n"),
-              0)
-        << trace;
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"対応のある検定は実行できません\" OK exclamation -> OK")) << trace;
-    EXPECT_TRUE(has("共変量(交絡変数)を１個設定しますか ?")) << trace;
-    EXPECT_TRUE(has("form MAINFORM \"abcdefghijklmnopqrstuvwxyz123: abcdefghijklmnopqrst & uvwxyzabcdefghi\""))
-        << trace;
-    const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(lines({"File1 - /d/abcdefghijklmnopqrst", "File2 - /d/uvwxyzabcdefghi", "",
-                                 "第１群の変数 (  2): q                      ",
-                                 "第２群の変数 (  2): s                      ", ""})),
-              std::string::npos)
-        << result;
-    EXPECT_NE(result.find(sjis_line(" [ 対応のないｔ検定 ]")), std::string::npos);
-}
-
-TEST_F(Kovatest, TwoFilesCaptionOfSixtySixBytes)
-{
-    const std::vector<double> a(6, 1.0), b(6, 2.0);
-    hand_over(1, {"p"}, 6, "/d/abcdefghijklmnopqrst", a);
-    hand_over(2, {"r"}, 6, "/d/uvwxyzabcdefghij", b);
-    act("kovadore", 1, {{"kovatemp.tmp", sjis_line("abcdefghijklmnopqrstuvwxyz123: rest")}});
-    ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
-    EXPECT_TRUE(has("form MAINFORM \"abcdefghijklmnopqrstuvwxyz123: Two files\"")) << trace;
-    EXPECT_FALSE(has("共変量")) << trace;  // one variable each
-}
-
-}  // namespace
-
-namespace {
-
-// Five variables of four samples.
-std::vector<double> five_variables()
-{
-    std::vector<double> v;
-    for (int i = 1; i <= 20; ++i) v.push_back(i % 7);
-    return v;
-}
-
-// The number entry, step by step: what row 1 shows from column 30 after
-// each key, and whether the key beeps.
-TEST_F(Kovatest, NumberEntry)
-{
-    hand_over(1, {"a", "b", "c", "d", "a name longer than twenty-seven bytes"}, 4, "/d/five", five_variables());
-    struct Step {
-        const char* key;
-        const char* row;  // from column 30, without the trailing blanks
-        bool beeps;
-    } steps[] = {
-        {"key DOWN", "2    b", false},
-        {"key DOWN", "3    c", false},
-        {"key DOWN", "4    d", false},
-        {"key DOWN", "5    a name longer than twenty-s", false},
-        {"key DOWN", "1    a", false},  // after the upper bound comes 1
-        {"key UP", "5    a name longer than twenty-s", false},
-        {"key 2", "52", false},  // out of range: no name
-        {"key ENTER", "5    a name longer than twenty-s", true},
-        {"key BS", "", false},  // the only digit deleted: no number, no name
-        {"key ENTER", "5    a name longer than twenty-s", true},
-        {"type 12", "512", false},
-        {"key 3", "1    a", false},  // a fourth digit makes the entry 1
-        {"key x", "1    a", true},
-    };
-    std::string script = "key ENTER\nkey n\n";
-    for (const Step& s : steps) script += std::string(s.key) + "\n";
-    script += "key ENTER\nkey ENTER\nkey n\n";
-    ASSERT_EQ(run(script), 0) << trace;
-    size_t at = trace.find("< key n\n");
-    for (const Step& s : steps) {
-        const std::string taken = std::string("< ") + s.key + "\n";
-        at = trace.find(taken, at + 1);
-        ASSERT_NE(at, std::string::npos) << s.key;
-        const size_t next = trace.find("] < ", at + taken.size());
-        const std::string part = trace.substr(at, next - at);
-        const size_t row = part.rfind("01|");
-        std::string shown = row == std::string::npos ? "" : part.substr(row + 3, part.find('\n', row) - row - 3);
-        shown = kova::to_sjis(shown);
-        shown = kova::from_sjis(shown.size() > 30 ? shown.substr(30) : "");
-        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-        if (row != std::string::npos) {
-            EXPECT_EQ(shown, s.row) << s.key << part;
-        }
-        EXPECT_EQ(part.find("beep") != std::string::npos, s.beeps) << s.key << part;
-    }
-    // The accepted 1 is followed by the proposal 2.
-    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("第２群の変数 (  2): b                      ")), std::string::npos);
-}
 
 // Groups of two valid values are refused, three run.
 TEST_F(Kovatest, SmallestGroups)
@@ -402,40 +215,6 @@ TEST_F(Kovatest, SmallestGroups)
         << result;
 }
 
-}  // namespace
-
-namespace {
-
-// A series over variables 2, 4 and 5 with the class 1 marked too: the class
-// is never compared, variable 4 (two valid values in group 1) is skipped,
-// and the program ends after variable 5 without a summary or a question.
-TEST_F(Kovatest, SeriesOfVariables)
-{
-    const std::vector<double> values = {
-        1, 1, 1, 1, 2, 2, 2, 2,          // class
-        1, 2, 3, 4, 5, 6, 7, 9,          // v2
-        1, 1, 1, 1, 1, 1, 1, 1,          // v3, not marked
-        1, 2, -999, -999, 3, 4, 5, 6,    // v4
-        2, 4, 6, 9, 1, 3, 5, 7,          // v5
-    };
-    hand_over(1, {"class", "v2", "v3", "v4", "v5"}, 8, "/d/series", values);
-    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey y\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey DOWN\nkey 1\n"
-                  "key DOWN\nkey 1\nkey ESC\n"),
-              0)
-        << trace;
-    const std::string result = work("kovatemp.tmp");
-    for (const char* line : {"第１群の変数 (  2): v2                     ", "第１群の変数 (  5): v5                     "})
-        EXPECT_NE(result.find(sjis_line(line)), std::string::npos) << line << result;
-    for (const char* line : {"第１群の変数 (  1)", "第１群の変数 (  3)", "第１群の変数 (  4)"})
-        EXPECT_EQ(result.find(kova::to_sjis(line)), std::string::npos) << line;
-    EXPECT_FALSE(has("この解析を続けますか")) << trace;
-    EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
-    EXPECT_FALSE(exists("kovatemp.dax"));
-}
-
-}  // namespace
-
-namespace {
 
 // Paired data with too few differences: the signed-rank block holds its
 // message; three pairs give no criterion line.
@@ -474,5 +253,6 @@ TEST_F(Kovatest, PairedDataOfOneVariableAreRefused)
     EXPECT_TRUE(before("\"１変数しか無いため解析を続けることができません\" OK none -> OK",
                        "\"このプログラムを最初から実行しますか\"")) << trace;
 }
+
 
 }  // namespace
