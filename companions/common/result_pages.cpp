@@ -48,9 +48,10 @@ std::vector<std::string> result_page(const std::vector<std::string>& text, int p
 
 }  // namespace
 
-void print_result_pages(const std::string& file, const std::function<void()>& on_confirm)
+void print_result_pages(const std::string& file, const std::function<void()>& on_confirm, size_t lines_left_off)
 {
     std::vector<std::string> text = read_text_lines(file);
+    text.resize(text.size() - std::min(lines_left_off, text.size()));
     int pages = page_count(text.size());
     kova::PageRange chosen;
     if (!kova::print_dialog(1, pages, &chosen)) return;

@@ -14,7 +14,8 @@ namespace companions {
 // end). Shows the print dialog with the pages 1 to P and prints the pages
 // chosen there; `on_confirm` runs after the dialog's OK, before the job
 // starts. A cancelled dialog prints nothing; a printer fault raises its
-// run-time error.
-void print_result_pages(const std::string& file, const std::function<void()>& on_confirm = {});
+// run-time error. The file's last `lines_left_off` lines are not printed.
+void print_result_pages(const std::string& file, const std::function<void()>& on_confirm = {},
+                        size_t lines_left_off = 0);
 
 }  // namespace companions

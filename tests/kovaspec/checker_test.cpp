@@ -1,0 +1,5 @@
+#include "kovaspec_fixture.h"
+
+namespace kovaspec_test {
+
+}  // namespace kovaspec_test
