@@ -75,19 +75,16 @@ protected:
         return trace.substr(at + 5, end - at - 5);
     }
 
-    // The lines of the text last put into EDIT1.
+    // The lines of the text last put into EDIT1 (none when nothing was).
     std::vector<std::string> diagnosis() const
     {
         std::vector<std::string> out;
         size_t at = trace.rfind("edit EDIT1 text");
         if (at == std::string::npos) return out;
-        size_t start = trace.find('\n', at) + 1;
-        while (start < trace.size()) {
+        const std::string mark = "[kovaspec]   |";
+        for (size_t start = trace.find('\n', at) + 1; trace.compare(start, mark.size(), mark) == 0;) {
             size_t end = trace.find('\n', start);
-            std::string line = trace.substr(start, end - start);
-            size_t bar = line.find("|");
-            if (bar == std::string::npos || line.find_first_not_of(" ") < line.find("[")) break;
-            out.push_back(line.substr(bar + 1));
+            out.push_back(trace.substr(start + mark.size(), end - start - mark.size()));
             start = end + 1;
         }
         return out;
