@@ -52,23 +52,7 @@ protected:
     static std::string fixture(const std::string& name) { return read(fs::path(KOVA_TEST_DATA) / name); }
 
     // The printed pages of a program's run, each as its lines.
-    std::vector<std::vector<std::string>> pages(const std::string& program) const
-    {
-        std::vector<std::vector<std::string>> out;
-        const std::string page_mark = "[" + program + "] printed page ", line_mark = "[" + program + "]   |";
-        size_t start = 0;
-        while (start < trace.size()) {
-            size_t end = trace.find('\n', start);
-            if (end == std::string::npos) end = trace.size();
-            std::string line = trace.substr(start, end - start);
-            if (line.rfind(page_mark, 0) == 0)
-                out.emplace_back();
-            else if (line.rfind(line_mark, 0) == 0 && !out.empty())
-                out.back().push_back(line.substr(line_mark.size()));
-            start = end + 1;
-        }
-        return out;
-    }
+    std::vector<std::vector<std::string>> pages(const std::string& program) const { return printed_pages(program); }
 };
 
 }  // namespace result_test

@@ -125,4 +125,22 @@ bool Installation::before(const std::string& part, const std::string& later) con
     return a != std::string::npos && b != std::string::npos && a < b;
 }
 
+std::vector<std::vector<std::string>> Installation::printed_pages(const std::string& program) const
+{
+    std::vector<std::vector<std::string>> out;
+    const std::string page_mark = "[" + program + "] printed page ", line_mark = "[" + program + "]   |";
+    size_t start = 0;
+    while (start < trace.size()) {
+        size_t end = trace.find('\n', start);
+        if (end == std::string::npos) end = trace.size();
+        std::string line = trace.substr(start, end - start);
+        if (line.rfind(page_mark, 0) == 0)
+            out.emplace_back();
+        else if (line.rfind(line_mark, 0) == 0 && !out.empty())
+            out.back().push_back(line.substr(line_mark.size()));
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace kova_test

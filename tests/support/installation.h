@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kova_test {
 
@@ -67,6 +68,8 @@ public:
     bool has(const std::string& part) const;
     size_t count(const std::string& part) const;
     bool before(const std::string& part, const std::string& later) const;
+    // The pages that a program printed, each as its text lines.
+    std::vector<std::vector<std::string>> printed_pages(const std::string& program) const;
 
     fs::path root, inst, home;
     std::string trace;
