@@ -161,6 +161,12 @@ void end_list_program()
 
 namespace {
 
+// A print command, ignored once printing is refused.
+void print_command(int choice)
+{
+    if (!state.print_refused) write_print_buffer(choice);
+}
+
 // Acts on the first flag a menu handler set; false when none was set.
 bool act_on_flags()
 {
@@ -168,7 +174,7 @@ bool act_on_flags()
     if (state.print_choice != 0) {
         int choice = state.print_choice;
         state.print_choice = 0;
-        if (!state.print_refused) write_print_buffer(choice);
+        print_command(choice);
         return true;
     }
     if (state.next_flag) {
@@ -181,11 +187,6 @@ bool act_on_flags()
         return true;
     }
     return false;
-}
-
-void print_command(int choice)
-{
-    if (!state.print_refused) write_print_buffer(choice);
 }
 
 }  // namespace

@@ -92,3 +92,22 @@ TEST_F(List, NameFindingsHiddenDisableTheMenuItemWhileTheKeyRunsTheCheckerAgain)
 }
 
 }  // namespace kovaspec_test
+
+namespace kovaspec_test {
+
+TEST_F(List, ALongDiagnosisIsShownWhole)
+{
+    // 400 rows with a letter: over 32767 bytes of diagnosis.
+    std::string csv = "a,b\r\n";
+    for (int i = 1; i <= 400; ++i) csv += std::to_string(i) + ",x" + std::to_string(i) + "\r\n";
+    put("long.csv", csv);
+    ASSERT_EQ(run("kovaspec", "key ESC\n", "2026-02-03 09:05:07", "long.csv"), 0) << stderr_text();
+    std::vector<std::string> shown = diagnosis();
+    ASSERT_EQ(shown.size(), 4u + 400 * 3 + 2);
+    EXPECT_EQ(shown[4 + 399 * 3 + 1], "       当該行＞ 400,x400");
+    size_t at = trace.find("edit EDIT1 shown ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(std::stol(trace.substr(at + 17)), 32767);
+}
+
+}  // namespace kovaspec_test

@@ -68,17 +68,36 @@ TEST_F(List, CsvFilesThatCannotBeListedEndTheProgram)
     for (int i = 2; i <= 1001; ++i) wide += ",a";
     std::string row = "1";
     for (int i = 2; i <= 1001; ++i) row += ",1";
+    std::string tall = "a\r\n";
+    for (int i = 1; i <= 32001; ++i) tall += "1\r\n";
     const std::string cases[] = {
         "a,b\r\n1,2\r\n",                // one sample
         wide + "\r\n" + row + "\r\n" + row + "\r\n",  // 1001 fields
         "a,b\r\n0,-999\r\n0,0\r\n",      // no sample left
         "\r\n1,2\r\n3,4\r\n",            // an empty names line
+        tall,                            // 32001 samples
     };
     for (const std::string& csv : cases) {
         put("t.csv", csv);
         ASSERT_EQ(run("kovaspec", "", "2026-02-03 09:05:07", "t.csv"), 0) << csv.substr(0, 20) << stderr_text();
         EXPECT_FALSE(has("変 数 名")) << csv.substr(0, 20);
     }
+}
+
+TEST_F(List, TaskCountsBeyondTheLimitsEndTheProgramAndDeleteTheTaskFiles)
+{
+    for (const char* counts : {" 1000 \r\n", " 0 \r\n"}) {
+        put("kovatemp.tmp", std::string(counts) + "a\r\n 3 \r\n/data/x\r\n");
+        put("kovatemp.dat", values_text({{1, 2, 3}}));
+        ASSERT_EQ(run("kovaspec", "", "2026-02-03 09:05:07", "kovatemp.tmp"), 0) << counts << stderr_text();
+        EXPECT_FALSE(has("変 数 名"));
+        EXPECT_FALSE(exists("kovatemp.tmp"));
+        EXPECT_FALSE(exists("kovatemp.dat"));
+    }
+    put_task({"a"}, {{1, 2, 3}});
+    put("kovatemp.tmp", "1\r\na\r\n 32001 \r\n/data/x\r\n");
+    ASSERT_EQ(run("kovaspec", "", "2026-02-03 09:05:07", "kovatemp.tmp"), 0) << stderr_text();
+    EXPECT_FALSE(has("変 数 名"));
 }
 
 TEST_F(List, TheOpenDialogComesBackAfterACsvFileThatCannotBeRead)
