@@ -106,29 +106,12 @@ TEST_F(Frame, ALocationNamingNoQueueShowsThePrinterMessageAndEndsWithoutTheResta
     EXPECT_TRUE(exists("kovatemp.tmp"));
 }
 
-// The lines printed on each page of the transcript's printed pages.
-std::vector<std::vector<std::string>> printed_pages(const std::string& trace)
-{
-    std::vector<std::vector<std::string>> pages;
-    size_t p = 0;
-    while ((p = trace.find('\n', p)) != std::string::npos) {
-        size_t start = ++p;
-        size_t end = trace.find('\n', start);
-        if (end == std::string::npos) break;
-        std::string line = trace.substr(start, end - start);
-        if (line.rfind("[kovatfrm] printed page ", 0) == 0) pages.emplace_back();
-        else if (line.rfind("[kovatfrm]   |", 0) == 0 && !pages.empty() && line.find("colours") == std::string::npos)
-            pages.back().push_back(line.substr(14));
-    }
-    return pages;
-}
-
 TEST_F(Frame, PrintJobPagesHoldTheLinesPerPageAndOneTitle)
 {
     // 160 counted lines, then a second opening of the job and one line more.
     ASSERT_EQ(run("key l\nkey k\nkey q\n", "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'"), 0);
     EXPECT_EQ(count("print job \"PAIR-data\" to file"), 1u) << trace;
-    auto pages = printed_pages(trace);
+    auto pages = printed_pages("kovatfrm");
     ASSERT_EQ(pages.size(), 3u) << trace;
     // Page 1: the title, an empty line and lines 1 to 73: 75 lines.
     ASSERT_EQ(pages[0].size(), 75u);
@@ -152,7 +135,7 @@ TEST_F(Frame, AJobEndingOnAFullPageHasNoEmptyLastPage)
 {
     // The title, the empty line and 148 lines fill two pages of 75.
     ASSERT_EQ(run("key f\nkey q\n", "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'"), 0);
-    auto pages = printed_pages(trace);
+    auto pages = printed_pages("kovatfrm");
     ASSERT_EQ(pages.size(), 2u) << trace;
     EXPECT_EQ(pages[1].size(), 75u);
     EXPECT_TRUE(has("print end \"PAIR-data\", 2 page(s)")) << trace;

@@ -129,15 +129,19 @@ std::vector<std::vector<std::string>> Installation::printed_pages(const std::str
 {
     std::vector<std::vector<std::string>> out;
     const std::string page_mark = "[" + program + "] printed page ", line_mark = "[" + program + "]   |";
-    size_t start = 0;
-    while (start < trace.size()) {
+    bool in_page = false;  // the text lines of a page follow its mark
+    for (size_t start = 0; start < trace.size();) {
         size_t end = trace.find('\n', start);
         if (end == std::string::npos) end = trace.size();
         std::string line = trace.substr(start, end - start);
-        if (line.rfind(page_mark, 0) == 0)
+        if (line.rfind(page_mark, 0) == 0) {
             out.emplace_back();
-        else if (line.rfind(line_mark, 0) == 0 && !out.empty())
+            in_page = true;
+        } else if (in_page && line.rfind(line_mark, 0) == 0) {
             out.back().push_back(line.substr(line_mark.size()));
+        } else {
+            in_page = false;
+        }
         start = end + 1;
     }
     return out;

@@ -68,7 +68,8 @@ public:
     bool has(const std::string& part) const;
     size_t count(const std::string& part) const;
     bool before(const std::string& part, const std::string& later) const;
-    // The pages that a program printed, each as its text lines.
+    // The pages that a program printed, each as its text lines (the lines
+    // that follow the page's mark in the transcript).
     std::vector<std::vector<std::string>> printed_pages(const std::string& program) const;
 
     fs::path root, inst, home;
