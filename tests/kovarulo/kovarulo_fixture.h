@@ -47,18 +47,6 @@ protected:
         }
         return out;
     }
-
-    // The text of a screen row as the transcript showed it last ("" when
-    // the row was blank).
-    std::string screen_row(int row) const
-    {
-        char head[16];
-        std::snprintf(head, sizeof head, "] %02d|", row);
-        size_t at = trace.rfind(head);
-        if (at == std::string::npos) return "";
-        size_t end = trace.find('\n', at);
-        return trace.substr(at + 5, end - at - 5);  // after "] NN|"
-    }
 };
 
 }  // namespace kovarulo_test

@@ -63,18 +63,6 @@ protected:
 
     static std::vector<double> repeated(size_t n, double x) { return std::vector<double>(n, x); }
 
-    // The text of a screen row as the transcript showed it last ("" when
-    // the row was blank).
-    std::string screen_row(int row) const
-    {
-        char head[16];
-        std::snprintf(head, sizeof head, "] %02d|", row);
-        size_t at = trace.rfind(head);
-        if (at == std::string::npos) return "";
-        size_t end = trace.find('\n', at);
-        return trace.substr(at + 5, end - at - 5);
-    }
-
     // The lines of the text last put into EDIT1 (none when nothing was).
     std::vector<std::string> diagnosis() const
     {

@@ -1,5 +1,6 @@
 #include "installation.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -123,6 +124,16 @@ bool Installation::before(const std::string& part, const std::string& later) con
 {
     size_t a = trace.find(part), b = trace.find(later);
     return a != std::string::npos && b != std::string::npos && a < b;
+}
+
+std::string Installation::screen_row(int row) const
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "] %02d|", row);
+    size_t at = trace.rfind(head);
+    if (at == std::string::npos) return "";
+    size_t end = trace.find('\n', at);
+    return trace.substr(at + 5, end - at - 5);  // after "] NN|"
 }
 
 std::vector<std::vector<std::string>> Installation::printed_pages(const std::string& program) const

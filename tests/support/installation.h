@@ -68,6 +68,9 @@ public:
     bool has(const std::string& part) const;
     size_t count(const std::string& part) const;
     bool before(const std::string& part, const std::string& later) const;
+    // The text of a screen row as the transcript showed it last ("" when
+    // the row was blank).
+    std::string screen_row(int row) const;
     // The pages that a program printed, each as its text lines (the lines
     // that follow the page's mark in the transcript).
     std::vector<std::vector<std::string>> printed_pages(const std::string& program) const;
