@@ -150,6 +150,9 @@ Outcome temporary_save();
 // Search and replacement (search_replace.cpp).
 Outcome search_value();
 Outcome replace_value();
+// Variable move and sample deletion (structure.cpp).
+Outcome move_variable();
+Outcome delete_current_sample();
 // Reordering (reorder.cpp).
 Outcome reorder_variables();
 Step reload_working_copy();

@@ -80,6 +80,7 @@ Outcome dispatch_menu_codes()
     if (c.sample_command != 0) {
         s.entry_buffer.clear();
         key_help_text();
+        if (c.sample_command == 1) return delete_current_sample();
         return not_yet();
     }
     if (c.edit_command >= 1 && c.edit_command <= 5) {
@@ -117,6 +118,12 @@ Outcome dispatch_menu_codes()
         key_help_text();
         if (c.help_command == 3) toggle_variable_names();
         return std::nullopt;
+    }
+    if (c.move_variable_request == 1) {
+        s.entry_buffer.clear();
+        key_help_text();
+        disable_sheet_menus();
+        return move_variable();
     }
     if (c.data_move_request != 0 || c.move_variable_request != 0) {
         key_help_text();

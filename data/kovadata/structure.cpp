@@ -1,0 +1,131 @@
+// Commands that reshape the data set on the sheet: the move of the current
+// variable to another position and the deletion of the current sample.
+#include "kovadata.h"
+
+#include "data_set.h"
+#include "forms.h"
+#include "kovasexi.h"
+#include "mask.h"
+#include "number_text.h"
+#include "question_dialogs.h"
+#include "sheet.h"
+#include "text.h"
+
+#include <cmath>
+#include <string>
+
+namespace kovadata {
+
+namespace {
+
+namespace data = kova::data;
+using kova::data::print_at;
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+// The old variable whose name and values go to new position i when
+// variable c moves to position p.
+int move_source(int i, int c, int p)
+{
+    if (p < c) {
+        if (i < p || i > c) return i;
+        return i == p ? c : i - 1;
+    }
+    if (i < c || i > p) return i;
+    return i == p ? c : i + 1;
+}
+
+// Waits for the answer of a deletion: true for "Y" or BUTTON2, false for
+// "N" or BUTTON1; other keys wait on.
+bool confirm_deletion()
+{
+    data::dialog.button_code = 0;
+    for (;;) {
+        const std::string key = kova::inkey();
+        const int16_t button = data::dialog.button_code;
+        data::dialog.button_code = 0;
+        if (button == 2 || key == "Y" || key == "y") return true;
+        if (button == 1 || key == "N" || key == "n") return false;
+    }
+}
+
+}  // namespace
+
+Outcome move_variable()
+{
+    kova::Form& f = main_form();
+    data::Sheet& s = state.sheet;
+    const int c = s.current_variable, n = state.data.variables;
+    f.set_pointer(kova::Pointer::Hourglass);
+    f.color(7, 14);
+    print_at(29, 22, std::string(34, ' '));
+    f.color(0, 14);
+    print_at(8, 21, "置換変数No＝                (解除は数値に-9999を入力)");
+    f.color(7, 14);
+    print_at(21, 21, kova::format_using(" #####", c));
+    f.color(2, 14);
+    print_at(29, 22, "移動する新位置の番号＝            ");
+    f.set_pointer(kova::Pointer::Normal);
+    f.locate(51, 22);
+    const float p = static_cast<float>(kova::val(f.line_input(" ")));
+    // A position with a fraction is refused like one out of range.
+    if (p < 1 || p > n || p == c || p != std::floor(p)) {
+        data::prompt_value();
+        enable_sheet_menus();
+        return std::nullopt;
+    }
+    const int to = static_cast<int>(p), samples = state.data.samples;
+    data::DataSet rebuilt;
+    rebuilt.variables = state.data.variables;
+    rebuilt.samples = state.data.samples;
+    rebuilt.allocate(0);
+    rebuilt.names.resize(static_cast<size_t>(n));
+    rebuilt.path = state.data.path;
+    for (int i = 1; i <= n; ++i) {
+        const int from = move_source(i, c, to);
+        rebuilt.names[static_cast<size_t>(i - 1)] = state.data.names[static_cast<size_t>(from - 1)];
+        kovasexi::move(samples, state.data.column(from), rebuilt.column(i));
+    }
+    data::take_buffer_as_data_set(state.data, rebuilt);
+    state.sheet_layout_ready = 0;
+    return Step::Sheet;
+}
+
+Outcome delete_current_sample()
+{
+    kova::Form& f = main_form();
+    data::Sheet& s = state.sheet;
+    data::DataSet& d = state.data;
+    if (d.samples < 2) return std::nullopt;
+    f.set_pointer(kova::Pointer::Hourglass);
+    disable_sheet_menus();
+    stop_mouse_traps();
+    kova::Control hint = f.control("TEXT1");
+    hint.set_visible(true);
+    hint.set_caption(std::string(9, ' ') + "当該サンプルの全情報が削除されます");
+    f.color(0, 14);
+    print_at(8, 21, "削除ｻﾝﾌﾟﾙ No" + std::string(41, ' '));
+    f.color(3, 2, 5);
+    for (int16_t v = static_cast<int16_t>(s.top_variable + 1); v <= s.last_variable; ++v)
+        data::draw_cell(s, s.current_sample, v);
+    f.color(0, 15, 4);
+    data::editor_show_button2();
+    print_at(21, 21, kova::format_using(" #####", s.current_sample));
+    f.control("BUTTON2").set_caption("削 除");
+    f.control("BUTTON1").set_caption("Cancel");
+    f.set_pointer(kova::Pointer::Normal);
+    const bool yes = confirm_deletion();
+    f.set_pointer(kova::Pointer::Hourglass);
+    data::editor_hide_button2();
+    key_help_text();
+    if (yes) {
+        for (int j = 1; j <= d.variables; ++j)
+            for (int k = s.current_sample + 1; k <= d.samples; ++k) d.at(k - 1, j) = d.at(k, j);
+        d.shrink(d.variables, static_cast<int16_t>(d.samples - 1));
+    }
+    enable_sheet_menus();
+    data::return_to_sheet_home(s);
+    return std::nullopt;
+}
+
+}  // namespace kovadata
