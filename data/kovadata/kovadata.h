@@ -153,6 +153,14 @@ Outcome replace_value();
 // Variable move and sample deletion (structure.cpp).
 Outcome move_variable();
 Outcome delete_current_sample();
+Outcome delete_variable();
+// Adding samples and variables, naming variables (insert_names.cpp).
+Outcome insert_samples(bool several);
+Outcome insert_variables(bool several);
+bool enter_variable_name(int16_t variable);
+Outcome rename_variable();
+// The statistics menu (statistics.cpp): codes 1 to 4.
+Outcome show_variable_statistics(int16_t code);
 // Reordering (reorder.cpp).
 Outcome reorder_variables();
 Step reload_working_copy();

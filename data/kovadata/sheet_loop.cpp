@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "question_dialogs.h"
 #include "sheet.h"
+#include "statistics_window.h"
 
 #include <cctype>
 #include <string>
@@ -51,7 +52,11 @@ Outcome dispatch_menu_codes()
         return process_sheet_key(keys[c.arrow_command - 1]);
     }
     if (c.rename_command == 1) return process_sheet_key("L");
-    if (c.rename_command == 2) return not_yet();
+    if (c.rename_command == 2) {
+        kova::data::close_statistics_window();
+        disable_sheet_menus();
+        return not_yet();
+    }
     switch (c.file_command) {
     case 1:
     case 2:
@@ -74,14 +79,23 @@ Outcome dispatch_menu_codes()
     if (c.variable_command != 0) {
         s.entry_buffer.clear();
         key_help_text();
-        if (c.variable_command == 3) return reorder_variables();
-        return not_yet();
+        switch (c.variable_command) {
+        case 1: return delete_variable();
+        case 2: return insert_variables(false);
+        case 3: return reorder_variables();
+        case 4: return insert_variables(true);
+        }
+        return std::nullopt;
     }
     if (c.sample_command != 0) {
         s.entry_buffer.clear();
         key_help_text();
-        if (c.sample_command == 1) return delete_current_sample();
-        return not_yet();
+        switch (c.sample_command) {
+        case 1: return delete_current_sample();
+        case 2: return insert_samples(false);
+        case 3: return insert_samples(true);
+        }
+        return std::nullopt;
     }
     if (c.edit_command >= 1 && c.edit_command <= 5) {
         s.entry_buffer.clear();
@@ -89,10 +103,10 @@ Outcome dispatch_menu_codes()
     }
     if (c.search_request == 1) return process_sheet_key("K");
     if (c.replace_request == 1) return process_sheet_key("C");
-    if (c.statistics_code != 0) {
+    if (c.statistics_code >= 1 && c.statistics_code <= 4) {
         s.entry_buffer.clear();
         key_help_text();
-        return not_yet();
+        return show_variable_statistics(c.statistics_code);
     }
     if (c.page_command >= 1 && c.page_command <= 5) {
         std::string key = "J";
@@ -122,6 +136,7 @@ Outcome dispatch_menu_codes()
     if (c.move_variable_request == 1) {
         s.entry_buffer.clear();
         key_help_text();
+        kova::data::close_statistics_window();
         disable_sheet_menus();
         return move_variable();
     }
@@ -206,6 +221,11 @@ Outcome process_sheet_key(const std::string& key)
             f.set_pointer(kova::Pointer::Normal);
             return replace_value();
         case 'K': return search_value();
+        case 'B': return show_variable_statistics(1);
+        case 'Z': return show_variable_statistics(2);
+        case 'U': return show_variable_statistics(3);
+        case 'O': return show_variable_statistics(4);
+        case 'L': return rename_variable();
         case 'N': return save_dispatch(1);
         case 'T': return save_dispatch(2);
         case 'R':

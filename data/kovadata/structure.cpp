@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 #include "sheet.h"
+#include "statistics_window.h"
 #include "text.h"
 
 #include <cmath>
@@ -98,6 +99,7 @@ Outcome delete_current_sample()
     data::DataSet& d = state.data;
     if (d.samples < 2) return std::nullopt;
     f.set_pointer(kova::Pointer::Hourglass);
+    kova::data::close_statistics_window();
     disable_sheet_menus();
     stop_mouse_traps();
     kova::Control hint = f.control("TEXT1");
@@ -122,6 +124,49 @@ Outcome delete_current_sample()
         for (int j = 1; j <= d.variables; ++j)
             for (int k = s.current_sample + 1; k <= d.samples; ++k) d.at(k - 1, j) = d.at(k, j);
         d.shrink(d.variables, static_cast<int16_t>(d.samples - 1));
+    }
+    enable_sheet_menus();
+    data::return_to_sheet_home(s);
+    return std::nullopt;
+}
+
+Outcome delete_variable()
+{
+    kova::Form& f = main_form();
+    data::Sheet& s = state.sheet;
+    data::DataSet& d = state.data;
+    if (d.variables < 2) return std::nullopt;
+    kova::data::close_statistics_window();
+    data::editor_show_button2();
+    disable_sheet_menus();
+    stop_mouse_traps();
+    kova::Control hint = f.control("TEXT1");
+    hint.set_visible(true);
+    hint.set_caption(std::string(11, ' ') + "当該変数の全情報が削除されます");
+    f.color(0, 14);
+    print_at(8, 21, "削除変数 No" + std::string(42, ' '));
+    const int16_t v = s.current_variable;
+    if (v > s.top_variable && v <= s.last_variable) {
+        f.color(3, 2, 5);
+        for (int16_t r = static_cast<int16_t>(s.top_sample + 1); r <= s.last_sample; ++r) data::draw_cell(s, r, v);
+        f.color(0, 15, 4);
+    }
+    f.color(0, 14);
+    print_at(21, 21, kova::format_using(" #####", v));
+    f.control("BUTTON2").set_caption("削 除");
+    f.control("BUTTON1").set_caption("Cancel");
+    f.set_pointer(kova::Pointer::Normal);
+    const bool yes = confirm_deletion();
+    data::editor_hide_button2();
+    f.set_pointer(kova::Pointer::Hourglass);
+    key_help_text();
+    if (yes) {
+        for (int j = v + 1; j <= d.variables; ++j) {
+            kovasexi::move(d.samples, d.column(j), d.column(j - 1));
+            d.names[static_cast<size_t>(j - 2)] = d.names[static_cast<size_t>(j - 1)];
+        }
+        d.shrink(static_cast<int16_t>(d.variables - 1), d.samples);
+        compute_column_profiles();
     }
     enable_sheet_menus();
     data::return_to_sheet_home(s);

@@ -1,0 +1,33 @@
+// The small window FORM2 beside the sheet that shows the statistics of one
+// variable (mean, standard deviation, minimum, maximum, count), shared by
+// the data editor and the data transform program. The window keeps the
+// number of the variable it shows, so that the command repeated while it is
+// open steps on to the next variable.
+#pragma once
+
+#include "data_set.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kova::data {
+
+struct StatisticsWindow {
+    bool loaded = false;         // FORM2 is loaded
+    float shown_variable = 0;    // the variable it shows (or showed last)
+};
+
+extern StatisticsWindow statistics_window;
+
+// Unloads FORM2 when it is loaded, its always-on-top state cleared first.
+void unload_statistics_window();
+// The same, with the main form brought to the front.
+void close_statistics_window();
+
+// The statistics of variable `current` in FORM2, or of the variable after
+// the one shown when the window is open (after the last comes variable 1,
+// with a beep). Fewer than 3 usable values show no window. `label` heads
+// the caption. True when the window is shown.
+bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label);
+
+}  // namespace kova::data
