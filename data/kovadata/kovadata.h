@@ -159,6 +159,9 @@ Outcome insert_samples(bool several);
 Outcome insert_variables(bool several);
 bool enter_variable_name(int16_t variable);
 Outcome rename_variable();
+// The restriction of the samples (restriction.cpp): "X" by a range of the
+// current variable, "Y" to a run of sample numbers.
+Outcome restrict_data(char letter);
 // The statistics menu (statistics.cpp): codes 1 to 4.
 Outcome show_variable_statistics(int16_t code);
 // Reordering (reorder.cpp).

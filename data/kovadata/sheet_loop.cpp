@@ -226,6 +226,8 @@ Outcome process_sheet_key(const std::string& key)
         case 'U': return show_variable_statistics(3);
         case 'O': return show_variable_statistics(4);
         case 'L': return rename_variable();
+        case 'X':
+        case 'Y': return restrict_data(k);
         case 'N': return save_dispatch(1);
         case 'T': return save_dispatch(2);
         case 'R':
