@@ -159,6 +159,8 @@ Outcome insert_samples(bool several);
 Outcome insert_variables(bool several);
 bool enter_variable_name(int16_t variable);
 Outcome rename_variable();
+// The variable-name screen (name_screen.cpp).
+Outcome variable_name_screen();
 // The restriction of the samples (restriction.cpp): "X" by a range of the
 // current variable, "Y" to a run of sample numbers.
 Outcome restrict_data(char letter);

@@ -55,7 +55,7 @@ Outcome dispatch_menu_codes()
     if (c.rename_command == 2) {
         kova::data::close_statistics_window();
         disable_sheet_menus();
-        return not_yet();
+        return variable_name_screen();
     }
     switch (c.file_command) {
     case 1:
@@ -186,9 +186,12 @@ Step sheet_main_loop()
         state.codes.file_command = 0;
         state.codes.merge_command = 0;
         show_hover_hint();
-        // The names of a clipboard table are entered on the name screen,
-        // which comes with the editing commands; meanwhile nothing waits.
-        state.clipboard_origin = 0;
+        // A clipboard table brings no names: the name screen opens by itself.
+        if (state.clipboard_origin != 0) {
+            state.codes = Commands{};
+            state.codes.rename_command = 2;
+            return *dispatch_menu_codes();
+        }
         std::string key = kova::inkey();
         Outcome out;
         if (state.mouse_action) {

@@ -134,7 +134,7 @@ TEST_F(Save, AFailedOverwriteLeavesTheDataAndTheWorkingCopy)
     // where a folder stands.
     fs::create_directories(home / "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc");
     put("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc/keep", "x");
-    ASSERT_EQ(run("clipboard 1\\t2\\n3\\t4\\n5\\t6\\n7\\t8\\n9\\t10\\n\nkey y\ntype 9\nkey ENTER\nkey n\nanswer OK\n"
+    ASSERT_EQ(run("clipboard 1\\t2\\n3\\t4\\n5\\t6\\n7\\t8\\n9\\t10\\n\nkey y\nkey ESC\ntype 9\nkey ENTER\nkey n\nanswer OK\n"
                   "key r\n" + std::string(kEnd)),
               0)
         << stderr_text();

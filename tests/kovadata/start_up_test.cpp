@@ -161,8 +161,8 @@ TEST_F(Editor, QuestionDialogsTakeTheirKeysAndButtons)
 TEST_F(Editor, FromTheMenuAndBack)
 {
     // The real menu hands a clipboard table to the editor (program code 2);
-    // the editor takes it, writes its working copy and returns to the menu
-    // without saving. The clipboard belongs to each program's own process
+    // the editor takes it, leaves the name screen at once, writes its working
+    // copy and returns to the menu without saving. The clipboard belongs to each program's own process
     // here, so the script puts the table on the editor's clipboard too.
     uninstall("kova");
     program("kova");
@@ -172,7 +172,7 @@ TEST_F(Editor, FromTheMenuAndBack)
     put("kova.kvb", " 4 \r\n");
     std::string script = "kova: clipboard 1\\t2\\t3\\n4\\t5\\t6\\n\n";
     for (int i = 0; i < 19998; ++i) script += "kova: idle\n";
-    script += "kova: menu CRP2\nkovadata: clipboard 1\\t2\\t3\\n4\\t5\\t6\\n\nkovadata: key y\nkovadata: menu MENU025\n"
+    script += "kova: menu CRP2\nkovadata: clipboard 1\\t2\\t3\\n4\\t5\\t6\\n\nkovadata: key y\nkovadata: key ESC\nkovadata: menu MENU025\n"
               "kova: close\n";
     ASSERT_EQ(Installation::run("kova", script), 0) << stderr_text();
     EXPECT_TRUE(has("[kova] chain kovadata.EXE \"\" mode 1\n")) << trace;
