@@ -1,5 +1,6 @@
 #include "data_set.h"
 
+#include "kovasexi.h"
 #include "kovatevi.h"
 
 #include <algorithm>
@@ -90,6 +91,28 @@ void take_buffer_as_data_set(DataSet& d, DataSet& buffer)
     kovatevi::aki2(d.samples, d.variables, buffer.matrix(), d.matrix());
     d.names = std::move(buffer.names);
     buffer = DataSet{};
+}
+
+void grow_data_set(DataSet& d, int16_t variables, int16_t samples)
+{
+    DataSet grown;
+    grown.variables = variables;
+    grown.samples = samples;
+    grown.allocate(-999.0f);
+    for (int j = 1; j <= d.variables; ++j) kovasexi::move(d.samples, d.column(j), grown.column(j));
+    grown.names = std::move(d.names);
+    grown.names.resize(static_cast<size_t>(variables));
+    grown.path = std::move(d.path);
+    d = std::move(grown);
+}
+
+void delete_sample(DataSet& d, int r)
+{
+    for (int j = 1; j <= d.variables; ++j) {
+        float* x = d.column(j);
+        std::copy(x + r + 1, x + d.samples + 1, x + r);
+    }
+    d.shrink(d.variables, static_cast<int16_t>(d.samples - 1));
 }
 
 }  // namespace kova::data

@@ -69,6 +69,12 @@ private:
 // column by column through kovatevi's aki2. The buffer is released.
 void take_buffer_as_data_set(DataSet& d, DataSet& buffer);
 
+// The data set at a larger size (variables and samples added at the end):
+// the old cells kept, the new ones missing (-999).
+void grow_data_set(DataSet& d, int16_t variables, int16_t samples);
+// Sample r removed: the later samples move up by one in every variable.
+void delete_sample(DataSet& d, int r);
+
 // What went wrong with a data file.
 enum class DataFileError {
     none,

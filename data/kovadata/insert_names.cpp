@@ -22,24 +22,7 @@ namespace {
 namespace data = kova::data;
 using kova::data::print_at;
 
-constexpr float kMissing = -999.0f;
-
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-// The data set at a larger size: the old cells kept, the new ones -999.
-void grow_data_set(int16_t variables, int16_t samples)
-{
-    data::DataSet& d = state.data;
-    data::DataSet grown;
-    grown.variables = variables;
-    grown.samples = samples;
-    grown.allocate(kMissing);
-    for (int j = 1; j <= d.variables; ++j) kovasexi::move(d.samples, d.column(j), grown.column(j));
-    grown.names = std::move(d.names);
-    grown.names.resize(static_cast<size_t>(variables));
-    grown.path = d.path;
-    d = std::move(grown);
-}
 
 // Asks for the count to add on the prompt rows: 2 to `room`, else 0.
 int16_t ask_count(const std::string& label, int room)
@@ -111,7 +94,7 @@ Outcome insert_samples(bool several)
         kova::data::close_statistics_window();
         disable_sheet_menus();
     }
-    grow_data_set(v, static_cast<int16_t>(n + k));
+    data::grow_data_set(state.data, v, static_cast<int16_t>(n + k));
     main_form().color(0, 15);
     for (int r = n + 1; r <= std::min(n + k, 19); ++r)
         for (int c = 1; c <= std::min<int>(v, 9); ++c) print_at(8 * c - 1, r, "    -999");
@@ -141,7 +124,7 @@ Outcome insert_variables(bool several)
         kova::data::close_statistics_window();
         disable_sheet_menus();
     }
-    grow_data_set(static_cast<int16_t>(v + k), n);
+    data::grow_data_set(state.data, static_cast<int16_t>(v + k), n);
     for (int16_t j = static_cast<int16_t>(v + 1); j <= v + k; ++j) {
         state.data.names[static_cast<size_t>(j - 1)] = "var" + kova::text_form(static_cast<int>(j));
         enter_variable_name(j);

@@ -79,6 +79,7 @@ Outcome dispatch_menu_codes()
     if (c.variable_command != 0) {
         s.entry_buffer.clear();
         key_help_text();
+        if (c.variable_command == 3) kova::data::close_statistics_window();
         switch (c.variable_command) {
         case 1: return delete_variable();
         case 2: return insert_variables(false);
@@ -219,6 +220,7 @@ Outcome process_sheet_key(const std::string& key)
         switch (k) {
         case 'C':
             f.set_pointer(kova::Pointer::Hourglass);
+            kova::data::close_statistics_window();
             disable_sheet_menus();
             stop_mouse_traps();
             f.set_pointer(kova::Pointer::Normal);

@@ -121,9 +121,7 @@ Outcome delete_current_sample()
     data::editor_hide_button2();
     key_help_text();
     if (yes) {
-        for (int j = 1; j <= d.variables; ++j)
-            for (int k = s.current_sample + 1; k <= d.samples; ++k) d.at(k - 1, j) = d.at(k, j);
-        d.shrink(d.variables, static_cast<int16_t>(d.samples - 1));
+        data::delete_sample(d, s.current_sample);
     }
     enable_sheet_menus();
     data::return_to_sheet_home(s);
