@@ -24,9 +24,19 @@ using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-// Asks for the count to add on the prompt rows: 2 to `room`, else 0.
-int16_t ask_count(const std::string& label, int room)
+// The count to add: 1 (when the room left is at least `room_for_one`), or
+// for several the count typed on the prompt rows (2 to the room left). 0
+// when the limit is reached or the typed count is refused; a refused count
+// has drawn the sheet anew.
+int16_t count_to_add(bool several, int room, int room_for_one, const std::string& label)
 {
+    if (!several) {
+        if (room < room_for_one) return 0;
+        kova::data::close_statistics_window();
+        disable_sheet_menus();
+        return 1;
+    }
+    if (room < 3) return 0;
     kova::Form& f = main_form();
     kova::data::close_statistics_window();
     f.set_pointer(kova::Pointer::Normal);
@@ -38,8 +48,10 @@ int16_t ask_count(const std::string& label, int room)
     print_at(8, 21, label + "             (追加可能範囲" + kova::print_form(2) + " ～" + kova::print_form(room) + ")");
     f.locate(21, 21);
     const double typed = kova::val(f.line_input(" "));
-    if (typed < 2 || typed > room) return 0;
-    return kova::to_int16(typed);
+    if (typed >= 2 && typed <= room) return kova::to_int16(typed);
+    enable_sheet_menus();
+    data::return_to_sheet_home(state.sheet);
+    return 0;
 }
 
 }  // namespace
@@ -79,21 +91,8 @@ Outcome insert_samples(bool several)
 {
     data::Sheet& s = state.sheet;
     const int16_t n = state.data.samples, v = state.data.variables;
-    int16_t k = 1;
-    if (several) {
-        const int room = data::kMaxSamples - n;
-        if (room < 3) return std::nullopt;
-        k = ask_count("追加Data数＝", room);
-        if (k == 0) {
-            enable_sheet_menus();
-            data::return_to_sheet_home(s);
-            return std::nullopt;
-        }
-    } else {
-        if (n > data::kMaxSamples - 2) return std::nullopt;
-        kova::data::close_statistics_window();
-        disable_sheet_menus();
-    }
+    const int16_t k = count_to_add(several, data::kMaxSamples - n, 2, "追加Data数＝");
+    if (k == 0) return std::nullopt;
     data::grow_data_set(state.data, v, static_cast<int16_t>(n + k));
     main_form().color(0, 15);
     for (int r = n + 1; r <= std::min(n + k, 19); ++r)
@@ -109,21 +108,8 @@ Outcome insert_variables(bool several)
 {
     data::Sheet& s = state.sheet;
     const int16_t v = state.data.variables, n = state.data.samples;
-    int16_t k = 1;
-    if (several) {
-        const int room = data::kMaxVariables - v;
-        if (room < 3) return std::nullopt;
-        k = ask_count("追加変数No＝", room);
-        if (k == 0) {
-            enable_sheet_menus();
-            data::return_to_sheet_home(s);
-            return std::nullopt;
-        }
-    } else {
-        if (v > data::kMaxVariables - 1) return std::nullopt;
-        kova::data::close_statistics_window();
-        disable_sheet_menus();
-    }
+    const int16_t k = count_to_add(several, data::kMaxVariables - v, 1, "追加変数No＝");
+    if (k == 0) return std::nullopt;
     data::grow_data_set(state.data, static_cast<int16_t>(v + k), n);
     for (int16_t j = static_cast<int16_t>(v + 1); j <= v + k; ++j) {
         state.data.names[static_cast<size_t>(j - 1)] = "var" + kova::text_form(static_cast<int>(j));

@@ -13,6 +13,7 @@
 #include "text.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace kovadata {
@@ -36,18 +37,43 @@ int move_source(int i, int c, int p)
     return i == p ? c : i + 1;
 }
 
-// Waits for the answer of a deletion: true for "Y" or BUTTON2, false for
-// "N" or BUTTON1; other keys wait on.
-bool confirm_deletion()
+// The confirmation of a deletion: the hint, the label and number on row
+// 21, the highlighted cells drawn by `highlight`, BUTTON2 "削 除" and
+// BUTTON1 "Cancel". True for "Y" or BUTTON2, false for "N" or BUTTON1;
+// other keys wait on.
+bool confirm_deletion(const std::string& hint, const std::string& label, int16_t number,
+                      const std::function<void()>& highlight)
 {
+    kova::Form& f = main_form();
+    kova::data::close_statistics_window();
+    data::editor_show_button2();
+    disable_sheet_menus();
+    stop_mouse_traps();
+    kova::Control text1 = f.control("TEXT1");
+    text1.set_visible(true);
+    text1.set_caption(hint);
+    f.color(0, 14);
+    print_at(8, 21, label);
+    f.color(3, 2, 5);
+    highlight();
+    f.color(0, 14, 4);
+    print_at(21, 21, kova::format_using(" #####", number));
+    f.control("BUTTON2").set_caption("削 除");
+    f.control("BUTTON1").set_caption("Cancel");
+    f.set_pointer(kova::Pointer::Normal);
     data::dialog.button_code = 0;
+    bool yes = false;
     for (;;) {
         const std::string key = kova::inkey();
         const int16_t button = data::dialog.button_code;
         data::dialog.button_code = 0;
-        if (button == 2 || key == "Y" || key == "y") return true;
-        if (button == 1 || key == "N" || key == "n") return false;
+        yes = button == 2 || key == "Y" || key == "y";
+        if (yes || button == 1 || key == "N" || key == "n") break;
     }
+    data::editor_hide_button2();
+    f.set_pointer(kova::Pointer::Hourglass);
+    key_help_text();
+    return yes;
 }
 
 }  // namespace
@@ -94,35 +120,16 @@ Outcome move_variable()
 
 Outcome delete_current_sample()
 {
-    kova::Form& f = main_form();
     data::Sheet& s = state.sheet;
-    data::DataSet& d = state.data;
-    if (d.samples < 2) return std::nullopt;
-    f.set_pointer(kova::Pointer::Hourglass);
-    kova::data::close_statistics_window();
-    disable_sheet_menus();
-    stop_mouse_traps();
-    kova::Control hint = f.control("TEXT1");
-    hint.set_visible(true);
-    hint.set_caption(std::string(9, ' ') + "当該サンプルの全情報が削除されます");
-    f.color(0, 14);
-    print_at(8, 21, "削除ｻﾝﾌﾟﾙ No" + std::string(41, ' '));
-    f.color(3, 2, 5);
-    for (int16_t v = static_cast<int16_t>(s.top_variable + 1); v <= s.last_variable; ++v)
-        data::draw_cell(s, s.current_sample, v);
-    f.color(0, 15, 4);
-    data::editor_show_button2();
-    print_at(21, 21, kova::format_using(" #####", s.current_sample));
-    f.control("BUTTON2").set_caption("削 除");
-    f.control("BUTTON1").set_caption("Cancel");
-    f.set_pointer(kova::Pointer::Normal);
-    const bool yes = confirm_deletion();
-    f.set_pointer(kova::Pointer::Hourglass);
-    data::editor_hide_button2();
-    key_help_text();
-    if (yes) {
-        data::delete_sample(d, s.current_sample);
-    }
+    if (state.data.samples < 2) return std::nullopt;
+    main_form().set_pointer(kova::Pointer::Hourglass);
+    const bool yes = confirm_deletion(std::string(9, ' ') + "当該サンプルの全情報が削除されます",
+                                      "削除ｻﾝﾌﾟﾙ No" + std::string(41, ' '), s.current_sample, [&s] {
+                                          for (int16_t v = static_cast<int16_t>(s.top_variable + 1); v <= s.last_variable;
+                                               ++v)
+                                              data::draw_cell(s, s.current_sample, v);
+                                      });
+    if (yes) data::delete_sample(state.data, s.current_sample);
     enable_sheet_menus();
     data::return_to_sheet_home(s);
     return std::nullopt;
@@ -130,34 +137,17 @@ Outcome delete_current_sample()
 
 Outcome delete_variable()
 {
-    kova::Form& f = main_form();
     data::Sheet& s = state.sheet;
     data::DataSet& d = state.data;
     if (d.variables < 2) return std::nullopt;
-    kova::data::close_statistics_window();
-    data::editor_show_button2();
-    disable_sheet_menus();
-    stop_mouse_traps();
-    kova::Control hint = f.control("TEXT1");
-    hint.set_visible(true);
-    hint.set_caption(std::string(11, ' ') + "当該変数の全情報が削除されます");
-    f.color(0, 14);
-    print_at(8, 21, "削除変数 No" + std::string(42, ' '));
     const int16_t v = s.current_variable;
-    if (v > s.top_variable && v <= s.last_variable) {
-        f.color(3, 2, 5);
-        for (int16_t r = static_cast<int16_t>(s.top_sample + 1); r <= s.last_sample; ++r) data::draw_cell(s, r, v);
-        f.color(0, 15, 4);
-    }
-    f.color(0, 14);
-    print_at(21, 21, kova::format_using(" #####", v));
-    f.control("BUTTON2").set_caption("削 除");
-    f.control("BUTTON1").set_caption("Cancel");
-    f.set_pointer(kova::Pointer::Normal);
-    const bool yes = confirm_deletion();
-    data::editor_hide_button2();
-    f.set_pointer(kova::Pointer::Hourglass);
-    key_help_text();
+    const bool yes = confirm_deletion(std::string(11, ' ') + "当該変数の全情報が削除されます",
+                                      "削除変数 No" + std::string(42, ' '), v, [&s, v] {
+                                          if (v <= s.top_variable || v > s.last_variable) return;
+                                          for (int16_t r = static_cast<int16_t>(s.top_sample + 1); r <= s.last_sample;
+                                               ++r)
+                                              data::draw_cell(s, r, v);
+                                      });
     if (yes) {
         for (int j = v + 1; j <= d.variables; ++j) {
             kovasexi::move(d.samples, d.column(j), d.column(j - 1));

@@ -12,8 +12,7 @@ class InsertDelete : public Editor {
 protected:
     int open(const std::string& base, const std::string& script)
     {
-        put("kova.kvb", " 2 \r\n");
-        return run("file " + path(base + ".doc") + "\n" + script + "key r\nclose\nanswer OK\n");
+        return open_file(base, script + "key r\nclose\nanswer OK\n");
     }
     // The counts of the working copy: variables and samples.
     std::pair<int, int> counts() const
@@ -21,11 +20,6 @@ protected:
         std::vector<std::string> l = lines("kvtempo.doc");
         if (l.empty()) return {0, 0};
         return {std::stoi(l.front()), std::stoi(l.back())};
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> l = lines("kvtempo.doc");
-        return std::vector<std::string>(l.begin() + 1, l.end() - 1);
     }
 };
 
@@ -80,7 +74,7 @@ TEST_F(InsertDelete, VariablesAtTheLimitAndTheirNames)
     EXPECT_TRUE(has("(追加可能範囲 2  ～ 3 )")) << trace;
     EXPECT_EQ(counts(), std::make_pair(999, 2));
     EXPECT_TRUE(has("inputbox \"KOVA V9.6 - 変数番号 997\" \"変数名を入力して下さい\" \"var 997\" -> \"a\""));
-    std::vector<std::string> n = names();
+    std::vector<std::string> n = working_names();
     EXPECT_EQ(std::vector<std::string>(n.end() - 3, n.end()), std::vector<std::string>({"a", "var 998", "var 999"}));
     std::vector<std::string> v = lines("kvtempo.txt");
     EXPECT_EQ(std::vector<std::string>(v.end() - 8, v.end()),
@@ -92,7 +86,7 @@ TEST_F(InsertDelete, VariablesAtTheLimitAndTheirNames)
         << stderr_text();
     EXPECT_EQ(counts(), std::make_pair(999, 2));
     EXPECT_FALSE(has("追加可能範囲"));
-    n = names();
+    n = working_names();
     EXPECT_EQ(std::vector<std::string>(n.end() - 2, n.end()), std::vector<std::string>({"var 998", "z"}));
 }
 
@@ -148,7 +142,7 @@ TEST_F(InsertDelete, RenameVariable)
         SCOPED_TRACE(c.script);
         put_data_set("d", 3, 2);
         ASSERT_EQ(open("d", "key RIGHT\n" + c.script), 0) << stderr_text();
-        EXPECT_EQ(names(), std::vector<std::string>({"var 1", c.expected, "var 3"}));
+        EXPECT_EQ(working_names(), std::vector<std::string>({"var 1", c.expected, "var 3"}));
     }
     EXPECT_TRUE(has("inputbox \"KOVA V9.6 - 変数番号 2\" \"変数名を入力して下さい\" \"var 2\""));
 }

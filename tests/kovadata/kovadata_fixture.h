@@ -55,6 +55,21 @@ protected:
         put(base + ".txt", values);
     }
 
+    // Opens base.doc in the open dialog (program code 2) and runs the script
+    // on the sheet.
+    int open_file(const std::string& base, const std::string& script)
+    {
+        put("kova.kvb", " 2 \r\n");
+        return run("file " + path(base + ".doc") + "\n" + script);
+    }
+    // The variable names of the working copy, in order.
+    std::vector<std::string> working_names() const
+    {
+        std::vector<std::string> l = lines("kvtempo.doc");
+        if (l.size() < 2) return {};
+        return std::vector<std::string>(l.begin() + 1, l.end() - 1);
+    }
+
     // The lines of a work file, without their line ends.
     std::vector<std::string> lines(const std::string& name) const
     {

@@ -11,13 +11,7 @@ class NameScreen : public Editor {
 protected:
     int open(const std::string& base, const std::string& script)
     {
-        put("kova.kvb", " 2 \r\n");
-        return run("file " + path(base + ".doc") + "\n" + script + "key r\nclose\nanswer OK\n");
-    }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> l = lines("kvtempo.doc");
-        return std::vector<std::string>(l.begin() + 1, l.end() - 1);
+        return open_file(base, script + "key r\nclose\nanswer OK\n");
     }
     // The transcript from the last `part` on.
     std::string last(const std::string& part) const
@@ -42,7 +36,7 @@ TEST_F(NameScreen, PagesAndTheirButtons)
     EXPECT_NE(page2.find("02| ﾍﾝｽｳ   16  未入力   var 16\n"), std::string::npos);
     EXPECT_NE(page2.find("06| ﾍﾝｽｳ   20  未入力   var 20\n"), std::string::npos);
     EXPECT_EQ(page2.substr(0, page2.find("< click BUTTON5")).find("07| ﾍﾝｽｳ"), std::string::npos);
-    EXPECT_EQ(names().size(), 20u);
+    EXPECT_EQ(working_names().size(), 20u);
 
     // 18 variables make one page: down from variable 18 goes back to 1.
     put_data_set("d", 18, 3);
@@ -63,7 +57,7 @@ TEST_F(NameScreen, StatusesAndNameEntry)
                         "input b\nkey 1\nkey UP\nkey 0\nkey UP\ninput-cancel\nkey UP\nkey ESC\n"),
               0)
         << stderr_text();
-    EXPECT_EQ(names(), std::vector<std::string>({"var 1", "b", "var 3"}));
+    EXPECT_EQ(working_names(), std::vector<std::string>({"var 1", "b", "var 3"}));
     EXPECT_TRUE(has("inputbox \"変数番号 1\" \"変数名を入力して下さい\" \"var 1\" -> \"a;b\"")) << trace;
     EXPECT_TRUE(has("inputbox \"変数番号 1\" \"変数名を入力して下さい\" \"var 1\" -> \"\""));
     EXPECT_TRUE(before("-> \"a;b\"", "beep"));
@@ -80,7 +74,7 @@ TEST_F(NameScreen, StatusesAndNameEntry)
         << stderr_text();
     EXPECT_TRUE(has("inputbox \"変数番号 7\" \"変数名を入力して下さい\" \"var 7\" -> \"\"")) << trace;
     EXPECT_EQ(count("inputbox"), 1u);
-    EXPECT_EQ(names()[6], "var 7");
+    EXPECT_EQ(working_names()[6], "var 7");
 }
 
 TEST_F(NameScreen, NamesCleanedOnOpening)
@@ -92,7 +86,7 @@ TEST_F(NameScreen, NamesCleanedOnOpening)
     ASSERT_EQ(open("d", "menu MENU2002\nkey ESC\n"), 0) << stderr_text();
     EXPECT_TRUE(has("02| ﾍﾝｽｳ    1  修正無   age\n")) << trace;
     EXPECT_TRUE(has("03| ﾍﾝｽｳ    2  未入力   var 2\n"));
-    EXPECT_EQ(names(), std::vector<std::string>({"age", "var 2", std::string(34, 'n')}));
+    EXPECT_EQ(working_names(), std::vector<std::string>({"age", "var 2", std::string(34, 'n')}));
 }
 
 TEST_F(NameScreen, AfterClipboardImport)
@@ -101,7 +95,7 @@ TEST_F(NameScreen, AfterClipboardImport)
     ASSERT_EQ(run("clipboard 1\\t2\\n3\\t4\\n5\\t6\\n\nkey y\nkey ENTER\ninput a\nkey ENTER\ninput b\nkey ESC\nkey r\nclose\nanswer OK\n"), 0)
         << stderr_text();
     EXPECT_TRUE(has("20|       クリップボードデータへの変数名入力\n")) << trace;
-    EXPECT_EQ(names(), std::vector<std::string>({"a", "b"}));
+    EXPECT_EQ(working_names(), std::vector<std::string>({"a", "b"}));
     // Once only: back on the sheet the screen does not come again.
     EXPECT_EQ(count("fill c10: 52,36-450,360"), 1u);
 }

@@ -11,8 +11,7 @@ class Restriction : public Editor {
 protected:
     int open(const std::string& base, const std::string& script)
     {
-        put("kova.kvb", " 2 \r\n");
-        return run("file " + path(base + ".doc") + "\n" + script + "key r\nclose\nanswer OK\n");
+        return open_file(base, script + "key r\nclose\nanswer OK\n");
     }
     // The values of variable 2 in the working copy of a 2-variable data set.
     std::vector<std::string> second() const

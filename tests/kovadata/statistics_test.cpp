@@ -15,11 +15,7 @@ const float kMissing = -999;
 
 class Statistics : public Editor {
 protected:
-    int open(const std::string& base, const std::string& script)
-    {
-        put("kova.kvb", " 2 \r\n");
-        return run("file " + path(base + ".doc") + "\n" + script + "close\nanswer OK\n");
-    }
+    int open(const std::string& base, const std::string& script) { return open_file(base, script + "close\nanswer OK\n"); }
     // Gives the variables of a data set made by put_data_set other names.
     void rename(const std::string& base, int samples, const std::vector<std::string>& names)
     {

@@ -30,17 +30,7 @@ std::string downs(int n)
 
 class Structure : public Editor {
 protected:
-    int open(const std::string& base, const std::string& script)
-    {
-        put("kova.kvb", " 2 \r\n");
-        return run("file " + path(base + ".doc") + "\n" + script + kEnd);
-    }
-    // The names of the working copy, in order.
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> l = lines("kvtempo.doc");
-        return std::vector<std::string>(l.begin() + 1, l.end() - 1);
-    }
+    int open(const std::string& base, const std::string& script) { return open_file(base, script + kEnd); }
 };
 
 TEST_F(Structure, MoveVariable)
@@ -65,7 +55,7 @@ TEST_F(Structure, MoveVariable)
         SCOPED_TRACE(std::to_string(c.cursor) + " -> '" + c.position + "'");
         put_data_set("d", 5, 3);
         ASSERT_EQ(open("d", rights(c.cursor - 1) + "menu MENU046\nline " + c.position + "\n"), 0) << stderr_text();
-        EXPECT_EQ(names(), c.expected);
+        EXPECT_EQ(working_names(), c.expected);
     }
     // The values travel with their names: A, B, C, D, E with D to 2.
     put_data_set("d", 5, 2);
