@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "kovaakim.h"
 #include "mask.h"
+#include "name_check_screen.h"
 #include "missing.h"
 #include "number_text.h"
 #include "question_dialogs.h"
@@ -80,29 +81,7 @@ Step new_data_set()
 
 void show_file_summary()
 {
-    kova::Form& f = main_form();
-    const std::string& name = state.data_base_name;
-    std::string label = "Filename :  " + name;
-    int width = kova::sjis_width(label);
-    if (width > 60) {
-        int name_width = kova::sjis_width(name);
-        label = kova::sjis_left(label, 16, true) + " … " + kova::sjis_mid(name, name_width - 39, 40, true);
-        width = kova::sjis_width(label);
-    }
-    int w = 4 * width + 10;
-    f.fill_box(319 - w, 156, w + 321, 185, 2);
-    f.box(319 - w, 156, w + 321, 185, 15);
-    f.box(320 - w, 157, w + 320, 184, 1);
-    f.color(7, 2);
-    f.locate(40 - static_cast<int>(std::lround((w - 10) / 8.0)), 9);
-    f.print(label);
-    f.fill_box(200, 212, 440, 257, 2);
-    f.locate(27, 12);
-    f.print(kova::format_using("Variable number  :  ######", static_cast<double>(state.data.variables)));
-    f.locate(27, 13);
-    f.print(kova::format_using("Sample number    :  ######", static_cast<double>(state.data.samples)));
-    f.box(200, 212, 440, 257, 15);
-    f.box(201, 213, 439, 256, 1);
+    kova::data::show_data_summary(state.data_base_name, state.data.variables, state.data.samples);
 }
 
 Step confirm_start_editing()

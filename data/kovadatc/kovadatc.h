@@ -1,0 +1,92 @@
+// kovadatc: the data transform program. The state of one run and its
+// procedures.
+//
+// Flow: transform_program_entry runs the start-up and the main set-up once,
+// then the loop of steps, in which every step returns the step that follows
+// (the clipboard step, the file choice, the checks after loading, the name
+// check). Every way out ends the process; the caller learns the outcome
+// only from the task files left in the work folder.
+#pragma once
+
+#include "data_set.h"
+#include "dialogs.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kovadatc {
+
+enum class Step {
+    Clipboard,     // clipboard_step: the start of every data choice
+    FileTypeHint,  // show_file_type_hint, then the open dialog
+    OpenDialog,    // choose_data_file and the reader
+    Checks,        // checks_after_loading
+    NameCheck,     // the name check screen and its offer
+};
+
+// Command codes that the form's handlers store (0: none pending).
+struct Commands {
+    int16_t file_command = 0;  // 1 to 4
+    int16_t edit_command = 0;
+    int16_t delete_variable_request = 0;
+    int16_t delete_sample_request = 0;
+    int16_t move_variable_request = 0;
+    int16_t search_request = 0;
+    int16_t replace_request = 0;
+    int16_t transform_command = 0;
+    int16_t rename_request = 0;
+    int16_t statistics_command = 0;
+    int16_t page_command = 0;
+    int16_t arrow_command = 0;
+    int16_t name_display_request = 0;
+};
+
+struct State {
+    std::string label;  // product label, caption of every box
+    int16_t program_code = 0;
+    std::string data_control;
+    std::string printer_location = "LPT1:", printer_font = "ＭＳ ゴシック";
+    int16_t font_size = 10, lines_per_page = 75;
+    std::string wait_picture_file = "kovawait.kvb";
+    bool working_copy_mode = false;
+    std::string menu_tag;
+    bool hand_over_requested = false;
+    int16_t names_state = 0;  // 0 names usable, 1 doubtful, 5 check cancelled
+    std::string data_path;
+    std::string data_name;
+    int16_t clipboard_clears = 0;
+    bool sheet_menus_set = false;
+
+    kova::data::DataSet data;
+    Commands codes;
+};
+
+extern State state;
+
+// Start-up and endings.
+void transform_program_entry();
+void transform_start_up();
+[[noreturn]] void transform_main_set_up();
+void bind_handlers();
+void clear_screen_with_picture();
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon);
+[[noreturn]] void end_transform_program();
+[[noreturn]] void end_with_normal_pointer();
+[[noreturn]] void delete_working_copy_and_end();
+// A data set that cannot be used: its box, then the end without task files.
+[[noreturn]] void end_with_read_failure(const std::string& path, const std::string& reason);
+
+// Data choice and loading.
+[[noreturn]] void run_transform(Step first);
+Step clipboard_step();
+Step show_file_type_hint();
+Step choose_data_file();
+Step read_chosen_data_file(const std::string& path);
+void show_data_summary();
+
+// After loading.
+Step checks_after_loading();
+Step check_names();
+[[noreturn]] void write_task_files();
+
+}  // namespace kovadatc

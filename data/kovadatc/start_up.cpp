@@ -1,0 +1,211 @@
+// Start-up of the data transform program: the product label, the wait
+// picture by the hour, the caption from the program code, the form's
+// controls and handlers, the printer settings, the mode, and the endings.
+#include "kovadatc.h"
+
+#include "clock.h"
+#include "data_set_files.h"
+#include "files.h"
+#include "forms.h"
+#include "kovavill.h"
+#include "number_text.h"
+#include "program_code.h"
+#include "programs.h"
+#include "question_dialogs.h"
+#include "read_failure.h"
+#include "runtime_error.h"
+#include "text.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kovadatc {
+
+State state;
+
+namespace {
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+struct Item {
+    const char* control;
+    int16_t Commands::*code;
+    int16_t value;
+};
+
+const Item kItems[] = {
+    {"MENU021", &Commands::file_command, 1},          {"MENU022", &Commands::file_command, 2},
+    {"MENU023", &Commands::file_command, 3},          {"MENU024", &Commands::file_command, 4},
+    {"MENU05", &Commands::edit_command, 1},           {"MENU50", &Commands::edit_command, 2},
+    {"MENU031", &Commands::delete_variable_request, 1}, {"MENU041", &Commands::delete_sample_request, 1},
+    {"MENU051", &Commands::move_variable_request, 1}, {"MENU06", &Commands::search_request, 1},
+    {"MENU07", &Commands::replace_request, 1},        {"MENU170", &Commands::transform_command, 8},
+    {"MENU171", &Commands::transform_command, 1},     {"MENU172", &Commands::transform_command, 3},
+    {"MENU173", &Commands::transform_command, 2},     {"MENU176", &Commands::transform_command, 10},
+    {"MENU174", &Commands::transform_command, 7},     {"MENU175", &Commands::transform_command, 9},
+    {"MENU51", &Commands::edit_command, 3},           {"MENU20", &Commands::rename_request, 1},
+    {"MENU081", &Commands::statistics_command, 1},    {"MENU082", &Commands::statistics_command, 2},
+    {"MENU083", &Commands::statistics_command, 3},    {"MENU084", &Commands::statistics_command, 4},
+    {"MENU091", &Commands::page_command, 1},          {"MENU092", &Commands::page_command, 2},
+    {"MENU093", &Commands::page_command, 3},          {"MENU094", &Commands::page_command, 4},
+    {"MENU095", &Commands::page_command, 5},          {"MENU11", &Commands::arrow_command, 2},
+    {"MENU12", &Commands::arrow_command, 1},          {"MENU13", &Commands::arrow_command, 3},
+    {"MENU14", &Commands::arrow_command, 4},          {"MENU110", &Commands::name_display_request, 1},
+};
+
+// kova.prn: line 1 whole, the other four as items.
+void read_printer_settings()
+{
+    if (!kova::file_exists("kova.prn")) return;
+    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    state.printer_location = in.read_line();
+    std::string fields[4];
+    for (auto& f : fields)
+        if (!in.eof()) f = in.read_field();
+    state.printer_font = fields[0];
+    state.font_size = kova::to_int16(kova::val(fields[1]));
+    state.lines_per_page = kova::to_int16(kova::val(fields[2]));
+    state.data_control = fields[3];
+    if (state.printer_location.find("LPT") != std::string::npos) state.printer_location += ":";
+}
+
+// Working-copy mode: the copy that the data input and edit utility left is
+// read; a copy that cannot be read is deleted. The sheet that edits it is
+// not part of this program yet: the program ends, leaving the copy as it
+// was.
+[[noreturn]] void load_working_copy()
+{
+    main_form().set_pointer(kova::Pointer::Hourglass);
+    kova::data::DataSet d;
+    kova::data::DataFileResult r = kova::data::read_working_copy(d);
+    if (!r.ok()) delete_working_copy_and_end();
+    state.data = std::move(d);
+    state.working_copy_mode = true;
+    end_with_normal_pointer();
+}
+
+}  // namespace
+
+void transform_program_entry()
+{
+    try {
+        std::string label(9, ' ');
+        kovavill::labl(9, label.data());
+        state.label = kova::from_sjis(label);
+        transform_start_up();
+    } catch (const kova::RunTimeError&) {
+        end_transform_program();
+    }
+    transform_main_set_up();
+}
+
+void transform_start_up()
+{
+    int16_t hour = kova::to_int16(kova::val(kova::time_text().substr(0, 2)));
+    state.wait_picture_file = "kovawait.kvb";
+    for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
+        if (!kova::file_exists(picture)) end_transform_program();
+    if (hour >= 19)
+        state.wait_picture_file = "kovawaik.kvb";
+    else if (hour <= 10)
+        state.wait_picture_file = "kovawaic.kvb";
+    else if (hour <= 14)
+        state.wait_picture_file = "kovachok.kvb";
+    kova::delete_if_exists("kovatemp.tmp");
+    // A task values file left by an earlier run would tell the caller that
+    // this run handed over.
+    kova::delete_if_exists("kovatemp.dat");
+    if (kova::file_exists("kova.kvb")) {
+        state.program_code = kova::to_int16(kova::data::read_program_code());
+        std::string caption = kova::data::program_caption(state.program_code);
+        if (!caption.empty()) main_form().set_caption(caption);
+    }
+}
+
+void transform_main_set_up()
+{
+    if (!kova::file_exists("kova.exe")) delete_working_copy_and_end();
+    try {
+        kova::Form& f = main_form();
+        state.clipboard_clears = 0;
+        bind_handlers();
+        kova::data::editor_hide_button3();
+        f.set_menu_enabled("MENU110", false);
+        f.control("TEXT1").set_visible(false);
+        f.control("TEXT2").set_visible(false);
+        f.control("EDIT1").set_visible(false);
+        if (!kova::file_exists("kovawait.kvb")) end_transform_program();
+        read_printer_settings();
+    } catch (const kova::RunTimeError&) {
+        end_transform_program();
+    }
+    state.working_copy_mode = false;
+    try {
+        if (kova::file_exists("kvtempo.doc") && kova::file_exists("kvtempo.txt")) load_working_copy();
+    } catch (const kova::RunTimeError&) {
+        delete_working_copy_and_end();
+    }
+    kova::Form& f = main_form();
+    f.color(7, 2);
+    f.cls();
+    f.show();
+    run_transform(Step::Clipboard);
+}
+
+void bind_handlers()
+{
+    kova::data::bind_button_handlers();
+    for (const Item& item : kItems)
+        kova::on_event(std::string(item.control) + "_ON", [item] { state.codes.*item.code = item.value; });
+    // OK lets the window close, which ends the program without task files;
+    // Cancel keeps it.
+    kova::on_close("MAINFORM_QUERYCLOSE", [] {
+        return kova::message_box("ここで強制終了すると、データファイルに異常が発生することがあります",
+                                 kova::Buttons::OkCancel, kova::Icon::Question, "KOVA Message") == kova::Answer::Cancel;
+    });
+}
+
+void clear_screen_with_picture()
+{
+    kova::Form& f = main_form();
+    f.color(7, 2);
+    f.cls();
+    f.draw_picture(state.wait_picture_file, 0, 0);
+}
+
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon)
+{
+    return kova::message_box(text, buttons, icon, state.label);
+}
+
+void end_transform_program()
+{
+    main_form().hide();
+    kova::end_program_now();
+}
+
+void end_with_normal_pointer()
+{
+    main_form().set_pointer(kova::Pointer::Normal);
+    end_transform_program();
+}
+
+void delete_working_copy_and_end()
+{
+    try {
+        kova::delete_if_exists("kvtempo.doc");
+        kova::delete_if_exists("kvtempo.txt");
+    } catch (const kova::RunTimeError&) {
+        // The program ends in any case.
+    }
+    end_with_normal_pointer();
+}
+
+void end_with_read_failure(const std::string& path, const std::string& reason)
+{
+    main_form().set_pointer(kova::Pointer::Normal);
+    message(kova::data::read_failure_text(path, reason), kova::Buttons::Ok, kova::Icon::Stop);
+    end_transform_program();
+}
+
+}  // namespace kovadatc

@@ -1,0 +1,52 @@
+// The test installation folder of the data transform program: a copy of
+// kovadatc, the routine libraries it calls, the wait pictures, and a
+// stand-in for the program menu (whose presence the program checks).
+#pragma once
+
+#include "installation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kovadatc_test {
+
+// Data control on in kova.prn.
+inline const char* const kDataControl = "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n";
+
+class Transform : public ::testing::Test, public kova_test::Installation {
+protected:
+    Transform() : Installation(std::string("datc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+    {
+        program("kovadatc");
+        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so"});
+        stand_in({"kova"});
+    }
+
+    int run(const std::string& script, const std::string& clock = "2026-02-03 16:05:07")
+    {
+        return Installation::run("kovadatc", script, clock);
+    }
+    std::string path(const std::string& name) const { return (home / name).string(); }
+
+    // The lines of a work file, without their line ends.
+    std::vector<std::string> lines(const std::string& name) const
+    {
+        std::vector<std::string> out;
+        std::string line;
+        for (char c : work(name)) {
+            if (c == '\n') {
+                out.push_back(line);
+                line.clear();
+            } else if (c != '\r') {
+                line += c;
+            }
+        }
+        if (!line.empty()) out.push_back(line);
+        return out;
+    }
+    bool no_task_files() const { return !exists("kovatemp.tmp") && !exists("kovatemp.dat"); }
+};
+
+}  // namespace kovadatc_test
