@@ -51,29 +51,43 @@ bool all_names_hold_var()
     return true;
 }
 
-// Writes both task files or, on a failure, neither; true when written.
-bool write_task_header_and_values()
+// Removes what a failed write left of the task files.
+void remove_task_files()
+{
+    try {
+        kova::delete_if_exists(kTaskValues);
+        kova::delete_if_exists(kTaskHeader);
+    } catch (const kova::RunTimeError&) {
+        // The program ends in any case; the caller reads no values file
+        // that the write did not finish (foup replaces only when complete).
+    }
+}
+
+// Writes the header whole, then the values; on a failure neither file is
+// left and the user is told why.
+void write_task_header_and_values()
 {
     const data::DataSet& d = state.data;
-    kova::delete_if_exists(kTaskValues);
-    kova::delete_if_exists(kTaskHeader);
+    std::string failed_file, reason;
     try {
+        kova::delete_if_exists(kTaskValues);
+        kova::delete_if_exists(kTaskHeader);
+        failed_file = kTaskHeader;
         kova::TextFile out(kTaskHeader, kova::FileMode::Output, true);
         out.write_line(kova::print_form(static_cast<int>(d.variables)));
         for (const std::string& name : d.names) out.write_line(name);
         out.write_line(kova::print_form(static_cast<int>(d.samples)));
         out.write_line(state.data_name);
         out.close();
+        failed_file = kTaskValues;
+        if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kTaskValues)) reason = kova::error_text(e);
     } catch (const kova::RunTimeError& e) {
-        kova::delete_if_exists(kTaskHeader);
-        end_with_read_failure(kTaskHeader, kova::error_text(e.number()));
+        if (failed_file.empty()) failed_file = kTaskValues;
+        reason = kova::error_text(e.number());
     }
-    if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kTaskValues)) {
-        kova::delete_if_exists(kTaskValues);
-        kova::delete_if_exists(kTaskHeader);
-        end_with_read_failure(kTaskValues, kova::error_text(e));
-    }
-    return true;
+    if (reason.empty()) return;
+    remove_task_files();
+    end_with_read_failure(failed_file, "解析プログラムに渡すファイルを書き込めません (" + reason + ")");
 }
 
 }  // namespace

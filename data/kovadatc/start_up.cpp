@@ -131,7 +131,7 @@ void transform_main_set_up()
         bind_handlers();
         kova::data::editor_hide_button3();
         f.set_menu_enabled("MENU110", false);
-        f.control("TEXT1").set_visible(false);
+        kova::data::bind_text1_label();
         f.control("TEXT2").set_visible(false);
         f.control("EDIT1").set_visible(false);
         if (!kova::file_exists("kovawait.kvb")) end_transform_program();

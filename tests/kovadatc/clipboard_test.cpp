@@ -147,3 +147,30 @@ TEST_F(Transform, AFileThatCannotBeReadIsReportedAndNothingIsHandedOver)
         EXPECT_TRUE(no_task_files()) << c.name;
     }
 }
+
+TEST_F(Transform, CsvRowsAndColumnsAsTheTransformProgramKeepsThem)
+{
+    put("kova.kvb", " 4 \r\n");
+    // Rows ending in "," give -999; the unnamed column of nothing goes;
+    // trailing rows of zeros stay, trailing rows of -999 go.
+    put("t.csv", "a,b,\r\n1,2,\r\n3,,\r\n0,0,\r\n0,0,\r\n-999,,\r\n,,\r\n");
+    ASSERT_EQ(run("file " + path("t.csv") + "\n"), 0) << stderr_text();
+    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 2 ", "a", "b", " 4 ", path("t")}));
+    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "3", "0", "0", "2", "-999", "0", "0"}));
+}
+
+TEST_F(Transform, FileNameWarnings)
+{
+    put("kova.kvb", " 4 \r\n");
+    // The folder's name is not judged: only the file name.
+    kova_test::fs::create_directories(home / "my-dir");
+    kova_test::Installation::put("my-dir/a b-1.csv", "x,y\r\n1,2\r\n");
+    std::string file = (home / "my-dir" / "a b-1.csv").string();
+    ASSERT_EQ(run("file " + file + "\nanswer OK\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_TRUE(before("msgbox \"ファイル読込エラーの警告\" \"ファイル名にスペースが含まれています\"",
+                       "msgbox \"ファイル読込エラーの警告\" \"ファイル名にダッシュ記号が含まれています\""))
+        << trace;
+    EXPECT_EQ(count("msgbox"), 2u) << trace;
+    // The warnings change nothing: the data set is handed over.
+    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "2"}));
+}
