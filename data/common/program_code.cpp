@@ -21,4 +21,21 @@ std::string program_caption(int16_t code)
     return pair == std::string::npos ? std::string() : kova::from_sjis(buf.substr(0, pair + 1));
 }
 
+PrinterSettings read_printer_settings()
+{
+    PrinterSettings p;
+    if (!kova::file_exists("kova.prn")) return p;
+    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    p.location = in.read_line();
+    std::string fields[4];
+    for (auto& f : fields)
+        if (!in.eof()) f = in.read_field();
+    p.font_name = fields[0];
+    p.font_size = kova::to_int16(kova::val(fields[1]));
+    p.lines_per_page = kova::to_int16(kova::val(fields[2]));
+    p.data_control = fields[3];
+    if (p.location.find("LPT") != std::string::npos) p.location += ":";
+    return p;
+}
+
 }  // namespace kova::data

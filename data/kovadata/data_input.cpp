@@ -6,6 +6,7 @@
 #include "clipboard_table.h"
 #include "csv_file.h"
 #include "data_file.h"
+#include "file_choice.h"
 #include "data_set_files.h"
 #include "dialogs.h"
 #include "file_names.h"
@@ -54,14 +55,6 @@ Step read_failed(const std::string& path, const std::string& reason)
     return Step::OpenDialog;
 }
 
-void show_replaced_names_warning()
-{
-    kova::Form& f = main_form();
-    f.color(3, 2);
-    f.locate(0, 16);
-    f.print_line("       変数名の中にカンマ、ダブルクオート等の KOVA fileで使用禁止の記");
-    f.print_line("       号が含まれている可能性があり、変数名の読み取りに失敗しました。");
-}
 
 }  // namespace
 
@@ -157,22 +150,14 @@ Step import_clipboard_table()
 
 Step show_file_type_hint()
 {
-    kova::Form& f = main_form();
-    f.box(116, 336, 518, 384, 15);
-    f.locate(16, 19);
-    f.print("入力用の「ファイルの種類」として、KOVA用ファイル");
-    f.locate(16, 20);
-    f.print("(.doc)とカンマ区切りファイル(.csv)が選択できます");
+    data::show_file_type_hint();
     return Step::OpenDialog;
 }
 
 Step open_data_file()
 {
-    std::string folder = data::last_folder(true);
-    std::string path = kova::open_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc);ｶﾝﾏ区切ﾌｧｲﾙ(*.*)",
-                                              folder + "*.csv");
+    std::string path = data::choose_data_file();
     if (path == kova::kCancelled) return Step::NewDataSet;
-    data::remember_data_folder(path);
     return read_data_file(path);
 }
 
@@ -194,7 +179,7 @@ Step read_chosen_file(const std::string& path)
     const data::CsvReadInfo& info = read.csv;
     state.data = std::move(d);
     state.data_base_name = data::base_name(state.data.path);
-    if (info.names_replaced) show_replaced_names_warning();
+    if (info.names_replaced) data::show_replaced_names_warning();
     if (info.names_doubtful) state.names_check = 1;
     return Step::Confirm;
 }

@@ -27,17 +27,12 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 void read_printer_settings()
 {
-    if (!kova::file_exists("kova.prn")) return;
-    kova::TextFile in("kova.prn", kova::FileMode::Input);
-    state.printer_location = in.read_line();
-    std::string fields[4];
-    for (auto& f : fields)
-        if (!in.eof()) f = in.read_field();
-    state.font_name = fields[0];
-    state.font_size = kova::to_int16(kova::val(fields[1]));
-    state.lines_per_page = kova::to_int16(kova::val(fields[2]));
-    state.data_control = fields[3];
-    if (state.printer_location.find("LPT") != std::string::npos) state.printer_location += ":";
+    kova::data::PrinterSettings p = kova::data::read_printer_settings();
+    state.printer_location = p.location;
+    state.font_name = p.font_name;
+    state.font_size = p.font_size;
+    state.lines_per_page = p.lines_per_page;
+    state.data_control = p.data_control;
 }
 
 }  // namespace

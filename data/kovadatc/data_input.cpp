@@ -4,13 +4,12 @@
 #include "kovadatc.h"
 
 #include "clipboard_table.h"
-#include "csv_file.h"
-#include "data_set_files.h"
+#include "data_file.h"
+#include "file_choice.h"
 #include "dialogs.h"
 #include "file_names.h"
 #include "files.h"
 #include "forms.h"
-#include "last_folder.h"
 #include "name_check_screen.h"
 #include "number_text.h"
 #include "question_dialogs.h"
@@ -42,15 +41,6 @@ Step decline_clipboard()
 [[noreturn]] void read_failed(const data::DataFileResult& r, const std::string& path)
 {
     end_with_read_failure(r.path.empty() ? path : r.path, data::read_failure_reason(r));
-}
-
-void show_replaced_names_warning()
-{
-    kova::Form& f = main_form();
-    f.color(3, 2);
-    f.locate(0, 16);
-    f.print_line("       変数名の中にカンマ、ダブルクオート等の KOVA fileで使用禁止の記");
-    f.print_line("       号が含まれている可能性があり、変数名の読み取りに失敗しました。");
 }
 
 struct Warning {
@@ -159,23 +149,15 @@ Step clipboard_step()
 
 Step show_file_type_hint()
 {
-    kova::Form& f = main_form();
-    f.box(116, 336, 518, 384, 15);
-    f.color(7, 2);
-    f.locate(16, 19);
-    f.print("入力用の「ファイルの種類」として、KOVA用ファイル");
-    f.locate(16, 20);
-    f.print("(.doc)とカンマ区切りファイル(.csv)が選択できます");
+    main_form().color(7, 2);
+    data::show_file_type_hint();
     return Step::OpenDialog;
 }
 
 Step choose_data_file()
 {
-    std::string folder = data::last_folder(true);
-    std::string path = kova::open_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ", "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc);ｶﾝﾏ区切ﾌｧｲﾙ(*.*)",
-                                              folder + "*.csv");
+    std::string path = data::choose_data_file();
     if (path == kova::kCancelled) end_transform_program();
-    data::remember_data_folder(path);
     return read_chosen_data_file(path);
 }
 
@@ -184,27 +166,18 @@ Step read_chosen_data_file(const std::string& path)
     state.names_state = 0;
     state.data_path = path;
     data::DataSet d;
-    data::DataFileResult r;
-    data::CsvReadInfo info;
     main_form().set_pointer(kova::Pointer::Hourglass);
-    switch (data::file_kind(path)) {
-    case data::FileKind::bad_csv: read_failed(data::failure(data::DataFileError::csv_name_not_csv, path), path);
-    case data::FileKind::csv: r = data::read_csv_file(path, d, {}, &info); break;
-    case data::FileKind::data_set: r = data::read_data_set(path, d); break;
-    case data::FileKind::other:
-        if (!data::first_two_lines_hold_commas(path)) {
-            main_form().set_pointer(kova::Pointer::Normal);
-            return Step::OpenDialog;
-        }
-        r = data::read_csv_file(path, d, {}, &info);
-        break;
-    }
+    data::DataFileRead read = data::read_data_file(path, d);
     main_form().set_pointer(kova::Pointer::Normal);
+    const data::DataFileResult& r = read.result;
+    const data::CsvReadInfo& info = read.csv;
+    // A file that is neither kind brings the dialog back.
+    if (r.error == data::DataFileError::not_a_data_file) return Step::OpenDialog;
     if (!r.ok()) read_failed(r, path);
     state.data = std::move(d);
     state.data_path = state.data.path;
     state.data_name = data::base_name(state.data_path);
-    if (info.names_replaced) show_replaced_names_warning();
+    if (info.names_replaced) data::show_replaced_names_warning();
     if (info.names_doubtful) state.names_state = 1;
     return Step::Checks;
 }

@@ -109,7 +109,7 @@ Step checks_after_loading()
         state.names_state = 0;
         hand_over();
     }
-    if (state.data_control != "1") hand_over();
+    if (state.printer.data_control != "1") hand_over();
     if (d.samples < 2 && d.variables < 2) end_with_normal_pointer();
     if (state.program_code == 2) hand_over();
     data::dialog.question_text = "数値変換またはサンプル制限を行いますか ?";

@@ -10,6 +10,7 @@
 
 #include "data_set.h"
 #include "dialogs.h"
+#include "program_code.h"
 
 #include <cstdint>
 #include <string>
@@ -44,9 +45,7 @@ struct Commands {
 struct State {
     std::string label;  // product label, caption of every box
     int16_t program_code = 0;
-    std::string data_control;
-    std::string printer_location = "LPT1:", printer_font = "ＭＳ ゴシック";
-    int16_t font_size = 10, lines_per_page = 75;
+    kova::data::PrinterSettings printer;  // kova.prn, the data-control flag included
     std::string wait_picture_file = "kovawait.kvb";
     bool working_copy_mode = false;
     std::string menu_tag;

@@ -53,22 +53,6 @@ const Item kItems[] = {
     {"MENU14", &Commands::arrow_command, 4},          {"MENU110", &Commands::name_display_request, 1},
 };
 
-// kova.prn: line 1 whole, the other four as items.
-void read_printer_settings()
-{
-    if (!kova::file_exists("kova.prn")) return;
-    kova::TextFile in("kova.prn", kova::FileMode::Input);
-    state.printer_location = in.read_line();
-    std::string fields[4];
-    for (auto& f : fields)
-        if (!in.eof()) f = in.read_field();
-    state.printer_font = fields[0];
-    state.font_size = kova::to_int16(kova::val(fields[1]));
-    state.lines_per_page = kova::to_int16(kova::val(fields[2]));
-    state.data_control = fields[3];
-    if (state.printer_location.find("LPT") != std::string::npos) state.printer_location += ":";
-}
-
 // Working-copy mode: the copy that the data input and edit utility left is
 // read; a copy that cannot be read is deleted. The sheet that edits it is
 // not part of this program yet: the program ends, leaving the copy as it
@@ -135,7 +119,7 @@ void transform_main_set_up()
         f.control("TEXT2").set_visible(false);
         f.control("EDIT1").set_visible(false);
         if (!kova::file_exists("kovawait.kvb")) end_transform_program();
-        read_printer_settings();
+        state.printer = kova::data::read_printer_settings();
     } catch (const kova::RunTimeError&) {
         end_transform_program();
     }

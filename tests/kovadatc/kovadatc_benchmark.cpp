@@ -1,0 +1,117 @@
+// The data transform program at the package's limit (32000 samples x 999
+// variables), run by hand: a CSV file, a data set pair and a clipboard
+// table of that size, each loaded, checked and handed over by the real
+// program, and the task values read back with the value reader. Prints the
+// time of each run beyond a run that only starts and ends the program.
+#include "installation.h"
+#include "kovasexi.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kVariables = 999, kSamples = 32000;
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// The value of sample r of variable c in every form of the data set.
+int value_of(int r, int c) { return (r * 7 + c) % 10; }
+
+void write_files(kova_test::Installation& inst)
+{
+    std::string names, header = " " + std::to_string(kVariables) + " \r\n";
+    for (int c = 1; c <= kVariables; ++c) names += (c > 1 ? "," : "") + std::string("v") + std::to_string(c);
+    for (int c = 1; c <= kVariables; ++c) header += "v" + std::to_string(c) + "\r\n";
+    header += " " + std::to_string(kSamples) + " \r\n";
+    inst.put("big.doc", header);
+    FILE* csv = std::fopen((inst.home / "big.csv").c_str(), "wb");
+    std::fprintf(csv, "%s\r\n", names.c_str());
+    std::string row;
+    for (int r = 1; r <= kSamples; ++r) {
+        row.clear();
+        for (int c = 1; c <= kVariables; ++c) row += (c > 1 ? "," : "") + std::to_string(value_of(r, c));
+        std::fprintf(csv, "%s\r\n", row.c_str());
+    }
+    std::fclose(csv);
+    FILE* txt = std::fopen((inst.home / "big.txt").c_str(), "wb");
+    for (int c = 1; c <= kVariables; ++c)
+        for (int r = 1; r <= kSamples; ++r) std::fprintf(txt, "%d\r\n", value_of(r, c));
+    std::fclose(txt);
+}
+
+// The clipboard line of the script: tab-separated rows.
+std::string clipboard_line()
+{
+    std::string text = "clipboard ";
+    text.reserve(static_cast<size_t>(kVariables) * kSamples * 3);
+    for (int r = 1; r <= kSamples; ++r) {
+        for (int c = 1; c <= kVariables; ++c) {
+            if (c > 1) text += "\\t";
+            text += static_cast<char>('0' + value_of(r, c));
+        }
+        text += "\\n";
+    }
+    return text + "\n";
+}
+
+double run(kova_test::Installation& inst, const std::string& script)
+{
+    auto t0 = Clock::now();
+    int rc = inst.run("kovadatc", script);
+    double s = seconds_since(t0);
+    if (rc != 0) std::cerr << "run ended with " << rc << "\n" << inst.stderr_text() << "\n";
+    return s;
+}
+
+// Reads the task values back; true when every value is the one handed over.
+bool read_back(kova_test::Installation& inst, double& seconds)
+{
+    std::vector<float> x(static_cast<size_t>(kSamples + 1) * kVariables + 1);
+    int16_t err = 0;
+    auto t0 = Clock::now();
+    kovasexi::finp(kVariables, kSamples, x.data(), err, (inst.home / "kovatemp.dat").c_str());
+    seconds = seconds_since(t0);
+    if (err != 0) return false;
+    for (int c = 1; c <= kVariables; ++c)
+        for (int r = 1; r <= kSamples; ++r)
+            if (x[static_cast<size_t>(r) + static_cast<size_t>(kSamples + 1) * (c - 1)] != value_of(r, c)) return false;
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    kova_test::Installation inst("kovadatc_benchmark");
+    inst.program("kovadatc");
+    inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so"});
+    inst.stand_in({"kova"});
+    inst.put("kova.kvb", " 4 \r\n");
+    double base = run(inst, "file-cancel\n");
+    write_files(inst);
+    bool all_right = true;
+    struct Load {
+        const char* what;
+        std::string script;
+    } loads[] = {
+        {"CSV file", "file " + (inst.home / "big.csv").string() + "\n"},
+        {"data set pair", "file " + (inst.home / "big.doc").string() + "\n"},
+        {"clipboard table", clipboard_line() + "key y\n"},
+    };
+    for (const Load& load : loads) {
+        double s = run(inst, load.script) - base;
+        double back = 0;
+        bool right = read_back(inst, back);
+        all_right = all_right && right;
+        std::printf("%s of 32000 x 999 loaded, checked and handed over: %.2f s; read back with finp: %.2f s%s\n",
+                    load.what, s, back, right ? "" : " -- the values read back differ");
+    }
+    std::printf("(program start and end alone: %.2f s)\n", base);
+    return all_right ? 0 : 1;
+}
