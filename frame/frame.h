@@ -25,6 +25,7 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "printer.h"
+#include "program_code.h"
 
 #include <cstdint>
 #include <memory>
@@ -141,13 +142,8 @@ struct Hooks {
     void (*close_files)() = nullptr;
 };
 
-struct PrinterSettings {
-    std::string location = "LPT1:";
-    std::string font_name = "ＭＳ ゴシック";
-    int16_t font_size = 10;
-    int16_t lines_per_page = 75;
-    std::string data_control;
-};
+// kova.prn as the data programs hold it.
+using PrinterSettings = kova::data::PrinterSettings;
 
 struct PrintJob {
     float open = 0;

@@ -1,6 +1,9 @@
 #include "clipboard_table.h"
 
+#include "dialogs.h"
+#include "files.h"
 #include "missing.h"
+#include "runtime_error.h"
 #include "number_text.h"
 #include "text.h"
 
@@ -151,6 +154,18 @@ void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d
         for (int c = 1; c <= shape.columns && c <= static_cast<int>(fields.size()); ++c)
             d.at(j, c) = field_value(fields[static_cast<size_t>(c - 1)]);
     }
+}
+
+bool read_clipboard_table(std::string& text, TableShape& shape)
+{
+    try {
+        kova::delete_if_exists("kovatemp.tmp");
+        text = kova::clipboard_text();
+        shape = scan_table_text(text);
+    } catch (const kova::RunTimeError&) {
+        return false;
+    }
+    return is_data_table(shape);
 }
 
 }  // namespace kova::data

@@ -6,6 +6,7 @@
 
 #include "data_set.h"
 
+#include <string>
 #include <string_view>
 
 namespace kova::data {
@@ -24,6 +25,12 @@ TableShape scan_table_text(std::string_view text);
 
 // At least 3 columns or 3 rows, at most 999 columns and 32000 rows.
 bool is_data_table(const TableShape& shape);
+
+// The text on the clipboard and its shape, when it is a data table; false
+// when it is none or cannot be read (the clipboard is left as it is). The
+// text is scanned in memory: a scratch file of the clipboard text left over
+// (kovatemp.tmp) is removed.
+bool read_clipboard_table(std::string& text, TableShape& shape);
 
 // The table as the data set `d` (shape.columns variables named "var 1",
 // "var 2", ..., shape.rows samples): sample j is line j; each field is the

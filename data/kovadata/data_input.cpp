@@ -112,17 +112,8 @@ Step import_clipboard_table()
 
     std::string text;
     data::TableShape shape;
-    try {
-        // The text is scanned in memory; the scratch file of the clipboard
-        // text is not needed, and one left over is removed.
-        kova::delete_if_exists("kovatemp.tmp");
-        text = kova::clipboard_text();
-        shape = data::scan_table_text(text);
-    } catch (const kova::RunTimeError&) {
-        return reject_clipboard_text();
-    }
     // A text that is no table is left on the clipboard as the user copied it.
-    if (!data::is_data_table(shape)) return reject_clipboard_text();
+    if (!data::read_clipboard_table(text, shape)) return reject_clipboard_text();
 
     state.data.variables = static_cast<int16_t>(shape.columns);
     state.data.samples = static_cast<int16_t>(shape.rows);

@@ -112,16 +112,8 @@ Step clipboard_step()
 
     std::string text;
     data::TableShape shape;
-    try {
-        // The text is scanned in memory; a scratch file left over is removed.
-        kova::delete_if_exists("kovatemp.tmp");
-        text = kova::clipboard_text();
-        shape = data::scan_table_text(text);
-    } catch (const kova::RunTimeError&) {
-        return decline_clipboard();
-    }
     // A text that is no table is left on the clipboard as the user copied it.
-    if (!data::is_data_table(shape)) return decline_clipboard();
+    if (!data::read_clipboard_table(text, shape)) return decline_clipboard();
 
     state.data = data::DataSet{};
     state.data.variables = static_cast<int16_t>(shape.columns);

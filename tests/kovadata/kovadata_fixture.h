@@ -62,6 +62,8 @@ protected:
         put("kova.kvb", " 2 \r\n");
         return run("file " + path(base + ".doc") + "\n" + script);
     }
+    // The lines of a work file, without their line ends.
+    std::vector<std::string> lines(const std::string& name) const { return work_lines(name); }
     // The variable names of the working copy, in order.
     std::vector<std::string> working_names() const
     {
@@ -70,22 +72,6 @@ protected:
         return std::vector<std::string>(l.begin() + 1, l.end() - 1);
     }
 
-    // The lines of a work file, without their line ends.
-    std::vector<std::string> lines(const std::string& name) const
-    {
-        std::vector<std::string> out;
-        std::string line;
-        for (char c : work(name)) {
-            if (c == '\n') {
-                out.push_back(line);
-                line.clear();
-            } else if (c != '\r') {
-                line += c;
-            }
-        }
-        if (!line.empty()) out.push_back(line);
-        return out;
-    }
 };
 
 }  // namespace kovadata_test

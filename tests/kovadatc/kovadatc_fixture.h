@@ -29,23 +29,6 @@ protected:
         return Installation::run("kovadatc", script, clock);
     }
     std::string path(const std::string& name) const { return (home / name).string(); }
-
-    // The lines of a work file, without their line ends.
-    std::vector<std::string> lines(const std::string& name) const
-    {
-        std::vector<std::string> out;
-        std::string line;
-        for (char c : work(name)) {
-            if (c == '\n') {
-                out.push_back(line);
-                line.clear();
-            } else if (c != '\r') {
-                line += c;
-            }
-        }
-        if (!line.empty()) out.push_back(line);
-        return out;
-    }
     bool no_task_files() const { return !exists("kovatemp.tmp") && !exists("kovatemp.dat"); }
 };
 

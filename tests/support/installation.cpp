@@ -93,6 +93,22 @@ bool Installation::exists(const std::string& name) const { return fs::exists(hom
 
 std::string Installation::work(const std::string& name) const { return read_file(home / name); }
 
+std::vector<std::string> Installation::lines(const std::string& name) const
+{
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : work(name)) {
+        if (c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
+
 int Installation::run(const std::string& program, const std::string& script, const std::string& clock,
                       const std::string& args)
 {
