@@ -23,7 +23,7 @@ TEST_F(Editor, CsvFileIntoTheWorkingCopy)
     put("six.csv", "a,b,c,d,e,f\r\n1,,2, ,.,3\r\n4,5,6,7,8,9\r\n");
     ASSERT_EQ(run("file " + path("six.csv") + "\nkey y\n" + kEndEditing), 0) << stderr_text();
     EXPECT_EQ(work("kvtempo.doc"), " 6 \r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\n 2 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"), numbers({"1", "4", "-999", "5", "2", "6", "-999", "7", "-999", "8", "3", "9"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), numbers({"1", "4", "-999", "5", "2", "6", "-999", "7", "-999", "8", "3", "9"}));
     EXPECT_TRUE(has("|                           Variable number  :       6\n")) << trace;
     EXPECT_TRUE(has("|                           Sample number    :       2\n")) << trace;
     // The chosen folder is remembered for the next dialog.
@@ -112,7 +112,7 @@ TEST_F(Editor, ClipboardTables)
         ASSERT_EQ(run(script), 0) << c.text << stderr_text() << trace;
         if (c.offered) {
             EXPECT_EQ(work("kvtempo.doc"), c.header) << c.text;
-            EXPECT_EQ(lines("kvtempo.txt"), c.values) << c.text;
+            EXPECT_EQ(work_lines("kvtempo.txt"), c.values) << c.text;
             EXPECT_TRUE(has("Filename :  ｸﾘｯﾌﾟﾎﾞｰﾄﾞ")) << trace;
             EXPECT_TRUE(has("[kovadata] draw MAINFORM text c5: 40,389 \"≫ 上のデータをKOVA用Datafileとして編集しますか ?\"\n"))
                 << trace;
@@ -141,7 +141,7 @@ TEST_F(Editor, NamesThatLookLikeDataAreChecked)
     EXPECT_TRUE(has("[kovadata]   control BUTTON1 button \"実行\"\n[kovadata]   control BUTTON2 button \"中止\"\n")) << trace;
     EXPECT_TRUE(has("≫ 変数名の数字をデータファイルに加えますか ?")) << trace;
     EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 5 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"),
+    EXPECT_EQ(work_lines("kvtempo.txt"),
               numbers({"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9", "12"}));
 
     // 中止, then No: the dialog again.
@@ -225,7 +225,7 @@ TEST_F(Editor, ReadingTheWorkingCopyBack)
     ASSERT_EQ(run("file " + path("a.csv") + "\nmenu MENU023\nidle\n" + kEndEditing), 0) << stderr_text();
     EXPECT_EQ(count("[kovadata] menu-item MENU02 enabled"), 2u) << trace;
     EXPECT_EQ(work("kvtempo.doc"), " 2 \r\na\r\nb\r\n 2 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"), numbers({"1", "3", "2", "4"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), numbers({"1", "3", "2", "4"}));
     // Without a working copy the command does nothing.
     fs::create_directories(home / "kvtempo.tmp");
     put("kvtempo.tmp/x", "x");

@@ -110,7 +110,7 @@ TEST_F(Save, NewEditingWithoutSavingLoadsAgain)
     EXPECT_EQ(work("a.csv"), kCsv);
     EXPECT_FALSE(has("save-dialog"));
     // The working copy holds the data set loaded again.
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"1", "3", "2", "4"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"1", "3", "2", "4"}));
 }
 
 TEST_F(Save, AFailedSaveReturnsToTheSheet)
@@ -141,7 +141,7 @@ TEST_F(Save, AFailedOverwriteLeavesTheDataAndTheWorkingCopy)
     EXPECT_EQ(count(kFailure), 1u) << trace;
     EXPECT_FALSE(exists("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.txt"));
     // The editor went on with the edit: the temporary save holds it.
-    EXPECT_EQ(lines("kvtempo.txt").at(0), "9");
+    EXPECT_EQ(work_lines("kvtempo.txt").at(0), "9");
     EXPECT_FALSE(has("chain"));
 }
 
@@ -169,6 +169,6 @@ TEST_F(Save, AnErrorOnTheSheetIsShownAndLeavesTheWorkingCopy)
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"エラーが発生しました (5:")) << trace;
     EXPECT_TRUE(has(kChainToMenu));
     // The menu offers the working copy, which holds the temporary save.
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"9", "3", "2", "4"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"9", "3", "2", "4"}));
     EXPECT_EQ(work("a.csv"), kCsv);
 }

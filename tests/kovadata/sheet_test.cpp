@@ -40,7 +40,7 @@ protected:
     // a data set of `samples` samples; (0, 0) when there is none.
     std::pair<int, int> place_of(const std::string& v, int samples) const
     {
-        std::vector<std::string> values = lines("kvtempo.txt");
+        std::vector<std::string> values = work_lines("kvtempo.txt");
         for (size_t i = 0; i < values.size(); ++i)
             if (values[i] == v) return {static_cast<int>(i) % samples + 1, static_cast<int>(i) / samples + 1};
         return {0, 0};
@@ -159,7 +159,7 @@ TEST_F(Sheet, TypedValues)
         put_data_set("d", 2, 3);
         ASSERT_EQ(open("d", std::string("type ") + c.keys + "\nkey ENTER\nkey r\n" + kEnd), 0) << c.keys;
         EXPECT_TRUE(has(row_with(1, c.cell))) << c.keys << trace;
-        EXPECT_EQ(lines("kvtempo.txt").at(0), c.stored) << c.keys;
+        EXPECT_EQ(work_lines("kvtempo.txt").at(0), c.stored) << c.keys;
         EXPECT_EQ(count("[kovadata] beep\n"), c.beeps) << c.keys;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(Sheet, TypedValuesAreStoredAtTheirPlaces)
     ASSERT_EQ(open("d", "type -12\nkey DOWN\ntype 12.5\nkey ENTER\nkey DOWN\nkey UP\nkey DOWN\ntype 123.4567\nkey "
                         "RIGHT\nkey r\n" + std::string(kEnd)),
               0);
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"-12", "12.5", "123.457", "201", "202", "203"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"-12", "12.5", "123.457", "201", "202", "203"}));
     EXPECT_TRUE(has(row_with(2, "12.5"))) << trace;
     EXPECT_TRUE(has(row_with(3, "123.457"))) << trace;
 }
@@ -201,7 +201,7 @@ TEST_F(Sheet, ReplaceAValue)
     put_data_set("d", 1, 20, value);
     ASSERT_EQ(open("d", "key DOWN\nkey c\nline -999\nline 0\n" + std::string(kMark) + kEnd), 0) << stderr_text();
     EXPECT_TRUE(has("21|        置換変数No＝      1         (解除は数値に-9999を入力)")) << trace;
-    std::vector<std::string> replaced = lines("kvtempo.txt");
+    std::vector<std::string> replaced = work_lines("kvtempo.txt");
     EXPECT_EQ(replaced[2], "0");
     EXPECT_EQ(replaced[6], "0");
     // The first page: the marker lands on sample 1.
@@ -209,7 +209,7 @@ TEST_F(Sheet, ReplaceAValue)
 
     put_data_set("d", 1, 20, value);
     ASSERT_EQ(open("d", "key DOWN\nmenu MENU07\nline -999\nline -9999\n" + std::string(kMark) + kEnd), 0);
-    std::vector<std::string> kept = lines("kvtempo.txt");
+    std::vector<std::string> kept = work_lines("kvtempo.txt");
     EXPECT_EQ(kept[2], "-999");
     EXPECT_EQ(kept[0], "-5");
 }
@@ -258,14 +258,14 @@ TEST_F(Sheet, ReorderVariables)
     ASSERT_EQ(open("d", "menu MENU033\nline 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey r\n" + std::string(kEnd)), 0)
         << stderr_text();
     EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 2 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"101", "102", "201", "202", "301", "302"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"101", "102", "201", "202", "301", "302"}));
 
     // Variable 2 twice: two equal columns of one name.
     put_data_set("d", 3, 2);
     ASSERT_EQ(open("d", "menu MENU033\nline 2\nkey 2\nkey ENTER\nkey BS\nkey 2\nkey ENTER\nkey r\n" + std::string(kEnd)),
               0);
     EXPECT_EQ(work("kvtempo.doc"), " 2 \r\nvar 2\r\nvar 2\r\n 2 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>({"201", "202", "201", "202"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"201", "202", "201", "202"}));
 
     // One variable: every answer returns to the sheet unchanged.
     put_data_set("d", 1, 2);

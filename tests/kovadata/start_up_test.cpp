@@ -101,7 +101,7 @@ TEST_F(Editor, NewDataSet)
     put("kova.kvb", " 2 \r\n");
     ASSERT_EQ(run("file-cancel\nkey y\nline 10\nline 3\nclose\nanswer OK\n"), 0) << stderr_text();
     EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 2\r\nvar 3\r\n 10 \r\n");
-    EXPECT_EQ(lines("kvtempo.txt"), std::vector<std::string>(30, "-999"));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>(30, "-999"));
     EXPECT_TRUE(has("新規ファイル名は　　　　 tempo")) << trace;
 
     // A count of 0 ends the editor.

@@ -20,8 +20,8 @@ TEST_F(Transform, AClipboardTableIsHandedOver)
     ASSERT_EQ(run("clipboard 1\\t2\\t3\\n4\\t\\t6\\n7\\t8\\n\nkey y\n"), 0) << stderr_text();
     EXPECT_TRUE(has("上のデータを解析に使用しますか ?")) << trace;
     EXPECT_EQ(count("clipboard cleared"), 1u) << trace;
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 3 ", "var 1", "var 2", "var 3", " 3 ", kClipboardLine}));
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "4", "7", "2", "-999", "8", "3", "6", "-999"}));
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 3 ", "var 1", "var 2", "var 3", " 3 ", kClipboardLine}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1", "4", "7", "2", "-999", "8", "3", "6", "-999"}));
 }
 
 TEST_F(Transform, TheMendedClipboardReader)
@@ -41,11 +41,11 @@ TEST_F(Transform, TheMendedClipboardReader)
     put("kova.kvb", " 4 \r\n");
     for (const auto& c : cases) {
         ASSERT_EQ(run("clipboard " + c.text + "\nkey y\n"), 0) << c.text << stderr_text();
-        Lines header = lines("kovatemp.tmp");
+        Lines header = work_lines("kovatemp.tmp");
         ASSERT_GE(header.size(), 3u) << c.text << trace;
         EXPECT_EQ(header.front(), c.header[0]) << c.text;
         EXPECT_EQ(header[header.size() - 2], c.header[1]) << c.text;
-        Lines values = lines("kovatemp.dat");
+        Lines values = work_lines("kovatemp.dat");
         if (!c.values.empty()) {
             EXPECT_EQ(values, c.values) << c.text;
         } else {
@@ -79,22 +79,22 @@ TEST_F(Transform, KindsOfDataFiles)
         put(header, " 1 \r\nx\r\n 2 \r\n");
         put(values, "1.5\r\n-999\r\n");
         ASSERT_EQ(run("file " + path(header) + "\n"), 0) << values << stderr_text();
-        EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 1 ", "x", " 2 ", path(std::string(1, values[0]))})) << values;
-        EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1.5", "-999"}));
+        EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 1 ", "x", " 2 ", path(std::string(1, values[0]))})) << values;
+        EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1.5", "-999"}));
     }
     // A name holding ":" arrives whole; NA reads -999; a named column of
     // zeros stays.
     put("n.csv", "a:b,c,z\r\n1,NA,0\r\n2,3,0\r\n");
     ASSERT_EQ(run("file " + path("n.csv") + "\n"), 0) << stderr_text();
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 3 ", "a:b", "c", "z", " 2 ", path("n")}));
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "2", "-999", "3", "0", "0"}));
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 3 ", "a:b", "c", "z", " 2 ", path("n")}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1", "2", "-999", "3", "0", "0"}));
     // x.dat with commas in lines 1 and 2 is CSV; without them the dialog
     // comes back.
     put("x.dat", "p,q\r\n1,2\r\n");
     put("y.dat", "p q\r\n1 2\r\n");
     ASSERT_EQ(run("file " + path("y.dat") + "\nfile " + path("x.dat") + "\n"), 0) << stderr_text();
     EXPECT_EQ(count("open-dialog"), 2u) << trace;
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 2 ", "p", "q", " 1 ", path("x")}));
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 2 ", "p", "q", " 1 ", path("x")}));
 }
 
 TEST_F(Transform, NumbersInTheNamesRowBecomeTheFirstSample)
@@ -103,13 +103,13 @@ TEST_F(Transform, NumbersInTheNamesRowBecomeTheFirstSample)
     put("nums.csv", "12,15,18\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n");
     ASSERT_EQ(run("file " + path("nums.csv") + "\nclick BUTTON2\nkey y\n"), 0) << stderr_text();
     EXPECT_TRUE(has("変数名の確認")) << trace;
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 3 ", "var 1", "var 2", "var 3", " 5 ", path("nums")}));
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9",
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 3 ", "var 1", "var 2", "var 3", " 5 ", path("nums")}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9",
                                             "12"}));
     // Names kept: handed over with 5 samples or more, not with fewer.
     put("five.csv", "12,15\r\n1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n");
     ASSERT_EQ(run("file " + path("five.csv") + "\nclick BUTTON1\n"), 0) << stderr_text();
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 2 ", "12", "15", " 5 ", path("five")}));
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 2 ", "12", "15", " 5 ", path("five")}));
     put("four.csv", "12,15\r\n1,2\r\n3,4\r\n5,6\r\n7,8\r\n");
     ASSERT_EQ(run("file " + path("four.csv") + "\nclick BUTTON1\nanswer OK\n"), 0) << stderr_text();
     EXPECT_TRUE(has("データファイルを読み込めません")) << trace;
@@ -155,8 +155,8 @@ TEST_F(Transform, CsvRowsAndColumnsAsTheTransformProgramKeepsThem)
     // trailing rows of zeros stay, trailing rows of -999 go.
     put("t.csv", "a,b,\r\n1,2,\r\n3,,\r\n0,0,\r\n0,0,\r\n-999,,\r\n,,\r\n");
     ASSERT_EQ(run("file " + path("t.csv") + "\n"), 0) << stderr_text();
-    EXPECT_EQ(lines("kovatemp.tmp"), (Lines{" 2 ", "a", "b", " 4 ", path("t")}));
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "3", "0", "0", "2", "-999", "0", "0"}));
+    EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 2 ", "a", "b", " 4 ", path("t")}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1", "3", "0", "0", "2", "-999", "0", "0"}));
 }
 
 TEST_F(Transform, FileNameWarnings)
@@ -172,5 +172,5 @@ TEST_F(Transform, FileNameWarnings)
         << trace;
     EXPECT_EQ(count("msgbox"), 2u) << trace;
     // The warnings change nothing: the data set is handed over.
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"1", "2"}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1", "2"}));
 }

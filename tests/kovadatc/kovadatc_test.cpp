@@ -23,7 +23,7 @@ TEST_F(Transform, ACsvFileIsHandedOverByteForByte)
     put("study1.csv", kStudyCsv);
     ASSERT_EQ(run("file " + path("study1.csv") + "\n"), 0) << stderr_text();
     EXPECT_EQ(work("kovatemp.tmp"), " 3 \r\n" + kStudyHeaderNames + " 3 \r\n" + path("study1") + "\r\n");
-    EXPECT_EQ(lines("kovatemp.dat"), kStudyValues);
+    EXPECT_EQ(work_lines("kovatemp.dat"), kStudyValues);
     // Data control off: no question.
     EXPECT_FALSE(has("数値変換またはサンプル制限")) << trace;
 }
@@ -52,7 +52,7 @@ TEST_F(Transform, TheDataControlQuestion)
         EXPECT_EQ(exists("kovatemp.dat"), c.handed_over) << c.script;
         if (c.handed_over) {
             EXPECT_EQ(work("kovatemp.tmp"), " 3 \r\n" + kStudyHeaderNames + " 3 \r\n" + path("study1") + "\r\n");
-            EXPECT_EQ(lines("kovatemp.dat"), kStudyValues);
+            EXPECT_EQ(work_lines("kovatemp.dat"), kStudyValues);
         } else {
             EXPECT_EQ(count("open-dialog"), 2u) << trace;
             EXPECT_TRUE(no_task_files());
@@ -71,7 +71,7 @@ TEST_F(Transform, OneSampleAndOneVariableEndWithoutAsking)
     put("two.csv", "a\r\n5\r\n6\r\n");
     ASSERT_EQ(run("file " + path("two.csv") + "\nkey n\n"), 0) << stderr_text();
     EXPECT_TRUE(has("数値変換またはサンプル制限を行いますか ?")) << trace;
-    EXPECT_EQ(lines("kovatemp.dat"), (Lines{"5", "6"}));
+    EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"5", "6"}));
 }
 
 TEST_F(Transform, WaysOutWithoutTaskFiles)

@@ -93,7 +93,7 @@ bool Installation::exists(const std::string& name) const { return fs::exists(hom
 
 std::string Installation::work(const std::string& name) const { return read_file(home / name); }
 
-std::vector<std::string> Installation::lines(const std::string& name) const
+std::vector<std::string> Installation::work_lines(const std::string& name) const
 {
     std::vector<std::string> out;
     std::string line;

@@ -54,7 +54,7 @@ public:
     bool exists(const std::string& name) const;
     std::string work(const std::string& name) const;
     // The lines of a work file, without their line ends (CR LF or LF).
-    std::vector<std::string> lines(const std::string& name) const;
+    std::vector<std::string> work_lines(const std::string& name) const;
 
     // Runs a program of the installation folder in the work folder with a
     // script, at a given time, with `env` added and `args` as its one
