@@ -1,0 +1,63 @@
+// End to end: kovatest started from the program menu takes one CSV file
+// through the real data transform program, compares two of its columns and
+// ends in the real result viewer with the comparison's text.
+#include "kovatest_fixture.h"
+
+using namespace kovatest_test;
+
+namespace {
+
+class KovatestRoad : public Kovatest {
+protected:
+    KovatestRoad()
+    {
+        uninstall("kova");
+        uninstall("kovaprin");
+        uninstall("kovadatc");
+        program("kova");
+        program("kovaprin");
+        program("kovadatc");
+        link({"kovawelc.wav", "kovaglas.wav", "kovadrum.wav", "kovagotm.wav", "kovagood.wav", "kovahelp.pdf",
+              "kovahyou.pdf", "kovachis.pdf"});
+        stand_in({"kovastat", "kovachek"});
+    }
+};
+
+}  // namespace
+
+TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
+{
+    put("kova.kvb", " 4 \r\n");
+    put("pair.csv",
+        "a,b\r\n5.1,6.2\r\n4.8,5.9\r\n6.0,7.1\r\n5.5,6.4\r\n5.9,5.8\r\n4.7,6.9\r\n5.2,7.3\r\n6.3,6.0\r\n5.6,5.4\r\n"
+        "6.1,6.6\r\n");
+    const std::string csv = (home / "pair.csv").string();
+    // The menu's two-group item (5), then its first program; kovatest starts
+    // the acquisition, the data program takes the file, whose two
+    // variables it hands over without a choice;
+    // no division, a against b as proposed, no further comparison; the
+    // viewer goes back to the menu, which closes.
+    const std::string script = "kova: mouse double 100 225\nkova: click RADIO1\nkovatest: key ENTER\nkovadatc: file " +
+                               csv +
+                               "\nkovatest: key n\nkovatest: key ENTER\n"
+                               "kovatest: key ENTER\nkovatest: key n\nkovaprin: menu MENU1\nkova: close\n";
+    ASSERT_EQ(Installation::run("kova", script, "2026-02-03 09:05:07"), 0) << stderr_text() << trace;
+    EXPECT_TRUE(has("[kova] chain kovatest.EXE \"\" mode 1\n")) << trace;
+    EXPECT_TRUE(has("[kovatest] start-wait kovadatc.exe \"\" mode 1\n")) << trace;
+    EXPECT_TRUE(before("[kovatest] chain kovaprin.exe", "[kovaprin] start")) << trace;
+    // The viewer shows the result text with the t test block. R, with
+    //   a <- c(5.1, 4.8, 6.0, 5.5, 5.9, 4.7, 5.2, 6.3, 5.6, 6.1)
+    //   b <- c(6.2, 5.9, 7.1, 6.4, 5.8, 6.9, 7.3, 6.0, 5.4, 6.6):
+    //   mean(a) 5.5200, sd(a) 0.5574, mean(b) 6.3600, sd(b) 0.6132;
+    //   var.test(b, a): F 1.2103 on (9, 9), p 0.7808 -> equal variances;
+    //   t.test(a, b, var.equal=TRUE): t -3.206, df 18, p 0.004902;
+    //   t.test(a, b): t -3.206, df 17.84 -> 17, 2*pt(-3.205578, 17) 0.005185.
+    for (const std::string line : {"             平　　均         5.5200        6.3600 ",
+                                   "             標準偏差         0.5574        0.6132 ",
+                                   " [ 対応のないｔ検定 ]",
+                                   "  分散の検定　F( 9 , 9 )= 1.2103    P=0.781 (両側検定)---> 「等分散」",
+                                   "       |   ｔ値   |       -3.206       |       -3.206        |",
+                                   "       |  自由度  |           18       |           17        |",
+                                   "       |  確  率  |      P=0.0049      |      P=0.0052       |"})
+        EXPECT_TRUE(has("[kovaprin]   |" + line + "\n")) << line << trace;
+}
