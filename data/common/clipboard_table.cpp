@@ -8,6 +8,8 @@
 #include "text.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,9 @@ std::vector<std::string> text_lines(std::string_view text)
     return lines;
 }
 
-// The number a field holds, or -999 when it holds none.
+// The number a field holds, or -999 when it holds none. A number beyond the
+// range of a single ("55D573", "1E+39") holds none either: it could be neither
+// stored nor written back to a values file.
 float field_value(const std::string& field)
 {
     size_t i = field.find_first_not_of(' ');
@@ -62,7 +66,14 @@ float field_value(const std::string& field)
     if (field[i] == '-' || field[i] == '+') ++i;
     if (i < field.size() && field[i] == '.') ++i;
     if (i >= field.size() || !digit(field[i])) return kova::kMissing;
-    return static_cast<float>(kova::val(field));
+    double v;
+    try {
+        v = kova::val(field);
+    } catch (const kova::RunTimeError&) {
+        return kova::kMissing;
+    }
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return kova::kMissing;
+    return static_cast<float>(v);
 }
 
 std::vector<std::string> split_fields(const std::string& line, bool blank_separated)

@@ -116,6 +116,9 @@ TEST(TableParse, EachFieldIsTheNumberItHolds)
         // A row longer than the first line drops its extra fields; a blank
         // line is a sample of missing values.
         {"1\t2\t3\n4\t5\t6\t7\n\n", {{1, 2, 3}, {4, 5, 6}, {M, M, M}}},
+        // A number beyond the range of a single holds none; the largest
+        // single still reads.
+        {"55D573\t1E+39\t-3.4E+38\n", {{M, M, -3.4e38f}}},
         // Fields of more than ten missing cells at a line's end.
         {repeat("1\t", 12) + "1\n1\n1\n", {std::vector<float>(13, 1), {1, M, M, M, M, M, M, M, M, M, M, M, M},
                                           {1, M, M, M, M, M, M, M, M, M, M, M, M}}},
