@@ -166,6 +166,9 @@ struct VariableSelection {
     bool next_page_shown = false;
     bool previous_page_shown = false;
     float chosen_count = 0;
+    // A list of the program's own: its heading in place of the settings'
+    // heading and bounds (no bounds shown); nullptr for the settings'.
+    const char* heading = nullptr;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
     int16_t mouse_x = 0, mouse_y = 0;
@@ -235,7 +238,8 @@ void run_data_transform();
 void read_task_files();
 void load_data_set();
 void offer_data_check();
-void set_caption_from_data_file();
+// Gives the caption line it set ("" when the caption writer left none).
+std::string set_caption_from_data_file();
 
 // Variable selection screen.
 [[noreturn]] void select_variables();
@@ -244,6 +248,10 @@ void set_caption_from_data_file();
 [[noreturn]] void selection_key_loop();
 void draw_selection_grid();
 void draw_selection_page();
+// The chosen count against the settings' bounds, then the program's
+// continuation: what the selection does after its marks are counted when
+// the program has no end of its own (or its own end defers to it).
+[[noreturn]] void check_chosen_count();
 void selection_cursor_off();
 void selection_cursor_on();
 void selection_cursor_toggle();

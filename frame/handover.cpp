@@ -137,10 +137,10 @@ void offer_data_check()
     else delete_task_files();
 }
 
-void set_caption_from_data_file()
+std::string set_caption_from_data_file()
 {
     kova::start_program("kovadore.exe", state.data.path, kova::kNormal, true);
-    if (!kova::file_exists(kTaskHeader)) return;
+    if (!kova::file_exists(kTaskHeader)) return {};
     std::string caption;
     bool empty = true;
     {
@@ -151,6 +151,7 @@ void set_caption_from_data_file()
     }
     kova::delete_file(kTaskHeader);
     if (!empty) main_form().set_caption(caption);
+    return caption;
 }
 
 }  // namespace frame

@@ -56,9 +56,13 @@ void draw_selection_screen_step()
     sel().page = 1;
     f.locate(0, 0);
     f.color(1, 14);
-    f.print(std::string(6, ' ') + settings().selection_heading + std::string(10, ' '));
-    f.color(3, 14);
-    f.print(settings().selection_bounds);
+    if (sel().heading) {
+        f.print(std::string(6, ' ') + sel().heading);
+    } else {
+        f.print(std::string(6, ' ') + settings().selection_heading + std::string(10, ' '));
+        f.color(3, 14);
+        f.print(settings().selection_bounds);
+    }
     f.locate(7, 21);
     f.color(2, 14);
     f.print("矢印・数字キーで変更≫ 実行 (Esc)");
@@ -134,6 +138,14 @@ void accept_selection()
     int chosen = static_cast<int>(std::count(sel().marks.begin() + 1, sel().marks.end(), int16_t{1}));
     sel().chosen_count = static_cast<float>(chosen);
     if (hooks().accept_selection) transfer(hooks().accept_selection);
+    check_chosen_count();
+}
+
+}  // namespace
+
+void check_chosen_count()
+{
+    const int chosen = static_cast<int>(sel().chosen_count);
     if (chosen == 0) {
         if (settings().empty_choice == EmptyChoice::AskRestart) ask_restart();
         end_program();
@@ -150,6 +162,8 @@ void accept_selection()
     }
     transfer(hooks().after_selection ? hooks().after_selection : reset_main_screen);
 }
+
+namespace {
 
 // A click recorded by the mouse trap: the row under it toggles.
 void act_on_click()

@@ -112,8 +112,8 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
         }
     }
     frame::hide_buttons_3_2_1();
-    f.locate(settings.help_column, prompt_row + settings.help_row_offset);
-    f.print(std::string(43, ' '));
+    f.locate(settings.erase_column, prompt_row + settings.help_row_offset);
+    f.print(std::string(static_cast<size_t>(settings.erase_width), ' '));
     f.locate(0, prompt_row + 1);
     return entry.current;
 }

@@ -21,6 +21,9 @@ struct NumberEntrySettings {
     const char* help_text = "矢印・数字キーで変更 ≫実行 (Enter)";
     int help_color = 6;
     int background = 14;  // the text background of the screen
+    // Blanked on the help line's row when a number is accepted.
+    int erase_column = 35;
+    int erase_width = 43;
 };
 
 struct NumberEntry {

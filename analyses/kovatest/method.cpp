@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "one_based.h"
+#include "p_values.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,27 +21,11 @@ int16_t count(const Column& values) { return static_cast<int16_t>(values.size())
 
 }  // namespace
 
-double t_p_value(float t_value, float t_df)
-{
-    double p = 0;
-    kova_dll::tval(t_value, t_df, p);
-    return p;
-}
+double t_p_value(float t_value, float t_df) { return analyses::t_test_p(t_value, t_df); }
 
-double f_p_value(float f_ratio, float f_df1, float f_df2)
-{
-    if (f_df1 == 1) return t_p_value(std::sqrt(f_ratio), f_df2);
-    double p = 0;
-    kova_dll::fval(f_ratio, f_df1, f_df2, p);
-    return p;
-}
+double f_p_value(float f_ratio, float f_df1, float f_df2) { return analyses::f_test_p(f_ratio, f_df1, f_df2); }
 
-double chi_square_p_value(float chi_value, float chi_df)
-{
-    double p = 0;
-    kova_dll::cval(chi_value, chi_df, p);
-    return p;
-}
+double chi_square_p_value(float chi_value, float chi_df) { return analyses::chi_square_p(chi_value, chi_df); }
 
 double normal_p_value(float z_shown) { return chi_square_p_value(z_shown * z_shown, 1); }
 

@@ -76,4 +76,10 @@ std::string base_name(std::string_view path)
     return std::string(path.substr(0, path.size() < 4 ? 0 : path.size() - 4));
 }
 
+std::string name_without_folders(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 }  // namespace kova::data

@@ -42,4 +42,7 @@ bool is_data_file(const std::string& path);
 // The path without its four-byte extension (".doc", ".csv", ".dat").
 std::string base_name(std::string_view path);
 
+// The file's name without its folders: the part after the last "/" or "\".
+std::string name_without_folders(std::string_view path);
+
 }  // namespace kova::data

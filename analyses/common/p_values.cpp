@@ -1,0 +1,38 @@
+#include "p_values.h"
+
+#include "kova_dll.h"
+
+#include <cmath>
+
+namespace analyses {
+
+double chi_square_p(float chi, float df)
+{
+    double p = 0;
+    kova_dll::cval(chi, df, p);
+    return p;
+}
+
+double f_test_p(float f, float df1, float df2)
+{
+    if (df1 == 1) return t_test_p(std::sqrt(f), df2);
+    double p = 0;
+    kova_dll::fval(f, df1, df2, p);
+    return p;
+}
+
+double t_test_p(float t, float df)
+{
+    double p = 0;
+    kova_dll::tval(t, df, p);
+    return p;
+}
+
+double f_quantile(float probability, float df1, float df2)
+{
+    double f = 0;
+    kova_dll::pval(probability, df1, df2, f);
+    return f;
+}
+
+}  // namespace analyses

@@ -1,0 +1,18 @@
+// P values in percent of the common test statistics, and the F quantile,
+// through the distribution routines of kova_dll. Each result is cleared
+// before its routine fills it.
+#pragma once
+
+namespace analyses {
+
+// The upper-tail chi-square probability of `chi` with `df` degrees of freedom.
+double chi_square_p(float chi, float df);
+// The upper-tail F probability with df1 and df2 degrees of freedom; with
+// df1 = 1 the two-sided t probability of the square root of F with df2.
+double f_test_p(float f, float df1, float df2);
+// The two-sided t probability of `t` with `df` degrees of freedom.
+double t_test_p(float t, float df);
+// The F value whose upper-tail probability is `probability` (a fraction).
+double f_quantile(float probability, float df1, float df2);
+
+}  // namespace analyses

@@ -1,0 +1,25 @@
+// P values in percent and F quantiles against R.
+#include "p_values.h"
+
+#include <gtest/gtest.h>
+
+using namespace analyses;
+
+TEST(PValues, AgainstR)
+{
+    // 200*pt(-3, 10): an F of 9 on (1, 10) is a t of 3 on 10.
+    EXPECT_NEAR(t_test_p(3, 10), 1.33436550225696, 1e-6);
+    EXPECT_NEAR(t_test_p(-3, 10), 1.33436550225696, 1e-6);
+    EXPECT_NEAR(f_test_p(9, 1, 10), 1.33436550225696, 1e-6);
+    // 100*pf(3.5, 3, 12, lower.tail=FALSE)
+    EXPECT_NEAR(f_test_p(3.5f, 3, 12), 4.96405379798868, 1e-5);
+    // 100*pchisq(c(3.8399999141693115, 10, 2.5), c(1, 4, 3), lower.tail=FALSE)
+    // (3.84 as a single); the routine's series is good to about 1e-5 relative.
+    EXPECT_NEAR(chi_square_p(3.84f, 1), 5.0043523810484, 1e-4);
+    EXPECT_NEAR(chi_square_p(10, 4), 4.04276819945128, 1e-4);
+    EXPECT_NEAR(chi_square_p(2.5f, 3), 47.5291083343021, 1e-4);
+    // qf(c(0.95, 0.99, 0.999), c(2, 3, 4), c(10, 12, 20))
+    EXPECT_NEAR(f_quantile(0.05f, 2, 10), 4.10282101513040, 1e-5);
+    EXPECT_NEAR(f_quantile(0.01f, 3, 12), 5.95254468154587, 1e-5);
+    EXPECT_NEAR(f_quantile(0.001f, 4, 20), 7.09603406732251, 1e-5);
+}

@@ -1,0 +1,98 @@
+#include "tables.h"
+
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovaakim.h"
+#include "mask.h"
+#include "p_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovapair {
+
+const char* t_cell_mask(float t)
+{
+    const float a = std::fabs(t);
+    if (a > 1000) return "#######";
+    if (a > 100) return "#####.#";
+    if (a > 10) return "####.##";
+    return "###.###";
+}
+
+Lines t_matrix_lines(const PairMatrix& pair, int k)
+{
+    std::string heading = "   ";
+    for (int j = 1; j <= k; ++j) heading += kova::format_using("  ###  ", j);
+    Lines lines{heading};
+    for (int r = 1; r <= k; ++r) {
+        std::string line = kova::format_using("## ", r);
+        for (int c = 1; c <= r; ++c) line += kova::format_using(t_cell_mask(pair(r, c)), pair(r, c));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string p_cell(float p)
+{
+    std::string digits = frame::p_value_digits(p);
+    if (digits[0] == '=') digits[0] = ' ';
+    return digits;
+}
+
+Lines p_matrix_lines(const PairMatrix& pair, int k)
+{
+    std::string heading = "   ";
+    for (int j = 1; j <= k; ++j) heading += kova::format_using("   ##  ", j);
+    Lines lines{heading};
+    for (int r = 1; r <= k; ++r) {
+        std::string line = kova::format_using("## ", r);
+        for (int c = 1; c <= r; ++c) line += p_cell(pair(r, c));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+float chi_square_p(float chi, float df) { return static_cast<float>(analyses::chi_square_p(chi, df)); }
+float f_test_p(float f, float df1, float df2) { return static_cast<float>(analyses::f_test_p(f, df1, df2)); }
+float t_test_p(float t, float df) { return static_cast<float>(analyses::t_test_p(t, df)); }
+double f_quantile(float probability, float df1, float df2) { return analyses::f_quantile(probability, df1, df2); }
+
+std::string min_max_mask(float x)
+{
+    char mask[9] = {};
+    kovaakim::aki4(x, 8, mask);
+    return "#" + std::string(mask, 8) + " ";
+}
+
+std::string typed_column_mask(int16_t n, float* column)
+{
+    float decimals = 0;
+    kova_dll::keta(n, column, decimals);
+    if (decimals == 0) return "#########";
+    if (decimals == 1) return "#######.#";
+    if (decimals == 2) return "######.##";
+    return "#####.###";
+}
+
+Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks)
+{
+    Lines lines;
+    for (int first = 1; first <= k; first += 11) {
+        const int last = std::min(first + 10, k);
+        std::string heading = " No.";
+        for (int j = first; j <= last; ++j) heading += kova::format_using("   ######", j);
+        lines.push_back(heading);
+        lines.push_back(std::string(static_cast<size_t>((last - first + 1) * 9 + 5), '-'));
+        for (int i = 1; i <= n; ++i) {
+            std::string line = kova::format_using("####", i);
+            for (int j = first; j <= last; ++j)
+                line += kova::format_using(masks[static_cast<size_t>(j - 1)], matrix(i, j));
+            lines.push_back(line);
+        }
+        lines.push_back("");
+    }
+    return lines;
+}
+
+}  // namespace kovapair

@@ -1,0 +1,44 @@
+// The tables that kovapair writes into its result text: the t and P tables
+// of the pairs of groups, the masks of the basic statistics, and the
+// listing of typed data.
+#pragma once
+
+#include "arrays.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovapair {
+
+using Lines = std::vector<std::string>;
+// k by k singles from 1: element (r, c) belongs to the groups r and c.
+using PairMatrix = kova::Mat<float>;
+
+// The mask of a t value by its magnitude: every cell 7 characters wide.
+const char* t_cell_mask(float t);
+// The t table: the lower triangle with the diagonal, under the group numbers.
+Lines t_matrix_lines(const PairMatrix& pair, int k);
+// A P value in percent as a cell of the P table: "<0.0001", " 1.0000", or a
+// blank, "0." and four digits.
+std::string p_cell(float p);
+Lines p_matrix_lines(const PairMatrix& pair, int k);
+
+// P values as the analyses hold them: singles, in percent.
+float chi_square_p(float chi, float df);
+float f_test_p(float f, float df1, float df2);
+float t_test_p(float t, float df);
+double f_quantile(float probability, float df1, float df2);
+
+// The 10-character mask of a minimum or maximum: "#", the mask that aki4
+// chooses by the value's magnitude, a blank.
+std::string min_max_mask(float x);
+
+// The listing mask of a typed column by the decimals its values need (keta):
+// 9 characters, 0 to 3 decimals. `column` is the column's element 0.
+std::string typed_column_mask(int16_t n, float* column);
+// The listing of typed data (rows 1..n, columns 1..k of `matrix`) in blocks
+// of at most 11 columns, each closed by an empty line.
+Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks);
+
+}  // namespace kovapair

@@ -1,0 +1,94 @@
+// kovapair's tables: the t and P cells and tables, the masks of the basic
+// statistics and of typed columns, the listing of typed data.
+#include "tables.h"
+
+#include "mask.h"
+
+#include <gtest/gtest.h>
+
+using namespace kovapair;
+
+TEST(KovapairTables, TCellsByMagnitude)
+{
+    const struct {
+        float t;
+        const char* text;
+    } cases[] = {{-2.5f, " -2.500"}, {15.25f, "  15.25"}, {150.26f, "  150.3"}, {1500.4f, "   1500"},
+                 {1000, " 1000.0"},  {0, "  0.000"}};
+    for (const auto& c : cases) EXPECT_EQ(kova::format_using(t_cell_mask(c.t), c.t), c.text) << c.t;
+    EXPECT_STREQ(t_cell_mask(1000), "#####.#");
+}
+
+TEST(KovapairTables, PCells)
+{
+    const struct {
+        float p;
+        const char* text;
+    } cases[] = {{0.005f, "<0.0001"}, {99.999f, " 1.0000"}, {3.21f, " 0.0321"}, {0.456f, " 0.0046"}, {50, " 0.5000"}};
+    for (const auto& c : cases) EXPECT_EQ(p_cell(c.p), c.text) << c.p;
+}
+
+TEST(KovapairTables, LowerTriangles)
+{
+    PairMatrix pair(3, 3);
+    pair(2, 1) = pair(1, 2) = -2.5f;
+    pair(3, 1) = pair(1, 3) = 15.25f;
+    pair(3, 2) = pair(2, 3) = 1500.4f;
+    EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"       1      2      3  ", " 1   0.000", " 2  -2.500  0.000",
+                                              " 3   15.25   1500  0.000"}));
+    for (int i = 1; i <= 3; ++i) pair(i, i) = 99.999f;
+    pair(2, 1) = 3.21f;
+    pair(3, 1) = 0.005f;
+    pair(3, 2) = 50;
+    EXPECT_EQ(p_matrix_lines(pair, 3), (Lines{"       1      2      3  ", " 1  1.0000", " 2  0.0321 1.0000",
+                                              " 3 <0.0001 0.5000 1.0000"}));
+}
+
+TEST(KovapairTables, MinMaxMasks)
+{
+    EXPECT_EQ(kova::format_using(min_max_mask(0.125f), 0.125), "    0.125 ");
+    EXPECT_EQ(kova::format_using(min_max_mask(2.5f), 2.5), "      2.5 ");
+    EXPECT_EQ(kova::format_using(min_max_mask(123456), 123456), "   123456 ");
+    EXPECT_EQ(kova::format_using(min_max_mask(7), 7), "        7 ");
+}
+
+TEST(KovapairTables, TypedColumnMasks)
+{
+    const struct {
+        std::vector<float> values;
+        const char* mask;
+    } cases[] = {{{0, 3, 12, -5}, "#########"},
+                 {{1.5f, 2.25f, 3}, "######.##"},
+                 {{0.125f, 1}, "#####.###"},
+                 {{0.5f, 7}, "#######.#"},
+                 {{0, -999, 0}, "#########"}};
+    for (const auto& c : cases) {
+        std::vector<float> column{0};
+        column.insert(column.end(), c.values.begin(), c.values.end());
+        EXPECT_EQ(typed_column_mask(static_cast<int16_t>(c.values.size()), column.data()), c.mask);
+    }
+}
+
+TEST(KovapairTables, TypedListingInBlocksOfEleven)
+{
+    for (const int k : {3, 11, 12}) {
+        kova::Mat<float> m(4, k + 2);
+        for (int j = 1; j <= k; ++j) m(1, j) = static_cast<float>(j);
+        m(2, 1) = -999;
+        const Lines lines = typed_data_listing(m, 2, k, std::vector<std::string>(static_cast<size_t>(k), "#########"));
+        const int blocks = k > 11 ? 2 : 1;
+        ASSERT_EQ(lines.size(), static_cast<size_t>(blocks * 5)) << k;
+        EXPECT_EQ(lines[1], std::string(static_cast<size_t>(std::min(k, 11) * 9 + 5), '-'));
+        EXPECT_EQ(lines[3].substr(0, 13), "   2     -999");
+        EXPECT_EQ(lines[4], "");
+        if (k == 3) {
+            EXPECT_EQ(lines[0], " No.        1        2        3");
+            EXPECT_EQ(lines[2], "   1        1        2        3");
+        }
+        if (k == 12) {
+            EXPECT_EQ(lines[5], " No.       12");
+            EXPECT_EQ(lines[6], std::string(14, '-'));
+            EXPECT_EQ(lines[7], "   1       12");
+        }
+    }
+}
