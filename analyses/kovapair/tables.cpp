@@ -20,18 +20,28 @@ const char* t_cell_mask(float t)
     return "###.###";
 }
 
-Lines t_matrix_lines(const PairMatrix& pair, int k)
+namespace {
+
+// The lower triangle with the diagonal: a heading of the group numbers, then
+// row r with its cells 1..r.
+Lines triangle_lines(const PairMatrix& pair, int k, const char* number_mask, std::string (*cell)(float))
 {
     std::string heading = "   ";
-    for (int j = 1; j <= k; ++j) heading += kova::format_using("  ###  ", j);
+    for (int j = 1; j <= k; ++j) heading += kova::format_using(number_mask, j);
     Lines lines{heading};
     for (int r = 1; r <= k; ++r) {
         std::string line = kova::format_using("## ", r);
-        for (int c = 1; c <= r; ++c) line += kova::format_using(t_cell_mask(pair(r, c)), pair(r, c));
+        for (int c = 1; c <= r; ++c) line += cell(pair(r, c));
         lines.push_back(line);
     }
     return lines;
 }
+
+std::string t_cell(float t) { return kova::format_using(t_cell_mask(t), t); }
+
+}  // namespace
+
+Lines t_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, "  ###  ", t_cell); }
 
 std::string p_cell(float p)
 {
@@ -40,18 +50,7 @@ std::string p_cell(float p)
     return digits;
 }
 
-Lines p_matrix_lines(const PairMatrix& pair, int k)
-{
-    std::string heading = "   ";
-    for (int j = 1; j <= k; ++j) heading += kova::format_using("   ##  ", j);
-    Lines lines{heading};
-    for (int r = 1; r <= k; ++r) {
-        std::string line = kova::format_using("## ", r);
-        for (int c = 1; c <= r; ++c) line += p_cell(pair(r, c));
-        lines.push_back(line);
-    }
-    return lines;
-}
+Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, "   ##  ", p_cell); }
 
 float chi_square_p(float chi, float df) { return static_cast<float>(analyses::chi_square_p(chi, df)); }
 float f_test_p(float f, float df1, float df2) { return static_cast<float>(analyses::f_test_p(f, df1, df2)); }
