@@ -88,7 +88,9 @@ TEST_F(Kovapair, RepeatedMeasurementsHandOff)
         EXPECT_TRUE(has("chain kovamltc.exe")) << trace;
         EXPECT_FALSE(has("kovadatc")) << trace;
         EXPECT_EQ(exists("kova.kvb"), code_file);
-        if (code_file) EXPECT_EQ(work("kova.kvb"), " 18 \r\n");
+        if (code_file) {
+            EXPECT_EQ(work("kova.kvb"), " 18 \r\n");
+        }
     }
     // Without the program the run ends through the program end.
     uninstall("kovamltc");
