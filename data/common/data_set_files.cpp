@@ -218,7 +218,8 @@ DataFileResult write_sample_lines(const std::string& path, const std::optional<s
     return {};
 }
 
-DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d)
+DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d,
+                                    const std::optional<std::string>& tag_line)
 {
     for (const std::string& path : {header, values})
         if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
@@ -229,6 +230,7 @@ DataFileResult write_data_set_files(const std::string& header, const std::string
         for (size_t i = 0; i < static_cast<size_t>(d.variables); ++i)
             head.write_line(header_name_line(i < d.names.size() ? d.names[i] : std::string()));
         head.write_line(print_form(static_cast<int>(d.samples)));
+        if (tag_line) head.write_line(*tag_line);
         head.flush();
     } catch (const RunTimeError& e) {
         head.abandon();
@@ -253,14 +255,14 @@ DataFileResult write_data_set(const std::string& base, const DataSet& d)
     return write_data_set_files(base + ".doc", base + ".txt", d);
 }
 
-DataFileResult write_working_copy(const DataSet& d)
+DataFileResult write_working_copy(const DataSet& d, const std::optional<std::string>& tag_line)
 {
     try {
         delete_if_exists("kvtempo.tmp");
     } catch (const RunTimeError& e) {
         return failure(DataFileError::cannot_replace, "kvtempo.tmp", e.number());
     }
-    return write_data_set_files("kvtempo.doc", "kvtempo.txt", d);
+    return write_data_set_files("kvtempo.doc", "kvtempo.txt", d, tag_line);
 }
 
 DataFileResult read_working_copy(DataSet& d)

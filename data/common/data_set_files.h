@@ -40,15 +40,17 @@ std::string header_name_line(const std::string& name);
 // file and the header the old header. A failure leaves the old files as
 // they were and no temporary file. Errors: cannot_replace (an old file is
 // there and its folder may not be written, or a folder stands in its
-// place), write_failed.
-DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d);
+// place), write_failed. A `tag_line` (the working copy's tag) follows the
+// sample count in the header.
+DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d,
+                                    const std::optional<std::string>& tag_line = std::nullopt);
 
 // base + ".doc" and base + ".txt".
 DataFileResult write_data_set(const std::string& base, const DataSet& d);
 
 // The working copy in the work folder: a leftover kvtempo.tmp is deleted,
 // then kvtempo.doc and kvtempo.txt are written as a pair.
-DataFileResult write_working_copy(const DataSet& d);
+DataFileResult write_working_copy(const DataSet& d, const std::optional<std::string>& tag_line = std::nullopt);
 // Reads the working copy back (the caller checks that both files exist).
 DataFileResult read_working_copy(DataSet& d);
 

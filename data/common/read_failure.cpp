@@ -1,5 +1,6 @@
 #include "read_failure.h"
 
+#include "number_text.h"
 #include "runtime_error.h"
 
 namespace kova::data {
@@ -29,6 +30,11 @@ std::string read_failure_reason(const DataFileResult& result)
 std::string read_failure_text(const std::string& path, const std::string& reason)
 {
     return "データファイルを読み込めません\n" + path + "\n" + reason;
+}
+
+std::string run_time_error_text(int number)
+{
+    return "エラーが発生しました (" + number_digits(static_cast<float>(number)) + ": " + error_text(number) + ")";
 }
 
 }  // namespace kova::data

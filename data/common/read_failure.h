@@ -15,4 +15,8 @@ std::string read_failure_reason(const DataFileResult& result);
 // "データファイルを読み込めません", the file and the reason, one a line.
 std::string read_failure_text(const std::string& path, const std::string& reason);
 
+// "エラーが発生しました" with the run time's error number and text: the box
+// of a run-time error that ends a data program.
+std::string run_time_error_text(int number);
+
 }  // namespace kova::data

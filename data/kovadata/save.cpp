@@ -13,6 +13,7 @@
 #include "forms.h"
 #include "last_folder.h"
 #include "number_text.h"
+#include "read_failure.h"
 #include "runtime_error.h"
 
 #include <filesystem>
@@ -166,8 +167,7 @@ void on_editor_error(int number)
 {
     try {
         main_form().set_pointer(kova::Pointer::Normal);
-        message("エラーが発生しました (" + kova::number_digits(static_cast<float>(number)) + ": " +
-                    kova::error_text(number) + ")\n一時ファイル (kvtempo.doc, kvtempo.txt) は残してあります",
+        message(data::run_time_error_text(number) + "\n一時ファイル (kvtempo.doc, kvtempo.txt) は残してあります",
                 kova::Buttons::Ok, kova::Icon::Stop);
         key_help_text();
     } catch (const kova::RunTimeError&) {

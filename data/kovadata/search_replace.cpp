@@ -7,6 +7,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "sheet.h"
+#include "value_replacement.h"
 
 #include <string>
 #include <vector>
@@ -16,17 +17,8 @@ namespace kovadata {
 namespace {
 
 namespace data = kova::data;
-using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-// A line typed at a place of the prompt lines, as a single.
-float read_value_at(int column, int row)
-{
-    kova::Form& f = main_form();
-    f.locate(column, row);
-    return static_cast<float>(kova::val(f.line_input(" ")));
-}
 
 }  // namespace
 
@@ -68,29 +60,8 @@ Outcome search_value()
 
 Outcome replace_value()
 {
-    data::Sheet& s = state.sheet;
-    kova::Form& f = main_form();
-    f.set_pointer(kova::Pointer::Hourglass);
-    f.color(0, 14, 4);
-    print_at(29, 22, std::string(34, ' '));
-    print_at(8, 21, "置換変数No＝                (解除は数値に-9999を入力)");
-    print_at(21, 21, kova::format_using(" #####", s.current_variable));
-    f.color(2, 14, 4);
-    print_at(29, 22, "元の数値＝                        ");
-    f.set_pointer(kova::Pointer::Normal);
-    const float a = read_value_at(39, 22);
-    if (a != -9999) {
-        f.color(1, 14, 4);
-        print_at(29, 22, "置換後の値＝          ");
-        f.color(2, 14, 4);
-        f.print(kova::format_using("(######.###)", a));
-        f.color(1, 14, 4);
-        const float b = read_value_at(41, 22);
-        f.color(0, 14, 4);
-        f.set_pointer(kova::Pointer::Hourglass);
-        if (b != -9999) kovapask::kent(state.data.samples, a, b, state.data.column(s.current_variable));
-    }
-    data::return_to_sheet_home(s);
+    data::replace_value_in_variable(state.data, state.sheet.current_variable);
+    data::return_to_sheet_home(state.sheet);
     return std::nullopt;
 }
 

@@ -7,8 +7,10 @@
 #include "forms.h"
 #include "number_text.h"
 #include "sheet.h"
+#include "sheet_border.h"
 #include "text.h"
 
+#include <optional>
 #include <string>
 
 namespace kovadata {
@@ -21,27 +23,6 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 const std::string kKeyRight(1, char(28)), kKeyLeft(1, char(29)), kKeyUp(1, char(30)), kKeyDown(1, char(31));
 
-// A border button: its step command and its key.
-struct Border {
-    bool header;  // the header row (else the sample column)
-    int place;    // column of the header row, row of the sample column
-    const char* step;  // "a", "b", "c": the page-step label
-    const std::string* key;
-};
-
-const Border kBorders[] = {
-    {true, 8, "STEP2", &kKeyRight},   {true, 2, "STEP2", &kKeyLeft},   {true, 7, "STEP5", &kKeyRight},
-    {true, 6, "c", &kKeyRight},       {true, 4, "c", &kKeyLeft},       {true, 3, "STEP5", &kKeyLeft},
-    {false, 2, "STEP4", &kKeyUp},     {false, 18, "STEP4", &kKeyDown}, {false, 3, "STEP10", &kKeyUp},
-    {false, 17, "STEP10", &kKeyDown}, {false, 4, "a", &kKeyUp},        {false, 16, "a", &kKeyDown},
-    {false, 5, "b", &kKeyUp},         {false, 15, "b", &kKeyDown},
-};
-
-const std::string& label_of(const data::Sheet& s, char which)
-{
-    return which == 'a' ? s.step_a : which == 'b' ? s.step_b : s.step_c;
-}
-
 Outcome sheet_left_click(int x, int y)
 {
     data::Sheet& s = state.sheet;
@@ -49,14 +30,10 @@ Outcome sheet_left_click(int x, int y)
     f.set_pointer(kova::Pointer::Hourglass);
     const int row = y / 18, column = (x + 9) / 64;
     const bool header = row == 0 && column >= 1, sample_column = column == 0 && row >= 1 && row <= 19;
-    for (const Border& b : kBorders) {
-        if (!(b.header ? header && column == b.place : sample_column && row == b.place)) continue;
-        std::string step = b.step;
-        if (step.size() == 1) step = label_of(s, step[0]);
-        if (step.empty()) break;
+    if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
         data::draw_current_cell_value(s);
-        s.entry_buffer = step;
-        return process_sheet_key(*b.key);
+        s.entry_buffer = b->step;
+        return process_sheet_key(std::string(1, static_cast<char>(b->move)));
     }
     if (row == 0 && column == 0) {
         data::redraw_sheet_home(s);

@@ -11,8 +11,8 @@
 #include "sheet.h"
 #include "statistics_window.h"
 #include "text.h"
+#include "variable_move.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -24,18 +24,6 @@ namespace data = kova::data;
 using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
-
-// The old variable whose name and values go to new position i when
-// variable c moves to position p.
-int move_source(int i, int c, int p)
-{
-    if (p < c) {
-        if (i < p || i > c) return i;
-        return i == p ? c : i - 1;
-    }
-    if (i < c || i > p) return i;
-    return i == p ? c : i + 1;
-}
 
 // The confirmation of a deletion: the hint, the label and number on row
 // 21, the highlighted cells drawn by `highlight`, BUTTON2 "削 除" and
@@ -80,40 +68,13 @@ bool confirm_deletion(const std::string& hint, const std::string& label, int16_t
 
 Outcome move_variable()
 {
-    kova::Form& f = main_form();
-    data::Sheet& s = state.sheet;
-    const int c = s.current_variable, n = state.data.variables;
-    f.set_pointer(kova::Pointer::Hourglass);
-    f.color(7, 14);
-    print_at(29, 22, std::string(34, ' '));
-    f.color(0, 14);
-    print_at(8, 21, "置換変数No＝                (解除は数値に-9999を入力)");
-    f.color(7, 14);
-    print_at(21, 21, kova::format_using(" #####", c));
-    f.color(2, 14);
-    print_at(29, 22, "移動する新位置の番号＝            ");
-    f.set_pointer(kova::Pointer::Normal);
-    f.locate(51, 22);
-    const float p = static_cast<float>(kova::val(f.line_input(" ")));
-    // A position with a fraction is refused like one out of range.
-    if (p < 1 || p > n || p == c || p != std::floor(p)) {
+    const int16_t to = data::ask_move_position(state.sheet.current_variable, state.data.variables);
+    if (to == 0) {
         data::prompt_value();
         enable_sheet_menus();
         return std::nullopt;
     }
-    const int to = static_cast<int>(p), samples = state.data.samples;
-    data::DataSet rebuilt;
-    rebuilt.variables = state.data.variables;
-    rebuilt.samples = state.data.samples;
-    rebuilt.allocate(0);
-    rebuilt.names.resize(static_cast<size_t>(n));
-    rebuilt.path = state.data.path;
-    for (int i = 1; i <= n; ++i) {
-        const int from = move_source(i, c, to);
-        rebuilt.names[static_cast<size_t>(i - 1)] = state.data.names[static_cast<size_t>(from - 1)];
-        kovasexi::move(samples, state.data.column(from), rebuilt.column(i));
-    }
-    data::take_buffer_as_data_set(state.data, rebuilt);
+    data::move_variable(state.data, state.sheet.current_variable, to);
     state.sheet_layout_ready = 0;
     return Step::Sheet;
 }

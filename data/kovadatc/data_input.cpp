@@ -91,8 +91,10 @@ void run_transform(Step step)
             case Step::OpenDialog: step = choose_data_file(); break;
             case Step::Checks: step = checks_after_loading(); break;
             case Step::NameCheck: step = check_names(); break;
+            case Step::Sheet: step = enter_sheet(); break;
             }
         } catch (const kova::RunTimeError& e) {
+            if (step == Step::Sheet) sheet_error_stop(e.number());
             if (step == Step::OpenDialog) end_with_read_failure(state.data_path, kova::error_text(e.number()));
             end_with_normal_pointer();
         }
@@ -102,6 +104,7 @@ void run_transform(Step step)
 Step clipboard_step()
 {
     state.sheet_menus_set = false;
+    disable_sheet_menus();
     state.hand_over_requested = false;
     clear_screen_with_picture();
     // Without kova.kvb nothing is offered: the empty data set goes to the

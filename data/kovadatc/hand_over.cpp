@@ -104,10 +104,9 @@ Step checks_after_loading()
     if (d.variables < 1 || d.samples < 1) end_with_normal_pointer();
     if (state.names_state == 1) {
         if (!all_names_hold_var()) return Step::NameCheck;
-        // Names made by the program: the sheet would open here; until it is
-        // part of the program the data set is handed over.
+        // Names made by the program: the sheet opens at once.
         state.names_state = 0;
-        hand_over();
+        return Step::Sheet;
     }
     if (state.printer.data_control != "1") hand_over();
     if (d.samples < 2 && d.variables < 2) end_with_normal_pointer();
@@ -115,9 +114,9 @@ Step checks_after_loading()
     data::dialog.question_text = "数値変換またはサンプル制限を行いますか ?";
     data::editor_ask_yes_no_cancel();
     if (data::dialog.editor_reply == "s") return start_again();
-    // "y" opens the sheet; until the sheet is part of the program it hands
-    // over as "n" does.
-    hand_over();
+    if (data::dialog.editor_reply == "n") hand_over();
+    main_form().color(0, 14);
+    return Step::Sheet;
 }
 
 Step check_names()
@@ -127,7 +126,10 @@ Step check_names()
     bool kept = data::run_name_check_screen(d, state.codes.arrow_command);
     kova::Form& f = main_form();
     if (kept) {
-        if (samples >= 5) hand_over();
+        if (samples >= 5) {
+            f.color(0, 14);
+            return Step::Sheet;
+        }
         end_with_read_failure(state.data_path, "サンプル数が5未満のため、変数名を確認したデータは使用できません");
     }
     state.names_state = 5;

@@ -4,16 +4,22 @@
 // Flow: transform_program_entry runs the start-up and the main set-up once,
 // then the loop of steps, in which every step returns the step that follows
 // (the clipboard step, the file choice, the checks after loading, the name
-// check). Every way out ends the process; the caller learns the outcome
-// only from the task files left in the work folder.
+// check, the sheet). Every way out ends the process; the caller learns the
+// outcome only from the task files or the working copy left in the work
+// folder.
 #pragma once
 
 #include "data_set.h"
 #include "dialogs.h"
 #include "program_code.h"
 
+#include "forms.h"
+#include "sheet.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kovadatc {
 
@@ -23,6 +29,17 @@ enum class Step {
     OpenDialog,    // choose_data_file and the reader
     Checks,        // checks_after_loading
     NameCheck,     // the name check screen and its offer
+    Sheet,         // enter_sheet: the sheet set up anew, then its loop
+};
+
+// What a sheet command leads to: nothing (the sheet's loop goes on) or the
+// step that follows.
+using Outcome = std::optional<Step>;
+
+// A mouse button on the sheet, waiting for the loop.
+struct MouseAction {
+    kova::Mouse button = kova::Mouse::Left;
+    int x = 0, y = 0;
 };
 
 // Command codes that the form's handlers store (0: none pending).
@@ -40,6 +57,25 @@ struct Commands {
     int16_t page_command = 0;
     int16_t arrow_command = 0;
     int16_t name_display_request = 0;
+
+    bool operator==(const Commands&) const = default;
+};
+
+// The sheet of the data transform program.
+struct SheetState {
+    kova::data::Sheet sheet;
+    // 0 none, 1 right, 2 left, 3 up, 4 down: the page moves of the right
+    // button and of the page items.
+    int16_t page_direction = 0;
+    bool name_display_item_on = false;  // MENU110 enabled
+    bool traps_armed = false;
+    std::optional<MouseAction> mouse_action;
+    // Per variable, recorded when the data set comes into the sheet: the
+    // name cut to 34 bytes and the decimals of its print format.
+    std::vector<std::string> variable_load_names;
+    std::vector<int16_t> variable_decimal_places;
+    // The counts of kvtempo.doc as read or last written.
+    int16_t copy_variables = 0, copy_samples = 0;
 };
 
 struct State {
@@ -58,6 +94,7 @@ struct State {
 
     kova::data::DataSet data;
     Commands codes;
+    SheetState sheet;
 };
 
 extern State state;
@@ -87,5 +124,26 @@ void show_data_summary();
 Step checks_after_loading();
 Step check_names();
 [[noreturn]] void write_task_files();
+
+// The sheet (sheet.cpp): set up and drawn, then its polling loop until a
+// command leaves it.
+Step enter_sheet();
+Step sheet_poll_loop();
+void disable_sheet_menus();
+void enable_sheet_menus();
+void start_mouse_traps();
+void stop_mouse_traps();
+void update_page_menu_checks();
+// The key dispatch and the mouse (sheet_keys.cpp).
+Outcome sheet_key_dispatch(const std::string& key);
+void bind_mouse_actions();
+Outcome take_mouse_action();
+// Finishing and saving (finish.cpp).
+Step finish_transform(int16_t command);
+void save_working_values();
+[[noreturn]] void load_working_copy();
+// A run-time error on the sheet: its box, then the end without task files,
+// the working copy left as it was.
+[[noreturn]] void sheet_error_stop(int number);
 
 }  // namespace kovadatc

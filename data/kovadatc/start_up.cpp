@@ -53,21 +53,6 @@ const Item kItems[] = {
     {"MENU14", &Commands::arrow_command, 4},          {"MENU110", &Commands::name_display_request, 1},
 };
 
-// Working-copy mode: the copy that the data input and edit utility left is
-// read; a copy that cannot be read is deleted. The sheet that edits it is
-// not part of this program yet: the program ends, leaving the copy as it
-// was.
-[[noreturn]] void load_working_copy()
-{
-    main_form().set_pointer(kova::Pointer::Hourglass);
-    kova::data::DataSet d;
-    kova::data::DataFileResult r = kova::data::read_working_copy(d);
-    if (!r.ok()) delete_working_copy_and_end();
-    state.data = std::move(d);
-    state.working_copy_mode = true;
-    end_with_normal_pointer();
-}
-
 }  // namespace
 
 void transform_program_entry()
@@ -126,8 +111,9 @@ void transform_main_set_up()
     state.working_copy_mode = false;
     try {
         if (kova::file_exists("kvtempo.doc") && kova::file_exists("kvtempo.txt")) load_working_copy();
-    } catch (const kova::RunTimeError&) {
-        delete_working_copy_and_end();
+    } catch (const kova::RunTimeError& e) {
+        // The working copy is kept: the utility that wrote it finds it again.
+        sheet_error_stop(e.number());
     }
     kova::Form& f = main_form();
     f.color(7, 2);
@@ -139,6 +125,7 @@ void transform_main_set_up()
 void bind_handlers()
 {
     kova::data::bind_button_handlers();
+    bind_mouse_actions();
     for (const Item& item : kItems)
         kova::on_event(std::string(item.control) + "_ON", [item] { state.codes.*item.code = item.value; });
     // OK lets the window close, which ends the program without task files;

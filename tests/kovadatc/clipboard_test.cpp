@@ -101,14 +101,15 @@ TEST_F(Transform, NumbersInTheNamesRowBecomeTheFirstSample)
 {
     put("kova.kvb", " 4 \r\n");
     put("nums.csv", "12,15,18\r\n1,2,3\r\n4,5,6\r\n7,8,9\r\n10,11,12\r\n");
-    ASSERT_EQ(run("file " + path("nums.csv") + "\nclick BUTTON2\nkey y\n"), 0) << stderr_text();
+    // The sheet opens on the names made; N hands the data set over.
+    ASSERT_EQ(run("file " + path("nums.csv") + "\nclick BUTTON2\nkey y\nkey N\n"), 0) << stderr_text();
     EXPECT_TRUE(has("変数名の確認")) << trace;
     EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 3 ", "var 1", "var 2", "var 3", " 5 ", path("nums")}));
     EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"12", "1", "4", "7", "10", "15", "2", "5", "8", "11", "18", "3", "6", "9",
                                             "12"}));
-    // Names kept: handed over with 5 samples or more, not with fewer.
+    // Names kept: the sheet with 5 samples or more, not with fewer.
     put("five.csv", "12,15\r\n1,2\r\n3,4\r\n5,6\r\n7,8\r\n9,10\r\n");
-    ASSERT_EQ(run("file " + path("five.csv") + "\nclick BUTTON1\n"), 0) << stderr_text();
+    ASSERT_EQ(run("file " + path("five.csv") + "\nclick BUTTON1\nkey N\n"), 0) << stderr_text();
     EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 2 ", "12", "15", " 5 ", path("five")}));
     put("four.csv", "12,15\r\n1,2\r\n3,4\r\n5,6\r\n7,8\r\n");
     ASSERT_EQ(run("file " + path("four.csv") + "\nclick BUTTON1\nanswer OK\n"), 0) << stderr_text();

@@ -20,7 +20,8 @@ protected:
     Transform() : Installation(std::string("datc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
         program("kovadatc");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so"});
+        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so",
+              "kovaakim.so", "kova_dll.so", "kovatevi.so", "kovapask.so"});
         stand_in({"kova"});
     }
 

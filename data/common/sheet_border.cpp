@@ -1,0 +1,42 @@
+#include "sheet_border.h"
+
+namespace kova::data {
+
+namespace {
+
+struct Border {
+    bool header;       // the header row (else the sample column)
+    int place;         // column of the header row, row of the sample column
+    const char* step;  // a step command, or "a", "b", "c": the page-step label
+    Move move;
+};
+
+const Border kBorders[] = {
+    {true, 8, "STEP2", Move::Right},   {true, 2, "STEP2", Move::Left},   {true, 7, "STEP5", Move::Right},
+    {true, 6, "c", Move::Right},       {true, 4, "c", Move::Left},       {true, 3, "STEP5", Move::Left},
+    {false, 2, "STEP4", Move::Up},     {false, 18, "STEP4", Move::Down}, {false, 3, "STEP10", Move::Up},
+    {false, 17, "STEP10", Move::Down}, {false, 4, "a", Move::Up},        {false, 16, "a", Move::Down},
+    {false, 5, "b", Move::Up},         {false, 15, "b", Move::Down},
+};
+
+const std::string& label_of(const Sheet& s, char which)
+{
+    return which == 'a' ? s.step_a : which == 'b' ? s.step_b : s.step_c;
+}
+
+}  // namespace
+
+std::optional<BorderStep> border_step(const Sheet& s, int row, int column)
+{
+    const bool header = row == 0 && column >= 1, sample_column = column == 0 && row >= 1 && row <= 19;
+    for (const Border& b : kBorders) {
+        if (!(b.header ? header && column == b.place : sample_column && row == b.place)) continue;
+        std::string step = b.step;
+        if (step.size() == 1) step = label_of(s, step[0]);
+        if (step.empty()) return std::nullopt;
+        return BorderStep{step, b.move};
+    }
+    return std::nullopt;
+}
+
+}  // namespace kova::data

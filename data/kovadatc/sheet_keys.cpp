@@ -1,0 +1,178 @@
+// The key dispatch of the sheet (the keys typed and the keys that the menu
+// items and the mouse put there), the value replacement, and the three
+// mouse buttons: the left one on the border buttons and the cells, the
+// right one's page moves and the middle one's cycle of the page direction.
+#include "kovadatc.h"
+
+#include "forms.h"
+#include "restriction.h"
+#include "sheet.h"
+#include "sheet_border.h"
+#include "statistics_window.h"
+#include "value_replacement.h"
+
+#include <cctype>
+#include <string>
+
+namespace kovadatc {
+
+namespace {
+
+namespace data = kova::data;
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+data::Sheet& sheet() { return state.sheet.sheet; }
+
+std::string key_of(data::Move m) { return std::string(1, static_cast<char>(m)); }
+
+// The plain replacement: until the recoding of few distinct values is part
+// of the program, every variable comes here.
+Outcome replace_values()
+{
+    kova::Form& f = main_form();
+    sheet().entry_buffer.clear();
+    state.codes.replace_request = 0;
+    f.set_pointer(kova::Pointer::Hourglass);
+    data::close_statistics_window();
+    disable_sheet_menus();
+    stop_mouse_traps();
+    f.set_pointer(kova::Pointer::Normal);
+    data::replace_value_in_variable(state.data, sheet().current_variable);
+    data::return_to_sheet_home(sheet());
+    return std::nullopt;
+}
+
+// The restriction by a range of the current variable: the sheet set up
+// anew after a change, else its loop.
+Outcome restrict_samples()
+{
+    if (data::restrict_by_range(state.data, sheet().current_variable)) return Step::Sheet;
+    data::prompt_value();
+    enable_sheet_menus();
+    return std::nullopt;
+}
+
+Outcome left_click(int x, int y)
+{
+    data::Sheet& s = sheet();
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    const int row = y / 18, column = (x + 9) / 64;
+    const int samples = state.data.samples, variables = state.data.variables;
+    if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
+        data::draw_current_cell_value(s);
+        s.entry_buffer = b->step;
+        return sheet_key_dispatch(key_of(b->move));
+    }
+    if (row == 0 && column == 0 && samples >= 20) {
+        data::redraw_sheet_home(s);
+        return std::nullopt;
+    }
+    if (column == 0 && samples >= 20 && (row == 1 || row == 19)) {
+        row == 1 ? data::jump_to_first_sample(s) : data::jump_to_last_sample(s);
+        return std::nullopt;
+    }
+    if (row == 0 && variables >= 9 && (column == 1 || column == 9)) {
+        column == 1 ? data::jump_to_first_variable(s) : data::jump_to_last_variable(s);
+        return std::nullopt;
+    }
+    if (row >= 1 && column >= 1 && data::move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column)))
+        return std::nullopt;
+    f.set_pointer(kova::Pointer::Normal);
+    return std::nullopt;
+}
+
+// A page in the page direction (right when none is set).
+Outcome right_click()
+{
+    data::Sheet& s = sheet();
+    int16_t& d = state.sheet.page_direction;
+    data::draw_current_cell_value(s);
+    if (d < 1 || d > 4) d = 1;
+    const data::Move moves[] = {data::Move::Right, data::Move::Left, data::Move::Up, data::Move::Down};
+    s.entry_buffer = d <= 2 ? "STEP9" : "STEP19";
+    update_page_menu_checks();
+    return sheet_key_dispatch(key_of(moves[d - 1]));
+}
+
+// The page direction cycles right, left, up, down, none.
+void middle_click()
+{
+    sheet().entry_buffer.clear();
+    state.sheet.page_direction = static_cast<int16_t>((state.sheet.page_direction + 1) % 5);
+    update_page_menu_checks();
+}
+
+}  // namespace
+
+Outcome sheet_key_dispatch(const std::string& key)
+{
+    data::Sheet& s = sheet();
+    kova::Form& f = main_form();
+    f.set_pointer(kova::Pointer::Normal);
+    if (key.empty() || key[0] == 27) return std::nullopt;
+    const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key.size() == 1) {
+        switch (k) {
+        case 'C': return replace_values();
+        case 'N': return finish_transform(1);
+        case 'T': delete_working_copy_and_end();
+        case 'X':
+            data::close_statistics_window();
+            stop_mouse_traps();
+            disable_sheet_menus();
+            data::print_at(29, 22, std::string(49, ' '));
+            return restrict_samples();
+        // The statistics, the data editing menu, the removal of missing
+        // values, the renaming, the search and the tests are not part of
+        // the sheet yet: their keys are dropped.
+        case 'B':
+        case 'D':
+        case 'E':
+        case 'H':
+        case 'K':
+        case 'O':
+        case 'U':
+        case 'Z': return std::nullopt;
+        }
+    }
+    if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])) &&
+        s.entry_buffer.find('S') != std::string::npos) {
+        f.set_pointer(kova::Pointer::Hourglass);
+        data::enter_step_digit(s, key);
+        return std::nullopt;
+    }
+    if (key.size() == 1 && k == 'J') {
+        disable_sheet_menus();
+        data::start_jump(s);
+        return std::nullopt;
+    }
+    if (key.size() == 1 && key[0] >= 28 && key[0] <= 31) {
+        stop_mouse_traps();
+        f.set_pointer(kova::Pointer::Hourglass);
+        data::move_cursor(s, static_cast<data::Move>(key[0]));
+        return std::nullopt;
+    }
+    data::enter_typed_key(s, key);
+    return std::nullopt;
+}
+
+void bind_mouse_actions()
+{
+    for (kova::Mouse m : {kova::Mouse::Left, kova::Mouse::Right, kova::Mouse::Middle})
+        kova::on_mouse(m, [m](int x, int y) { state.sheet.mouse_action = MouseAction{m, x, y}; });
+}
+
+Outcome take_mouse_action()
+{
+    const MouseAction a = *state.sheet.mouse_action;
+    state.sheet.mouse_action.reset();
+    switch (a.button) {
+    case kova::Mouse::Left: return left_click(a.x, a.y);
+    case kova::Mouse::Right: return right_click();
+    case kova::Mouse::Middle: middle_click(); return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace kovadatc
