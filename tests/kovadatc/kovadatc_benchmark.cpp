@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ int main()
 {
     kova_test::Installation inst("kovadatc_benchmark");
     inst.program("kovadatc");
-    inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so"});
+    inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so",
+               "kovaakim.so", "kova_dll.so", "kovatevi.so", "kovapask.so"});
     inst.stand_in({"kova"});
     inst.put("kova.kvb", " 4 \r\n");
     double base = run(inst, "file-cancel\n");
@@ -113,5 +115,22 @@ int main()
                     load.what, s, back, right ? "" : " -- the values read back differ");
     }
     std::printf("(program start and end alone: %.2f s)\n", base);
+
+    // The working copy: the sheet opens on it at once.
+    const std::string header = inst.work("big.doc");
+    auto put_copy = [&] {
+        inst.put("kvtempo.doc", header + "Q\r\n");
+        std::filesystem::copy_file(inst.home / "big.txt", inst.home / "kvtempo.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    put_copy();
+    const double open = run(inst, "menu MENU023\n") - base;
+    std::printf("sheet opened on a working copy of 32000 x 999: %.2f s\n", open);
+    std::string pages;
+    for (int i = 0; i < 20; ++i) pages += "menu MENU094\n";
+    std::printf("page redraw: %.4f s\n", (run(inst, pages + "menu MENU023\n") - base - open) / 20);
+    std::printf("temporary save: %.2f s\n", run(inst, "menu MENU024\nmenu MENU023\n") - base - open);
+    put_copy();
+    std::printf("working copy rewritten (変換終了): %.2f s\n", run(inst, "menu MENU021\n") - base - open);
     return all_right ? 0 : 1;
 }
