@@ -241,3 +241,27 @@ TEST_F(Sheet, FileCancelOffersTheClipboardAgain)
     EXPECT_TRUE(before("< menu MENU022", "上のデータを解析に使用しますか ?")) << trace;
     EXPECT_TRUE(no_task_files());
 }
+
+TEST_F(Sheet, RestrictingTheSamples)
+{
+    struct Case {
+        std::string script;
+        int samples;
+        std::string first;  // variable 1 of the first sample kept
+    } cases[] = {
+        // Use 301 to 501 of variable 1: samples 3 to 5.
+        {"key X\nkey 1\nline 301\nline 501\n", 3, "301"},
+        {"menu MENU50\nclick BUTTON2\nline 301\nline 501\n", 3, "301"},
+        // Exclude 101 to 201: samples 3 to 5 are left.
+        {"key X\nkey 2\nline 101\nline 201\n", 3, "301"},
+        // The whole usable range changes nothing.
+        {"key X\nkey 1\nline\nline\n", 5, "101"},
+    };
+    put_csv("d.csv", 2, 5);
+    for (const Case& c : cases) {
+        ASSERT_EQ(open("d.csv", c.script + "key N\n"), 0) << c.script << stderr_text();
+        EXPECT_TRUE(has("指定範囲のサンプルを<①使用  ②除外>しますか ?")) << trace;
+        EXPECT_EQ(work_lines("kovatemp.tmp")[3], " " + std::to_string(c.samples) + " ") << c.script;
+        EXPECT_EQ(work_lines("kovatemp.dat").front(), c.first) << c.script;
+    }
+}

@@ -98,6 +98,15 @@ TEST_F(WorkingCopy, ACopyThatCannotBeReadIsKept)
     EXPECT_TRUE(no_task_files());
 }
 
+TEST_F(WorkingCopy, ASaveAfterARestrictionRewritesTheHeaderWithItsTag)
+{
+    put_copy("Q");
+    // Samples 2 and 3 kept (variable 1 from 2 to 3).
+    ASSERT_EQ(run("key X\nkey 1\nline 2\nline 3\nmenu MENU024\nmenu MENU023\n"), 0) << stderr_text();
+    EXPECT_EQ(work("kvtempo.doc"), " 2 \r\na\r\nb\r\n 2 \r\nQ\r\n");
+    EXPECT_EQ(work_lines("kvtempo.txt"), (Lines{"2", "3", "5", "6"}));
+}
+
 TEST_F(WorkingCopy, AStaleTemporaryFileDoesNotStopTheSave)
 {
     put_copy("Q");
