@@ -39,4 +39,17 @@ std::optional<BorderStep> border_step(const Sheet& s, int row, int column)
     return std::nullopt;
 }
 
+bool click_jump_or_cell(Sheet& s, int row, int column)
+{
+    if (column == 0 && s.data->samples >= 20 && (row == 1 || row == 19)) {
+        row == 1 ? jump_to_first_sample(s) : jump_to_last_sample(s);
+        return true;
+    }
+    if (row == 0 && s.data->variables >= 9 && (column == 1 || column == 9)) {
+        column == 1 ? jump_to_first_variable(s) : jump_to_last_variable(s);
+        return true;
+    }
+    return row >= 1 && column >= 1 && move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column));
+}
+
 }  // namespace kova::data

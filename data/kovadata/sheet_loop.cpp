@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "question_dialogs.h"
 #include "sheet.h"
+#include "sheet_keys.h"
 #include "statistics_window.h"
 
 #include <cctype>
@@ -241,23 +242,7 @@ Outcome process_sheet_key(const std::string& key)
         default: return not_yet();
         }
     }
-    if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])) &&
-        s.entry_buffer.find('S') != std::string::npos) {
-        data::enter_step_digit(s, key);
-        return std::nullopt;
-    }
-    if (k == 'J' && key.size() == 1) {
-        disable_sheet_menus();
-        data::start_jump(s);
-        return std::nullopt;
-    }
-    if (key.size() == 1 && key[0] >= 28 && key[0] <= 31) {
-        stop_mouse_traps();
-        f.set_pointer(kova::Pointer::Hourglass);
-        data::move_cursor(s, static_cast<data::Move>(key[0]));
-        return std::nullopt;
-    }
-    data::enter_typed_key(s, key);
+    data::take_sheet_key(s, key, disable_sheet_menus, stop_mouse_traps);
     return std::nullopt;
 }
 

@@ -29,7 +29,6 @@ Outcome sheet_left_click(int x, int y)
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const int row = y / 18, column = (x + 9) / 64;
-    const bool header = row == 0 && column >= 1, sample_column = column == 0 && row >= 1 && row <= 19;
     if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
         data::draw_current_cell_value(s);
         s.entry_buffer = b->step;
@@ -39,16 +38,7 @@ Outcome sheet_left_click(int x, int y)
         data::redraw_sheet_home(s);
         return std::nullopt;
     }
-    if (sample_column && s.data->samples >= 20 && (row == 1 || row == 19)) {
-        row == 1 ? data::jump_to_first_sample(s) : data::jump_to_last_sample(s);
-        return std::nullopt;
-    }
-    if (header && s.data->variables >= 9 && (column == 1 || column == 9)) {
-        column == 1 ? data::jump_to_first_variable(s) : data::jump_to_last_variable(s);
-        return std::nullopt;
-    }
-    if (row >= 1 && column >= 1 && data::move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column)))
-        return std::nullopt;
+    if (data::click_jump_or_cell(s, row, column)) return std::nullopt;
     f.set_pointer(kova::Pointer::Normal);
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "restriction.h"
 #include "sheet.h"
+#include "sheet_keys.h"
 #include "sheet_border.h"
 #include "statistics_window.h"
 #include "value_replacement.h"
@@ -58,26 +59,16 @@ Outcome left_click(int x, int y)
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const int row = y / 18, column = (x + 9) / 64;
-    const int samples = state.data.samples, variables = state.data.variables;
     if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
         data::draw_current_cell_value(s);
         s.entry_buffer = b->step;
         return sheet_key_dispatch(key_of(b->move));
     }
-    if (row == 0 && column == 0 && samples >= 20) {
+    if (row == 0 && column == 0 && state.data.samples >= 20) {
         data::redraw_sheet_home(s);
         return std::nullopt;
     }
-    if (column == 0 && samples >= 20 && (row == 1 || row == 19)) {
-        row == 1 ? data::jump_to_first_sample(s) : data::jump_to_last_sample(s);
-        return std::nullopt;
-    }
-    if (row == 0 && variables >= 9 && (column == 1 || column == 9)) {
-        column == 1 ? data::jump_to_first_variable(s) : data::jump_to_last_variable(s);
-        return std::nullopt;
-    }
-    if (row >= 1 && column >= 1 && data::move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column)))
-        return std::nullopt;
+    if (data::click_jump_or_cell(s, row, column)) return std::nullopt;
     f.set_pointer(kova::Pointer::Normal);
     return std::nullopt;
 }
@@ -136,24 +127,7 @@ Outcome sheet_key_dispatch(const std::string& key)
         case 'Z': return std::nullopt;
         }
     }
-    if (key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])) &&
-        s.entry_buffer.find('S') != std::string::npos) {
-        f.set_pointer(kova::Pointer::Hourglass);
-        data::enter_step_digit(s, key);
-        return std::nullopt;
-    }
-    if (key.size() == 1 && k == 'J') {
-        disable_sheet_menus();
-        data::start_jump(s);
-        return std::nullopt;
-    }
-    if (key.size() == 1 && key[0] >= 28 && key[0] <= 31) {
-        stop_mouse_traps();
-        f.set_pointer(kova::Pointer::Hourglass);
-        data::move_cursor(s, static_cast<data::Move>(key[0]));
-        return std::nullopt;
-    }
-    data::enter_typed_key(s, key);
+    data::take_sheet_key(s, key, disable_sheet_menus, stop_mouse_traps);
     return std::nullopt;
 }
 

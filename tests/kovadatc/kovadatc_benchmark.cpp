@@ -87,8 +87,10 @@ bool read_back(kova_test::Installation& inst, double& seconds)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // With the argument "sheet", only the runs on the sheet.
+    const bool sheet_only = argc > 1 && std::string(argv[1]) == "sheet";
     kova_test::Installation inst("kovadatc_benchmark");
     inst.program("kovadatc");
     inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovavill.so", "kovasexi.so",
@@ -107,6 +109,7 @@ int main()
         {"clipboard table", clipboard_line() + "key y\n"},
     };
     for (const Load& load : loads) {
+        if (sheet_only) break;
         double s = run(inst, load.script) - base;
         double back = 0;
         bool right = read_back(inst, back);
