@@ -1,5 +1,7 @@
 #include "sheet_border.h"
 
+#include "forms.h"
+
 namespace kova::data {
 
 namespace {
@@ -24,7 +26,10 @@ const std::string& label_of(const Sheet& s, char which)
     return which == 'a' ? s.step_a : which == 'b' ? s.step_b : s.step_c;
 }
 
-}  // namespace
+struct BorderStep {
+    std::string step;  // the step command, "STEP" and the count
+    Move move;
+};
 
 std::optional<BorderStep> border_step(const Sheet& s, int row, int column)
 {
@@ -39,17 +44,28 @@ std::optional<BorderStep> border_step(const Sheet& s, int row, int column)
     return std::nullopt;
 }
 
-bool click_jump_or_cell(Sheet& s, int row, int column)
+}  // namespace
+
+std::optional<std::string> sheet_left_click(Sheet& s, int x, int y, bool corner_always)
 {
-    if (column == 0 && s.data->samples >= 20 && (row == 1 || row == 19)) {
+    kova::Form& f = kova::form("MAINFORM");
+    f.set_pointer(kova::Pointer::Hourglass);
+    const int row = y / 18, column = (x + 9) / 64;
+    if (std::optional<BorderStep> b = border_step(s, row, column)) {
+        draw_current_cell_value(s);
+        s.entry_buffer = b->step;
+        return std::string(1, static_cast<char>(b->move));
+    }
+    if (row == 0 && column == 0 && (corner_always || s.data->samples >= 20)) {
+        redraw_sheet_home(s);
+    } else if (column == 0 && s.data->samples >= 20 && (row == 1 || row == 19)) {
         row == 1 ? jump_to_first_sample(s) : jump_to_last_sample(s);
-        return true;
-    }
-    if (row == 0 && s.data->variables >= 9 && (column == 1 || column == 9)) {
+    } else if (row == 0 && s.data->variables >= 9 && (column == 1 || column == 9)) {
         column == 1 ? jump_to_first_variable(s) : jump_to_last_variable(s);
-        return true;
+    } else if (!(row >= 1 && column >= 1 && move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column)))) {
+        f.set_pointer(kova::Pointer::Normal);
     }
-    return row >= 1 && column >= 1 && move_to_cell(s, static_cast<int16_t>(row), static_cast<int16_t>(column));
+    return std::nullopt;
 }
 
 }  // namespace kova::data

@@ -13,19 +13,14 @@
 
 namespace kova::data {
 
-struct BorderStep {
-    std::string step;  // the step command, "STEP" and the count
-    Move move;
-};
-
-// The step of the border cell (row, column): none for another cell or for
-// a page-step label that is empty.
-std::optional<BorderStep> border_step(const Sheet& s, int row, int column);
-
-// The jumps and the cell click: rows 1 / 19 of the sample-number column to
-// the first / last sample (20 samples or more), columns 1 / 9 of the header
-// row to the first / last variable (9 variables or more), a cell of the data
-// to the cursor. False when the click does none of them.
-bool click_jump_or_cell(Sheet& s, int row, int column);
+// The left button at pixel (x, y) of the main form. A border step leaves
+// its step command in the entry buffer and returns its key (an arrow) for
+// the program's key dispatch; a jump or a cell click is done here and
+// returns nothing. The corner cell (row 0, column 0) shows the first page
+// again: with `corner_always` whatever the sample count, else with 20
+// samples or more. Rows 1 / 19 of the sample-number column go to the first
+// / last sample (20 samples or more), columns 1 / 9 of the header row to the
+// first / last variable (9 variables or more).
+std::optional<std::string> sheet_left_click(Sheet& s, int x, int y, bool corner_always);
 
 }  // namespace kova::data

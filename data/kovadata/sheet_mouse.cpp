@@ -25,22 +25,8 @@ const std::string kKeyRight(1, char(28)), kKeyLeft(1, char(29)), kKeyUp(1, char(
 
 Outcome sheet_left_click(int x, int y)
 {
-    data::Sheet& s = state.sheet;
-    kova::Form& f = main_form();
-    f.set_pointer(kova::Pointer::Hourglass);
-    const int row = y / 18, column = (x + 9) / 64;
-    if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
-        data::draw_current_cell_value(s);
-        s.entry_buffer = b->step;
-        return process_sheet_key(std::string(1, static_cast<char>(b->move)));
-    }
-    if (row == 0 && column == 0) {
-        data::redraw_sheet_home(s);
-        return std::nullopt;
-    }
-    if (data::click_jump_or_cell(s, row, column)) return std::nullopt;
-    f.set_pointer(kova::Pointer::Normal);
-    return std::nullopt;
+    std::optional<std::string> key = data::sheet_left_click(state.sheet, x, y, true);
+    return key ? process_sheet_key(*key) : std::nullopt;
 }
 
 Outcome sheet_right_click()

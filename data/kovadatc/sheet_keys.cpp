@@ -55,22 +55,8 @@ Outcome restrict_samples()
 
 Outcome left_click(int x, int y)
 {
-    data::Sheet& s = sheet();
-    kova::Form& f = main_form();
-    f.set_pointer(kova::Pointer::Hourglass);
-    const int row = y / 18, column = (x + 9) / 64;
-    if (std::optional<data::BorderStep> b = data::border_step(s, row, column)) {
-        data::draw_current_cell_value(s);
-        s.entry_buffer = b->step;
-        return sheet_key_dispatch(key_of(b->move));
-    }
-    if (row == 0 && column == 0 && state.data.samples >= 20) {
-        data::redraw_sheet_home(s);
-        return std::nullopt;
-    }
-    if (data::click_jump_or_cell(s, row, column)) return std::nullopt;
-    f.set_pointer(kova::Pointer::Normal);
-    return std::nullopt;
+    std::optional<std::string> key = data::sheet_left_click(sheet(), x, y, false);
+    return key ? sheet_key_dispatch(*key) : std::nullopt;
 }
 
 // A page in the page direction (right when none is set).
