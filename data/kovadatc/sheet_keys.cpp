@@ -7,8 +7,8 @@
 #include "forms.h"
 #include "restriction.h"
 #include "sheet.h"
-#include "sheet_keys.h"
 #include "sheet_border.h"
+#include "sheet_keys.h"
 #include "statistics_window.h"
 #include "value_replacement.h"
 
