@@ -1,6 +1,7 @@
 // End to end: the frame's test program on its main screen takes its data
 // through the real data transform program, which reads a CSV file chosen by
-// the script, and its method receives exactly the file's values.
+// the script, and its method receives exactly the file's values, also after
+// a value was typed on the data transform program's sheet.
 #include "installation.h"
 
 #include "text.h"
@@ -18,7 +19,7 @@ protected:
         program("kovatfrm");
         program("kovadatc");
         link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kovavill.so",
-              "kovasexi.so"});
+              "kovasexi.so", "kovaakim.so", "kova_dll.so", "kovatevi.so", "kovapask.so"});
         stand_in({"kova", "kovaprin", "kovadore", "kovaspec"});
     }
 };
@@ -46,4 +47,21 @@ TEST_F(Road, TheAnalysisReceivesTheValuesOfTheChosenFile)
     std::string block = sjis_line("File 1 - " + base) + "\r\n" + sjis_line("chosen 3 marks 111") +
                         sjis_line("[x] 1 4 7") + sjis_line("[y] 2.5 -999 8") + sjis_line("[z] -999 6 9");
     EXPECT_NE(result.find(block), std::string::npos) << result << trace;
+}
+
+TEST_F(Road, TheAnalysisReceivesAValueTypedOnTheSheet)
+{
+    put("kova.kvb", " 4 \r\n");
+    // Data control on: the question opens the sheet.
+    put("kova.prn", "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n");
+    put("road.csv", "x,y\r\n1,2\r\n3,4\r\n");
+    env = "KOVA_FRAME_VARIANT=main";
+    ASSERT_EQ(run("kovatfrm",
+                  "key ENTER\nkovadatc: file " + (home / "road.csv").string() +
+                      "\nkovadatc: key y\nkovadatc: type 5.5\nkovadatc: key ENTER\nkovadatc: key N\nkey A\nkey ESC\nkey n\n",
+                  "2026-02-03 16:05:07"),
+              0)
+        << stderr_text() << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(sjis_line("[x] 5.5 3") + sjis_line("[y] 2 4")), std::string::npos) << result << trace;
 }
