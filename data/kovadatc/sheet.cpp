@@ -175,7 +175,6 @@ Step enter_sheet()
         state.sheet_menus_set = true;
     }
     f.color(0, 14);
-    state.sheet.traps_armed = false;
     f.cls();
     data::draw_sheet_frame();
     data::compute_page_steps(s, true);

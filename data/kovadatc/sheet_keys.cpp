@@ -98,6 +98,7 @@ Outcome sheet_key_dispatch(const std::string& key)
             data::close_statistics_window();
             stop_mouse_traps();
             disable_sheet_menus();
+            f.color(0, 14);
             data::print_at(29, 22, std::string(49, ' '));
             return restrict_samples();
         // The statistics, the data editing menu, the removal of missing
