@@ -17,6 +17,7 @@
 #include "runtime_error.h"
 #include "statistics_window.h"
 
+#include <optional>
 #include <string>
 
 namespace kovadatc {
@@ -115,7 +116,7 @@ void save_working_values()
     if (d.variables != state.sheet.copy_variables || d.samples != state.sheet.copy_samples) {
         // Other counts than kvtempo.doc records: the header is written
         // anew with the values, its tag kept, so the pair stays readable.
-        r = data::write_working_copy(d, state.menu_tag);
+        r = data::write_working_copy(d, state.menu_tag.empty() ? std::nullopt : std::optional(state.menu_tag));
     } else if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kCopyValues)) {
         r = data::failure(data::DataFileError::write_failed, kCopyValues, e);
     } else {

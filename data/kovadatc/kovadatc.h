@@ -11,9 +11,8 @@
 
 #include "data_set.h"
 #include "dialogs.h"
-#include "program_code.h"
-
 #include "forms.h"
+#include "program_code.h"
 #include "sheet.h"
 
 #include <cstdint>
