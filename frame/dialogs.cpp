@@ -121,6 +121,7 @@ void ask_paint_no_yes(std::string_view message)
         if (code == 3 || key == "Y" || key == "y") return "y";
         if (code == 2 || key == "N" || key == "n") return "n";
         if (code == 1 || key == "P" || key == "p") return "p";
+        if (settings().paint_range_key && (key == "M" || key == "m")) return "m";
         if (colour && (code == 4 || key == "C" || key == "c")) colour(true);
         return "";
     });

@@ -85,6 +85,7 @@ struct Settings {
     const char* end_key_caption = "終了";
     const char* end_key_prompt = nullptr;  // shown in place of the message when set
     bool one_or_two_takes_esc = false;     // Esc answers "0"
+    bool paint_range_key = false;          // "M" answers the paint question with "m"
 
     // Endings and errors.
     const char* restart_question = "このプログラムを最初から実行しますか";

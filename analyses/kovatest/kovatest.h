@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data_set.h"
+#include "figure.h"
 #include "method.h"
 #include "number_entry.h"
 
@@ -58,6 +59,7 @@ struct State {
     bool medians_computed = false;
     float median1 = -999, median2 = -999;
     std::string median_mask1, median_mask2;
+    Figure figure;
 
     analyses::NumberEntry entry;
 };
@@ -98,6 +100,9 @@ int16_t enter_variable_number(int name_list, int upper_bound);
 
 // report.cpp: the result text and summary blocks.
 std::string value_mask(float x);
+// "第１群の変数 (  1): name" and the same for group 2, as the data lines
+// and the printed figure write them.
+std::string group_variable_line(int group);
 std::vector<std::string> data_lines();
 void write_summary_table();
 void write_unpaired_t_page();

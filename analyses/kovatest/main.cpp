@@ -15,6 +15,7 @@ constexpr frame::Settings kSettings{
     .main_strip_top = 366,
     .message_strip_top = 392,
     .end_key_caption = "続行",
+    .paint_range_key = true,
     .document_name = "TEST-data",
     .print_title = "Comparison between two groups",
     .method_title = "Comparison between two groups",
@@ -23,9 +24,11 @@ constexpr frame::Settings kSettings{
 };
 
 constexpr frame::Hooks kHooks{
+    .method_start_up = kovatest::set_start_colour,
     .reset_state = kovatest::reset_options,
     .main_loop = kovatest::apply_main_options,
     .accept_selection = kovatest::end_series_selection,
+    .paint_colour = kovatest::paint_colour,
 };
 
 }  // namespace

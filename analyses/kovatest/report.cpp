@@ -108,6 +108,13 @@ std::string value_mask(float x)
     return "  ##" + std::string(mask, 8) + "  ";
 }
 
+std::string group_variable_line(int group)
+{
+    const float variable = group == 1 ? st.group1_variable : st.group2_variable;
+    return (group == 1 ? "第１群の変数 (" : "第２群の変数 (") + kova::format_using("###", variable) +
+           kova::format_using("): &                   &  ", name_of(group == 1 ? names1() : names2(), variable));
+}
+
 std::vector<std::string> data_lines()
 {
     Lines lines;
@@ -123,11 +130,8 @@ std::vector<std::string> data_lines()
         lines.push_back("");
         st.split_line_written = true;
     }
-    const char* name_mask = "): &                   &  ";
-    lines.push_back("第１群の変数 (" + kova::format_using("###", st.group1_variable) +
-                    kova::format_using(name_mask, name_of(names1(), st.group1_variable)));
-    lines.push_back("第２群の変数 (" + kova::format_using("###", st.group2_variable) +
-                    kova::format_using(name_mask, name_of(names2(), st.group2_variable)));
+    lines.push_back(group_variable_line(1));
+    lines.push_back(group_variable_line(2));
     lines.push_back("");
     return lines;
 }

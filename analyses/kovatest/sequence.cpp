@@ -45,10 +45,14 @@ void run_comparison()
     write_header_once();
     st.t = TTests{};
     if (paired()) st.paired = compute_paired_t(st.group1, st.group2);
-    if (st.g1.sd * st.g2.sd != 0 && !paired()) st.t = compute_t_tests(n1(), n2(), st.g1, st.g2);
-    // The figure and the covariate adjustment come with the next issues:
-    // every comparison, one with a standard deviation of 0 too, writes its
-    // data-file lines and goes on to the summary table and the tests.
+    // A group with a standard deviation of 0 has no t statistics and no
+    // figure; its data-file lines are written like any other's.
+    if (st.g1.sd * st.g2.sd != 0) {
+        reset_box_statistics();
+        if (!paired()) st.t = compute_t_tests(n1(), n2(), st.g1, st.g2);
+        draw_two_group_figure();
+    }
+    // The covariate adjustment comes with the next issue.
     write_data_lines_and_tests();
 }
 
@@ -59,6 +63,7 @@ void ask_continue_comparison()
     frame::ask_yes_no("この解析を続けますか ?");
     const std::string reply = frame::state.reply_text;
     frame::delete_summary();
+    st.figure.paint_request = "n";
     kova::delete_if_exists("kovatemp.bmp");
     if (reply == "y") {
         append_blank_result_line();

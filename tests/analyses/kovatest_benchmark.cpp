@@ -44,12 +44,14 @@ int main()
     kova_test::Installation inst("kovatest_benchmark");
     inst.program("kovatest");
     inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-               "kovaakim.so", "kovapask.so", "kovasexi.so", "kovavill.so"});
+               "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
     const double base = seconds_of(inst, "click BUTTON1\n");
     write_task(inst, 999, 32000);
-    // Divide, no covariate, no series, variable 2, no further comparison.
-    const double full = seconds_of(inst, "key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey ENTER\nkey n\nkey n\n");
+    // Divide, no covariate, no series, variable 2, the figure not printed,
+    // no further comparison.
+    const double full =
+        seconds_of(inst, "key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey ENTER\nkey n\nkey n\nkey n\n");
     const bool divided = inst.has("(16000 個)");
     std::printf("32000 x 999 handed over and divided, one comparison: %.2f s (program start and end alone: %.2f s)%s\n",
                 full - base, base, divided ? "" : " -- the division was not shown");

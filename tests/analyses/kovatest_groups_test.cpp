@@ -59,7 +59,7 @@ TEST_F(Kovatest, TwoFilesOfDifferentSizes)
     hand_over(2, {"r", "s"}, 21, "/d/uvwxyzabcdefghi", b);
     act("kovadore", 1, {{"kovatemp.tmp", sjis_line("abcdefghijklmnopqrstuvwxyz123: rest")}});
     ASSERT_EQ(run("key 1\nkey 3\nkey ENTER\nkey ENTER\nkey ENTER\nanswer OK\nkey n\nkey DOWN\nkey ENTER\nkey ENTER\n"
-                  "key n\n"),
+                  "key n\nkey n\n"),
               0)
         << trace;
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"対応のある検定は実行できません\" OK exclamation -> OK")) << trace;

@@ -35,12 +35,13 @@ TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
     // The menu's two-group item (5), then its first program; kovatest starts
     // the acquisition, the data program takes the file, whose two
     // variables it hands over without a choice;
-    // no division, a against b as proposed, no further comparison; the
+    // no division, a against b as proposed, the figure not printed, no
+    // further comparison; the
     // viewer goes back to the menu, which closes.
     const std::string script = "kova: mouse double 100 225\nkova: click RADIO1\nkovatest: key ENTER\nkovadatc: file " +
                                csv +
                                "\nkovatest: key n\nkovatest: key ENTER\n"
-                               "kovatest: key ENTER\nkovatest: key n\nkovaprin: menu MENU1\nkova: close\n";
+                               "kovatest: key ENTER\nkovatest: key n\nkovatest: key n\nkovaprin: menu MENU1\nkova: close\n";
     ASSERT_EQ(Installation::run("kova", script, "2026-02-03 09:05:07"), 0) << stderr_text() << trace;
     EXPECT_TRUE(has("[kova] chain kovatest.EXE \"\" mode 1\n")) << trace;
     EXPECT_TRUE(has("[kovatest] start-wait kovadatc.exe \"\" mode 1\n")) << trace;

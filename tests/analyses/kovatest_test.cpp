@@ -83,7 +83,7 @@ TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
 {
     hand_over(1, {"x", "y"}, 10, "/d/set1", kTwoColumns);
     // Run, no division, variables 1 and 2 as proposed, no further comparison.
-    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(work("kovatemp.tmp"), lines(kUnpairedBlock));
     // The summary holds the short forms.
     for (const char* part : {"|◎ 解析結果 ― x   y\n", "|          F( 8 , 6 )= 31.8484    P<0.001 (両側検定)---> 「不等分散」\n",
@@ -100,7 +100,7 @@ TEST_F(Kovatest, PairedTwoVariables)
     // Ten complete pairs and one with a missing first value.
     hand_over(1, {"before", "after"}, 11, "/d/pairs",
               {10, 12, 9, 15, 11, 14, 13, 8, 12.5, 16, -999, 9, 12, 10, 12, 9.5, 11, 13, 7, 10, 13, 5});
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     // The pair with -999 is left out. R, with x and y the ten pairs:
     //   mean(x) 12.05, sd(x) 2.5868, mean(y) 10.65, sd(y) 1.9156;
     //   t.test(x, y, paired=TRUE): t 3.055, df 9, p 0.013681, mean of x - y 1.4, sd(x - y) 1.449;

@@ -1,0 +1,110 @@
+#include "value_axis.h"
+
+#include "kovatevi.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace analyses {
+
+namespace {
+
+// Tick values this close to 0 are 0.
+float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
+
+int decimals_of(const std::string& text)
+{
+    const size_t point = text.find('.');
+    return point == std::string::npos ? -1 : static_cast<int>(text.size() - point - 1);
+}
+
+int digit_count(double whole)
+{
+    int digits = 1;
+    for (double ten = 10; whole >= ten && digits < 38; ten *= 10) ++digits;
+    return digits;
+}
+
+// base × 10^exponent in single precision; a negative exponent divides, so
+// that the step is the single nearest to its exact value (0.2, not 0.2000001).
+float scaled(float base, int exponent)
+{
+    float power = 1;
+    for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
+    return exponent >= 0 ? base * power : base / power;
+}
+
+}  // namespace
+
+AxisScale axis_scale(float minimum, float maximum)
+{
+    const float range = maximum - minimum;
+    double r = kova::int_floor(range + 0.5f);
+    bool small = false;
+    if (r < 1000) {
+        r = kova::int_floor(range * 1000.0f + 1.0f);
+        small = true;
+    }
+    // The digits of the rounded range (also beyond the 7 digits that its
+    // printed form would show).
+    const int digits = digit_count(r);
+    const auto lead = static_cast<int16_t>(kova::int_floor(r / std::pow(10.0, digits - 2) + 1));
+    float base = 0;
+    kovatevi::logh(lead, base);
+
+    AxisScale scale;
+    scale.step = scaled(base, small ? digits - 5 : digits - 2);
+    // The smallest whole multiple of the step not below the minimum, counted
+    // up from a few multiples below it.
+    double k = std::floor(static_cast<double>(minimum) / scale.step) - 2;
+    while (scale.step * static_cast<float>(k) < minimum) ++k;
+    scale.first_tick = snapped(scale.step * static_cast<float>(k));
+    const int d1 = decimals_of(kova::text_form(scale.first_tick));
+    const int d2 = decimals_of(kova::text_form(snapped(scale.first_tick + scale.step)));
+    scale.decimals = std::max({0, d1, d2});
+    return scale;
+}
+
+std::string axis_label(float value, int decimals)
+{
+    std::string t = kova::text_form(value);
+    const int q = decimals_of(t);
+    if (decimals != 0 && q != decimals) {
+        if (q >= 0 && decimals - q == 1) t += "0";
+        else if (q < 0) t += "." + std::string(static_cast<size_t>(decimals), '0');
+        else t += "00";
+    }
+    const size_t point = t.find('.');
+    if (point != std::string::npos && point > 0 && (t[point - 1] == ' ' || t[point - 1] == '-')) t.insert(point, "0");
+    return t;
+}
+
+int value_row(float value, float minimum, float maximum)
+{
+    const float part = 240.0f * (value - minimum) / (maximum - minimum);
+    return 270 - static_cast<int>(std::round(part));
+}
+
+void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::function<int(float)>& row,
+                     const AxisTicks& ticks)
+{
+    float previous = 0;
+    for (int k = 0;; ++k) {
+        const float v = snapped(scale.step * static_cast<float>(k) + scale.first_tick);
+        // A step lost in the precision of the values would never reach the top.
+        if (k > 0 && !(v > previous)) break;
+        previous = v;
+        const int y = row(v);
+        if (y < 30) break;
+        canvas.line(100, y, 105, y);
+        if (ticks.right_edge != 0) canvas.line(ticks.right_edge - 5, y, ticks.right_edge, y);
+        const std::string label = axis_label(v, scale.decimals);
+        const int n = static_cast<int>(label.size());
+        for (int i = 0; i < n; ++i)
+            canvas.text(ticks.label_end_x - 7 * i, y - 8, label.substr(static_cast<size_t>(n - 1 - i), 1));
+    }
+}
+
+}  // namespace analyses

@@ -1,0 +1,46 @@
+// The value axis of the group figures: a tick step of 2, 4, 5, 10, 15 or 20
+// times a power of ten chosen from the value range, the first tick at the
+// smallest multiple of the step not below the minimum, short tick marks,
+// and each tick's value written to the left of the frame with a common
+// number of decimals, one character at a time 7 pixels apart.
+#pragma once
+
+#include "figure_canvas.h"
+
+#include <functional>
+#include <string>
+
+namespace analyses {
+
+struct AxisScale {
+    float step = 0;
+    float first_tick = 0;
+    int decimals = 0;  // of every label
+};
+
+// The step (by `logh`), the first tick and the label decimals of the range
+// from `minimum` to `maximum` (maximum above minimum).
+AxisScale axis_scale(float minimum, float maximum);
+
+// The label of a tick value: its printed form completed to `decimals`
+// decimals, with a 0 before a leading point (" 0.5", "-0.5").
+std::string axis_label(float value, int decimals);
+
+// The figure's row of a value: the minimum at y 270, the maximum at y 30;
+// 240 (v - minimum) / (maximum - minimum) rounded half away from zero.
+int value_row(float value, float minimum, float maximum);
+
+// Where the ticks and labels go: ticks of 5 pixels on the left edge (x 100)
+// and, when `right_edge` is not 0, on the right edge too; labels ending at
+// `label_end_x`, their top 8 pixels above the tick.
+struct AxisTicks {
+    int label_end_x = 90;
+    int right_edge = 0;
+};
+
+// Ticks and labels from the first tick upwards, until a tick's row (given
+// by `row`) lies above y 30.
+void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::function<int(float)>& row,
+                     const AxisTicks& ticks);
+
+}  // namespace analyses

@@ -1,0 +1,57 @@
+// The value axis against its worked examples: the step by the range, the
+// first tick, the label decimals and the completed labels.
+#include "value_axis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
+{
+    struct Case {
+        float minimum, maximum;
+        float step, first_tick;
+        int decimals;
+    } cases[] = {
+        {0, 100, 20, 0, 0},                // r 100 -> 100001, lead 11: step 2 x 10
+        {12, 13, 0.2f, 12, 1},             // 12 and 12.2
+        {0, 347, 50, 0, 0},                // lead 35: 5 x 10
+        {0, 3.47f, 0.5f, 0, 1},            // 0 and .5
+        {0, 0.8f, 0.2f, 0, 1},             // lead 81: 20 x 0.01
+        {-7, 7, 2, -6, 0},                 // the smallest multiple not below -7
+        {0.871875f, 6.125f, 1, 1, 0},      // groups 1..5 and 2..6: r 5254, lead 53
+        {0, 3.07f, 0.5f, 0, 1},            // values from 0.2 to 3, padded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
+        const analyses::AxisScale s = analyses::axis_scale(c.minimum, c.maximum);
+        EXPECT_FLOAT_EQ(s.step, c.step);
+        EXPECT_FLOAT_EQ(s.first_tick, c.first_tick);
+        EXPECT_EQ(s.decimals, c.decimals);
+    }
+}
+
+TEST(ValueAxis, LabelsCompletedToTheDecimalsWithAZeroBeforeThePoint)
+{
+    struct Case {
+        float value;
+        int decimals;
+        const char* label;
+    } cases[] = {
+        {0, 1, " 0.0"},   {0.5f, 1, " 0.5"},     {1, 1, " 1.0"},    {-0.5f, 1, "-0.5"},
+        {12, 1, " 12.0"}, {12.2f, 1, " 12.2"},   {3, 0, " 3"},      {1.5f, 2, " 1.50"},
+        {-6, 0, "-6"},    {0.25f, 1, " 0.2500"},  // more decimals than the axis: "00" appended
+    };
+    for (const Case& c : cases) EXPECT_EQ(analyses::axis_label(c.value, c.decimals), c.label) << c.value;
+}
+
+TEST(ValueAxis, RowsFromTheMinimumAtTwoHundredSeventyToTheMaximumAtThirty)
+{
+    // 0 to 100: ticks at rows 270, 222, ..., 30; 2.5 of 240 rounds away from 0.
+    EXPECT_EQ(analyses::value_row(0, 0, 100), 270);
+    EXPECT_EQ(analyses::value_row(20, 0, 100), 222);
+    EXPECT_EQ(analyses::value_row(100, 0, 100), 30);
+    EXPECT_EQ(analyses::value_row(1, 0, 96), 267);  // 270 - 2.5 -> 267
+}
+
+}  // namespace
