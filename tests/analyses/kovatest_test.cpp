@@ -209,6 +209,8 @@ TEST_F(Kovatest, SmallestGroups)
               {1, 2, -999, -999, 1, 2, 3, -999, 4, 5, 6, 7});
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nanswer OK\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"サンプル数が少ないため解析を続けることができません\" OK none -> OK")) << trace;
+    // A group of four values draws no figure and asks nothing about it.
+    EXPECT_FALSE(has("上の図をプリントしますか")) << trace;
     const std::string result = work("kovatemp.tmp");
     EXPECT_NE(result.find(sjis_line("第１群の変数 (  2): three                  ")), std::string::npos) << result;
     EXPECT_NE(result.find(sjis_line("             サンプル             3             4  ")), std::string::npos)
