@@ -2,6 +2,7 @@
 
 #include "kovatevi.h"
 #include "number_text.h"
+#include "runtime_error.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,8 @@ float scaled(float base, int exponent)
 
 AxisScale axis_scale(float minimum, float maximum)
 {
-    const float range = maximum - minimum;
+    // A range beyond the singles is the overflow error, not an axis.
+    const float range = kova::checked(maximum - minimum);
     double r = kova::int_floor(range + 0.5f);
     bool small = false;
     if (r < 1000) {

@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "printer.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kovatest {
@@ -15,6 +16,10 @@ namespace kovatest {
 namespace {
 
 Figure& fig() { return st.figure; }
+
+// The dot colours of the colour indexes 0, 1 and 2, and their names.
+const int16_t kDotColours[3] = {0, 3, 5};
+const char* const kColourNames[3] = {"黒", "青", "赤"};
 
 // A typed number on row 22 after its prompt; the row is blanked again.
 std::string ask_on_row_22(const std::string& question, const char* prompt)
@@ -36,8 +41,7 @@ bool blank(const std::string& text) { return text.find_first_not_of(' ') == std:
 void set_start_colour()
 {
     fig().colour_index = static_cast<int16_t>(kova::clock_now().minute % 3);
-    static const int16_t colours[3] = {0, 3, 5};
-    fig().dot_colour = colours[fig().colour_index];
+    fig().dot_colour = kDotColours[fig().colour_index];
 }
 
 void paint_colour(bool advance)
@@ -48,10 +52,8 @@ void paint_colour(bool advance)
 
 void show_colour_name()
 {
-    static const int16_t colours[3] = {0, 3, 5};
-    static const char* const names[3] = {"黒", "青", "赤"};
-    fig().dot_colour = colours[fig().colour_index];
-    frame::main_form().control("BUTTON4").set_caption(names[fig().colour_index]);
+    fig().dot_colour = kDotColours[fig().colour_index];
+    frame::main_form().control("BUTTON4").set_caption(kColourNames[fig().colour_index]);
 }
 
 void next_colour()
