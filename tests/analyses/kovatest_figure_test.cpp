@@ -4,6 +4,7 @@
 // Drawing is read from the transcript's drawing lines, one item each.
 #include "kovatest_fixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
