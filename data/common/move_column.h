@@ -16,12 +16,17 @@ namespace kova::data {
 // the number form without its trailing blank, joined by "=" (" 25= 3").
 std::string move_command_line(int16_t samples, int16_t variable);
 
+// What came back from kovamove.
+enum class MoveResult {
+    unchanged,  // no kovamove, no file back, or a fault of the exchange
+    read_back,  // all n values read back into the column
+    refused,    // the file came back short or unreadable: the column kept
+};
+
 // Hands samples 1..n of `column` (1-based, element 0 unused) to kovamove,
 // waits for it, and reads the values back when kovamove has written
-// kovastop.tmp (a short file fills the column as far as it goes). Without
-// kovamove, or when it ends without the file, or on any fault of the
-// exchange, the column stays as it was. kovastop.tmp is gone afterwards.
-// True when values were read back.
-bool move_column(kova::Form& form, int16_t samples, int16_t variable, float* column);
+// kovastop.tmp. The column changes only when the file holds all n values.
+// kovastop.tmp is gone afterwards.
+MoveResult move_column(kova::Form& form, int16_t samples, int16_t variable, float* column);
 
 }  // namespace kova::data

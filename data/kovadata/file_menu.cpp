@@ -31,6 +31,8 @@ Step prepare_loaded_data()
     if (state.sheet_shown == 0) clear_input_screen();
     f.set_pointer(kova::Pointer::Hourglass);
     if (state.start_editing == 0) leave_data_editor(1);
+    // A merge under way: the loaded data set is the second one.
+    if (state.merge_mode > 0) return merge_data_files();
     // The working copy: the revert point of "一時fileの読込". When it cannot
     // be written the user is told, and editing goes on without it.
     kova::delete_if_exists("kvtempo.doc");

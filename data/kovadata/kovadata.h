@@ -10,6 +10,7 @@
 #include "data_set.h"
 #include "dialogs.h"
 #include "forms.h"
+#include "option_selector.h"
 #include "sheet.h"
 
 #include <cstdint>
@@ -74,6 +75,14 @@ struct State {
     int16_t loaded_from_csv = 0;    // the CSV flag
     int16_t names_check = 0;        // 0 names accepted, 1 names to check, 5 check stopped
     int16_t merge_mode = 0;         // 0 none, 1 to 4 a merge under way
+    // The first data set of a merge: its name, file and counts when the
+    // merge started (the data set itself travels in the working copy).
+    struct {
+        std::string base_name, path;
+        int16_t loaded_from_csv = 0;
+        int16_t variables = 0, samples = 0;
+    } first;
+    kova::data::OptionChoice option;  // the one-line chooser's state
     int16_t start_editing = 0;
     int16_t clipboard_origin = 0;   // 1: the data came from the clipboard
     int16_t sheet_shown = 0;
@@ -166,6 +175,22 @@ Outcome variable_name_screen();
 Outcome restrict_data(char letter);
 // The statistics menu (statistics.cpp): codes 1 to 4.
 Outcome show_variable_statistics(int16_t code);
+// Merging data files (merge.cpp, merge_by_id.cpp): the start on the sheet,
+// then the merge step once the second data set is loaded.
+Step start_merge(int16_t mode);
+Step merge_data_files();
+Step merge_by_id(int16_t mode, kova::data::DataSet& second);
+// The merged data set on the sheet under the first data set's name; the
+// working copy keeps the first data set.
+Step show_merged_data_set(kova::data::DataSet& buffer);
+// A refusal's box, then the first data set back from the working copy.
+Step refuse_merge(const std::string& text, kova::Icon icon);
+Step return_to_first_data_set();
+// Outside programs (data_move_help.cpp): the current variable in the data
+// moving program, the help document and the calculator.
+Outcome edit_one_variable();
+Outcome open_help_document();
+void run_calculator();
 // Reordering (reorder.cpp).
 Outcome reorder_variables();
 Step reload_working_copy();

@@ -125,15 +125,26 @@ Outcome dispatch_menu_codes()
         s.entry_buffer.clear();
         return std::nullopt;
     }
-    if (c.transform_code != 0 || c.merge_command != 0 || c.split_code != 0) {
+    if (c.transform_code != 0) {
         key_help_text();
         s.entry_buffer.clear();
         return not_yet();
     }
+    if (c.merge_command >= 1 && c.merge_command <= 4) {
+        key_help_text();
+        return start_merge(c.merge_command);
+    }
     if (c.help_command != 0) {
         key_help_text();
+        if (c.help_command == 1) return open_help_document();
+        if (c.help_command == 2) run_calculator();
         if (c.help_command == 3) toggle_variable_names();
         return std::nullopt;
+    }
+    if (c.split_code != 0) {
+        key_help_text();
+        s.entry_buffer.clear();
+        return not_yet();
     }
     if (c.move_variable_request == 1) {
         s.entry_buffer.clear();
@@ -141,6 +152,12 @@ Outcome dispatch_menu_codes()
         kova::data::close_statistics_window();
         disable_sheet_menus();
         return move_variable();
+    }
+    if (c.data_move_request == 1) {
+        key_help_text();
+        kova::data::close_statistics_window();
+        disable_sheet_menus();
+        return edit_one_variable();
     }
     if (c.data_move_request != 0 || c.move_variable_request != 0) {
         key_help_text();
@@ -167,6 +184,7 @@ Step show_data_sheet()
     f.color(0, 14);
     stop_mouse_traps();
     state.codes.merge_command = 0;
+    state.merge_mode = 0;
     s.names_shown = 1;
     f.cls();
     data::draw_sheet_frame();
@@ -239,6 +257,7 @@ Outcome process_sheet_key(const std::string& key)
         case 'R':
             f.set_pointer(kova::Pointer::Hourglass);
             return temporary_save();
+        case 'H': return open_help_document();
         default: return not_yet();
         }
     }

@@ -112,11 +112,7 @@ void editor_clear_screen()
     f.draw_picture(state.wait_picture, 0, 0);
 }
 
-void clear_input_screen()
-{
-    editor_clear_screen();
-    main_form().color(4, 2);
-}
+void clear_input_screen() { kova::data::print_title_lines(state.wait_picture); }
 
 // The hint label TEXT1 emptied and hidden.
 void key_help_text()

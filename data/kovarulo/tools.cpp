@@ -269,7 +269,9 @@ void data_move()
     state.entry.clear();
     close_statistics_window();
     const int16_t v = state.v;
-    if (kova::data::move_column(main_form(), state.matrix.samples, v, state.matrix.column(v)) && state.mode == 1) {
+    if (kova::data::move_column(main_form(), state.matrix.samples, v, state.matrix.column(v)) ==
+            kova::data::MoveResult::read_back &&
+        state.mode == 1) {
         // A correlation matrix stays symmetric with 1 on its diagonal.
         for (int i = 1; i <= state.matrix.samples; ++i) state.matrix.at(v, i) = state.matrix.at(i, v);
         state.matrix.at(v, v) = 1;
