@@ -155,6 +155,9 @@ Step return_to_first_data_set()
 {
     state.data = data::DataSet{};
     take_first_name();
+    // A clipboard table taken as the second data set leaves no names to
+    // enter on the first.
+    state.clipboard_origin = 0;
     if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) stop_on_system_error();
     return reload_working_copy();
 }

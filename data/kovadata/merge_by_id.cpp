@@ -5,16 +5,11 @@
 #include "kovadata.h"
 
 #include "forms.h"
-#include "kovasexi.h"
-#include "kovatevi.h"
-#include "kovavill.h"
-#include "missing.h"
+#include "id_merge.h"
 #include "number_text.h"
 #include "option_selector.h"
-#include "runtime_error.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace kovadata {
@@ -68,75 +63,17 @@ int16_t choose_id_variable(const std::string& prompt, int16_t row, const data::D
 // repeated ID naming the first sample that holds it (Cancel ends the list).
 bool report_duplicates(data::DataSet& d, int16_t id)
 {
-    std::vector<int16_t> first(static_cast<size_t>(d.samples) + 1), mark(static_cast<size_t>(d.samples) + 1);
-    int16_t count = 0;
-    kovavill::idch(d.samples, d.column(id), first.data(), mark.data(), count);
-    if (count <= 0) return false;
+    const std::vector<int16_t> first = data::repeated_ids(d, id);
+    if (first.empty()) return false;
     main_form().set_pointer(kova::Pointer::Normal);
     message("重複番号があり続行することができません", kova::Buttons::Ok, kova::Icon::Stop);
-    for (int k = 1; k <= count; ++k) {
-        const std::string caption = state.label + " - 重複数 " + kova::text_form(k) + "/" + std::to_string(count);
-        const std::string text = std::to_string(first[static_cast<size_t>(k)]) + "番のサンプルがいずれかの番号と同一です";
+    const std::string count = std::to_string(first.size());
+    for (size_t k = 1; k <= first.size(); ++k) {
+        const std::string caption = state.label + " - 重複数 " + kova::text_form(static_cast<long>(k)) + "/" + count;
+        const std::string text = std::to_string(first[k - 1]) + "番のサンプルがいずれかの番号と同一です";
         if (kova::message_box(text, kova::Buttons::OkCancel, kova::Icon::Stop, caption) == kova::Answer::Cancel) break;
     }
     return true;
-}
-
-// The samples of the all-ID merge: the first data set's, then one for each
-// ID of the second that the first lacks (missing IDs dropped).
-long all_id_rows(data::DataSet& a, int16_t ida, data::DataSet& b, int16_t idb)
-{
-    std::unordered_set<float> ids(a.column(ida) + 1, a.column(ida) + 1 + a.samples);
-    long rows = a.samples;
-    for (int i = 1; i <= b.samples; ++i) {
-        const float id = b.at(i, idb);
-        if (id != kova::kMissing && ids.count(id) == 0) ++rows;
-    }
-    return rows;
-}
-
-// Mode 3: the first data set's samples whose ID the second holds, each with
-// the second's values. A missing ID matches nothing.
-Step merge_common_ids(data::DataSet& a, int16_t ida, data::DataSet& b, int16_t idb)
-{
-    std::vector<int16_t> match(static_cast<size_t>(a.samples) + 1);
-    int16_t count = 0;
-    kovasexi::idch(a.samples, b.samples, a.column(ida), b.column(idb), match.data(), count);
-    for (int i = 1; i <= a.samples; ++i)
-        if (a.at(i, ida) == kova::kMissing && match[static_cast<size_t>(i)] > 0) {
-            match[static_cast<size_t>(i)] = 0;
-            --count;
-        }
-    if (count <= 0) return refuse_merge("共通するID番号がないため、合成できませんでした", kova::Icon::Stop);
-    data::DataSet buffer;
-    buffer.variables = static_cast<int16_t>(a.variables + b.variables - 1);
-    buffer.samples = count;
-    buffer.allocate(-999.0f);
-    kovasexi::idci(a.samples, b.samples, a.variables, b.variables, count, idb, match.data(), a.matrix(), b.matrix(),
-                   buffer.matrix());
-    buffer.names = a.names;
-    return show_merged_data_set(buffer);
-}
-
-// Mode 4: the first data set's samples, then the IDs that only the second
-// holds, each with the second's values where it holds the ID.
-Step merge_all_ids(data::DataSet& a, int16_t ida, data::DataSet& b, int16_t idb, int16_t rows)
-{
-    const size_t stride = static_cast<size_t>(a.samples) + static_cast<size_t>(b.samples) + 1;
-    std::vector<float> table(2 * stride, 0.0f);
-    kovasexi::move(a.samples, a.column(ida), table.data());
-    kovasexi::move(b.samples, b.column(idb), table.data() + a.samples);
-    int16_t n = 0;
-    kovatevi::idgo(a.samples, b.samples, table.data(), n);
-    if (n != rows) kova::raise_error(kova::kSubscriptOutOfRange);
-    data::DataSet buffer;
-    buffer.variables = static_cast<int16_t>(a.variables + b.variables - 1);
-    buffer.samples = rows;
-    buffer.allocate(-999.0f);
-    kovatevi::idpl(a.samples, b.samples, a.variables, b.variables, ida, idb, rows, buffer.matrix(), table.data(),
-                   a.matrix(), b.matrix());
-    buffer.names = a.names;
-    return show_merged_data_set(buffer);
 }
 
 }  // namespace
@@ -161,15 +98,18 @@ Step merge_by_id(int16_t mode, data::DataSet& b)
     const int16_t idb = choose_id_variable("      第２FileのIDは何番          ", 13, b);
     if (idb == 0) return refuse_merge(stopped, kova::Icon::Stop);
     if (report_duplicates(b, idb)) return return_to_first_data_set();
-    const long rows = mode == 4 ? all_id_rows(a, ida, b, idb) : 0;
+    const long rows = mode == 4 ? data::all_id_merge_samples(a, ida, b, idb) : 0;
     if (rows > data::kMaxSamples) return refuse_merge("サンプル数が32000を超えるため、合成できませんでした", kova::Icon::Stop);
     f.locate(27, 20);
     f.print("２つのファイルを合成中です");
     f.set_pointer(kova::Pointer::Hourglass);
-    for (int j = 1; j <= b.variables; ++j)
-        if (j != idb) a.names.push_back(b.names[static_cast<size_t>(j - 1)]);
-    if (mode == 3) return merge_common_ids(a, ida, b, idb);
-    return merge_all_ids(a, ida, b, idb, static_cast<int16_t>(rows));
+    data::DataSet merged;
+    if (mode == 4) {
+        data::merge_all_ids(a, ida, b, idb, static_cast<int16_t>(rows), merged);
+    } else if (!data::merge_common_ids(a, ida, b, idb, merged)) {
+        return refuse_merge("共通するID番号がないため、合成できませんでした", kova::Icon::Stop);
+    }
+    return show_merged_data_set(merged);
 }
 
 }  // namespace kovadata

@@ -5,11 +5,13 @@
 // IDs of the first set, then those of the second, and for each ID how often
 // it was found. -999 marks a row without an ID.
 #include "exchange_sort.h"
+#include "float_key.h"
 #include "kovatevi.h"
 #include "routine_table.h"
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace kovatevi {
@@ -84,14 +86,19 @@ int32_t idpl(int16_t N1, int16_t N2, int16_t k1, int16_t k2, int16_t col, int16_
     if (col >= 1 && col <= vars)
         for (int32_t i = N1 + 1; i <= rows; ++i) o(i, col) = A[i];
     if (key < 1 || key > k2) return 1;
+    // The last sample of C holding each ID, found by a table instead of a
+    // search of every sample (a NaN ID matches nothing).
+    std::unordered_map<float, int32_t, kova::FloatKeyHash> last;
+    for (int32_t h = 1; h <= N2; ++h)
+        if (!std::isnan(C[h + sc * (key - 1)])) last[C[h + sc * (key - 1)]] = h;
     for (int32_t i = 1; i <= rows; ++i) {
         if (i <= N1 && A[i + sa] != 2) continue;
-        for (int32_t h = 1; h <= N2; ++h) {
-            if (C[h + sc * (key - 1)] != A[i]) continue;
-            int32_t v = k1;
-            for (int32_t c = 1; c <= k2; ++c)
-                if (c != key) o(i, ++v) = C[h + sc * (c - 1)];
-        }
+        const auto found = last.find(A[i]);
+        if (found == last.end()) continue;
+        const int32_t h = found->second;
+        int32_t v = k1;
+        for (int32_t c = 1; c <= k2; ++c)
+            if (c != key) o(i, ++v) = C[h + sc * (c - 1)];
     }
     return 1;
 }

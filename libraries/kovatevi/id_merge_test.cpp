@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -146,6 +147,51 @@ TEST(KovateviIdMerge, IdListAsTheSearchOfEveryLaterRow)
         kovatevi::idgo(static_cast<int16_t>(n1), static_cast<int16_t>(n2), v.data(), m);
         ASSERT_EQ(m, rows) << "round " << round;
         ASSERT_EQ(std::memcmp(v.data(), old.data(), v.size() * sizeof(float)), 0) << "round " << round;
+    }
+}
+
+// The table of the second set's IDs against the search of every sample it
+// replaced, on random sets with repeated IDs, zeros of both signs and NaN.
+TEST(KovateviIdMerge, MergedMatrixAsTheSearchOfEverySample)
+{
+    std::mt19937 gen(1175);
+    auto random_id = [&gen] {
+        const unsigned k = gen() % 16;
+        return k == 0 ? -0.0f : k == 1 ? std::nanf("") : k == 2 ? -999.0f : static_cast<float>(k % 9);
+    };
+    for (int round = 0; round < 200; ++round) {
+        const int16_t n1 = static_cast<int16_t>(gen() % 40), n2 = static_cast<int16_t>(gen() % 40);
+        const int16_t k1 = static_cast<int16_t>(1 + gen() % 3), k2 = static_cast<int16_t>(1 + gen() % 3);
+        const int16_t col = static_cast<int16_t>(1 + gen() % k1), key = static_cast<int16_t>(1 + gen() % k2);
+        std::vector<float> B((n1 + 1) * k1), C((n2 + 1) * k2);
+        for (float& v : B) v = static_cast<float>(gen() % 1000);
+        for (float& v : C) v = static_cast<float>(gen() % 1000);
+        std::vector<float> ids;
+        for (int i = 1; i <= n1; ++i) ids.push_back(B[i + (n1 + 1) * (col - 1)] = random_id());
+        for (int h = 1; h <= n2; ++h) ids.push_back(C[h + (n2 + 1) * (key - 1)] = random_id());
+        auto A = id_table(ids);
+        int16_t rows = 0;
+        kovatevi::idgo(n1, n2, A.data(), rows);
+        const int so = rows + 1, vars = k1 + k2 - 1, sa = n1 + n2 + 1;
+        std::vector<float> O(so * vars, 55.0f);
+        kovatevi::idpl(n1, n2, k1, k2, col, key, rows, O.data(), A.data(), B.data(), C.data());
+        // The search of every sample of C for every row.
+        std::vector<float> old(so * vars, 55.0f);
+        for (int v = 1; v <= vars; ++v)
+            for (int i = 1; i <= rows; ++i) old[i + so * (v - 1)] = -999.0f;
+        for (int i = 1; i <= std::min<int>(n1, rows); ++i)
+            for (int v = 1; v <= k1; ++v) old[i + so * (v - 1)] = B[i + (n1 + 1) * (v - 1)];
+        for (int i = n1 + 1; i <= rows; ++i) old[i + so * (col - 1)] = A[i];
+        for (int i = 1; i <= rows; ++i) {
+            if (i <= n1 && A[i + sa] != 2) continue;
+            for (int h = 1; h <= n2; ++h) {
+                if (C[h + (n2 + 1) * (key - 1)] != A[i]) continue;
+                int v = k1;
+                for (int c = 1; c <= k2; ++c)
+                    if (c != key) old[i + so * (++v - 1)] = C[h + (n2 + 1) * (c - 1)];
+            }
+        }
+        ASSERT_EQ(std::memcmp(O.data(), old.data(), O.size() * sizeof(float)), 0) << "round " << round;
     }
 }
 
