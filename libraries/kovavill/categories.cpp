@@ -1,12 +1,14 @@
 // Looking over, selecting, recoding and classifying the values of a variable
 // or the rows of a data matrix before a program computes with them. A usable
 // value is one that is neither -999 nor -99.
+#include "float_key.h"
 #include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
 
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace kovavill {
@@ -120,19 +122,20 @@ KOVA_EXPORT(jogi)
 // the caller marked beforehand take no part.
 int32_t idch(int16_t n, float* x, int16_t* first, int16_t* mark, int16_t* m)
 {
-    int count = 0;
-    for (int j = 1; j <= n - 1; ++j) {
-        if (mark[j] != 0) continue;
-        bool listed = false;
-        for (int k = j + 1; k <= n; ++k) {
-            if (mark[k] != 0 || x[k] != x[j]) continue;
-            mark[k] = 1;
-            if (!listed) {
-                first[++count] = static_cast<int16_t>(j);
-                listed = true;
-            }
-        }
+    // The first position of each value, found by a table instead of a
+    // comparison of every pair (-0 and +0 one value; a NaN repeats nothing).
+    std::unordered_map<float, int32_t, kova::FloatKeyHash> seen;
+    std::vector<char> repeated(static_cast<size_t>(n > 0 ? n : 0) + 1, 0);
+    for (int32_t j = 1; j <= n; ++j) {
+        if (mark[j] != 0 || std::isnan(x[j])) continue;
+        const auto [at, added] = seen.emplace(x[j], j);
+        if (added) continue;
+        mark[j] = 1;
+        repeated[static_cast<size_t>(at->second)] = 1;
     }
+    int count = 0;
+    for (int32_t j = 1; j <= n; ++j)
+        if (repeated[static_cast<size_t>(j)] != 0) first[++count] = static_cast<int16_t>(j);
     *m = static_cast<int16_t>(count);
     return 1;
 }

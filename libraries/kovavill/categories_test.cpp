@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -116,6 +117,44 @@ TEST(Categories, IdchFindsRepeatedValues)
     EXPECT_EQ(m, 1);
     EXPECT_EQ(first[1], 1);
     EXPECT_EQ(mark2, (Shorts{0, 0, 0, 1, 1, 1}));
+}
+
+// The table of first positions against the comparison of every pair it
+// replaced, on random values with repeats, zeros of both signs, NaN and
+// positions marked beforehand.
+TEST(Categories, IdchAsTheComparisonOfEveryPair)
+{
+    std::mt19937 gen(1111);
+    for (int round = 0; round < 300; ++round) {
+        const int n = static_cast<int>(gen() % 60);
+        Floats x(static_cast<size_t>(n) + 1, kSentinel);
+        Shorts mark(static_cast<size_t>(n) + 1, 0);
+        for (int j = 1; j <= n; ++j) {
+            const unsigned k = gen() % 14;
+            x[j] = k == 0 ? -0.0f : k == 1 ? std::nanf("") : k == 2 ? -999.0f : static_cast<float>(k % 8);
+            mark[j] = gen() % 6 == 0 ? 1 : 0;
+        }
+        Shorts old_first(static_cast<size_t>(n) + 1, 0), old_mark = mark;
+        int old_m = 0;
+        for (int j = 1; j <= n - 1; ++j) {
+            if (old_mark[j] != 0) continue;
+            bool listed = false;
+            for (int k = j + 1; k <= n; ++k) {
+                if (old_mark[k] != 0 || x[k] != x[j]) continue;
+                old_mark[k] = 1;
+                if (!listed) {
+                    old_first[++old_m] = static_cast<int16_t>(j);
+                    listed = true;
+                }
+            }
+        }
+        Shorts first(static_cast<size_t>(n) + 1, 0);
+        int16_t m = -1;
+        kovavill::idch(static_cast<int16_t>(n), x.data(), first.data(), mark.data(), m);
+        ASSERT_EQ(m, old_m) << "round " << round;
+        ASSERT_EQ(first, old_first) << "round " << round;
+        ASSERT_EQ(mark, old_mark) << "round " << round;
+    }
 }
 
 TEST(Categories, NorsAddsFrequenciesAndSumsAllCounts)

@@ -95,6 +95,14 @@ TEST_F(Merge, TheMergedSetTakesTheFirstFileAndTheWorkingCopyKeepsTheFirstSet)
     ASSERT_EQ(merge("MENU184", "key ENTER\nkey ENTER\n", "menu MENU023\nkey n\n"), 0) << stderr_text();
     EXPECT_EQ(work("a.doc"), " 2 \r\nID\r\nx\r\n 3 \r\n");
     EXPECT_EQ(work("a.txt"), "1\r\n2\r\n3\r\n10\r\n20\r\n30\r\n");
+
+    // A first data set read from a CSV file is saved there as CSV.
+    put("c.csv", "x,y\r\n1,2\r\n3,4\r\n");
+    put_set("b", {"z"}, {{5, 6}});
+    put("kova.kvb", " 2 \r\n");
+    ASSERT_EQ(run("file " + path("c.csv") + "\nmenu MENU181\nfile " + path("b.doc") + "\nkey n\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(work("c.csv"), "x,y,z\r\n1,2,5\r\n3,4,6\r\n");
 }
 
 TEST_F(Merge, AMissingIdMatchesNothing)
