@@ -16,6 +16,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 namespace kovadata {
 
@@ -38,7 +39,10 @@ void take_first_name()
 
 Step show_merged_data_set(data::DataSet& buffer)
 {
-    take_buffer_as_data_set(state.data, buffer);
+    // The merged matrix is taken over as it is: a copy would need a second
+    // matrix of up to 128 MB at the package's limit.
+    state.data = std::move(buffer);
+    buffer = data::DataSet{};
     take_first_name();
     main_form().set_pointer(kova::Pointer::Normal);
     main_form().color(0, 14);
