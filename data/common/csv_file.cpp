@@ -1,5 +1,7 @@
 #include "csv_file.h"
 
+#include "empty_columns.h"
+
 #include "data_set_files.h"
 #include "file_text.h"
 #include "files.h"
@@ -302,19 +304,8 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     d.shrink(static_cast<int16_t>(variables), static_cast<int16_t>(samples));
     // 4: unnamed constant variables after the first.
     if (rules.drop_unnamed_constant_variables) {
-        int kept = std::min(variables, 1);
-        for (int c = 2; c <= variables; ++c) {
-            bool drop = d.names[static_cast<size_t>(c - 1)].empty() &&
-                        (variable_all(d, c, samples, false, true) || variable_all(d, c, samples, true, false));
-            if (drop) continue;
-            ++kept;
-            if (kept != c) {
-                std::copy(d.column(c), d.column(c) + samples + 1, d.column(kept));
-                d.names[static_cast<size_t>(kept - 1)] = d.names[static_cast<size_t>(c - 1)];
-            }
-        }
-        variables = kept;
-        d.shrink(static_cast<int16_t>(variables), static_cast<int16_t>(samples));
+        drop_empty_columns(d);
+        variables = d.variables;
     }
     if (variables == 0 || samples == 0) return failure(DataFileError::no_data, path);
     if (variables > kMaxVariables) return failure(DataFileError::too_many_variables, path);

@@ -43,7 +43,7 @@ std::string ask(int yes, int no, int cancel)
     kova::Form& f = main_form();
     draw_question_strip();
     dialog.question_text = "≫ " + dialog.question_text;
-    f.draw_text(40, 389, dialog.question_text, 5);
+    f.draw_text(40, dialog.question_y, dialog.question_text, 5);
     dialog.button_code = 0;
     dialog.editor_reply.clear();
     for (;;) {
@@ -71,9 +71,10 @@ void bind_button_handlers()
 void draw_question_strip()
 {
     kova::Form& f = main_form();
-    f.line(0, 377, 646, 377, 15);
-    f.fill_box(0, 378, 646, 379, 0);
-    f.fill_box(0, 379, 646, 457, 14, 14);
+    const int top = dialog.strip_top;
+    f.line(0, top, 646, top, 15);
+    f.fill_box(0, top + 1, 646, top + 2, 0);
+    f.fill_box(0, top + 2, 646, 457, 14, 14);
 }
 
 void editor_ask_yes_no_cancel()
@@ -96,7 +97,7 @@ void editor_ask_yes_no()
     f.control("BUTTON2").set_caption("Yes");
     dialog.editor_reply = ask(2, 1, 0);
     editor_hide_button2();
-    f.cls(0);
+    f.cls(dialog.clear_mode);
 }
 
 void editor_show_button5() { show_button(5); }

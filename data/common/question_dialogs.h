@@ -21,6 +21,11 @@ struct DialogState {
     int16_t text1_shown = 0;    // 1 while the hint label TEXT1 is shown
     int16_t hint_row = 20;      // the remembered hint position
     int16_t hint_column = 10;
+    // Where the question strip lies and how the dialogs clear it: the data
+    // input and edit utility's strip is lower and leaves the text screen.
+    int16_t strip_top = 377;
+    int16_t question_y = 389;
+    int clear_mode = 0;  // the cls mode after a question
 };
 
 extern DialogState dialog;

@@ -1,0 +1,156 @@
+// Choice 2: conversion between CSV files and data sets. A CSV file goes
+// through the data transform program and is saved as a data set; a data
+// set is written as a CSV file and shown when it is small.
+#include "kovaedit.h"
+
+#include "csv_file.h"
+#include "empty_columns.h"
+#include "file_names.h"
+#include "files.h"
+#include "forms.h"
+#include "last_folder.h"
+#include "question_dialogs.h"
+#include "runtime_error.h"
+
+namespace kovaedit {
+
+namespace {
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+const char kEsc[] = "\x1b";
+const char kEnter[] = "\r";
+
+// The method screen: 1 (CSV to data set), 2 (data set to CSV) or 0 (quit).
+int16_t choose_method()
+{
+    kova::Form& f = main_form();
+    f.line(0, 385, 646, 385, 15);
+    f.fill_box(0, 386, 646, 387, 0);
+    f.fill_box(0, 387, 646, 457, 14);
+    show_option_controls();
+    int16_t method = 1;
+    kova::data::editor_show_button2();
+    f.control("BUTTON2").set_caption("実行");
+    f.control("BUTTON1").set_caption("終了");
+    f.control("TEXT1").set_caption("変換方法");
+    f.control("RADIO1").set_caption("EXCEL FILE ⇒ KOVA FILE");
+    f.control("RADIO2").set_caption("KOVA FILE ⇒ EXCEL FILE");
+    std::string key;
+    state.option_value = 0;
+    for (;;) {
+        if (method > 2) method = 1;
+        f.control("RADIO1").set_value(method == 1);
+        f.control("RADIO2").set_value(method == 2);
+        int16_t button = 0;
+        key = poll_key(button);
+        if (state.option_value != 0) {
+            method = state.option_value;
+            state.option_value = 0;
+            continue;
+        }
+        if (button == 1) key = kEsc;
+        if (button == 2) key = kEnter;
+        if (key == "1") ++method;
+        if (key == kEsc || key == kEnter) break;
+    }
+    hide_option_controls();
+    kova::data::editor_hide_button2();
+    if (key == kEsc) return 0;
+    edit_clear_screen();
+    draw_choice_lines();
+    for (int row = 12; row <= 20; ++row) {
+        f.locate(0, row);
+        f.print(std::string(78, ' '));
+    }
+    return method;
+}
+
+Next csv_to_data_set()
+{
+    run_data_transform();
+    if (!read_handed_over_data()) return Next::Choices;
+    main_form().locate(0, 16);
+    kova::data::drop_empty_columns(state.data);
+    return save_sequence();
+}
+
+// Shows a written CSV file of up to 30000 bytes in EDIT1 until a key.
+void show_written_csv(const std::string& path)
+{
+    kova::Form& f = main_form();
+    std::string text;
+    try {
+        if (kova::file_size(path) <= 30000) text = kova::read_file_text(path);
+    } catch (const kova::RunTimeError&) {
+        return;
+    }
+    if (text.find(',') == std::string::npos) return;
+    f.color(0, 14);
+    f.cls();
+    kova::Control box = f.control("EDIT1");
+    box.set_text(text);
+    box.set_font("ＭＳ ゴシック", 12);
+    box.set_visible(true);
+    wait_for_any_key();
+    box.set_text("");
+    box.set_visible(false);
+    f.color(7, 2);
+}
+
+Next data_set_to_csv()
+{
+    kova::Form& f = main_form();
+    read_data_set_header();
+    if (!state.loaded) return Next::Choices;
+    read_data_set_values();
+    if (!state.loaded) return Next::Choices;
+    if (state.data.variables > kova::data::kMaxCsvVariables) {
+        message("変数が多いためExcel Fileを作成できません", kova::Buttons::Ok, kova::Icon::Stop);
+        return Next::Choices;
+    }
+    f.color(6, 2);
+    f.locate(12, 21);
+    f.print("既存のExcel File名を指定すると、そのFileは上書きされます");
+    f.color(7, 2);
+    std::string path;
+    try {
+        const std::string folder = kova::file_exists("kovafile.kvb") ? kova::data::last_folder(false) : "";
+        const std::string base(kova::data::file_name(kova::data::base_name(state.data.path)));
+        for (;;) {
+            path = kova::save_file_dialog("EXCEL用ﾌｧｲﾙの保存", "CSV(*.csv)", folder + base + ".csv");
+            if (path.empty() || path == kova::kCancelled) return Next::Choices;
+            if (path.find(".csv") != std::string::npos || path.find(".CSV") != std::string::npos) break;
+        }
+    } catch (const kova::RunTimeError&) {
+        ask_restart();
+    }
+    // The file is written whole or not at all.
+    f.set_pointer(kova::Pointer::Hourglass);
+    kova::data::DataFileResult r = kova::data::write_csv_file(path, state.data);
+    f.set_pointer(kova::Pointer::Normal);
+    release_data_set();
+    if (!r.ok()) {
+        kova::beep();
+        message("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Exclamation);
+        return Next::Choices;
+    }
+    show_written_csv(path);
+    return Next::Choices;
+}
+
+}  // namespace
+
+Next csv_conversion_screen()
+{
+    switch (choose_method()) {
+    case 1:
+        return csv_to_data_set();
+    case 2:
+        return data_set_to_csv();
+    default:
+        return Next::Choices;
+    }
+}
+
+}  // namespace kovaedit

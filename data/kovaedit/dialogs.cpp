@@ -1,0 +1,82 @@
+// The utility's questions in the strip at the bottom of its main form, the
+// press-any-key wait, the optional controls and the form's event handlers.
+#include "kovaedit.h"
+
+#include "forms.h"
+#include "question_dialogs.h"
+
+namespace kovaedit {
+
+namespace {
+
+kova::Form& main_form() { return kova::form("MAINFORM"); }
+
+}  // namespace
+
+void bind_handlers()
+{
+    kova::data::bind_button_handlers();
+    kova::on_event("RADIO1_ON", [] { state.option_value = 1; });
+    kova::on_event("RADIO2_ON", [] { state.option_value = 2; });
+    bind_mouse_traps();
+    // The close box ends the program at once, without a question and
+    // without saving.
+    kova::on_close("MAINFORM_QUERYCLOSE", [] { return false; });
+}
+
+std::string poll_key(int16_t& button)
+{
+    kova::data::dialog.button_code = 0;
+    std::string key = kova::inkey();
+    button = kova::data::dialog.button_code;
+    kova::data::dialog.button_code = 0;
+    return key;
+}
+
+void draw_prompt_strip() { kova::data::draw_question_strip(); }
+
+std::string ask_yes_no(const std::string& question)
+{
+    kova::data::dialog.question_text = question;
+    kova::data::editor_ask_yes_no();
+    return kova::data::dialog.editor_reply;
+}
+
+void wait_for_any_key()
+{
+    kova::Form& f = main_form();
+    draw_prompt_strip();
+    f.draw_text(40, 406, "≫ いずれかのキーを押して下さい", 5);
+    kova::data::editor_show_button1();
+    f.control("BUTTON1").set_caption("続行");
+    for (;;) {
+        int16_t button = 0;
+        std::string key = poll_key(button);
+        if (button != 0 || !key.empty() || state.option_value != 0) break;
+    }
+    state.option_value = 0;
+    kova::data::editor_hide_button1();
+    f.cls(5);
+}
+
+void show_option_controls()
+{
+    kova::Form& f = main_form();
+    for (const char* name : {"RADIO1", "RADIO2", "TEXT1"}) {
+        kova::Control c = f.control(name);
+        c.set_visible(true);
+        c.set_font("ＭＳ Ｐゴシック", 12);
+    }
+}
+
+void hide_option_controls()
+{
+    kova::Form& f = main_form();
+    for (const char* name : {"RADIO1", "RADIO2", "TEXT1"}) {
+        kova::Control c = f.control(name);
+        c.set_caption("");
+        c.set_visible(false);
+    }
+}
+
+}  // namespace kovaedit

@@ -1,0 +1,96 @@
+// kovaedit: the data input and edit utility. The state of one run and its
+// procedures.
+//
+// Flow: edit_start_up runs once; then one loop shows the choice screen and
+// runs the chosen work, which returns whether the work files are cleared
+// before the screen comes back (return_to_choices) or not
+// (show_choice_screen). Chains, the program end and the restart question
+// end the process. A run-time error in a choice reaches the loop, which
+// shows the system-error box and asks for a restart.
+#pragma once
+
+#include "data_set.h"
+#include "dialogs.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovaedit {
+
+// Where a finished or cancelled choice goes.
+enum class Next {
+    Choices,       // return_to_choices: the work files deleted first
+    ChoiceScreen,  // show_choice_screen: the work files stay
+};
+
+struct State {
+    std::string label;  // the package label, caption of every box
+    std::string wait_picture_file = "kovawait.kvb";
+    int16_t choice_code = 0;
+    // A mouse trap that fired: the pick runs in the key loop.
+    bool pick_pending = false;
+    int16_t run_flag = 0;
+    int16_t pick_x = 0;
+    int16_t pick_y = 0;
+    int16_t option_value = 0;  // RADIO1_ON 1, RADIO2_ON 2; 0 none pending
+    std::string restart_answer;
+
+    // The data set of the current choice. data.path is the data file path
+    // (the header read, or the one saved).
+    kova::data::DataSet data;
+    bool loaded = false;
+    std::string base_path;  // the hand-over's data file without extension
+    bool csv_wanted = false;
+};
+
+extern State state;
+
+// Start, choice screen and program end.
+void edit_start_up();
+[[noreturn]] void run_edit_program();
+void delete_work_files(bool from_start);
+int16_t show_choice_screen();
+void draw_choice_lines();
+Next run_choice();
+void edit_clear_screen();
+void draw_wait_picture();
+void clear_question_rows();
+[[noreturn]] void run_program_by_code(int16_t code);
+[[noreturn]] void edit_end_program();
+[[noreturn]] void on_system_error();
+[[noreturn]] void ask_restart();
+kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon icon);
+void release_data_set();
+
+// Dialogs, buttons and form events.
+void bind_handlers();
+void bind_mouse_traps();
+void draw_prompt_strip();
+// The yes/no question in the strip: "y" or "n".
+std::string ask_yes_no(const std::string& question);
+void wait_for_any_key();
+void show_option_controls();
+void hide_option_controls();
+// A form event or key: 0 none; the button number in `button`.
+std::string poll_key(int16_t& button);
+
+// Loading a data set and data hand-overs.
+void read_data_set_header();
+void read_data_set_values();
+// After kovadatc: true with the data set in memory; false when the choice
+// ends (the caller returns to the choice screen).
+bool read_handed_over_data();
+void run_data_transform();
+Next rename_preparation();
+
+// Conversion between CSV files and data sets.
+Next csv_conversion_screen();
+
+// Saving.
+Next save_sequence();
+
+// Basic statistics table.
+void basic_statistics_table();
+
+}  // namespace kovaedit
