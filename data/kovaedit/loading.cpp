@@ -73,14 +73,15 @@ void run_data_transform()
 bool read_handed_over_data()
 {
     kova::Form& f = main_form();
-    kova::data::DataSet d;
-    if (!kova::data::read_task_header(kTaskHeader, d, state.base_path).ok()) ask_restart();
+    // Without the values the user left the data transform program without
+    // handing over (it leaves no task header then either).
     if (!kova::file_exists(kTaskValues)) {
-        // The user left the data transform program without handing over.
         kova::delete_if_exists(kTaskHeader);
         release_data_set();
         return false;
     }
+    kova::data::DataSet d;
+    if (!kova::data::read_task_header(kTaskHeader, d, state.base_path).ok()) ask_restart();
     f.set_pointer(kova::Pointer::Hourglass);
     kova::data::DataFileResult r = kova::data::read_data_values(kTaskValues, d);
     f.set_pointer(kova::Pointer::Normal);

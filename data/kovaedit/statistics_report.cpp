@@ -55,7 +55,7 @@ std::vector<std::string> table_lines(const std::string& path, int samples, const
     for (int i : selected)
         lines.push_back(variable_line(i, stats[static_cast<size_t>(i - 1)], median, printed ? 48 : 60, printed, width));
     lines.push_back(rule);
-    lines.push_back(std::string(printed ? "  Default" : "  Defect") + "は欠損値の数。Mean、SD、Min、Max" +
+    lines.push_back(std::string(printed ? "  Default" : "  Defect ") + "は欠損値の数。Mean、SD、Min、Max" +
                     (median ? "、Median" : "") + "は欠損値を除外した値");
     return lines;
 }

@@ -136,7 +136,7 @@ TEST_F(Utility, AHandOverThatCannotBeReadAsksForARestart)
     } cases[] = {{"YES", "chain kovaedit.exe"}, {"NO", "chain kova.exe"}};
     for (const Case& c : cases) {
         // The task header ends before its sample count.
-        act("kovadatc", 1,
+        act("kovadatc", ++transform_starts,
             {{"kovatemp.tmp", " 2 \r\na\r\nb\r\n"}, {"kovatemp.dat", "1\r\n2\r\n"}, {"kvtempo.doc", " 1 \r\n"},
              {"kvtempo.txt", "1\r\n"}});
         std::string script = std::string(kovaedit_test::kChoice2) + "key ENTER\nanswer " + c.answer + "\n";

@@ -17,8 +17,34 @@ namespace kovaedit_test {
 
 using Lines = std::vector<std::string>;
 
+// The task files of the data transform program: names one a line.
+inline std::string task_header(const Lines& names, int samples, const std::string& base)
+{
+    std::string t = " " + std::to_string(names.size()) + " \r\n";
+    for (const std::string& n : names) t += n + "\r\n";
+    return t + " " + std::to_string(samples) + " \r\n" + base + "\r\n";
+}
+inline std::string values_text(const std::vector<float>& values)
+{
+    std::string t;
+    for (float v : values) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g\r\n", v);
+        t += buf;
+    }
+    return t;
+}
+
+// The lines of a text put into EDIT1 as the transcript shows them.
+inline std::string edit_text(const Lines& lines)
+{
+    std::string t;
+    for (const std::string& l : lines) t += "[kovaedit]   |" + l + "\n";
+    return t;
+}
+
 class Utility : public ::testing::Test, public kova_test::Installation {
-protected:
+public:
     Utility() : Installation(std::string("edit_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
         program("kovaedit");
@@ -34,28 +60,13 @@ protected:
     }
     std::string path(const std::string& name) const { return (home / name).string(); }
 
-    // The task files of the data transform program: names one a line.
-    static std::string task_header(const Lines& names, int samples, const std::string& base)
-    {
-        std::string t = " " + std::to_string(names.size()) + " \r\n";
-        for (const std::string& n : names) t += n + "\r\n";
-        return t + " " + std::to_string(samples) + " \r\n" + base + "\r\n";
-    }
-    static std::string values_text(const std::vector<float>& values)
-    {
-        std::string t;
-        for (float v : values) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%g\r\n", v);
-            t += buf;
-        }
-        return t;
-    }
-    // The stand-in kovadatc hands over on its first start.
+    // The stand-in kovadatc hands over on its next start.
     void hand_over(const Lines& names, int samples, const std::vector<float>& values, const std::string& base = "/x/y")
     {
-        act("kovadatc", 1, {{"kovatemp.tmp", task_header(names, samples, base)}, {"kovatemp.dat", values_text(values)}});
+        act("kovadatc", ++transform_starts,
+            {{"kovatemp.tmp", task_header(names, samples, base)}, {"kovatemp.dat", values_text(values)}});
     }
+    int transform_starts = 0;
     // A data set pair base.doc / base.txt, values given by variable.
     void put_data_set(const std::string& base, const Lines& names, int samples, const std::vector<float>& values)
     {
