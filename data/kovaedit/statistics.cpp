@@ -146,7 +146,7 @@ std::vector<int> select_variables(std::vector<VariableStatistics>& stats)
         } else if (key == "\x1c" || key == "\x1d") {
             set_mark(s.current(), s.current().mark == 1 ? 0 : 1);
         } else if (key == "0" || key == "1") {
-            set_mark(s.current(), key == "1" ? 1 : 0);
+            s.current().mark = key == "1" ? 1 : 0;
         } else if (key == "\x1e") {
             move_up(s);
         } else if (key == "\x1f") {

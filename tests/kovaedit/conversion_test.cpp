@@ -169,3 +169,52 @@ TEST_F(Utility, ACancelInTheDataTransformProgramReturnsToTheChoices)
     EXPECT_FALSE(has("save-dialog")) << trace;
     EXPECT_TRUE(has("[kovaedit] chain kova.exe")) << trace;
 }
+
+TEST_F(Utility, ADataSetIsWrittenAsACsvFileAndShown)
+{
+    put_data_set("set", {"ID", "value"}, 2, {1, 2, .5f, -.5f});
+    // A name without ".csv" brings the dialog back.
+    ASSERT_EQ(run(kMethod2 + "file " + path("set") + "\nfile " + path("set.txt") + "\nfile " + path("set.csv") +
+                  "\nkey x\nkey ENTER\n"),
+              0)
+        << stderr_text();
+    EXPECT_TRUE(has("open-dialog \"KOVA用ﾌｧｲﾙのｵｰﾌﾟﾝ\" \"ﾃｷｽﾄ(*.doc)\"")) << trace;
+    EXPECT_TRUE(has("save-dialog \"EXCEL用ﾌｧｲﾙの保存\" \"CSV(*.csv)\" \"" + path("set.csv") + "\"")) << trace;
+    EXPECT_EQ(count("save-dialog"), 2u) << trace;
+    // ＩＤ in Shift-JIS: 82 68 82 63.
+    EXPECT_EQ(work("set.csv"), "\x82\x68\x82\x63,value\r\n1,.5\r\n2,-.5\r\n");
+    EXPECT_TRUE(has(kovaedit_test::edit_text({"ＩＤ,value", "1,.5", "2,-.5"}))) << trace;
+    EXPECT_TRUE(has("いずれかのキーを押して下さい")) << trace;
+    EXPECT_TRUE(has("[kovaedit] edit EDIT1 hidden")) << trace;
+}
+
+TEST_F(Utility, TheCsvFileHoldsAtMost256Variables)
+{
+    for (int variables : {257, 256}) {
+        Lines names;
+        for (int i = 1; i <= variables; ++i) names.push_back("v" + std::to_string(i));
+        put_data_set("wide", names, 1, std::vector<float>(static_cast<size_t>(variables), 1.0f));
+        std::string script = kMethod2 + "file " + path("wide.doc") + "\n";
+        script += variables == 256 ? "file " + path("wide.csv") + "\nkey x\nkey ENTER\n" : "answer OK\nkey ENTER\n";
+        ASSERT_EQ(run(script), 0) << variables << stderr_text();
+        EXPECT_EQ(has("変数が多いためExcel Fileを作成できません"), variables == 257) << trace;
+        EXPECT_EQ(exists("wide.csv"), variables == 256);
+        if (variables == 256) {
+            EXPECT_EQ(work_lines("wide.csv").at(0).substr(0, 6), "v1,v2,");
+        }
+    }
+}
+
+TEST_F(Utility, ACsvFileThatCannotBeWrittenIsReportedAndNothingIsWritten)
+{
+    put_data_set("set", {"a"}, 1, {1});
+    std::filesystem::create_directory(home / "blocked.csv");
+    for (const std::string& target : {path("blocked.csv"), path("nofolder/x.csv")}) {
+        ASSERT_EQ(run(kMethod2 + "file " + path("set.doc") + "\nfile " + target + "\nanswer OK\nkey ENTER\n"), 0)
+            << target << stderr_text();
+        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\" OK")) << trace;
+        EXPECT_FALSE(has("いずれかのキーを押して下さい")) << trace;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.csv"));
+    EXPECT_FALSE(std::filesystem::exists(home / "nofolder"));
+}
