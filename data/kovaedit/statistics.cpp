@@ -98,7 +98,8 @@ void move_down(Selection& s)
     }
 }
 
-// The selection screen: true when run with at least one variable marked.
+// The selection screen: the numbers of the variables marked for the table
+// (none when the user ran it without a mark).
 std::vector<int> select_variables(std::vector<VariableStatistics>& stats)
 {
     kova::Form& f = main_form();
