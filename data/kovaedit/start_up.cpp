@@ -3,7 +3,6 @@
 // other programs and the error exits.
 #include "kovaedit.h"
 
-#include "clock.h"
 #include "files.h"
 #include "forms.h"
 #include "kovavill.h"
@@ -12,6 +11,7 @@
 #include "question_dialogs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "wait_picture.h"
 
 #include <exception>
 
@@ -49,16 +49,8 @@ void edit_start_up()
         std::string label(9, ' ');
         kovavill::labl(9, label.data());
         state.label = kova::from_sjis(label);
-        int16_t hour = kova::to_int16(kova::val(kova::time_text().substr(0, 2)));
-        state.wait_picture_file = "kovawait.kvb";
-        for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
-            if (!kova::file_exists(picture)) end_silently();
-        if (hour >= 19)
-            state.wait_picture_file = "kovawaik.kvb";
-        else if (hour <= 10)
-            state.wait_picture_file = "kovawaic.kvb";
-        else if (hour <= 14)
-            state.wait_picture_file = "kovachok.kvb";
+        state.wait_picture_file = kova::data::wait_picture_by_hour();
+        if (state.wait_picture_file.empty()) end_silently();
         if (!kova::file_exists("kova.exe")) end_silently();
         kova::delete_if_exists("kovatemp.tmp");
         if (!kova::file_exists("kovaview.kmp") || !kova::file_exists("kovawait.kvb")) end_silently();

@@ -18,6 +18,22 @@ TEST_F(Utility, AMissingFileAtStartEndsWithoutAMessage)
     }
 }
 
+TEST_F(Utility, TheWaitPictureFollowsTheHour)
+{
+    struct Case {
+        const char* clock;
+        const char* picture;
+    } cases[] = {{"2026-02-03 19:00:00", "kovawaik.kvb"},
+                 {"2026-02-03 10:59:59", "kovawaic.kvb"},
+                 {"2026-02-03 11:00:00", "kovachok.kvb"},
+                 {"2026-02-03 14:59:59", "kovachok.kvb"},
+                 {"2026-02-03 15:00:00", "kovawait.kvb"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(run("key ENTER\n", c.clock), 0) << c.clock << stderr_text();
+        EXPECT_TRUE(has(std::string("[kovaedit] draw ") + c.picture + " at 0 0")) << c.clock << trace;
+    }
+}
+
 TEST_F(Utility, TheRenamingChoiceOffersTheDataListFirst)
 {
     put_data_set("set", {"a", "b"}, 2, {1, 2, 3, 4});
