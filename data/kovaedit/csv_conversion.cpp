@@ -38,10 +38,14 @@ int16_t choose_method()
     f.control("RADIO2").set_caption("KOVA FILE ⇒ EXCEL FILE");
     std::string key;
     state.option_value = 0;
+    int16_t shown = 0;
     for (;;) {
         if (method > 2) method = 1;
-        f.control("RADIO1").set_value(method == 1);
-        f.control("RADIO2").set_value(method == 2);
+        if (method != shown) {
+            f.control("RADIO1").set_value(method == 1);
+            f.control("RADIO2").set_value(method == 2);
+            shown = method;
+        }
         int16_t button = 0;
         key = poll_key(button);
         if (state.option_value != 0) {

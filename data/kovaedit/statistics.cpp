@@ -122,10 +122,11 @@ std::vector<int> select_variables(std::vector<VariableStatistics>& stats)
     state.pick_pending = false;
     kova::set_mouse_trap(kova::Mouse::Left, true);
     Selection s{stats};
+    draw_page(s);
     for (;;) {
-        draw_page(s);
         int16_t button = 0;
         std::string key = poll_key(button);
+        if (key.empty() && button == 0 && !state.pick_pending) continue;
         if (state.pick_pending) {
             state.pick_pending = false;
             int16_t row = 0;
@@ -153,6 +154,7 @@ std::vector<int> select_variables(std::vector<VariableStatistics>& stats)
         } else if (key == "\x1f") {
             move_down(s);
         }
+        draw_page(s);
     }
     kova::set_mouse_trap(kova::Mouse::Left, false);
     kova::data::editor_hide_button4();

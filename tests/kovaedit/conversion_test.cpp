@@ -55,8 +55,12 @@ TEST_F(Utility, TheDataCheckIsNotOfferedEvenWhenTheOwnHeaderDiffers)
 TEST_F(Utility, TheStatisticsTableOfTheSavedDataSet)
 {
     hand_over_study(*this);
-    ASSERT_EQ(run(kMethod1 + "file " + path("out.doc") + "\nkey y\nkey a\nkey ESC\nclick BUTTON1\nkey ENTER\n"), 0)
+    ASSERT_EQ(run(kMethod1 + "file " + path("out.doc") + "\nkey y\nkey a\nkey ESC\nclick BUTTON2\nprint CANCEL\nclick BUTTON1\nkey ENTER\n"),
+              0)
         << stderr_text();
+    // A cancelled print dialog prints nothing.
+    EXPECT_TRUE(has("print-dialog -> CANCEL")) << trace;
+    EXPECT_TRUE(printed_pages("kovaedit").empty()) << trace;
     // R: h <- c(160.5, 172, 165); w <- c(55, 68.5, 60);
     // sprintf("%.3f", c(mean(h), sd(h), min(h), max(h), median(h)))
     //   "165.833" "5.795" "160.500" "172.000" "165.000"
@@ -217,4 +221,20 @@ TEST_F(Utility, ACsvFileThatCannotBeWrittenIsReportedAndNothingIsWritten)
     }
     EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.csv"));
     EXPECT_FALSE(std::filesystem::exists(home / "nofolder"));
+}
+
+TEST_F(Utility, TheMethodScreenTogglesWithTheKeyOneAndTheRadioButtons)
+{
+    ASSERT_EQ(run(std::string(kChoice2) + "key 1\nkey 1\nclick RADIO2\nkey ENTER\nfile-cancel\n" + kChoice2 +
+                  "click BUTTON1\nkey ENTER\n"),
+              0)
+        << stderr_text();
+    // On at the start of each screen and after the second "1"; RADIO2 on
+    // after the first "1" and its click.
+    EXPECT_EQ(count("control RADIO1 radio \"EXCEL FILE ⇒ KOVA FILE\" on"), 3u) << trace;
+    EXPECT_EQ(count("control RADIO2 radio \"KOVA FILE ⇒ EXCEL FILE\" on"), 2u) << trace;
+    // RADIO2 chose the data set to CSV direction; 終了 left the second screen.
+    EXPECT_EQ(count("open-dialog \"KOVA用ﾌｧｲﾙのｵｰﾌﾟﾝ\""), 1u) << trace;
+    EXPECT_FALSE(has("start-wait kovadatc")) << trace;
+    EXPECT_TRUE(has("[kovaedit] chain kova.exe")) << trace;
 }
