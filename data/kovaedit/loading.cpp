@@ -33,8 +33,7 @@ bool differs_from_own_header()
 {
     const std::string own = state.base_path + ".doc";
     if (state.base_path.empty() || !kova::data::is_data_file(own)) return false;
-    // Only the comparison of part 2's choices looks; the CSV conversion
-    // never offers the check.
+    // The CSV conversion never offers the check.
     if (state.choice_code == 3) return false;
     kova::data::DataSet header;
     if (!kova::data::read_doc_header(own, header).ok()) return true;
