@@ -138,6 +138,14 @@ TEST_F(Utility, ACancelledOrFailedSaveAsksToRetry)
     EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.doc"));
     EXPECT_FALSE(exists("blocked.txt"));
     EXPECT_FALSE(has("基本統計量")) << trace;
+
+    // A values file that cannot be written leaves the old header as it was.
+    put("pair.doc", "old\r\n");
+    std::filesystem::create_directory(home / "pair.txt");
+    hand_over_study(*this);
+    ASSERT_EQ(run(kMethod1 + "file " + path("pair.doc") + "\nanswer CANCEL\nkey ENTER\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\" RETRY/CANCEL")) << trace;
+    EXPECT_EQ(work("pair.doc"), "old\r\n");
 }
 
 TEST_F(Utility, AnExistingCsvFileIsReplacedOnlyWhenTheUserAgrees)
