@@ -62,7 +62,6 @@ struct MouseAction {
 
 struct State {
     std::string label;              // product label, caption of every box
-    int16_t hour = 0;
     std::string wait_picture = "kovawait.kvb";
     int16_t start_code = 0;         // ProgramCode at start (0: no kova.kvb)
     int16_t return_code = 0;        // ProgramCode at the last data input

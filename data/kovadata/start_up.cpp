@@ -14,6 +14,7 @@
 #include "question_dialogs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "wait_picture.h"
 
 #include <string>
 
@@ -54,16 +55,8 @@ void data_editor_module_init()
 
 void data_editor_start_up()
 {
-    state.hour = static_cast<int16_t>(kova::val(kova::time_text().substr(0, 2)));
-    state.wait_picture = "kovawait.kvb";
-    for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
-        if (!kova::file_exists(picture)) leave_data_editor(3);
-    if (state.hour >= 19)
-        state.wait_picture = "kovawaik.kvb";
-    else if (state.hour <= 10)
-        state.wait_picture = "kovawaic.kvb";
-    else if (state.hour <= 14)
-        state.wait_picture = "kovachok.kvb";
+    state.wait_picture = kova::data::wait_picture_by_hour();
+    if (state.wait_picture.empty()) leave_data_editor(3);
     if (!kova::file_exists("kovahyou.pdf")) kova::end_program_now();
     kova::delete_if_exists("kvtempo.doc");
     kova::delete_if_exists("kvtempo.txt");

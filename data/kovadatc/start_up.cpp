@@ -15,6 +15,7 @@
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "wait_picture.h"
 
 #include <cstdint>
 #include <string>
@@ -70,16 +71,8 @@ void transform_program_entry()
 
 void transform_start_up()
 {
-    int16_t hour = kova::to_int16(kova::val(kova::time_text().substr(0, 2)));
-    state.wait_picture_file = "kovawait.kvb";
-    for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
-        if (!kova::file_exists(picture)) end_transform_program();
-    if (hour >= 19)
-        state.wait_picture_file = "kovawaik.kvb";
-    else if (hour <= 10)
-        state.wait_picture_file = "kovawaic.kvb";
-    else if (hour <= 14)
-        state.wait_picture_file = "kovachok.kvb";
+    state.wait_picture_file = kova::data::wait_picture_by_hour();
+    if (state.wait_picture_file.empty()) end_transform_program();
     kova::delete_if_exists("kovatemp.tmp");
     // A task values file left by an earlier run would tell the caller that
     // this run handed over.

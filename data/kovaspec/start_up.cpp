@@ -17,6 +17,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "wait_picture.h"
 
 #include <string>
 
@@ -31,16 +32,6 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 bool ends_in_csv(const std::string& path)
 {
     return path.size() >= 4 && (path.ends_with(".csv") || path.ends_with(".CSV"));
-}
-
-// The wait picture by the hour of the current time.
-std::string wait_picture()
-{
-    int hour = kova::to_int16(kova::val(kova::time_text().substr(0, 2)));
-    if (hour > 18 && hour < 25) return "kovawaik.kvb";
-    if (hour <= 10) return "kovawaic.kvb";
-    if (hour > 10 && hour < 15) return "kovachok.kvb";
-    return "kovawait.kvb";
 }
 
 void bind_menu_handlers()
@@ -133,9 +124,8 @@ bool read_task_values()
 void list_start_up()
 {
     if (!kova::file_exists("kova.exe") || !kova::file_exists("kovavill.dll")) kova::end_program_now();
-    for (const char* picture : {"kovawaik.kvb", "kovachok.kvb", "kovawaic.kvb"})
-        if (!kova::file_exists(picture)) kova::end_program_now();
-    state.picture = wait_picture();
+    state.picture = kova::data::wait_picture_by_hour();
+    if (state.picture.empty()) kova::end_program_now();
     std::string label(9, ' ');
     kovavill::labl(9, label.data());
     state.label = kova::from_sjis(label);
