@@ -3,13 +3,11 @@
 // the result text.
 #include "kovapair.h"
 
-#include "files.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
+#include "matrix_entry.h"
 #include "number_text.h"
-#include "programs.h"
-#include "runtime_error.h"
 #include "tables.h"
 
 #include <string>
@@ -17,8 +15,6 @@
 namespace kovapair {
 
 namespace {
-
-const char* const kEntryTask = "kovatemp.dat";
 
 // The sample count: at least 3, rounded half away from zero; asked again on
 // the same row otherwise. Empty goes back to the main screen. A count
@@ -38,28 +34,6 @@ int16_t ask_sample_count()
     }
 }
 
-// The matrix entry program on the entry task, the main form hidden while it
-// runs.
-void run_matrix_entry(int16_t k, int16_t n)
-{
-    kova::delete_if_exists(kEntryTask);
-    frame::set_error_exit(frame::on_system_error);
-    kova::TextFile task(kEntryTask, kova::FileMode::Output);
-    task.write_line(kova::print_form(static_cast<int>(k)));
-    task.write_line(kova::print_form(static_cast<int>(n)));
-    task.write_line(" ");
-    task.close();
-    kova::Form& f = frame::main_form();
-    f.hide();
-    try {
-        kova::start_program("kovarulo.exe", kEntryTask, kova::kNormal, true);
-    } catch (const kova::RunTimeError&) {
-        f.show();
-        throw;
-    }
-    f.show();
-}
-
 }  // namespace
 
 void enter_typed_group_data()
@@ -67,14 +41,8 @@ void enter_typed_group_data()
     const int16_t k = st.group_count;
     const int16_t n = ask_sample_count();
     st.variable_count = k;
-    kova::Mat<float> typed(n, k);
-    run_matrix_entry(k, n);
-    if (!kova::file_exists(kEntryTask)) frame::ask_restart();
+    kova::Mat<float> typed = analyses::enter_matrix(k, n);
     frame::clear_form();
-    int16_t end = 0;
-    kovasexi::finp(k, n, typed.base(), end, kEntryTask);
-    if (end == 1) frame::ask_restart();
-    kova::delete_file(kEntryTask);
     frame::clear_screen();
     st.mode = 1;
 

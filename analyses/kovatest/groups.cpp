@@ -16,13 +16,6 @@ namespace kovatest {
 
 namespace {
 
-const char* const kTooFew = "サンプル数が少ないため解析を続けることができません";
-
-void message(const char* text)
-{
-    kova::message_box(text, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
-}
-
 kova::Form& form() { return frame::main_form(); }
 
 // The valid values of variable v, in sample order (`move`).
@@ -141,6 +134,13 @@ void check_boundary()
 
 }  // namespace
 
+const char* const kTooFewSamples = "サンプル数が少ないため解析を続けることができません";
+
+void show_message(const char* text)
+{
+    kova::message_box(text, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
+}
+
 int16_t enter_variable_number(int name_list, int upper_bound)
 {
     static const analyses::NumberEntrySettings settings{};
@@ -171,13 +171,13 @@ void choose_group_variables()
         st.group1_variable = ask_number("  第１群の変数番号は  ", 1, w.variables);
         if (w.variables < 2) {
             // Paired data too: the second number could never differ from the first.
-            message("１変数しか無いため解析を続けることができません");
+            show_message("１変数しか無いため解析を続けることができません");
             frame::ask_restart();
         }
         if (!paired()) {
             st.group1 = valid_values(w, static_cast<int>(st.group1_variable));
             if (st.group1.size() < 3) {
-                message(kTooFew);
+                show_message(kTooFewSamples);
                 continue;
             }
         }
@@ -196,7 +196,7 @@ void choose_group_variables()
         else
             st.group2 = valid_values(w, static_cast<int>(st.group2_variable));
         if (st.group1.size() > 2 && st.group2.size() > 2) break;
-        message(kTooFew);
+        show_message(kTooFewSamples);
     }
     st.covariate_reply = "n";
     form().print_line();
@@ -267,7 +267,7 @@ void collect_groups()
         collect(st.set1, v1, covariate ? st.covariate1 : 0, st.group1, st.covariate_values1);
         if (st.group1.size() < 3) {
             if (in_series()) next_series_variable();
-            message(kTooFew);
+            show_message(kTooFewSamples);
             choose_compared_variable();
         }
     }
@@ -283,14 +283,14 @@ void collect_groups()
     if (paired()) {
         complete_pairs(st.set1.samples, st.set1.column(v1), st.set2.column(v2));
         if (st.group1.size() < 3) {
-            message("サンプル数が少ないため解析を続行できません");
+            show_message("サンプル数が少ないため解析を続行できません");
             choose_compared_variable();
         }
     } else {
         collect(st.set2, v2, covariate ? st.covariate2 : 0, st.group2, st.covariate_values2);
         if (st.group2.size() < 3) {
             if (in_series()) next_series_variable();
-            message(kTooFew);
+            show_message(kTooFewSamples);
             choose_compared_variable();
         }
     }

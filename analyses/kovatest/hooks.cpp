@@ -17,8 +17,8 @@ bool paired() { return st.paired_reply == "y"; }
 bool in_series() { return st.series_state == 2; }
 const std::vector<std::string>& names1() { return st.file_layout == 1 ? st.working.names : st.set1.names; }
 const std::vector<std::string>& names2() { return st.file_layout == 1 ? st.working.names : st.set2.names; }
-float n1() { return static_cast<float>(st.group1.size()); }
-float n2() { return static_cast<float>(st.group2.size()); }
+float n1() { return st.known_statistics ? st.known_n1 : static_cast<float>(st.group1.size()); }
+float n2() { return st.known_statistics ? st.known_n2 : static_cast<float>(st.group2.size()); }
 
 namespace {
 
@@ -124,9 +124,8 @@ void start_analysis()
     frame::main_form().color(0, 14);
     st.paired_reply = test_kind() == 2 ? "y" : "n";
     if (input_method() == 1) {
-        // Typed data come with the next issue of this program.
         st.data_source = 1;
-        frame::end_program();
+        enter_keyboard_data();
     }
     st.data_source = 2;
     if (data_option() == 1) {

@@ -47,6 +47,12 @@ struct State {
     std::vector<int16_t> series_marks;  // [0] unused
     int16_t series_index = 0;
 
+    // Typed data: the counts as typed (the rows of the entry table), and
+    // the counts of typed means and standard deviations, used as typed.
+    int16_t typed_n1 = 0, typed_n2 = 0;
+    bool known_statistics = false;  // the comparison runs on typed statistics
+    float known_n1 = 0, known_n2 = 0;
+
     // Written once per run.
     bool header_written = false;
     bool file_lines_written = false;
@@ -93,10 +99,25 @@ void end_series_selection();
 [[noreturn]] void choose_compared_variable();
 [[noreturn]] void collect_groups();
 int16_t enter_variable_number(int name_list, int upper_bound);
+extern const char* const kTooFewSamples;
+void show_message(const char* text);
 
 // sequence.cpp: one comparison and the continue question.
 [[noreturn]] void run_comparison();
 [[noreturn]] void ask_continue_comparison();
+// The result text's block header, once per run.
+void write_header_once();
+// The summary deleted, with the figure's paint request and its picture.
+void delete_summary();
+
+// keyboard.cpp and known.cpp: typed groups, and typed counts, means and
+// standard deviations.
+[[noreturn]] void enter_keyboard_data();
+[[noreturn]] void enter_known_statistics();
+[[noreturn]] void ask_continue_known();
+
+// covariate_page.cpp: the analysis-of-covariance page.
+void run_covariate_adjustment();
 
 // report.cpp: the result text and summary blocks.
 std::string value_mask(float x);

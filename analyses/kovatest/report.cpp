@@ -118,7 +118,8 @@ std::string group_variable_line(int group)
 std::vector<std::string> data_lines()
 {
     Lines lines;
-    if (!st.file_lines_written) {
+    // Typed data have no file: their listing stands in the result text.
+    if (!st.file_lines_written && st.data_source != 1) {
         lines = {"File1 - " + st.first_path, "File2 - " + st.second_path, ""};
         st.file_lines_written = true;
     }
@@ -149,6 +150,11 @@ void write_summary_table()
     to_summary({kGroupHeading, kRule, mean_row, sd_row, count_row, kRule, ""});
 
     Lines result{kGroupHeading, kRule, mean_row, sd_row};
+    if (st.known_statistics) {
+        result.insert(result.end(), {count_row, kRule, ""});
+        frame::append_result(result);
+        return;
+    }
     st.medians_computed = false;
     st.median1 = st.median2 = -999;
     if (n1() >= 3 && n2() >= 3 && group_median(st.group1, st.median1) && group_median(st.group2, st.median2)) {

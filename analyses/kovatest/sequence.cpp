@@ -12,19 +12,12 @@ namespace {
 
 void append_blank_result_line() { frame::append_result({""}); }
 
-// The result text's block header, once per run.
-void write_header_once()
-{
-    if (st.header_written) return;
-    frame::append_result(frame::result_heading_lines());
-    st.header_written = true;
-}
-
 [[noreturn]] void write_data_lines_and_tests()
 {
     frame::append_result(data_lines());
     write_summary_table();
     write_unpaired_t_page();
+    if (!paired() && st.covariate_reply == "y" && st.covariate1 != st.group1_variable) run_covariate_adjustment();
     if (paired()) {
         write_paired_t_text();
         write_signed_rank_test();
@@ -36,6 +29,20 @@ void write_header_once()
 }
 
 }  // namespace
+
+void write_header_once()
+{
+    if (st.header_written) return;
+    frame::append_result(frame::result_heading_lines());
+    st.header_written = true;
+}
+
+void delete_summary()
+{
+    frame::delete_summary();
+    st.figure.paint_request = "n";
+    kova::delete_if_exists("kovatemp.bmp");
+}
 
 void run_comparison()
 {
@@ -52,7 +59,6 @@ void run_comparison()
         if (!paired()) st.t = compute_t_tests(n1(), n2(), st.g1, st.g2);
         draw_two_group_figure();
     }
-    // The covariate adjustment comes with the next issue.
     write_data_lines_and_tests();
 }
 
@@ -62,11 +68,13 @@ void ask_continue_comparison()
     frame::show_summary();
     frame::ask_yes_no("この解析を続けますか ?");
     const std::string reply = frame::state.reply_text;
-    frame::delete_summary();
-    st.figure.paint_request = "n";
-    kova::delete_if_exists("kovatemp.bmp");
+    delete_summary();
     if (reply == "y") {
         append_blank_result_line();
+        if (st.data_source == 1) {
+            frame::clear_screen();
+            enter_keyboard_data();
+        }
         if (st.file_layout == 1) choose_group_variables();
         if (st.file_layout == 2) choose_compared_variable();
         frame::end_program();

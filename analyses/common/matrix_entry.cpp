@@ -1,0 +1,59 @@
+#include "matrix_entry.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovasexi.h"
+#include "number_text.h"
+#include "programs.h"
+#include "runtime_error.h"
+
+namespace analyses {
+
+namespace {
+
+// The entry task and the typed values share this name.
+const char* const kEntryFile = "kovatemp.dat";
+
+// The two counts as a print statement writes them, and a mode line of one
+// blank: a new matrix is typed.
+void write_entry_task(int16_t columns, int16_t rows)
+{
+    kova::delete_if_exists(kEntryFile);
+    frame::set_error_exit(frame::on_system_error);
+    kova::TextFile task(kEntryFile, kova::FileMode::Output);
+    task.write_line(kova::print_form(static_cast<int>(columns)));
+    task.write_line(kova::print_form(static_cast<int>(rows)));
+    task.write_line(" ");
+    task.close();
+}
+
+void run_entry_program()
+{
+    kova::Form& f = frame::main_form();
+    f.hide();
+    try {
+        kova::start_program("kovarulo.exe", kEntryFile, kova::kNormal, true);
+    } catch (const kova::RunTimeError&) {
+        f.show();
+        throw;
+    }
+    f.show();
+}
+
+}  // namespace
+
+kova::Mat<float> enter_matrix(int16_t columns, int16_t rows)
+{
+    kova::Mat<float> typed(rows, columns);
+    write_entry_task(columns, rows);
+    run_entry_program();
+    if (!kova::file_exists(kEntryFile)) frame::ask_restart();
+    int16_t end = 0;
+    kovasexi::finp(columns, rows, typed.base(), end, kEntryFile);
+    kova::delete_file(kEntryFile);
+    if (end == 1) frame::ask_restart();
+    return typed;
+}
+
+}  // namespace analyses
