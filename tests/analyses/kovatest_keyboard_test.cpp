@@ -139,4 +139,63 @@ TEST_F(Keyboard, RefusedCountsAndCancelledEntries)
     }
 }
 
+// Typed counts, means and standard deviations: a count of 10.5 used as
+// typed; a negative standard deviation refused; a count of 2 ends the entry
+// at once. One header, the star line between the runs.
+TEST_F(Keyboard, KnownMeansAndStandardDeviations)
+{
+    ASSERT_EQ(run(kKnown + "line 10.5\nline 5.2\nline 1.1\nline 12\nline 4.1\nline 1.9\nkey y\n"
+                           "line 10\nline 5.2\nline 1.1\nline 12\nline 4.1\nline -1\nkey y\nline 2\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("標準偏差が０のため計算できません")) << trace;
+    EXPECT_EQ(count("≫ この解析を続けますか ?"), 3u) << trace;
+    // With d1 = 10.5 - 1 and d2 = 11, in R: t <- (5.2 - 4.1) /
+    // sqrt((d1 * 1.1^2 + d2 * 1.9^2) * (1/10.5 + 1/12) / 20.5) 1.647, its
+    // P from whole degrees of freedom 2*pt(-t, 20) 0.1152; Welch tw 1.705 on trunc(17.9) = 17 df,
+    // 2*pt(-tw, 17) 0.1063; F (1.9/1.1)^2 2.98347 on (11, 9.5),
+    // 2*pf(F, 11, 9.5, lower.tail=FALSE) 0.103.
+    const std::string stars = "        " + [] {
+        std::string s;
+        for (int i = 0; i < 25; ++i) s += "* ";
+        return s;
+    }();
+    const std::vector<std::string> expected = {
+        "KOVA V9.6  26/02/03  09:05:07",
+        "Comparison between two groups",
+        "",
+        "                            1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
+        "            ------------------------------------------",
+        "             平　　均         5.2000        4.1000 ",
+        "             標準偏差         1.1000        1.9000 ",
+        "             サンプル            11            12  ",
+        "            ------------------------------------------",
+        "",
+        " [ 対応のないｔ検定 ]",
+        "",
+        "  分散の検定　F( 11 , 9.5 )= 2.98347    P=0.103 (両側検定)---> 「等分散」",
+        "",
+        "       ･----------･--------------------･---------------------･",
+        "       |          |  等分散 (Student)  |  不等分散 (Welch)   |",
+        "       ･----------+--------------------+---------------------･",
+        "       |   ｔ値   |        1.647       |        1.705        |",
+        "       |  自由度  |           21       |           17        |",
+        "       |  確  率  |      P=0.1152      |      P=0.1063       |",
+        "       ･----------･--------------------･---------------------･",
+        "       |       ＊ ＊　有意な差は認められません　＊ ＊        |",
+        "       ･-----------------------------------------------------･",
+        "",
+        "",
+        stars,
+        "",
+        "",
+        "",
+        stars,
+        "",
+        "",
+    };
+    EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
+    EXPECT_TRUE(has("|◎ 解析結果\n")) << trace;
+}
+
 }  // namespace
