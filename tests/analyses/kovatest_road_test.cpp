@@ -62,3 +62,35 @@ TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
                                    "       |  確  率  |      P=0.0049      |      P=0.0052       |"})
         EXPECT_TRUE(has("[kovaprin]   |" + line + "\n")) << line << trace;
 }
+
+namespace {
+
+// End to end: two groups typed in the real matrix entry program, column by
+// column, kept with Esc; kovatest lists and compares them.
+TEST_F(Kovatest, TypedInTheMatrixEntryProgram)
+{
+    program("kovarulo");
+    link({"kovaview.kmp"});
+    const std::string script =
+        "kovatest: key 2\nkovatest: key 3\nkovatest: key ENTER\nkovatest: line 4\nkovatest: line 4\n"
+        "kovarulo: type 1\nkovarulo: key ENTER\nkovarulo: key DOWN\nkovarulo: type 2\nkovarulo: key ENTER\n"
+        "kovarulo: key DOWN\nkovarulo: type 3\nkovarulo: key ENTER\nkovarulo: key DOWN\nkovarulo: type 5\n"
+        "kovarulo: key ENTER\nkovarulo: key RIGHT\nkovarulo: type 9\nkovarulo: key ENTER\nkovarulo: key UP\n"
+        "kovarulo: type 7\nkovarulo: key ENTER\nkovarulo: key UP\nkovarulo: type 6\nkovarulo: key ENTER\n"
+        "kovarulo: key UP\nkovarulo: type 4\nkovarulo: key ENTER\nkovarulo: key ESC\nkovatest: key n\n";
+    ASSERT_EQ(run(script), 0) << stderr_text() << trace;
+    EXPECT_TRUE(has("[kovatest] start-wait kovarulo.exe \"kovatemp.dat\" mode 1\n")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dat"));
+    // R, with a <- c(1, 2, 3, 5) and b <- c(4, 6, 7, 9): t.test(a, b,
+    // var.equal=TRUE) t -2.785, df 6, p 0.03177; t.test(a, b) t -2.785, df
+    // 5.78 -> 5, 2*pt(-2.785430, 5) 0.03865.
+    const std::string result = work("kovatemp.tmp");
+    for (const std::string line : {"                 1                1              4",
+                                   "                 4                5              9",
+                                   "       |   ｔ値   |       -2.785       |       -2.785        |",
+                                   "       |  自由度  |            6       |            5        |",
+                                   "       |  確  率  |      P=0.0318      |      P=0.0387       |"})
+        EXPECT_NE(result.find(sjis_line(line)), std::string::npos) << line << kova::from_sjis(result);
+}
+
+}  // namespace
