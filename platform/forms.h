@@ -162,8 +162,10 @@ public:
     void set_scroll_region(int top, int bottom);
     void set_text_font(std::string_view name, int size);
     // Line input at the cursor with a prompt: typed text with Backspace, ends
-    // with Enter (the cursor goes to the next row).
-    std::string line_input(std::string_view prompt);
+    // with Enter (the cursor goes to the next row). With `escape_answers`,
+    // Esc pressed before anything is typed ends the input at once and is
+    // the reply ("\x1b"); otherwise control keys are ignored.
+    std::string line_input(std::string_view prompt, bool escape_answers = false);
     // The text on a row (for tests and the transcript).
     std::string screen_row(int row) const;
 

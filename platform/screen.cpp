@@ -212,7 +212,7 @@ std::string Form::screen_row(int row) const
     return out;
 }
 
-std::string Form::line_input(std::string_view prompt)
+std::string Form::line_input(std::string_view prompt, bool escape_answers)
 {
     print(prompt);
     std::string typed;
@@ -221,6 +221,10 @@ std::string Form::line_input(std::string_view prompt)
         std::string k = inkey();
         if (k.empty()) continue;
         if (k == "\r") break;
+        if (escape_answers && k == "\x1b" && typed.empty()) {
+            typed = k;
+            break;
+        }
         if (k.size() == 1 && (k[0] == 8 || k[0] == 16)) {
             if (typed.empty()) continue;
             // Remove the last character and its cells.

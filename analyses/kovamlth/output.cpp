@@ -1,0 +1,187 @@
+#include "output.h"
+
+#include "mask.h"
+#include "method.h"
+#include "number_text.h"
+
+#include <cmath>
+
+namespace kovamlth {
+
+namespace {
+
+const char* const kValue = "#####.###";
+
+std::string dashes(size_t n) { return std::string(n, '-'); }
+std::string blanks(size_t n) { return std::string(n, ' '); }
+std::string value(double x) { return kova::format_using(kValue, x); }
+std::string label(const char* mask, const Comparison& c, int j)
+{
+    return kova::format_using(mask, c.labels[static_cast<size_t>(j)]);
+}
+double at(const std::vector<double>& v, int j) { return v[static_cast<size_t>(j)]; }
+
+// The group means and standard deviations of a table line.
+std::string group_values(const Comparison& c, int j)
+{
+    return kova::format_using("#####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
+           kova::format_using("    #####.### ±", at(c.means2, j)) + value(at(c.sds2, j));
+}
+
+// An interval d ± w in the two columns' form.
+std::string interval(double d, float w05, float w01)
+{
+    return value(d - w05) + " ≦μ≦" + value(d + w05) + "   " + value(d - w01) + " ≦μ≦" + value(d + w01);
+}
+
+float half_width(float factor, double variance, float critical)
+{
+    return static_cast<float>(std::sqrt(factor * variance * critical));
+}
+
+}  // namespace
+
+CriticalValues bonferroni_critical_values(const Comparison& c)
+{
+    const float k = static_cast<float>(c.k);
+    return {critical_f(0.05f / k, 1, c.error_df), critical_f(0.01f / k, 1, c.error_df),
+            critical_f(0.001f / k, 1, c.error_df)};
+}
+
+HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j)
+{
+    const double s = c.s(j, j);
+    return {half_width(c.group_factor, s, f.f05), half_width(c.group_factor, s, f.f01),
+            half_width(c.group_factor, s, f.f001)};
+}
+
+std::vector<std::string> variable_list(const Comparison& c, const std::vector<std::string>& names)
+{
+    std::vector<std::string> out{blanks(5) + "使用する変数名"};
+    for (int j = 1; j <= c.k; ++j)
+        out.push_back(label("       ##  ", c, j) + names[static_cast<size_t>(c.labels[static_cast<size_t>(j)] - 1)]);
+    out.emplace_back();
+    return out;
+}
+
+std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
+{
+    const std::string rule = blanks(15) + dashes(46);
+    std::vector<std::string> out{blanks(20) + "両群の差（単純比較：対応のあるｔ検定）", rule,
+                                 blanks(22) + "平均値 ± 標準偏差    ｔ値    有意性", rule};
+    for (int j = 1; j <= c.k; ++j) {
+        const double s = c.s(j, j);
+        std::string line = blanks(14) + label("#### ", c, j) + kova::format_using("#####.### ±", at(c.d, j)) +
+                           value(std::sqrt(s));
+        if (s != 0) {
+            const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
+            line += value(t) + "   " + make_p_text(static_cast<float>(p_of_t(t, pairs - 1)));
+        }
+        out.push_back(line);
+    }
+    out.push_back(rule);
+    out.emplace_back();
+    return out;
+}
+
+std::vector<std::string> bonferroni_intervals(const Comparison& c, const CriticalValues& f)
+{
+    const std::string rule = blanks(6) + dashes(60);
+    std::vector<std::string> out{"  ● ● ●  Bonferroni Method  ● ● ●", "",
+                                 blanks(11) + "同時信頼区間 (Simultaneous confidence intervals)", rule,
+                                 blanks(18) + "９５％信頼区間" + blanks(14) + "９９％信頼区間", rule};
+    for (int j = 1; j <= c.k; ++j) {
+        const HalfWidths w = bonferroni_half_widths(c, f, j);
+        out.push_back(label("      ###  ", c, j) + interval(at(c.d, j), w.w05, w.w01));
+    }
+    out.insert(out.end(), {rule, blanks(12) + "注） μは両群の平均値の差を表わす", ""});
+    return out;
+}
+
+std::vector<std::string> comparison_table(const Comparison& c, const std::string& headline)
+{
+    const std::string rule = blanks(4) + dashes(79);
+    std::vector<std::string> out{
+        headline, rule, "        第１群（平均値±標準偏差) 第２群（平均値±標準偏差)  有意性*1     有意性*2", rule};
+    for (int j = 1; j <= c.k; ++j) {
+        std::string line = label("    ###  ", c, j) + group_values(c, j);
+        // A variance of 0 gives no t value: the line ends with the groups.
+        const double variance = c.group_factor * c.s(j, j);
+        if (variance > 0) {
+            const float t = static_cast<float>(at(c.d, j) / std::sqrt(variance));
+            const double p = p_of_t(t, c.error_df);
+            line += blanks(6) + bonferroni_p_text(p, c.k) + blanks(5) + sidak_p_text(p, c.k);
+        }
+        out.push_back(line);
+    }
+    out.insert(out.end(), {rule, blanks(5) + "*1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",
+                           blanks(5) + "*2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>", ""});
+    return out;
+}
+
+std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalValues& f, const std::string& title,
+                                            const std::string& headline)
+{
+    std::vector<std::string> out{title,     "", "  ● ● ●  Bonferroni Method  ● ● ●", "", headline, dashes(70),
+                                 "    第１群（平均値±標準偏差)  第２群（平均値±標準偏差)  Bonferroni", dashes(70)};
+    for (int j = 1; j <= c.k; ++j) {
+        const HalfWidths w = bonferroni_half_widths(c, f, j);
+        const double d = at(c.d, j);
+        auto excludes_zero = [d](float half) { return (d + half) * (d - half) > 0; };
+        const char* mark = excludes_zero(w.w001)  ? "         P<0.001"
+                           : excludes_zero(w.w01) ? "         P<0.01"
+                           : excludes_zero(w.w05) ? "         P<0.05"
+                                                  : "          n.s.";
+        out.push_back(label("###  ", c, j) + group_values(c, j) + mark);
+    }
+    out.insert(out.end(), {dashes(70), ""});
+    return out;
+}
+
+std::vector<std::string> morrison_heading() { return {"  ● ● ●  Morrison Method  ● ● ●", ""}; }
+
+Blocks hotelling_result(double t2, double f, float first_df, float second_df)
+{
+    float percent = 0;
+    const std::string p_text = p_text_of_f(static_cast<float>(f), first_df, second_df, &percent);
+    const std::string statistic = kova::format_using("     ○ Hotelling T^2 統計量 #####.###     ", t2);
+    const std::string test = "F(" + kova::print_form(first_df) + "," + kova::print_form(second_df) + ")=" +
+                             kova::format_using("#####.### ", f) + p_text;
+    const std::string verdict =
+        blanks(10) + (percent < 5 ? "両群には有意差があります" : "両群には有意差がありません");
+    Blocks b;
+    b.result = {statistic + "     " + test, "", verdict, ""};
+    b.summary = morrison_heading();
+    b.summary.insert(b.summary.end(), {statistic + test, "", verdict, ""});
+    return b;
+}
+
+Blocks morrison_intervals(const Comparison& c, float interval_factor, float first_df, float second_df,
+                          const std::vector<double>& f_values, int gap)
+{
+    const float f05 = critical_f(0.05f, first_df, second_df);
+    const float f01 = critical_f(0.01f, first_df, second_df);
+    const std::string title = blanks(12) + "同時信頼区間 (Simultaneous confidence intervals)";
+    const std::string rule = blanks(2) + dashes(71);
+    Blocks b;
+    b.result = {title, rule, blanks(14) + "９５％信頼区間              ９９％信頼区間        有意性", rule};
+    b.summary = {title, dashes(71), blanks(12) + "９５％信頼区間               ９９％信頼区間        有意性",
+                 dashes(71)};
+    for (int j = 1; j <= c.k; ++j) {
+        const double s = c.s(j, j);
+        const float w05 = static_cast<float>(std::sqrt(interval_factor * c.group_factor * s * f05));
+        const float w01 = static_cast<float>(std::sqrt(interval_factor * c.group_factor * s * f01));
+        const std::string bounds = interval(at(c.d, j), w05, w01);
+        const std::string p_text =
+            p_text_of_f(static_cast<float>(f_values[static_cast<size_t>(j)]), first_df, second_df);
+        b.result.push_back(label("  ###  ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text);
+        b.summary.push_back(label("###  ", c, j) + bounds + blanks(3) + p_text);
+    }
+    const std::string note1 = "注）μは両群の平均値の差を表わす";
+    const std::string note2 = "注）有意性検定の自由度はHotellingの統計量の検定と同じ";
+    b.result.insert(b.result.end(), {rule, blanks(10) + note1, blanks(10) + note2, "", ""});
+    b.summary.insert(b.summary.end(), {dashes(71), blanks(8) + note1, blanks(8) + note2, ""});
+    return b;
+}
+
+}  // namespace kovamlth
