@@ -1,0 +1,147 @@
+// kovamlth's comparisons: the unpaired comparison of two data files and the
+// paired comparison of one file split by sample number, byte for byte.
+#include "kovamlth_fixture.h"
+
+using namespace kovamlth_test;
+
+namespace {
+
+// Two groups of five samples on two variables.
+const std::vector<std::vector<double>> kGroup1 = {{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 6}};
+const std::vector<std::vector<double>> kGroup2 = {{3, 2}, {4, 4}, {5, 3}, {6, 6}, {8, 5}};
+
+// The unpaired comparison of kGroup1 and kGroup2. From R, with g1, g2 the
+// groups, n1 = n2 = 5, N = 10, k = 2, S1 = cov(g1), S2 = cov(g2),
+// S = (4 * S1 + 4 * S2) / 8 = [[3.1, 2.375], [2.375, 3.1]], d = colMeans(g1) - colMeans(g2) = (-2.2, -0.8):
+//   colMeans(g1) (3, 3.2), sqrt(diag(S1)) (1.581, 1.924); colMeans(g2) (5.2, 4), sqrt(diag(S2)) (1.924, 1.581);
+//   Box: (8*log(det(S)) - 4*log(det(S1)) - 4*log(det(S2))) * (1 - (1/4 + 1/4 - 1/8) * 13/18) = 0.6606,
+//        pchisq(0.6606, 3, lower.tail=FALSE) = 0.8824;
+//   Bonferroni: w = sqrt(N/n1/n2 * diag(S) * qf(1 - a/k, 1, 8)): a = .05 gives d -+ (3.064, 3.064),
+//        a = .01 (4.268, 4.268): -5.264 0.864, -3.864 2.264, -6.468 2.068, -5.068 3.468;
+//   t <- d / sqrt(N/n1/n2 * diag(S)) = (-1.976, -0.718), p <- 2*pt(-abs(t), 8) = (0.08361, 0.49294):
+//        Bonferroni 2p (0.1672, 0.9859), Sidak 1 - (1 - p)^2 (0.1602, 0.7429);
+//   T2 <- 25/10 * t(d) %*% solve(S) %*% d = 5.434, F <- 7 * T2 / (8 * 2) = 2.377,
+//        pf(F, 2, 7, lower.tail=FALSE) = 0.1630;
+//   Morrison: c = 8 * 2 / 7, w = sqrt(c * N/n1/n2 * diag(S) * qf(.95 or .99, 2, 7)):
+//        95 % -5.864 1.464, -4.464 2.864; 99 % -7.402 3.002, -6.002 4.402;
+//        F_j = d^2 * 25 * 7 / diag(S) / 8 / 2 / 10 = (1.7077, 0.2258),
+//        pf(F_j, 2, 7, lower.tail=FALSE) = (0.2489, 0.8035).
+const std::vector<std::string> kUnpaired = {
+    "KOVA V9.6  26/02/03  09:05:07",
+    "Multiple Comparison for Two-Group Data",
+    "",
+    "File1 - /d/g1",
+    "File2 - /d/g2",
+    "",
+    "＊＊ ２群間の対応のない有意差検定（多重比較）＊＊",
+    "",
+    "     使用する変数名",
+    "        1  x",
+    "        2  y",
+    "",
+    "  ○ ２群の総和の分散共分散 (自由度 8 )",
+    "             1             2    ",
+    "   1       3.10000",
+    "   2       2.37500       3.10000",
+    "",
+    "      ２群の分散共分散行列が等しいか否かの検定",
+    "",
+    "            χ2値 =      0.66    P=0.8824",
+    "",
+    "            ２群は等分散です",
+    "",
+    "  ● ● ●  Bonferroni Method  ● ● ●",
+    "",
+    "           同時信頼区間 (Simultaneous confidence intervals)",
+    "      ------------------------------------------------------------",
+    "                  ９５％信頼区間              ９９％信頼区間",
+    "      ------------------------------------------------------------",
+    "        1     -5.264 ≦μ≦    0.864      -6.468 ≦μ≦    2.068",
+    "        2     -3.864 ≦μ≦    2.264      -5.068 ≦μ≦    3.468",
+    "      ------------------------------------------------------------",
+    "            注） μは両群の平均値の差を表わす",
+    "",
+    "               多重比較の結果 (サンプル数: 第１群 5 , 第２群 5 )",
+    "    -------------------------------------------------------------------------------",
+    "        第１群（平均値±標準偏差) 第２群（平均値±標準偏差)  有意性*1     有意性*2",
+    "    -------------------------------------------------------------------------------",
+    "      1      3.000 ±    1.581        5.200 ±    1.924      P=0.1672     P=0.1602",
+    "      2      3.200 ±    1.924        4.000 ±    1.581      P=0.9859     P=0.7429",
+    "    -------------------------------------------------------------------------------",
+    "     *1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",
+    "     *2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>",
+    "",
+    "  ● ● ●  Morrison Method  ● ● ●",
+    "",
+    "     ○ Hotelling T^2 統計量     5.434          F( 2 , 7 )=    2.377 P=0.1630",
+    "",
+    "          両群には有意差がありません",
+    "",
+    "            同時信頼区間 (Simultaneous confidence intervals)",
+    "  -----------------------------------------------------------------------",
+    "              ９５％信頼区間              ９９％信頼区間        有意性",
+    "  -----------------------------------------------------------------------",
+    "    1     -5.864 ≦μ≦    1.464      -7.402 ≦μ≦    3.002    P=0.2489",
+    "    2     -4.464 ≦μ≦    2.864      -6.002 ≦μ≦    4.402    P=0.8035",
+    "  -----------------------------------------------------------------------",
+    "          注）μは両群の平均値の差を表わす",
+    "          注）有意性検定の自由度はHotellingの統計量の検定と同じ",
+    "",
+    "",
+};
+
+// The summary of the same comparison (numbers as above; no Bonferroni
+// interval excludes 0).
+const std::vector<std::string> kUnpairedSummary = {
+    "＊＊ ２群間の対応のない有意差検定（多重比較）＊＊",
+    "",
+    "  ● ● ●  Bonferroni Method  ● ● ●",
+    "",
+    "         多重比較の結果 (サンプル数: 第１群 5 , 第２群 5 )",
+    "----------------------------------------------------------------------",
+    "    第１群（平均値±標準偏差)  第２群（平均値±標準偏差)  Bonferroni",
+    "----------------------------------------------------------------------",
+    "  1      3.000 ±    1.581        5.200 ±    1.924          n.s.",
+    "  2      3.200 ±    1.924        4.000 ±    1.581          n.s.",
+    "----------------------------------------------------------------------",
+    "",
+    "  ● ● ●  Morrison Method  ● ● ●",
+    "",
+    "     ○ Hotelling T^2 統計量     5.434     F( 2 , 7 )=    2.377 P=0.1630",
+    "",
+    "          両群には有意差がありません",
+    "",
+    "            同時信頼区間 (Simultaneous confidence intervals)",
+    "-----------------------------------------------------------------------",
+    "            ９５％信頼区間               ９９％信頼区間        有意性",
+    "-----------------------------------------------------------------------",
+    "  1     -5.864 ≦μ≦    1.464      -7.402 ≦μ≦    3.002   P=0.2489",
+    "  2     -4.464 ≦μ≦    2.864      -6.002 ≦μ≦    4.402   P=0.8035",
+    "-----------------------------------------------------------------------",
+    "        注）μは両群の平均値の差を表わす",
+    "        注）有意性検定の自由度はHotellingの統計量の検定と同じ",
+    "",
+};
+
+std::string shown(const std::vector<std::string>& summary)
+{
+    std::string out;
+    for (const std::string& l : summary) out += "[kovamlth]   |" + l + "\n";
+    return out;
+}
+
+TEST_F(Kovamlth, UnpairedTwoFiles)
+{
+    hand_over(1, {"x", "y"}, 5, "/d/g1", by_variables(kGroup1));
+    hand_over(2, {"u", "v"}, 5, "/d/g2", by_variables(kGroup2));
+    // Two data files, both handed over, "2": unpaired, all variables, no
+    // other combination.
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_EQ(work("kovatemp.tmp"), lines(kUnpaired));
+    EXPECT_TRUE(has(shown(kUnpairedSummary))) << trace;
+    EXPECT_TRUE(before("edit EDIT1 shown", "≫ 別の変数の組合せで解析を行ないますか ?")) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+}  // namespace
