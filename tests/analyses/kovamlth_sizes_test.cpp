@@ -1,0 +1,125 @@
+// kovamlth at the smallest samples and on degenerate data: which blocks the
+// result text holds, and the refusals.
+#include "kovamlth_fixture.h"
+
+#include <random>
+
+using namespace kovamlth_test;
+
+namespace {
+
+const std::string kRestart = "\"このプログラムを最初から実行しますか\"";
+const std::string kMorrison = "  ● ● ●  Morrison Method  ● ● ●";
+
+// Values of `samples` rows by `variables` columns in general position,
+// variable by variable (the engine's numbers are fixed by the standard).
+std::vector<double> generic(int samples, int variables, unsigned seed)
+{
+    std::minstd_rand engine(seed);
+    std::vector<double> out;
+    for (int i = 0; i < samples * variables; ++i) out.push_back(static_cast<double>(engine() % 1000) / 10);
+    return out;
+}
+
+std::vector<std::string> names(int variables)
+{
+    std::vector<std::string> out;
+    for (int v = 1; v <= variables; ++v) out.push_back("v" + std::to_string(v));
+    return out;
+}
+
+bool holds(const std::string& text, const std::string& line) { return text.find(sjis_line(line)) != std::string::npos; }
+
+// Two data files of 5 samples compared on all k variables, paired ("1") or
+// unpaired ("2").
+class Sizes : public Kovamlth {
+protected:
+    std::string compare(int variables, const char* method)
+    {
+        hand_over(1, names(variables), 5, "/d/a", generic(5, variables, 1));
+        hand_over(2, names(variables), 5, "/d/b", generic(5, variables, 2));
+        EXPECT_EQ(run(std::string("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey ") + method + "\nkey A\nkey ESC\nkey n\n"),
+                  0)
+            << trace;
+        return work("kovatemp.tmp");
+    }
+};
+
+// n = k + 1 pairs: the Bonferroni part only.
+TEST_F(Sizes, PairedKPlusOne)
+{
+    const std::string result = compare(4, "1");
+    EXPECT_TRUE(holds(result, "                     多重比較の結果 （サンプルのペアー数 5 ）"));
+    EXPECT_FALSE(holds(result, kMorrison));
+}
+
+// n = k + 2 pairs: the Hotelling test with 3 and 2 degrees of freedom.
+TEST_F(Sizes, PairedKPlusTwo)
+{
+    const std::string result = compare(3, "1");
+    EXPECT_TRUE(holds(result, kMorrison));
+    EXPECT_NE(result.find("F( 3 , 2 )="), std::string::npos);
+}
+
+// 5 and 5 samples with 9 variables: no Hotelling block.
+TEST_F(Sizes, UnpairedNineVariables)
+{
+    const std::string result = compare(9, "2");
+    EXPECT_TRUE(holds(result, "               多重比較の結果 (サンプル数: 第１群 5 , 第２群 5 )"));
+    EXPECT_FALSE(holds(result, kMorrison));
+}
+
+// 5 and 5 samples with 8 variables: F with 8 and 1 degrees of freedom.
+TEST_F(Sizes, UnpairedEightVariables)
+{
+    const std::string result = compare(8, "2");
+    EXPECT_TRUE(holds(result, kMorrison));
+    EXPECT_NE(result.find("F( 8 , 1 )="), std::string::npos);
+}
+
+// A -999 in a chosen variable leaves 4 complete rows: the box and the
+// restart question.
+TEST_F(Kovamlth, FourCompleteRows)
+{
+    std::vector<double> first = generic(5, 2, 3);
+    first[7] = -999;
+    hand_over(1, names(2), 5, "/d/a", first);
+    hand_over(2, names(2), 5, "/d/b", generic(5, 2, 4));
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"サンプル数が５個未満のため解析を続けることができません\" OK question -> OK", kRestart))
+        << trace;
+}
+
+// A variable that is another one shifted by a constant: the covariance
+// matrix is singular; the blocks before the Hotelling part stay.
+TEST_F(Kovamlth, ShiftedVariableIsSingular)
+{
+    std::vector<double> a = generic(6, 1, 5), b = generic(6, 1, 6);
+    for (int i = 0; i < 6; ++i) a.push_back(a[static_cast<size_t>(i)] + 1);
+    for (int i = 0; i < 6; ++i) b.push_back(b[static_cast<size_t>(i)] + 1);
+    hand_over(1, names(2), 6, "/d/a", a);
+    hand_over(2, names(2), 6, "/d/b", b);
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_TRUE(holds(result, "     *2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>"));
+    EXPECT_FALSE(holds(result, kMorrison));
+}
+
+// A variable constant in group 1 only: Box's block is left out, the rest
+// is complete.
+TEST_F(Kovamlth, ConstantInOneGroup)
+{
+    std::vector<double> a = generic(6, 2, 7);
+    for (int i = 0; i < 6; ++i) a[static_cast<size_t>(i)] = 4;
+    hand_over(1, names(2), 6, "/d/a", a);
+    hand_over(2, names(2), 6, "/d/b", generic(6, 2, 8));
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_FALSE(holds(result, "      ２群の分散共分散行列が等しいか否かの検定"));
+    EXPECT_TRUE(holds(result, "  ● ● ●  Bonferroni Method  ● ● ●"));
+    EXPECT_TRUE(holds(result, kMorrison));
+    EXPECT_TRUE(holds(result, "          注）有意性検定の自由度はHotellingの統計量の検定と同じ"));
+}
+
+}  // namespace
