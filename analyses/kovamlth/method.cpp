@@ -4,39 +4,22 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <cmath>
 
 namespace kovamlth {
 
-double p_of_t(float t, float df)
-{
-    double p = 0;
-    kova_dll::tval(t, df, p);
-    return p;
-}
+double p_of_t(float t, float df) { return analyses::t_test_p(t, df); }
 
-double p_of_f(float f, float first_df, float second_df)
-{
-    if (first_df == 1) return p_of_t(kova::checked_sqrt(f), second_df);
-    double p = 0;
-    kova_dll::fval(f, first_df, second_df, p);
-    return p;
-}
+double p_of_f(float f, float first_df, float second_df) { return analyses::f_test_p(f, first_df, second_df); }
 
-double p_of_chi_square(float chi, float df)
-{
-    double p = 0;
-    kova_dll::cval(chi, df, p);
-    return p;
-}
+double p_of_chi_square(float chi, float df) { return analyses::chi_square_p(chi, df); }
 
 float critical_f(float alpha, float first_df, float second_df)
 {
-    double f = 0;
-    kova_dll::pval(alpha, first_df, second_df, f);
-    return static_cast<float>(f);
+    return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
 }
 
 std::string make_p_text(double percent) { return frame::p_value_text(percent < 0 ? 0 : percent); }

@@ -14,6 +14,7 @@
 namespace kovamlth_test {
 
 using frame_test::sjis_line;
+using frame_test::sjis_lines;
 using frame_test::task_header;
 using frame_test::task_values;
 
@@ -38,18 +39,7 @@ protected:
     }
 
     int run(const std::string& script) { return Installation::run("kovamlth", script, "2026-02-03 09:05:07"); }
-
-    // The result text as lines.
-    std::vector<std::string> result() const { return work_lines("kovatemp.tmp"); }
 };
-
-// Lines of a work file, as the package writes them.
-inline std::string lines(const std::vector<std::string>& utf8)
-{
-    std::string out;
-    for (const std::string& l : utf8) out += sjis_line(l);
-    return out;
-}
 
 // Variable by variable: the columns given as rows of samples.
 inline std::vector<double> by_variables(const std::vector<std::vector<double>>& rows)

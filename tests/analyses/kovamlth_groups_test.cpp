@@ -38,7 +38,7 @@ TEST_F(Kovamlth, SplitBySampleNumber)
     EXPECT_EQ(count("何番から第２群としますか (全サンプル 22 )"), 3u) << trace;
     EXPECT_FALSE(has("比較の方法は")) << trace;
     EXPECT_TRUE(before("< key ESC", kRestart)) << trace;
-    EXPECT_EQ(work("kovatemp.tmp"), lines({"KOVA V9.6  26/02/03  09:05:07", "Multiple Comparison for Two-Group Data",
+    EXPECT_EQ(work("kovatemp.tmp"), sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Multiple Comparison for Two-Group Data",
                                            "File - /d/n22", ""}));
 }
 
@@ -69,7 +69,7 @@ TEST_F(Kovamlth, ClassOfTwoValues)
     EXPECT_FALSE(has("比較の方法は")) << trace;
     EXPECT_TRUE(has("02| ﾍﾝｽｳ    1  未使用   ２群に分ける変数のため使用禁止")) << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(lines({"     使用する変数名", "        2  p", "        3  q", ""})), std::string::npos) << trace;
+    EXPECT_NE(result.find(sjis_lines({"     使用する変数名", "        2  p", "        3  q", ""})), std::string::npos) << trace;
     EXPECT_NE(result.find(sjis_line("               多重比較の結果 (サンプル数: 第１群 5 , 第２群 6 )")),
               std::string::npos);
 }

@@ -138,7 +138,7 @@ TEST_F(Kovamlth, UnpairedTwoFiles)
     // Two data files, both handed over, "2": unpaired, all variables, no
     // other combination.
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
-    EXPECT_EQ(work("kovatemp.tmp"), lines(kUnpaired));
+    EXPECT_EQ(work("kovatemp.tmp"), sjis_lines(kUnpaired));
     EXPECT_TRUE(has(shown(kUnpairedSummary))) << trace;
     EXPECT_TRUE(before("edit EDIT1 shown", "≫ 別の変数の組合せで解析を行ないますか ?")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
@@ -246,7 +246,7 @@ TEST_F(Kovamlth, PairedSplitBySampleNumber)
               0)
         << trace;
     const std::string result = work("kovatemp.tmp");
-    const std::string first = lines(kPaired);
+    const std::string first = sjis_lines(kPaired);
     ASSERT_EQ(result.substr(0, first.size()), first);
     EXPECT_TRUE(has("|  1     12.064 ±    1.282       11.300 ±    1.048         P<0.01\n")) << trace;
     EXPECT_TRUE(has("|  3     51.455 ±    3.804       49.545 ±    2.876         P<0.01\n")) << trace;
@@ -254,7 +254,7 @@ TEST_F(Kovamlth, PairedSplitBySampleNumber)
     // then all 12 pairs of a and b. R: t.test(b, b2, paired=TRUE) p 0.10347
     // (Bonferroni 0.2069); T2 16.520, F 7.509 on (2, 10), p 0.010203.
     const std::string second = result.substr(first.size());
-    const std::string start = lines({"", "＊＊ ２群間の対応のある有意差検定（多重比較）＊＊", ""});
+    const std::string start = sjis_lines({"", "＊＊ ２群間の対応のある有意差検定（多重比較）＊＊", ""});
     EXPECT_EQ(second.substr(0, start.size()), start);
     EXPECT_NE(second.find(sjis_line("                     多重比較の結果 （サンプルのペアー数 12 ）")), std::string::npos);
     EXPECT_NE(second.find(sjis_line("      2      3.533 ±    0.637        3.358 ±    0.537      P=0.2069     P=0.1962")),

@@ -40,11 +40,6 @@ protected:
 };
 
 // Lines of a work file, as the package writes them.
-inline std::string lines(const std::vector<std::string>& utf8)
-{
-    std::string out;
-    for (const std::string& l : utf8) out += sjis_line(l);
-    return out;
-}
+inline std::string lines(const std::vector<std::string>& utf8) { return frame_test::sjis_lines(utf8); }
 
 }  // namespace kovatest_test

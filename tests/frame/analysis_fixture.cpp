@@ -8,6 +8,13 @@ namespace frame_test {
 
 std::string sjis_line(const std::string& utf8) { return kova::to_sjis(utf8) + "\r\n"; }
 
+std::string sjis_lines(const std::vector<std::string>& utf8)
+{
+    std::string out;
+    for (const std::string& l : utf8) out += sjis_line(l);
+    return out;
+}
+
 namespace {
 
 std::string names_block(const std::vector<std::string>& names, int samples)

@@ -12,6 +12,8 @@ namespace frame_test {
 
 // One line of a work file as the package writes it: Shift-JIS, CR LF.
 std::string sjis_line(const std::string& utf8);
+// Lines of a work file, each as sjis_line writes it.
+std::string sjis_lines(const std::vector<std::string>& utf8);
 
 // kovatemp.tmp as the data transform program writes it: counts in print
 // form, one name a line as held, the path without its extension.
