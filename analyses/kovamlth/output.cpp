@@ -169,9 +169,8 @@ Blocks morrison_intervals(const Comparison& c, float interval_factor, float firs
                  dashes(71)};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
-        const float w05 = static_cast<float>(std::sqrt(interval_factor * c.group_factor * s * f05));
-        const float w01 = static_cast<float>(std::sqrt(interval_factor * c.group_factor * s * f01));
-        const std::string bounds = interval(at(c.d, j), w05, w01);
+        const float factor = interval_factor * c.group_factor;
+        const std::string bounds = interval(at(c.d, j), half_width(factor, s, f05), half_width(factor, s, f01));
         const std::string p_text =
             p_text_of_f(static_cast<float>(f_values[static_cast<size_t>(j)]), first_df, second_df);
         b.result.push_back(label("  ###  ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text);

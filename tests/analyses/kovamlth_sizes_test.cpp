@@ -122,4 +122,27 @@ TEST_F(Kovamlth, ConstantInOneGroup)
     EXPECT_TRUE(holds(result, "          注）有意性検定の自由度はHotellingの統計量の検定と同じ"));
 }
 
+// Paired differences all equal in variable 1: its simple t test and its
+// comparison table line end after the values, and the Hotelling part stops
+// at the singular matrix.
+TEST_F(Kovamlth, PairedDifferencesAllEqual)
+{
+    std::vector<double> a = generic(6, 2, 9), b = generic(6, 2, 10);
+    for (int i = 0; i < 6; ++i) b[static_cast<size_t>(i)] = a[static_cast<size_t>(i)] - 2;
+    hand_over(1, names(2), 6, "/d/a", a);
+    hand_over(2, names(2), 6, "/d/b", b);
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 1\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_TRUE(holds(result, "                 1     2.000 ±    0.000")) << result;
+    const size_t table = result.find(sjis_line("                     多重比較の結果 （サンプルのペアー数 6 ）"));
+    ASSERT_NE(table, std::string::npos);
+    const size_t line = result.find("\r\n      1 ", table);
+    ASSERT_NE(line, std::string::npos);
+    const std::string row = result.substr(line + 2, result.find("\r\n", line + 2) - line - 2);
+    EXPECT_EQ(row.size(), 55u) << row;  // label and the two groups' values
+    EXPECT_EQ(row.find("P="), std::string::npos) << row;
+    EXPECT_FALSE(holds(result, kMorrison));
+}
+
 }  // namespace
