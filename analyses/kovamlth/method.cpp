@@ -11,12 +11,6 @@
 
 namespace kovamlth {
 
-double p_of_t(float t, float df) { return analyses::t_test_p(t, df); }
-
-double p_of_f(float f, float first_df, float second_df) { return analyses::f_test_p(f, first_df, second_df); }
-
-double p_of_chi_square(float chi, float df) { return analyses::chi_square_p(chi, df); }
-
 float critical_f(float alpha, float first_df, float second_df)
 {
     return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
@@ -26,7 +20,7 @@ std::string make_p_text(double percent) { return frame::p_value_text(percent < 0
 
 std::string p_text_of_f(float f, float first_df, float second_df, float* percent)
 {
-    const float p = static_cast<float>(p_of_f(f, first_df, second_df));
+    const float p = static_cast<float>(analyses::f_test_p(f, first_df, second_df));
     if (percent) *percent = p;
     return make_p_text(p);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "p_values.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,14 +15,9 @@
 
 namespace kovamlth {
 
-// Two-sided p-value of t in percent (kova_dll tval).
-double p_of_t(float t, float df);
-// Upper-tail p-value of F in percent; with first_df 1 the two-sided p-value
-// of t = sqrt(F) with second_df degrees of freedom.
-double p_of_f(float f, float first_df, float second_df);
-// Upper-tail p-value of a chi-square in percent (kova_dll cval).
-double p_of_chi_square(float chi, float df);
-// The F value whose upper-tail probability is alpha (a fraction).
+// The p-values in percent come from the shared analysis library
+// (p_values.h). The F value whose upper-tail probability is alpha (a
+// fraction), as a single.
 float critical_f(float alpha, float first_df, float second_df);
 
 // "P<0.0001", "P=1.0000" or "P=0." and four digits; a negative p-value

@@ -42,13 +42,12 @@ TEST(AdjustedPText, BonferroniAndSidak)
 TEST(PValues, AgainstR)
 {
     // F = 4 with 1 and 10 degrees of freedom is t = 2 with 10:
-    // 2 * pt(-2, 10) * 100 = pf(4, 1, 10, lower.tail = FALSE) * 100 = 7.338803477.
-    EXPECT_NEAR(p_of_f(4.0f, 1, 10), 7.338803477, 1e-5);
-    EXPECT_NEAR(p_of_t(2.0f, 10), 7.338803477, 1e-5);
-    // pf(2.377420879, 2, 7, lower.tail = FALSE) * 100 = 16.29612642.
-    EXPECT_NEAR(p_of_f(2.377420879f, 2, 7), 16.29612642, 1e-4);
-    // pchisq(0.6606282589, 3, lower.tail = FALSE) * 100 = 88.24231299.
-    EXPECT_NEAR(p_of_chi_square(0.6606282589f, 3), 88.24231299, 1e-4);
+    // 2 * pt(-2, 10) = pf(4, 1, 10, lower.tail = FALSE) = 0.07338803; its text "P=0.0734".
+    float percent = 0;
+    EXPECT_EQ(p_text_of_f(4.0f, 1, 10, &percent), "P=0.0734");
+    EXPECT_NEAR(percent, 7.338803477, 1e-5);
+    // pf(2.377420879, 2, 7, lower.tail = FALSE) = 0.1629613.
+    EXPECT_EQ(p_text_of_f(2.377420879f, 2, 7), "P=0.1630");
     // qf(1 - 0.05 / 2, 1, 8) = 7.5708821; qf(0.95, 2, 7) = 4.737414128; qf(0.99, 2, 7) = 9.546578021.
     EXPECT_NEAR(critical_f(0.025f, 1, 8), 7.5708821, 1e-4);
     EXPECT_NEAR(critical_f(0.05f, 2, 7), 4.737414128, 1e-4);

@@ -75,7 +75,7 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
                            value(std::sqrt(s));
         if (s != 0) {
             const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
-            line += value(t) + "   " + make_p_text(static_cast<float>(p_of_t(t, pairs - 1)));
+            line += value(t) + "   " + make_p_text(static_cast<float>(analyses::t_test_p(t, pairs - 1)));
         }
         out.push_back(line);
     }
@@ -109,7 +109,7 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
         const double variance = c.group_factor * c.s(j, j);
         if (variance > 0) {
             const float t = static_cast<float>(at(c.d, j) / std::sqrt(variance));
-            const double p = p_of_t(t, c.error_df);
+            const double p = analyses::t_test_p(t, c.error_df);
             line += blanks(6) + bonferroni_p_text(p, c.k) + blanks(5) + sidak_p_text(p, c.k);
         }
         out.push_back(line);

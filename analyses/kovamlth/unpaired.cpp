@@ -37,7 +37,7 @@ std::vector<std::string> equal_covariance_test(double det1, double det2, const k
 {
     const std::optional<double> chi = box_chi_square(det1, det2, pooled, n1, n2, k);
     if (!chi) return {};
-    const float percent = static_cast<float>(p_of_chi_square(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));
+    const float percent = static_cast<float>(analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));
     const std::string blanks(12, ' ');
     return {"      ２群の分散共分散行列が等しいか否かの検定",
             "",
