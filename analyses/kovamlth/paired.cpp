@@ -86,11 +86,11 @@ void paired_comparison()
                                              std::string(14, ' ') + "多重比較の結果 （サンプルのペアー数" + count +
                                                  "）"));
     if (k + 2 <= n) {
-        const kova::Mat<double> inverse = inverse_or_restart(c.s);
+        kova::Mat<double> inverse = inverse_or_restart(c.s);
         frame::append_result(morrison_heading());
         double t2 = 0, f = 0;
         std::vector<double> d = c.d;
-        kovatevi::tev2(n, static_cast<int16_t>(k), const_cast<double*>(inverse.base()), d.data(), t2, f);
+        kovatevi::tev2(n, static_cast<int16_t>(k), inverse.base(), d.data(), t2, f);
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(n - k);
         write_blocks(hotelling_result(t2, f, first_df, second_df));
         std::vector<double> f_values(static_cast<size_t>(k) + 1, 0.0);

@@ -93,11 +93,11 @@ void unpaired_comparison()
     frame::append_summary(bonferroni_summary(c, bonferroni, "＊＊ ２群間の対応のない有意差検定（多重比較）＊＊",
                                              std::string(9, ' ') + sizes));
     if (big_n >= k + 2) {
-        const kova::Mat<double> inverse = inverse_or_restart(c.s);
+        kova::Mat<double> inverse = inverse_or_restart(c.s);
         frame::append_result(morrison_heading());
         double t2 = 0, f = 0;
         std::vector<double> d = c.d;
-        kovatevi::tev3(n1, n2, static_cast<int16_t>(k), const_cast<double*>(inverse.base()), d.data(), t2, f);
+        kovatevi::tev3(n1, n2, static_cast<int16_t>(k), inverse.base(), d.data(), t2, f);
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(big_n - k - 1);
         write_blocks(hotelling_result(t2, f, first_df, second_df));
         std::vector<double> f_values(static_cast<size_t>(k) + 1, 0.0);
