@@ -4,13 +4,12 @@
 #include "kovadata.h"
 
 #include "data_set.h"
-#include "dialogs.h"
 #include "forms.h"
 #include "kovasexi.h"
 #include "number_text.h"
 #include "sheet.h"
 #include "statistics_window.h"
-#include "text.h"
+#include "variable_name_entry.h"
 
 #include <algorithm>
 #include <string>
@@ -56,23 +55,7 @@ int16_t count_to_add(bool several, int room, int room_for_one, const std::string
 
 }  // namespace
 
-bool enter_variable_name(int16_t variable)
-{
-    kova::Form& f = main_form();
-    std::string& name = state.data.names[static_cast<size_t>(variable - 1)];
-    for (;;) {
-        const std::string title = state.label + " - 変数番号" + kova::text_form(static_cast<int>(variable));
-        const std::string entry = kova::input_box("変数名を入力して下さい", title, name);
-        f.set_pointer(kova::Pointer::Hourglass);
-        if (entry.empty() || entry == std::string(1, char(27))) return false;
-        if (entry.find_first_of(",\"';") != std::string::npos) {
-            kova::beep();
-            continue;
-        }
-        name = kova::sjis_left(entry, 34);
-        return true;
-    }
-}
+bool enter_variable_name(int16_t variable) { return data::enter_variable_name(state.data, variable, state.label); }
 
 Outcome rename_variable()
 {

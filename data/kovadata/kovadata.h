@@ -148,7 +148,6 @@ void toggle_variable_names();
 // Mouse and hover (sheet_mouse.cpp).
 void bind_mouse_actions();
 Outcome take_mouse_action();
-void show_border_hint(int row, int column);
 void show_hover_hint();
 // Saving (save.cpp).
 Step save_dispatch(int16_t command);

@@ -3,12 +3,10 @@
 // the hints of the border cells under the pointer in TEXT1.
 #include "kovadata.h"
 
-#include "file_names.h"
 #include "forms.h"
-#include "number_text.h"
 #include "sheet.h"
 #include "sheet_border.h"
-#include "text.h"
+#include "sheet_hint.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +16,6 @@ namespace kovadata {
 namespace {
 
 namespace data = kova::data;
-
-kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 const std::string kKeyRight(1, char(28)), kKeyLeft(1, char(29)), kKeyUp(1, char(30)), kKeyDown(1, char(31));
 
@@ -51,59 +47,6 @@ void sheet_middle_click()
     update_page_menu_checks();
 }
 
-// The number of a page-step label.
-std::string step_number(const std::string& label) { return label.size() > 4 ? label.substr(4) : ""; }
-
-std::string step_hint(const std::string& label, const char* direction)
-{
-    return label.empty() ? "" : "カーソルを" + step_number(label) + direction;
-}
-
-std::string border_hint(int row, int column)
-{
-    const data::Sheet& s = state.sheet;
-    if (row != 0) {
-        switch (row) {
-        case 1: return "サンプル番号１を最上部に移動";
-        case 2: return "カーソルを４上移動";
-        case 3: return "カーソルを10上移動";
-        case 4: return step_hint(s.step_a, "上移動");
-        case 5: return step_hint(s.step_b, "上移動");
-        case 15: return step_hint(s.step_b, "下移動");
-        case 16: return step_hint(s.step_a, "下移動");
-        case 17: return "カーソルを10下移動";
-        case 18: return "カーソルを４下移動";
-        case 19: return "最後部サンプルを最下部に移動";
-        }
-        if (row >= 8 && row <= 12) {
-            const std::string& name = state.data.names[static_cast<size_t>(s.current_variable - 1)];
-            if (name.find("var") != std::string::npos) return "";
-            std::string shown = kova::sjis_width(name) > 28 ? kova::sjis_left(name, 26) + "･･" : name;
-            return "変数" + kova::text_form(static_cast<int>(s.current_variable)) + "番：  " + shown;
-        }
-        return "";
-    }
-    switch (column) {
-    case 0: return "（サンプル１、変数１）を左上端に移動";
-    case 1: return "変数番号１を左端に移動";
-    case 2: return "カーソルを２左移動";
-    case 3: return "カーソルを５左移動";
-    case 4: return step_hint(s.step_c, "左移動");
-    case 5: {
-        const std::string& name = state.data_base_name;
-        int width = kova::sjis_width(name);
-        return "ファイル名：　" + (width > 28 ? "･･" + kova::sjis_mid(name, width - 25, 26) : name);
-    }
-    case 6: return step_hint(s.step_c, "右移動");
-    case 7: return "カーソルを５右移動";
-    case 8: return "カーソルを２右移動";
-    case 9: return "最後の変数を右端に移動";
-    }
-    return "";
-}
-
-void set_text1(const std::string& text) { main_form().control("TEXT1").set_caption(text); }
-
 }  // namespace
 
 void bind_mouse_actions()
@@ -126,32 +69,10 @@ Outcome take_mouse_action()
     }
 }
 
-void show_border_hint(int row, int column)
-{
-    if (row == state.shown_row && column == state.shown_column) return;
-    set_text1(border_hint(row, column));
-    state.shown_row = static_cast<int16_t>(row);
-    state.shown_column = static_cast<int16_t>(column);
-}
-
 void show_hover_hint()
 {
     if (state.text1_shown != 1) bind_text1_label();
-    const int x = kova::mouse_x(), y = kova::mouse_y();
-    if (x < 2 || y < 1) {
-        set_text1("");
-        state.shown_row = 20;
-        state.shown_column = 10;
-        return;
-    }
-    const int row = y / 18, column = (x + 9) / 64;
-    if (row == 0 || column == 0) {
-        show_border_hint(row, column);
-    } else {
-        set_text1("");
-        state.shown_row = 20;
-        state.shown_column = 10;
-    }
+    data::show_hover_hint(state.sheet, data::file_name_hint(state.data_base_name), state.shown_row, state.shown_column);
 }
 
 }  // namespace kovadata

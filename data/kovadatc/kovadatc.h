@@ -137,6 +137,14 @@ void update_page_menu_checks();
 Outcome sheet_key_dispatch(const std::string& key);
 void bind_mouse_actions();
 Outcome take_mouse_action();
+// The sheet's commands on the current variable or sample and the help line
+// (commands.cpp).
+Outcome search_current_variable();
+Outcome run_statistics_command(int16_t code);
+Outcome rename_current_variable();
+Outcome delete_current_variable();
+Outcome delete_current_sample();
+void show_sheet_help_line();
 // Finishing and saving (finish.cpp).
 Step finish_transform(int16_t command);
 void save_working_values();

@@ -97,6 +97,7 @@ Outcome move_current_variable()
 {
     data::Sheet& s = sheet();
     s.entry_buffer.clear();
+    data::hide_text1_label();
     data::close_statistics_window();
     disable_sheet_menus();
     const int16_t from = s.current_variable;
@@ -131,11 +132,10 @@ Outcome dispatch_event()
         return std::nullopt;
     }
     if (c.file_command != 0) return std::nullopt;
-    // The deletions, the statistics and the value transformations are not
-    // part of the sheet yet: their codes are dropped.
     if (c.delete_variable_request != 0 || c.delete_sample_request != 0) {
         s.entry_buffer.clear();
-        return std::nullopt;
+        data::hide_text1_label();
+        return c.delete_variable_request != 0 ? delete_current_variable() : delete_current_sample();
     }
     if (c.edit_command >= 1 && c.edit_command <= 3) return sheet_key_dispatch(std::string(1, "EXD"[c.edit_command - 1]));
     if (c.edit_command != 0) {
@@ -144,16 +144,20 @@ Outcome dispatch_event()
     }
     if (c.search_request != 0) return sheet_key_dispatch("K");
     if (c.replace_request != 0) return sheet_key_dispatch("C");
-    if (c.statistics_command != 0) {
-        if (c.statistics_command <= 4) s.entry_buffer.clear();
-        return std::nullopt;
+    if (c.statistics_command >= 1 && c.statistics_command <= 4) {
+        s.entry_buffer.clear();
+        data::hide_text1_label();
+        return run_statistics_command(c.statistics_command);
     }
+    if (c.statistics_command != 0) return std::nullopt;
     if (c.page_command >= 1 && c.page_command <= 4) return page_move(c.page_command);
     if (c.page_command == 5) {
         state.sheet.page_direction = 0;
         update_page_menu_checks();
         return sheet_key_dispatch("J");
     }
+    // The value transformations are not part of the sheet yet: their codes
+    // are dropped.
     if (c.transform_command != 0) return std::nullopt;
     if (c.name_display_request != 0) return toggle_name_display();
     if (c.move_variable_request != 0) return move_current_variable();
@@ -191,6 +195,7 @@ Step enter_sheet()
 Step sheet_poll_loop()
 {
     for (;;) {
+        show_sheet_help_line();
         const std::string key = kova::inkey();
         Outcome out;
         if (state.sheet.mouse_action) {

@@ -5,6 +5,7 @@
 #include "kovadatc.h"
 
 #include "forms.h"
+#include "question_dialogs.h"
 #include "restriction.h"
 #include "sheet.h"
 #include "sheet_border.h"
@@ -86,6 +87,7 @@ Outcome sheet_key_dispatch(const std::string& key)
 {
     data::Sheet& s = sheet();
     kova::Form& f = main_form();
+    data::hide_text1_label();
     f.set_pointer(kova::Pointer::Normal);
     if (key.empty() || key[0] == 27) return std::nullopt;
     const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
@@ -101,17 +103,16 @@ Outcome sheet_key_dispatch(const std::string& key)
             f.color(0, 14);
             data::print_at(29, 22, std::string(49, ' '));
             return restrict_samples();
-        // The statistics, the data editing menu, the removal of missing
-        // values, the renaming, the search and the tests are not part of
-        // the sheet yet: their keys are dropped.
-        case 'B':
+        case 'B': return run_statistics_command(1);
+        case 'Z': return run_statistics_command(2);
+        case 'U': return run_statistics_command(3);
+        case 'O': return run_statistics_command(4);
+        case 'H': return rename_current_variable();
+        case 'K': return search_current_variable();
+        // The data editing menu and the removal of missing values are not
+        // part of the sheet yet: their keys are dropped.
         case 'D':
-        case 'E':
-        case 'H':
-        case 'K':
-        case 'O':
-        case 'U':
-        case 'Z': return std::nullopt;
+        case 'E': return std::nullopt;
         }
     }
     data::take_sheet_key(s, key, disable_sheet_menus, stop_mouse_traps);

@@ -1,0 +1,42 @@
+#include "statistics_command.h"
+
+#include "files.h"
+#include "forms.h"
+#include "sheet.h"
+#include "statistics_window.h"
+
+namespace kova::data {
+
+void end_statistics_command()
+{
+    kova::Form& f = kova::form("MAINFORM");
+    draw_sheet_separators();
+    f.set_menu_enabled("MENU08", true);
+    f.set_pointer(kova::Pointer::Normal);
+}
+
+bool statistics_command(int16_t code, const DataSet& d, int16_t current, const StatisticsCommandScreen& screen)
+{
+    kova::Form& f = kova::form("MAINFORM");
+    f.set_menu_enabled("MENU08", false);
+    f.set_pointer(kova::Pointer::Hourglass);
+    if (code == 2) {
+        unload_statistics_window();
+        if (screen.disable_menus) screen.disable_menus();
+        kova::delete_if_exists("kovainfo.tmp");
+        if (d.variables < 2) {
+            // No table: the sheet's menus come back with the loop.
+            if (screen.enable_menus) screen.enable_menus();
+            end_statistics_command();
+            return false;
+        }
+        statistics_table(d, screen.data_name, screen.table);
+        f.set_menu_enabled("MENU08", true);
+        return true;
+    }
+    if (code == 1) show_variable_statistics_window(d, current, screen.title);
+    end_statistics_command();
+    return false;
+}
+
+}  // namespace kova::data
