@@ -1,8 +1,11 @@
 // Times, on data sets at the package's limit, the statistics table of all
-// variables (5000 x 999, with medians, and 32000 x 999, without) and adding
-// and deleting one sample at 32000 x 999 as the data editor does them.
+// variables (5000 x 999, with medians, and 32000 x 999, without; the data
+// editor and the data transform program write the same table) and adding
+// and deleting one sample and deleting one variable at 32000 x 999 as both
+// data programs do them.
 // Usage: structure_benchmark
 #include "data_set.h"
+#include "deletion.h"
 #include "statistics_table.h"
 
 #include <chrono>
@@ -50,7 +53,10 @@ int main()
     start = Clock::now();
     kova::data::delete_sample(d, 1);
     std::printf("one sample deleted at 999 x 32000: %.3f s\n", seconds_since(start));
-    if (d.samples != 31999 || d.at(31999, 999) != -999.0f) {
+    start = Clock::now();
+    kova::data::delete_variable(d, 1);
+    std::printf("the first of 999 variables deleted at 31999 samples: %.3f s\n", seconds_since(start));
+    if (d.samples != 31999 || d.variables != 998 || d.at(31999, 998) != -999.0f || d.names[0] != "var 2") {
         std::printf("wrong result\n");
         return 1;
     }
