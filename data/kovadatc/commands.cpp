@@ -6,7 +6,6 @@
 #include "column_profile.h"
 #include "deletion.h"
 #include "dialogs.h"
-#include "forms.h"
 #include "question_dialogs.h"
 #include "runtime_error.h"
 #include "sheet.h"
