@@ -152,4 +152,133 @@ TEST_F(Kovamltc, ReferenceSetAllMethods)
     EXPECT_TRUE(has("≫ 図をプリント出力しますか ?")) << trace;
 }
 
+
+// summary(aov(v ~ var + id)) of these rows: var 0.133 on 2, residuals 3.2 on 8, F 0.167, p 0.8493.
+const std::vector<std::vector<double>> kNoDifference = {{10, 11, 10}, {12, 11, 12}, {9, 10, 10}, {11, 11, 10}, {10, 10, 11}};
+
+TEST_F(Kovamltc, BonferroniAloneAndNoSignificance)
+{
+    // Glantz off: the summary still opens with the analysis of variance.
+    hand_over(1, {"a", "b", "c"}, kReference);
+    EXPECT_EQ(run("click CHECK3\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    std::string result = work("kovatemp.tmp"), summary = work("kovatemp.dax");
+    EXPECT_EQ(result.find(sjis_line("   ● 多重比較 (Glantz Method)")), std::string::npos);
+    EXPECT_EQ(summary.find(sjis_line("  ● 多重比較 (Glantz Method)")), 0u);
+    EXPECT_NE(result.find(sjis_line("   ● 変数間の有意差検定 (Bonferroni Method)")), std::string::npos);
+    EXPECT_EQ(summary.find("Morrison"), std::string::npos);
+
+    // No difference: the sentence in place of the pairs, and no pair in the summary.
+    hand_over(2, {"a", "b", "c"}, kNoDifference);
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    result = work("kovatemp.tmp");
+    summary = work("kovatemp.dax");
+    EXPECT_NE(result.find(sjis_line("                  F-value =       0.167       P=0.8493")), std::string::npos);
+    EXPECT_NE(result.find(sjis_line("          変数間に有意な変動を認めないので、多重比較は実施しない")), std::string::npos);
+    EXPECT_EQ(result.find("t-value"), std::string::npos);
+    EXPECT_NE(summary.find(sjis_line("               いずれの変数間にも有意差は認められない") + sjis_line("")),
+              std::string::npos);
+}
+
+TEST_F(Kovamltc, MainScreenOptions)
+{
+    // "2" toggles Morrison, Bonferroni, Glantz, then Morrison again; a radio
+    // button and "1" change the input method only: with no method left, Enter
+    // asks for a restart at once.
+    EXPECT_EQ(run("key 2\nkey 2\nkey 2\nkey 2\nclick RADIO2\nkey 1\nkey ENTER\nanswer NO\n"), 0) << trace;
+    for (const char* part :
+         {"control RADIO1 radio \"Datafile\" on\n", "control CHECK1 check \"Morrison法\" off\n",
+          "control CHECK2 check \"Bonferroni法\" on\n", "control CHECK3 check \"Glantz法\" on\n"})
+        EXPECT_TRUE(has(part)) << part;
+    EXPECT_TRUE(before("< key 2", "control CHECK1 check \"Morrison法\" on\n")) << trace;
+    EXPECT_TRUE(before("< click RADIO2", "control RADIO2 radio \"Keyboard\" on\n")) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"このプログラムを最初から実行しますか\" YES/NO question -> NO")) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+TEST_F(Kovamltc, MissingValuesAndTheMethodsBounds)
+{
+    // -999 in the unused fourth variable keeps sample 1; -99 in a used one drops sample 2.
+    hand_over(1, {"a", "b", "c", "d"},
+              {{10, 12, 15, -999}, {-99, 13, 14, 1}, {9, 12, 16, 2}, {12, 14, 15, 3}, {10, 11, 13, 4}, {11, 12, 12, 5},
+               {13, 15, 14, 6}});
+    EXPECT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"), 3) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line(std::string(24, ' ') + "サンプル数＝ 6 ")), std::string::npos);
+
+    // Two of six samples incomplete: a beep and the restart question.
+    hand_over(2, {"a", "b", "c"}, {{1, 2, 3}, {-99, 2, 3}, {1, 2, 4}, {2, 3, -999}, {1, 3, 3}, {2, 2, 2}});
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("beep", "このプログラムを最初から実行しますか")) << trace;
+
+    // No variable marked: the restart question; two marked: the selection again.
+    hand_over(3, {"a", "b", "c"}, kReference);
+    EXPECT_EQ(run("key ENTER\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    hand_over(4, {"a", "b", "c"}, kReference);
+    EXPECT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_TRUE(has("≫ 図をプリント出力しますか ?")) << trace;
+}
+
+TEST_F(Kovamltc, MorrisonLeftOutWhenTooFewSamples)
+{
+    // k = 5 with n = 6 (k > n - 2): no Morrison block; the next analysis of 3 variables has one.
+    hand_over(1, {"a", "b", "c", "d", "e"},
+              {{1, 3, 2, 5, 4}, {2, 2, 4, 4, 6}, {3, 5, 3, 7, 5}, {2, 4, 4, 6, 7}, {4, 4, 6, 5, 8}, {3, 6, 5, 8, 6}});
+    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nkey n\nkey y\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"), 3)
+        << trace;
+    const std::string result = work("kovatemp.tmp");
+    const size_t second = result.rfind(sjis_line("【 多重比較に使用する変数 】"));
+    const size_t morrison = result.find("(Morrison Method)");
+    ASSERT_NE(morrison, std::string::npos) << trace;
+    EXPECT_GT(morrison, second);
+    EXPECT_EQ(result.find("(Morrison Method)", morrison + 1), std::string::npos);
+}
+
+TEST_F(Kovamltc, FaultsEndInMessagesNotSystemErrors)
+{
+    // Parallel profiles (x = a_s + b_j): no residual; the table without its F
+    // line, the sentence, then the Bonferroni block.
+    hand_over(1, {"a", "b", "c"}, {{1, 2, 4}, {3, 4, 6}, {2, 3, 5}, {5, 6, 8}, {4, 5, 7}});
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    const std::string result = work("kovatemp.tmp");
+    const std::string rule = sjis_line("       " + std::string(60, '-'));
+    EXPECT_NE(result.find(rule + sjis_line("          残差平方和が０のため以下の解析ができません")), std::string::npos);
+    EXPECT_NE(work("kovatemp.dax").find(sjis_line("        " + std::string(60, '-')) +
+                                        sjis_line("          残差平方和が０のため以下の解析ができません")),
+              std::string::npos);
+    EXPECT_EQ(result.find("F-value"), std::string::npos);
+    EXPECT_NE(result.find("(Bonferroni Method)"), std::string::npos);
+    EXPECT_FALSE(has("システムエラー")) << trace;
+
+    // The second variable equals the first plus 1: the differences' covariance
+    // matrix is singular; the message, then the restart question.
+    hand_over(2, {"a", "b", "c"}, {{10, 11, 15}, {11, 12, 14}, {9, 10, 16}, {12, 13, 15}, {10, 11, 13}});
+    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("msgbox \"KOVA V9.6\" \"逆行列の計算途中で致命的なエラーが生じました\" OK",
+                       "このプログラムを最初から実行しますか"))
+        << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+
+    // An image viewer that cannot be started: the message, the picture kept,
+    // then the continue question.
+    hand_over(3, {"a", "b", "c"}, kReference);
+    env = "KOVA_IMAGE_VIEWER=/nonexistent/viewer";
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nkey p\nkey 1\nanswer OK\n"), 3) << trace;
+    EXPECT_TRUE(before("kovatemp.bmp を表示するプログラムを起動できません", "≫ この解析を続けますか ?")) << trace;
+    EXPECT_TRUE(exists("kovatemp.bmp"));
+}
+
+TEST_F(Kovamltc, EndOfAnAnalysis)
+{
+    // "y" returns to the selection; "n" ends in the result viewer.
+    hand_over(1, {"a", "b", "c"}, kReference);
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey y\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(count("≫ この解析を続けますか ?"), 2u) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dax"));
+    // Both analyses in one result text under one header.
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_EQ(result.find("Multiple comparison for repeated measurement"), result.rfind("Multiple comparison for repeated measurement"));
+    EXPECT_NE(result.find("【"), result.rfind(sjis_line("【 多重比較に使用する変数 】")));
+}
+
 }  // namespace
