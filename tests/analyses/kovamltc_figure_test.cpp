@@ -159,4 +159,28 @@ TEST_F(Kovamltc, FigurePrintedAfterTheVariableList)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+TEST_F(Kovamltc, NoFigureForManyVariablesOrNoSpread)
+{
+    // 18 variables: the continue question follows the summary at once.
+    std::vector<std::vector<double>> rows;
+    std::vector<std::string> names;
+    for (int j = 1; j <= 18; ++j) names.push_back("v" + std::to_string(j));
+    for (int s = 0; s < 5; ++s) {
+        std::vector<double> row;
+        for (int j = 1; j <= 18; ++j) row.push_back((s * 7 + j * 3) % 11);
+        rows.push_back(row);
+    }
+    hand_over(1, names, rows);
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_FALSE(has("図をプリント出力しますか")) << trace;
+    EXPECT_TRUE(has("≫ この解析を続けますか ?")) << trace;
+
+    // Every value the same: the box figure has no range; the message and the restart question.
+    hand_over(2, {"a", "b", "c"}, std::vector<std::vector<double>>(9, {5, 5, 5}));
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("データに異常があるため、解析を続けることができません", "このプログラムを最初から実行しますか"))
+        << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+}
+
 }  // namespace
