@@ -22,7 +22,7 @@ void write_task(kova_test::Installation& inst, int variables, int samples)
     inst.act("kovadatc", 1, {{"kovatemp.tmp", counts + names + samples_line + "big\r\n"}});
     FILE* f = std::fopen((inst.inst / "kovadatc.act" / "1" / "kovatemp.dat").c_str(), "wb");
     for (long i = 0; i < static_cast<long>(variables) * samples; ++i)
-        std::fprintf(f, "%lg\r\n", i % 101 == 0 ? -999.0 : static_cast<double>((i * 7919) % 1000) * 0.25);
+        std::fprintf(f, "%lg\r\n", i % 101 == 0 ? -999.0 : static_cast<double>((i * 7919) % 997) * 0.25);
     std::fclose(f);
 }
 
