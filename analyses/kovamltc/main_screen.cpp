@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
+#include "main_input.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -116,29 +117,24 @@ namespace {
 
 void run_main_loop()
 {
-    const int events = frame::state.form_events;
     for (;;) {
-        std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) {
-            frame::hide_option_controls();
-            frame::hide_buttons_3_2_1();
-            frame::end_program();
+        const frame::MainInput in = frame::wait_main_input();
+        switch (in.event) {
+        case frame::MainEvent::FileCheck: frame::run_data_list_program();
+        case frame::MainEvent::Run: run_analysis();
+        case frame::MainEvent::Option: apply_option_state();
+        case frame::MainEvent::Key: break;
         }
-        if (code == 3) frame::run_data_list_program();
-        if (code == 2) run_analysis();
-        if (frame::state.form_events != events) apply_option_state();
-        if (key == "1") {
+        if (in.key == "1") {
             ++input_method();
             apply_option_state();
         }
-        if (key == "2") {
+        if (in.key == "2") {
             ++method_index();
             st.toggle_method = true;
             apply_option_state();
         }
-        if (key == "\r") run_analysis();
+        if (in.key == "\r") run_analysis();
     }
 }
 

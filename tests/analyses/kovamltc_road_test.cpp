@@ -2,6 +2,7 @@
 // through the real data transform program and ends in the real result
 // viewer with its analysis of variance.
 #include "kovamltc_fixture.h"
+#include "menu_road.h"
 
 using namespace kovamltc_test;
 
@@ -9,18 +10,7 @@ namespace {
 
 class KovamltcRoad : public Kovamltc {
 protected:
-    KovamltcRoad()
-    {
-        uninstall("kova");
-        uninstall("kovaprin");
-        uninstall("kovadatc");
-        program("kova");
-        program("kovaprin");
-        program("kovadatc");
-        link({"kovawelc.wav", "kovaglas.wav", "kovadrum.wav", "kovagotm.wav", "kovagood.wav", "kovahelp.pdf",
-              "kovahyou.pdf", "kovachis.pdf"});
-        stand_in({"kovastat", "kovachek"});
-    }
+    KovamltcRoad() { kova_test::install_menu_road(*this); }
 };
 
 }  // namespace

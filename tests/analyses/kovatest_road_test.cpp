@@ -2,6 +2,7 @@
 // through the real data transform program, compares two of its columns and
 // ends in the real result viewer with the comparison's text.
 #include "kovatest_fixture.h"
+#include "menu_road.h"
 
 using namespace kovatest_test;
 
@@ -9,18 +10,7 @@ namespace {
 
 class KovatestRoad : public Kovatest {
 protected:
-    KovatestRoad()
-    {
-        uninstall("kova");
-        uninstall("kovaprin");
-        uninstall("kovadatc");
-        program("kova");
-        program("kovaprin");
-        program("kovadatc");
-        link({"kovawelc.wav", "kovaglas.wav", "kovadrum.wav", "kovagotm.wav", "kovagood.wav", "kovahelp.pdf",
-              "kovahyou.pdf", "kovachis.pdf"});
-        stand_in({"kovastat", "kovachek"});
-    }
+    KovatestRoad() { kova_test::install_menu_road(*this); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // against the data set's header and draws the selection screen. Prints the
 // time of that run beyond a run that only starts and ends the program and
 // beyond the stand-in data transform program's copying of the task files.
-#include "installation.h"
+#include "large_task.h"
 
 #include "text.h"
 
@@ -17,30 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The task files as the stand-in data transform program hands them over,
-// and the header file of the data set ("big.doc") in the work folder.
-void write_task(kova_test::Installation& inst, int variables, int samples)
-{
-    std::string names;
-    for (int i = 1; i <= variables; ++i) names += "var" + std::to_string(i) + "\r\n";
-    std::string counts = " " + std::to_string(variables) + " \r\n";
-    std::string samples_line = " " + std::to_string(samples) + " \r\n";
-    inst.act("kovadatc", 1, {{"kovatemp.tmp", counts + names + samples_line + "big\r\n"}});
-    inst.put("big.doc", counts + names + samples_line);
-    FILE* f = std::fopen((inst.inst / "kovadatc.act" / "1" / "kovatemp.dat").c_str(), "wb");
-    for (long i = 0; i < static_cast<long>(variables) * samples; ++i)
-        std::fprintf(f, "%lg\r\n", i % 7 == 0 ? -999.0 : static_cast<double>(i % 1000) * 0.25);
-    std::fclose(f);
-}
-
-double seconds_of(kova_test::Installation& inst, const std::string& script)
-{
-    auto t0 = Clock::now();
-    int rc = inst.run("kovatfrm", script);
-    double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (rc != 0) std::cerr << "run ended with " << rc << "\n" << inst.trace << "\n";
-    return s;
-}
+double value(long i) { return i % 7 == 0 ? -999.0 : static_cast<double>(i % 1000) * 0.25; }
 
 }  // namespace
 
@@ -52,13 +29,14 @@ int main()
                "kovasexi.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"});
     inst.env = "KOVA_FRAME_VARIANT=main";
-    double base = seconds_of(inst, "click BUTTON1\n");
-    write_task(inst, 999, 32000);
+    double base = kova_test::seconds_of_run(inst, "kovatfrm", "click BUTTON1\n");
+    // The task files, and the header file of the data set ("big.doc") in the work folder.
+    inst.put("big.doc", kova_test::hand_over_large_task(inst, 999, 32000, value));
     auto t0 = Clock::now();
     kova_test::fs::copy_file(inst.inst / "kovadatc.act" / "1" / "kovatemp.dat", inst.root / "copy.dat");
     double copy = std::chrono::duration<double>(Clock::now() - t0).count();
     kova_test::fs::remove(inst.root / "copy.dat");
-    double full = seconds_of(inst, "key ENTER\nkey ESC\n") - copy;
+    double full = kova_test::seconds_of_run(inst, "kovatfrm", "key ENTER\nkey ESC\n") - copy;
     bool shown = inst.has("02| ﾍﾝｽｳ    1  未使用   var1");
     std::printf("hand-over of 32000 x 999: %.2f s (program start and end alone: %.2f s, copying the task: %.2f s)%s\n",
                 full - base, base, copy, shown ? "" : " -- the selection screen was not shown");

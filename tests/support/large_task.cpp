@@ -1,0 +1,30 @@
+#include "large_task.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+namespace kova_test {
+
+std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i))
+{
+    std::string names;
+    for (int i = 1; i <= variables; ++i) names += "var" + std::to_string(i) + "\r\n";
+    const std::string header = " " + std::to_string(variables) + " \r\n" + names + " " + std::to_string(samples) + " \r\n";
+    inst.act("kovadatc", 1, {{"kovatemp.tmp", header + "big\r\n"}});
+    FILE* f = std::fopen((inst.inst / "kovadatc.act" / "1" / "kovatemp.dat").c_str(), "wb");
+    for (long i = 0; i < static_cast<long>(variables) * samples; ++i) std::fprintf(f, "%lg\r\n", value(i));
+    std::fclose(f);
+    return header;
+}
+
+double seconds_of_run(Installation& inst, const std::string& program, const std::string& script)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = inst.run(program, script);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (rc != 0) std::cerr << "run ended with " << rc << "\n" << inst.trace << "\n";
+    return s;
+}
+
+}  // namespace kova_test

@@ -1,0 +1,22 @@
+// What the benchmarks at the package's limit share: the task files of a
+// large data set as the stand-in data transform program hands them over on
+// its first start, and the time of one scripted run.
+#pragma once
+
+#include "installation.h"
+
+#include <string>
+
+namespace kova_test {
+
+// Variables "var1", "var2", ... of `samples` samples with the data path
+// "big"; `value(i)` gives the i-th value (from 0) in values-file order,
+// variable by variable. Returns the header's counts and names (the lines of
+// a data set header).
+std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i));
+
+// Seconds that one run of `program` under `script` takes; a run that does
+// not end with 0 is reported on stderr with its transcript.
+double seconds_of_run(Installation& inst, const std::string& program, const std::string& script);
+
+}  // namespace kova_test
