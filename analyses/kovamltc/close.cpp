@@ -1,12 +1,13 @@
 // The end of an analysis (the figure question, the figure, the hand-over
-// to the image viewer, the continue question), and the F probability text,
-// the critical F value and the matrix inverse that the methods share.
+// to the image viewer, the continue question), and the F probability text
+// and the matrix inverse that the methods share.
 #include "kovamltc.h"
 
 #include "dialogs.h"
 #include "frame.h"
 #include "kova_dll.h"
 #include "matrix_index.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 namespace kovamltc {
@@ -68,18 +69,10 @@ void ask_continue()
 
 std::string f_test_p_text(float f, float df1, float df2, double& p)
 {
-    p = 0;
-    kova_dll::fval(kova::checked(f), df1, df2, p);
+    p = analyses::f_test_p(kova::checked(f), df1, df2);
     if (p < 0) p = 0;
     if (p < 0.01f) return " P<0.0001";
     return " " + frame::p_value_text(p);
-}
-
-double f_critical_value(float p, float df1, float df2)
-{
-    double f = 0;
-    kova_dll::pval(p, df1, df2, f);
-    return f;
 }
 
 // The inverse of the order-m matrix a (column stride `stride`, element

@@ -7,6 +7,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "number_text.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <algorithm>
@@ -84,9 +85,9 @@ void compare_by_bonferroni()
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const float k = c.k, df2 = static_cast<float>(c.n - 1);
-    const double f95 = f_critical_value(0.1f / k / (k - 1), 1, df2);
-    const double f99 = f_critical_value(0.02f / k / (k - 1), 1, df2);
-    const double f999 = f_critical_value(0.002f / k / (k - 1), 1, df2);
+    const double f95 = analyses::f_quantile(0.1f / k / (k - 1), 1, df2);
+    const double f99 = analyses::f_quantile(0.02f / k / (k - 1), 1, df2);
+    const double f999 = analyses::f_quantile(0.002f / k / (k - 1), 1, df2);
     int significant = 0;
     auto pair = [&](int i, int j) {
         const double v = difference_variance(c, i, j);
@@ -139,8 +140,8 @@ void compare_by_morrison()
     const std::string verdict = blanks(15) + (std::fabs(p) < 5 ? "変数間には有意な変動が認められる" : "有意な変動は認められない");
     frame::append_summary({"  ● 変数間の有意性検定 (Morrison Method)", "", f_line, "", verdict, ""});
 
-    const double f95 = f_critical_value(0.05f, df1, df2);
-    const double f99 = f_critical_value(0.01f, df1, df2);
+    const double f95 = analyses::f_quantile(0.05f, df1, df2);
+    const double f99 = analyses::f_quantile(0.01f, df1, df2);
     auto pair = [&](int i, int j) {
         const float s = static_cast<float>((c.n - 1.0) * m * difference_variance(c, i, j) / c.n / (c.n - c.k + 1.0));
         const float h95 = static_cast<float>(std::sqrt(s * f95));

@@ -80,7 +80,6 @@ std::string choose_extreme_mask(float value);
 [[noreturn]] void ask_continue();
 [[noreturn]] void hand_figure_over();
 std::string f_test_p_text(float f, float df1, float df2, double& p);
-double f_critical_value(float p, float df1, float df2);
 std::vector<double> invert_matrix(int m, const std::vector<double>& a, int stride);
 
 // figure.cpp, box_figure.cpp: the figures.

@@ -10,7 +10,7 @@ namespace {
 
 class KovamltcRoad : public Kovamltc {
 protected:
-    KovamltcRoad() { kova_test::install_menu_road(*this); }
+    KovamltcRoad() { kova_test::install_menu_road(*this, {"kova", "kovaprin", "kovadatc"}); }
 };
 
 }  // namespace
@@ -32,4 +32,15 @@ TEST_F(KovamltcRoad, FromTheMenuThroughTheDataProgramToTheViewer)
     EXPECT_TRUE(before("[kovamltc] chain kovaprin.exe", "[kovaprin] start")) << trace;
     // summary(aov(v ~ var + id)) of the rows: F 24.519 on 2 and 8, p 0.000387.
     EXPECT_TRUE(has("[kovaprin]   |                  F-value =      24.519       P=0.0004\n")) << trace;
+}
+
+// The two-way analysis hands repeated measurements over by starting this
+// program, which opens on its main screen.
+TEST_F(Kovamltc, StartedByTheTwoWayAnalysis)
+{
+    program("kovapair");
+    const std::string script = "kovapair: key 1\nkovapair: key ENTER\nkovapair: key y\nkovamltc: click BUTTON1\n";
+    ASSERT_EQ(Installation::run("kovapair", script, "2026-02-03 09:05:07"), 0) << stderr_text() << trace;
+    EXPECT_TRUE(before("[kovapair] chain kovamltc.exe", "[kovamltc] < click BUTTON1")) << trace;
+    EXPECT_TRUE(has("[kovamltc] chain kova.exe")) << trace;
 }

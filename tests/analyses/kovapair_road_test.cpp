@@ -2,6 +2,7 @@
 // typed in the real matrix entry program and ends in the real result viewer
 // with its listing and basic statistics.
 #include "kovapair_fixture.h"
+#include "menu_road.h"
 
 using namespace kovapair_test;
 
@@ -9,16 +10,7 @@ namespace {
 
 class KovapairRoad : public Kovapair {
 protected:
-    KovapairRoad()
-    {
-        for (const char* name : {"kova", "kovaprin", "kovarulo"}) {
-            uninstall(name);
-            program(name);
-        }
-        link({"kovawelc.wav", "kovaglas.wav", "kovadrum.wav", "kovagotm.wav", "kovagood.wav", "kovahelp.pdf",
-              "kovahyou.pdf", "kovachis.pdf", "kovaview.kmp"});
-        stand_in({"kovastat", "kovachek"});
-    }
+    KovapairRoad() { kova_test::install_menu_road(*this, {"kova", "kovaprin", "kovarulo"}); }
 };
 
 TEST_F(KovapairRoad, FromTheMenuThroughTheMatrixEntryToTheViewer)

@@ -10,7 +10,7 @@ namespace {
 
 class KovatestRoad : public Kovatest {
 protected:
-    KovatestRoad() { kova_test::install_menu_road(*this); }
+    KovatestRoad() { kova_test::install_menu_road(*this, {"kova", "kovaprin", "kovadatc"}); }
 };
 
 }  // namespace
