@@ -33,4 +33,10 @@ void FigureCanvas::text(int x, int y, std::string_view text, int color)
     else form_->draw_text(x, y, text, color);
 }
 
+void FigureCanvas::set_pen(kova::PenStyle style, int printer_width)
+{
+    if (printer_) printer_->set_pen(style, printer_width);
+    else form_->set_pen(style, 1);
+}
+
 }  // namespace analyses

@@ -9,6 +9,7 @@
 namespace kova {
 class Form;
 class PrintJob;
+enum class PenStyle;
 }  // namespace kova
 
 namespace analyses {
@@ -27,6 +28,9 @@ public:
     void box(int x1, int y1, int x2, int y2, int color = 0);
     void circle(int x, int y, int radius, int color, bool filled);
     void text(int x, int y, std::string_view text, int color = 0);
+    // The pen of the lines that follow: its style, and its width on the
+    // printer (lines on the form stay 1 pixel wide).
+    void set_pen(kova::PenStyle style, int printer_width);
 
 private:
     kova::Form* form_ = nullptr;

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "printer.h"
 #include "value_axis.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@
 namespace kovamltc {
 
 namespace {
-
-kova::PrintJob* figure_printer() { return st.print_flag == "y" ? &frame::printer() : nullptr; }
 
 void print_counted(const std::string& line)
 {
@@ -47,9 +46,6 @@ void print_variable_list()
     p.set_pen(kova::PenStyle::Solid, 1);
     st.printer_offset = 14 * frame::state.print_job.line_counter;
 }
-
-// y of a value: hi at 30, lo at 280.
-int mean_plot_y(double v, float lo, float hi) { return static_cast<int>(std::floor(250 * (v - hi) / (lo - hi) + 30)); }
 
 }  // namespace
 
@@ -84,62 +80,80 @@ void refuse_flat_figure()
     frame::ask_restart();
 }
 
-void draw_mean_sd_plot()
+namespace {
+
+struct MeanPlot {
+    float lo = 0, hi = 0;
+    analyses::AxisScale scale;
+    int x1 = 0, dx = 0;  // the first variable's x, the distance between variables
+
+    // hi at 30, lo at 280.
+    int y(double v) const { return static_cast<int>(std::floor(250 * (v - hi) / (lo - hi) + 30)); }
+};
+
+// The mean plot on the form or the printer: the axes, the scale, each
+// variable's mean with its bar of +- 1 SD, the links between the means and
+// the legend.
+void draw_mean_plot_on(analyses::FigureCanvas& canvas, const MeanPlot& m)
 {
     const ComparisonData& c = st.c;
-    float lo = 0, hi = 0;
-    std::vector<int16_t> positions = c.position;
-    std::vector<double> mean = c.mean, sd = c.sd;
-    kovatevi::logz(c.k, lo, hi, mean.data(), sd.data(), positions.data());
-    const analyses::AxisScale scale = analyses::value_axis_scale(lo, hi);
-    if (hi == lo) refuse_flat_figure();
-    int16_t first[16] = {}, gap[16] = {};
-    kovatevi::tev9(first, gap);
-    const int x1 = first[c.k - 2], dx = gap[c.k - 2];
-
-    kova::Form& f = frame::main_form();
-    kova::PrintJob* p = figure_printer();
-    const analyses::FigureCanvas canvas{f, p, st.printer_offset};
-    canvas.pen(kova::PenStyle::Solid, 2);
+    const bool paper = canvas.printing();
+    canvas.set_pen(kova::PenStyle::Solid, 2);
     canvas.line(100, 305, 580, 305);
     canvas.line(80, 10, 80, 300);
-    for (int j = 1; j <= c.k; ++j) canvas.line(x1 + (j - 1) * dx, 305, x1 + (j - 1) * dx, 300);
-
-    for (int m = -1; m < 100000; ++m) {
-        const float t = scale.base + static_cast<float>(m) * scale.step;
-        const int ty = mean_plot_y(t, lo, hi);
+    for (int j = 1; j <= c.k; ++j) canvas.line(m.x1 + (j - 1) * m.dx, 305, m.x1 + (j - 1) * m.dx, 300);
+    for (int k = -1; k < 100000; ++k) {
+        const float t = m.scale.first_tick + static_cast<float>(k) * m.scale.step;
+        const int ty = m.y(t);
         if (ty <= 15) break;
         if (ty >= 295) continue;
         canvas.line(80, ty, 86, ty);
-        const std::string label = analyses::axis_label(t, scale.decimals);
+        const std::string label = analyses::axis_label(t, m.scale.decimals);
         const int n = static_cast<int>(label.size());
-        for (int r = 0; r < n; ++r) {
-            const std::string ch = label.substr(static_cast<size_t>(n - 1 - r), 1);
-            f.draw_text(70 - 8 * r, ty - 8, ch, 0);
-            if (p) p->draw_text(69 - 8 * r, ty - 8 + st.printer_offset, ch);
-        }
+        for (int r = 0; r < n; ++r)
+            canvas.text((paper ? 69 : 70) - 8 * r, ty - 8, label.substr(static_cast<size_t>(n - 1 - r), 1));
     }
-    if (p) p->set_pen(kova::PenStyle::Solid, 1);
-
-    int previous_y = 0;
+    canvas.set_pen(kova::PenStyle::Solid, 1);
     for (int j = 1; j <= c.k; ++j) {
-        const int x = x1 + (j - 1) * dx;
+        const int x = m.x1 + (j - 1) * m.dx;
         const double mu = c.mean[static_cast<size_t>(j)], s = c.sd[static_cast<size_t>(j)];
-        const int y = mean_plot_y(mu, lo, hi), top = mean_plot_y(mu + s, lo, hi), bottom = mean_plot_y(mu - s, lo, hi);
-        canvas.circle(x, y, 3, true);
+        const int y = m.y(mu), top = m.y(mu + s), bottom = m.y(mu - s);
+        canvas.circle(x, y, 3, 0, true);
         canvas.line(x, top, x, bottom);
         canvas.line(x + 3, top, x - 3, top);
         canvas.line(x + 3, bottom, x - 3, bottom);
         if (j > 1) {
-            canvas.pen(kova::PenStyle::Dot, 0);
-            canvas.line(x, y, x - dx, previous_y);
-            canvas.pen(kova::PenStyle::Solid, 1);
+            canvas.set_pen(kova::PenStyle::Dot, 0);
+            canvas.line(x, y, x - m.dx, m.y(c.mean[static_cast<size_t>(j - 1)]));
+            canvas.set_pen(kova::PenStyle::Solid, 1);
         }
-        previous_y = y;
     }
     const char* const legend = "［注：● は平均値，縦線は±１標準偏差］";
-    f.draw_text(170, 330, legend, 0);
-    if (p) p->draw_text(200, 350 + st.printer_offset, legend);
+    if (paper) canvas.text(200, 350, legend);
+    else canvas.text(170, 330, legend);
+}
+
+}  // namespace
+
+void draw_mean_sd_plot()
+{
+    const ComparisonData& c = st.c;
+    MeanPlot m;
+    std::vector<int16_t> positions = c.position;
+    std::vector<double> mean = c.mean, sd = c.sd;
+    kovatevi::logz(c.k, m.lo, m.hi, mean.data(), sd.data(), positions.data());
+    if (m.hi == m.lo) refuse_flat_figure();
+    m.scale = analyses::axis_scale(m.lo, m.hi);
+    int16_t first[16] = {}, gap[16] = {};
+    kovatevi::tev9(first, gap);
+    m.x1 = first[c.k - 2];
+    m.dx = gap[c.k - 2];
+    analyses::FigureCanvas form;
+    draw_mean_plot_on(form, m);
+    if (st.print_flag == "y") {
+        analyses::FigureCanvas paper(frame::printer(), st.printer_offset);
+        draw_mean_plot_on(paper, m);
+    }
     end_figure_printing(28);
     hand_figure_over();
 }
