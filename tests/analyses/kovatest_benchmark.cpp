@@ -27,22 +27,12 @@ int main()
     inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
                "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
-    const double base = kova_test::seconds_of_run(inst, "kovatest", "click BUTTON1
-");
+    const double base = kova_test::seconds_of_run(inst, "kovatest", "click BUTTON1\n");
     kova_test::hand_over_large_task(inst, 999, 32000, value);
     // Divide, no covariate, no series, variable 2, the figure not printed,
     // no further comparison.
     const double full = kova_test::seconds_of_run(
-        inst, "kovatest", "key ENTER
-key y
-key ENTER
-key n
-key n
-key ENTER
-key n
-key n
-key n
-");
+        inst, "kovatest", "key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey ENTER\nkey n\nkey n\nkey n\n");
     const bool divided = inst.has("(16000 個)");
     std::printf("32000 x 999 handed over and divided, one comparison: %.2f s (program start and end alone: %.2f s)%s\n",
                 full - base, base, divided ? "" : " -- the division was not shown");
