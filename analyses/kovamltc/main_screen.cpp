@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "main_input.h"
+#include "matrix_entry.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -165,23 +166,9 @@ void acquire_typed_data()
     d.allocate(0.0f);
     d.names.assign(static_cast<size_t>(variables), "");
 
-    // The entry task: a plain samples-by-variables matrix of these counts.
-    kova::delete_if_exists("kovatemp.dat");
-    {
-        kova::TextFile out("kovatemp.dat", kova::FileMode::Output);
-        out.write_line(kova::print_form(variables));
-        out.write_line(kova::print_form(samples));
-        out.write_line(" ");
-        out.close();
-    }
-    f.hide();
-    kova::start_program("kovarulo.exe", "kovatemp.dat", kova::kNormal, true);
-    f.show();
-    if (!kova::file_exists("kovatemp.dat")) frame::ask_restart();
-    int16_t err = 0;
-    kovasexi::finp(d.variables, d.samples, d.matrix(), err, "kovatemp.dat");
-    if (err == 1) frame::ask_restart();
-    kova::delete_file("kovatemp.dat");
+    const kova::Mat<float> typed = analyses::enter_matrix(d.variables, d.samples);
+    for (int j = 1; j <= variables; ++j)
+        for (int s = 1; s <= samples; ++s) d.at(s, j) = typed(s, j);
 
     std::vector<std::string> masks;
     for (int j = 1; j <= variables; ++j) {
