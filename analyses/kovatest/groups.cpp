@@ -67,7 +67,7 @@ int16_t ask_number(const std::string& prompt, int name_list, int upper_bound)
 [[noreturn]] void enter_boundary()
 {
     form().print(std::string(10, ' ') + "２群の境界値(上限値)は ");
-    const std::string text = form().line_input(" ");
+    const std::string text = form().line_input(" ", true);
     if (text == "\x1b") frame::ask_restart();
     st.split_boundary = text.empty() ? (st.split_min + st.split_max) / 2 : static_cast<float>(kova::val(text));
     form().print(std::string(78, ' '));

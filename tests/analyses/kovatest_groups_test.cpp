@@ -43,6 +43,13 @@ TEST_F(Kovatest, TypedBoundary)
         << result;
 }
 
+// Esc pressed at the typed boundary asks whether to start over.
+TEST_F(Kovatest, EscAtTheTypedBoundary)
+{
+    hand_over(1, {"class", "v"}, 7, "/d/split", {1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 6, 7, 8, 9});
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("< key ESC", "\"このプログラムを最初から実行しますか\"")) << trace;
+}
 
 // Two data files with a paired test and 20 against 21 samples: the box, an
 // unpaired comparison, the covariate question, the second prompt proposing
