@@ -20,8 +20,8 @@ namespace {
 // A busy poll of the loop runs about 20000 passes while the clipboard is
 // looked at once, about a second. An interactive key read that finds nothing
 // waits in the event loop instead of spinning, so such a pass stands for as
-// many passes as the milliseconds it waited allow, and it waits no longer
-// than until the next look is due.
+// many passes as the milliseconds it waited allow, and it waits until the
+// next look is due (without the watch, until an event or a second).
 constexpr int16_t kPassesPerWatch = 20000;
 constexpr int kPassesPerMs = 20;
 
@@ -315,7 +315,7 @@ void main_loop()
         int waited = 0;
         const int until_watch = state.clipboard_watch == 1
                                     ? (kPassesPerWatch - state.passes + kPassesPerMs - 1) / kPassesPerMs
-                                    : kova::kLongestIdleWaitMs;
+                                    : kova::kLongestDutyWaitMs;
         std::string k = kova::inkey(until_watch, &waited);
         bool served = false;
         if (serve_codes(served)) return;

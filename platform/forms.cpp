@@ -528,7 +528,7 @@ std::string inkey(int max_wait_ms, int* waited_ms)
             take_script_event();
             doevents();
         } else {
-            waited = wait_events(std::clamp(max_wait_ms, 0, kLongestIdleWaitMs));
+            waited = wait_events(std::clamp(max_wait_ms, 0, kLongestDutyWaitMs));
         }
     } else {
         doevents();
@@ -549,7 +549,7 @@ void pause(int hundredths)
     QElapsedTimer t;
     t.start();
     for (qint64 left; (left = hundredths * 10 - t.elapsed()) > 0;)
-        wait_events(static_cast<int>(std::min<qint64>(left, kLongestIdleWaitMs)));
+        wait_events(static_cast<int>(std::min<qint64>(left, kLongestDutyWaitMs)));
 }
 
 void beep()

@@ -44,10 +44,15 @@ void doevents();
 // One key or "" when none waits; Enter 13, Esc 27, Backspace 8, Delete 127,
 // arrows right 28, left 29, up 30, down 31. When none waits it blocks in the
 // window system's event loop until an event arrives or max_wait_ms have
-// passed (at most kLongestIdleWaitMs), so a polling loop uses almost no
-// processor; waited_ms, when given, receives the milliseconds it waited (a
-// loop that counts its passes as a clock counts those as well).
+// passed, so a polling loop uses almost no processor; waited_ms, when given,
+// receives the milliseconds it waited (a loop that counts its passes as a
+// clock counts those as well). A loop that polls something other than
+// events waits the default kLongestIdleWaitMs; a loop that knows when its
+// next timed duty is due waits until then, at most kLongestDutyWaitMs
+// (every wake-up of an idle program costs the machine, so a waiting
+// program wakes about once a second).
 constexpr int kLongestIdleWaitMs = 50;
+constexpr int kLongestDutyWaitMs = 1000;
 std::string inkey(int max_wait_ms = kLongestIdleWaitMs, int* waited_ms = nullptr);
 // Pauses for hundredths of a second; the forms stay responsive.
 void pause(int hundredths);

@@ -170,9 +170,12 @@ TEST_F(Gui, AnIdleKeyReadWaitsForAnEventOrItsTime)
     }
     EXPECT_GE(waited, 39);
     EXPECT_LT(waited, 1000);
-    // Never longer than the longest idle wait, whatever is asked.
+    // A loop that knows its next duty waits until then, but never longer
+    // than the longest duty wait, whatever is asked.
+    EXPECT_EQ(inkey(300, &waited), "");
+    EXPECT_GE(waited, 299);
     EXPECT_EQ(inkey(100000, &waited), "");
-    EXPECT_LT(waited, 1000);
+    EXPECT_LT(waited, kLongestDutyWaitMs + 500);
 
     QWidget* target = f().impl()->canvas;
     QTimer::singleShot(30, [target] {
