@@ -6,6 +6,7 @@
 #include "text.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kova {
 
@@ -370,12 +374,61 @@ void TextFile::end_of_field()
     }
 }
 
+namespace {
+
+// The bytes that end an unquoted field's run of plain bytes: separators
+// (a comma, a colon, a line end) and the bytes of double-byte characters.
+enum : unsigned char { kPlain, kSeparator, kLead, kHigh };
+const std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> k{};
+    for (int c = 0x80; c < 256; ++c) k[c] = sjis_lead_byte(static_cast<unsigned char>(c)) ? kLead : kHigh;
+    k[','] = k[':'] = k['\n'] = k['\r'] = kSeparator;
+    return k;
+}();
+
+// The first byte of b[p, end) that is not plain, or end; sixteen bytes at
+// a time where the processor compares them at once.
+inline size_t skip_plain(const unsigned char* b, size_t p, size_t end)
+{
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(','), colon = _mm_set1_epi8(':'), lf = _mm_set1_epi8('\n'),
+                  cr = _mm_set1_epi8('\r');
+    for (; p + 16 <= end; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+        const __m128i separators = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, colon)),
+                                                _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+        // The high bit of each byte: a separator's mask or a byte of 0x80 and up.
+        const auto hit = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(separators, v)));
+        if (hit) return p + static_cast<size_t>(std::countr_zero(hit));
+    }
+#endif
+    while (p < end && kByteKinds[b[p]] == kPlain) ++p;
+    return p;
+}
+
+}  // namespace
+
 std::string TextFile::read_field()
 {
     check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t') get();
     if (c == EOF || c == 0x1A) raise_error(kInputPastEnd, path_);
+    if (c != '"') {
+        // The common field: plain bytes up to a comma or a line end, whole in
+        // the held block.
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
+        const size_t p = skip_plain(b, in_pos_, in_end_);
+        if (p < in_end_ && (b[p] == ',' || b[p] == '\n' || b[p] == '\r')) {
+            size_t n = p - in_pos_;
+            while (n > 0 && (b[in_pos_ + n - 1] == ' ' || b[in_pos_ + n - 1] == '\t')) --n;
+            std::string field(in_.data() + in_pos_, n);
+            in_pos_ = p;
+            if (b[p] == ',') ++in_pos_;
+            else end_of_field();
+            return field;
+        }
+    }
     std::string field;
     if (c == '"') {
         get();
@@ -392,13 +445,6 @@ std::string TextFile::read_field()
     // The field's bytes in runs of the held block, up to a comma, a colon
     // or a line end. The second byte of a double-byte character is never a
     // separator (but a line end still ends the field).
-    enum : unsigned char { kPlain, kSeparator, kLead, kHigh };
-    static const auto kinds = [] {
-        std::array<unsigned char, 256> k{};
-        for (int c = 0x80; c < 256; ++c) k[c] = sjis_lead_byte(static_cast<unsigned char>(c)) ? kLead : kHigh;
-        k[','] = k[':'] = k['\n'] = k['\r'] = kSeparator;
-        return k;
-    }();
     bool second = false, high = false;
     while (in_pos_ < in_end_ || fill()) {
         const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
@@ -407,9 +453,8 @@ std::string TextFile::read_field()
             second = false;
             if (b[p] != '\n' && b[p] != '\r') ++p;
         }
-        for (; p < in_end_; ++p) {
-            const unsigned char kind = kinds[b[p]];
-            if (kind == kPlain) continue;
+        while ((p = skip_plain(b, p, in_end_)) < in_end_) {
+            const unsigned char kind = kByteKinds[b[p]];
             if (kind == kSeparator) break;
             high = true;
             if (kind == kLead) {
@@ -419,6 +464,7 @@ std::string TextFile::read_field()
                     ++p;
                 }
             }
+            ++p;
         }
         field.append(in_.data() + in_pos_, p - in_pos_);
         in_pos_ = p;
@@ -428,7 +474,8 @@ std::string TextFile::read_field()
     // After the field: blanks, then a comma, a colon or a line end.
     if (in_pos_ < in_end_ && in_[in_pos_] == ',') ++in_pos_;
     else end_of_field();
-    return high ? from_sjis(field) : std::move(field);
+    if (high) return from_sjis(field);
+    return field;
 }
 
 double TextFile::read_number()
