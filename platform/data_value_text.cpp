@@ -5,6 +5,7 @@
 // that arithmetic (below about 1e-26) take formatted output itself.
 #include "number_text.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -50,7 +51,8 @@ bool scaled(uint32_t m, int e, int k, uint64_t& out)
         const uint64_t n = m * static_cast<uint64_t>(kPowers.p[k]);
         const int s = -e;
         const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
-        out = q + ((r > half || (r == half && (q & 1))) ? 1 : 0);
+        // Without branches: the remainder's comparison is a coin toss.
+        out = q + static_cast<uint64_t>((r > half) | ((r == half) & (q & 1)));
         return true;
     }
     u128 n = m, d = 1;
@@ -79,10 +81,52 @@ bool scaled(uint32_t m, int e, int k, uint64_t& out)
     return true;
 }
 
-char* write_digits(char* p, uint32_t v, int count)
+// Powers of ten as doubles from 10^kLowestTen: the first guess of a value's
+// decimal exponent is checked against the next power (inexact below 1, as
+// it is only a guess; the digits decide).
+constexpr int kLowestTen = -46, kHighestTen = 40;
+struct TenTable {
+    double p[kHighestTen - kLowestTen + 1];
+    constexpr TenTable() : p{}
+    {
+        p[-kLowestTen] = 1.0;
+        for (int k = 1; k <= kHighestTen; ++k) p[k - kLowestTen] = p[k - 1 - kLowestTen] * 10.0;
+        for (int k = -1; k >= kLowestTen; --k) p[k - kLowestTen] = p[k + 1 - kLowestTen] / 10.0;
+    }
+    constexpr double ten_to(int k) const { return p[k - kLowestTen]; }
+};
+constexpr TenTable kTens;
+
+// "00" .. "99".
+struct DigitPairs {
+    char c[200];
+    constexpr DigitPairs() : c{}
+    {
+        for (int i = 0; i < 100; ++i) c[2 * i] = static_cast<char>('0' + i / 10), c[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+};
+constexpr DigitPairs kPairs;
+
+// Characters in a word, the first in its lowest byte.
+uint64_t pair_chars(uint32_t i)
 {
-    for (int i = count - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
-    return p + count;
+    return static_cast<unsigned char>(kPairs.c[2 * i]) | static_cast<uint64_t>(static_cast<unsigned char>(kPairs.c[2 * i + 1])) << 8;
+}
+
+// The six digits of d (100000 <= d < 1000000) followed by two '0'.
+uint64_t six_digits(uint32_t d)
+{
+    return pair_chars(d / 10000) | pair_chars(d / 100 % 100) << 16 | pair_chars(d % 100) << 32 | uint64_t(0x3030) << 48;
+}
+
+// Writes the eight characters of w at out.
+void put_chars(char* out, uint64_t w)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &w, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(w >> (8 * i));
+    }
 }
 
 // The formatted-output form, for the values the integer path cannot take.
@@ -104,11 +148,19 @@ char* formatted(float v, char* out)
     return out + digits;
 }
 
-}  // namespace
-
-char* data_value_chars(float v, char* out)
+// How many of the six digits in w are left without the trailing zeros.
+int significant_digits(uint64_t w)
 {
-    if (std::signbit(v)) *out++ = '-';
+    // The bytes that are not '0' among the first six; the first is one.
+    const uint64_t other = (w ^ 0x3030303030303030u) & 0xFFFFFFFFFFFFu;
+    return (63 - std::countl_zero(other)) / 8 + 1;
+}
+
+// The form at out, which has room for 24 bytes; its end.
+char* value_form(float v, char* out)
+{
+    *out = '-';
+    out += std::signbit(v);
     const float a = std::fabs(v);
     if (a == 0.0f) {
         *out++ = '0';
@@ -126,6 +178,7 @@ char* data_value_chars(float v, char* out)
     // floor(log10 2^p) for the highest bit p of a, is x or one below it.
     const int p = e + 31 - __builtin_clz(m);
     int x = (p * 78913) >> 18;
+    if (static_cast<double>(a) >= kTens.ten_to(x + 1)) ++x;
     uint64_t digits = 0;
     for (;;) {
         if (!scaled(m, e, 5 - x, digits)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
@@ -137,41 +190,46 @@ char* data_value_chars(float v, char* out)
         digits = 100000;
         ++x;
     }
-    uint32_t d = static_cast<uint32_t>(digits);
-    int kept = 6;  // significant digits without trailing zeros
-    while (d % 10 == 0) d /= 10, --kept;
+    // The six digits and the significant ones; the characters are written
+    // eight at a time, kept in part.
+    const uint64_t w = six_digits(static_cast<uint32_t>(digits));
+    const int kept = significant_digits(w);
     if (x < -4 || x >= 6) {
         // d.ddddde±xxx
-        char lead[8] = {};
-        write_digits(lead, d, kept);
-        *out++ = lead[0];
+        *out++ = static_cast<char>(w);
         if (kept > 1) {
-            *out++ = '.';
-            std::memcpy(out, lead + 1, kept - 1);
-            out += kept - 1;
+            *out = '.';
+            put_chars(out + 1, w >> 8);
+            out += kept;
         }
         *out++ = 'e';
         *out++ = x < 0 ? '-' : '+';
-        return write_digits(out, static_cast<uint32_t>(x < 0 ? -x : x), 3);
+        const int ax = x < 0 ? -x : x;
+        *out++ = static_cast<char>('0' + ax / 100);
+        put_chars(out, pair_chars(static_cast<uint32_t>(ax % 100)));
+        return out + 2;
     }
     if (x < 0) {
         // 0.000ddd
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = 0; i < -x - 1; ++i) *out++ = '0';
-        return write_digits(out, d, kept);
+        put_chars(out, 0x3030303030302E30u);  // "0.000000"
+        out += 1 - x;
+        put_chars(out, w);
+        return out + kept;
     }
-    // ddd.ddd: x + 1 digits before the point.
-    char all[8] = {};
-    write_digits(all, d, kept);
-    for (int i = 0; i <= x; ++i) *out++ = i < kept ? all[i] : '0';
-    if (kept > x + 1) {
-        *out++ = '.';
-        std::memcpy(out, all + x + 1, kept - x - 1);
-        out += kept - x - 1;
-    }
-    return out;
+    // ddd.ddd: x + 1 digits before the point (the trailing ones may be
+    // zeros), then the point and the digits after it when there are any,
+    // without branches.
+    put_chars(out, w);
+    out += x + 1;
+    *out = '.';
+    put_chars(out + 1, w >> (8 * (x + 1)));
+    const int after = kept - x - 1;
+    return out + (after > 0 ? after + 1 : 0);
 }
+
+}  // namespace
+
+char* data_value_chars(float v, char* out) { return value_form(v, out); }
 
 std::string data_value_form(float v)
 {

@@ -41,7 +41,8 @@ std::string number_digits(double v);
 // A single in the form of the values file: C's "%lg" of the single widened
 // to double, with an exponent of at least three digits ("1.23457e+006").
 std::string data_value_form(float v);
-// The same form written at out (at most 16 bytes); returns its end.
+// The same form written at out (at most 16 bytes; out must have room for
+// 24, which may all be written); returns its end.
 char* data_value_chars(float v, char* out);
 
 // VAL: the number that the leading numeric part of a text gives (blanks and
