@@ -1,12 +1,12 @@
 #include "files.h"
 
+#include "field_scan.h"
 #include "folders.h"
 #include "number_text.h"
 #include "runtime_error.h"
 #include "text.h"
 
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,9 +15,6 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kova {
 
@@ -217,6 +214,7 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
     mode_ = mode;
     temp_path_.clear();
     in_pos_ = in_end_ = 0;
+    written_ = synced_ = 0;
     switch (mode) {
     case FileMode::Input: {
         std::string p = native_path(path);
@@ -261,6 +259,15 @@ void TextFile::write_bytes(std::string_view bytes)
 {
     check_write();
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) raise_errno(path_);
+    // A replacing output is made durable before it replaces the old file:
+    // its pages start on their way to the disk as it grows, so that little
+    // is left to wait for at the end.
+    written_ += bytes.size();
+    if (!temp_path_.empty() && written_ - synced_ >= kWritebackStep) {
+        ::sync_file_range(::fileno(f_), static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
+                          SYNC_FILE_RANGE_WRITE);
+        synced_ = written_;
+    }
 }
 
 void TextFile::write(std::string_view text) { write_bytes(to_sjis(text)); }
@@ -374,42 +381,9 @@ void TextFile::end_of_field()
     }
 }
 
-namespace {
-
-// The bytes that end an unquoted field's run of plain bytes: separators
-// (a comma, a colon, a line end) and the bytes of double-byte characters.
-enum : unsigned char { kPlain, kSeparator, kLead, kHigh };
-const std::array<unsigned char, 256> kByteKinds = [] {
-    std::array<unsigned char, 256> k{};
-    for (int c = 0x80; c < 256; ++c) k[c] = sjis_lead_byte(static_cast<unsigned char>(c)) ? kLead : kHigh;
-    k[','] = k[':'] = k['\n'] = k['\r'] = kSeparator;
-    return k;
-}();
-
-// The first byte of b[p, end) that is not plain, or end; sixteen bytes at
-// a time where the processor compares them at once.
-inline size_t skip_plain(const unsigned char* b, size_t p, size_t end)
-{
-#if defined(__SSE2__)
-    const __m128i comma = _mm_set1_epi8(','), colon = _mm_set1_epi8(':'), lf = _mm_set1_epi8('\n'),
-                  cr = _mm_set1_epi8('\r');
-    for (; p + 16 <= end; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
-        const __m128i separators = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, colon)),
-                                                _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
-        // The high bit of each byte: a separator's mask or a byte of 0x80 and up.
-        const auto hit = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(separators, v)));
-        if (hit) return p + static_cast<size_t>(std::countr_zero(hit));
-    }
-#endif
-    while (p < end && kByteKinds[b[p]] == kPlain) ++p;
-    return p;
-}
-
-}  // namespace
-
 std::string TextFile::read_field()
 {
+    using namespace field_scan;
     check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t') get();

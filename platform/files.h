@@ -79,6 +79,9 @@ private:
     FileMode mode_ = FileMode::Input;
     std::vector<char> in_;
     size_t in_pos_ = 0, in_end_ = 0;
+    // Bytes written, and those whose writing to the disk has been started.
+    static constexpr uint64_t kWritebackStep = 8u << 20;
+    uint64_t written_ = 0, synced_ = 0;
 };
 
 // Maps a name of the original platform to a path here: "name.exe" to the
