@@ -383,26 +383,34 @@ void TextFile::end_of_field()
 
 std::string TextFile::read_field()
 {
+    // The common field, in a small function of its own: no leading blank,
+    // plain bytes up to a separator, whole in the held block.
+    if (f_ && mode_ == FileMode::Input && in_pos_ < in_end_) {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
+        const unsigned char c = b[in_pos_];
+        if (c != ' ' && c != '\t' && c != '"' && c != 0x1A) {
+            const size_t p = field_scan::skip_plain(b, in_pos_, in_end_);
+            if (p < in_end_ && field_scan::kByteKinds[b[p]] == field_scan::kSeparator) {
+                size_t n = p - in_pos_;
+                while (n > 0 && (b[in_pos_ + n - 1] == ' ' || b[in_pos_ + n - 1] == '\t')) --n;
+                std::string field(in_.data() + in_pos_, n);
+                in_pos_ = p;
+                if (b[p] == ',') ++in_pos_;
+                else end_of_field();
+                return field;
+            }
+        }
+    }
+    return read_any_field();
+}
+
+std::string TextFile::read_any_field()
+{
     using namespace field_scan;
     check_read();
     int c;
     while ((c = peek()) == ' ' || c == '\t') get();
     if (c == EOF || c == 0x1A) raise_error(kInputPastEnd, path_);
-    if (c != '"') {
-        // The common field: plain bytes up to a comma or a line end, whole in
-        // the held block.
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
-        const size_t p = skip_plain(b, in_pos_, in_end_);
-        if (p < in_end_ && (b[p] == ',' || b[p] == '\n' || b[p] == '\r')) {
-            size_t n = p - in_pos_;
-            while (n > 0 && (b[in_pos_ + n - 1] == ' ' || b[in_pos_ + n - 1] == '\t')) --n;
-            std::string field(in_.data() + in_pos_, n);
-            in_pos_ = p;
-            if (b[p] == ',') ++in_pos_;
-            else end_of_field();
-            return field;
-        }
-    }
     std::string field;
     if (c == '"') {
         get();

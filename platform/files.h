@@ -68,6 +68,8 @@ public:
 private:
     // Input goes through a block of the file held here (in_[in_pos_, in_end_)).
     bool fill();
+    // read_field beyond its common case.
+    std::string read_any_field();
     int peek() { return in_pos_ < in_end_ || fill() ? static_cast<unsigned char>(in_[in_pos_]) : EOF; }
     int get() { return in_pos_ < in_end_ || fill() ? static_cast<unsigned char>(in_[in_pos_++]) : EOF; }
     void check_read();

@@ -476,7 +476,11 @@ int wait_events(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return 0;
     }
+    // A precise timer: a coarse one may end a long wait early by a few
+    // percent, and a loop that waits until a duty is due would then wake a
+    // second time for the rest.
     QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
     wake.setSingleShot(true);
     wake.start(ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

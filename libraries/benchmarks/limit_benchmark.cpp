@@ -28,11 +28,9 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,14 +73,26 @@ double peak_megabytes()
     return u.ru_maxrss / 1024.0;
 }
 
-// Processor time of a thread or process in nanoseconds, from the
-// scheduler's statistics.
-long long cpu_ns(const std::string& schedstat)
+// Processor time of all threads of a process in nanoseconds, from the
+// scheduler's statistics, and how many times they went to sleep (each a
+// wake-up later); -1 when the process has gone.
+struct Waiting {
+    long long ns = -1, sleeps = 0;
+};
+Waiting waiting(pid_t pid)
 {
-    std::ifstream in(schedstat);
-    long long ns = -1;
-    in >> ns;
-    return ns;
+    Waiting w;
+    std::error_code ec;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : fs::directory_iterator(tasks, ec)) {
+        std::ifstream stat(task.path() / "schedstat"), status(task.path() / "status");
+        long long ns = -1;
+        if (!(stat >> ns)) continue;
+        w.ns = std::max(w.ns, 0LL) + ns;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) w.sleeps += std::atoll(line.c_str() + 24);
+    }
+    return w;
 }
 
 struct Reference {
@@ -233,9 +243,8 @@ void text_file(const fs::path& dir, int rows, int cols)
     fs::remove(csv);
 }
 
-// The processor time of a waiting program menu over 10 s, beside a thread
-// of this program that only wakes 20 times a second (what such waking
-// alone costs on this machine).
+// The processor time of a waiting program menu over 10 s (all its
+// threads) and its wake-ups a second.
 void idle_menu(const fs::path& dir)
 {
     const fs::path kova = fs::path(KOVA_INSTALL_DIR) / "kova";
@@ -267,26 +276,17 @@ void idle_menu(const fs::path& dir)
         return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(4));  // start-up
-    const std::string stat = "/proc/" + std::to_string(pid) + "/schedstat";
-    long long bare_ns = 0;
-    std::thread bare([&] {
-        const std::string own = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/schedstat";
-        const long long start = cpu_ns(own);
-        for (int i = 0; i < 200; ++i) ::poll(nullptr, 0, 50);
-        bare_ns = cpu_ns(own) - start;
-    });
-    const long long before = cpu_ns(stat);
+    const Waiting before = waiting(pid);
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    const long long after = cpu_ns(stat);
-    bare.join();
+    const Waiting after = waiting(pid);
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
-    if (before < 0 || after < 0) {
+    if (before.ns < 0 || after.ns < 0) {
         std::printf("idle menu: it ended before it was measured\n");
         return;
     }
-    std::printf("idle menu: %.3f %% of a core over 10 s (target <= 0.1 %%); waking alone 20 times a second costs %.3f %%\n",
-                (after - before) / 1e8, bare_ns / 1e8);
+    std::printf("idle menu: %.3f %% of a core over 10 s (target <= 0.1 %%), %.1f wake-ups a second\n",
+                (after.ns - before.ns) / 1e8, (after.sleeps - before.sleeps) / 10.0);
 }
 
 }  // namespace
