@@ -170,9 +170,11 @@ TEST_F(Gui, AnIdleKeyReadWaitsForAnEventOrItsTime)
     }
     EXPECT_GE(waited, 39);
     EXPECT_LT(waited, 1000);
-    // A loop that knows its next duty waits until then, but never longer
-    // than the longest duty wait, whatever is asked.
-    EXPECT_EQ(inkey(300, &waited), "");
+    // A loop that knows its next duty waits until then (an event of the
+    // window's own may still end a first try early), but never longer than
+    // the longest duty wait, whatever is asked.
+    waited = -1;
+    for (int i = 0; i < 10 && waited < 299; ++i) EXPECT_EQ(inkey(300, &waited), "");
     EXPECT_GE(waited, 299);
     EXPECT_EQ(inkey(100000, &waited), "");
     EXPECT_LT(waited, kLongestDutyWaitMs + 500);
