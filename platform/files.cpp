@@ -6,7 +6,6 @@
 #include "runtime_error.h"
 #include "text.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -383,8 +382,9 @@ void TextFile::end_of_field()
 
 std::string TextFile::read_field()
 {
-    // The common field, in a small function of its own: no leading blank,
-    // plain bytes up to a separator, whole in the held block.
+    // The common field is read here, in a small function: no leading blank,
+    // plain bytes up to a separator, whole in the held block. Any other goes
+    // to read_any_field, from where this one started.
     if (f_ && mode_ == FileMode::Input && in_pos_ < in_end_) {
         const unsigned char* b = reinterpret_cast<const unsigned char*>(in_.data());
         const unsigned char c = b[in_pos_];
