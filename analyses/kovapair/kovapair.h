@@ -47,6 +47,10 @@ struct State {
 
     // Dunnett's critical values at 5 % and 1 % (22 rows by 8 columns).
     kova::Mat<float> dunnett5, dunnett1;
+
+    // Left by the analysis of variance for the Scheffé comparison.
+    double ms_residual = 0;
+    float df_groups = 0, df_samples = 0, df_residual = 0;
 };
 
 extern State st;
@@ -80,5 +84,16 @@ bool may_repeat();
 
 // statistics.cpp: the basic statistics of the groups.
 void basic_statistics_table();
+
+// anova.cpp: the two-way analysis of variance and the Scheffé comparison.
+// false: the residual sum of squares is 0 and the analysis ends.
+bool two_way_anova();
+void scheffe_comparison();
+
+// paired.cpp: the paired t tests with Dunnett's criteria.
+void paired_t_tests();
+
+// friedman.cpp: the Friedman test and its rank-sum comparisons.
+void friedman_test();
 
 }  // namespace kovapair

@@ -152,6 +152,11 @@ void run_analysis_sequence()
 {
     frame::set_error_exit(frame::on_system_error);
     basic_statistics_table();
+    if (two_way_anova()) {
+        scheffe_comparison();
+        paired_t_tests();
+        if (st.friedman_request == "y") friedman_test();
+    }
     frame::end_of_analysis();
 }
 

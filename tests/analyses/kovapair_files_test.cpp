@@ -39,9 +39,9 @@ TEST_F(Kovapair, OneFileVariablesTwoAndFour)
         "             2    30894.125 61707.917        30    123456 ",
         kRule,
         "",
-        "",
     };
-    EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
+    // The analyses follow (kovapair_analyses_test).
+    EXPECT_EQ(work("kovatemp.tmp").substr(0, lines(expected).size()), lines(expected));
     EXPECT_TRUE(before("edit EDIT1 shown", "≫ この解析を続けますか ?")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
@@ -157,6 +157,9 @@ TEST_F(KovapairFiles, VariableByNumber)
         "             2      212.500     1.291       211       214 ",
         "             3      312.500     1.291       311       314 ",
         kRule,
+        "",
+        // 100 g + 10 v + i is additive in groups and samples.
+        "          残差平方和が０のため以下の解析ができません",
         "",
         "",
         "○●◇ ----------------------------------------",

@@ -48,8 +48,8 @@ TEST_F(Kovapair, TypedGroups)
         "",
     };
     expected.insert(expected.end(), kTypedStatistics.begin(), kTypedStatistics.end());
-    expected.push_back("");
-    EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
+    // The analyses follow (kovapair_analyses_test).
+    EXPECT_EQ(work("kovatemp.tmp").substr(0, lines(expected).size()), lines(expected));
     // The summary holds the statistics under its own heading.
     for (const std::string& line : {std::string("  ○ 基本統計量"), kTypedStatistics[0], kTypedStatistics[4]})
         EXPECT_TRUE(has("|" + line + "\n")) << line << trace;
