@@ -152,4 +152,126 @@ TEST_F(Kovapair, FriedmanOff)
     EXPECT_FALSE(has("Friedman検定")) << trace;
 }
 
+// The smallest design, two groups: the groups row has 1 degree of freedom
+// and its P is the paired t test's; one pair everywhere. From R, with
+// m <- cbind(c(1, 2, 3, 4), c(3, 5, 4, 8)): anova SS 12.5, 16.5, 2.5, 31.5;
+// F 15, 6.6; Pr in percent 3.046629, 7.774906 (t.test(paired = TRUE):
+// t -3.872983, 3.046629 %); Scheffé se <- sqrt(2 * 2.5 / 3 / 4),
+// sqrt(qf(.95, 1, 3)) * se 2.05426, sqrt(qf(.99, 1, 3)) * se 3.77029, d = -2.5;
+// friedman.test(m) 4, df 1, p 0.04550026; every sample ranks alike, so the
+// rank variance is 0 and the difference 4 exceeds every critical difference.
+TEST_F(Kovapair, TwoGroups)
+{
+    type_matrix({1, 2, 3, 4, 3, 5, 4, 8});
+    ASSERT_EQ(run("key ENTER\nline 2\nline 4\nkey ENTER\n"), 0) << trace;
+    expect_lines(
+        lines_from(work("kovatemp.tmp"), "二元配置分散分析表"),
+        {
+            "                                 二元配置分散分析表",
+            "        --------------------------------------------------------------------",
+            "                         平方和    自由度    不偏分散      Ｆ値",
+            "        --------------------------------------------------------------------",
+            "         ｸﾞﾙｰﾌﾟ間      12.50000       1      12.50000     15.000 (P=0.0305)",
+            "         ｻﾝﾌﾟﾙ間       16.50000       3       5.50000      6.600 (P=0.0777)",
+            "         残差           2.50000       3       0.83333",
+            "         全体          31.50000       7",
+            "        --------------------------------------------------------------------",
+            "",
+            "○ Scheffe の多重比較",
+            "",
+            "        ⇒ 変数間の比較 (処理数= 2 , ｻﾝﾌﾟﾙ数= 4 )",
+            "           ＜5%水準差 =    2.054    1%水準差 =    3.770＞",
+            "",
+            "  ------------------------------------------------------------------------",
+            "   ｸﾞﾙ-ﾌﾟ間　    95%信頼区間                 99%信頼区間          有意性",
+            "  ------------------------------------------------------------------------",
+            "   1 -  2    -4.554 ≦μ≦   -0.446      -6.270 ≦μ≦    1.270  P=0.0305",
+            "  ------------------------------------------------------------------------",
+            "   μ：２変数間の平均値の差",
+            "",
+            "● 単純比較の結果 (Paired-sample t test)",
+            "       1      2  ",
+            " 1   0.000",
+            " 2  -3.873  0.000",
+            "",
+            "   上のｔ値の検定 (確率Ｐ値)",
+            "       1      2  ",
+            " 1  1.0000",
+            " 2  0.0305 1.0000",
+            "",
+            "◇ グループ間変動の有意性検定 (Friedman検定)",
+            "",
+            "   検定統計量　Ｑ =     4.00 (自由度  1 )    P=0.0455",
+            "",
+            "        有意差検定(Difference between sums for Friedman test)",
+            "        ------------------------------------------------------",
+            "             Group 間               差             有意性",
+            "        ------------------------------------------------------",
+            "              1 -  2                4.0            P<0.001",
+            "        ------------------------------------------------------",
+            "          注) 有意性はχ2分布近似による検定",
+            "",
+        });
+}
+
+// Ties within a sample share their places (5, 5, 7 ranks 1.5, 1.5, 3) and Q
+// has no correction for ties; the sample with a missing value is gone. From
+// R, with m the five complete samples: r <- t(apply(m, 1, rank)), R 7.5, 9.5,
+// 13; 12 * sum(R^2) / (5 * 3 * 4) - 3 * 5 * 4 = 3.1, P in percent
+// 100 * pchisq(3.1, 2, lower.tail = FALSE) 21.224797 (friedman.test, which
+// corrects for ties, gives 4.133333). Above 5 %: no comparisons.
+TEST_F(Kovapair, FriedmanWithTies)
+{
+    type_matrix({5, 1, 2, 4, 3, 1, 5, 2, 1, 6, 3, -999, 7, 3, 3, 5, 3, 9});
+    ASSERT_EQ(run("key ENTER\nline 3\nline 6\nkey ENTER\n"), 0) << trace;
+    EXPECT_EQ(lines_from(work("kovatemp.tmp"), "◇ グループ間変動"),
+              (std::vector<std::string>{"◇ グループ間変動の有意性検定 (Friedman検定)", "",
+                                        "   検定統計量　Ｑ =     3.10 (自由度  2 )    P=0.2122", ""}));
+}
+
+// An additive table: the message alone ends the analysis.
+TEST_F(Kovapair, ResidualOfZero)
+{
+    type_matrix({1, 2, 3, 2, 3, 4});
+    ASSERT_EQ(run("key ENTER\nline 2\nline 3\nkey ENTER\n"), 0) << trace;
+    EXPECT_EQ(lines_from(work("kovatemp.tmp"), "残差平方和"),
+              (std::vector<std::string>{"          残差平方和が０のため以下の解析ができません", "", ""}));
+    EXPECT_FALSE(has("分散分析表")) << trace;
+}
+
+// One group is another plus 2: the pair has no t value. Its cells are blank,
+// a note follows the P table and the Friedman test still runs. From R:
+// t.test(paired = TRUE) of groups 1, 2 and of 2, 3: t -1.825742 both,
+// P 14.192745 %; ranks R 6, 10, 14, Q 6.4, P 4.076220 %.
+TEST_F(Kovapair, DifferencesWithoutSpread)
+{
+    type_matrix({1, 2, 3, 4, 5, 2, 3, 5, 6, 4, 3, 4, 5, 6, 7});
+    ASSERT_EQ(run(kTypedRun), 0) << trace;
+    const std::vector<std::string> got = lines_from(work("kovatemp.tmp"), "● 単純比較の結果");
+    ASSERT_GE(got.size(), 16u) << ::testing::PrintToString(got);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 16),
+              (std::vector<std::string>{
+                  "● 単純比較の結果 (Paired-sample t test)", "       1      2      3  ", " 1   0.000",
+                  " 2  -1.826  0.000", " 3         -1.826  0.000", "", "   上のｔ値の検定 (確率Ｐ値)",
+                  "       1      2      3  ", " 1  1.0000", " 2  0.1419 1.0000", " 3         0.1419 1.0000",
+                  "   空欄は差の標準偏差が０のため計算不能", "", "◇ グループ間変動の有意性検定 (Friedman検定)", "",
+                  "   検定統計量　Ｑ =     6.40 (自由度  2 )    P=0.0408"}));
+}
+
+// Several data files analysed in a continuous series: the result text holds
+// every table, the summary none, and no figure question is asked.
+TEST_F(Kovapair, ContinuousSeriesAnalyses)
+{
+    for (int g = 0; g < 3; ++g)
+        hand_over(g + 1, {"x"}, 5, "/d/f" + std::to_string(g + 1),
+                  {kThreeByFive.begin() + 5 * g, kThreeByFive.begin() + 5 * g + 5});
+    ASSERT_EQ(run("key 1\nkey 1\nkey ENTER\nline 3\nkey y\nkey 1\nkey ESC\n"), 0) << trace;
+    std::vector<std::string> want = kThreeByFiveAnalyses;
+    want.insert(want.end(), {"○●◇ ----------------------------------------", ""});
+    expect_lines(lines_from(work("kovatemp.tmp"), "二元配置分散分析表"), want);
+    EXPECT_FALSE(exists("kovatemp.dax"));
+    EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
+    EXPECT_FALSE(has("図をプリント出力しますか")) << trace;
+}
+
 }  // namespace
