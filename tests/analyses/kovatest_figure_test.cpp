@@ -14,25 +14,7 @@ namespace {
 
 class Figure : public Kovatest {
 protected:
-    // The items (points, "X,Y \"TEXT\"") of the drawing lines that start
-    // with `head` ("[kovatest] draw MAINFORM line c0 solid1"), in order.
-    std::vector<std::string> items(const std::string& head) const
-    {
-        std::vector<std::string> out;
-        const std::string mark = head + ": ";
-        for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
-            if (at > 0 && trace[at - 1] != '\n') continue;
-            const size_t end = trace.find('\n', at);
-            const std::string rest = trace.substr(at + mark.size(), end - at - mark.size());
-            for (size_t i = 0; i < rest.size();) {
-                size_t j = rest.find(' ', i);
-                if (j != std::string::npos && j + 1 < rest.size() && rest[j + 1] == '"') j = rest.find('"', j + 2) + 1;
-                out.push_back(rest.substr(i, j == std::string::npos ? std::string::npos : j - i));
-                i = j == std::string::npos ? rest.size() : j + 1;
-            }
-        }
-        return out;
-    }
+    std::vector<std::string> items(const std::string& head) const { return drawn_items(head); }
     std::vector<std::string> form(const std::string& kind) const { return items("[kovatest] draw MAINFORM " + kind); }
     static bool holds(const std::vector<std::string>& v, const std::string& item)
     {

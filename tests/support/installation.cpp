@@ -174,4 +174,22 @@ std::vector<std::vector<std::string>> Installation::printed_pages(const std::str
     return out;
 }
 
+std::vector<std::string> Installation::drawn_items(const std::string& head) const
+{
+    std::vector<std::string> out;
+    const std::string mark = head + ": ";
+    for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+        if (at > 0 && trace[at - 1] != '\n') continue;
+        const size_t end = trace.find('\n', at);
+        const std::string rest = trace.substr(at + mark.size(), end - at - mark.size());
+        for (size_t i = 0; i < rest.size();) {
+            size_t j = rest.find(' ', i);
+            if (j != std::string::npos && j + 1 < rest.size() && rest[j + 1] == '"') j = rest.find('"', j + 2) + 1;
+            out.push_back(rest.substr(i, j == std::string::npos ? std::string::npos : j - i));
+            i = j == std::string::npos ? rest.size() : j + 1;
+        }
+    }
+    return out;
+}
+
 }  // namespace kova_test

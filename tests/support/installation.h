@@ -76,6 +76,9 @@ public:
     // The pages that a program printed, each as its text lines (the lines
     // that follow the page's mark in the transcript).
     std::vector<std::vector<std::string>> printed_pages(const std::string& program) const;
+    // The items (points, "X,Y \"TEXT\"") of the drawing lines that start
+    // with `head` ("[kovapair] draw MAINFORM line c0 solid1"), in order.
+    std::vector<std::string> drawn_items(const std::string& head) const;
 
     fs::path root, inst, home;
     std::string trace;
