@@ -90,6 +90,9 @@ void basic_statistics_table();
 bool two_way_anova();
 void scheffe_comparison();
 
+// graph.cpp: the figure question and the graph of the groups.
+void figure_question();
+
 // paired.cpp: the paired t tests with Dunnett's criteria.
 void paired_t_tests();
 

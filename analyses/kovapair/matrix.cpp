@@ -153,6 +153,11 @@ void run_analysis_sequence()
     frame::set_error_exit(frame::on_system_error);
     basic_statistics_table();
     if (two_way_anova()) {
+        // The graph needs three groups and enough samples for its quartiles.
+        if (st.group_count >= 3 && st.n >= 9 && st.continuous == 0) {
+            figure_question();
+            frame::set_error_exit(frame::on_system_error);
+        }
         scheffe_comparison();
         paired_t_tests();
         if (st.friedman_request == "y") friedman_test();

@@ -31,12 +31,14 @@ int main()
     kova_test::Installation inst("kovapair_benchmark");
     inst.program("kovapair");
     inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-               "kovaakim.so", "kovapask.so", "kovasexi.so", "kovavill.so"});
+               "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
     const double base = kova_test::seconds_of_run(inst, "kovapair", "click BUTTON1\n");
     write_tasks(inst, 999, 32000);
-    // Several data files, three groups, variable 2 by number, no further analysis.
-    const double full = kova_test::seconds_of_run(inst, "kovapair", "key 1\nkey 1\nkey ENTER\nline 3\nkey n\nkey DOWN\nkey ENTER\nkey n\n");
+    // Several data files, three groups, variable 2 by number, the graph on the
+    // screen only, no further analysis.
+    const double full = kova_test::seconds_of_run(inst, "kovapair",
+                                                  "key 1\nkey 1\nkey ENTER\nline 3\nkey n\nkey DOWN\nkey ENTER\nkey n\nkey n\n");
     const bool analysed = inst.has("(サンプル数＝");
     std::printf("three 32000 x 999 data sets handed over, one variable analysed: %.2f s (program start and end "
                 "alone: %.2f s)%s\n",

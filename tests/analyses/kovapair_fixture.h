@@ -24,7 +24,7 @@ protected:
     {
         program("kovapair");
         link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovavill.so"});
+              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
         stand_in({"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovamltc"});
     }
 
