@@ -10,6 +10,7 @@
 #include "kovasexi.h"
 #include "mask.h"
 #include "median_and_quartiles.h"
+#include "printed_figure.h"
 #include "printer.h"
 #include "value_axis.h"
 
@@ -215,17 +216,7 @@ void draw_group_graph(float print_flag, const std::string& paint_flag, int point
             draw_outlying_values(canvas, gr, g, bins[static_cast<size_t>(g)], whiskers[static_cast<size_t>(g)]);
     }
 
-    if (printing) {
-        // The text goes on 26 lines below the top of the graph.
-        kova::PrintJob& p = frame::printer();
-        p.set_units(kova::PrintUnits::TenthMm);
-        p.set_font(frame::state.printer.font_name, frame::state.printer.font_size);
-        p.set_position(0, 0);
-        frame::PrintJob& job = frame::state.print_job;
-        const int skip = job.line_counter + 26;
-        job.line_counter = 0;
-        for (int i = 0; i < skip; ++i) print_line();
-    }
+    if (printing) analyses::end_printed_figure(26);
     if (paint_flag == "y" && !printing) frame::save_graph_picture();
 }
 

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "frame.h"
 #include "number_text.h"
+#include "printed_figure.h"
 #include "printer.h"
 
 #include <cstdint>
@@ -183,18 +184,8 @@ void print_figure_tail()
 {
     Figure& f = fig();
     if (f.largest > 30) draw_figure_bracket();
-    kova::PrintJob& p = frame::printer();
-    p.set_units(kova::PrintUnits::TenthMm);
-    p.set_font(frame::state.printer.font_name, frame::state.printer.font_size);
-    p.set_position(0, 0);
-    frame::PrintJob& job = frame::state.print_job;
-    const int skip = job.line_counter + 24;
-    job.line_counter = 0;
-    for (int i = 0; i < skip; ++i) {
-        frame::printer().print_line();
-        frame::count_print_line();
-    }
-    job.open = 1;
+    analyses::end_printed_figure(24);
+    frame::state.print_job.open = 1;
     frame::printer().print_line(group_variable_line(1) + st.first_path);
     frame::count_print_line();
     frame::printer().print_line(group_variable_line(2) + st.second_path);

@@ -1,0 +1,23 @@
+#include "printed_figure.h"
+
+#include "frame.h"
+#include "printer.h"
+
+namespace analyses {
+
+void end_printed_figure(int lines_below)
+{
+    kova::PrintJob& p = frame::printer();
+    p.set_units(kova::PrintUnits::TenthMm);
+    p.set_font(frame::state.printer.font_name, frame::state.printer.font_size);
+    p.set_position(0, 0);
+    frame::PrintJob& job = frame::state.print_job;
+    const int skip = job.line_counter + lines_below;
+    job.line_counter = 0;
+    for (int i = 0; i < skip; ++i) {
+        frame::printer().print_line();
+        frame::count_print_line();
+    }
+}
+
+}  // namespace analyses
