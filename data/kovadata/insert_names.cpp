@@ -10,6 +10,7 @@
 #include "sheet.h"
 #include "statistics_window.h"
 #include "variable_name_entry.h"
+#include "variable_name_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -106,6 +107,20 @@ Outcome insert_variables(bool several)
     data::draw_sheet_column_headers(s);
     data::jump_to_last_variable(s);
     return std::nullopt;
+}
+
+// The variable-name screen over the data set on the sheet; after a
+// clipboard import it says so on row 20.
+Outcome variable_name_screen()
+{
+    kova::form("MAINFORM").control("TEXT1").set_caption("");
+    stop_mouse_traps();
+    const std::string notice = state.clipboard_origin != 0 ? "クリップボードデータへの変数名入力" : "";
+    state.clipboard_origin = 0;
+    kova::data::variable_name_screen(state.data.names, state.data.samples, notice);
+    bind_mouse_actions();
+    state.mouse_action.reset();
+    return Step::Sheet;
 }
 
 }  // namespace kovadata

@@ -151,11 +151,13 @@ Next run_choice()
     case 5:
         return rename_preparation();
     case 1:
-    case 4:
+        return new_data_set();
     case 6:
+        return transpose_hand_over();
+    case 4:
     case 7:
-        // New data sets, fixed-width files, transposition and comparison
-        // are not part of this program yet: back to the choices.
+        // Fixed-width files and the comparison are not part of this
+        // program yet: back to the choices.
         return Next::Choices;
     default:
         edit_end_program();

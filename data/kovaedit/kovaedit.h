@@ -87,8 +87,18 @@ Next rename_preparation();
 // Conversion between CSV files and data sets.
 Next csv_conversion_screen();
 
-// Saving.
+// Saving; the header step alone for a renaming: the header rewritten in
+// place, or under a new name with a copy of the values file.
 Next save_sequence();
+void save_header_step();
+
+// New data set entry and renaming of variables.
+Next new_data_set();
+Next renaming();
+
+// Transposition: the hand-over of kovadatc, then the exchange.
+Next transpose_hand_over();
+Next transposition();
 
 // Basic statistics table.
 void basic_statistics_table();

@@ -27,8 +27,25 @@ void delete_task_files()
     kova::delete_if_exists(kTaskValues);
 }
 
+// The position of `mark` in a name, 0 when it holds none.
+size_t mark_at(const std::string& name, const char* mark)
+{
+    const size_t at = name.find(mark);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+// A transformation mark ("Root", "log") in another place of a name.
+bool marks_differ(const kova::data::DataSet& a, const kova::data::DataSet& b)
+{
+    for (size_t i = 0; i < a.names.size() && i < b.names.size(); ++i)
+        for (const char* mark : {"Root", "log"})
+            if (mark_at(a.names[i], mark) != mark_at(b.names[i], mark)) return true;
+    return false;
+}
+
 // The hand-over against the data set's own header: true when the user
-// should be offered a look at the handed-over data.
+// should be offered a look at the handed-over data. The transposition
+// looks at the transformation marks of the names too.
 bool differs_from_own_header()
 {
     const std::string own = state.base_path + ".doc";
@@ -37,7 +54,8 @@ bool differs_from_own_header()
     if (state.choice_code == 3) return false;
     kova::data::DataSet header;
     if (!kova::data::read_doc_header(own, header).ok()) return true;
-    return header.variables != state.data.variables || header.samples != state.data.samples;
+    if (header.variables != state.data.variables || header.samples != state.data.samples) return true;
+    return state.choice_code == 6 && marks_differ(header, state.data);
 }
 
 }  // namespace
@@ -72,10 +90,13 @@ void run_data_transform()
 bool read_handed_over_data()
 {
     kova::Form& f = main_form();
+    // The transposition has no way back to the choices here.
+    const bool restart_on_failure = state.choice_code == 6;
     // Without the values the user left the data transform program without
     // handing over (it leaves no task header then either).
     if (!kova::file_exists(kTaskValues)) {
         kova::delete_if_exists(kTaskHeader);
+        if (restart_on_failure) ask_restart();
         release_data_set();
         return false;
     }
@@ -85,6 +106,7 @@ bool read_handed_over_data()
     kova::data::DataFileResult r = kova::data::read_data_values(kTaskValues, d);
     f.set_pointer(kova::Pointer::Normal);
     if (!r.ok()) {
+        if (restart_on_failure) ask_restart();
         release_data_set();
         delete_task_files();
         return false;
@@ -102,6 +124,16 @@ bool read_handed_over_data()
     return true;
 }
 
+Next transpose_hand_over()
+{
+    run_data_transform();
+    read_handed_over_data();
+    edit_clear_screen();
+    draw_choice_lines();
+    clear_question_rows();
+    return transposition();
+}
+
 Next rename_preparation()
 {
     read_data_set_header();
@@ -110,8 +142,7 @@ Next rename_preparation()
     edit_clear_screen();
     draw_choice_lines();
     clear_question_rows();
-    // The renaming screen is not part of this program yet: the choice ends.
-    if (reply == "n") return Next::Choices;
+    if (reply == "n") return renaming();
     try {
         kova::start_program("kovaspec.exe", state.data.path, kova::kNormal, true);
         reply = ask_yes_no("変数名を変更しますか ?");
@@ -126,7 +157,7 @@ Next rename_preparation()
         release_data_set();
         return Next::ChoiceScreen;
     }
-    return Next::Choices;
+    return renaming();
 }
 
 }  // namespace kovaedit

@@ -5,6 +5,7 @@
 
 #include "data_set_files.h"
 #include "file_names.h"
+#include "header_file.h"
 #include "files.h"
 #include "forms.h"
 #include "last_folder.h"
@@ -110,6 +111,29 @@ void offer_statistics()
 }
 
 }  // namespace
+
+void save_header_step()
+{
+    const std::string old_header = state.data.path;
+    std::string header = old_header;
+    if (ask_yes_no("新規ファイル名を作成しますか ?") == "y") {
+        std::string chosen;
+        try {
+            header = ask_header_name(chosen);
+        } catch (const kova::RunTimeError&) {
+            ask_restart();
+        }
+        if (header.empty()) return;
+    }
+    print_saving_notice();
+    // A new name gets a copy of the values too, so that it is a whole data
+    // set; the values go first, so that a header never stands without them.
+    if (header != old_header &&
+        !kova::data::copy_values_file(kova::data::values_path(old_header), kova::data::written_values_path(header))
+             .ok())
+        return;
+    kova::data::write_doc_header(header, state.data);
+}
 
 Next save_sequence()
 {

@@ -1,8 +1,9 @@
 // The variable-name screen: every variable on a list of 18 rows a page
 // (pages step by 15), where the user changes the names one by one and
-// marks each as not yet named, fine, or to be corrected. It opens for the
-// rename-all command and by itself after a clipboard import.
-#include "kovadata.h"
+// marks each as not yet named, fine, or to be corrected. The data editor
+// opens it for the rename-all command and after a clipboard import; the
+// data input and edit utility for a new, renamed or transposed data set.
+#include "variable_name_screen.h"
 
 #include "dialogs.h"
 #include "forms.h"
@@ -13,29 +14,36 @@
 #include "sheet.h"
 #include "text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace kovadata {
+namespace kova::data {
 
 namespace {
-
-namespace data = kova::data;
-using kova::data::print_at;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 const char* const kStatusText[] = {" 未入力 ", " 修正無 ", " 要修正 "};
 
+struct Click {
+    int x = 0, y = 0;
+};
+
 struct NameScreen {
+    std::vector<std::string>* names = nullptr;
+    int32_t samples = 0;
+    std::optional<Click> click;  // a left click not yet taken
     int page = 1, row = 1, shown = 0;
     bool up_shown = false, down_shown = false;
     std::vector<int16_t> status;  // status[v - 1]: 0 not named, 1 fine, 2 to correct
 };
 
-int variables() { return state.data.variables; }
+NameScreen* screen = nullptr;  // the screen being shown
+
+int variables() { return static_cast<int>(screen->names->size()); }
 int variable_of(const NameScreen& s) { return 15 * (s.page - 1) + s.row; }
-std::string& name_of(int v) { return state.data.names[static_cast<size_t>(v - 1)]; }
+std::string& name_of(int v) { return (*screen->names)[static_cast<size_t>(v - 1)]; }
 std::string generated_name(int v) { return "var" + kova::text_form(v); }
 bool has_forbidden(const std::string& name) { return name.find_first_of("\"',;") != std::string::npos; }
 
@@ -68,12 +76,12 @@ void show_name_page_buttons(NameScreen& s)
 {
     kova::Form& f = main_form();
     if (s.page > 1) {
-        data::editor_show_button5();
+        editor_show_button5();
         f.control("BUTTON5").set_caption("↑");
         s.up_shown = true;
     }
     if (variables() > 15 * s.page + 3) {
-        data::editor_show_button4();
+        editor_show_button4();
         f.control("BUTTON4").set_caption("↓");
         s.down_shown = true;
     }
@@ -81,8 +89,8 @@ void show_name_page_buttons(NameScreen& s)
 
 void hide_page_buttons(NameScreen& s)
 {
-    if (s.down_shown) data::editor_hide_button4();
-    if (s.up_shown) data::editor_hide_button5();
+    if (s.down_shown) editor_hide_button4();
+    if (s.up_shown) editor_hide_button5();
     s.down_shown = s.up_shown = false;
 }
 
@@ -99,7 +107,7 @@ void show_page(NameScreen& s)
         draw_name(r, first + r);
     }
     draw_status(s, s.row, true);
-    data::editor_show_button1();
+    editor_show_button1();
     f.control("BUTTON1").set_caption("終了");
 }
 
@@ -107,7 +115,7 @@ void change_page(NameScreen& s, int page, int row)
 {
     for (int r = 2; r <= 20; ++r) print_at(0, r, std::string(78, ' '));
     hide_page_buttons(s);
-    data::editor_hide_button1();
+    editor_hide_button1();
     s.page = page;
     s.row = row;
     show_page(s);
@@ -175,11 +183,11 @@ void take_click(NameScreen& s, int x, int y)
 void name_key_loop(NameScreen& s)
 {
     for (;;) {
-        data::dialog.button_code = 0;
-        state.mouse_action.reset();
+        dialog.button_code = 0;
+        s.click.reset();
         const std::string key = kova::inkey();
-        const int16_t button = data::dialog.button_code;
-        data::dialog.button_code = 0;
+        const int16_t button = dialog.button_code;
+        dialog.button_code = 0;
         if (button == 1) return;
         if (button == 4 && s.down_shown) {
             change_page(s, s.page + 1, 1);
@@ -189,8 +197,8 @@ void name_key_loop(NameScreen& s)
             change_page(s, s.page - 1 < 1 ? 1 : s.page - 1, 15);
             continue;
         }
-        if (state.mouse_action && state.mouse_action->button == kova::Mouse::Left) {
-            take_click(s, state.mouse_action->x, state.mouse_action->y);
+        if (s.click) {
+            take_click(s, s.click->x, s.click->y);
             continue;
         }
         if (key.size() != 1) continue;
@@ -212,19 +220,20 @@ void name_key_loop(NameScreen& s)
 
 }  // namespace
 
-Outcome variable_name_screen()
+void variable_name_screen(std::vector<std::string>& names, int32_t samples, const std::string& notice)
 {
     kova::Form& f = main_form();
     NameScreen s;
-    main_form().control("TEXT1").set_caption("");
-    stop_mouse_traps();
+    s.names = &names;
+    s.samples = samples;
+    screen = &s;
     f.color(0, 14);
     s.status.assign(static_cast<size_t>(variables()), 0);
     f.cls();
     f.color(1, 14);
     print_at(0, 0, "変数名ファイルの作成･変更･確認 <1:修正無 2:要修正>" + std::string(10, ' '));
     f.color(7, 0);
-    f.print("(S/N=" + kova::print_form(static_cast<int>(state.data.samples)) + ")");
+    f.print("(S/N=" + kova::print_form(static_cast<int>(s.samples)) + ")");
     for (int v = 1; v <= variables(); ++v) {
         std::string& name = name_of(v);
         name = kova::sjis_left(name, 34);
@@ -234,22 +243,21 @@ Outcome variable_name_screen()
     }
     f.color(2, 14);
     print_at(7, 21, "矢印・数字キーで変更≫ 終了 (Esc)");
+    kova::on_mouse(kova::Mouse::Left, [](int x, int y) { screen->click = Click{x, y}; });
     kova::set_mouse_trap(kova::Mouse::Left, true);
     draw_name_list_frame();
-    if (state.clipboard_origin != 0) {
-        state.clipboard_origin = 0;
+    if (!notice.empty()) {
         f.color(3, 14);
-        print_at(7, 20, "クリップボードデータへの変数名入力");
+        print_at(7, 20, notice);
     }
     f.color(0, 14);
     show_page(s);
     name_key_loop(s);
     kova::set_mouse_trap(kova::Mouse::Left, false);
-    state.mouse_action.reset();
-    data::editor_hide_button1();
+    editor_hide_button1();
     hide_page_buttons(s);
     f.color(0, 14);
-    return Step::Sheet;
+    screen = nullptr;
 }
 
-}  // namespace kovadata
+}  // namespace kova::data
