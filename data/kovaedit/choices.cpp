@@ -154,10 +154,11 @@ Next run_choice()
         return new_data_set();
     case 6:
         return transpose_hand_over();
-    case 4:
     case 7:
-        // Fixed-width files and the comparison are not part of this
-        // program yet: back to the choices.
+        return compare_data_sets();
+    case 4:
+        // Fixed-width files are not part of this program yet: back to the
+        // choices.
         return Next::Choices;
     default:
         edit_end_program();

@@ -59,6 +59,27 @@ void wait_for_any_key()
     f.cls(5);
 }
 
+int16_t ask_one_or_two(const std::string& question)
+{
+    kova::Form& f = main_form();
+    kova::data::editor_show_button2();
+    f.control("BUTTON2").set_caption("１");
+    f.control("BUTTON1").set_caption("２");
+    draw_prompt_strip();
+    f.draw_text(40, 406, "≫ " + question, 5);
+    int16_t reply = -1;
+    while (reply < 0) {
+        int16_t button = 0;
+        const std::string key = poll_key(button);
+        if (button == 2 || key == "1") reply = 1;
+        else if (button == 1 || key == "2") reply = 2;
+        else if (key == "\x1b") reply = 0;
+    }
+    kova::data::editor_hide_button2();
+    f.cls(5);
+    return reply;
+}
+
 void show_option_controls()
 {
     kova::Form& f = main_form();

@@ -70,6 +70,8 @@ void draw_prompt_strip();
 // The yes/no question in the strip: "y" or "n".
 std::string ask_yes_no(const std::string& question);
 void wait_for_any_key();
+// The option selector: 1 or 2, 0 for Esc.
+int16_t ask_one_or_two(const std::string& question);
 void show_option_controls();
 void hide_option_controls();
 // A form event or key: 0 none; the button number in `button`.
@@ -99,6 +101,9 @@ Next renaming();
 // Transposition: the hand-over of kovadatc, then the exchange.
 Next transpose_hand_over();
 Next transposition();
+
+// Comparison of two data sets.
+Next compare_data_sets();
 
 // Basic statistics table.
 void basic_statistics_table();
