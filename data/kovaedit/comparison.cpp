@@ -14,6 +14,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 #include <utility>
 
@@ -43,11 +44,34 @@ void both(kova::TextFile& report, const std::string& line)
     report.write_line(line);
 }
 
+// A task header that the data list program left behind is no part of the
+// report.
+kova::TextFile open_report()
+{
+    kova::delete_if_exists(kReport);
+    return kova::TextFile(kReport, kova::FileMode::Append);
+}
+
 void start_viewer()
 {
     // The viewer gets a copy of its own: the report may go at once.
     kova::start_program("Write.exe", kReport, kova::kNormal, false);
     main_form().print_line("");
+}
+
+// A cleared screen with the title in colour 2, an empty row, the lines and
+// an empty row.
+void print_title_screen(const std::string& title, std::initializer_list<std::string> lines)
+{
+    kova::Form& f = main_form();
+    edit_clear_screen();
+    f.locate(0, 0);
+    f.color(2, 2);
+    f.print_line(title);
+    f.color(7, 2);
+    f.print_line("");
+    for (const std::string& line : lines) f.print_line(line);
+    f.print_line("");
 }
 
 // The number typed after `question` on the cursor's row, asked again on
@@ -85,7 +109,7 @@ bool compare_variables(Comparison& c)
     f.print(kova::sjis_left(c.second.names[static_cast<size_t>(v2 - 1)], 12));
     f.locate(0, f.row() + 1);
     edit_clear_screen();
-    kova::TextFile report(kReport, kova::FileMode::Append);
+    kova::TextFile report = open_report();
     for (const std::string& line : {std::string("２つのデ－タファイルの比較検討"), std::string(),
                                     "    第１ファイル：    " + c.first_base, "    第２ファイル：    " + c.second_base,
                                     std::string()})
@@ -150,15 +174,7 @@ bool compare_samples(Comparison& c)
     kova::Form& f = main_form();
     int16_t k = 0;
     for (;;) {
-        edit_clear_screen();
-        f.locate(0, 0);
-        f.color(2, 2);
-        f.print_line("２つのファイルの比較検討");
-        f.color(7, 2);
-        f.print_line("");
-        f.print_line("    第１ファイル： " + c.first_base);
-        f.print_line("    第２ファイル： " + c.second_base);
-        f.print_line("");
+        print_title_screen("２つのファイルの比較検討", {"    第１ファイル： " + c.first_base, "    第２ファイル： " + c.second_base});
         const double v = kova::val(f.line_input("    何個の変数でサンプル同定を行ないますか (０は終了)   "));
         if (v == 0) return false;
         // A negative count is asked again like one above the counts.
@@ -185,7 +201,7 @@ bool compare_samples(Comparison& c)
         f.print_line("");
     }
     edit_clear_screen();
-    kova::TextFile report(kReport, kova::FileMode::Append);
+    kova::TextFile report = open_report();
     for (const std::string& line : {std::string("２つのファイルの比較検討"), std::string(),
                                     "  First file name  :  " + c.first_base, "  Second file name :  " + c.second_base,
                                     std::string()})
@@ -247,17 +263,8 @@ bool load_one(DataSet& d, std::string& base, const char* label)
 
 void show_comparison_title(const Comparison& c)
 {
-    kova::Form& f = main_form();
-    edit_clear_screen();
-    f.locate(0, 0);
-    f.color(2, 2);
-    f.print_line(" ２つのデ－タファイルの比較検討");
-    f.color(7, 2);
-    f.print_line("");
-    f.print_line("    第１のファイル：    " + c.first_base);
-    f.print_line("");
-    f.print_line("    第２のファイル：    " + c.second_base);
-    f.print_line("");
+    print_title_screen(" ２つのデ－タファイルの比較検討",
+                       {"    第１のファイル：    " + c.first_base, "", "    第２のファイル：    " + c.second_base});
 }
 
 }  // namespace

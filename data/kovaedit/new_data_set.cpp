@@ -5,10 +5,8 @@
 // the same variable count, and only the header written again.
 #include "kovaedit.h"
 
-#include "file_names.h"
 #include "files.h"
 #include "forms.h"
-#include "header_file.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "number_text.h"
