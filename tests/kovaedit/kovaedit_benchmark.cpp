@@ -1,7 +1,9 @@
 // The data input and edit utility at the package's limit, run by hand: a
 // hand-over of 32000 samples x 999 variables converted and saved as a data
-// set pair, and the basic statistics table of 5000 samples x 999
-// variables. Prints the time of each run.
+// set pair, the basic statistics table of 5000 samples x 999 variables,
+// and the comparison of two data sets of 32000 samples on one key of
+// distinct values (every sample pairs with one of the other). Prints the
+// time of each run.
 #include "installation.h"
 
 #include <chrono>
@@ -26,6 +28,14 @@ void hand_over(kova_test::Installation& inst, int start, int samples)
     for (int c = 1; c <= kVariables; ++c)
         for (int r = 1; r <= samples; ++r) values += std::to_string((r * 7 + c) % 10) + "\r\n";
     inst.act("kovadatc", start, {{"kovatemp.tmp", header}, {"kovatemp.dat", values}});
+}
+
+// One variable of 32000 distinct values, in the given order.
+void hand_over_key(kova_test::Installation& inst, int start, bool reversed)
+{
+    std::string values;
+    for (int r = 1; r <= 32000; ++r) values += std::to_string(reversed ? 32001 - r : r) + "\r\n";
+    inst.act("kovadatc", start, {{"kovatemp.tmp", " 1 \r\nkey\r\n 32000 \r\n/x/key\r\n"}, {"kovatemp.dat", values}});
 }
 
 double timed_run(kova_test::Installation& inst, const std::string& script)
@@ -59,5 +69,12 @@ int main()
                                       "\nkey y\nkey a\nkey ESC\nclick BUTTON1\nkey ENTER\n");
     std::printf("5000 x 999 saved: %.2f s; with the statistics table of every variable: %.2f s (%.2f s more)\n",
                 without, with, with - without);
+
+    inst.env = "KOVA_TEXT_VIEWER=" + inst.outside("textviewer");
+    hand_over_key(inst, 4, false);
+    hand_over_key(inst, 5, true);
+    double compare = timed_run(inst, "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\n"
+                                     "key 2\nline 1\nkey ENTER\nkey ENTER\nkey n\nkey ENTER\n");
+    std::printf("comparison of 32000 and 32000 samples on one key, 32000 pairs listed: %.2f s\n", compare);
     return 0;
 }
