@@ -73,6 +73,7 @@ struct Settings {
     const char* short_title = "";  // FORM2 caption after the label; "" = no help window
     const char* option_controls[16] = {};
     OptionHandler option_handlers[16] = {};
+    int option1_values = 3;    // key "1" steps option 1 round 1..this
     int main_strip_top = 385;  // line y; a band below and the strip to the bottom; < 0: draw_message_strip
 
     // Questions on the form.
@@ -118,6 +119,15 @@ struct Settings {
     EmptyChoice empty_choice = EmptyChoice::EndProgram;
     bool all_variables_button = true;
     const char* barred_state_text = nullptr;  // "使用不可"
+    // The heading's row: blanks before the heading, blanks and colour of the
+    // bounds after it.
+    int selection_heading_indent = 6;
+    int selection_bounds_gap = 10;
+    int selection_bounds_color = 3;
+    // A list of several marks (roles) in place of used and not used: the text
+    // of each mark from 0; keys "0".. set them, the right and left arrows step
+    // them round, a right click sets mark 2 and a double click mark 3.
+    const char* mark_texts[4] = {};
 };
 
 struct Hooks {
@@ -172,6 +182,7 @@ struct VariableSelection {
     const char* heading = nullptr;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
+    kova::Mouse click_kind = kova::Mouse::Left;
     int16_t mouse_x = 0, mouse_y = 0;
 };
 

@@ -111,7 +111,7 @@ void run_event_loop_step()
     kova::Form& f = main_form();
     do {
         f.set_pointer(kova::Pointer::Hourglass);
-        if (state.option[1] > 3) state.option[1] = 1;
+        if (state.option[1] > settings().option1_values) state.option[1] = 1;
         state.event_code = 0;
         if (state.option[2] > 1) state.option[2] = 0;
         state.key.clear();

@@ -22,10 +22,43 @@ VariableSelection& sel() { return state.selection; }
 // The variable under the cursor.
 int cursor_variable() { return (sel().page - 1) * 15 + sel().cursor_row; }
 
+bool has_mark_texts() { return settings().mark_texts[0] != nullptr; }
+
+// The number of marks the user steps through: 2, or the program's texts.
+int16_t mark_count()
+{
+    if (!has_mark_texts()) return 2;
+    int16_t n = 0;
+    while (n < 4 && settings().mark_texts[n]) ++n;
+    return n;
+}
+
 std::string state_text(int16_t mark)
 {
+    if (has_mark_texts()) return settings().mark_texts[mark];
     if (mark == kBarred) return settings().barred_state_text ? settings().barred_state_text : "";
     return mark == 1 ? "  使用  " : " 未使用 ";
+}
+
+// A barred row (only in a list of used and not used).
+bool barred(int16_t mark) { return !has_mark_texts() && mark == kBarred; }
+
+void record_click(kova::Mouse kind, int x, int y)
+{
+    sel().clicked = true;
+    sel().click_kind = kind;
+    sel().mouse_x = static_cast<int16_t>(x);
+    sel().mouse_y = static_cast<int16_t>(y);
+}
+
+// The mouse traps of the list: the left button, and with marks of the
+// program's own the right button and the double click too.
+void set_selection_traps(bool on)
+{
+    kova::set_mouse_trap(kova::Mouse::Left, on);
+    if (!has_mark_texts()) return;
+    kova::set_mouse_trap(kova::Mouse::Right, on);
+    kova::set_mouse_trap(kova::Mouse::DoubleLeft, on);
 }
 
 void print_state_text(int fg, int bg)
@@ -41,7 +74,7 @@ void print_state_text(int fg, int bg)
 void set_cursor_mark(int16_t mark)
 {
     int16_t& m = sel().marks[static_cast<size_t>(cursor_variable())];
-    if (m != kBarred) m = mark;
+    if (!barred(m)) m = mark;
 }
 
 void draw_selection_screen_step()
@@ -56,24 +89,23 @@ void draw_selection_screen_step()
     sel().page = 1;
     f.locate(0, 0);
     f.color(1, 14);
+    const Settings& s = settings();
     if (sel().heading) {
         f.print(std::string(6, ' ') + sel().heading);
     } else {
-        f.print(std::string(6, ' ') + settings().selection_heading + std::string(10, ' '));
-        f.color(3, 14);
-        f.print(settings().selection_bounds);
+        f.print(std::string(static_cast<size_t>(s.selection_heading_indent), ' ') + s.selection_heading +
+                std::string(static_cast<size_t>(s.selection_bounds_gap), ' '));
+        f.color(s.selection_bounds_color, 14, has_mark_texts() ? 5 : 4);
+        f.print(s.selection_bounds);
     }
     f.locate(7, 21);
     f.color(2, 14);
     f.print("矢印・数字キーで変更≫ 実行 (Esc)");
     f.color(0, 14);
-    kova::on_mouse(kova::Mouse::Left, [](int x, int y) {
-        sel().clicked = true;
-        sel().mouse_x = static_cast<int16_t>(x);
-        sel().mouse_y = static_cast<int16_t>(y);
-    });
+    for (kova::Mouse kind : {kova::Mouse::Left, kova::Mouse::Right, kova::Mouse::DoubleLeft})
+        kova::on_mouse(kind, [kind](int x, int y) { record_click(kind, x, y); });
     sel().clicked = false;
-    kova::set_mouse_trap(kova::Mouse::Left, true);
+    set_selection_traps(true);
     sel().cursor_row = 1;
     draw_selection_grid();
     show_selection_page_buttons();
@@ -132,7 +164,7 @@ void change_selection_page_step()
 
 void accept_selection()
 {
-    kova::set_mouse_trap(kova::Mouse::Left, false);
+    set_selection_traps(false);
     hide_buttons_2_1();
     hide_page_buttons();
     int chosen = static_cast<int>(std::count(sel().marks.begin() + 1, sel().marks.end(), int16_t{1}));
@@ -174,7 +206,12 @@ void act_on_click()
     if (row == 0) return;
     selection_cursor_off();
     sel().cursor_row = row;
-    selection_cursor_toggle();
+    if (sel().click_kind == kova::Mouse::Left) {
+        selection_cursor_toggle();
+        return;
+    }
+    set_cursor_mark(sel().click_kind == kova::Mouse::Right ? 2 : 3);
+    selection_cursor_on();
 }
 
 void cursor_down()
@@ -218,7 +255,7 @@ void selection_key_loop_step()
         case 28: selection_cursor_toggle(); break;
         case 29: {
             int16_t m = sel().marks[static_cast<size_t>(cursor_variable())];
-            if (m != kBarred) set_cursor_mark(m - 1 < 0 ? 1 : static_cast<int16_t>(m - 1));
+            if (!barred(m)) set_cursor_mark(m - 1 < 0 ? static_cast<int16_t>(mark_count() - 1) : static_cast<int16_t>(m - 1));
             selection_cursor_on();
             break;
         }
@@ -230,6 +267,9 @@ void selection_key_loop_step()
             turn_page(1, 1);
         case '1':
         case '0':
+        case '2':
+        case '3':
+            if (key[0] - '0' >= mark_count()) break;
             set_cursor_mark(static_cast<int16_t>(key[0] - '0'));
             selection_cursor_on();
             break;
@@ -282,7 +322,7 @@ void draw_selection_page()
         f.locate(21, r + 1);
         f.print(std::string(57, ' '));
         f.locate(21, r + 1);
-        f.color(mark == kBarred ? 2 : 0, 14);
+        f.color(barred(mark) ? 2 : 0, 14);
         f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 34));
     }
     f.color(0, 14);
@@ -294,7 +334,7 @@ void selection_cursor_off() { print_state_text(7, 14); }
 void selection_cursor_toggle()
 {
     int16_t m = sel().marks[static_cast<size_t>(cursor_variable())];
-    if (m != kBarred) set_cursor_mark(m + 1 > 1 ? 0 : static_cast<int16_t>(m + 1));
+    if (!barred(m)) set_cursor_mark(m + 1 >= mark_count() ? 0 : static_cast<int16_t>(m + 1));
     selection_cursor_on();
 }
 

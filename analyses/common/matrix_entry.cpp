@@ -15,16 +15,15 @@ namespace {
 // The entry task and the typed values share this name.
 const char* const kEntryFile = "kovatemp.dat";
 
-// The two counts as a print statement writes them, and a mode line of one
-// blank: a new matrix is typed.
-void write_entry_task(int16_t columns, int16_t rows)
+// The two counts as a print statement writes them, and the mode line.
+void write_entry_task(int16_t columns, int16_t rows, const char* mode)
 {
     kova::delete_if_exists(kEntryFile);
     frame::set_error_exit(frame::on_system_error);
     kova::TextFile task(kEntryFile, kova::FileMode::Output);
     task.write_line(kova::print_form(static_cast<int>(columns)));
     task.write_line(kova::print_form(static_cast<int>(rows)));
-    task.write_line(" ");
+    task.write_line(mode);
     task.close();
 }
 
@@ -43,10 +42,10 @@ void run_entry_program()
 
 }  // namespace
 
-kova::Mat<float> enter_matrix(int16_t columns, int16_t rows)
+kova::Mat<float> enter_matrix(int16_t columns, int16_t rows, const char* mode)
 {
     kova::Mat<float> typed(rows, columns);
-    write_entry_task(columns, rows);
+    write_entry_task(columns, rows, mode);
     run_entry_program();
     if (!kova::file_exists(kEntryFile)) frame::ask_restart();
     int16_t end = 0;

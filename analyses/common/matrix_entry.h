@@ -12,7 +12,8 @@ namespace analyses {
 // The typed matrix, rows x columns (cells left empty hold -999). Leaving
 // the entry without keeping the matrix, or a result file shorter than the
 // matrix, ends in the restart question; run-time errors go to the system
-// error stop.
-kova::Mat<float> enter_matrix(int16_t columns, int16_t rows);
+// error stop. `mode` is the task's third line: " " a new matrix, "1" a
+// correlation matrix.
+kova::Mat<float> enter_matrix(int16_t columns, int16_t rows, const char* mode = " ");
 
 }  // namespace analyses

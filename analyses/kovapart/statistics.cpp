@@ -1,0 +1,107 @@
+// Complete cases of the used variables, their basic statistics and the
+// correlation matrix of all variables on them.
+#include "kovapart.h"
+
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovaakim.h"
+#include "kovasexi.h"
+#include "mask.h"
+#include "number_text.h"
+
+namespace kovapart {
+
+namespace {
+
+// The data of this role choice: the complete cases in its first n rows.
+kova::Mat<float> x;
+
+// The role of variable i in the current choice.
+bool is_used(int i) { return frame::state.selection.marks[static_cast<size_t>(i)] != kNotUsed; }
+
+void compute_correlation_matrix(int16_t n)
+{
+    kova::Mat<double>& r = st.correlation;
+    r = kova::Mat<double>(st.v, st.v);
+    for (int i = 1; i <= st.v; ++i) {
+        r(i, i) = 1;
+        for (int j = 1; j < i; ++j) {
+            double c = 0;
+            int16_t missing = 0;
+            kova_dll::corr(n, x.column(j), x.column(i), c, missing);
+            r(j, i) = r(i, j) = c;
+        }
+    }
+}
+
+// "###" and the 8-character mask that aki4 chooses for the value.
+std::string min_max_text(float value)
+{
+    char mask[9] = {};
+    kovaakim::aki4(value, 8, mask);
+    return kova::format_using("###" + std::string(mask, 8), value);
+}
+
+[[noreturn]] void compute_basic_statistics()
+{
+    kova::Form& f = frame::main_form();
+    f.locate(21, 11);
+    f.color(7, 14);
+    f.print("基本統計量および相関係数を算出中です");
+    f.color(0, 14);
+    const int16_t n = static_cast<int16_t>(st.n);
+    std::vector<std::string> lines{std::string(28, ' ') + "基   本   統   計", std::string(8, ' ') + std::string(56, '-'),
+                                   std::string(10, ' ') + "変数番号  　 平　均   標準偏差 　 (最小値　-  最大値)",
+                                   std::string(8, ' ') + std::string(56, '-')};
+    int zero_sd = 0;
+    for (int i = 1; i <= st.v; ++i) {
+        double mean = 0, sd = 0;
+        float min = 0, max = 0, count = 0;
+        kova_dll::mean(n, x.column(i), mean, sd, min, max, count);
+        if (!is_used(i)) continue;
+        if (sd == 0) ++zero_sd;
+        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_using("#######.###", mean) +
+                        kova::format_using("#######.###", sd) + min_max_text(min) + min_max_text(max));
+    }
+    compute_correlation_matrix(n);
+    if (zero_sd > 0) {
+        frame::wait_for_end_key("標準偏差が０の変数があり、解析を続けられません");
+        draw_role_screen();
+    }
+    lines.push_back(std::string(8, ' ') + std::string(56, '-'));
+    lines.push_back(std::string(15, ' ') + "ｻﾝﾌﾟﾙ数 =" + kova::print_form(st.n));
+    lines.push_back("");
+    frame::append_result(lines);
+    frame::clear_screen();
+    report_simple_correlations();
+}
+
+}  // namespace
+
+void extract_complete_samples()
+{
+    frame::clear_screen();
+    const int16_t total = static_cast<int16_t>(st.initial.rows());
+    x = st.initial;
+    st.n = total;
+    std::vector<float> flags(static_cast<size_t>(total) + 1, 0.0f);
+    for (int i = 1; i <= st.v; ++i)
+        if (is_used(i)) kova_dll::sak1(total, x.column(i), flags.data());
+    float dropped = 0;
+    kova_dll::sak0(total, flags.data(), dropped);
+    if (dropped == 0) compute_basic_statistics();
+    int16_t kept = 0;
+    for (int i = 1; i <= st.v; ++i) kova_dll::sak2(total, x.column(i), flags.data(), kept);
+    st.n = kept;
+    if (st.n < 10) {
+        kova::beep();
+        kova::Form& f = frame::main_form();
+        f.locate(13, 12);
+        f.print("サンプル数が10個未満のため解析を続けることができません");
+        frame::ask_restart();
+    }
+    compute_basic_statistics();
+}
+
+}  // namespace kovapart
