@@ -120,7 +120,7 @@ TEST_F(Kovapart, RepeatedConfounderAskedAgain)
     const std::string text = work("kovatemp.tmp");
     // The second "1" was not taken: var 3 is held constant once.
     EXPECT_EQ(text.find(sjis_line("      交絡変数 : var 3")), text.rfind(sjis_line("      交絡変数 : var 3")));
-    for (const std::string& line : {
+    for (const char* line : {
              "      交絡変数 : var 3", "      交絡変数 : var 5", "● 偏相関係数    (自由度＝ 16 )",
              // S <- solve(R5[c(1,2,3,5), c(1,2,3,5)]); -S[1,2]/sqrt(S[1,1]*S[2,2]) = 0.4315
              "V002       0.432  ",
