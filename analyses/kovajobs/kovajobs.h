@@ -1,0 +1,40 @@
+// kovajobs: the comparison of proportions, a text menu of tests whose counts
+// are typed on the screen. The program's state and its menu procedures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kovajobs {
+
+struct State {
+    int16_t current_item = 10;  // 1..10, the highlighted menu item
+    int16_t highlight_colour = 2;
+    int pick_mode = 0;  // 0: a left press selects; 1: a double-click or right press runs
+    bool picked = false;  // a mouse trap ran since the last pass of the menu loop
+    int picked_y = 0;
+    // Codes the menu bar's handlers store and the loops clear.
+    int16_t execute_code = 0, method_code = 0, continue_code = 0, end_code = 0, results_code = 0, help_code = 0;
+    bool results_available = false;
+    bool results_shown = false;
+    bool header_written = false;
+    int16_t rate_test_choice = 0;
+};
+
+extern State st;
+
+// Start-up: the menu bar's handlers and its state, the result box.
+void prepare_menu();
+
+// Steps: they never return.
+[[noreturn]] void show_menu_screen();
+[[noreturn]] void menu_loop();
+[[noreturn]] void run_menu_item();
+
+void draw_menu_item();
+void check_results_file();
+void show_results();
+void hide_results();
+void open_help();
+
+}  // namespace kovajobs
