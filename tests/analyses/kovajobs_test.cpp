@@ -1,0 +1,112 @@
+// kovajobs's text menu: the items, the keys and the mouse, the hand-overs,
+// the calculator, the help document and the close box.
+#include "installation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class Kovajobs : public ::testing::Test, public kova_test::Installation {
+protected:
+    Kovajobs() : Installation(std::string("kovajobs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+    {
+        program("kovajobs");
+        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
+              "kovaakim.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
+        stand_in({"kova", "kovaprin", "kovacalc", "kovacate", "kovacase"});
+        env = "KOVA_PDF_VIEWER='" + outside("pdf-viewer") + "'";
+    }
+
+    int run(const std::string& script) { return Installation::run("kovajobs", script); }
+
+    // A menu row as the transcript shows it at some point, with its colour:
+    // 7 white, 2 red, 4 green in the text colour table.
+    bool row_in(int row, const std::string& text, const char* colour) const
+    {
+        char num[8];
+        std::snprintf(num, sizeof num, "%02d|", row);
+        const std::string shown = std::string("[kovajobs] ") + num + std::string(21, ' ') + text + "\n";
+        for (size_t at = trace.find(shown); at != std::string::npos; at = trace.find(shown, at + 1)) {
+            size_t next = at + shown.size();
+            std::string colours = trace.substr(next, trace.find('\n', next) - next);
+            if (colours.find(std::string(":") + colour + "/") != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+constexpr const char* kWhite = "ffffff";  // colour 7
+constexpr const char* kRed = "ff0000";    // colour 2
+constexpr const char* kGreen = "00ff00";  // colour 4
+
+// The ten items on rows 5 to 14, item 10 highlighted; Enter at once ends the
+// program, and a result text of an earlier run is gone, so the end goes to
+// the program menu.
+TEST_F(Kovajobs, MenuDrawnAndEnterEnds)
+{
+    put("kovatemp.tmp", "earlier\r\n");
+    ASSERT_EQ(run("key ENTER\n"), 0) << trace;
+    EXPECT_TRUE(row_in(5, "１．対応のない２×２分割表の検定", kWhite)) << trace;
+    EXPECT_TRUE(row_in(7, "３．Ｍ x Ｎ χ２乗検定", kWhite)) << trace;
+    EXPECT_TRUE(row_in(14, "10．メインメニュー", kRed)) << trace;
+    EXPECT_TRUE(has("menu-item MENU5 disabled")) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+    EXPECT_FALSE(has("kovaprin")) << trace;
+}
+
+// The arrows wrap both ways and colour the item green; item 7 starts the
+// calculator without waiting and comes back with item 10 highlighted.
+TEST_F(Kovajobs, ArrowsWrapAndTheCalculatorComesBackToTheEnd)
+{
+    ASSERT_EQ(run("key DOWN\nkey UP\nkey UP\nkey UP\nkey UP\nkey ENTER\nkey ENTER\n"), 0) << trace;
+    EXPECT_TRUE(row_in(5, "１．対応のない２×２分割表の検定", kGreen)) << trace;
+    EXPECT_TRUE(row_in(11, "７．ｔ分布、Ｆ分布、χ２乗分布", kGreen)) << trace;
+    EXPECT_TRUE(before("start kovacalc.exe", "chain kova.exe")) << trace;
+    EXPECT_FALSE(has("start-wait kovacalc.exe")) << trace;
+    EXPECT_TRUE(before("start kovacalc.exe", "14|                     10．メインメニュー\n[kovajobs]   |colours 21-52:ff0000/-"))
+        << trace;
+}
+
+// A left press only highlights the item under it; a double-click outside
+// the rows of items 1 to 9 picks item 10 and ends the program.
+TEST_F(Kovajobs, MouseSelectsAndDoubleClickOutsideEnds)
+{
+    ASSERT_EQ(run("mouse left 100 130\nmouse double 100 400\n"), 0) << trace;
+    EXPECT_TRUE(row_in(7, "３．Ｍ x Ｎ χ２乗検定", kRed)) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+// Items 5 and 6 chain to cross tabulation and the case-control program,
+// writing their code into kova.kvb only when the menu left one.
+TEST_F(Kovajobs, HandOversWriteTheCodeOnlyWhenStartedFromTheMenu)
+{
+    put("kova.kvb", " 1 \r\n");
+    ASSERT_EQ(run("menu MEN26\n"), 0) << trace;
+    EXPECT_TRUE(has("chain kovacate.exe")) << trace;
+    EXPECT_EQ(work("kova.kvb"), " 9 \r\n");
+
+    put("kova.kvb", " 1 \r\n");
+    ASSERT_EQ(run("key UP\nkey UP\nkey UP\nkey UP\nkey d\n"), 0) << trace;
+    EXPECT_TRUE(has("chain kovacase.exe")) << trace;
+    EXPECT_EQ(work("kova.kvb"), " 10 \r\n");
+
+    uninstall("kova.kvb");
+    std::remove((home / "kova.kvb").c_str());
+    ASSERT_EQ(run("menu MEN27\n"), 0) << trace;
+    EXPECT_TRUE(has("chain kovacase.exe")) << trace;
+    EXPECT_FALSE(exists("kova.kvb"));
+}
+
+// "H" opens the help document beside the program; the close box asks first
+// and Cancel keeps the program running.
+TEST_F(Kovajobs, HelpAndTheCloseBox)
+{
+    ASSERT_EQ(run("key h\nclose\nanswer CANCEL\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("kovachis.pdf")) << trace;
+    EXPECT_TRUE(has("ここで終了すると、コンピュータが不正動作する可能性があります")) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+}  // namespace
