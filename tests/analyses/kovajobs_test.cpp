@@ -65,8 +65,8 @@ TEST_F(Kovajobs, ArrowsWrapAndTheCalculatorComesBackToTheEnd)
     EXPECT_TRUE(row_in(11, "７．ｔ分布、Ｆ分布、χ２乗分布", kGreen)) << trace;
     EXPECT_TRUE(before("start kovacalc.exe", "chain kova.exe")) << trace;
     EXPECT_FALSE(has("start-wait kovacalc.exe")) << trace;
-    EXPECT_TRUE(before("start kovacalc.exe", "14|                     10．メインメニュー\n[kovajobs]   |colours 21-52:ff0000/-"))
-        << trace;
+    // Highlighted at the start and again after the calculator.
+    EXPECT_EQ(count("14|                     10．メインメニュー\n[kovajobs]   |colours 21-52:ff0000/-"), 2u) << trace;
 }
 
 // A left press only highlights the item under it; a double-click outside
