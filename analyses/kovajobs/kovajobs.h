@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kovajobs {
 
@@ -36,5 +37,20 @@ void check_results_file();
 void show_results();
 void hide_results();
 void open_help();
+
+// The continue question of a test, with help and the result box: true for
+// "y" (the test's screen again), false for "n" (back to the menu).
+bool ask_continue();
+
+// Result text: the block after the run's header (written once) and an empty
+// line; the masks of a value by its magnitude; the upper-tail chi-square
+// probability in percent.
+void write_result_block(const std::vector<std::string>& lines);
+const char* choose_value_mask(double x);
+const char* choose_value_mask_short(double x);
+float chi_square_p(float chi_square, float df);
+
+// The tests of the menu.
+[[noreturn]] void mcnemar_test();
 
 }  // namespace kovajobs

@@ -1,41 +1,10 @@
 // kovajobs's text menu: the items, the keys and the mouse, the hand-overs,
 // the calculator, the help document and the close box.
-#include "installation.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "kovajobs_fixture.h"
 
 namespace {
 
-class Kovajobs : public ::testing::Test, public kova_test::Installation {
-protected:
-    Kovajobs() : Installation(std::string("kovajobs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
-    {
-        program("kovajobs");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-        stand_in({"kova", "kovaprin", "kovacalc", "kovacate", "kovacase"});
-        env = "KOVA_PDF_VIEWER='" + outside("pdf-viewer") + "'";
-    }
-
-    int run(const std::string& script) { return Installation::run("kovajobs", script); }
-
-    // A menu row as the transcript shows it at some point, with its colour:
-    // 7 white, 2 red, 4 green in the text colour table.
-    bool row_in(int row, const std::string& text, const char* colour) const
-    {
-        char num[8];
-        std::snprintf(num, sizeof num, "%02d|", row);
-        const std::string shown = std::string("[kovajobs] ") + num + std::string(21, ' ') + text + "\n";
-        for (size_t at = trace.find(shown); at != std::string::npos; at = trace.find(shown, at + 1)) {
-            size_t next = at + shown.size();
-            std::string colours = trace.substr(next, trace.find('\n', next) - next);
-            if (colours.find(std::string(":") + colour + "/") != std::string::npos) return true;
-        }
-        return false;
-    }
-};
+using kovajobs_test::Kovajobs;
 
 constexpr const char* kWhite = "ffffff";  // colour 7
 constexpr const char* kRed = "ff0000";    // colour 2
