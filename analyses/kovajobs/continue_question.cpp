@@ -50,3 +50,27 @@ bool ask_continue()
 }
 
 }  // namespace kovajobs
+
+namespace kovajobs {
+
+void ask_repeat()
+{
+    st.continue_code = st.end_code = 0;
+    bool reply = false;
+    for (;;) {
+        std::string key = kova::inkey();
+        if (st.continue_code == 1 || key == "Y" || key == "y") {
+            reply = true;
+            break;
+        }
+        if (st.end_code == 1 || key == "N" || key == "n") break;
+    }
+    kova::Form& f = frame::main_form();
+    f.set_menu_enabled("MENU3", false);
+    f.set_menu_enabled("MENU4", false);
+    st.continue_code = st.end_code = 0;
+    if (!reply) show_menu_screen();
+    frame::transfer(proportion_interval);
+}
+
+}  // namespace kovajobs

@@ -41,6 +41,9 @@ void open_help();
 // The continue question of a test, with help and the result box: true for
 // "y" (the test's screen again), false for "n" (back to the menu).
 bool ask_continue();
+// The short continue question of the estimates: "y" repeats the estimate,
+// "n" goes back to the menu.
+[[noreturn]] void ask_repeat();
 
 // Result text: the block after the run's header (written once) and an empty
 // line; the masks of a value by its magnitude; the upper-tail chi-square
@@ -52,5 +55,6 @@ float chi_square_p(float chi_square, float df);
 
 // The tests of the menu.
 [[noreturn]] void mcnemar_test();
+[[noreturn]] void proportion_interval();
 
 }  // namespace kovajobs

@@ -214,6 +214,7 @@ void run_menu_item()
     case 5: hand_over(9, "kovacate.exe");
     case 6: hand_over(10, "kovacase.exe");
     case 7: open_calculator();
+    case 8: proportion_interval();
     case 10: frame::end_program();
     default: not_offered();
     }

@@ -75,3 +75,69 @@ TEST_F(Mcnemar, NegativeCellAskedAgainAndNoDiscordantPairs)
 }
 
 }  // namespace
+
+namespace {
+
+using kovajobs_test::Kovajobs;
+
+// Estimates repeated with "y": each pair of numerator and denominator with
+// the lines its block must hold.
+TEST_F(Kovajobs, ProportionIntervals)
+{
+    struct Case {
+        const char* x;
+        const char* n;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // binom.test(3, 10)$conf.int 0.066739511 0.652452850, at 0.99
+        // 0.037007221 0.735113985; sqrt(.3 * .7 / 10) 0.14491377.
+        {"3", "10",
+         {"母集団割合　　＝  0.30000", "　           標本偏差　　＝  0.14491",
+          "         95％信頼区間 0.06674 ～ 0.65245", "         99％信頼区間 0.03701 ～ 0.73511"}},
+        // binom.test(0, 10)$conf.int 0 0.30849711, at 0.99 0 0.41129598.
+        {"0", "10",
+         {"母集団割合　　＝  0.00000", "95％信頼区間 0.00000 ～ 0.30850", "99％信頼区間 0.00000 ～ 0.41130"}},
+        // binom.test(10, 10)$conf.int 0.69150289 1, at 0.99 0.58870402 1.
+        {"10.9", "10", {"95％信頼区間 0.69150 ～ 1.00000", "99％信頼区間 0.58870 ～ 1.00000"}},
+        // binom.test(3, 999)$conf.int 0.00061972008 0.00875074874, at 0.99
+        // 0.00033848329 0.01094467844.
+        {"3", "999", {"95％信頼区間 0.00062 ～ 0.00875", "99％信頼区間 0.00034 ～ 0.01094"}},
+        // prop.test(3, 1000)$conf.int 0.00077511004 0.00951783966, at 0.99
+        // 0.0005647739 0.0125774836.
+        {"3", "1000", {"95％信頼区間 0.00078 ～ 0.00952", "99％信頼区間 0.00056 ～ 0.01258"}},
+        // prop.test(0, 1000)$conf.int 0 0.0047707294, at 0.99 0 0.0075516868.
+        {"0", "1000", {"95％信頼区間 0.00000 ～ 0.00477", "99％信頼区間 0.00000 ～ 0.00755"}},
+        // prop.test(1000, 1000)$conf.int 0.99522927 1, at 0.99 0.99244831 1.
+        {"1000", "1000", {"95％信頼区間 0.99523 ～ 1.00000", "99％信頼区間 0.99245 ～ 1.00000"}},
+        // Per 10,000: sqrt(0.00005 * 0.99995 / 20000) * 10000 0.4999875;
+        // prop.test(1, 20000)$conf.int * 10000 0.026100128 3.246861555, at
+        // 0.99 0.016443042 4.696110413.
+        {"1", "20000",
+         {"母集団割合　　＝   0.5000 (/10,000)", "標本偏差　　＝   0.5000 (/10,000)",
+          "95％信頼区間     0.0261 ～    3.2469 (/10,000)", "99％信頼区間     0.0164 ～    4.6961 (/10,000)"}},
+    };
+    std::string script = "menu MEN28\n";
+    for (const Case& c : cases) script += std::string(&c == cases ? "" : "key y\n") + "line " + c.x + "\nline " + c.n + "\n";
+    ASSERT_EQ(run(script + "key n\nkey n\n"), 0) << trace;
+    const std::string text = kovajobs_test::Kovajobs::result_text();
+    EXPECT_EQ(count("Test of proportions"), 0u);  // the header is in the file only
+    EXPECT_EQ(text.find("Test of proportions"), text.rfind("Test of proportions"));
+    for (const Case& c : cases)
+        for (const std::string& part : c.expected)
+            EXPECT_NE(text.find(part), std::string::npos) << c.x << "/" << c.n << ": " << part << "\n" << text;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+// A denominator below the numerator asks both again; a denominator of 0
+// cannot be computed and goes to the system error and the restart question.
+TEST_F(Kovajobs, ProportionRefusals)
+{
+    ASSERT_EQ(run("menu MEN28\nline 5\nline 3\nline 0\nline 0\nanswer OK\nanswer NO\n"), 0) << trace;
+    // Both values asked again: the script's second pair is taken.
+    EXPECT_TRUE(before("< line 3", "< line 0")) << trace;
+    EXPECT_TRUE(has("システムエラーのためプログラムを中断します")) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+}  // namespace

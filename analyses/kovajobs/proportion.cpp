@@ -1,0 +1,144 @@
+// Item 8: the interval estimate of a proportion, exact limits below 1000
+// cases and the Wilson score interval with continuity correction from 1000
+// on; proportions of 0.001 and below are shown per 10,000.
+#include "kovajobs.h"
+
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "mask.h"
+#include "number_text.h"
+#include "runtime_error.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kovajobs {
+
+namespace {
+
+constexpr const char* kTitle = "■ 割合の区間推定（信頼区間）";
+
+struct Interval {
+    double lower = 0, upper = 0;
+};
+
+kova::Form& form() { return frame::main_form(); }
+
+void print_at(int column, int row, const std::string& text)
+{
+    form().locate(column, row);
+    form().print(text);
+}
+
+double read_whole(int row, const char* prompt)
+{
+    form().locate(14, row);
+    return std::floor(kova::val(form().line_input(prompt)));
+}
+
+// Clopper-Pearson limits through the F distribution, 0 < x < n.
+Interval exact_proportion_limits(double x, double n, float a)
+{
+    Interval r;
+    double f = 0;
+    float d1 = static_cast<float>(2 * (n - x + 1)), d2 = static_cast<float>(2 * x);
+    kova_dll::pval(a, d1, d2, f);
+    r.lower = d2 / (d2 + d1 * f);
+    d1 = static_cast<float>(2 * (x + 1));
+    d2 = static_cast<float>(2 * (n - x));
+    kova_dll::pval(a, d1, d2, f);
+    r.upper = d1 * f / (d1 * f + d2);
+    return r;
+}
+
+// The interval with tail probability a on each side. The Wilson interval
+// keeps 0 and 1 as its limits at x = 0 and x = n, where the formula would
+// leave out the estimate itself.
+Interval proportion_limits(double x, double n, float a)
+{
+    Interval r;
+    if (n < 1000) {
+        if (x == 0) {
+            r.upper = 1 - std::pow(a, 1 / n);
+        } else if (x == n) {
+            r.lower = std::pow(a, 1 / n);
+            r.upper = 1;
+        } else {
+            r = exact_proportion_limits(x, n, a);
+        }
+        return r;
+    }
+    double z = 0;
+    kovasexi::inpp(1 - static_cast<double>(a), z);
+    const double p = x / n, q = 1 - p, z2 = z * z;
+    r.lower = (2 * n * p + z2 - 1 - z * kova::checked_sqrt(z2 - 2 - 1 / n + 4 * p * (n * q + 1))) / (2 * (n + z2));
+    r.upper = (2 * n * p + z2 + 1 + z * kova::checked_sqrt(z2 + 2 - 1 / n + 4 * p * (n * q - 1))) / (2 * (n + z2));
+    if (x == 0) r.lower = 0;
+    if (x == n) r.upper = 1;
+    return r;
+}
+
+}  // namespace
+
+void proportion_interval()
+{
+    double x = 0, n = 0;
+    for (;;) {
+        frame::clear_screen();
+        form().color(5, 2);
+        print_at(0, 0, kTitle);
+        form().color(7, 2);
+        print_at(12, 3, "　　Ａ    ");
+        print_at(12, 4, "―――――　　　　（Ａは分子、Ａ＋Ｂは分母）");
+        print_at(12, 5, "　Ａ＋Ｂ  ");
+        form().color(4, 2);
+        x = read_whole(8, "割合算出のための分子の値は    ");
+        n = read_whole(9, "割合算出のための分母の値は    ");
+        if (!(n < 0 || n < x)) break;
+    }
+    print_at(0, 8, std::string(78, ' '));
+    print_at(0, 9, std::string(78, ' '));
+    const std::string numerator = kova::format_using("割合算出のための分子の値   ############", x);
+    const std::string denominator = kova::format_using("割合算出のための分母の値   ############", n);
+    print_at(14, 8, numerator);
+    const double p = kova::checked_div(x, n), q = 1 - p, se = kova::checked_sqrt(p * q / n);
+    print_at(14, 9, denominator);
+    form().color(3, 2);
+
+    std::vector<std::string> block = {kTitle, "", "       " + numerator, "       " + denominator, ""};
+    const bool per_10000 = !(p > 0.001 || p == 0);
+    const double scale = per_10000 ? 10000 : 1;
+    const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
+    const std::string estimate = kova::format_using(std::string("母集団割合　　＝ ") + value_mask, p * scale);
+    const std::string error = kova::format_using(std::string("　標本偏差　　＝ ") + value_mask, se * scale);
+    print_at(20, 15, estimate);
+    print_at(20, 16, error);
+    block.push_back("           " + estimate);
+    block.push_back("　           " + error.substr(std::string("　").size()));
+    form().color(7, 2);
+    block.push_back("");
+
+    const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "#.##### ～ #.#####";
+    const struct {
+        float a;
+        const char* label;
+        int row;
+    } levels[] = {{0.025f, "95％信頼区間 ", 18}, {0.005f, "99％信頼区間 ", 19}};
+    for (const auto& level : levels) {
+        const Interval r = proportion_limits(x, n, level.a);
+        const std::string text =
+            kova::format_using(std::string(level.label) + limits_mask, {r.lower * scale, r.upper * scale});
+        print_at(20, level.row, "  " + text);
+        block.push_back("         " + text);
+    }
+    block.push_back("");
+    write_result_block(block);
+    form().set_menu_enabled("MENU4", true);
+    form().set_menu_enabled("MENU3", true);
+    ask_repeat();
+}
+
+}  // namespace kovajobs
