@@ -20,6 +20,10 @@ struct State {
     bool results_shown = false;
     bool header_written = false;
     int16_t rate_test_choice = 0;
+    // The two-by-two table, [1..4]: factor (-) and (+) by disease (-) and
+    // (+), row by row; 0: exposure reading, 1: test reading.
+    float cells[5] = {};
+    int16_t sensitivity_mode = 0;
 };
 
 extern State st;
@@ -54,6 +58,8 @@ const char* choose_value_mask_short(double x);
 float chi_square_p(float chi_square, float df);
 
 // The tests of the menu.
+[[noreturn]] void two_by_two_test();
+[[noreturn]] void two_by_two_analysis();
 [[noreturn]] void mcnemar_test();
 [[noreturn]] void proportion_interval();
 

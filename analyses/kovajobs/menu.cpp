@@ -210,6 +210,7 @@ void run_menu_item()
     st.continue_code = 0;
     st.rate_test_choice = 0;
     switch (st.current_item) {
+    case 1: two_by_two_test();
     case 2: mcnemar_test();
     case 5: hand_over(9, "kovacate.exe");
     case 6: hand_over(10, "kovacase.exe");

@@ -141,3 +141,77 @@ TEST_F(Kovajobs, ProportionRefusals)
 }
 
 }  // namespace
+
+namespace {
+
+using kovajobs_test::Kovajobs;
+using kovajobs_test::lines;
+
+// One table on the entry screen: the reading key, then the four cells.
+std::string table(const char* reading, const char* x1, const char* x2, const char* x3, const char* x4)
+{
+    return std::string("key ") + reading + "\nline " + x1 + "\nline " + x2 + "\nline " + x3 + "\nline " + x4 + "\n";
+}
+
+// 10, 2, 3, 15: Fisher on the table turned to (2, 15, 10, 3), both
+// chi-squares.
+TEST_F(Kovajobs, TwoByTwoBlock)
+{
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "10", "2.7", "3", "15") + "key n\nkey n\n"), 0) << trace;
+    // R, m <- matrix(c(10, 3, 2, 15), 2): fisher.test(m)$p.value
+    // 0.00053672412, fisher.test(m, alternative = "greater")$p.value
+    // 0.00046518094; chisq.test(m, correct = FALSE) 13.031674, p
+    // 0.00030626663; chisq.test(m) 10.458145, p 0.0012210985.
+    EXPECT_NE(result_text().find(lines({"★ 対応のない２×２分割表の検定 (Fisher直接確率とχ2検定)", "",
+                                        "         │  D (-)  D (+)  ", "   ───┼────────",
+                                        "    E (-)│    10      2   ", "    E (+)│     3     15   ", "",
+                                        "   直接確率 P = 0.0004652    (片側検定)",
+                                        "   直接確率 P = 0.0005367    (両側検定)", "",
+                                        "        χ2         =        13.032    P=0.0003",
+                                        "        χ2 (Yates) =        10.458    P=0.0012"})),
+              std::string::npos)
+        << result_text();
+}
+
+// Tables repeated with "y" at the continue question: one zero cell, the
+// test reading, the largest cell for Fisher's test, ad = bc; a text without
+// a number counts 0 and a negative cell is asked again.
+TEST_F(Kovajobs, TwoByTwoEdgeCases)
+{
+    const std::string script = "menu MEN21\n" + table("n", "5", "3", "abc", "4") + "key y\n" +
+                               table("y", "5000", "1", "1", "1") + "key y\n" + table("n", "5001", "1", "1", "1") +
+                               "key y\n" + table("n", "2", "3", "-0.5\nline 4", "6") + "key n\nkey n\n";
+    ASSERT_EQ(run(script), 0) << trace;
+    const std::string text = result_text();
+    // m3 <- matrix(c(5, 0, 3, 4), 2): fisher.test(m3)$p.value 0.080808081,
+    // fisher.test(m3, alternative = "greater")$p.value 0.070707071;
+    // chisq.test(m3, correct = FALSE) 4.2857143, p 0.03843393;
+    // chisq.test(m3) 2.1, p 0.14729914.
+    for (const char* part : {"   直接確率 P = 0.0707071    (片側検定)", "   直接確率 P = 0.0808081    (両側検定)",
+                             "χ2         =         4.286    P=0.0384", "χ2 (Yates) =         2.100    P=0.1473"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    // Fisher's lines for a largest cell of 5000 (test reading) and none for
+    // 5001.
+    const size_t at_5000 = text.find("    T (-)│  5000      1   ");
+    const size_t at_5001 = text.find("    E (-)│  5001      1   ");
+    const size_t even = text.find("    E (-)│     2      3   ");
+    ASSERT_TRUE(at_5000 != std::string::npos && at_5001 != std::string::npos && even != std::string::npos) << text;
+    EXPECT_NE(text.substr(at_5000, at_5001 - at_5000).find("直接確率 P"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(at_5001, even - at_5001).find("直接確率 P"), std::string::npos) << text;
+    // ad = bc: both 0, as the shared routine floors the corrected
+    // difference like R: chisq.test(matrix(c(2, 4, 3, 6), 2)) with and
+    // without correct 0.
+    EXPECT_NE(text.find("χ2         =         0.000    P=1.0000\r\n        χ2 (Yates) =         0.000    P=1.0000"),
+              std::string::npos)
+        << text;
+}
+
+// Two zero cells go back to the menu with nothing written.
+TEST_F(Kovajobs, TwoByTwoTwoZeroCells)
+{
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "0", "3", "0", "4") + "key n\n"), 0) << trace;
+    EXPECT_FALSE(exists("kovatemp.tmp"));
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+}  // namespace
