@@ -60,6 +60,8 @@ float chi_square_p(float chi_square, float df);
 // The tests of the menu.
 [[noreturn]] void two_by_two_test();
 [[noreturn]] void two_by_two_analysis();
+// The estimate block after the chi-square lines, by the reading.
+void two_by_two_estimates(std::vector<std::string>& block);
 [[noreturn]] void mcnemar_test();
 [[noreturn]] void proportion_interval();
 

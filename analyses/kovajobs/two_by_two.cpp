@@ -142,6 +142,7 @@ void two_by_two_analysis()
     block.push_back(std::string(8, ' ') + plain);
     block.push_back(std::string(8, ' ') + corrected);
     block.push_back("");
+    two_by_two_estimates(block);
     block.push_back("");
     write_result_block(block);
     if (ask_continue()) frame::transfer(two_by_two_test);

@@ -154,10 +154,13 @@ std::string table(const char* reading, const char* x1, const char* x2, const cha
 }
 
 // 10, 2, 3, 15: Fisher on the table turned to (2, 15, 10, 3), both
-// chi-squares.
+// chi-squares and the estimates of each reading.
 TEST_F(Kovajobs, TwoByTwoBlock)
 {
-    ASSERT_EQ(run("menu MEN21\n" + table("n", "10", "2.7", "3", "15") + "key n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "10", "2.7", "3", "15") + "key y\n" + table("y", "10", "2", "3", "15") +
+                  "key n\nkey n\n"),
+              0)
+        << trace;
     // R, m <- matrix(c(10, 3, 2, 15), 2): fisher.test(m)$p.value
     // 0.00053672412, fisher.test(m, alternative = "greater")$p.value
     // 0.00046518094; chisq.test(m, correct = FALSE) 13.031674, p
@@ -168,7 +171,32 @@ TEST_F(Kovajobs, TwoByTwoBlock)
                                         "   直接確率 P = 0.0004652    (片側検定)",
                                         "   直接確率 P = 0.0005367    (両側検定)", "",
                                         "        χ2         =        13.032    P=0.0003",
-                                        "        χ2 (Yates) =        10.458    P=0.0012"})),
+                                        "        χ2 (Yates) =        10.458    P=0.0012", "",
+                                        // Woolf: se <- sqrt(1/10 + 1/2 + 1/3 + 1/15);
+                                        // exp(log(25) + c(-1, 1) * 1.96 * se) 3.5214605 177.4831766;
+                                        // rr(a, b, c, d) = (d / (b + d)) / (c / (a + c)), limits
+                                        // rr * exp(c(-1, 1) * 1.96 * sqrt(1/d - 1/(b+d) + 1/c - 1/(a+c))):
+                                        // (10, 2, 3, 15) 3.8235294 1.3960188 10.4721918,
+                                        // (10, 3, 2, 15) 5 1.3875025 18.0179860.
+                                        "          ☆ Case-control studyの場合", "",
+                                        "                    Odds比        =    25.00     [ 95%信頼区間     3.52 ～        177.48 ]",
+                                        "", "          ☆ Cohort studyの場合", "",
+                                        "                    相対危険(D+/-)=     3.82     [ 95%信頼区間     1.40 ～         10.47 ]",
+                                        "                    相対危険(E+/-)=     5.00     [ 95%信頼区間     1.39 ～         18.02 ]",
+                                        "", ""})),
+              std::string::npos)
+        << result_text();
+    // binom.test(x, x + y)$conf.int: 15/17 0.63559084 0.98542068, 10/13
+    // 0.46186846 0.94961893, 15/18 0.58582251 0.96421492, 10/12 0.51586225
+    // 0.97913747; (15/17) / (1 - 10/13) 3.8235294, (1 - 15/17) / (10/13)
+    // 0.15294118.
+    EXPECT_NE(result_text().find(lines({"          ★ Sensitivity & Specificityの検討", "",
+                                        "                    Sensitivity   = 0.8824   [ 95%信頼区間  0.6356 ～ 0.9854 ]",
+                                        "                    Specificity   = 0.7692   [ 95%信頼区間  0.4619 ～ 0.9496 ]", "",
+                                        "                    陽性適中率(PV)= 0.8333   [ 95%信頼区間  0.5858 ～ 0.9642 ]",
+                                        "                    陰性適中率(PV)= 0.8333   [ 95%信頼区間  0.5159 ～ 0.9791 ]", "",
+                                        "                    陽性尢度比(LR)=    3.8235",
+                                        "                    陰性尢度比(LR)=    0.1529", ""})),
               std::string::npos)
         << result_text();
 }
@@ -190,6 +218,13 @@ TEST_F(Kovajobs, TwoByTwoEdgeCases)
     for (const char* part : {"   直接確率 P = 0.0707071    (片側検定)", "   直接確率 P = 0.0808081    (両側検定)",
                              "χ2         =         4.286    P=0.0384", "χ2 (Yates) =         2.100    P=0.1473"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    // A zero cell: 0.5 added to every cell, (5.5 * 4.5) / (3.5 * 0.5)
+    // 14.142857, se <- sqrt(1/5.5 + 1/3.5 + 1/0.5 + 1/4.5), exp(log(or) +
+    // c(-1, 1) * 1.96 * se) 0.56819947 352.02497906; no cohort block.
+    EXPECT_NE(text.find("Odds比        =    14.14     [ 95%信頼区間     0.57 ～        352.02 ]       (近似計算)"),
+              std::string::npos)
+        << text;
+    EXPECT_GT(text.find("Cohort"), text.find("    T (-)│  5000      1   ")) << text;
     // Fisher's lines for a largest cell of 5000 (test reading) and none for
     // 5001.
     const size_t at_5000 = text.find("    T (-)│  5000      1   ");
