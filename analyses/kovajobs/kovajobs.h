@@ -37,6 +37,8 @@ void prepare_menu();
 [[noreturn]] void run_menu_item();
 
 void draw_menu_item();
+// Text at a column and row of the screen in a colour, then colour 7 again.
+void print_at(int column, int row, const std::string& text, int colour);
 void check_results_file();
 void show_results();
 void hide_results();

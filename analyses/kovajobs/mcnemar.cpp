@@ -28,14 +28,6 @@ struct OddsRatioLimits {
 
 kova::Form& form() { return frame::main_form(); }
 
-void print_at(int column, int row, const std::string& text, int colour)
-{
-    form().color(colour, 2);
-    form().locate(column, row);
-    form().print(text);
-    form().color(7, 2);
-}
-
 void draw_entry_table()
 {
     const char* table[][2] = {{"3", "          対  照  群 "}, {"4", "         ( - )  ( + )"},

@@ -120,6 +120,15 @@ void prepare_menu()
     st.header_written = false;
 }
 
+void print_at(int column, int row, const std::string& text, int colour)
+{
+    kova::Form& f = form();
+    f.color(colour, 2);
+    f.locate(column, row);
+    f.print(text);
+    f.color(7, 2);
+}
+
 void draw_menu_item()
 {
     std::string text(kItemWidth, ' ');

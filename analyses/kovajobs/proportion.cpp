@@ -27,7 +27,7 @@ struct Interval {
 
 kova::Form& form() { return frame::main_form(); }
 
-void print_at(int column, int row, const std::string& text)
+void put_text(int column, int row, const std::string& text)
 {
     form().locate(column, row);
     form().print(text);
@@ -89,23 +89,23 @@ void proportion_interval()
     for (;;) {
         frame::clear_screen();
         form().color(5, 2);
-        print_at(0, 0, kTitle);
+        put_text(0, 0, kTitle);
         form().color(7, 2);
-        print_at(12, 3, "　　Ａ    ");
-        print_at(12, 4, "―――――　　　　（Ａは分子、Ａ＋Ｂは分母）");
-        print_at(12, 5, "　Ａ＋Ｂ  ");
+        put_text(12, 3, "　　Ａ    ");
+        put_text(12, 4, "―――――　　　　（Ａは分子、Ａ＋Ｂは分母）");
+        put_text(12, 5, "　Ａ＋Ｂ  ");
         form().color(4, 2);
         x = read_whole(8, "割合算出のための分子の値は    ");
         n = read_whole(9, "割合算出のための分母の値は    ");
         if (!(n < 0 || n < x)) break;
     }
-    print_at(0, 8, std::string(78, ' '));
-    print_at(0, 9, std::string(78, ' '));
+    put_text(0, 8, std::string(78, ' '));
+    put_text(0, 9, std::string(78, ' '));
     const std::string numerator = kova::format_using("割合算出のための分子の値   ############", x);
     const std::string denominator = kova::format_using("割合算出のための分母の値   ############", n);
-    print_at(14, 8, numerator);
+    put_text(14, 8, numerator);
     const double p = kova::checked_div(x, n), q = 1 - p, se = kova::checked_sqrt(p * q / n);
-    print_at(14, 9, denominator);
+    put_text(14, 9, denominator);
     form().color(3, 2);
 
     std::vector<std::string> block = {kTitle, "", "       " + numerator, "       " + denominator, ""};
@@ -114,8 +114,8 @@ void proportion_interval()
     const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
     const std::string estimate = kova::format_using(std::string("母集団割合　　＝ ") + value_mask, p * scale);
     const std::string error = kova::format_using(std::string("　標本偏差　　＝ ") + value_mask, se * scale);
-    print_at(20, 15, estimate);
-    print_at(20, 16, error);
+    put_text(20, 15, estimate);
+    put_text(20, 16, error);
     block.push_back("           " + estimate);
     block.push_back("　           " + error.substr(std::string("　").size()));
     form().color(7, 2);
@@ -131,7 +131,7 @@ void proportion_interval()
         const Interval r = proportion_limits(x, n, level.a);
         const std::string text =
             kova::format_using(std::string(level.label) + limits_mask, {r.lower * scale, r.upper * scale});
-        print_at(20, level.row, "  " + text);
+        put_text(20, level.row, "  " + text);
         block.push_back("         " + text);
     }
     block.push_back("");

@@ -23,14 +23,6 @@ constexpr float kFisherLargestCell = 5000;
 
 kova::Form& form() { return frame::main_form(); }
 
-void print_at(int column, int row, const std::string& text, int colour)
-{
-    form().color(colour, 2);
-    form().locate(column, row);
-    form().print(text);
-    form().color(7, 2);
-}
-
 void draw_table_frame()
 {
     const bool test_reading = st.sensitivity_mode == 1;
