@@ -79,3 +79,26 @@ TEST_F(Kovajobs, HelpAndTheCloseBox)
 }
 
 }  // namespace
+
+namespace {
+
+using kovajobs_test::Kovajobs;
+
+// "P" shows a result text of 32000 bytes in the result box and passes over
+// one of 32001 bytes (the text is left here by the calculator's stand-in).
+TEST_F(Kovajobs, ResultBoxUpTo32000Bytes)
+{
+    const std::string to_calculator_then_p = "key UP\nkey UP\nkey UP\nkey ENTER\nkey p\nkey n\n";
+    act("kovacalc", 1, {{"kovatemp.tmp", std::string(31998, 'a') + "\r\n"}});
+    ASSERT_EQ(run(to_calculator_then_p), 0) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").size(), 32000u);
+    EXPECT_TRUE(has("edit EDIT1 shown")) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+
+    act("kovacalc", 2, {{"kovatemp.tmp", std::string(31999, 'a') + "\r\n"}});
+    ASSERT_EQ(run(to_calculator_then_p), 0) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").size(), 32001u);
+    EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
+}
+
+}  // namespace
