@@ -16,26 +16,16 @@ using frame_test::sjis_line;
 using frame_test::task_header;
 using frame_test::task_values;
 
-class Kovamltc : public ::testing::Test, public kova_test::Installation {
+class Kovamltc : public frame_test::AnalysisProgram {
 protected:
-    Kovamltc()
-        : Installation(std::string("kovamltc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
-    {
-        program("kovamltc");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-        stand_in({"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovaspec"});
-    }
+    Kovamltc() : AnalysisProgram("kovamltc", {"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovaspec"}) {}
 
     // The data transform program's n-th start hands over a data set whose
     // values are given sample by sample (rows).
     void hand_over(int start, const std::vector<std::string>& names, const std::vector<std::vector<double>>& rows,
                    const std::string& path = "/d/study")
     {
-        act("kovadatc", start,
-            {{"kovatemp.tmp", task_header(names, static_cast<int>(rows.size()), path)},
-             {"kovatemp.dat", task_values(by_columns(rows))}},
-            {"kovatemp.tmp"});
+        AnalysisProgram::hand_over(start, names, static_cast<int>(rows.size()), path, by_columns(rows));
     }
 
     static std::vector<double> by_columns(const std::vector<std::vector<double>>& rows)
@@ -44,11 +34,6 @@ protected:
         for (size_t j = 0; j < rows.front().size(); ++j)
             for (const auto& r : rows) v.push_back(r[j]);
         return v;
-    }
-
-    int run(const std::string& script, const std::string& clock = "2026-02-03 09:05:07")
-    {
-        return Installation::run("kovamltc", script, clock);
     }
 };
 

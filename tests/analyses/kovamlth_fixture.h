@@ -18,27 +18,9 @@ using frame_test::sjis_lines;
 using frame_test::task_header;
 using frame_test::task_values;
 
-class Kovamlth : public ::testing::Test, public kova_test::Installation {
+class Kovamlth : public frame_test::AnalysisProgram {
 protected:
-    Kovamlth() : Installation(std::string("kovamlth_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
-    {
-        program("kovamlth");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-        stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
-    }
-
-    // The n-th start of the data transform program hands over a data set of
-    // these variables, its values variable by variable.
-    void hand_over(int start, const std::vector<std::string>& names, int samples, const std::string& path,
-                   const std::vector<double>& values)
-    {
-        act("kovadatc", start,
-            {{"kovatemp.tmp", task_header(names, samples, path)}, {"kovatemp.dat", task_values(values)}},
-            {"kovatemp.tmp"});
-    }
-
-    int run(const std::string& script) { return Installation::run("kovamlth", script, "2026-02-03 09:05:07"); }
+    Kovamlth() : AnalysisProgram("kovamlth", {"kova", "kovaprin", "kovadatc", "kovadore"}) {}
 };
 
 // Variable by variable: the columns given as rows of samples.

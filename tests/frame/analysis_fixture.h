@@ -5,6 +5,7 @@
 
 #include "frame_fixture.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,45 @@ std::string task_header(const std::vector<std::string>& names, int samples, cons
 std::string doc_header(const std::vector<std::string>& names, int samples);
 // kovatemp.dat: the values variable by variable, one a line.
 std::string task_values(const std::vector<double>& values);
+
+// An analysis program of the package in an installation of its own, named
+// after the program and the test: the wait pictures, the six routine
+// libraries, and stand-ins for the programs it starts.
+class AnalysisProgram : public ::testing::Test, public kova_test::Installation {
+protected:
+    AnalysisProgram(const std::string& name, std::initializer_list<std::string> stand_ins)
+        : Installation(name + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name()), name_(name)
+    {
+        program(name);
+        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
+              "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
+        stand_in(stand_ins);
+    }
+
+    // The data transform program's n-th start hands over a data set, its
+    // values variable by variable.
+    void hand_over(int start, const std::vector<std::string>& names, int samples, const std::string& path,
+                   const std::vector<double>& values)
+    {
+        act("kovadatc", start,
+            {{"kovatemp.tmp", task_header(names, samples, path)}, {"kovatemp.dat", task_values(values)}},
+            {"kovatemp.tmp"});
+    }
+
+    // The matrix entry program's n-th start keeps a matrix, column by column.
+    void type_matrix(int start, const std::vector<double>& values)
+    {
+        act("kovarulo", start, {{"kovatemp.dat", task_values(values)}}, {"kovatemp.dat"});
+    }
+
+    int run(const std::string& script, const std::string& clock = "2026-02-03 09:05:07")
+    {
+        return Installation::run(name_, script, clock);
+    }
+
+private:
+    std::string name_;
+};
 
 class Analysis : public Frame {
 protected:
