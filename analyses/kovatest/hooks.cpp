@@ -2,6 +2,7 @@
 // and the acquisition of one or two data files.
 #include "kovatest.h"
 
+#include "file_names.h"
 #include "files.h"
 #include "frame.h"
 #include "programs.h"
@@ -39,13 +40,6 @@ void set_radio_pair(const char* first, const char* second, int value)
 {
     frame::main_form().control(first).set_value(value == 1);
     frame::main_form().control(second).set_value(value == 2);
-}
-
-// The file name of a path: the part after its last "/" or "\".
-std::string file_name(const std::string& path)
-{
-    const size_t p = path.find_last_of("/\\");
-    return p == std::string::npos ? path : path.substr(p + 1);
 }
 
 // The data set just handed over, taken whole; the frame's copy is released.
@@ -158,7 +152,7 @@ void load_two_data_sets()
     f.print_line("  第１データファイル名：    " + st.first_path);
     st.covariate_reply = "n";
     st.set1 = take_data_set();
-    const std::string name1 = file_name(st.first_path);
+    const std::string name1 = kova::data::name_without_folders(st.first_path);
 
     std::string caption;
     kova::start_program("kovadore.exe", st.first_path, kova::kNormal, true);
@@ -176,7 +170,7 @@ void load_two_data_sets()
     frame::run_data_transform();
     st.second_path = frame::state.data.path;
     st.set2 = take_data_set();
-    const std::string name2 = file_name(st.second_path);
+    const std::string name2 = kova::data::name_without_folders(st.second_path);
 
     f.cls(0);
     frame::clear_screen();
