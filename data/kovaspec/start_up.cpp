@@ -103,13 +103,6 @@ bool choose_list_file()
     }
 }
 
-// The data name: the data path after its last folder separator.
-std::string name_of(const std::string& path)
-{
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The values of the task files, both files deleted whatever the result.
 bool read_task_values()
 {
@@ -186,7 +179,7 @@ void prepare_listing()
         state.data_path = kova::data::base_name(d.path);
     }
     make_column_formats();
-    state.data_name = name_of(state.data_path);
+    state.data_name = std::string(kova::data::file_name(state.data_path));
     f.set_pointer(kova::Pointer::Normal);
     f.set_caption(state.window_title + ":  " + state.data_name);
     f.set_text_font("ＭＳ ゴシック", 12);
