@@ -42,7 +42,7 @@ void run_entry_program()
 
 }  // namespace
 
-kova::Mat<float> enter_matrix(int16_t columns, int16_t rows, const char* mode)
+kova::Mat<float> enter_matrix(int16_t columns, int16_t rows, const char* mode, frame::Step on_short)
 {
     kova::Mat<float> typed(rows, columns);
     write_entry_task(columns, rows, mode);
@@ -51,7 +51,7 @@ kova::Mat<float> enter_matrix(int16_t columns, int16_t rows, const char* mode)
     int16_t end = 0;
     kovasexi::finp(columns, rows, typed.base(), end, kEntryFile);
     kova::delete_file(kEntryFile);
-    if (end == 1) frame::ask_restart();
+    if (end == 1) frame::transfer(on_short);
     return typed;
 }
 

@@ -53,7 +53,7 @@ bool ask_continue()
 
 namespace kovajobs {
 
-void ask_repeat()
+bool wait_for_yes_no()
 {
     st.continue_code = st.end_code = 0;
     bool reply = false;
@@ -69,8 +69,13 @@ void ask_repeat()
     f.set_menu_enabled("MENU3", false);
     f.set_menu_enabled("MENU4", false);
     st.continue_code = st.end_code = 0;
-    if (!reply) show_menu_screen();
-    frame::transfer(proportion_interval);
+    return reply;
+}
+
+void ask_repeat()
+{
+    if (!wait_for_yes_no()) show_menu_screen();
+    frame::transfer(st.current_item == 9 ? smr_screen : proportion_interval);
 }
 
 }  // namespace kovajobs

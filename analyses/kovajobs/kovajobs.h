@@ -47,9 +47,12 @@ void open_help();
 // The continue question of a test, with help and the result box: true for
 // "y" (the test's screen again), false for "n" (back to the menu).
 bool ask_continue();
-// The short continue question of the estimates: "y" repeats the estimate,
-// "n" goes back to the menu.
+// The short continue question of the estimates: "y" repeats the estimate
+// (item 9: the rate test chosen before), "n" goes back to the menu.
 [[noreturn]] void ask_repeat();
+// "Y" or 続行 (true), "N" or 終了 (false), with MENU3 and MENU4 enabled by
+// the caller and disabled again here; nothing else ends the wait.
+bool wait_for_yes_no();
 
 // Result text: the block after the run's header (written once) and an empty
 // line; the masks of a value by its magnitude; the upper-tail chi-square
@@ -66,5 +69,11 @@ float chi_square_p(float chi_square, float df);
 void two_by_two_estimates(std::vector<std::string>& block);
 [[noreturn]] void mcnemar_test();
 [[noreturn]] void proportion_interval();
+[[noreturn]] void mxn_chi_square_test();
+// The M x N test's continue question, also after a 2 x 2 table it handed
+// to the two-by-two analysis.
+[[noreturn]] void mxn_continuation();
+[[noreturn]] void mantel_haenszel_test();
+[[noreturn]] void smr_screen();
 
 }  // namespace kovajobs

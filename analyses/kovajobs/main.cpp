@@ -8,6 +8,8 @@ namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovajobs.exe",
+    .restart_icon = kova::Icon::Question,
+    .system_error_icon = kova::Icon::Stop,
     .close_warning = "ここで終了すると、コンピュータが不正動作する可能性があります",
     .close_warning_icon = kova::Icon::Exclamation,
 };

@@ -94,9 +94,6 @@ void move_item(int step)
     show_menu_screen();
 }
 
-// The items whose screens the program does not offer yet go back to the menu.
-[[noreturn]] void not_offered() { show_menu_screen(); }
-
 }  // namespace
 
 void prepare_menu()
@@ -221,12 +218,14 @@ void run_menu_item()
     switch (st.current_item) {
     case 1: two_by_two_test();
     case 2: mcnemar_test();
+    case 3: mxn_chi_square_test();
+    case 4: mantel_haenszel_test();
     case 5: hand_over(9, "kovacate.exe");
     case 6: hand_over(10, "kovacase.exe");
     case 7: open_calculator();
     case 8: proportion_interval();
-    case 10: frame::end_program();
-    default: not_offered();
+    case 9: smr_screen();
+    default: frame::end_program();
     }
 }
 

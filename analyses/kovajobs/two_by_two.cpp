@@ -137,6 +137,7 @@ void two_by_two_analysis()
     two_by_two_estimates(block);
     block.push_back("");
     write_result_block(block);
+    if (st.current_item == 3) mxn_continuation();
     if (ask_continue()) frame::transfer(two_by_two_test);
     show_menu_screen();
 }

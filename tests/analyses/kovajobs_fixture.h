@@ -1,7 +1,9 @@
 // kovajobs in a test installation folder: the stand-ins of the programs it
-// starts or hands over to, a PDF viewer outside, the script at the menu.
+// starts or hands over to (the matrix entry program keeps a typed table), a
+// PDF viewer outside, the script at the menu.
 #pragma once
 
+#include "analysis_fixture.h"
 #include "installation.h"
 #include "text.h"
 
@@ -13,18 +15,12 @@
 
 namespace kovajobs_test {
 
-class Kovajobs : public ::testing::Test, public kova_test::Installation {
+class Kovajobs : public frame_test::AnalysisProgram {
 protected:
-    Kovajobs() : Installation(std::string("kovajobs_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
+    Kovajobs() : AnalysisProgram("kovajobs", {"kova", "kovaprin", "kovacalc", "kovacate", "kovacase", "kovarulo"})
     {
-        program("kovajobs");
-        link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
-              "kovaakim.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-        stand_in({"kova", "kovaprin", "kovacalc", "kovacate", "kovacase"});
         env = "KOVA_PDF_VIEWER='" + outside("pdf-viewer") + "'";
     }
-
-    int run(const std::string& script) { return Installation::run("kovajobs", script); }
 
     // A menu row as the transcript shows it at some point, with its colour:
     // 7 white, 2 red, 4 green in the text colour table.

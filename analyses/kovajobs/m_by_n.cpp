@@ -1,0 +1,145 @@
+// Item 3: the chi-square test of independence of a table of counts typed
+// in the matrix entry program, at most 10 columns; a 2 x 2 table goes to
+// the two-by-two analysis instead.
+#include "kovajobs.h"
+
+#include "arrays.h"
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "mask.h"
+#include "matrix_entry.h"
+#include "number_text.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kovajobs {
+
+namespace {
+
+constexpr const char* kTitle = "● Ｍ×Ｎのχ2検定";
+constexpr int kGridRows = 14;  // more rows are listed without the grid
+constexpr int kCellWidth = 56, kRowHeight = 18, kGridLeft = 25, kGridTop = 36;
+
+kova::Form& form() { return frame::main_form(); }
+
+// A count typed at the prompt, its whole part; false for an empty line.
+bool read_count(const char* prompt, float& count)
+{
+    const std::string typed = form().line_input(prompt);
+    if (typed.empty()) return false;
+    count = static_cast<float>(std::floor(kova::val(typed)));
+    return true;
+}
+
+std::string table_row(const kova::Mat<float>& t, int row, const char* indent, const char* mask)
+{
+    std::string line = indent;
+    for (int j = 1; j <= t.cols(); ++j) line += kova::format_using(mask, t(row, j));
+    return line;
+}
+
+// The typed table as entered, on a grid when it has at most 14 rows.
+void show_table(const kova::Mat<float>& t)
+{
+    kova::Form& f = form();
+    frame::clear_screen();
+    print_at(0, 0, kTitle, 5);
+    int colour = 7;
+    if (t.rows() <= kGridRows) {
+        const int right = kGridLeft + kCellWidth * t.cols(), bottom = kGridTop + kRowHeight * t.rows();
+        f.fill_box(kGridLeft, kGridTop, right, bottom, 13);
+        for (int i = 0; i <= t.rows(); ++i) f.line(kGridLeft, kGridTop + kRowHeight * i, right, kGridTop + kRowHeight * i, 9);
+        for (int j = 0; j <= t.cols(); ++j) f.line(kGridLeft + kCellWidth * j, kGridTop, kGridLeft + kCellWidth * j, bottom, 9);
+        colour = 0;
+    }
+    f.color(colour, 2);
+    f.locate(0, 2);
+    for (int i = 1; i <= t.rows(); ++i) f.print_line(table_row(t, i, "   ", "#######"));
+    f.print_line();
+    f.color(7, 2);
+}
+
+// The chi-square of the table, or false for a table that has none: a row
+// or column of zeros, a total of 0, or a negative cell (a cell left at the
+// entry's fill value -999 among them).
+bool table_chi_square(const kova::Mat<float>& t, double& chi)
+{
+    chi = 0;
+    for (int j = 1; j <= t.cols(); ++j)
+        for (int i = 1; i <= t.rows(); ++i)
+            if (t(i, j) < 0) return false;
+    std::vector<float> row_sums(static_cast<size_t>(t.rows()) + 1), column_sums(static_cast<size_t>(t.cols()) + 1);
+    int16_t error = 0;
+    kova_dll::caau(static_cast<int16_t>(t.rows()), static_cast<int16_t>(t.cols()), t.base(), row_sums.data(),
+                   column_sums.data(), chi, error);
+    return error == 0;
+}
+
+[[noreturn]] void report(const kova::Mat<float>& t)
+{
+    kova::Form& f = form();
+    double chi = 0;
+    const bool computed = table_chi_square(t, chi);
+    std::vector<std::string> block = {kTitle, ""};
+    for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", "#########"));
+    block.push_back("");
+    if (!computed) {
+        const std::string refusal = std::string(15, ' ') + "計算ができません！！";
+        f.print_line(refusal);
+        block.push_back(refusal);
+        block.push_back("");
+    } else {
+        const float df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
+        const std::string p_text = frame::p_value_text(chi_square_p(static_cast<float>(chi), df));
+        const std::string lines[] = {"      χ2値    =" + kova::format_using(choose_value_mask(chi), chi),
+                                     kova::format_using("      自由度    =      ########", df), "      危険率"};
+        f.print_line(lines[0]);
+        f.print_line(lines[1]);
+        f.print_line(lines[2] + std::string(12, ' ') + p_text);
+        block.insert(block.end(), {lines[0], lines[1], lines[2] + std::string(11, ' ') + p_text, "", ""});
+    }
+    write_result_block(block);
+    f.print_line();
+    f.print_line();
+    mxn_continuation();
+}
+
+}  // namespace
+
+void mxn_chi_square_test()
+{
+    kova::Form& f = form();
+    float rows = 0, columns = 0;
+    for (;;) {
+        frame::clear_screen();
+        print_at(0, 0, kTitle, 5);
+        f.locate(0, 3);
+        f.print_line(std::string(10, ' ') + "<< 横の数は１０以下にして下さい >>");
+        f.print_line();
+        if (!read_count("    縦の数   ", rows) || !read_count("    横の数   ", columns)) show_menu_screen();
+        if (columns >= 2 && columns <= 10 && rows >= 2) break;
+    }
+    kova::Mat<float> t = analyses::enter_matrix(kova::to_int16(columns), kova::to_int16(rows), " ", frame::on_system_error);
+    show_table(t);
+    for (int j = 1; j <= t.cols(); ++j)
+        for (int i = 1; i <= t.rows(); ++i) t(i, j) = std::floor(t(i, j));
+    if (t.rows() == 2 && t.cols() == 2) {
+        st.cells[1] = t(1, 1);
+        st.cells[2] = t(1, 2);
+        st.cells[3] = t(2, 1);
+        st.cells[4] = t(2, 2);
+        two_by_two_analysis();
+    }
+    report(t);
+}
+
+void mxn_continuation()
+{
+    if (ask_continue()) frame::transfer(mxn_chi_square_test);
+    show_menu_screen();
+}
+
+}  // namespace kovajobs
