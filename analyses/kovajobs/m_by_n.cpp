@@ -51,8 +51,14 @@ void show_table(const kova::Mat<float>& t)
     if (t.rows() <= kGridRows) {
         const int right = kGridLeft + kCellWidth * t.cols(), bottom = kGridTop + kRowHeight * t.rows();
         f.fill_box(kGridLeft, kGridTop, right, bottom, 13);
-        for (int i = 0; i <= t.rows(); ++i) f.line(kGridLeft, kGridTop + kRowHeight * i, right, kGridTop + kRowHeight * i, 9);
-        for (int j = 0; j <= t.cols(); ++j) f.line(kGridLeft + kCellWidth * j, kGridTop, kGridLeft + kCellWidth * j, bottom, 9);
+        for (int i = 0; i <= t.rows(); ++i) {
+            const int y = kGridTop + kRowHeight * i;
+            f.line(kGridLeft, y, right, y, 9);
+        }
+        for (int j = 0; j <= t.cols(); ++j) {
+            const int x = kGridLeft + kCellWidth * j;
+            f.line(x, kGridTop, x, bottom, 9);
+        }
         colour = 0;
     }
     f.color(colour, 2);
@@ -122,7 +128,8 @@ void mxn_chi_square_test()
         if (!read_count("    縦の数   ", rows) || !read_count("    横の数   ", columns)) show_menu_screen();
         if (columns >= 2 && columns <= 10 && rows >= 2) break;
     }
-    kova::Mat<float> t = analyses::enter_matrix(kova::to_int16(columns), kova::to_int16(rows), " ", frame::on_system_error);
+    kova::Mat<float> t =
+        analyses::enter_matrix(kova::to_int16(columns), kova::to_int16(rows), " ", frame::on_system_error);
     show_table(t);
     for (int j = 1; j <= t.cols(); ++j)
         for (int i = 1; i <= t.rows(); ++i) t(i, j) = std::floor(t(i, j));
