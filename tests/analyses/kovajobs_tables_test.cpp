@@ -29,6 +29,29 @@ TEST_F(Kovajobs, MxNThreeByFour)
     EXPECT_TRUE(has("      危険率            P=0.0288")) << trace;  // 12 blanks on the screen
 }
 
+// The table typed in the real matrix entry program, kept with Esc.
+TEST_F(Kovajobs, MxNTypedInTheMatrixEntryProgram)
+{
+    program("kovarulo");
+    link({"kovaview.kmp"});
+    const std::string script =
+        "kovajobs: menu MEN23\nkovajobs: line 2\nkovajobs: line 3\n"
+        "kovarulo: type 1\nkovarulo: key ENTER\nkovarulo: key DOWN\nkovarulo: type 2\nkovarulo: key ENTER\n"
+        "kovarulo: key RIGHT\nkovarulo: type 9\nkovarulo: key ENTER\nkovarulo: key UP\nkovarulo: type 7\n"
+        "kovarulo: key ENTER\nkovarulo: key RIGHT\nkovarulo: type 4\nkovarulo: key ENTER\nkovarulo: key DOWN\n"
+        "kovarulo: type 6\nkovarulo: key ENTER\nkovarulo: key ESC\nkovajobs: key n\nkovajobs: key n\n";
+    ASSERT_EQ(run(script), 0) << stderr_text() << trace;
+    EXPECT_FALSE(exists("kovatemp.dat"));
+    // R: chisq.test(matrix(c(1, 2, 7, 9, 4, 6), 2), correct = FALSE)
+    // 0.12497958, df 2, p 0.93942266.
+    EXPECT_NE(result_text().find(lines({"        1        7        4", "        2        9        6", "",
+                                        "      χ2値    =         0.125", "      自由度    =             2",
+                                        "      危険率           P=0.9394"})),
+              std::string::npos)
+        << result_text();
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
 // Counts out of range ask again; a zero column and a cell left at -999
 // cannot be computed; a 2 x 2 table gets the two-by-two block, and "y"
 // after it comes back to this test (a fourth table); more than 14 rows
