@@ -7,6 +7,7 @@
 #include "runtime_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -56,9 +57,28 @@ class NumberReader {
 public:
     enum class Got { Number, End, NotANumber };
 
-    explicit NumberReader(int fd) : fd_(fd), buf_(1 << 20) {}
+    explicit NumberReader(int fd) : fd_(fd), buf_((1 << 20) + kRoom, '\0') {}
     NumberReader(const NumberReader&) = delete;
     NumberReader& operator=(const NumberReader&) = delete;
+
+    // Reads up to n numbers into out; gives how many it read (fewer at the
+    // end of the file or where a text that is not a number stands).
+    size_t read(float* out, size_t n)
+    {
+        size_t i = 0;
+        while (i < n) {
+            const char* p = buf_.data() + pos_;
+            while (is_space(*p)) ++p;
+            pos_ = static_cast<size_t>(p - buf_.data());
+            if (short_number(p, out[i])) {
+                ++i;
+                continue;
+            }
+            if (next(out[i]) != Got::Number) break;
+            ++i;
+        }
+        return i;
+    }
 
     // The next number; End at the end of the file (or a read error);
     // NotANumber where a text that is not a number stands, or a number too
@@ -66,63 +86,111 @@ public:
     Got next(float& v)
     {
         for (;;) {
-            while (pos_ < end_ && is_space(buf_[pos_])) ++pos_;
+            // The byte after the last one read is always 0, which ends
+            // every run of blanks or digits without a test of the length.
+            const char* const b = buf_.data();
+            const char* p = b + pos_;
+            while (is_space(*p)) ++p;
+            pos_ = static_cast<size_t>(p - b);
             if (pos_ == end_) {
                 if (done_) return Got::End;
                 refill();
                 continue;
             }
+            if (short_number(p, v)) return Got::Number;
             Number number;
-            const size_t stop = scan(number);
+            const char* const stop = scan(p, b + end_, number);
             // A number must stand whole in the buffer: one that reaches its
             // end may go on in the next block.
-            if (stop >= end_ && !done_) {
+            if (stop >= b + end_ && !done_) {
                 refill();
                 continue;
             }
-            if (!number.digits) return Got::NotANumber;
-            const size_t from = pos_ + (buf_[pos_] == '+' ? 1 : 0);
-            pos_ = std::min(stop, end_);
+            if (number.digits == 0) return Got::NotANumber;
+            pos_ = static_cast<size_t>(std::min(stop, b + end_) - b);
             if (number.fits_single()) {
                 v = number.value();
                 return Got::Number;
             }
-            return convert(buf_.data() + from, buf_.data() + pos_, v) ? Got::Number : Got::NotANumber;
+            return convert(p + (*p == '+' ? 1 : 0), b + pos_, v) ? Got::Number : Got::NotANumber;
         }
     }
 
 private:
-    static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+    // Bytes after the last one read: the 0 that ends runs, and room for
+    // reading eight bytes at once from any place up to it.
+    static constexpr size_t kRoom = 17;
 
-    // A number as its digits w (at most 19 of them, leading zeros left
-    // out) times 10^exp10.
+    // Eight bytes at p, the first in the lowest byte.
+    static uint64_t eight_bytes(const char* p)
+    {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    // The value of the n (0 to 7) digits in the low bytes of x, which holds
+    // each byte less '0'.
+    static uint64_t digits_value(uint64_t x, int n)
+    {
+        if (n == 0) return 0;
+        x <<= 64 - 8 * n;  // the digits to the top, zeros before them
+        x = x * 10 + (x >> 8);
+        constexpr uint64_t mask = 0x000000FF000000FF, mul1 = 100 + (1000000ULL << 32), mul2 = 1 + (10000ULL << 32);
+        return (((x & mask) * mul1) + (((x >> 16) & mask) * mul2)) >> 32;
+    }
+    // How many digits begin x (a byte less '0' each); 8 when all do.
+    static int leading_digits(uint64_t x)
+    {
+        const uint64_t other = (x | (x + 0x7676767676767676)) & 0x8080808080808080;
+        return other ? std::countr_zero(other) >> 3 : 8;
+    }
+    // The common number of a values file, an optional minus and at most
+    // seven digits before and after an optional point, read eight bytes at
+    // a time without a test per byte; false for any other text, which the
+    // general reader takes.
+    [[gnu::always_inline]] bool short_number(const char* p, float& v)
+    {
+        static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+        constexpr uint64_t kZeros = 0x3030303030303030;
+        const bool negative = *p == '-';
+        const char* t = p + negative;
+        const uint64_t whole = eight_bytes(t) - kZeros;
+        const int before = leading_digits(whole);
+        if (before == 8) return false;
+        uint64_t w = digits_value(whole, before);
+        t += before;
+        int after = 0;
+        if (*t == '.') {
+            const uint64_t part = eight_bytes(t + 1) - kZeros;
+            after = leading_digits(part);
+            if (after == 8) return false;
+            w = w * kTens[after] + digits_value(part, after);
+            t += 1 + after;
+        }
+        const char* const end = buf_.data() + end_;
+        if (before + after == 0 || t >= end || (*t | 0x20) == 'e' || w >= (1u << 24)) return false;
+        const float f = static_cast<float>(w) / kPowers[after];
+        v = negative ? -f : f;
+        pos_ = static_cast<size_t>(t - buf_.data());
+        return true;
+    }
+
+    static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static unsigned digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+    // A number as its digits w times 10^exp10; w is exact while there are
+    // at most 19 digits.
     struct Number {
-        bool digits = false, negative = false, exact = true;
+        bool negative = false;
+        long digits = 0;
         uint64_t w = 0;
-        int count = 0;
         long exp10 = 0;
 
-        // One more digit; after the point the exponent goes down with it.
-        void add(char c, bool after_point)
-        {
-            digits = true;
-            if (w == 0 && c == '0') {
-                exp10 -= after_point;
-                return;
-            }
-            if (count == 19) {
-                exact = false;
-                return;
-            }
-            w = w * 10 + static_cast<unsigned>(c - '0');
-            ++count;
-            exp10 -= after_point;
-        }
         // When w < 2^24 and |exp10| <= 10, w and 10^|exp10| are singles
         // exactly, and one multiplication or division rounds their exact
         // product or quotient as strtof rounds the text.
-        bool fits_single() const { return exact && w < (1u << 24) && exp10 >= -10 && exp10 <= 10; }
+        bool fits_single() const { return digits <= 19 && w < (1u << 24) && exp10 >= -10 && exp10 <= 10; }
         float value() const
         {
             static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
@@ -132,27 +200,33 @@ private:
         }
     };
 
-    // Reads the number at pos_ into `number` and gives where it ends; that
-    // is end_ when the buffer ended before the number did.
-    size_t scan(Number& number) const
+    // Reads the number at p into `number` and gives where it ends; that is
+    // `end` when the buffer ended before the number did.
+    static const char* scan(const char* p, const char* end, Number& number)
     {
-        const char* b = buf_.data();
-        size_t p = pos_;
-        if (b[p] == '+' || b[p] == '-') number.negative = b[p++] == '-';
-        for (; p < end_ && is_digit(b[p]); ++p) number.add(b[p], false);
-        if (p < end_ && b[p] == '.')
-            for (++p; p < end_ && is_digit(b[p]); ++p) number.add(b[p], true);
-        if (p >= end_ || !number.digits) return p;
+        if (*p == '+' || *p == '-') number.negative = *p++ == '-';
+        const char* const first = p;
+        uint64_t w = 0;
+        for (unsigned d; (d = digit(*p)) <= 9; ++p) w = w * 10 + d;
+        number.digits = p - first;
+        if (*p == '.') {
+            const char* const point = ++p;
+            for (unsigned d; (d = digit(*p)) <= 9; ++p) w = w * 10 + d;
+            number.exp10 = -(p - point);
+            number.digits += p - point;
+        }
+        number.w = w;
+        if (p >= end || number.digits == 0) return p;
         // An exponent counts only with at least one digit.
-        if (b[p] == 'e' || b[p] == 'E') {
-            size_t q = p + 1;
+        if (*p == 'e' || *p == 'E') {
+            const char* q = p + 1;
             bool minus = false;
-            if (q < end_ && (b[q] == '+' || b[q] == '-')) minus = b[q++] == '-';
-            if (q >= end_) return end_;
-            if (is_digit(b[q])) {
+            if (q < end && (*q == '+' || *q == '-')) minus = *q++ == '-';
+            if (q >= end) return end;
+            if (digit(*q) <= 9) {
                 long e = 0;
-                for (; q < end_ && is_digit(b[q]); ++q)
-                    if (e < 100000) e = e * 10 + (b[q] - '0');
+                for (unsigned d; (d = digit(*q)) <= 9; ++q)
+                    if (e < 100000) e = e * 10 + d;
                 number.exp10 += minus ? -e : e;
                 p = q;
             }
@@ -183,12 +257,13 @@ private:
             end_ -= pos_;
             pos_ = 0;
         }
-        if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+        if (end_ + kRoom == buf_.size()) buf_.resize(2 * buf_.size() - kRoom);
         ssize_t got;
-        do got = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+        do got = ::read(fd_, buf_.data() + end_, buf_.size() - kRoom - end_);
         while (got < 0 && errno == EINTR);
         if (got <= 0) {
             done_ = true;
+            buf_[end_] = '\0';
             return;
         }
         const void* eof = std::memchr(buf_.data() + end_, 0x1A, static_cast<size_t>(got));
@@ -197,6 +272,7 @@ private:
             done_ = true;
         }
         end_ += static_cast<size_t>(got);
+        buf_[end_] = '\0';
     }
 
     int fd_;
@@ -242,16 +318,10 @@ int32_t finp(int16_t c, int16_t r, float* x, int16_t* err, const char* file)
         CLocaleScope c_locale;
         NumberReader in(fd);
         const int32_t stride = static_cast<int32_t>(r) + 1;
+        const size_t rows = r > 0 ? static_cast<size_t>(r) : 0;
         for (int32_t col = 1; col <= c && *err == 0; ++col) {
             float* column = x + stride * (col - 1);
-            for (int32_t row = 1; row <= r; ++row) {
-                float v;
-                if (in.next(v) != NumberReader::Got::Number) {
-                    *err = 1;
-                    break;
-                }
-                column[row] = v;
-            }
+            if (in.read(column + 1, rows) != rows) *err = 1;
         }
     }
     ::close(fd);

@@ -307,8 +307,20 @@ TEST_F(ValueFile, LargeFilesReadAndWriteAsFormattedInputAndOutputDo)
     for (int i = 0; i < 299999; ++i) {
         char buf[80];
         const float v = std::ldexp(static_cast<float>(gen() % 2000001) - 1000000.0f, static_cast<int>(gen() % 40) - 20);
-        switch (gen() % 4) {
+        switch (gen() % 6) {
         case 0: std::snprintf(buf, sizeof buf, "%g", v); break;
+        // Short decimals as data sets hold them, with up to nine digits on
+        // either side of the point, leading zeros and a point at an end.
+        case 4: {
+            const int before = static_cast<int>(gen() % 10), after = static_cast<int>(gen() % 10);
+            std::string digits;
+            for (int d = 0; d < before + after; ++d) digits += static_cast<char>('0' + gen() % 10);
+            std::snprintf(buf, sizeof buf, "%s%s.%s", gen() % 2 ? "-" : "", digits.substr(0, before).c_str(),
+                          digits.substr(before).c_str());
+            if (before + after == 0) std::snprintf(buf, sizeof buf, "0");
+            break;
+        }
+        case 5: std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(gen() % 4), v / 65536.0f); break;
         case 1: std::snprintf(buf, sizeof buf, "%.12e", v); break;
         case 2: std::snprintf(buf, sizeof buf, "%.3f", v); break;
         default: std::snprintf(buf, sizeof buf, "%+.40g", static_cast<double>(v) * 1.0000001); break;
