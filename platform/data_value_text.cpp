@@ -42,19 +42,10 @@ u128 divide_rounded(u128 n, u128 d)
     return q;
 }
 
-// m 2^e 10^k rounded half to even to an integer; false when the exact
-// arithmetic would not fit in 128 bits.
-bool scaled(uint32_t m, int e, int k, uint64_t& out)
+// scaled in 128 bits, for the rare values the 64-bit path cannot take;
+// kept out of line so that the common path needs few registers.
+[[gnu::noinline]] bool scaled_wide(uint32_t m, int e, int k, uint64_t& out)
 {
-    if (k >= 0 && k <= 12 && e < 0 && e > -64) {
-        // The common case in 64 bits: m 10^k < 2^24 10^12 < 2^64.
-        const uint64_t n = m * static_cast<uint64_t>(kPowers.p[k]);
-        const int s = -e;
-        const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
-        // Without branches: the remainder's comparison is a coin toss.
-        out = q + static_cast<uint64_t>((r > half) | ((r == half) & (q & 1)));
-        return true;
-    }
     u128 n = m, d = 1;
     if (k >= 0) {
         if (k > kMaxPower) return false;
@@ -79,6 +70,22 @@ bool scaled(uint32_t m, int e, int k, uint64_t& out)
     }
     out = static_cast<uint64_t>(divide_rounded(n, d));
     return true;
+}
+
+// m 2^e 10^k rounded half to even to an integer; false when the exact
+// arithmetic would not fit in 128 bits.
+bool scaled(uint32_t m, int e, int k, uint64_t& out)
+{
+    if (k >= 0 && k <= 12 && e < 0 && e > -64) {
+        // The common case in 64 bits: m 10^k < 2^24 10^12 < 2^64.
+        const uint64_t n = m * static_cast<uint64_t>(kPowers.p[k]);
+        const int s = -e;
+        const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
+        // Without branches: the remainder's comparison is a coin toss.
+        out = q + static_cast<uint64_t>((r > half) | ((r == half) & (q & 1)));
+        return true;
+    }
+    return scaled_wide(m, e, k, out);
 }
 
 // Powers of ten as doubles from 10^kLowestTen: the first guess of a value's
@@ -113,10 +120,16 @@ uint64_t pair_chars(uint32_t i)
     return static_cast<unsigned char>(kPairs.c[2 * i]) | static_cast<uint64_t>(static_cast<unsigned char>(kPairs.c[2 * i + 1])) << 8;
 }
 
-// The six digits of d (100000 <= d < 1000000) followed by two '0'.
+// The six digits of d (100000 <= d < 1000000) followed by two '0': three
+// pairs of digits in 16-bit lanes, each split into its tens and ones at
+// once (x * 103 >> 10 is x / 10 for x < 100, and no lane overflows).
 uint64_t six_digits(uint32_t d)
 {
-    return pair_chars(d / 10000) | pair_chars(d / 100 % 100) << 16 | pair_chars(d % 100) << 32 | uint64_t(0x3030) << 48;
+    const uint32_t high = d / 10000, low = d % 10000;
+    const uint64_t pairs = high | static_cast<uint64_t>(low / 100) << 16 | static_cast<uint64_t>(low % 100) << 32;
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x0000000F000F000Fu;
+    const uint64_t ones = pairs - tens * 10;
+    return tens | ones << 8 | 0x3030303030303030u;
 }
 
 // Writes the eight characters of w at out.
@@ -130,7 +143,8 @@ void put_chars(char* out, uint64_t w)
 }
 
 // The formatted-output form, for the values the integer path cannot take.
-char* formatted(float v, char* out)
+// Out of line: it is rare, and it would cost the common path registers.
+[[gnu::noinline, gnu::cold]] char* formatted(float v, char* out)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(v));
