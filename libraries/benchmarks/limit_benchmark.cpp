@@ -7,7 +7,7 @@
 // - rank, ranc, ramk, medi (and the other sorts) on 32000 values with ties
 //   and missing values;
 // - TextFile's read_line and read_field on a CSV of the same matrix;
-// - the processor time of a waiting program menu over 10 s.
+// - the processor time of a waiting program menu and data editor over 10 s.
 // Usage: limit_benchmark [samples variables]   (default 32000 999). It is
 // not a test: it prints the figures and the targets.
 #include "files.h"
@@ -243,13 +243,14 @@ void text_file(const fs::path& dir, int rows, int cols)
     fs::remove(csv);
 }
 
-// The processor time of a waiting program menu over 10 s (all its
-// threads) and its wake-ups a second.
-void idle_menu(const fs::path& dir)
+// The processor time of a waiting program over 10 s (all its threads) and
+// its wake-ups a second: the program menu, and the data editor on its
+// empty sheet (a program whose loop keeps the default wait).
+void idle_program(const fs::path& dir, const char* name, const char* what)
 {
-    const fs::path kova = fs::path(KOVA_INSTALL_DIR) / "kova";
+    const fs::path kova = fs::path(KOVA_INSTALL_DIR) / name;
     if (!fs::exists(kova)) {
-        std::printf("idle menu: %s not built\n", kova.c_str());
+        std::printf("idle %s: %s not built\n", what, kova.c_str());
         return;
     }
     const fs::path home = dir / "home";
@@ -272,7 +273,7 @@ void idle_menu(const fs::path& dir)
     const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, env.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        std::printf("idle menu: cannot start %s\n", path.c_str());
+        std::printf("idle %s: cannot start %s\n", what, path.c_str());
         return;
     }
     std::this_thread::sleep_for(std::chrono::seconds(4));  // start-up
@@ -282,10 +283,10 @@ void idle_menu(const fs::path& dir)
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
     if (before.ns < 0 || after.ns < 0) {
-        std::printf("idle menu: it ended before it was measured\n");
+        std::printf("idle %s: it ended before it was measured\n", what);
         return;
     }
-    std::printf("idle menu: %.3f %% of a core over 10 s (target <= 0.1 %%), %.1f wake-ups a second\n",
+    std::printf("idle %s: %.3f %% of a core over 10 s (target <= 0.1 %%), %.1f wake-ups a second\n", what,
                 (after.ns - before.ns) / 1e8, (after.sleeps - before.sleeps) / 10.0);
 }
 
@@ -322,7 +323,8 @@ int main(int argc, char** argv)
     }
     fs::remove(values);
     text_file(dir, rows, cols);
-    idle_menu(dir);
+    idle_program(dir, "kova", "menu");
+    idle_program(dir, "kovadata", "data editor");
     fs::remove_all(dir);
     return 0;
 }
