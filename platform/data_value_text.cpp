@@ -42,8 +42,9 @@ u128 divide_rounded(u128 n, u128 d)
     return q;
 }
 
-// scaled in 128 bits, for the rare values the 64-bit path cannot take;
-// kept out of line so that the common path needs few registers.
+// m 2^e 10^k rounded half to even to an integer; false when the exact
+// arithmetic would not fit in 128 bits.
+// The other cases of scaled, in 128 bits.
 [[gnu::noinline]] bool scaled_wide(uint32_t m, int e, int k, uint64_t& out)
 {
     u128 n = m, d = 1;
@@ -72,8 +73,6 @@ u128 divide_rounded(u128 n, u128 d)
     return true;
 }
 
-// m 2^e 10^k rounded half to even to an integer; false when the exact
-// arithmetic would not fit in 128 bits.
 bool scaled(uint32_t m, int e, int k, uint64_t& out)
 {
     if (k >= 0 && k <= 12 && e < 0 && e > -64) {
@@ -143,7 +142,6 @@ void put_chars(char* out, uint64_t w)
 }
 
 // The formatted-output form, for the values the integer path cannot take.
-// Out of line: it is rare, and it would cost the common path registers.
 [[gnu::noinline, gnu::cold]] char* formatted(float v, char* out)
 {
     char buf[64];
@@ -170,40 +168,10 @@ int significant_digits(uint64_t w)
     return (63 - std::countl_zero(other)) / 8 + 1;
 }
 
-// The form at out, which has room for 24 bytes; its end.
-char* value_form(float v, char* out)
+// The form of a value whose six digits are `digits` (100000 <= digits <
+// 1000000) and whose decimal exponent is x, at out; its end.
+[[gnu::always_inline]] inline char* digits_form(uint64_t digits, int x, char* out)
 {
-    *out = '-';
-    out += std::signbit(v);
-    const float a = std::fabs(v);
-    if (a == 0.0f) {
-        *out++ = '0';
-        return out;
-    }
-    if (!std::isfinite(a)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
-    // a = m 2^e exactly.
-    uint32_t bits;
-    std::memcpy(&bits, &a, sizeof bits);
-    const int biased = static_cast<int>(bits >> 23);
-    const uint32_t m = biased ? (bits & 0x7FFFFFu) | 0x800000u : bits;
-    const int e = biased ? biased - 150 : -149;
-    // The decimal exponent x of the value rounded to six digits: digits
-    // holds those six digits (100000 <= digits < 1000000). The first guess,
-    // floor(log10 2^p) for the highest bit p of a, is x or one below it.
-    const int p = e + 31 - __builtin_clz(m);
-    int x = (p * 78913) >> 18;
-    if (static_cast<double>(a) >= kTens.ten_to(x + 1)) ++x;
-    uint64_t digits = 0;
-    for (;;) {
-        if (!scaled(m, e, 5 - x, digits)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
-        if (digits < 100000) --x;
-        else if (digits > 1000000) ++x;
-        else break;
-    }
-    if (digits == 1000000) {  // rounded up to the next power of ten
-        digits = 100000;
-        ++x;
-    }
     // The six digits and the significant ones; the characters are written
     // eight at a time, kept in part.
     const uint64_t w = six_digits(static_cast<uint32_t>(digits));
@@ -241,9 +209,74 @@ char* value_form(float v, char* out)
     return out + (after > 0 ? after + 1 : 0);
 }
 
+// The form of the common values, 1e-4 <= |v| < 1e6 whose first guess of
+// the exponent holds, in 64-bit arithmetic without calls; nullptr for any
+// other value, which value_form takes.
+[[gnu::always_inline]] inline char* fixed_form(float v, char* out)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>(bits >> 23 & 0xFF);
+    // a = m 2^e exactly, its highest bit p = e + 23.
+    const uint32_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const int e = biased - 150;
+    int x = ((biased - 127) * 78913) >> 18;
+    x += static_cast<double>(std::fabs(v)) >= kTens.ten_to(x + 1);
+    // From 1e-4 to 1e6 the value is normal and e lies between -37 and -4.
+    if (x < -4 || x > 5) return nullptr;
+    const uint64_t n = m * static_cast<uint64_t>(kPowers.p[5 - x]);
+    const int s = -e;
+    const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
+    const uint64_t digits = q + static_cast<uint64_t>((r > half) | ((r == half) & (q & 1)));
+    if (digits - 100000 >= 900000) return nullptr;  // another exponent after all
+    *out = '-';
+    return digits_form(digits, x, out + (bits >> 31));
+}
+
+// The form at out, which has room for 24 bytes; its end.
+char* value_form(float v, char* out)
+{
+    *out = '-';
+    out += std::signbit(v);
+    const float a = std::fabs(v);
+    if (a == 0.0f) {
+        *out++ = '0';
+        return out;
+    }
+    if (!std::isfinite(a)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
+    // a = m 2^e exactly.
+    uint32_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>(bits >> 23);
+    const uint32_t m = biased ? (bits & 0x7FFFFFu) | 0x800000u : bits;
+    const int e = biased ? biased - 150 : -149;
+    // The decimal exponent x of the value rounded to six digits: digits
+    // holds those six digits (100000 <= digits < 1000000). The first guess,
+    // floor(log10 2^p) for the highest bit p of a, is x or one below it.
+    const int p = e + 31 - __builtin_clz(m);
+    int x = (p * 78913) >> 18;
+    if (static_cast<double>(a) >= kTens.ten_to(x + 1)) ++x;
+    uint64_t digits = 0;
+    for (;;) {
+        if (!scaled(m, e, 5 - x, digits)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
+        if (digits < 100000) --x;
+        else if (digits > 1000000) ++x;
+        else break;
+    }
+    if (digits == 1000000) {  // rounded up to the next power of ten
+        digits = 100000;
+        ++x;
+    }
+    return digits_form(digits, x, out);
+}
+
 }  // namespace
 
-char* data_value_chars(float v, char* out) { return value_form(v, out); }
+char* data_value_chars(float v, char* out)
+{
+    if (char* end = fixed_form(v, out)) return end;
+    return value_form(v, out);
+}
 
 std::string data_value_form(float v)
 {
