@@ -11,9 +11,6 @@ namespace kova::data {
 
 namespace {
 
-// The screens that choose an option are drawn on the wait picture's
-// background colour.
-constexpr int kBackground = 2;
 constexpr int kOptionColumn = 40, kDigitsColumn = 35;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
@@ -22,10 +19,10 @@ void show_option(const OptionChoice& c)
 {
     if (c.current < 1 || static_cast<size_t>(c.current) > c.texts.size()) return;
     kova::Form& f = main_form();
-    f.color(4, kBackground);
+    f.color(4, c.background);
     f.locate(kOptionColumn, c.row);
     f.print(kova::format_using("&                         &", c.texts[static_cast<size_t>(c.current - 1)]));
-    f.color(0, kBackground);
+    f.color(0, c.background);
 }
 
 void step_option(OptionChoice& c, int by)
@@ -64,10 +61,10 @@ int16_t choose_option(OptionChoice& c)
     c.digits.clear();
     c.current = static_cast<int16_t>(c.current + 1);
     if (c.current > c.count) c.current = 1;
-    f.color(6, kBackground);
+    f.color(6, c.background);
     f.locate(kOptionColumn, c.row + 2);
     f.print("矢印・数字キーで変更≫ 実行(Enter)");
-    f.color(0, kBackground);
+    f.color(0, c.background);
     show_option(c);
     for (;;) {
         dialog.button_code = 0;

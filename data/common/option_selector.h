@@ -20,6 +20,7 @@ struct OptionChoice {
     std::vector<std::string> texts;  // texts[k - 1]: the text of option k
     std::string digits;              // the digits typed so far
     std::string answer;              // the chosen k in the number form without its trailing blank
+    int16_t background = 2;          // the screen's background colour (the wait picture's by default)
 };
 
 // Lets the user choose k from 0 (no option chosen) to n; leaves it in

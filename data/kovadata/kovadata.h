@@ -189,6 +189,8 @@ Step return_to_first_data_set();
 Outcome edit_one_variable();
 Outcome open_help_document();
 void run_calculator();
+// The data editing menu (edit_menu.cpp).
+Outcome edit_variable_data();
 // Reordering (reorder.cpp).
 Outcome reorder_variables();
 Step reload_working_copy();

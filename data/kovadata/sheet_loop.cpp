@@ -258,6 +258,7 @@ Outcome process_sheet_key(const std::string& key)
             f.set_pointer(kova::Pointer::Hourglass);
             return temporary_save();
         case 'H': return open_help_document();
+        case 'E': return edit_variable_data();
         default: return not_yet();
         }
     }

@@ -145,6 +145,8 @@ Outcome rename_current_variable();
 Outcome delete_current_variable();
 Outcome delete_current_sample();
 void show_sheet_help_line();
+// The data editing menu (edit_menu.cpp).
+Outcome edit_variable_data();
 // Finishing and saving (finish.cpp).
 Step finish_transform(int16_t command);
 void save_working_values();

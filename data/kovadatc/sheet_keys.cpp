@@ -109,10 +109,10 @@ Outcome sheet_key_dispatch(const std::string& key)
         case 'O': return run_statistics_command(4);
         case 'H': return rename_current_variable();
         case 'K': return search_current_variable();
-        // The data editing menu and the removal of missing values are not
-        // part of the sheet yet: their keys are dropped.
-        case 'D':
-        case 'E': return std::nullopt;
+        case 'E': return edit_variable_data();
+        // The removal of missing values is not part of the sheet yet: its
+        // key is dropped.
+        case 'D': return std::nullopt;
         }
     }
     data::take_sheet_key(s, key, disable_sheet_menus, stop_mouse_traps);
