@@ -113,23 +113,20 @@ std::optional<Limits> typed_categories(EditMenu& m, float lo, float hi)
     return cut;
 }
 
-// The K - 1 coded columns and their names after the last variable.
-void append_dummies(EditMenu& m, Limits cut)
+}  // namespace
+
+void append_dummy_variables(DataSet& d, int16_t source, std::vector<float> cut)
 {
-    DataSet& d = m.data();
     const int16_t k = static_cast<int16_t>(cut.size() - 1);
     const int16_t first = static_cast<int16_t>(d.variables + 1);
-    const std::string source = d.names[static_cast<size_t>(m.current() - 1)];
+    const std::string name = d.names[static_cast<size_t>(source - 1)];
     cut[static_cast<size_t>(k)] = 999999.0f;
     cut[0] = -999999.0f;
     grow_data_set(d, static_cast<int16_t>(d.variables + k - 1), d.samples);
     for (int j = 1; j < k; ++j)
-        d.names[static_cast<size_t>(first + j - 2)] = "ダミー" + kova::text_form(j) + " (" + source + ")";
-    kovavill::dada(d.samples, k, cut.data(), d.column(m.current()), d.column(first));
-    m.host->variables_appended(first);
+        d.names[static_cast<size_t>(first + j - 2)] = "ダミー" + kova::text_form(j) + " (" + name + ")";
+    kovavill::dada(d.samples, k, cut.data(), d.column(source), d.column(first));
 }
-
-}  // namespace
 
 void make_dummy_variables(EditMenu& m)
 {
@@ -154,7 +151,9 @@ void make_dummy_variables(EditMenu& m)
     if (!cut) cut = typed_categories(m, lo, hi);
     if (!cut) return leave_quietly();
     f.set_pointer(kova::Pointer::Hourglass);
-    append_dummies(m, *cut);
+    const int16_t first = static_cast<int16_t>(m.data().variables + 1);
+    append_dummy_variables(m.data(), m.current(), *cut);
+    m.host->variables_appended(first);
     leave_quietly();
 }
 

@@ -70,6 +70,14 @@ void multiply_divide_by_variable(EditMenu& m);
 void make_dummy_variables(EditMenu& m);
 void arithmetic_with_constant(EditMenu& m, int16_t op);
 
+// The computations of two items, without their screens: every sample
+// moved by the ranks of variable `key` (ties ordered by variable
+// `reference`, or kept in their order when it is 0), and the dummy
+// variables of variable `source` for the categories cut(k - 1) < x <=
+// cut(k), k = 1..K, appended after the last variable.
+void sort_samples(DataSet& d, int16_t key, int16_t reference, bool large_to_small);
+void append_dummy_variables(DataSet& d, int16_t source, std::vector<float> cut);
+
 // The name after a reversal: the last "(逆順)" removed, or "(逆順)" appended.
 std::string reversed_name(const std::string& name);
 

@@ -47,6 +47,26 @@ void ranks_by_secondary_key(int16_t n, float* x, Column& w, Column& r, Column& t
 
 }  // namespace
 
+void sort_samples(DataSet& d, int16_t key, int16_t reference, bool large_to_small)
+{
+    const int16_t n = d.samples;
+    DataSet copy;
+    copy.variables = d.variables;
+    copy.samples = n;
+    copy.values.resize(d.values.size());
+    kovatevi::aki2(n, d.variables, d.matrix(), copy.matrix());
+    const size_t size = static_cast<size_t>(n) + 1;
+    Column r(size), t(size), members(size), w(size);
+    if (reference == 0) {
+        for (int16_t i = 1; i <= n; ++i) w[static_cast<size_t>(i)] = i;
+    } else {
+        ranks_by_appearance(n, copy.column(reference), r, t, members);
+        kovasexi::move(n, r.data(), w.data());
+    }
+    ranks_by_secondary_key(n, copy.column(key), w, r, t, members);
+    kovapask::sory(n, d.variables, large_to_small ? 1.0f : 0.0f, r.data(), copy.matrix(), d.matrix());
+}
+
 void sort_data_set(EditMenu& m)
 {
     kova::Form& f = kova::form("MAINFORM");
@@ -68,22 +88,7 @@ void sort_data_set(EditMenu& m)
 
     f.set_pointer(kova::Pointer::Hourglass);
     print_in_colour(21, 20, 0, "データ全体を並べ替えしています");
-    const int16_t n = d.samples;
-    DataSet copy;
-    copy.variables = d.variables;
-    copy.samples = n;
-    copy.values.resize(d.values.size());
-    kovatevi::aki2(n, d.variables, d.matrix(), copy.matrix());
-    const size_t size = static_cast<size_t>(n) + 1;
-    Column r(size), t(size), members(size), w(size);
-    if (reference == 0) {
-        for (int16_t i = 1; i <= n; ++i) w[static_cast<size_t>(i)] = i;
-    } else {
-        ranks_by_appearance(n, copy.column(reference), r, t, members);
-        kovasexi::move(n, r.data(), w.data());
-    }
-    ranks_by_secondary_key(n, copy.column(m.current()), w, r, t, members);
-    kovapask::sory(n, d.variables, order == "1" ? 1.0f : 0.0f, r.data(), copy.matrix(), d.matrix());
+    sort_samples(d, m.current(), reference, order == "1");
     f.set_pointer(kova::Pointer::Normal);
     clear_prompt_rows();
 }
