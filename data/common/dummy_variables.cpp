@@ -79,7 +79,10 @@ std::optional<Limits> typed_categories(EditMenu& m, float lo, float hi)
         f.locate(19, 20);
         const std::string typed = f.line_input("カテゴリー数(２≦Ｘ≦６)は   ");
         if (typed.empty()) return std::nullopt;
-        k = kova::to_int16(kova::val(typed));
+        // Rounded as a 16-bit integer is (halves to even); a number far out
+        // of range is asked again like any other.
+        const double v = kova::val(typed);
+        k = v >= 1.5 && v <= 6.5 ? kova::to_int16(v) : 0;
         if (k >= 2 && k <= 6) break;
         blank_rows(20, 20);
     }

@@ -78,8 +78,9 @@ void arithmetic_with_constant(EditMenu& m, int16_t op)
     const float c = static_cast<float>(kova::val(f.line_input("")));
     clear_prompt_rows();
     // Adding 0 or multiplying by 1 is nothing to do, and there is no
-    // division by 0.
-    if (c == 0 || (op >= 3 && c == 1)) return;
+    // division by 0; a constant beyond the range of a single would turn
+    // the values into infinities.
+    if (c == 0 || (op >= 3 && c == 1) || !std::isfinite(c)) return;
     kovatevi::zora(m.data().samples, op, c, m.column());
 }
 

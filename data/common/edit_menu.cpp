@@ -25,6 +25,20 @@ const char* const kTransformItems[] = {"１．特定変数データのコピー"
                                        "５．データ編集の終了"};
 const char* const kDecimalMasks[] = {"", ".#", ".##", ".###"};
 
+// A mouse pick waiting for the menu's key loop: the mouse traps only
+// record it (0 none, 1 select, 2 select and run).
+struct Pick {
+    int16_t action = 0;
+    int y = 0;
+};
+Pick pending_pick;
+
+void record_pick(int16_t action, int y)
+{
+    pending_pick.action = std::max(pending_pick.action, action);
+    pending_pick.y = y;
+}
+
 // The labels of a reversible transformation and the bytes that the load
 // name loses for each; tested in this order on the unchanged name, so the
 // last one found decides.
@@ -95,7 +109,7 @@ void show_edit_menu(EditMenu& m)
     f.control("BUTTON3").set_caption("↑");
     f.control("BUTTON2").set_caption("↓");
     m.item = 5;
-    m.pick = 0;
+    pending_pick = Pick{};
     kova::set_mouse_trap(kova::Mouse::Left, true);
     kova::set_mouse_trap(kova::Mouse::DoubleLeft, true);
     draw_value_preview(m);
@@ -137,10 +151,10 @@ void edit_menu_key_loop(EditMenu& m)
         const std::string key = kova::inkey();
         const int16_t button = dialog.button_code;
         dialog.button_code = 0;
-        if (m.pick != 0) {
-            const bool run = m.pick == 2;
-            m.pick = 0;
-            if (hit_edit_menu_item(m, m.pick_y) && run) return;
+        if (pending_pick.action != 0) {
+            const Pick p = pending_pick;
+            pending_pick = Pick{};
+            if (hit_edit_menu_item(m, p.y) && p.action == 2) return;
             continue;
         }
         char k = 0;
@@ -204,18 +218,9 @@ void edit_variable_data(EditMenuHost& host)
     m.chooser.row = 13;
     m.chooser.background = kBackground;
     update_load_name(m);
-    kova::on_mouse(kova::Mouse::Left, [&m](int, int y) {
-        m.pick = std::max<int16_t>(m.pick, 1);
-        m.pick_y = y;
-    });
-    kova::on_mouse(kova::Mouse::DoubleLeft, [&m](int, int y) {
-        m.pick = 2;
-        m.pick_y = y;
-    });
-    kova::on_mouse(kova::Mouse::Right, [&m](int, int y) {
-        m.pick = 2;
-        m.pick_y = y;
-    });
+    kova::on_mouse(kova::Mouse::Left, [](int, int y) { record_pick(1, y); });
+    kova::on_mouse(kova::Mouse::DoubleLeft, [](int, int y) { record_pick(2, y); });
+    kova::on_mouse(kova::Mouse::Right, [](int, int y) { record_pick(2, y); });
     draw_edit_menu_header(m);
     for (;;) {
         show_edit_menu(m);

@@ -21,9 +21,6 @@ struct EditMenu {
     std::vector<std::string> item_texts;
     OptionChoice chooser;           // the variable chooser over the names as they were at opening
     std::string value_mask;
-    // A mouse pick waiting for the key loop: 0 none, 1 select, 2 select and run.
-    int16_t pick = 0;
-    int pick_y = 0;
 
     DataSet& data() { return *host->data; }
     int16_t current() const { return host->current_variable; }

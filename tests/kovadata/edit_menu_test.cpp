@@ -175,6 +175,8 @@ TEST_F(EditMenu, ArithmeticWithAConstant)
         // Nothing to do.
         {14, "0", unchanged}, {13, "1", unchanged}, {14, "1", unchanged}, {11, "0", unchanged}, {12, "", unchanged},
         {11, "abc", unchanged},
+        // Beyond the range of a single: no infinities in the data.
+        {13, "1e50", unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " " + c.constant);
@@ -228,7 +230,7 @@ TEST_F(EditMenu, DummyVariables)
     // (20, 40], (40, inf).
     const std::vector<float> tens = {10, 15, 20, 25, 30, 35, 40, 45, 50};
     put_data_set("d", 1, 9, columns({tens}));
-    ASSERT_EQ(open(run_item(9) + "line 7\nline 1\nline 3\nline 50\nline 20\nline 40\n"), 0) << stderr_text();
+    ASSERT_EQ(open(run_item(9) + "line 99999\nline 7\nline 1\nline 3\nline 50\nline 20\nline 40\n"), 0) << stderr_text();
     EXPECT_EQ(names(), Lines({"var 1", "ダミー 1 (var 1)", "ダミー 2 (var 1)"}));
     EXPECT_EQ(values(2, 9), Lines({"0", "0", "0", "1", "1", "1", "1", "0", "0"}));
     EXPECT_EQ(values(3, 9), Lines({"0", "0", "0", "0", "0", "0", "0", "1", "1"}));

@@ -41,7 +41,7 @@ std::string csv(const Lines& x, const Lines& y = {}, const Lines& z = {})
 
 }  // namespace
 
-class EditMenu : public Transform {
+class TransformEditMenu : public Transform {
 protected:
     // Opens d.csv on the sheet (data control on, "y") and runs the script.
     int open(const std::string& text, const std::string& script)
@@ -83,7 +83,7 @@ protected:
 
 // The selected item is shown in colour 3 (magenta in the text colours), the
 // others in colour 0.
-TEST_F(EditMenu, SelectionByKeysButtonsAndMouse)
+TEST_F(TransformEditMenu, SelectionByKeysButtonsAndMouse)
 {
     const std::string five = "07|                           ５．データ編集の終了\n[kovadatc]   |colours 27-46:ff00ff/-";
     const std::string one = "03|                           １．特定変数データのコピー\n[kovadatc]   |colours 27-52:ff00ff/-";
@@ -118,7 +118,7 @@ TEST_F(EditMenu, SelectionByKeysButtonsAndMouse)
     EXPECT_EQ(values(1, 5), Lines({"1", "2", "3", "4", "5"}));
 }
 
-TEST_F(EditMenu, ValuePreview)
+TEST_F(TransformEditMenu, ValuePreview)
 {
     // 5 samples: 5 values though the row has room for 16 ("####").
     ASSERT_EQ(open(csv({"1", "2", "3", "4", "5"}), "key E\nkey ENTER\nkey N\n"), 0) << stderr_text();
@@ -137,7 +137,7 @@ TEST_F(EditMenu, ValuePreview)
     EXPECT_EQ(shown.find("18|"), std::string::npos);
 }
 
-TEST_F(EditMenu, ReverseRanks)
+TEST_F(TransformEditMenu, ReverseRanks)
 {
     struct Case {
         Lines x;
@@ -182,7 +182,7 @@ TEST_F(EditMenu, ReverseRanks)
     EXPECT_EQ(task_names(), Lines({"x", "y", "z"}));
 }
 
-TEST_F(EditMenu, AMarkOfAnEarlierReversalBeforeALabel)
+TEST_F(TransformEditMenu, AMarkOfAnEarlierReversalBeforeALabel)
 {
     // The mark is taken out where it stands; the label after it stays.
     ASSERT_EQ(open("y(逆順) [Root],b\r\n1,0\r\n3,0\r\n", run_item(2) + kClose), 0) << stderr_text();
@@ -190,7 +190,7 @@ TEST_F(EditMenu, AMarkOfAnEarlierReversalBeforeALabel)
     EXPECT_EQ(task_names(), Lines({"y [Root]", "b"}));
 }
 
-TEST_F(EditMenu, CopyCombineAndSerialNumbers)
+TEST_F(TransformEditMenu, CopyCombineAndSerialNumbers)
 {
     const std::string data = csv({"10", "5", "-99", "7", "-999"}, {"4", "-999", "2", "7", "1"}, {"1", "2", "3", "4", "5"});
     // Variable 3 into variable 1: its values and its name.
