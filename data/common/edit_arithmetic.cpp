@@ -72,8 +72,7 @@ void round_decimals(EditMenu& m)
 void arithmetic_with_constant(EditMenu& m, int16_t op)
 {
     kova::Form& f = main_form();
-    const char* const words[] = {"加算", "減算", "乗算", "除算"};
-    print_in_colour(19, 20, 0, std::string(words[op - 1]) + "する数値は");
+    print_in_colour(19, 20, 0, std::string(operation_word(op)) + "する数値は");
     f.locate(44, 20);
     const float c = static_cast<float>(kova::val(f.line_input("")));
     clear_prompt_rows();
@@ -89,18 +88,8 @@ void multiply_divide_by_variable(EditMenu& m)
     const std::string answer = ask_on_row_20("特定変数を①乗算しますか、②除算しますか ?", {"取消", "２", "１"}, {"0", "2", "1"},
                                              {{"0", "0"}, {"1", "1"}, {"2", "2"}, {std::string(1, char(13)), "0"}});
     if (answer == "0") return;
-    int16_t op;
-    std::string prompt;
-    if (answer == "1") {
-        print_in_colour(21, 20, 11, "既存データに特定変数データを乗算します");
-        prompt = "    乗算する変数番号は             ";
-        op = 3;
-    } else {
-        print_in_colour(20, 20, 11, "既存データから特定変数データを除算します");
-        prompt = "    除算する変数番号は             ";
-        op = 4;
-    }
-    const int16_t other = choose_variable(m, prompt);
+    const int16_t op = answer == "1" ? 3 : 4;
+    const int16_t other = choose_other_variable(m, op);
     // No variable chosen: nothing is changed.
     if (other < 1 || other > m.data().variables) {
         draw_edit_menu_header(m);

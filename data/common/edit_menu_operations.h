@@ -51,6 +51,11 @@ std::string ask_on_row_20(const std::string& question, const std::vector<std::st
                           std::initializer_list<std::pair<std::string, std::string>> keys);
 // A variable chosen on row 13 under the prompt (0: none).
 int16_t choose_variable(EditMenu& m, const std::string& prompt);
+// "加算", "減算", "乗算" or "除算" for op 1 to 4.
+const char* operation_word(int16_t op);
+// The variable to combine with by op, chosen under its message on row 20
+// and its prompt on row 13.
+int16_t choose_other_variable(EditMenu& m, int16_t op);
 
 // The operations (edit_variable_operations.cpp, edit_arithmetic.cpp,
 // edit_sort.cpp, dummy_variables.cpp).

@@ -3,12 +3,10 @@
 // subtracting another variable, serial numbers 1 to n.
 #include "edit_menu_operations.h"
 
-#include "forms.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "kovavill.h"
 #include "number_text.h"
-#include "question_dialogs.h"
 
 #include <string>
 
@@ -78,35 +76,30 @@ void reverse_ranks(EditMenu& m)
     blank_message_rows();
 }
 
+const char* operation_word(int16_t op)
+{
+    const char* const words[] = {"加算", "減算", "乗算", "除算"};
+    return op >= 1 && op <= 4 ? words[op - 1] : "";
+}
+
+int16_t choose_other_variable(EditMenu& m, int16_t op)
+{
+    const std::string word = operation_word(op);
+    if (op % 2 == 1) print_in_colour(21, 20, 11, "既存データに特定変数データを" + word + "します");
+    else print_in_colour(20, 20, 11, "既存データから特定変数データを" + word + "します");
+    return choose_variable(m, "    " + word + "する変数番号は             ");
+}
+
 void add_or_subtract_variable(EditMenu& m)
 {
-    kova::Form& f = kova::form("MAINFORM");
-    print_in_colour(19, 20, 2, "特定変数を①加算しますか、②減算しますか ?");
-    editor_show_button3();
-    f.set_pointer(kova::Pointer::Normal);
-    f.control("BUTTON3").set_caption("１");
-    f.control("BUTTON2").set_caption("２");
-    f.control("BUTTON1").set_caption("取消");
     // The data transform program cancels with Esc, the data editor with
     // Enter.
     const std::string cancel_key(1, m.host->transform_program ? char(27) : char(13));
-    const std::string answer = wait_for_answer({"0", "2", "1"}, {{"0", "0"}, {"1", "1"}, {"2", "2"}, {cancel_key, "0"}});
-    editor_hide_button3();
-    clear_prompt_rows();
-    m.item = 5;
+    const std::string answer = ask_on_row_20("特定変数を①加算しますか、②減算しますか ?", {"取消", "２", "１"}, {"0", "2", "1"},
+                                             {{"0", "0"}, {"1", "1"}, {"2", "2"}, {cancel_key, "0"}});
     if (answer == "0") return;
-    int16_t op;
-    std::string prompt;
-    if (answer == "1") {
-        print_in_colour(21, 20, 11, "既存データに特定変数データを加算します");
-        prompt = "    加算する変数番号は             ";
-        op = 1;
-    } else {
-        print_in_colour(20, 20, 11, "既存データから特定変数データを減算します");
-        prompt = "    減算する変数番号は             ";
-        op = 2;
-    }
-    combine_with_variable(m, op, choose_variable(m, prompt));
+    const int16_t op = answer == "1" ? 1 : 2;
+    combine_with_variable(m, op, choose_other_variable(m, op));
 }
 
 void combine_with_variable(EditMenu& m, int16_t op, int16_t other)

@@ -5,6 +5,7 @@
 #include "kovadata_fixture.h"
 
 #include "text.h"
+#include "transcript_step.h"
 
 #include <functional>
 #include <string>
@@ -53,18 +54,7 @@ protected:
         for (const std::string& s : working_names()) n.push_back(kova::from_sjis(s));
         return n;
     }
-    // What the transcript shows between the n-th taking of `line` (from 1)
-    // and the next line taken.
-    std::string after(const std::string& line, int nth = 1) const
-    {
-        size_t p = 0;
-        for (int i = 0; i < nth; ++i) {
-            p = trace.find("] < " + line + "\n", i == 0 ? 0 : p + 1);
-            if (p == std::string::npos) return {};
-        }
-        const size_t end = trace.find("] < ", p + 1);
-        return trace.substr(p, end == std::string::npos ? std::string::npos : end - p);
-    }
+    std::string after(const std::string& line, int nth = 1) const { return kova_test::after_step(trace, line, nth); }
 };
 
 // The selected item in colour 3 (magenta in the text colours).

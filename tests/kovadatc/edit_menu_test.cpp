@@ -5,6 +5,7 @@
 #include "kovadatc_fixture.h"
 
 #include "text.h"
+#include "transcript_step.h"
 
 #include <string>
 #include <vector>
@@ -67,18 +68,7 @@ protected:
         for (auto i = h.begin() + 1; i != h.end() - 2; ++i) names.push_back(kova::from_sjis(*i));
         return names;
     }
-    // What the transcript shows between the n-th taking of `line` (from 1)
-    // and the next line taken.
-    std::string after(const std::string& line, int nth = 1) const
-    {
-        size_t p = 0;
-        for (int i = 0; i < nth; ++i) {
-            p = trace.find("] < " + line + "\n", i == 0 ? 0 : p + 1);
-            if (p == std::string::npos) return {};
-        }
-        const size_t end = trace.find("] < ", p + 1);
-        return trace.substr(p, end == std::string::npos ? std::string::npos : end - p);
-    }
+    std::string after(const std::string& line, int nth = 1) const { return kova_test::after_step(trace, line, nth); }
 };
 
 // The selected item is shown in colour 3 (magenta in the text colours), the
@@ -173,7 +163,9 @@ TEST_F(TransformEditMenu, ReverseRanks)
         EXPECT_EQ(values(1, c.x.size()), c.expected);
         EXPECT_EQ(task_names(), Lines({c.name, "y", "z"}));
         EXPECT_EQ(count("msgbox"), c.box.empty() ? 0u : 1u) << trace;
-        if (!c.box.empty()) EXPECT_TRUE(has(c.box)) << trace;
+        if (!c.box.empty()) {
+            EXPECT_TRUE(has(c.box)) << trace;
+        }
     }
 
     // Twice without the question: values and name as they were.
