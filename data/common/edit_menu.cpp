@@ -1,3 +1,6 @@
+// The data editing menu's screen: the header, the page of items, the value
+// preview of the current variable, the keys, buttons and mouse picks that
+// select and run an item, and the helpers its operations share.
 #include "edit_menu.h"
 
 #include "edit_menu_operations.h"

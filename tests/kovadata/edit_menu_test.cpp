@@ -61,7 +61,7 @@ protected:
 TEST_F(EditMenu, PagesAndPicks)
 {
     put_data_set("d", 2, 3);
-    ASSERT_EQ(open("key E\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey DOWN\nkey DOWN\nmouse left 300 80\n"
+    ASSERT_EQ(open("menu MENU05\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey DOWN\nkey DOWN\nmouse left 300 80\n"
                    "key DOWN\nkey DOWN\nkey DOWN\n"),
               0)
         << stderr_text();

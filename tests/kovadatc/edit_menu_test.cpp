@@ -110,8 +110,9 @@ TEST_F(TransformEditMenu, SelectionByKeysButtonsAndMouse)
 
 TEST_F(TransformEditMenu, ValuePreview)
 {
-    // 5 samples: 5 values though the row has room for 16 ("####").
-    ASSERT_EQ(open(csv({"1", "2", "3", "4", "5"}), "key E\nkey ENTER\nkey N\n"), 0) << stderr_text();
+    // 5 samples: 5 values though the row has room for 16 ("####"). The
+    // menu item opens the menu as the key does.
+    ASSERT_EQ(open(csv({"1", "2", "3", "4", "5"}), "menu MENU05\nkey ENTER\nkey N\n"), 0) << stderr_text();
     EXPECT_NE(trace.find("14|          1   2   3   4   5\n"), std::string::npos) << trace;
 
     // 300 samples of 10000.5 + r: mask "######.#", 8 values a row, 4 rows.
