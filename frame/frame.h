@@ -108,6 +108,7 @@ struct Settings {
     int summary_limit = 32000;  // bytes; 0 shows the whole file
     int summary_font_size = 14;
     bool delete_summary_after_showing = false;
+    bool summary_keeps_picture = false;  // clear_summary_view leaves kovatemp.bmp
     const char* no_repeat_notice = "";
     const char* selection_heading = "使用する変数の確認 <0:未使用 1:使用 A:全変数>";
     const char* selection_bounds = "";

@@ -135,7 +135,7 @@ void clear_summary_view()
         edit.set_visible(false);
         state.summary_shown = 0;
     }
-    kova::delete_if_exists(kGraphPicture);
+    if (!settings().summary_keeps_picture) kova::delete_if_exists(kGraphPicture);
 }
 
 void save_graph_picture()

@@ -1,0 +1,76 @@
+// kovacomp: principal component analysis of the correlation matrix of
+// chosen variables of a data set, or of a correlation matrix typed into the
+// matrix entry program, on the analysis frame. The program's state in one
+// struct; its procedures under their own names.
+#pragma once
+
+#include "arrays.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovacomp {
+
+struct State {
+    // The main screen's options, kept for the whole run.
+    int16_t input_method = 1;     // 1 data file, 2 typed correlation matrix
+    int16_t varimax_option = 2;   // 1 perform, 2 do not
+    int16_t print_scores = 0;     // 1: the scores go into the result text
+    int16_t save_scores = 0;      // 1: the scores are saved as a data set
+
+    float input_path = 0;   // the input method of the current run
+    float header_done = 0;  // the result text's header block is written
+    std::string work_path;  // the data path, or the entry task's file
+
+    // The data set as loaded, and its names as the task header gave them.
+    kova::Mat<float> loaded;
+    std::vector<std::string> loaded_names;
+    std::vector<float> unusable;  // 1-based; 1 = the variable cannot be analysed
+
+    // One analysis.
+    std::vector<int> chosen;             // data-set numbers, ascending
+    std::vector<std::string> names;      // names[i - 1]: the name of chosen variable i
+    float p = 0;                         // analysed variables
+    float n = 0;                         // samples
+    kova::Mat<float> analysis;           // n by p
+    std::vector<float> score_means;      // 1-based
+    std::vector<float> score_sds;        // 1-based, divisor n
+    kova::Mat<double> correlation;       // p by p; after the decomposition the loadings
+    std::vector<double> eigenvalues;     // 1-based, descending
+    float positive = 0;                  // positive eigenvalues
+    double percent_factor = 0;           // 100 / trace
+    std::vector<double> chi_squares;     // 1-based
+    std::vector<float> degrees;          // 1-based
+    std::vector<std::string> significance;  // 1-based
+    kova::Mat<double> eigenvectors;      // p by positive
+    std::vector<double> loading_x, loading_y;  // 1-based: the loadings on the two chosen components
+    kova::Mat<float> scores;             // n by positive
+};
+
+extern State st;
+
+int positive_count();
+
+// main.cpp
+[[noreturn]] void show_option_values();
+[[noreturn]] void run_pca_event_loop();
+
+// typed.cpp
+[[noreturn]] void ask_matrix_size();
+
+// selection.cpp
+void bar_unusable_variables();
+[[noreturn]] void finish_pca_selection();
+
+// statistics.cpp
+[[noreturn]] void compute_basic_statistics();
+
+// eigen.cpp
+[[noreturn]] void start_eigen_analysis();
+
+// scores.cpp
+[[noreturn]] void ask_loadings_axes();
+[[noreturn]] void ask_new_variables();
+
+}  // namespace kovacomp

@@ -1,0 +1,178 @@
+#include "report.h"
+
+#include "frame.h"
+#include "mask.h"
+#include "p_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovacomp {
+
+namespace {
+
+constexpr int kBlockColumns = 11;
+
+// The blocks of `count` columns: first and last column of each.
+std::vector<std::pair<int, int>> column_blocks(int count)
+{
+    std::vector<std::pair<int, int>> blocks;
+    for (int b = 0;; ++b) {
+        blocks.emplace_back(kBlockColumns * b + 1, std::min(count, kBlockColumns * (b + 1)));
+        if (count <= kBlockColumns * (b + 1)) return blocks;
+    }
+}
+
+// Number, eigenvalue, percentage and cumulative percentage of one row.
+std::string eigenvalue_cells(const EigenTable& t, int j, double cumulative, const char* number_mask,
+                             const char* percent_mask)
+{
+    const double value = t.eigenvalues[static_cast<size_t>(j)];
+    return kova::format_using(number_mask, j) + kova::format_using(" #####.###", value) +
+           kova::format_using(percent_mask, value * t.percent_factor) + " " +
+           kova::format_using(percent_mask, cumulative * t.percent_factor);
+}
+
+}  // namespace
+
+std::string chi_square_mask(double chi)
+{
+    if (chi > 9999) return "############";
+    if (chi > 999.99) return "##########.#";
+    if (chi > 99.999) return "#########.##";
+    return "########.###";
+}
+
+std::string format_chi_square_p(double chi, float df)
+{
+    const double p = analyses::chi_square_p(static_cast<float>(chi), df);
+    return frame::p_value_text(p < 0 ? 0 : p);
+}
+
+CorrelationMark mark_correlation(double r, float n)
+{
+    const float df = n - 2;
+    const double t = std::fabs(r) > static_cast<double>(0.99999f) ? 99.999 : r * std::sqrt(df / (1 - r * r));
+    const double p = analyses::t_test_p(static_cast<float>(t), df);
+    if (p > 5) return {"  ", "P>0.05"};
+    if (p > 1) return {"* ", "P<0.05"};
+    if (p > static_cast<double>(0.1f)) return {"**", "P<0.01"};
+    return {"\\\\", "P<0.001"};
+}
+
+std::vector<std::string> eigenvalue_table(const EigenTable& t)
+{
+    std::vector<std::string> lines{"主成分  固有値  寄与率% 累積寄与率%     χ2値  自由度  有意性"};
+    double cumulative = 0;
+    for (int j = 1; j <= t.positive; ++j) {
+        cumulative += t.eigenvalues[static_cast<size_t>(j)];
+        std::string line = eigenvalue_cells(t, j, cumulative, "####", "#####.###");
+        const size_t i = static_cast<size_t>(j);
+        if (t.degrees[i] > 0 && j < t.positive)
+            line += kova::format_using(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
+                    kova::format_using("######   ", t.degrees[i]) + t.significance[i];
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    return lines;
+}
+
+std::vector<std::string> eigenvalue_summary(const EigenTable& t)
+{
+    std::vector<std::string> lines{"", "  主成分  固有値  寄与率% 累積寄与率%     χ2値    自由度   有意性",
+                                   " " + std::string(66, '-')};
+    double cumulative = 0;
+    for (int j = 1; j <= std::min(t.positive, 20); ++j) {
+        cumulative += t.eigenvalues[static_cast<size_t>(j)];
+        std::string line = eigenvalue_cells(t, j, cumulative, "  ####", "######.##");
+        const size_t i = static_cast<size_t>(j);
+        if (t.degrees[i] > 0)
+            line += kova::format_using(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
+                    kova::format_using("########", t.degrees[i]) + "  " +
+                    format_chi_square_p(t.chi_squares[i], t.degrees[i]);
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    return lines;
+}
+
+std::vector<std::string> matrix_blocks(const kova::Mat<double>& m, const std::vector<int>& chosen, int columns)
+{
+    std::vector<std::string> lines;
+    for (auto [first, last] : column_blocks(columns)) {
+        std::string head(4, ' ');
+        for (int c = first; c <= last; ++c) head += kova::format_using("   ###   ", c);
+        lines.push_back(head);
+        for (size_t i = 1; i <= chosen.size(); ++i) {
+            std::string line = kova::format_using("####", chosen[i - 1]);
+            for (int c = first; c <= last; ++c)
+                line += kova::format_using("#####.###", static_cast<float>(m(static_cast<int>(i), c)));
+            lines.push_back(line);
+        }
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::vector<std::string> correlation_blocks(const kova::Mat<double>& r, const std::vector<int>& chosen, float n)
+{
+    const int p = static_cast<int>(chosen.size());
+    std::vector<std::string> lines;
+    for (auto [first, last] : column_blocks(p)) {
+        std::string head(4, ' ');
+        for (int j = first; j <= last; ++j) head += kova::format_using("####     ", chosen[static_cast<size_t>(j - 1)]);
+        lines.push_back(head);
+        for (int i = first; i <= p; ++i) {
+            std::string line = kova::format_using("####", chosen[static_cast<size_t>(i - 1)]);
+            for (int j = first; j <= std::min(last, i); ++j)
+                line += kova::format_using("###.###", r(i, j)) + mark_correlation(r(i, j), n).mark;
+            lines.push_back(line);
+        }
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::vector<std::string> contribution_block(const kova::Mat<double>& loadings, const std::vector<int>& chosen,
+                                            int positive)
+{
+    std::vector<double> contributions;
+    for (size_t i = 1; i <= chosen.size(); ++i) {
+        double sum = 0;
+        for (int j = 1; j <= positive; ++j) sum += loadings(static_cast<int>(i), j) * loadings(static_cast<int>(i), j);
+        contributions.push_back(sum);
+    }
+    std::vector<std::string> lines{" [ 各変数の寄与率 ]", ""};
+    const bool all_one = std::all_of(contributions.begin(), contributions.end(),
+                                     [](double c) { return c > static_cast<double>(0.999f); });
+    if (all_one) {
+        lines.push_back("       寄与率は全ての変数が 1.000 です");
+    } else {
+        for (size_t i = 0; i < chosen.size(); ++i)
+            lines.push_back("      変数番号   " + kova::format_using("###", chosen[i]) + std::string(6, ' ') +
+                            kova::format_using("#####.###", contributions[i]));
+    }
+    lines.push_back("");
+    return lines;
+}
+
+std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int columns, bool factor)
+{
+    const int shown = std::min(columns, kBlockColumns);
+    std::string head = " S/N";
+    for (int c = 1; c <= shown; ++c) head += kova::format_using(factor ? " FACTOR##" : "  COMP ##", c);
+    std::vector<std::string> lines{head};
+    for (int s = 1; s <= n; ++s) {
+        std::string line = kova::format_using("####", s);
+        for (int c = 1; c <= shown; ++c) line += kova::format_using("#####.###", scores(s, c));
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    if (columns >= 12) {
+        lines.push_back(std::string(50, ' ') + "変数番号12以上はプリントされません");
+        lines.push_back("");
+    }
+    return lines;
+}
+
+}  // namespace kovacomp

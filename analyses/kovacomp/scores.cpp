@@ -1,0 +1,117 @@
+// After the component report: the loadings on two chosen components, the
+// component scores of the samples (printed when the option says so), and a
+// new analysis of the same data set with other variables.
+#include "kovacomp.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "number_text.h"
+#include "report.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovacomp {
+
+namespace {
+
+// A component number typed at column 10 of `row` after its label; one out
+// of range, or equal to `other`, is erased and asked again.
+int ask_axis(const char* label, int row, int other)
+{
+    kova::Form& f = frame::main_form();
+    for (;;) {
+        f.locate(10, row);
+        f.print(label);
+        const double v = kova::val(f.line_input("主成分 # "));
+        const int axis = std::fabs(v) < 1e9 ? kova::to_int32(v) : 0;
+        if (axis >= 1 && axis <= positive_count() && axis != other) return axis;
+        frame::erase_previous_line();
+    }
+}
+
+[[noreturn]] void print_component_scores()
+{
+    if (st.print_scores == 1) {
+        std::vector<std::string> lines{"[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", ""};
+        for (std::string& l : score_table(st.scores, static_cast<int>(st.n), positive_count(), false))
+            lines.push_back(std::move(l));
+        frame::append_result(lines);
+    }
+    frame::clear_screen();
+    // Saving the scores is not built yet: the next analysis is offered.
+    ask_new_variables();
+}
+
+// The scores of the first 20 components: the eigenvectors applied to the
+// observations standardised with divisor n. A variable without spread
+// leaves no scores to compute.
+[[noreturn]] void compute_component_scores()
+{
+    if (st.input_path == 2) frame::end_program();
+    const int k = static_cast<int>(st.p);
+    for (int j = 1; j <= k; ++j)
+        if (st.score_sds[static_cast<size_t>(j)] == 0) frame::end_program();
+    frame::clear_screen();
+    const int n = static_cast<int>(st.n);
+    st.scores = kova::Mat<float>(n, positive_count());
+    const int score_count = std::min(positive_count(), 20);
+    for (int i = 1; i <= score_count; ++i) {
+        for (int j = 1; j <= k; ++j) {
+            const double weight = st.eigenvectors(j, i);
+            const float mean = st.score_means[static_cast<size_t>(j)];
+            const float sd = st.score_sds[static_cast<size_t>(j)];
+            const float* x = st.analysis.column(j);
+            float* score = st.scores.column(i);
+            for (int s = 1; s <= n; ++s) score[s] = static_cast<float>(score[s] + (x[s] - mean) * weight / sd);
+        }
+    }
+    frame::show_summary();
+    frame::ask_yes_no("主成分得点を二次平面にプロットしますか ?");
+    frame::clear_summary_view();
+    // The score plot is not built yet: both answers go on to the printing.
+    print_component_scores();
+}
+
+}  // namespace
+
+void ask_loadings_axes()
+{
+    frame::clear_screen();
+    frame::show_summary();
+    frame::ask_yes_no("X-Y 軸上に主成分負荷量を表わしますか ?");
+    frame::clear_summary_view();
+    const std::string reply = frame::state.reply_text;
+    kova::delete_if_exists("kovatemp.bmp");
+    if (reply != "y") compute_component_scores();
+    kova::Form& f = frame::main_form();
+    f.locate(4, 19);
+    f.print("主成分番号を入力して下さい");
+    const int x = ask_axis("X-軸  ---------  ", 20, 0);
+    const int y = ask_axis("Y-軸  ---------  ", 21, x);
+    st.loading_x.assign(1, 0.0);
+    st.loading_y.assign(1, 0.0);
+    for (int j = 1; j <= static_cast<int>(st.p); ++j) {
+        st.loading_x.push_back(st.correlation(j, x));
+        st.loading_y.push_back(st.correlation(j, y));
+    }
+    // The loading plot is not built yet: the scores follow.
+    compute_component_scores();
+}
+
+void ask_new_variables()
+{
+    frame::delete_summary();
+    if (st.input_path == 2) frame::end_program();
+    st.scores = {};
+    frame::clear_screen();
+    frame::ask_yes_no("使用する変数を変えて解析しますか ?");
+    if (frame::state.reply_text == "n") frame::end_program();
+    st.analysis = {};
+    st.correlation = {};
+    st.eigenvectors = {};
+    frame::select_variables();
+}
+
+}  // namespace kovacomp
