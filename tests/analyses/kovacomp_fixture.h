@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,14 @@ using frame_test::task_values;
 class Kovacomp : public frame_test::AnalysisProgram {
 protected:
     Kovacomp() : AnalysisProgram("kovacomp", {"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovaspec"}) {}
+
+    // The result text's lines, decoded.
+    std::vector<std::string> result_lines() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
+        return out;
+    }
 };
 
 inline std::string lines(const std::vector<std::string>& utf8)
@@ -27,6 +38,46 @@ inline std::string lines(const std::vector<std::string>& utf8)
     std::string out;
     for (const std::string& l : utf8) out += sjis_line(l);
     return out;
+}
+
+// The numbers of a line read as the run time reads them, blank-separated.
+inline std::vector<double> numbers(const std::string& line)
+{
+    std::vector<double> out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) out.push_back(std::stod(word));
+    return out;
+}
+
+// True when the lines hold the same numbers as the expected ones, except
+// that a whole column (all but the first number of a line, the label) may
+// have its signs turned: an eigenvector is fixed only up to its sign.
+inline bool same_up_to_column_signs(const std::vector<std::string>& got, const std::vector<std::string>& expected)
+{
+    if (got.size() != expected.size()) return false;
+    std::vector<int> sign;
+    for (size_t i = 0; i < got.size(); ++i) {
+        const std::vector<double> a = numbers(got[i]), b = numbers(expected[i]);
+        if (a.size() != b.size() || a.empty() || a[0] != b[0]) return false;
+        sign.resize(std::max(sign.size(), a.size()), 0);
+        for (size_t c = 1; c < a.size(); ++c) {
+            if (std::fabs(a[c]) != std::fabs(b[c])) return false;
+            if (a[c] == 0) continue;
+            const int s = a[c] == b[c] ? 1 : -1;
+            if (sign[c] == 0) sign[c] = s;
+            if (sign[c] != s) return false;
+        }
+    }
+    return true;
+}
+
+// The lines of a work file from the line `from` on, `count` of them,
+// decoded; none when `from` is not there.
+inline std::vector<std::string> block_after(const std::vector<std::string>& text, const std::string& from, size_t count)
+{
+    auto at = std::find(text.begin(), text.end(), from);
+    if (at == text.end() || static_cast<size_t>(text.end() - at) <= count) return {};
+    return std::vector<std::string>(at + 1, at + 1 + static_cast<long>(count));
 }
 
 }  // namespace kovacomp_test
