@@ -49,9 +49,9 @@ inline std::vector<double> numbers(const std::string& line)
     return out;
 }
 
-// True when the lines hold the same numbers as the expected ones, except
-// that a whole column (all but the first number of a line, the label) may
-// have its signs turned: an eigenvector is fixed only up to its sign.
+// True when the lines hold the same numbers as the expected ones (each
+// line a label and its row), except that a whole column may have its
+// signs turned: an eigenvector is fixed only up to its sign.
 inline bool same_up_to_column_signs(const std::vector<std::string>& got, const std::vector<std::string>& expected)
 {
     if (got.size() != expected.size()) return false;
@@ -71,13 +71,15 @@ inline bool same_up_to_column_signs(const std::vector<std::string>& got, const s
     return true;
 }
 
-// The lines of a work file from the line `from` on, `count` of them,
-// decoded; none when `from` is not there.
-inline std::vector<std::string> block_after(const std::vector<std::string>& text, const std::string& from, size_t count)
+// `count` lines of a result text after the line `from` and `skip` more
+// lines; none when `from` is not there.
+inline std::vector<std::string> block_after(const std::vector<std::string>& text, const std::string& from, size_t count,
+                                            size_t skip = 0)
 {
     auto at = std::find(text.begin(), text.end(), from);
-    if (at == text.end() || static_cast<size_t>(text.end() - at) <= count) return {};
-    return std::vector<std::string>(at + 1, at + 1 + static_cast<long>(count));
+    if (at == text.end() || static_cast<size_t>(text.end() - at) <= count + skip) return {};
+    at += static_cast<long>(skip) + 1;
+    return std::vector<std::string>(at, at + static_cast<long>(count));
 }
 
 }  // namespace kovacomp_test

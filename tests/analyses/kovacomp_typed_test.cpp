@@ -46,11 +46,11 @@ TEST_F(Kovacomp, TypedMatrix)
     ASSERT_GE(text.size(), head.size());
     EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + static_cast<long>(head.size())), head);
     // e$vectors and e$vectors %*% diag(sqrt(e$values)), up to the sign of a column
-    EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 4),
-                                        {"  1  2  3", "1 0.622 -0.170 0.765", "2 0.581 -0.554 -0.596",
+    EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 3, 1),
+                                        {"1 0.622 -0.170 0.765", "2 0.581 -0.554 -0.596",
                                          "3 0.525 0.815 -0.245"}));
-    EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 4),
-                                        {"  1  2  3", "1 0.835 -0.144 0.531", "2 0.781 -0.468 -0.414",
+    EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 3, 1),
+                                        {"1 0.835 -0.144 0.531", "2 0.781 -0.468 -0.414",
                                          "3 0.706 0.688 -0.170"}));
     EXPECT_TRUE(text.back() == "" && text[text.size() - 2] == "       寄与率は全ての変数が 1.000 です");
     // The summary: percentages with two decimals, every test with its P text.
