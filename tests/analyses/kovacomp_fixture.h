@@ -82,4 +82,10 @@ inline std::vector<std::string> block_after(const std::vector<std::string>& text
     return std::vector<std::string>(at, at + static_cast<long>(count));
 }
 
+// True when the lines of `block` follow each other somewhere in `text`.
+inline bool contains_block(const std::vector<std::string>& text, const std::vector<std::string>& block)
+{
+    return std::search(text.begin(), text.end(), block.begin(), block.end()) != text.end();
+}
+
 }  // namespace kovacomp_test
