@@ -3,5 +3,146 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(KovacompReport, Placeholder) { EXPECT_EQ(kovacomp::chi_square_mask(1), "########.###"); }
+
+using kovacomp::CorrelationMark;
+
+// The critical correlations of 48 degrees of freedom (n = 50):
+// t <- qt(1 - a/2, 48); t/sqrt(48 + t^2) = 0.278711 (5 %), 0.361031 (1 %),
+// 0.451430 (0.1 %).
+TEST(KovacompReport, MarkCorrelationAtItsLimits)
+{
+    const struct {
+        double r;
+        const char* mark;
+        const char* text;
+    } cases[] = {
+        {0.2787, "  ", "P>0.05"},     {0.2788, "* ", "P<0.05"},  {-0.2788, "* ", "P<0.05"},
+        {0.3610, "* ", "P<0.05"},     {0.3611, "**", "P<0.01"},  {0.4514, "**", "P<0.01"},
+        {0.4515, "\\\\", "P<0.001"},  {1.0, "\\\\", "P<0.001"}, {-0.999995, "\\\\", "P<0.001"},
+        {0.0, "  ", "P>0.05"},
+    };
+    for (const auto& c : cases) {
+        const CorrelationMark m = kovacomp::mark_correlation(c.r, 50);
+        EXPECT_EQ(m.mark, c.mark) << c.r;
+        EXPECT_EQ(m.text, c.text) << c.r;
+    }
+}
+
+TEST(KovacompReport, ChiSquareMaskBySize)
+{
+    EXPECT_EQ(kovacomp::chi_square_mask(10000), "############");
+    EXPECT_EQ(kovacomp::chi_square_mask(9999), "##########.#");
+    EXPECT_EQ(kovacomp::chi_square_mask(1000), "##########.#");
+    EXPECT_EQ(kovacomp::chi_square_mask(999.99), "#########.##");
+    EXPECT_EQ(kovacomp::chi_square_mask(100), "#########.##");
+    EXPECT_EQ(kovacomp::chi_square_mask(99.999), "########.###");
+    EXPECT_EQ(kovacomp::chi_square_mask(-1), "########.###");
+}
+
+// With 2 degrees of freedom the upper tail is exp(-chi/2): chi = -2*log(p).
+TEST(KovacompReport, ChiSquarePText)
+{
+    EXPECT_EQ(kovacomp::format_chi_square_p(19.8069751, 2), "P<0.0001");  // 0.005 %
+    EXPECT_EQ(kovacomp::format_chi_square_p(14.8371618, 2), "P=0.0006");  // 0.06 %
+    EXPECT_EQ(kovacomp::format_chi_square_p(8.7963120, 2), "P=0.0123");   // 1.23 %
+    EXPECT_EQ(kovacomp::format_chi_square_p(0.0000800, 2), "P=1.0000");   // 99.996 %
+}
+
+// A p x columns matrix with (r, c) = c + r / 10.
+kova::Mat<double> matrix(int p, int columns)
+{
+    kova::Mat<double> m(p, columns);
+    for (int r = 1; r <= p; ++r)
+        for (int c = 1; c <= columns; ++c) m(r, c) = c + r / 10.0;
+    return m;
+}
+
+TEST(KovacompReport, MatrixBlocksOfElevenColumns)
+{
+    const std::vector<int> chosen = {3, 7};
+    const std::vector<std::string> eleven = kovacomp::matrix_blocks(matrix(2, 11), chosen, 11);
+    ASSERT_EQ(eleven.size(), 4u);
+    EXPECT_EQ(eleven[0], "         1        2        3        4        5        6        7        8        9       10       11   ");
+    EXPECT_EQ(eleven[1], "   3    1.100    2.100    3.100    4.100    5.100    6.100    7.100    8.100    9.100   10.100   11.100");
+    EXPECT_EQ(eleven[3], "");
+    const std::vector<std::string> twelve = kovacomp::matrix_blocks(matrix(2, 12), chosen, 12);
+    ASSERT_EQ(twelve.size(), 8u);
+    EXPECT_EQ(twelve[4], "        12   ");
+    EXPECT_EQ(twelve[6], "   7   12.200");
+    const std::vector<std::string> three = kovacomp::matrix_blocks(matrix(2, 23), chosen, 23);
+    ASSERT_EQ(three.size(), 12u);
+    EXPECT_EQ(three[8], "        23   ");
+    EXPECT_EQ(three[9], "   3   23.100");
+}
+
+// Twelve variables: the second block holds the last column and its one row.
+TEST(KovacompReport, CorrelationBlocksLowerTriangle)
+{
+    kova::Mat<double> r(12, 12);
+    for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 12; ++j) r(i, j) = i == j ? 1 : 0.1;
+    std::vector<int> chosen;
+    for (int i = 1; i <= 12; ++i) chosen.push_back(i + 10);
+    const std::vector<std::string> lines = kovacomp::correlation_blocks(r, chosen, 50);
+    ASSERT_EQ(lines.size(), 14u + 3u);
+    EXPECT_EQ(lines[1], "  11  1.000\\\\");
+    EXPECT_EQ(lines[2], "  12  0.100    1.000\\\\");
+    EXPECT_EQ(lines[12], "  22  0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100  ");
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "      22     ");
+    EXPECT_EQ(lines[15], "  22  1.000\\\\");
+}
+
+TEST(KovacompReport, ContributionBlock)
+{
+    kova::Mat<double> l(2, 2);
+    l(1, 1) = 0.8;
+    l(1, 2) = 0.6;  // 1
+    l(2, 1) = 0.6;
+    l(2, 2) = 0.8;
+    EXPECT_EQ(kovacomp::contribution_block(l, {4, 9}, 2),
+              (std::vector<std::string>{" [ 各変数の寄与率 ]", "", "       寄与率は全ての変数が 1.000 です", ""}));
+    l(2, 2) = 0.79925;  // 0.36 + 0.638801 = 0.998801
+    EXPECT_EQ(kovacomp::contribution_block(l, {4, 9}, 2),
+              (std::vector<std::string>{" [ 各変数の寄与率 ]", "", "      変数番号     4          1.000",
+                                        "      変数番号     9          0.999", ""}));
+}
+
+// 25 positive eigenvalues: the summary shows 20 rows; the last row of a
+// table without a test ends after its percentages.
+TEST(KovacompReport, EigenvalueTablesAndSummary)
+{
+    kovacomp::EigenTable t;
+    t.positive = 25;
+    t.percent_factor = 4;
+    t.eigenvalues.assign(26, 1.0);
+    t.chi_squares.assign(26, 12.5);
+    t.degrees.assign(26, 3);
+    t.significance.assign(26, "P=0.0059");
+    t.degrees[25] = 0;
+    const std::vector<std::string> summary = kovacomp::eigenvalue_summary(t);
+    ASSERT_EQ(summary.size(), 3u + 20u + 1u);
+    // 100*pchisq(12.5, 3, lower = FALSE) = 0.5853
+    EXPECT_EQ(summary[3], "     1     1.000     4.00      4.00      12.500       3  P=0.0059");
+    EXPECT_EQ(summary[22], "    20     1.000     4.00     80.00      12.500       3  P=0.0059");
+    const std::vector<std::string> table = kovacomp::eigenvalue_table(t);
+    ASSERT_EQ(table.size(), 1u + 25u + 1u);
+    EXPECT_EQ(table[1], "   1     1.000    4.000     4.000      12.500     3   P=0.0059");
+    EXPECT_EQ(table[25], "  25     1.000    4.000   100.000");
+}
+
+TEST(KovacompReport, ScoreTableOfFourteenColumns)
+{
+    kova::Mat<float> s(2, 14);
+    for (int c = 1; c <= 14; ++c) s(1, c) = -0.25f * c;
+    const std::vector<std::string> lines = kovacomp::score_table(s, 2, 14, false);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], " S/N  COMP  1  COMP  2  COMP  3  COMP  4  COMP  5  COMP  6  COMP  7  COMP  8  COMP  9  COMP 10  COMP 11");
+    EXPECT_EQ(lines[1], "   1   -0.250   -0.500   -0.750   -1.000   -1.250   -1.500   -1.750   -2.000   -2.250   -2.500   -2.750");
+    EXPECT_EQ(lines[2], "   2    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000");
+    EXPECT_EQ(lines[4], std::string(50, ' ') + "変数番号12以上はプリントされません");
+    EXPECT_EQ(kovacomp::score_table(s, 1, 3, true),
+              (std::vector<std::string>{" S/N FACTOR 1 FACTOR 2 FACTOR 3", "   1   -0.250   -0.500   -0.750", ""}));
+}
+
 }  // namespace
