@@ -101,4 +101,33 @@ TEST_F(Kovacomp, DataSetWithScores)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// Thirty variables of standard deviations near 0.007: their product
+// (2.0e-65) is 0 in single precision, yet the scores are computed. Thirty
+// positive eigenvalues: 20 rows in the summary, 11 columns printed.
+TEST_F(Kovacomp, ManySmallStandardDeviations)
+{
+    // X <- sapply(1:30, function(j) { i <- 1:40; ((i*i*(j+3) + 7*i*j + j^3) %% 97) / 4000 })
+    std::vector<double> values;
+    std::vector<std::string> names;
+    for (int j = 1; j <= 30; ++j) {
+        names.push_back("x" + std::to_string(j));
+        for (int i = 1; i <= 40; ++i) values.push_back(((i * i * (j + 3) + 7 * i * j + j * j * j) % 97) / 4000.0);
+    }
+    hand_over(1, names, 40, "C:\\data\\small", values);
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("≫ 主成分得点を二次平面にプロットしますか ?")) << trace;
+    EXPECT_TRUE(has("|    20     ")) << trace;
+    EXPECT_FALSE(has("|    21     ")) << trace;
+    const std::vector<std::string> text = result_lines();
+    const std::vector<std::string> head =
+        block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 1, 1);
+    ASSERT_EQ(head.size(), 1u);
+    EXPECT_TRUE(head[0].ends_with("COMP 10  COMP 11")) << head[0];
+    EXPECT_NE(std::find(text.begin(), text.end(), std::string(50, ' ') + "変数番号12以上はプリントされません"), text.end());
+    // ((scale(X)*sqrt(40/39)) %*% eigen(cor(X))$vectors)[1:3, 1:2], up to the sign of a column
+    std::vector<std::string> rows = block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 3, 2);
+    for (std::string& row : rows) row = row.substr(0, 22);
+    EXPECT_TRUE(same_up_to_column_signs(rows, {"1 1.243 1.080", "2 0.035 -1.666", "3 -0.213 1.156"}));
+}
+
 }  // namespace
