@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -34,6 +35,9 @@ int main()
                "kovaakim.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore"});
     kova_test::hand_over_large_task(inst, kVariables, kSamples, value);
+    // The second run is the data transform program's second start.
+    const std::filesystem::path acts = inst.inst / "kovadatc.act";
+    std::filesystem::copy(acts / "1", acts / "2");
     // Two variables chosen: the restart question, after the hand-over alone.
     const double handover =
         kova_test::seconds_of_run(inst, "kovacomp", "key ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nanswer NO\n");
