@@ -42,8 +42,7 @@ void print_eigenvalue_table()
 {
     const EigenTable table = eigen_table();
     frame::append_result(eigenvalue_table(table));
-    kova::delete_if_exists("kovatemp.dax");
-    frame::append_summary(eigenvalue_summary(table));
+    write_eigenvalue_summary();
     const int k = static_cast<int>(st.p);
     st.eigenvectors = kova::Mat<double>(k, positive_count());
     for (int i = 1; i <= positive_count(); ++i)
@@ -58,6 +57,12 @@ void print_eigenvalue_table()
 }
 
 }  // namespace
+
+void write_eigenvalue_summary()
+{
+    kova::delete_if_exists("kovatemp.dax");
+    frame::append_summary(eigenvalue_summary(eigen_table()));
+}
 
 void start_eigen_analysis()
 {
@@ -86,9 +91,8 @@ void start_eigen_analysis()
 
     test_eigenvalues();
     print_eigenvalue_table();
-    // Varimax rotation is not built yet: both choices go on to the
-    // loadings question.
     frame::state.reply_text.assign(1, st.varimax_option == 1 ? 'y' : 'n');
+    if (st.varimax_option == 1) run_varimax();
     ask_loadings_axes();
 }
 

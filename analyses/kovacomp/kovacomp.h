@@ -45,12 +45,27 @@ struct State {
     std::vector<std::string> significance;  // 1-based
     kova::Mat<double> eigenvectors;      // p by positive
     std::vector<double> loading_x, loading_y;  // 1-based: the loadings on the two chosen components
-    kova::Mat<float> scores;             // n by positive
+    kova::Mat<float> scores;             // n by positive, or n by factors
+    int score_kind = 1;                  // 1 component scores, 2 factor scores
+
+    // The varimax rotation.
+    int factors = 0;                     // k, 2 to the positive eigenvalues (at most 14)
+    kova::Mat<double> rotated;           // p by k, the rotated loadings
+    std::vector<double> factor_sums;     // 1-based, the sums of squares of the factors
 };
 
 extern State st;
 
 int positive_count();
+
+// A component or factor number typed at column 10 of `row` after its label
+// and the prompt; one outside 1..upper, or equal to `other`, is erased and
+// asked again.
+int ask_axis(const char* label, const char* prompt, int row, int upper, int other);
+// Scores of the analysed samples on `columns` columns of weights: the sum
+// over the variables of the weight times the value standardised with
+// divisor n. False when a variable has no spread (nothing computed).
+bool compute_scores(const kova::Mat<double>& weights, int columns);
 
 // main.cpp
 [[noreturn]] void show_option_values();
@@ -68,6 +83,10 @@ void bar_unusable_variables();
 
 // eigen.cpp
 [[noreturn]] void start_eigen_analysis();
+void write_eigenvalue_summary();
+
+// varimax.cpp
+[[noreturn]] void run_varimax();
 
 // scores.cpp
 [[noreturn]] void ask_loadings_axes();

@@ -2,6 +2,7 @@
 
 #include "frame.h"
 #include "mask.h"
+#include "number_text.h"
 #include "p_values.h"
 
 #include <algorithm>
@@ -170,6 +171,60 @@ std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int 
     lines.push_back("");
     if (columns >= 12) {
         lines.push_back(std::string(50, ' ') + "変数番号12以上はプリントされません");
+        lines.push_back("");
+    }
+    return lines;
+}
+
+std::vector<std::string> varimax_block(const std::vector<int>& chosen, const std::vector<double>& communalities,
+                                       const kova::Mat<double>& rotated, const std::vector<double>& sums, int k,
+                                       int sweeps)
+{
+    std::vector<std::string> lines{std::string(50, ' ') + "Varimax 回転数 =  " + kova::print_form(sweeps), "",
+                                   " [ 回転前後の共通性 (Communalities) ] ", "",
+                                   "     変数番号    回転前の共通性      回転後の共通性"};
+    for (size_t i = 1; i <= chosen.size(); ++i) {
+        double after = 0;
+        for (int j = 1; j <= k; ++j) after += rotated(static_cast<int>(i), j) * rotated(static_cast<int>(i), j);
+        lines.push_back(kova::format_using("     ###         ", chosen[i - 1]) +
+                        kova::format_using("####.####", communalities[i]) + std::string(10, ' ') +
+                        kova::format_using("####.####", after));
+    }
+    lines.insert(lines.end(), {"", " [ 因子負荷量 (Factor matrix) ]", "", " 変数   --- 因     子 ---"});
+    const int shown = std::min(k, kBlockColumns);
+    for (std::string& l : matrix_blocks(rotated, chosen, shown)) lines.push_back(std::move(l));
+    std::string sum_line = "ﾄｸﾃﾝ";
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_using("#####.###", sums[static_cast<size_t>(j)]);
+    lines.push_back(sum_line);
+    lines.push_back("");
+    if (k >= 12) {
+        lines.push_back(std::string(50, ' ') + "因子番号12以上はプリントされません");
+        lines.push_back("");
+    }
+    lines.push_back("");
+    return lines;
+}
+
+std::vector<std::string> factor_summary(const std::vector<int>& chosen, const kova::Mat<double>& rotated,
+                                        const std::vector<double>& sums, int k)
+{
+    const int shown = std::min(k, 10);
+    std::string head = " 変数";
+    for (int j = 1; j <= shown; ++j) head += kova::format_using(" ###   ", j);
+    std::vector<std::string> lines{" [ 因子負荷量 (Factor matrix) ]", "", head,
+                                   std::string(static_cast<size_t>(7 * shown + 6), '-')};
+    for (size_t i = 1; i <= chosen.size(); ++i) {
+        std::string line = kova::format_using(" ####", chosen[i - 1]);
+        for (int j = 1; j <= shown; ++j) line += kova::format_using("###.###", rotated(static_cast<int>(i), j));
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    std::string sum_line = " 得点";
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_using("###.###", sums[static_cast<size_t>(j)]);
+    lines.push_back(sum_line);
+    lines.push_back("");
+    if (k > 10) {
+        lines.push_back(" 因子番号10以上は表示されません");
         lines.push_back("");
     }
     return lines;

@@ -58,4 +58,14 @@ std::vector<std::string> contribution_block(const kova::Mat<double>& loadings, c
 // "COMP" (factor false) or "FACTOR".
 std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int columns, bool factor);
 
+// The varimax block of the result text: the sweep count, the communalities
+// before and after the rotation (1-based), the rotated loadings (p by k)
+// with the sums of squares of the factors (1-based), at most 11 factors.
+std::vector<std::string> varimax_block(const std::vector<int>& chosen, const std::vector<double>& communalities,
+                                       const kova::Mat<double>& rotated, const std::vector<double>& sums, int k,
+                                       int sweeps);
+// The summary's factor matrix, at most 10 factors.
+std::vector<std::string> factor_summary(const std::vector<int>& chosen, const kova::Mat<double>& rotated,
+                                        const std::vector<double>& sums, int k);
+
 }  // namespace kovacomp

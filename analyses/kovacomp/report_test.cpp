@@ -145,4 +145,26 @@ TEST(KovacompReport, ScoreTableOfFourteenColumns)
               (std::vector<std::string>{" S/N FACTOR 1 FACTOR 2 FACTOR 3", "   1   -0.250   -0.500   -0.750", ""}));
 }
 
+// Twelve factors: eleven columns and the note in the result text, ten and
+// the note in the summary.
+TEST(KovacompReport, TwelveFactors)
+{
+    const std::vector<int> chosen = {2, 5};
+    const std::vector<double> sums(13, 0.5), communalities = {0, 0.81, 0.64};
+    const std::vector<std::string> block = kovacomp::varimax_block(chosen, communalities, matrix(2, 12), sums, 12, 7);
+    ASSERT_EQ(block.size(), 5u + 2u + 4u + 4u + 2u + 2u + 1u);
+    EXPECT_EQ(block[0], std::string(50, ' ') + "Varimax 回転数 =   7 ");
+    // 1.1^2 + 2.1^2 + ... + 12.1^2 = 665.72
+    EXPECT_EQ(block[5], "       2            0.8100           665.7200");
+    EXPECT_EQ(block[11], "         1        2        3        4        5        6        7        8        9       10       11   ");
+    EXPECT_EQ(block[15], "ﾄｸﾃﾝ    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500");
+    EXPECT_EQ(block[17], std::string(50, ' ') + "因子番号12以上はプリントされません");
+    const std::vector<std::string> summary = kovacomp::factor_summary(chosen, matrix(2, 12), sums, 12);
+    ASSERT_EQ(summary.size(), 11u);
+    EXPECT_EQ(summary[2], " 変数   1      2      3      4      5      6      7      8      9     10   ");
+    EXPECT_EQ(summary[3], std::string(76, '-'));
+    EXPECT_EQ(summary[4], "    2  1.100  2.100  3.100  4.100  5.100  6.100  7.100  8.100  9.100 10.100");
+    EXPECT_EQ(summary[9], " 因子番号10以上は表示されません");
+}
+
 }  // namespace

@@ -16,21 +16,6 @@ namespace kovacomp {
 
 namespace {
 
-// A component number typed at column 10 of `row` after its label; one out
-// of range, or equal to `other`, is erased and asked again.
-int ask_axis(const char* label, int row, int other)
-{
-    kova::Form& f = frame::main_form();
-    for (;;) {
-        f.locate(10, row);
-        f.print(label);
-        const double v = kova::val(f.line_input("主成分 # "));
-        const int axis = std::fabs(v) < 1e9 ? kova::to_int32(v) : 0;
-        if (axis >= 1 && axis <= positive_count() && axis != other) return axis;
-        frame::erase_previous_line();
-    }
-}
-
 [[noreturn]] void print_component_scores()
 {
     if (st.print_scores == 1) {
@@ -50,23 +35,9 @@ int ask_axis(const char* label, int row, int other)
 [[noreturn]] void compute_component_scores()
 {
     if (st.input_path == 2) frame::end_program();
-    const int k = static_cast<int>(st.p);
-    for (int j = 1; j <= k; ++j)
-        if (st.score_sds[static_cast<size_t>(j)] == 0) frame::end_program();
     frame::clear_screen();
-    const int n = static_cast<int>(st.n);
-    st.scores = kova::Mat<float>(n, positive_count());
-    const int score_count = std::min(positive_count(), 20);
-    for (int i = 1; i <= score_count; ++i) {
-        for (int j = 1; j <= k; ++j) {
-            const double weight = st.eigenvectors(j, i);
-            const float mean = st.score_means[static_cast<size_t>(j)];
-            const float sd = st.score_sds[static_cast<size_t>(j)];
-            const float* x = st.analysis.column(j);
-            float* score = st.scores.column(i);
-            for (int s = 1; s <= n; ++s) score[s] = static_cast<float>(score[s] + (x[s] - mean) * weight / sd);
-        }
-    }
+    if (!compute_scores(st.eigenvectors, std::min(positive_count(), 20))) frame::end_program();
+    st.score_kind = 1;
     frame::show_summary();
     frame::ask_yes_no("主成分得点を二次平面にプロットしますか ?");
     frame::clear_summary_view();
@@ -75,6 +46,39 @@ int ask_axis(const char* label, int row, int other)
 }
 
 }  // namespace
+
+int ask_axis(const char* label, const char* prompt, int row, int upper, int other)
+{
+    kova::Form& f = frame::main_form();
+    for (;;) {
+        f.locate(10, row);
+        f.print(label);
+        const double v = kova::val(f.line_input(prompt));
+        const int axis = std::fabs(v) < 1e9 ? kova::to_int32(v) : 0;
+        if (axis >= 1 && axis <= upper && axis != other) return axis;
+        frame::erase_previous_line();
+    }
+}
+
+bool compute_scores(const kova::Mat<double>& weights, int columns)
+{
+    const int k = static_cast<int>(st.p);
+    for (int j = 1; j <= k; ++j)
+        if (st.score_sds[static_cast<size_t>(j)] == 0) return false;
+    const int n = static_cast<int>(st.n);
+    st.scores = kova::Mat<float>(n, weights.cols());
+    for (int i = 1; i <= columns; ++i) {
+        for (int j = 1; j <= k; ++j) {
+            const double weight = weights(j, i);
+            const float mean = st.score_means[static_cast<size_t>(j)];
+            const float sd = st.score_sds[static_cast<size_t>(j)];
+            const float* x = st.analysis.column(j);
+            float* score = st.scores.column(i);
+            for (int s = 1; s <= n; ++s) score[s] = static_cast<float>(score[s] + (x[s] - mean) * weight / sd);
+        }
+    }
+    return true;
+}
 
 void ask_loadings_axes()
 {
@@ -88,8 +92,8 @@ void ask_loadings_axes()
     kova::Form& f = frame::main_form();
     f.locate(4, 19);
     f.print("主成分番号を入力して下さい");
-    const int x = ask_axis("X-軸  ---------  ", 20, 0);
-    const int y = ask_axis("Y-軸  ---------  ", 21, x);
+    const int x = ask_axis("X-軸  ---------  ", "主成分 # ", 20, positive_count(), 0);
+    const int y = ask_axis("Y-軸  ---------  ", "主成分 # ", 21, positive_count(), x);
     st.loading_x.assign(1, 0.0);
     st.loading_y.assign(1, 0.0);
     for (int j = 1; j <= static_cast<int>(st.p); ++j) {

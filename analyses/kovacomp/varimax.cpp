@@ -1,0 +1,147 @@
+// The varimax rotation of the first k component loadings: the
+// communalities before and after, the factor matrix, the factor scores
+// (printed when the option says so), and the rotation again with another
+// number of factors.
+#include "kovacomp.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "number_text.h"
+#include "report.h"
+#include "runtime_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovacomp {
+
+namespace {
+
+// The number of factors, 2 to `largest`; a fraction is checked as typed and
+// its whole part used.
+int ask_factor_count(int largest)
+{
+    kova::Form& f = frame::main_form();
+    for (;;) {
+        f.locate(10, 20);
+        f.print("因子数を何個とりますか (# 2 -" + kova::print_form(largest));
+        const double k = kova::val(f.line_input(")  "));
+        f.locate(0, 20);
+        f.print(std::string(78, ' '));
+        if (k >= 2 && k <= largest) return static_cast<int>(k);
+    }
+}
+
+[[noreturn]] void ask_rotate_again()
+{
+    frame::clear_screen();
+    write_eigenvalue_summary();
+    frame::show_summary();
+    frame::ask_yes_no("主成分数を変えて Varimax 回転を行ないますか ?");
+    frame::clear_summary_view();
+    if (frame::state.reply_text != "y") ask_new_variables();
+    st.scores = {};
+    run_varimax();
+}
+
+[[noreturn]] void print_or_save_factor_scores()
+{
+    if (st.print_scores == 1) {
+        std::vector<std::string> lines{" [ 因子得点 ]  * *  Σ(因子負荷量)X(基準化観測値)  * *", ""};
+        for (std::string& l : score_table(st.scores, static_cast<int>(st.n), st.factors, true))
+            lines.push_back(std::move(l));
+        frame::append_result(lines);
+    }
+    frame::clear_screen();
+    // Saving the scores is not built yet: the rotation question follows.
+    ask_rotate_again();
+}
+
+// The rotated loadings applied to the standardised observations; none for
+// a typed matrix or a variable without spread.
+[[noreturn]] void compute_factor_scores()
+{
+    if (st.input_path == 2) ask_rotate_again();
+    frame::clear_screen();
+    if (!compute_scores(st.rotated, st.factors)) ask_rotate_again();
+    st.score_kind = 2;
+    frame::show_summary();
+    frame::ask_yes_no("因子得点を二次平面にプロットしますか ?");
+    frame::clear_summary_view();
+    // The score plot is not built yet: both answers go on to the printing.
+    print_or_save_factor_scores();
+}
+
+[[noreturn]] void ask_factor_loading_plot()
+{
+    frame::clear_screen();
+    frame::show_summary();
+    frame::ask_yes_no("X-Y 軸上に因子負荷量を表わしますか ?");
+    frame::clear_summary_view();
+    const std::string reply = frame::state.reply_text;
+    kova::delete_if_exists("kovatemp.bmp");
+    if (reply != "y") {
+        frame::clear_screen();
+        compute_factor_scores();
+    }
+    int x = 1, y = 2;
+    if (st.factors != 2) {
+        kova::Form& f = frame::main_form();
+        f.locate(4, 19);
+        f.print("因子番号を入力して下さい");
+        x = ask_axis("X-軸  ---------  ", "因 子 # ", 20, st.factors, 0);
+        y = ask_axis("Y-軸  ---------  ", "因 子 # ", 21, st.factors, x);
+    }
+    st.loading_x.assign(1, 0.0);
+    st.loading_y.assign(1, 0.0);
+    for (int i = 1; i <= static_cast<int>(st.p); ++i) {
+        st.loading_x.push_back(st.rotated(i, x));
+        st.loading_y.push_back(st.rotated(i, y));
+    }
+    // The loading plot is not built yet: the factor scores follow.
+    frame::clear_screen();
+    compute_factor_scores();
+}
+
+}  // namespace
+
+void run_varimax()
+{
+    frame::clear_screen();
+    frame::show_summary();
+    const int largest = std::min(positive_count(), 14);
+    // Fewer than two positive eigenvalues leave nothing to rotate.
+    if (largest < 2) {
+        frame::clear_summary_view();
+        ask_loadings_axes();
+    }
+    const int k = ask_factor_count(largest);
+    frame::clear_summary_view();
+    const int p = static_cast<int>(st.p);
+    std::vector<double> communalities(static_cast<size_t>(p) + 1, 0.0);
+    for (int i = 1; i <= p; ++i)
+        for (int j = 1; j <= k; ++j) communalities[static_cast<size_t>(i)] += st.correlation(i, j) * st.correlation(i, j);
+    st.eigenvectors = {};
+    st.factors = k;
+    st.rotated = kova::Mat<double>(p, k);
+    for (int i = 1; i <= p; ++i) {
+        const double length = std::sqrt(communalities[static_cast<size_t>(i)]);
+        for (int j = 1; j <= k; ++j) st.rotated(i, j) = kova::checked_div(st.correlation(i, j), length);
+    }
+    int16_t sweeps = 0, err = 0;
+    kova_dll::rota(static_cast<int16_t>(p), static_cast<int16_t>(k), st.rotated.base(), sweeps, err);
+    if (err == 1) frame::ask_restart();
+    kova::Mat<double> work(p + 1, k);
+    std::vector<float> order(static_cast<size_t>(k) + 1);
+    st.factor_sums.assign(static_cast<size_t>(k) + 1, 0.0);
+    kova_dll::rott(static_cast<int16_t>(p), static_cast<int16_t>(k), work.base(), st.rotated.base(),
+                   communalities.data(), order.data(), st.factor_sums.data());
+    frame::append_result(varimax_block(st.chosen, communalities, st.rotated, st.factor_sums, k, sweeps));
+    kova::delete_if_exists("kovatemp.dax");
+    frame::append_summary(factor_summary(st.chosen, st.rotated, st.factor_sums, k));
+    ask_factor_loading_plot();
+}
+
+}  // namespace kovacomp
