@@ -41,6 +41,8 @@ struct Refusal {
     const char* message;  // the message box before the restart question; "" none
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
 class Refused : public Kovacomp, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(Refused, RestartQuestion)

@@ -86,6 +86,8 @@ struct Sizes {
     const char* task;  // what the matrix entry program is given; "" none
 };
 
+void PrintTo(const Sizes& s, std::ostream* os) { *os << s.variables << " variables, " << s.samples << " samples"; }
+
 class TypedSizes : public Kovacomp, public ::testing::WithParamInterface<Sizes> {};
 
 TEST_P(TypedSizes, RoundedDownAndBounded)
@@ -109,7 +111,8 @@ TEST_P(TypedSizes, RoundedDownAndBounded)
 INSTANTIATE_TEST_SUITE_P(Kovacomp, TypedSizes,
                          ::testing::Values(Sizes{"2", "", ""}, Sizes{"2.9", "", ""}, Sizes{"3", "4", ""},
                                            Sizes{"3", "4.9", ""}, Sizes{"3", "5", " 3 \r\n 3 \r\n1\r\n"},
-                                           Sizes{"4.9", "50", " 4 \r\n 4 \r\n1\r\n"}));
+                                           Sizes{"4.9", "50", " 4 \r\n 4 \r\n1\r\n"}),
+                         [](const ::testing::TestParamInfo<Sizes>& info) { return "Case" + std::to_string(info.index); });
 
 // Given up: a matrix with one pair holding a value, a faulty matrix not
 // typed again, a result file shorter than the matrix: the restart

@@ -58,14 +58,14 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
     EXPECT_FALSE(has("X-Y 軸上に主成分負荷量を表わしますか")) << trace;
 }
 
-// A typed 3 x 3 matrix: 1, 4 and 0 factors are asked again; with two
-// factors no factor numbers are asked; the rotation again with three
-// factors; "n" then ends the program.
+// A typed 3 x 3 matrix: 1, 4 and 0 factors are asked again, 2.5 is taken
+// as 2; with two factors no factor numbers are asked; the rotation again
+// with three factors; "n" then ends the program.
 TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
 {
     // R <- matrix(c(1, .5, .4, .5, 1, .3, .4, .3, 1), 3)
     type_matrix(1, {1, .5, .4, .5, 1, .3, .4, .3, 1});
-    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nline 3\nline 50\nkey ENTER\nline 1\nline 4\nline 0\nline 2\nkey y\nkey y\n"
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nline 3\nline 50\nkey ENTER\nline 1\nline 4\nline 0\nline 2.5\nkey y\nkey y\n"
                   "line 3\nkey n\nkey n\n"),
               0)
         << trace;
