@@ -77,15 +77,17 @@ void start_eigen_analysis()
     st.percent_factor = 100 / trace;
     const size_t square = static_cast<size_t>(k) * static_cast<size_t>(k) + 1;
     std::vector<double> flat(square), work(square);
+    // Element (j, i) of the matrix, column after column from index 1.
+    auto at = [k](int j, int i) { return static_cast<size_t>(i - 1) * static_cast<size_t>(k) + static_cast<size_t>(j); };
     st.eigenvalues.assign(static_cast<size_t>(k) + 1, 0.0);
     st.positive = 0;
     int16_t err = 0;
     for (int i = 1; i <= k; ++i)
-        for (int j = 1; j <= k; ++j) flat[static_cast<size_t>(i - 1) * static_cast<size_t>(k) + static_cast<size_t>(j)] = st.correlation(j, i);
+        for (int j = 1; j <= k; ++j) flat[at(j, i)] = st.correlation(j, i);
     kova_dll::comp(static_cast<int16_t>(k), flat.data(), work.data(), st.eigenvalues.data(), st.positive, err);
     if (err == 1) frame::ask_restart();
     for (int i = 1; i <= k; ++i)
-        for (int j = 1; j <= k; ++j) st.correlation(j, i) = flat[static_cast<size_t>(i - 1) * static_cast<size_t>(k) + static_cast<size_t>(j)];
+        for (int j = 1; j <= k; ++j) st.correlation(j, i) = flat[at(j, i)];
     flat = {};
     work = {};
 
