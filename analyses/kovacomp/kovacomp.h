@@ -62,6 +62,10 @@ int positive_count();
 // and the prompt; one outside 1..upper, or equal to `other`, is erased and
 // asked again.
 int ask_axis(const char* label, const char* prompt, int row, int upper, int other);
+// Asks a question with the summary shown; the reply.
+std::string ask_over_summary(const char* question);
+// The loadings of every variable on columns x and y of `m`, for the plot.
+void take_plot_loadings(const kova::Mat<double>& m, int x, int y);
 // Scores of the analysed samples on `columns` columns of weights: the sum
 // over the variables of the weight times the value standardised with
 // divisor n. False when a variable has no spread (nothing computed).

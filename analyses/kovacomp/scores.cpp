@@ -38,14 +38,30 @@ namespace {
     frame::clear_screen();
     if (!compute_scores(st.eigenvectors, std::min(positive_count(), 20))) frame::end_program();
     st.score_kind = 1;
-    frame::show_summary();
-    frame::ask_yes_no("主成分得点を二次平面にプロットしますか ?");
-    frame::clear_summary_view();
+    ask_over_summary("主成分得点を二次平面にプロットしますか ?");
     // The score plot is not built yet: both answers go on to the printing.
     print_component_scores();
 }
 
 }  // namespace
+
+std::string ask_over_summary(const char* question)
+{
+    frame::show_summary();
+    frame::ask_yes_no(question);
+    frame::clear_summary_view();
+    return frame::state.reply_text;
+}
+
+void take_plot_loadings(const kova::Mat<double>& m, int x, int y)
+{
+    st.loading_x.assign(1, 0.0);
+    st.loading_y.assign(1, 0.0);
+    for (int j = 1; j <= static_cast<int>(st.p); ++j) {
+        st.loading_x.push_back(m(j, x));
+        st.loading_y.push_back(m(j, y));
+    }
+}
 
 int ask_axis(const char* label, const char* prompt, int row, int upper, int other)
 {
@@ -83,10 +99,7 @@ bool compute_scores(const kova::Mat<double>& weights, int columns)
 void ask_loadings_axes()
 {
     frame::clear_screen();
-    frame::show_summary();
-    frame::ask_yes_no("X-Y 軸上に主成分負荷量を表わしますか ?");
-    frame::clear_summary_view();
-    const std::string reply = frame::state.reply_text;
+    const std::string reply = ask_over_summary("X-Y 軸上に主成分負荷量を表わしますか ?");
     kova::delete_if_exists("kovatemp.bmp");
     if (reply != "y") compute_component_scores();
     kova::Form& f = frame::main_form();
@@ -94,12 +107,7 @@ void ask_loadings_axes()
     f.print("主成分番号を入力して下さい");
     const int x = ask_axis("X-軸  ---------  ", "主成分 # ", 20, positive_count(), 0);
     const int y = ask_axis("Y-軸  ---------  ", "主成分 # ", 21, positive_count(), x);
-    st.loading_x.assign(1, 0.0);
-    st.loading_y.assign(1, 0.0);
-    for (int j = 1; j <= static_cast<int>(st.p); ++j) {
-        st.loading_x.push_back(st.correlation(j, x));
-        st.loading_y.push_back(st.correlation(j, y));
-    }
+    take_plot_loadings(st.correlation, x, y);
     // The loading plot is not built yet: the scores follow.
     compute_component_scores();
 }

@@ -38,10 +38,7 @@ int ask_factor_count(int largest)
 {
     frame::clear_screen();
     write_eigenvalue_summary();
-    frame::show_summary();
-    frame::ask_yes_no("主成分数を変えて Varimax 回転を行ないますか ?");
-    frame::clear_summary_view();
-    if (frame::state.reply_text != "y") ask_new_variables();
+    if (ask_over_summary("主成分数を変えて Varimax 回転を行ないますか ?") != "y") ask_new_variables();
     st.scores = {};
     run_varimax();
 }
@@ -67,9 +64,7 @@ int ask_factor_count(int largest)
     frame::clear_screen();
     if (!compute_scores(st.rotated, st.factors)) ask_rotate_again();
     st.score_kind = 2;
-    frame::show_summary();
-    frame::ask_yes_no("因子得点を二次平面にプロットしますか ?");
-    frame::clear_summary_view();
+    ask_over_summary("因子得点を二次平面にプロットしますか ?");
     // The score plot is not built yet: both answers go on to the printing.
     print_or_save_factor_scores();
 }
@@ -77,10 +72,7 @@ int ask_factor_count(int largest)
 [[noreturn]] void ask_factor_loading_plot()
 {
     frame::clear_screen();
-    frame::show_summary();
-    frame::ask_yes_no("X-Y 軸上に因子負荷量を表わしますか ?");
-    frame::clear_summary_view();
-    const std::string reply = frame::state.reply_text;
+    const std::string reply = ask_over_summary("X-Y 軸上に因子負荷量を表わしますか ?");
     kova::delete_if_exists("kovatemp.bmp");
     if (reply != "y") {
         frame::clear_screen();
@@ -94,12 +86,7 @@ int ask_factor_count(int largest)
         x = ask_axis("X-軸  ---------  ", "因 子 # ", 20, st.factors, 0);
         y = ask_axis("Y-軸  ---------  ", "因 子 # ", 21, st.factors, x);
     }
-    st.loading_x.assign(1, 0.0);
-    st.loading_y.assign(1, 0.0);
-    for (int i = 1; i <= static_cast<int>(st.p); ++i) {
-        st.loading_x.push_back(st.rotated(i, x));
-        st.loading_y.push_back(st.rotated(i, y));
-    }
+    take_plot_loadings(st.rotated, x, y);
     // The loading plot is not built yet: the factor scores follow.
     frame::clear_screen();
     compute_factor_scores();
