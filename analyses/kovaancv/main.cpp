@@ -1,0 +1,36 @@
+// kovaancv: the analysis of covariance of two groups.
+#include "kovaancv.h"
+
+#include "frame.h"
+#include "programs.h"
+
+namespace {
+
+constexpr frame::Settings kSettings{
+    .program_file = "kovaancv.exe",
+    .extra_deletions_at_start = {"datakova.tmp"},
+    .option_controls = {"RADIO1", "RADIO2", "CHECK1", "TEXT1", "TEXT2"},
+    .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"CHECK1", 2, 0}, {"CHECK2", 3, 0}},
+    .main_strip_top = -1,
+    .end_key_caption = "続行",
+    .paint_range_key = true,
+    .document_name = "ANCV-data",
+    .print_title = "Analysis of covariance",
+    .method_title = "Analysis of covariance",
+    .summary_font_size = 12,
+};
+
+constexpr frame::Hooks kHooks{
+    .method_start_up = kovaancv::set_start_colour,
+    .reset_state = kovaancv::reset_options,
+    .main_loop = kovaancv::refresh_main_options,
+    .paint_colour = kovaancv::paint_colour,
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kova::program_start(argc, argv);
+    frame::program_entry(kSettings, kHooks);
+}
