@@ -4,6 +4,7 @@
 // model's F test and each term's coefficient, to the result text and the
 // summary. The adjusted values stay for the figure and for saving.
 #include "kovaancv.h"
+#include "method.h"
 
 #include "dialogs.h"
 #include "files.h"
@@ -117,16 +118,6 @@ void keep_adjusted_values(int n1, int n2)
     }
     // A file that could not be written is missing when the values are saved.
     kovasexi::foup_checked(2, static_cast<int16_t>(n), x.base(), "datakova.tmp");
-}
-
-std::string f_mask(double f)
-{
-    if (f <= 1) return "##.###";
-    const double lg = std::log10(f);
-    if (lg > 3) return "#####.##";
-    if (lg > 2) return "####.##";
-    if (lg > 1) return "###.###";
-    return "##.###";
 }
 
 std::vector<std::string> mean_lines(const char* indent_mean, const char* indent_sd)

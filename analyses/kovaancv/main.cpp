@@ -14,6 +14,8 @@ constexpr frame::Settings kSettings{
     .main_strip_top = -1,
     .end_key_caption = "続行",
     .paint_range_key = true,
+    .restart_icon = kova::Icon::Question,
+    .system_error_icon = kova::Icon::Stop,
     .document_name = "ANCV-data",
     .print_title = "Analysis of covariance",
     .method_title = "Analysis of covariance",

@@ -2,6 +2,7 @@
 // values as a data set (converted to a CSV file), and the questions of
 // another variable with the same covariates and of other covariates.
 #include "kovaancv.h"
+#include "method.h"
 
 #include "dialogs.h"
 #include "file_names.h"
@@ -20,15 +21,6 @@ namespace kovaancv {
 namespace {
 
 const char* const kAdjustedValues = "datakova.tmp";
-
-// The data set's name of the adjusted variable: the analysed variable's
-// name, cut to 10 bytes on a character boundary when longer.
-std::string adjusted_name()
-{
-    const std::string& n = name(static_cast<int>(st.analysed_variable));
-    if (kova::sjis_width(n) > 10) return kova::sjis_left(n, 10) + " の補正値";
-    return n + "の補正値";
-}
 
 // An existing file of the data set's three names is replaced only when the
 // user agrees; then the old CSV file goes too, since the converter never
@@ -71,7 +63,7 @@ std::string write_adjusted_header_file()
         kova::TextFile out(header, kova::FileMode::Output);
         out.write_line(kova::print_form(2));
         out.write_line("２群（0=１群 1=２群）");
-        out.write_line(adjusted_name());
+        out.write_line(adjusted_variable_name(name(static_cast<int>(st.analysed_variable))));
         out.write_line(kova::print_form(static_cast<int>(st.n1 + st.n2)));
         out.close();
     } catch (const kova::RunTimeError&) {

@@ -2,6 +2,7 @@
 // of the two variances, the Student and Welch t tests and their verdict; the
 // P text of the program's result texts.
 #include "kovaancv.h"
+#include "method.h"
 
 #include "files.h"
 #include "frame.h"
@@ -51,16 +52,6 @@ std::string variance_ratio_p_text(float f, float df1, float df2, double& p)
     p = analyses::f_test_p(kova::checked(f), df1, df2);
     p = p < 0 ? 0 : 2 * p;
     return p_value_text(p);
-}
-
-std::string verdict(double p)
-{
-    const std::string head = "＊ ＊　危険率";
-    const std::string tail = "％で有意差があります　＊ ＊";
-    if (p < 0.1) return head + "0.1" + tail;
-    if (p < 1) return head + "１" + tail;
-    if (p < 5) return head + "５" + tail;
-    return "  ＊ ＊　有意な差は認められません　＊ ＊";
 }
 
 std::string table_border(bool middle)
