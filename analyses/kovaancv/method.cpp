@@ -1,5 +1,7 @@
 #include "method.h"
 
+#include "arrays.h"
+#include "kovasexi.h"
 #include "text.h"
 
 #include <cmath>
@@ -30,6 +32,15 @@ std::string adjusted_variable_name(const std::string& name)
 {
     if (kova::sjis_width(name) > 10) return kova::sjis_left(name, 10) + " の補正値";
     return name + "の補正値";
+}
+
+bool copy_adjusted_values(const std::string& scratch, const std::string& values, int16_t n)
+{
+    kova::Mat<float> x(n, 2, 0.0f);
+    int16_t short_file = 0;
+    kovasexi::finp(2, n, x.base(), short_file, scratch.c_str());
+    if (short_file != 0) return false;
+    return kovasexi::foup_checked(2, n, x.base(), values.c_str()) == 0;
 }
 
 }  // namespace kovaancv

@@ -2,6 +2,7 @@
 // and names.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace kovaancv {
@@ -16,5 +17,9 @@ std::string f_mask(double f);
 // name with "の補正値", a name of more than 10 bytes cut to 10 (never inside
 // a double-byte character) with " の補正値".
 std::string adjusted_variable_name(const std::string& name);
+// The 2 x n adjusted values of the scratch file (group codes, then values)
+// written to the data set's values file. False when the scratch file cannot
+// be read whole or the values file was not written whole.
+bool copy_adjusted_values(const std::string& scratch, const std::string& values, int16_t n);
 
 }  // namespace kovaancv

@@ -3,6 +3,12 @@
 
 #include "mask.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace kovaancv {
@@ -35,6 +41,30 @@ TEST(Method, AdjustedNameCutOnACharacterBoundary)
     EXPECT_EQ(adjusted_variable_name("abcdefghijkl"), "abcdefghij の補正値");
     // 9 bytes of ASCII and a double-byte character: the cut keeps 9 bytes.
     EXPECT_EQ(adjusted_variable_name("abcdefghi体重"), "abcdefghi の補正値");
+}
+
+}  // namespace
+}  // namespace kovaancv
+
+namespace kovaancv {
+namespace {
+
+// The scratch file read whole or not at all: a file that ends too soon, or
+// a values file that cannot be written, is no copy.
+TEST(Method, AdjustedValuesCopiedOnlyWhole)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kovaancv_copy_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string scratch = (dir / "datakova.tmp").string();
+    std::ofstream(scratch) << "0\r\n0\r\n1\r\n1\r\n7.5\r\n8\r\n7\r\n7.5\r\n";
+    EXPECT_TRUE(copy_adjusted_values(scratch, (dir / "adj.txt").string(), 4));
+    std::ifstream in(dir / "adj.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "0\r\n0\r\n1\r\n1\r\n7.5\r\n8\r\n7\r\n7.5\r\n");
+    EXPECT_FALSE(copy_adjusted_values(scratch, (dir / "short.txt").string(), 5));
+    EXPECT_FALSE(std::filesystem::exists(dir / "short.txt"));
+    EXPECT_FALSE(copy_adjusted_values(scratch, (dir / "missing" / "adj.txt").string(), 4));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "file_names.h"
 #include "files.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -81,12 +80,7 @@ bool write_adjusted_values_file(const std::string& header)
     try {
         kova::delete_if_exists(values);
         if (!kova::file_exists(kAdjustedValues)) return false;
-        const auto n = static_cast<int16_t>(st.n1 + st.n2);
-        kova::Mat<float> x(n, 2, 0.0f);
-        int16_t short_file = 0;
-        kovasexi::finp(2, n, x.base(), short_file, kAdjustedValues);
-        if (short_file != 0) return false;
-        if (kovasexi::foup_checked(2, n, x.base(), values.c_str()) != 0) return false;
+        if (!copy_adjusted_values(kAdjustedValues, values, static_cast<int16_t>(st.n1 + st.n2))) return false;
         kova::start_program("kovatran.exe", header, kova::kNormal, true);
     } catch (const kova::RunTimeError&) {
         frame::close_open_files();

@@ -4,6 +4,7 @@
 #include "kovaancv_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace kovaancv_test;
 namespace fs = std::filesystem;
@@ -109,6 +110,43 @@ TEST_F(Kovaancv, ReferenceResultAndSummary)
         EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
         EXPECT_FALSE(exists("datakova.tmp"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The saved data set of the adjusted values (CHECK2 on): adj.doc and adj.txt
+// in a folder whose name holds a point, the converter started on adj.doc.
+// From R: adj <- y + 1.5 * (mean(x) - x) = 7.5 8 7.5 8 7.5 7.5 7 7.5 7 7.5.
+TEST_F(Kovaancv, SavedAdjustedValues)
+{
+    const fs::path dir = root / "proj.v2";
+    fs::create_directories(dir);
+    std::ofstream(root / "proj.v2.doc") << "kept";
+    const std::string save = "click CHECK2\n" + kReferenceRun + "key n\nanswer YES\nfile " + (dir / "adj").string() +
+                             "\nkey n\nkey n\n";
+    hand_over_reference();
+    ASSERT_EQ(run(save), 0) << trace;
+    EXPECT_EQ(kova_test::read_file(dir / "adj.doc"), sjis_lines({" 2 ", "２群（0=１群 1=２群）", "体重の補正値", " 10 "}));
+    EXPECT_EQ(kova_test::read_file(dir / "adj.txt"),
+              sjis_lines({"0", "0", "0", "0", "0", "1", "1", "1", "1", "1", "7.5", "8", "7.5", "8", "7.5", "7.5", "7",
+                          "7.5", "7", "7.5"}));
+    EXPECT_TRUE(has("start-wait kovatran.exe \"" + (dir / "adj.doc").string() + "\"")) << trace;
+    EXPECT_EQ(kova_test::read_file(root / "proj.v2.doc"), "kept");
+    EXPECT_FALSE(exists("datakova.tmp"));
+
+    // The data set exists: replaced only when the user agrees; No writes
+    // nothing and starts no converter.
+    std::ofstream(dir / "adj.doc") << "old";
+    hand_over_reference({}, 2);
+    ASSERT_EQ(run("click CHECK2\n" + kReferenceRun + "key n\nanswer YES\nfile " + (dir / "adj.csv").string() +
+                  "\nanswer NO\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("adj.doc は既に存在します。置き換えますか ?")) << trace;
+    EXPECT_EQ(kova_test::read_file(dir / "adj.doc"), "old");
+    EXPECT_FALSE(has("kovatran")) << trace;
 }
 
 }  // namespace
