@@ -28,14 +28,17 @@ FigureCanvas canvas(const TwoGroupFigure& f)
 
 // Pens on the printer: 2 for borders and the scale, 0 for the dots, 1 for
 // the rest.
-void pen(FigureCanvas& c, int width) { c.set_pen(kova::PenStyle::Solid, width); }
+void pen(const TwoGroupFigure& f, FigureCanvas& c, int width)
+{
+    if (f.style.printer_pens) c.set_pen(kova::PenStyle::Solid, width);
+}
 
 // One group's box: the mean marker, the quartile box, the median line and
 // both whiskers; the rows of the whisker ends are kept.
 void draw_box(TwoGroupFigure& f, int group, const Quartiles& q, double mean, int16_t& upper_end, int16_t& lower_end)
 {
     FigureCanvas c = canvas(f);
-    pen(c, 1);
+    pen(f, c, 1);
     const int x = centre(f, group);
     const int n = static_cast<int>(q.sorted.size()) - 1;
     const int ym = figure_row(f, static_cast<float>(mean));
@@ -82,7 +85,7 @@ void plus_mark(FigureCanvas& c, int x, int y)
 void draw_class_dots(TwoGroupFigure& f)
 {
     FigureCanvas c = canvas(f);
-    pen(c, 0);
+    pen(f, c, 0);
     const bool boxes = f.largest > 30;
     const int radius = boxes ? 2 : f.radius;
     const int spacing = 2 * radius + (boxes ? 0 : f.gap);
@@ -100,7 +103,7 @@ void draw_class_dots(TwoGroupFigure& f)
 void draw_mean_bars(TwoGroupFigure& f)
 {
     FigureCanvas c = canvas(f);
-    pen(c, 1);
+    pen(f, c, 1);
     const int y1 = figure_row(f, static_cast<float>(f.mean1));
     const int y2 = figure_row(f, static_cast<float>(f.mean2));
     c.line(centre(f, 1) - f.half_bar, y1, centre(f, 1) + f.half_bar, y1);
@@ -129,12 +132,14 @@ void mark_outside_values(TwoGroupFigure& f)
         return;
     }
     FigureCanvas c = canvas(f);
-    pen(c, 1);
+    pen(f, c, 1);
     plus_mark(c, centre(f, 1), figure_row(f, f.box1.min));
     plus_mark(c, centre(f, 1), figure_row(f, f.box1.max));
     plus_mark(c, centre(f, 2), figure_row(f, f.box2.min));
     plus_mark(c, centre(f, 2), figure_row(f, f.box2.max));
-    c.text(10, 360, "< ＋は最大・最小値　途中データは省略 >", 0);
+    const char* const note = "< ＋は最大・最小値　途中データは省略 >";
+    if (f.style.note_on_printer) c.text(10, 360, note, 0);
+    else frame::main_form().draw_text(10, 360, note, 0);
 }
 
 }  // namespace
@@ -173,6 +178,7 @@ void set_figure_layout(TwoGroupFigure& f)
 
 int figure_row(const TwoGroupFigure& f, float v)
 {
+    if (f.style.rows_half_away) return value_row(v, f.minimum, f.maximum);
     return static_cast<int>(std::floor(270 + 0.5 - 240.0 * (v - f.minimum) / (f.maximum - f.minimum)));
 }
 
@@ -180,14 +186,14 @@ void draw_figure_axis(TwoGroupFigure& f)
 {
     f.axis = axis_scale(f.minimum, f.maximum);
     FigureCanvas c = canvas(f);
-    pen(c, 2);
+    pen(f, c, 2);
     if (!c.printing()) frame::main_form().set_draw_font("FixedSys", 10);
     if (f.largest <= 30) {
         c.line(100, 1, 100, 300);
         c.line(100 + f.width, 25, 100 + f.width, 300);
         c.line(100 + 2 * f.width, 1, 100 + 2 * f.width, 300);
     }
-    draw_axis_ticks(c, f.axis, [&f](float v) { return figure_row(f, v); }, {.label_end_x = 90});
+    draw_axis_ticks(c, f.axis, [&f](float v) { return figure_row(f, v); }, {.label_end_x = c.printing() ? 90 : f.style.label_end_x});
 }
 
 void plot_figure_groups(TwoGroupFigure& f)
@@ -199,7 +205,7 @@ void plot_figure_groups(TwoGroupFigure& f)
     }
     f.width = 80;
     FigureCanvas c = canvas(f);
-    pen(c, 2);
+    pen(f, c, 2);
     c.line(100, 1, 100, 280);
     c.line(260, 1, 260, 280);
     if (f.box1.median == -999) prepare_box_statistics(f);
@@ -211,14 +217,14 @@ void plot_figure_groups(TwoGroupFigure& f)
 void draw_figure_p_label(TwoGroupFigure& f)
 {
     FigureCanvas c = canvas(f);
-    pen(c, 1);
+    pen(f, c, 1);
     const double half_text = 3.5 * static_cast<double>(f.p_text.size());
-    c.text(pixel((c.printing() ? f.width + 100 : f.width + 96) - half_text), 2, f.p_text);
+    c.text(pixel((c.printing() ? f.width + 100 : f.width + f.style.p_text_x) - half_text), 2, f.p_text);
     if (f.largest <= 30) return;
     c.line(centre(f, 1), 8, centre(f, 1), 14);
     c.line(centre(f, 2), 8, centre(f, 2), 14);
     c.line(centre(f, 1), 8, pixel(f.width + 94 - half_text), 8);
-    c.line(centre(f, 2), 8, pixel(f.width + 106 + half_text), 8);
+    c.line(pixel(f.width + 106 + half_text), 8, centre(f, 2), 8);
 }
 
 void reset_box_statistics(TwoGroupFigure& f)
@@ -237,10 +243,6 @@ void release_figure(TwoGroupFigure& f)
     f.printing = false;
 }
 
-}  // namespace analyses
-
-namespace analyses {
-
 namespace {
 
 // A typed number on row 22 after its prompt; the row is blanked again.
@@ -255,16 +257,19 @@ std::string ask_on_row_22(const std::string& question, const char* prompt)
     return typed;
 }
 
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 }  // namespace
 
-bool ask_figure_range(TwoGroupFigure& f)
+bool ask_figure_range(TwoGroupFigure& f, bool empty_keeps_maximum)
 {
-    const auto top = static_cast<float>(kova::val(ask_on_row_22(">> 図の最大値は (現在" + kova::print_form(f.maximum), ")   ")));
-    const float maximum = top > f.maximum && top < 2 * f.maximum - f.minimum ? top : f.maximum;
+    const std::string top_text = ask_on_row_22(">> 図の最大値は (現在" + kova::print_form(f.maximum), ")   ");
+    const auto top = static_cast<float>(kova::val(top_text));
+    const bool typed_top = !(empty_keeps_maximum && blank(top_text));
+    const float maximum = typed_top && top > f.maximum && top < 2 * f.maximum - f.minimum ? top : f.maximum;
     const std::string bottom = ask_on_row_22(">> 図の最小値は (現在" + kova::print_form(f.minimum), ")    ");
     const auto typed = static_cast<float>(kova::val(bottom));
-    if (bottom.find_first_not_of(' ') == std::string::npos || typed >= f.minimum || typed < 2 * f.minimum - f.maximum)
-        return false;
+    if (blank(bottom) || typed >= f.minimum || typed < 2 * f.minimum - f.maximum) return false;
     f.maximum = maximum;
     f.minimum = typed;
     return true;

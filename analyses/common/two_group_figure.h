@@ -16,7 +16,29 @@
 
 namespace analyses {
 
+// Where one program's figure differs from another's.
+struct FigureStyle {
+    // Rows rounded half away from zero (270 - round(240 (v - minimum) /
+    // range)) in place of INT(270.5 - 240 (v - minimum) / range).
+    bool rows_half_away = false;
+    // On the form: the tick labels' last character at this x, and the P text
+    // starting at width + this - 3.5 L (on the printer 90 and 100).
+    int label_end_x = 90;
+    int p_text_x = 96;
+    // Pens of 2 (borders and scale), 0 (dots) and 1 (the rest) on the
+    // printer; false: the printer's own pen throughout.
+    bool printer_pens = true;
+    // The note of the plus marks goes where the figure goes; false: on the
+    // form only.
+    bool note_on_printer = true;
+};
+
 struct TwoGroupFigure {
+    TwoGroupFigure() = default;
+    explicit TwoGroupFigure(const FigureStyle& s) : style(s) {}
+
+    FigureStyle style;
+
     // What is drawn: the values of each group (1-based), the group means
     // and the P text.
     std::vector<float> values1, values2;
@@ -51,30 +73,28 @@ struct TwoGroupFigure {
 void count_figure_classes(TwoGroupFigure& f);
 // Dots, panels and mean bars sized by the largest class count.
 void set_figure_layout(TwoGroupFigure& f);
-// The row of a value: INT(270.5 - 240 (v - minimum) / (maximum - minimum)).
+// The row of a value: INT(270.5 - 240 (v - minimum) / (maximum - minimum)),
+// or by the style's rounding.
 int figure_row(const TwoGroupFigure& f, float v);
 // The panel borders (dot histograms only), then the scale's ticks and
-// labels, the labels ending at x 90.
+// labels.
 void draw_figure_axis(TwoGroupFigure& f);
 // Dot histograms with the mean bars, or box plots with their outside
 // values.
 void plot_figure_groups(TwoGroupFigure& f);
-// The P text at row 2 centred over the panels (starting at width + 96 -
-// 3.5 L on the form, width + 100 - 3.5 L on the printer), and over box plots
-// a bracket joining both groups to it.
+// The P text at row 2 centred over the panels, and over box plots a bracket
+// joining both groups to it.
 void draw_figure_p_label(TwoGroupFigure& f);
 void reset_box_statistics(TwoGroupFigure& f);
 // The class counts and the sorted copies released.
 void release_figure(TwoGroupFigure& f);
 
-}  // namespace analyses
-
-namespace analyses {
-
 // A new maximum and minimum typed on row 22: a maximum above the old one
-// and below twice the range beyond it is taken, else the old one stays; a
-// minimum below the old one and within the range below it is taken, else
-// (or when empty) nothing changes. True when the range changed.
-bool ask_figure_range(TwoGroupFigure& f);
+// and below twice the range beyond it is taken, else the old one stays (an
+// empty entry reads as 0, or keeps the old maximum when
+// `empty_keeps_maximum`); a minimum below the old one and within the range
+// below it is taken, else (or when empty) nothing changes. True when the
+// range changed.
+bool ask_figure_range(TwoGroupFigure& f, bool empty_keeps_maximum = false);
 
 }  // namespace analyses
