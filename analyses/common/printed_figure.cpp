@@ -5,6 +5,20 @@
 
 namespace analyses {
 
+int begin_printed_figure(int most_lines)
+{
+    frame::PrintJob& job = frame::state.print_job;
+    if (job.line_counter > most_lines) {
+        frame::set_print_font();
+        job.line_counter = 0;
+    }
+    ++job.line_counter;
+    kova::PrintJob& p = frame::printer();
+    p.set_units(kova::PrintUnits::HundredthInch);
+    p.set_font(frame::state.printer.font_name, 10);
+    return 14 * job.line_counter;
+}
+
 void end_printed_figure(int lines_below)
 {
     kova::PrintJob& p = frame::printer();

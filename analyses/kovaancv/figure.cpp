@@ -52,18 +52,9 @@ void prepare_figure_form() { frame::main_form().fill_box(0, 0, 647, 457, 15); }
         frame::printer().print_line(l);
         frame::count_print_line();
     }
-    frame::PrintJob& job = frame::state.print_job;
-    if (job.line_counter > 53) {
-        frame::set_print_font();
-        job.line_counter = 0;
-    }
-    ++job.line_counter;
-    kova::PrintJob& p = frame::printer();
-    p.set_units(kova::PrintUnits::HundredthInch);
-    p.set_font(frame::state.printer.font_name, 10);
-    p.set_pen(kova::PenStyle::Solid, 2);
+    fig().y_offset = analyses::begin_printed_figure(53);
+    frame::printer().set_pen(kova::PenStyle::Solid, 2);
     fig().printing = true;
-    fig().y_offset = 14 * job.line_counter;
     draw_figure();
     fig().printing = false;
     analyses::end_printed_figure(26);

@@ -75,6 +75,20 @@ void take_whole_file(kova::Mat<float>& saved, int16_t& size, bool second)
     d.values = {};
 }
 
+// The first (or only) data file's variable count, path and names; with one
+// file the names go to entries k + 1 to 2k too.
+void take_first_file(bool one_file)
+{
+    const kova::data::DataSet& d = frame::state.data;
+    st.k = d.variables;
+    st.file_name1 = d.path;
+    st.names.assign(static_cast<size_t>(2 * st.k), "");
+    for (size_t i = 0; i < static_cast<size_t>(st.k); ++i) {
+        st.names[i] = d.names[i];
+        if (one_file) st.names[static_cast<size_t>(st.k) + i] = d.names[i];
+    }
+}
+
 [[noreturn]] void prepare_selection_arrays()
 {
     frame::set_error_exit(frame::on_system_error);
@@ -177,12 +191,8 @@ void enter_boundary()
 [[noreturn]] void set_up_one_data_file()
 {
     frame::run_data_transform();
-    kova::data::DataSet& d = frame::state.data;
-    st.k = d.variables;
-    st.file_name1 = st.file_name2 = d.path;
-    st.names.assign(static_cast<size_t>(2 * st.k), "");
-    for (int i = 1; i <= st.k; ++i) st.names[static_cast<size_t>(i - 1)] = st.names[static_cast<size_t>(st.k + i - 1)] =
-                                       d.names[static_cast<size_t>(i - 1)];
+    take_first_file(true);
+    st.file_name2 = st.file_name1;
     kova::Form& f = form();
     f.cls(0);
     f.print_line();
@@ -217,11 +227,7 @@ void enter_boundary()
 {
     frame::run_data_transform();
     frame::clear_screen();
-    kova::data::DataSet& d = frame::state.data;
-    st.k = d.variables;
-    st.file_name1 = d.path;
-    st.names.assign(static_cast<size_t>(2 * st.k), "");
-    for (int i = 1; i <= st.k; ++i) st.names[static_cast<size_t>(i - 1)] = d.names[static_cast<size_t>(i - 1)];
+    take_first_file(false);
     form().print_line("  第１ファイル名：    " + st.file_name1);
     form().print_line();
     frame::set_caption_from_data_file();

@@ -118,16 +118,7 @@ void print_figure()
     f.paint_request = "n";
     f.shape.printing = true;
     frame::open_print_job();
-    frame::PrintJob& job = frame::state.print_job;
-    if (job.line_counter > 54) {
-        frame::set_print_font();
-        job.line_counter = 0;
-    }
-    ++job.line_counter;
-    kova::PrintJob& p = frame::printer();
-    p.set_units(kova::PrintUnits::HundredthInch);
-    p.set_font(frame::state.printer.font_name, 10);
-    f.shape.y_offset = 14 * job.line_counter;
+    f.shape.y_offset = analyses::begin_printed_figure(54);
     draw_value_axis();
     plot_groups();
     finish_figure();
