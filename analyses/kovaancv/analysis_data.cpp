@@ -37,14 +37,13 @@ int16_t keep_complete_rows(kova::Mat<float>& g)
 // interaction terms are negated.
 void fill_design(kova::Mat<float>& g, int16_t n, int offset, std::vector<float>& values, bool first)
 {
-    float* at = nullptr;
     auto column = [&](int c) { return st.design.column(c) + offset; };
     kovasexi::move(n, g.column(k() + 1), column(1));
     values.assign(static_cast<size_t>(n) + 1, 0.0f);
     kovasexi::move(n, g.column(analysed()), values.data());
     kovasexi::move(n, g.column(analysed()), column(st.term_count + 2));
     for (int r = 1; r <= st.term_count; ++r) {
-        at = g.column(st.term_list[static_cast<size_t>(r)]);
+        float* at = g.column(st.term_list[static_cast<size_t>(r)]);
         if (first && r > st.covariate_count) kovaakim::move(n, at, column(r + 1));
         else kovasexi::move(n, at, column(r + 1));
     }

@@ -55,11 +55,10 @@ void clear_columns(int column, int row, int width)
 }
 
 // The saved copy of a group: k + 1 columns, the group code last.
-void save_group(kova::Mat<float>& saved, int16_t rows, const kova::Mat<float>& from)
+void save_group(kova::Mat<float>& saved, int16_t rows, kova::Mat<float>& from)
 {
     saved = kova::Mat<float>(rows, st.k + 1, 0.0f);
-    for (int c = 1; c <= st.k + 1; ++c)
-        kovasexi::move(rows, const_cast<float*>(from.column(c)), saved.column(c));
+    for (int c = 1; c <= st.k + 1; ++c) kovasexi::move(rows, from.column(c), saved.column(c));
 }
 
 // The data set just handed over as a whole group, its code in column k + 1.
@@ -119,8 +118,6 @@ void take_first_file(bool one_file)
     kova::Mat<float> a(below, st.k + 1, 0.0f), b(above, st.k + 1, 0.0f);
     kovavill::simk(d.samples, st.k, below, above, boundary, d.column(st.split_variable), d.matrix(), a.base(), b.base(),
                    st.size1, st.size2);
-    st.size1 = below;
-    st.size2 = above;
     form().print_line();
     if (st.size1 <= 20 || st.size2 <= 20) {
         form().print_line(std::string(10, ' ') + "境界値以下のデータは第１群に割振られました    (" +
