@@ -15,6 +15,9 @@ TEST(MedianAndQuartiles, WorkedLists)
     } cases[] = {
         // Positions 2.5 and 7.5: places 2 and 3 (8, 7) above, 6 and 7 (4, 3) below.
         {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 5, 7.5f, 3.5f, 1, 9},
+        // Positions 2.75 and 8.25 of ten: places 2 and 3 (9, 8) above, 7 and 8
+        // (4, 3) below (a worked example of the rule, not one of R's types).
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5.5f, 8.5f, 3.5f, 1, 10},
         // Whole positions 3 and 9; as quantile(1:11, c(.75, .25), type=6): 9, 3.
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 6, 9, 3, 1, 11},
         // Whole positions 2 and 6; quantile(c(4, 9, 1, 7, 3, 8, 2), c(.75, .25), type=6): 8, 2.
