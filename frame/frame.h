@@ -181,6 +181,13 @@ struct VariableSelection {
     // A list of the program's own: its heading in place of the settings'
     // heading and bounds (no bounds shown); nullptr for the settings'.
     const char* heading = nullptr;
+    // The variables listed, by row (numbers[r - 1] is row r's variable);
+    // empty: every variable of the data set.
+    std::vector<int16_t> numbers;
+    // A note on the heading's row at its column and colour ("" none).
+    std::string note;
+    int note_column = 0;
+    int note_color = 0;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
     kova::Mouse click_kind = kova::Mouse::Left;

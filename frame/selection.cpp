@@ -77,6 +77,15 @@ void set_cursor_mark(int16_t mark)
     if (!barred(m)) m = mark;
 }
 
+// The number of rows of the list.
+int16_t list_rows()
+{
+    return sel().numbers.empty() ? state.data.variables : static_cast<int16_t>(sel().numbers.size());
+}
+
+// The variable of a row of the list.
+int listed_variable(int row) { return sel().numbers.empty() ? row : sel().numbers[static_cast<size_t>(row - 1)]; }
+
 void draw_selection_screen_step()
 {
     kova::data::DataSet& d = state.data;
@@ -84,7 +93,7 @@ void draw_selection_screen_step()
         if (d.names[static_cast<size_t>(i - 1)].empty()) d.names[static_cast<size_t>(i - 1)] = "var " + std::to_string(i);
     kova::Form& f = main_form();
     f.color(0, 14);
-    sel().row_total = d.variables;
+    sel().row_total = list_rows();
     f.cls(0);
     sel().page = 1;
     f.locate(0, 0);
@@ -97,6 +106,11 @@ void draw_selection_screen_step()
                 std::string(static_cast<size_t>(s.selection_bounds_gap), ' '));
         f.color(s.selection_bounds_color, 14, has_mark_texts() ? 5 : 4);
         f.print(s.selection_bounds);
+    }
+    if (!sel().note.empty()) {
+        f.locate(sel().note_column, 0);
+        f.color(sel().note_color, 14);
+        f.print(sel().note);
     }
     f.locate(7, 21);
     f.color(2, 14);
@@ -284,7 +298,7 @@ void selection_key_loop_step()
 
 void select_variables()
 {
-    sel().marks.assign(static_cast<size_t>(state.data.variables) + 1, 0);
+    sel().marks.assign(static_cast<size_t>(list_rows()) + 1, 0);
     if (hooks().prepare_selection) hooks().prepare_selection();
     draw_selection_screen();
 }
@@ -310,14 +324,15 @@ void draw_selection_page()
     s.rows_on_page = static_cast<int16_t>(s.row_total > s.page * 15 + 3 ? 18 : s.row_total - (s.page - 1) * 15);
     kova::Form& f = main_form();
     for (int r = 1; r <= s.rows_on_page; ++r) {
-        int v = (s.page - 1) * 15 + r;
+        const int row = (s.page - 1) * 15 + r;
+        const int v = listed_variable(row);
         std::string number = std::to_string(v);
         f.locate(1, r + 1);
         f.color(0, 14);
         f.print("ﾍﾝｽｳ  " + std::string(3 - std::min<size_t>(3, number.size()), ' ') + number);
         f.locate(11, r + 1);
         f.color(7, 14);
-        int16_t mark = s.marks[static_cast<size_t>(v)];
+        int16_t mark = s.marks[static_cast<size_t>(row)];
         f.print(state_text(mark));
         f.locate(21, r + 1);
         f.print(std::string(57, ' '));

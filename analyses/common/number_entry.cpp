@@ -4,6 +4,8 @@
 #include "mask.h"
 #include "number_text.h"
 
+#include <algorithm>
+
 namespace analyses {
 
 namespace {
@@ -20,16 +22,44 @@ struct Entry {
 
     kova::Form& form() { return frame::main_form(); }
 
+    bool linked() const { return s.eligible != nullptr; }
+
+    // The first eligible number at or above `from` (wrapping past the upper
+    // bound to 1); `from` itself when none is.
+    int16_t eligible_from(int from) const
+    {
+        from = std::max(1, from);
+        for (int i = 0; i < upper; ++i) {
+            const int v = (from - 1 + i) % upper + 1;
+            if (s.eligible(v)) return static_cast<int16_t>(v);
+        }
+        return static_cast<int16_t>(from);
+    }
+
+    // The first eligible number below `from` (wrapping below 1 to the bound).
+    int16_t eligible_below(int from) const
+    {
+        for (int i = 1; i <= upper; ++i) {
+            const int v = ((from - 1 - i) % upper + upper) % upper + 1;
+            if (s.eligible(v)) return static_cast<int16_t>(v);
+        }
+        return static_cast<int16_t>(from);
+    }
+
     // The entry and, for a number in range, the variable's name.
     void show()
     {
         if (text.size() > 3) text = "1";
+        if (linked()) {
+            entry.current = eligible_from(static_cast<int>(kova::val(text)));
+            text = digits(entry.current);
+        }
         form().locate(s.entry_column, row);
         form().print(std::string(5, ' '));
         form().locate(s.entry_column, row);
         form().print(text);
         form().locate(s.name_column, row);
-        form().print(std::string(39, ' '));
+        form().print(std::string(static_cast<size_t>(s.name_blanks), ' '));
         entry.current = kova::to_int16(kova::val(text));
         if (entry.current >= 1 && entry.current <= upper) {
             form().locate(s.name_column, row);
@@ -40,11 +70,30 @@ struct Entry {
         }
     }
 
+    static std::string digits(int16_t v)
+    {
+        std::string t = kova::text_form(static_cast<int>(v));
+        if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+        return t;
+    }
+
     void show_number()
     {
-        text = kova::text_form(static_cast<int>(entry.current));
-        if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+        text = digits(entry.current);
         show();
+    }
+
+    void step(int by)
+    {
+        if (linked()) {
+            entry.current = by > 0 ? eligible_from(entry.current + 1 > upper ? 1 : entry.current + 1)
+                                   : eligible_below(entry.current);
+        } else if (by > 0) {
+            entry.current = static_cast<int16_t>(entry.current + 1 > upper ? 1 : entry.current + 1);
+        } else {
+            entry.current = static_cast<int16_t>(entry.current - 1 < 1 ? upper : entry.current - 1);
+        }
+        show_number();
     }
 
     // A key, or the key a button stands for: the execute button Enter,
@@ -79,9 +128,10 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
     f.control("BUTTON1").set_caption("実行");
     f.control("BUTTON2").set_caption("↓");
     f.control("BUTTON3").set_caption("↑");
-    frame::draw_message_strip();
+    if (settings.draw_strip) frame::draw_message_strip();
     Entry e{entry, settings, prompt_row, upper_bound, names, {}};
-    entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? 1 : entry.current + 1);
+    if (e.linked()) entry.current = e.eligible_from(1);
+    else entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? 1 : entry.current + 1);
     f.locate(settings.help_column, prompt_row + settings.help_row_offset);
     f.color(settings.help_color, settings.background);
     f.print(settings.help_text);
@@ -99,22 +149,24 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
             e.show_number();
         } else if (key == 8 || key == 16 || key == 127) {
             if (e.text.empty()) continue;
-            e.text.pop_back();
+            e.text.erase(settings.drop_first_digit ? 0 : e.text.size() - 1, 1);
             e.show();
+        } else if (key == 27 && settings.on_escape) {
+            frame::hide_buttons_3_2_1();
+            settings.on_escape();
         } else if (key == 31 || key == 28) {
-            entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? 1 : entry.current + 1);
-            e.show_number();
+            e.step(1);
         } else if (key == 30 || key == 29) {
-            entry.current = static_cast<int16_t>(entry.current - 1 < 1 ? upper_bound : entry.current - 1);
-            e.show_number();
+            e.step(-1);
         } else {
             kova::beep();
         }
     }
     frame::hide_buttons_3_2_1();
+    if (settings.clear_drawing) f.cls(5);
     f.locate(settings.erase_column, prompt_row + settings.help_row_offset);
     f.print(std::string(static_cast<size_t>(settings.erase_width), ' '));
-    f.locate(0, prompt_row + 1);
+    f.locate(0, prompt_row + settings.cursor_row_offset);
     return entry.current;
 }
 

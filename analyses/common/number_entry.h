@@ -1,7 +1,9 @@
 // The number entry of a variable on the character-cell screen: a proposed
 // number stepped by the arrow keys or the ↑ and ↓ buttons, or typed; the
 // variable's name shown beside it; Enter or the execute button accepts a
-// number from 1 to the upper bound. There is no cancel.
+// number from 1 to the upper bound. There is no cancel, unless a program
+// gives Esc a step of its own. A program may restrict the numbers to
+// eligible ones: typing and stepping then land on the next eligible number.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,20 @@ struct NumberEntrySettings {
     // Blanked on the help line's row when a number is accepted.
     int erase_column = 35;
     int erase_width = 43;
+    // The row (below the prompt row) where the cursor is left.
+    int cursor_row_offset = 1;
+    int name_blanks = 39;       // blanked at the name column before a name
+    bool draw_strip = true;     // the message strip drawn on entry
+    bool clear_drawing = false; // the drawing cleared when a number is accepted
+    // Only these numbers are reached (nullptr: every number). The entry
+    // starts at the first eligible number; a typed text or a step goes on to
+    // the next eligible number at or above it (below it for a step down),
+    // wrapping round; the text always shows the number's digits.
+    bool (*eligible)(int number) = nullptr;
+    // Backspace drops the first digit (else the last).
+    bool drop_first_digit = false;
+    // Esc: the program's step (never returns); nullptr: an unused key.
+    void (*on_escape)() = nullptr;
 };
 
 struct NumberEntry {
@@ -35,7 +51,7 @@ struct NumberEntry {
 
 // Asks one number on `prompt_row` (the row of the caller's prompt); names[i-1]
 // is variable i's name. Returns the accepted number; the cursor is left at
-// column 0 of the row below the prompt.
+// column 0 of the row `cursor_row_offset` below the prompt.
 int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& settings, int prompt_row,
                               int upper_bound, const std::vector<std::string>& names);
 

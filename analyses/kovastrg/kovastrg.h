@@ -1,0 +1,113 @@
+// kovastrg: multiple linear regression of each chosen dependent variable on
+// a fixed set of independent variables or by stepwise entry and removal at
+// P = 0.05, with the residual statistics, on the analysis frame. The
+// program's state in one struct; its procedures under their own names.
+#pragma once
+
+#include "arrays.h"
+#include "number_entry.h"
+#include "regression_data.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovastrg {
+
+// Roles of the variables: those of the role list, and those of a step.
+enum Role : int16_t {
+    kUnused = 0,
+    kIndependent = 1,
+    kDependent = 2,
+    kBarred = 3,
+    kInModel = 11,
+    kCurrentDependent = 12,
+    kRemovedByUser = 21,
+};
+
+// One row of the remaining-variables table, kept for the summary.
+struct RemainingRow {
+    int16_t variable = 0;
+    float t = 0;
+    std::string p_cell;
+    float f = 0;
+};
+
+struct State {
+    // Options of the main screen (the frame's option 1..3) and the interval
+    // flag read when the analysis is run.
+    int16_t interval_flag = 0;
+    analyses::WorkingCopy copy;
+    bool header_written = false;
+
+    // The analysis.
+    std::vector<int16_t> role;  // 1..p
+    bool stepwise = false;
+    bool automatic = false;  // stepwise, every dependent without a question
+    bool refit = false;
+    int16_t n = 0;  // complete samples
+    int16_t p = 0;  // variables
+    analyses::VariableStatistics stats;
+    analyses::CrossProducts cp;
+    float r_star = 0;
+
+    int16_t d = 0;  // the current dependent variable
+    int16_t k = 0;  // the model size
+    int16_t scan = 0;
+    float step_counter = 0;
+    bool no_significant = false;
+    int candidate_count = 0;
+    int16_t removal = 0, entry = 0;
+
+    // The model of the last fit: variables m[1..k], A, its inverse, the fit.
+    std::vector<int16_t> m;
+    kova::Mat<double> a, a_inv;
+    std::vector<double> c, b, beta;
+    std::vector<float> t;
+    double b0 = 0, syy = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
+    float f = 0;
+    std::string ss_mask, ms_mask;
+
+    // The residuals of the last fit, from sample 1.
+    std::vector<float> observed, predicted, residual;
+    double dw = 0;
+    float mean_residual = 0;
+
+    int16_t entry_mode = 1;  // 1 adding (role 1), 2 removing (role 11)
+    analyses::NumberEntry number_entry;
+};
+
+extern State st;
+
+// main.cpp
+bool full_automatic();
+[[noreturn]] void apply_options();
+
+// roles.cpp
+[[noreturn]] void enter_role_list();
+
+// statistics.cpp
+[[noreturn]] void report_basic_statistics(std::vector<int16_t> chosen);
+
+// regression.cpp
+void prepare_model_matrix();
+void fit_regression();
+void report_regression_step();
+void report_remaining_variables();
+
+// sequence.cpp
+[[noreturn]] void begin_regression_analysis();
+[[noreturn]] void take_first_independents();
+[[noreturn]] void run_regression_step();
+[[noreturn]] void choose_dependent();
+[[noreturn]] void ask_change_independents();
+[[noreturn]] void next_dependent();
+[[noreturn]] void ask_continue_with_file();
+void write_dependent_separator();
+
+// residuals.cpp
+void compute_residuals();
+[[noreturn]] void write_residual_listing();
+[[noreturn]] void report_durbin_watson();
+
+}  // namespace kovastrg

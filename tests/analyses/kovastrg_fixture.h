@@ -1,0 +1,68 @@
+// kovastrg in a test installation folder: a stand-in data transform program
+// hands over a data set; the result viewer, the menu, the caption writer and
+// the data list program are stand-ins.
+#pragma once
+
+#include "analysis_fixture.h"
+#include "installation.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kovastrg_test {
+
+using frame_test::sjis_line;
+using frame_test::sjis_lines;
+
+class Kovastrg : public frame_test::AnalysisProgram {
+protected:
+    Kovastrg() : AnalysisProgram("kovastrg", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
+
+    // The values of the columns one after the other.
+    void hand_over_columns(const std::vector<std::vector<double>>& columns, const std::string& path = "C:\\data\\reg")
+    {
+        std::vector<std::string> names;
+        std::vector<double> values;
+        for (size_t j = 0; j < columns.size(); ++j) {
+            names.push_back("v" + std::to_string(j + 1));
+            values.insert(values.end(), columns[j].begin(), columns[j].end());
+        }
+        hand_over(1, names, static_cast<int>(columns[0].size()), path, values);
+    }
+
+    // The result text's lines from the first one that `from` begins, up to
+    // the one before the first line after it that `to` begins.
+    std::vector<std::string> result_lines(const std::string& from, const std::string& to = "") const
+    {
+        std::vector<std::string> all = work_lines("kovatemp.tmp");
+        std::vector<std::string> out;
+        bool in = false;
+        for (const std::string& sjis : all) {
+            const std::string l = kova::from_sjis(sjis);
+            if (!in && l.rfind(from, 0) == 0) in = true;
+            else if (in && !to.empty() && l.rfind(to, 0) == 0) break;
+            if (in) out.push_back(l);
+        }
+        return out;
+    }
+};
+
+// Four variables of 30 samples: y = v1 depends on v2..v4 with a fixed
+// pattern of noise; v3 misses sample 5 and v4 sample 17.
+inline std::vector<std::vector<double>> regression_columns(int samples = 30)
+{
+    std::vector<std::vector<double>> c(4);
+    for (int i = 1; i <= samples; ++i) {
+        const double x1 = i % 7 + 0.5 * i, x2 = (i * i) % 11, x3 = (3 * i) % 13 + 0.25 * i;
+        c[0].push_back(2 + 0.75 * x1 - 0.5 * x2 + 0.25 * x3 + ((7 * i) % 5 - 2));
+        c[1].push_back(x1);
+        c[2].push_back(i == 5 ? -999 : x2);
+        c[3].push_back(i == 17 ? -999 : x3);
+    }
+    return c;
+}
+
+}  // namespace kovastrg_test

@@ -1,0 +1,102 @@
+// kovastrg with the fixed method: the whole report of one dependent variable
+// against R, the remaining variables, and the user's changes of the model.
+#include "kovastrg_fixture.h"
+
+using namespace kovastrg_test;
+
+namespace {
+
+// v1 dependent, v2..v4 independent.
+const std::string kRoles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
+
+// i <- 1:30; x1 <- i %% 7 + 0.5*i; x2 <- (i*i) %% 11; x3 <- (3*i) %% 13 + 0.25*i
+// y <- 2 + 0.75*x1 - 0.5*x2 + 0.25*x3 + ((7*i) %% 5 - 2); x2[5] <- NA; x3[17] <- NA
+// D <- na.omit(data.frame(y, x1, x2, x3)); m <- lm(y ~ x1 + x2 + x3, D); n = 28
+TEST_F(Kovastrg, FixedMethodAllIndependents)
+{
+    hand_over_columns(regression_columns());
+    ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> expected = {
+        "KOVA V9.6  26/02/03  09:05:07",
+        "Multiple Regression Analysis",
+        "File - C:\\data\\reg",
+        "",
+        "Basal Statistics                    sample number= 28 ",
+        std::string(102, '-'),
+        "V-No.          Mean          S.D.          Min.          Max.  Names of variables",
+        std::string(102, '-'),
+        // sapply(D, mean); sapply(D, sd); sapply(D, min); sapply(D, max)
+        "    1        10.413         4.383         2.313        19.563  v1",
+        "    2        10.732         4.923           1.5          19.5  v2",
+        "    3         4.321         2.945             0             9  v3",
+        "    4        10.098         4.273          3.25          19.5  v4",
+        std::string(102, '-'),
+        "",
+        "Correlation Matrix [▲: P value   ▼: Correlation coefficient]",
+        std::string(38, '-'),
+        "           1       2       3       4 ",
+        std::string(38, '-'),
+        // cor(D); "*" beyond sqrt(F/(F+26)), F <- qf(.95, 1, 26): 0.3739;
+        // 200*pt(-abs(r)*sqrt(26/(1-r^2)), 26)
+        "  1            0.869* -0.303   0.426*",
+        "  2   <.0001           0.047   0.399*",
+        "  3    .1174   .8121           0.268 ",
+        "  4    .0238   .0352   .1676         ",
+        "",
+        "従属変数の番号   1  --- v1",
+        "",
+        "                                     分散分析表",
+        "      " + std::string(72, '-'),
+        "                           平方和    自由度    不偏分散       Ｆ値",
+        "      " + std::string(72, '-'),
+        // anova(m): SSR 471.0580, SSE 47.5306, F 79.285, P 1.35e-10 %
+        "        回帰             471.0580       3       157.0193     79.285  P<0.0001",
+        "        残差              47.5306      24         1.9804",
+        "        全体             518.5886      27        19.2070",
+        "      " + std::string(72, '-'),
+        "",
+        // sqrt(summary(m)$r.squared), sqrt(summary(m)$adj.r.squared), r.squared
+        "         重　相　関　係　数　　  (R)      0.95307",
+        "         自由度調整済重相関係数  (R*)     0.94704",
+        "            寄与率 (R×R)                 0.90835",
+        "",
+        "         回帰式             標準回帰係数   ｔ  値            [ 変数名 ]",
+        // coef(summary(m)); beta = b*sd(x)/sd(y)
+        "Y =    +0.715099 * X(   2)     0.80320     11.888 (P<0.0001)  v2",
+        "       -0.591198 * X(   3)    -0.39722     -6.178 (P<0.0001)  v3",
+        "       +0.216995 * X(   4)     0.21158      3.020 (P=0.0059)  v4",
+        "        +3.10196",
+        "",
+        "   回帰係数の95％信頼区間の算出",
+        "   -------------------------------------------------------",
+        "    X( )        回帰係数   95%信頼下限値 ～ 95%信頼上限値",
+        "   -------------------------------------------------------",
+        // confint(m)
+        "      2           0.7151  (      0.5909  ～      0.8393)",
+        "      3          -0.5912  (     -0.7887  ～     -0.3937)",
+        "      4           0.2170  (     0.06871  ～      0.3653)",
+        "   -------------------------------------------------------",
+        "",
+        // e <- resid(m); sum(diff(e)^2)/sum(e^2)
+        "   Durbin-Watson 比  =     3.07216",
+        "",
+        // O <- table(cut(e, c(-Inf, mean(e) + sd(e)*seq(-2, 2, .5), Inf))), pooled
+        // 1-3 and 8-10 against n*c(.02275, .04406, ...): chi 10.232 on 4 df,
+        // 100*pchisq(10.232, 4, lower.tail=FALSE) = 3.669
+        "   残差の正規性の検定 χ2値 =    10.232      P=0.0367  (正規分布仮説は棄却)",
+        "",
+    };
+    std::vector<std::string> text;
+    for (const std::string& l : work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
+    EXPECT_EQ(text, expected);
+    // The settled step's summary in the result box; no add question (no
+    // variable outside the model), the remove question, the closing one.
+    EXPECT_TRUE(has("従属変数の番号   1  --- v1")) << trace;
+    EXPECT_FALSE(has("独立変数を増やしますか ?")) << trace;
+    EXPECT_TRUE(before("≫ 観測値,予測値,残差が必要ですか ?", "≫ 独立変数を除去しますか ?")) << trace;
+    EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
+    EXPECT_FALSE(exists("kovatemp.dax"));
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+}  // namespace
