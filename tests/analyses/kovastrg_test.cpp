@@ -2,6 +2,8 @@
 // against R, the remaining variables, and the user's changes of the model.
 #include "kovastrg_fixture.h"
 
+#include <algorithm>
+
 using namespace kovastrg_test;
 
 namespace {
@@ -97,6 +99,63 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
     EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+std::vector<std::string> result_text(const kova_test::Installation& inst)
+{
+    std::vector<std::string> text;
+    for (const std::string& l : inst.work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
+    return text;
+}
+
+size_t count_lines(const std::vector<std::string>& text, const std::string& line)
+{
+    return static_cast<size_t>(std::count(text.begin(), text.end(), line));
+}
+
+// Independents of the user's choice: v2 and v3 first. v4's t is its t in
+// the enlarged model, tested with that model's residual degrees of freedom
+// (24). The user then adds v4, removes v3 (so no table at the next step and
+// no add question), and stops.
+TEST_F(Kovastrg, RemainingVariablesAndUserChanges)
+{
+    hand_over_columns(regression_columns());
+    ASSERT_EQ(run("key ENTER\n" + kRoles + "key 1\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey y\nkey ENTER\nkey n\n"
+                  "key y\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    const std::vector<std::string> text = result_text(*this);
+    // t <- coef(summary(lm(y ~ x1 + x2 + x3, D)))["x3", "t value"]: 3.020174;
+    // 200*pt(-t, 24) = 0.5915 (with 23 degrees of freedom it would be 0.6094);
+    // F of the enlarged equation 79.285
+    EXPECT_EQ(count_lines(text, "       4         3.0202 (P=0.0059)        79.285"), 1u);
+    EXPECT_EQ(count_lines(text, " * * 残りの独立変数の回帰への寄与 * *"), 1u);
+    EXPECT_EQ(count("≫ 独立変数を増やしますか ?"), 1u) << trace;
+    EXPECT_EQ(count("≫ 独立変数を除去しますか ?"), 2u) << trace;
+    EXPECT_TRUE(has("加える独立変数は") && has("減らす独立変数は")) << trace;
+    // Three steps; the last one's equation holds v2 and v4.
+    EXPECT_EQ(count_lines(text, "                                     分散分析表"), 3u);
+    const auto last = std::find_if(text.rbegin(), text.rend(), [](const std::string& l) { return l.rfind("Y = ", 0) == 0; });
+    ASSERT_NE(last, text.rend());
+    EXPECT_NE(last->find("X(   2)"), std::string::npos);
+    EXPECT_NE((last - 1)->find("X(   4)"), std::string::npos);
+}
+
+// One model variable: the remaining table of v3 and v4 (each t in its
+// enlarged model, P with n - 3 = 25 degrees of freedom); a removal request
+// is then ignored.
+TEST_F(Kovastrg, RemovalWithOneModelVariableIsIgnored)
+{
+    hand_over_columns(regression_columns());
+    ASSERT_EQ(run("key ENTER\n" + kRoles + "key 1\nkey ESC\nkey n\nkey n\nkey y\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_text(*this);
+    // lm(y ~ x1 + x2, D): t -4.83551, 200*pt(-4.83551, 25) = 0.0057 % (below
+    // 0.01 %), F 86.324;
+    // lm(y ~ x1 + x3, D): t 0.88158, P 38.640, F 40.152
+    EXPECT_EQ(count_lines(text, "       3        -4.8355 (P<0.0001)        86.324"), 1u);
+    EXPECT_EQ(count_lines(text, "       4         0.8816 (P=0.3864)        40.152"), 1u);
+    EXPECT_FALSE(has("減らす独立変数は")) << trace;
+    EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
 }
 
 }  // namespace
