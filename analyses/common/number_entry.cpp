@@ -28,7 +28,7 @@ struct Entry {
     // bound to 1); `from` itself when none is.
     int16_t eligible_from(int from) const
     {
-        from = std::max(1, from);
+        if (from < 1 || from > upper) from = 1;
         for (int i = 0; i < upper; ++i) {
             const int v = (from - 1 + i) % upper + 1;
             if (s.eligible(v)) return static_cast<int16_t>(v);
