@@ -69,6 +69,8 @@ constexpr frame::Settings kSettings{
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}, {"RADIO5", 3, 1},
                         {"RADIO6", 3, 2}},
     .main_strip_top = 367,
+    .restart_icon = kova::Icon::Question,
+    .system_error_icon = kova::Icon::Stop,
     .method_title = "Multiple Regression Analysis",
     .summary_limit = 32000,
     .delete_summary_after_showing = true,

@@ -171,6 +171,10 @@ void fit_regression()
     }
     st.msr = st.ssr / st.k;
     st.sse = st.syy - st.ssr;
+    // An exact fit leaves only rounding (the sums of products are formed in
+    // single-precision data): a residual sum of squares at or below 1e-10 of
+    // the total is 0, so the t values reach the division by zero.
+    if (st.sse <= 1e-10 * st.syy) st.sse = 0;
     st.mse = kova::checked_div(st.sse, static_cast<double>(residual_df()));
     for (size_t r = 1; r <= k; ++r)
         st.t[r] = static_cast<float>(kova::checked_div(

@@ -94,6 +94,7 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
     // The settled step's summary in the result box; no add question (no
     // variable outside the model), the remove question, the closing one.
     EXPECT_TRUE(has("従属変数の番号   1  --- v1")) << trace;
+    EXPECT_TRUE(has("分 散 分 析 表")) << trace;
     EXPECT_FALSE(has("独立変数を増やしますか ?")) << trace;
     EXPECT_TRUE(before("≫ 観測値,予測値,残差が必要ですか ?", "≫ 独立変数を除去しますか ?")) << trace;
     EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
