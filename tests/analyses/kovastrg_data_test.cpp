@@ -22,13 +22,6 @@ std::vector<std::vector<double>> columns(int n, int samples)
     return c;
 }
 
-std::vector<std::string> result_text(const kova_test::Installation& inst)
-{
-    std::vector<std::string> text;
-    for (const std::string& l : inst.work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
-    return text;
-}
-
 const std::string kThreeRoles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
 const std::string kRestart = "\"このプログラムを最初から実行しますか\"";
 
@@ -73,7 +66,7 @@ TEST_F(Kovastrg, TenCompleteSamplesPass)
     c[1][3] = -999;
     hand_over_columns(c);
     ASSERT_EQ(run("key 3\nkey ENTER\n" + kThreeRoles + "key n\nkey n\nkey n\n"), 0) << trace;
-    EXPECT_EQ(result_text(*this)[4], "Basal Statistics                    sample number= 10 ");
+    EXPECT_EQ(result_text()[4], "Basal Statistics                    sample number= 10 ");
 }
 
 TEST_F(Kovastrg, NineCompleteSamplesDoNot)
@@ -85,7 +78,7 @@ TEST_F(Kovastrg, NineCompleteSamplesDoNot)
     ASSERT_EQ(run("key 3\nkey ENTER\n" + kThreeRoles + "answer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("\"サンプル数が10個未満のため解析を続けることができません\" OK exclamation")) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
-    EXPECT_EQ(result_text(*this).size(), 4u);
+    EXPECT_EQ(result_text().size(), 4u);
 }
 
 // Two identical model variables: the inverse fails, the restart question
@@ -100,7 +93,7 @@ TEST_F(Kovastrg, IdenticalModelVariables)
               0)
         << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     EXPECT_NE(std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]"), text.end());
     EXPECT_EQ(std::find(text.begin(), text.end(), std::string(37, ' ') + "分散分析表"), text.end());
 }
@@ -129,7 +122,7 @@ TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
     std::string roles = "key 2\n";
     for (int i = 2; i <= 13; ++i) roles += "key DOWN\nkey 1\n";
     ASSERT_EQ(run("key 3\nkey ENTER\n" + roles + "key ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     const auto matrix = std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]");
     ASSERT_NE(matrix, text.end());
     EXPECT_EQ(*(matrix + 1), std::string(8 * 12 + 6, '-'));
@@ -152,7 +145,7 @@ TEST_F(Kovastrg, AnotherAnalysisOfTheSameFile)
                   kThreeRoles + "key n\nkey n\nkey n\n"),
               0)
         << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     EXPECT_EQ(std::count(text.begin(), text.end(), "Multiple Regression Analysis"), 1);
     const auto separator = std::find(text.begin(), text.end(), std::string(20, ' ') + std::string(40, '='));
     ASSERT_NE(separator, text.end());

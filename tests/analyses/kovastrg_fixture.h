@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -33,20 +35,12 @@ protected:
         hand_over(1, names, static_cast<int>(columns[0].size()), path, values);
     }
 
-    // The result text's lines from the first one that `from` begins, up to
-    // the one before the first line after it that `to` begins.
-    std::vector<std::string> result_lines(const std::string& from, const std::string& to = "") const
+    // The result text's lines.
+    std::vector<std::string> result_text() const
     {
-        std::vector<std::string> all = work_lines("kovatemp.tmp");
-        std::vector<std::string> out;
-        bool in = false;
-        for (const std::string& sjis : all) {
-            const std::string l = kova::from_sjis(sjis);
-            if (!in && l.rfind(from, 0) == 0) in = true;
-            else if (in && !to.empty() && l.rfind(to, 0) == 0) break;
-            if (in) out.push_back(l);
-        }
-        return out;
+        std::vector<std::string> text;
+        for (const std::string& l : work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
+        return text;
     }
 };
 
@@ -63,6 +57,11 @@ inline std::vector<std::vector<double>> regression_columns(int samples = 30)
         c[3].push_back(i == 17 ? -999 : x3);
     }
     return c;
+}
+
+inline size_t count_lines(const std::vector<std::string>& text, const std::string& line)
+{
+    return static_cast<size_t>(std::count(text.begin(), text.end(), line));
 }
 
 }  // namespace kovastrg_test

@@ -10,18 +10,6 @@ using namespace kovastrg_test;
 
 namespace {
 
-std::vector<std::string> result_text(const kova_test::Installation& inst)
-{
-    std::vector<std::string> text;
-    for (const std::string& l : inst.work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
-    return text;
-}
-
-size_t count_lines(const std::vector<std::string>& text, const std::string& line)
-{
-    return static_cast<size_t>(std::count(text.begin(), text.end(), line));
-}
-
 bool has_line_with(const std::vector<std::string>& text, const std::string& part)
 {
     return std::any_of(text.begin(), text.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -36,7 +24,7 @@ TEST_F(Kovastrg, StepwiseFullAutomatic)
 {
     hand_over_columns(regression_columns());
     ASSERT_EQ(run("key 1\nkey 3\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey ESC\n"), 0) << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     EXPECT_EQ(count_lines(text, "  【 STEP 1 】"), 2u);
     EXPECT_EQ(count_lines(text, "  【 STEP 2 】"), 1u);
     EXPECT_EQ(count_lines(text, kSeparator), 1u);
@@ -71,7 +59,7 @@ TEST_F(Kovastrg, StepwiseWithQuestionsAndResidualListing)
     EXPECT_TRUE(before("≫ 変数 1を従属変数として使用しますか ?", "≫ 観測値,予測値,残差が必要ですか ?")) << trace;
     EXPECT_TRUE(before("≫ 選択された独立・従属変数で分析を続行しますか ?", "≫ 変数 3を従属変数として使用しますか ?")) << trace;
     EXPECT_FALSE(has("独立変数を増やしますか")) << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     // m <- lm(y ~ x1, D); e <- resid(m); d <- floor((e - mean(e))*10/sd(e) + .5)
     const auto listing = std::find(text.begin(), text.end(), "観測値,予測値および残差");
     ASSERT_NE(listing, text.end());

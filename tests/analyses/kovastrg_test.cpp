@@ -88,9 +88,7 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
         "   残差の正規性の検定 χ2値 =    10.232      P=0.0367  (正規分布仮説は棄却)",
         "",
     };
-    std::vector<std::string> text;
-    for (const std::string& l : work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(result_text(), expected);
     // The settled step's summary in the result box; no add question (no
     // variable outside the model), the remove question, the closing one.
     EXPECT_TRUE(has("従属変数の番号   1  --- v1")) << trace;
@@ -100,18 +98,6 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
     EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
-}
-
-std::vector<std::string> result_text(const kova_test::Installation& inst)
-{
-    std::vector<std::string> text;
-    for (const std::string& l : inst.work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
-    return text;
-}
-
-size_t count_lines(const std::vector<std::string>& text, const std::string& line)
-{
-    return static_cast<size_t>(std::count(text.begin(), text.end(), line));
 }
 
 // Independents of the user's choice: v2 and v3 first. v4's t is its t in
@@ -125,7 +111,13 @@ TEST_F(Kovastrg, RemainingVariablesAndUserChanges)
                   "key y\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
               0)
         << trace;
-    const std::vector<std::string> text = result_text(*this);
+    // The first independent variables: the variables of role 1 by their
+    // numbers, the dependent one named on the heading's row.
+    EXPECT_TRUE(has(" 最初に使用する独立変数の確認 <0:未使用 1:使用>")) << trace;
+    EXPECT_TRUE(has("従属変数 ― v1")) << trace;
+    EXPECT_TRUE(has("02| ﾍﾝｽｳ    2  未使用   v2")) << trace;
+    EXPECT_TRUE(has("04| ﾍﾝｽｳ    4  未使用   v4")) << trace;
+    const std::vector<std::string> text = result_text();
     // t <- coef(summary(lm(y ~ x1 + x2 + x3, D)))["x3", "t value"]: 3.020174;
     // 200*pt(-t, 24) = 0.5915 (with 23 degrees of freedom it would be 0.6094);
     // F of the enlarged equation 79.285
@@ -149,7 +141,7 @@ TEST_F(Kovastrg, RemovalWithOneModelVariableIsIgnored)
 {
     hand_over_columns(regression_columns());
     ASSERT_EQ(run("key ENTER\n" + kRoles + "key 1\nkey ESC\nkey n\nkey n\nkey y\nkey n\n"), 0) << trace;
-    const std::vector<std::string> text = result_text(*this);
+    const std::vector<std::string> text = result_text();
     // lm(y ~ x1 + x2, D): t -4.83551, 200*pt(-4.83551, 25) = 0.0057 % (below
     // 0.01 %), F 86.324;
     // lm(y ~ x1 + x3, D): t 0.88158, P 38.640, F 40.152
