@@ -13,8 +13,8 @@ struct NormalityTest {
     float observed[11] = {};  // 1..10
     int classes = 10;         // after pooling: 10, 8, 6 or 4
     double chi = 0;
-    float df = 0;             // classes - 2
-    double p = 0;             // upper-tail, in percent
+    float df = 0;  // classes - 2
+    double p = 0;  // upper-tail, in percent
 };
 
 // The pooled test of the observed counts of n values.

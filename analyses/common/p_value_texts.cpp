@@ -42,10 +42,7 @@ std::string p_value_form(double percent, PForm form)
     return t.before + digits.substr(digits.size() - 4) + t.after;
 }
 
-std::string significance_star(double percent)
-{
-    return kova::checked(static_cast<float>(percent)) < 5.0f ? "*" : " ";
-}
+std::string significance_star(double percent) { return kova::checked(static_cast<float>(percent)) < 5.0f ? "*" : " "; }
 
 std::string coefficient_p_text(double percent) { return p_value_form(percent, PForm::Bare); }
 

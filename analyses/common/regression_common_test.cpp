@@ -63,12 +63,9 @@ TEST(PValueTexts, DistributionSteps)
 TEST(ResidualListing, PlotField)
 {
     const std::pair<int, std::string> cases[] = {
-        {-1, std::string(20, ' ') + "*|"},
-        {0, std::string(21, ' ') + "*"},
-        {1, std::string(21, ' ') + "|*"},
-        {20, std::string(21, ' ') + "|" + std::string(19, ' ') + "*"},
-        {21, "\\\\" + std::string(19, ' ') + "|"},
-        {-20, " *" + std::string(19, ' ') + "|"},
+        {-1, std::string(20, ' ') + "*|"},          {0, std::string(21, ' ') + "*"},
+        {1, std::string(21, ' ') + "|*"},           {20, std::string(21, ' ') + "|" + std::string(19, ' ') + "*"},
+        {21, "\\\\" + std::string(19, ' ') + "|"},  {-20, " *" + std::string(19, ' ') + "|"},
         {-21, "\\\\" + std::string(19, ' ') + "|"},
     };
     for (const auto& [d, field] : cases) EXPECT_EQ(residual_plot_field(d, 21), field) << d;
@@ -108,7 +105,8 @@ TEST(ResidualListing, LinesAndRunsLine)
     // runs line is left out after the axis, the legend and an empty line.
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[1], std::string(38, ' ') + "I---------+---------+---------+---------I");
-    EXPECT_EQ(lines[2], "   1      1.000      3.000     -2.000" + std::string(11, ' ') + "*" + std::string(9, ' ') + "|");
+    EXPECT_EQ(lines[2],
+              "   1      1.000      3.000     -2.000" + std::string(11, ' ') + "*" + std::string(9, ' ') + "|");
     EXPECT_EQ(lines[3], "   2      2.000      2.000      0.000" + std::string(21, ' ') + "*");
     EXPECT_EQ(lines[5], lines[1]);
     EXPECT_EQ(lines[7], "");

@@ -14,10 +14,10 @@
 namespace analyses {
 
 struct WorkingCopy {
-    kova::Mat<float> values;   // N x K
-    int16_t samples = 0;       // N
-    int16_t variables = 0;     // K
-    kova::Vec<float> barred;   // 1 for a variable that cannot be analysed
+    kova::Mat<float> values;  // N x K
+    int16_t samples = 0;      // N
+    int16_t variables = 0;    // K
+    kova::Vec<float> barred;  // 1 for a variable that cannot be analysed
 };
 
 // Copies the data set column by column and marks the variables with fewer
@@ -48,6 +48,7 @@ struct CrossProducts {
 // S and R for every pair of the variables with used[i] (1..k), or of every
 // variable when `all_columns`. t = r sqrt((n - 2)/(1 - r^2)), held at
 // 99.999 in magnitude (also for |r| = 1).
-CrossProducts compute_cross_products(kova::data::DataSet& data, const std::vector<bool>& used, bool all_columns = false);
+CrossProducts compute_cross_products(kova::data::DataSet& data, const std::vector<bool>& used,
+                                     bool all_columns = false);
 
 }  // namespace analyses

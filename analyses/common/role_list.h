@@ -15,8 +15,8 @@ struct RoleListSettings {
     int choosable = 3;               // roles 0 .. choosable-1
     const char* prompt = "";         // row 0, after 6 blanks
     const char* key_help = "矢印・数字キーで変更≫ 実行 (Esc)";
-    int right_button_role = 2;       // what a right click sets
-    int minimum = 3;                 // fewer chosen: the restart question
+    int right_button_role = 2;  // what a right click sets
+    int minimum = 3;            // fewer chosen: the restart question
 };
 
 // Runs the screen over roles[1..k] (roles[0] unused) with the variables'

@@ -66,8 +66,8 @@ constexpr frame::Settings kSettings{
     .program_file = "kovastrg.exe",
     .option_controls = {"RADIO1", "RADIO2", "TEXT1", "RADIO3", "RADIO4", "TEXT2", "RADIO5", "RADIO6", "TEXT3",
                         "CHECK1"},
-    .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}, {"RADIO5", 3, 1},
-                        {"RADIO6", 3, 2}},
+    .option_handlers =
+        {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}, {"RADIO5", 3, 1}, {"RADIO6", 3, 2}},
     .main_strip_top = 367,
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,

@@ -18,7 +18,6 @@ namespace kovastrg {
 
 namespace {
 
-
 std::string mask_of(void (*routine)(double, int32_t, char*), double x, int len)
 {
     std::string buf(static_cast<size_t>(len), ' ');
@@ -26,10 +25,22 @@ std::string mask_of(void (*routine)(double, int32_t, char*), double x, int len)
     return buf;
 }
 
-std::string lud5_mask(double x) { return mask_of([](double v, int32_t l, char* d) { kovatevi::lud5(v, l, d); }, x, 18); }
-std::string lud6_mask(double x) { return mask_of([](double v, int32_t l, char* d) { kovatevi::lud6(v, l, d); }, x, 15); }
-std::string izu8_mask(double x) { return mask_of([](double v, int32_t l, char* d) { kovatevi::izu8(v, l, d); }, x, 12); }
-std::string izu0_mask(double x) { return mask_of([](double v, int32_t l, char* d) { kovatevi::izu0(v, l, d); }, x, 12); }
+std::string lud5_mask(double x)
+{
+    return mask_of([](double v, int32_t l, char* d) { kovatevi::lud5(v, l, d); }, x, 18);
+}
+std::string lud6_mask(double x)
+{
+    return mask_of([](double v, int32_t l, char* d) { kovatevi::lud6(v, l, d); }, x, 15);
+}
+std::string izu8_mask(double x)
+{
+    return mask_of([](double v, int32_t l, char* d) { kovatevi::izu8(v, l, d); }, x, 12);
+}
+std::string izu0_mask(double x)
+{
+    return mask_of([](double v, int32_t l, char* d) { kovatevi::izu0(v, l, d); }, x, 12);
+}
 
 std::string name_of(int16_t v) { return frame::state.data.names[static_cast<size_t>(v - 1)]; }
 
@@ -59,21 +70,24 @@ std::vector<std::string> anova_rows(int indent, const StepFigures& s)
                kova::format_using(st.ms_mask, ms);
     };
     return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_using("#######.###", st.f) + " " + s.f_p_text,
-            row("残差   ", st.sse, residual_df(), st.mse),
-            row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
+            row("残差   ", st.sse, residual_df(), st.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 
 std::vector<std::string> summary_first_block(const StepFigures& s)
 {
     const std::string rule = std::string(5, ' ') + std::string(72, '-');
-    std::vector<std::string> lines{kova::format_using("従属変数の番号 ###  --- ", st.d) + name_of(st.d), "",
-                                   std::string(33, ' ') + "分 散 分 析 表", rule,
-                                   std::string(26, ' ') + "平方和    自由度     不偏分散       Ｆ値", rule};
+    std::vector<std::string> lines{kova::format_using("従属変数の番号 ###  --- ", st.d) + name_of(st.d),
+                                   "",
+                                   std::string(33, ' ') + "分 散 分 析 表",
+                                   rule,
+                                   std::string(26, ' ') + "平方和    自由度     不偏分散       Ｆ値",
+                                   rule};
     for (std::string& l : anova_rows(7, s)) lines.push_back(l);
-    lines.insert(lines.end(), {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
-                               std::string(8, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s), "",
-                               std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_using("#####.#####", s.r2),
-                               ""});
+    lines.insert(
+        lines.end(),
+        {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
+         std::string(8, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s), "",
+         std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_using("#####.#####", s.r2), ""});
     return lines;
 }
 
@@ -83,16 +97,19 @@ std::vector<std::string> anova_and_equation(const StepFigures& s)
     std::vector<std::string> lines{std::string(37, ' ') + "分散分析表", rule,
                                    std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule};
     for (std::string& l : anova_rows(8, s)) lines.push_back(l);
-    lines.insert(lines.end(), {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
-                               std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
-                               std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_using("#####.#####", s.r2),
-                               "", std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
+    lines.insert(
+        lines.end(),
+        {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
+         std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
+         std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_using("#####.#####", s.r2), "",
+         std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
     double best = 5;
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double p = coefficient_p(r);
-        lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) + kova::format_using(" * X(####) ", st.m[r]) +
-                        kova::format_using("#####.#####", st.beta[r]) + "  " + kova::format_using("#####.###", st.t[r]) + " (" +
-                        analyses::coefficient_p_text(p) + ")  " + name_of(st.m[r]));
+        lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
+                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_using("#####.#####", st.beta[r]) +
+                        "  " + kova::format_using("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
+                        ")  " + name_of(st.m[r]));
         if (st.stepwise && p > 5 && p > best) {
             st.removal = st.m[r];
             best = p;
@@ -106,13 +123,15 @@ std::vector<std::string> anova_and_equation(const StepFigures& s)
 std::vector<std::string> interval_block()
 {
     const std::string rule = "   -------------------------------------------------------";
-    std::vector<std::string> lines{"   回帰係数の95％信頼区間の算出", rule, "    X( )        回帰係数   95%信頼下限値 ～ 95%信頼上限値", rule};
+    std::vector<std::string> lines{"   回帰係数の95％信頼区間の算出", rule,
+                                   "    X( )        回帰係数   95%信頼下限値 ～ 95%信頼上限値", rule};
     const double f_crit = analyses::f_quantile(0.05f, 1, residual_df());
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double h = kova::checked_sqrt(st.a_inv(static_cast<int>(r), static_cast<int>(r)) * st.mse * f_crit);
         const double lower = st.b[r] - h, upper = st.b[r] + h;
-        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_using(izu0_mask(st.b[r]), st.b[r]) + "  (" +
-                        kova::format_using(izu0_mask(lower), lower) + "  ～" + kova::format_using(izu0_mask(upper), upper) + ")");
+        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_using(izu0_mask(st.b[r]), st.b[r]) +
+                        "  (" + kova::format_using(izu0_mask(lower), lower) + "  ～" +
+                        kova::format_using(izu0_mask(upper), upper) + ")");
     }
     lines.push_back(rule);
     lines.push_back("");
@@ -121,10 +140,12 @@ std::vector<std::string> interval_block()
 
 std::vector<std::string> summary_equation_block()
 {
-    std::vector<std::string> lines{std::string(14, ' ') + "回帰式" + std::string(16, ' ') + "標準回帰係数       ｔ 値 "};
+    std::vector<std::string> lines{std::string(14, ' ') + "回帰式" + std::string(16, ' ') +
+                                   "標準回帰係数       ｔ 値 "};
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
-        lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) + kova::format_using(" * X(####)     ", st.m[r]) +
-                        kova::format_using("#####.#####", st.beta[r]) + "     " + kova::format_using("#####.###", st.t[r]) + "  " +
+        lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
+                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_using("#####.#####", st.beta[r]) +
+                        "     " + kova::format_using("#####.###", st.t[r]) + "  " +
                         analyses::coefficient_p_text(coefficient_p(r)));
     lines.insert(lines.end(), {"        " + kova::format_using(izu8_mask(st.b0), st.b0), "", ""});
     return lines;
@@ -166,7 +187,8 @@ void fit_regression()
     for (size_t r = 1; r <= k; ++r) {
         for (size_t s = 1; s <= k; ++s) st.b[r] += st.a_inv(static_cast<int>(r), static_cast<int>(s)) * st.c[s];
         st.b0 -= st.b[r] * st.stats.mean[st.m[r]];
-        st.beta[r] = st.b[r] * kova::checked_sqrt(kova::checked_div(st.a(static_cast<int>(r), static_cast<int>(r)), st.syy));
+        st.beta[r] =
+            st.b[r] * kova::checked_sqrt(kova::checked_div(st.a(static_cast<int>(r), static_cast<int>(r)), st.syy));
         st.ssr += st.b[r] * st.c[r];
     }
     st.msr = st.ssr / st.k;
@@ -214,7 +236,8 @@ void report_remaining_variables()
             if (r == kRemovedByUser) r = kIndependent;
         return;
     }
-    std::vector<std::string> lines{" * * 残りの独立変数の回帰への寄与 * *", "", "    [番号]          [ ｔ 値 ]       [回帰式のＦ値]"};
+    std::vector<std::string> lines{" * * 残りの独立変数の回帰への寄与 * *", "",
+                                   "    [番号]          [ ｔ 値 ]       [回帰式のＦ値]"};
     std::vector<RemainingRow> rows;
     double best = 5;
     const std::string ms_mask = st.ms_mask;
@@ -248,7 +271,8 @@ void report_remaining_variables()
     lines.push_back("");
     frame::append_result(lines);
     if (!full_automatic()) {
-        std::vector<std::string> summary{"   残りの独立変数の回帰への寄与", "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
+        std::vector<std::string> summary{"   残りの独立変数の回帰への寄与",
+                                         "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
         for (const RemainingRow& r : rows)
             summary.push_back(kova::format_using("########", r.variable) + kova::format_using(ms_mask, r.t) + r.p_cell +
                               kova::format_using("#######.###", r.f));

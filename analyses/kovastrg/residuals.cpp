@@ -21,8 +21,8 @@ void compute_residuals()
     std::vector<float> roles(static_cast<size_t>(st.p) + 1, 0.0f);
     for (size_t v = 1; v < roles.size(); ++v) roles[v] = st.role[v];
     double sse = 0, dw = 0, sum = 0;
-    kovavill::duwr(st.n, st.p, st.b0, frame::state.data.matrix(), y.data(), yhat.data(), e.data(), st.b.data(), roles.data(),
-                   sse, dw, sum);
+    kovavill::duwr(st.n, st.p, st.b0, frame::state.data.matrix(), y.data(), yhat.data(), e.data(), st.b.data(),
+                   roles.data(), sse, dw, sum);
     st.observed.assign(y.begin() + 1, y.end());
     st.predicted.assign(yhat.begin() + 1, yhat.end());
     st.residual.assign(e.begin() + 1, e.end());
@@ -37,8 +37,9 @@ void write_residual_listing()
     double mean = 0, sd = 0;
     float min = 0, max = 0, count = 0;
     kova_dll::mean(st.n, e.data(), mean, sd, min, max, count);
-    frame::append_result(analyses::residual_listing_lines(st.observed, st.predicted, st.residual, static_cast<float>(mean),
-                                                          static_cast<float>(sd), analyses::ResidualListingTexts{}));
+    frame::append_result(analyses::residual_listing_lines(st.observed, st.predicted, st.residual,
+                                                          static_cast<float>(mean), static_cast<float>(sd),
+                                                          analyses::ResidualListingTexts{}));
     frame::transfer(report_durbin_watson);
 }
 
@@ -46,7 +47,8 @@ void report_durbin_watson()
 {
     std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_using("#####.#####", st.dw)};
     double q = 0;
-    for (float e : st.residual) q += (static_cast<double>(e) - st.mean_residual) * (static_cast<double>(e) - st.mean_residual);
+    for (float e : st.residual)
+        q += (static_cast<double>(e) - st.mean_residual) * (static_cast<double>(e) - st.mean_residual);
     lines.push_back("");
     if (q != 0) {
         std::vector<float> e{0.0f};

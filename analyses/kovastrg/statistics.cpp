@@ -35,11 +35,11 @@ std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chos
         return names[static_cast<size_t>(v - 1)].find("var") != std::string::npos;
     });
     const std::string rule(with_names ? 102 : 62, '-');
-    std::vector<std::string> lines{"Basal Statistics" + std::string(20, ' ') + "sample number=" + kova::print_form(static_cast<int>(st.n)),
-                                   rule,
-                                   std::string("V-No.          Mean          S.D.          Min.          Max.") +
-                                       (with_names ? "  Names of variables" : ""),
-                                   rule};
+    std::vector<std::string> lines{
+        "Basal Statistics" + std::string(20, ' ') + "sample number=" + kova::print_form(static_cast<int>(st.n)), rule,
+        std::string("V-No.          Mean          S.D.          Min.          Max.") +
+            (with_names ? "  Names of variables" : ""),
+        rule};
     for (int16_t v : chosen) {
         std::string line = kova::format_using("#####", v) + kova::format_using("##########.###", st.stats.mean[v]) +
                            kova::format_using("##########.###", st.stats.sd[v]) + min_max_text(st.stats.min[v]) +
