@@ -224,13 +224,12 @@ void report_regression_step()
 
 void report_remaining_variables()
 {
-    int candidates = 0, removed = 0;
-    for (int v = 1; v <= st.p; ++v) {
-        candidates += st.role[static_cast<size_t>(v)] == kIndependent;
-        removed += st.role[static_cast<size_t>(v)] == kRemovedByUser;
-    }
+    int candidates = 0;
+    for (int v = 1; v <= st.p; ++v) candidates += st.role[static_cast<size_t>(v)] == kIndependent;
     st.candidate_count = candidates;
     st.entry = 0;
+    // No candidate: nothing is written, and a variable the user removed at
+    // this step is a candidate again.
     if (candidates == 0) {
         for (int16_t& r : st.role)
             if (r == kRemovedByUser) r = kIndependent;
