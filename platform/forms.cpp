@@ -547,6 +547,8 @@ std::string inkey(int max_wait_ms, int* waited_ms)
 void pause(int hundredths)
 {
     if (script::active()) {
+        // What a timed display shows reaches the transcript as at a wait.
+        gui::trace_screens();
         doevents();
         return;
     }

@@ -54,7 +54,8 @@ void doevents();
 constexpr int kLongestIdleWaitMs = 50;
 constexpr int kLongestDutyWaitMs = 1000;
 std::string inkey(int max_wait_ms = kLongestIdleWaitMs, int* waited_ms = nullptr);
-// Pauses for hundredths of a second; the forms stay responsive.
+// Pauses for hundredths of a second; the forms stay responsive. Under a
+// script it returns at once, the shown screens traced as at a wait.
 void pause(int hundredths);
 void beep();
 // Plays a WAV file of the installation to its end (silent when the system

@@ -2,6 +2,9 @@
 
 #include "files.h"
 #include "forms.h"
+#include "normality.h"
+#include "outlier_test.h"
+#include "runtime_error.h"
 #include "sheet.h"
 #include "statistics_window.h"
 
@@ -14,6 +17,22 @@ void end_statistics_command()
     f.set_menu_enabled("MENU08", true);
     f.set_pointer(kova::Pointer::Normal);
 }
+
+namespace {
+
+void run_variable_test(int16_t code, const DataSet& d, int16_t current, const StatisticsCommandScreen& screen)
+{
+    if (code == 4) {
+        test_outliers(d, current, screen.title,
+                      screen.transform_program ? OutlierWording::transform : OutlierWording::editor);
+    } else if (screen.transform_program) {
+        compare_normality(d, current, screen.title);
+    } else {
+        check_normality(d, current, screen.title);
+    }
+}
+
+}  // namespace
 
 bool statistics_command(int16_t code, const DataSet& d, int16_t current, const StatisticsCommandScreen& screen)
 {
@@ -33,6 +52,13 @@ bool statistics_command(int16_t code, const DataSet& d, int16_t current, const S
         statistics_table(d, screen.data_name, screen.table);
         f.set_menu_enabled("MENU08", true);
         return true;
+    }
+    if (code == 3 || code == 4) {
+        // A test that fails returns to the sheet without a message.
+        try {
+            run_variable_test(code, d, current, screen);
+        } catch (const kova::RunTimeError&) {
+        }
     }
     if (code == 1) show_variable_statistics_window(d, current, screen.title);
     end_statistics_command();

@@ -1,7 +1,8 @@
 // The entry of the statistics commands of the sheet, shared by the data
 // editor and the data transform program: 1 the statistics window of one
-// variable, 2 the table of all variables, 3 and 4 (the normality check and
-// the outlier test) handed on by the callers.
+// variable, 2 the table of all variables, 3 the normality check (the data
+// editor's hand-over to kovanorm, the data transform program's own
+// comparison) and 4 the outlier test.
 #pragma once
 
 #include "data_set.h"
@@ -18,6 +19,7 @@ struct StatisticsCommandScreen {
     std::string data_name;  // heads the table
     StatisticsTableScreen table;
     std::function<void()> disable_menus, enable_menus;
+    bool transform_program = false;  // the data transform program's tests
 };
 
 // Runs command `code` on the data set with the sheet's current variable.

@@ -173,6 +173,8 @@ Outcome variable_name_screen();
 Outcome restrict_data(char letter);
 // The statistics menu (statistics.cpp): codes 1 to 4.
 Outcome show_variable_statistics(int16_t code);
+// The split menu (splits.cpp): codes 1 to 3.
+Outcome split_variables(int16_t code);
 // Merging data files (merge.cpp, merge_by_id.cpp): the start on the sheet,
 // then the merge step once the second data set is loaded.
 Step start_merge(int16_t mode);

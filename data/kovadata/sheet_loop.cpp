@@ -141,10 +141,10 @@ Outcome dispatch_menu_codes()
         if (c.help_command == 3) toggle_variable_names();
         return std::nullopt;
     }
-    if (c.split_code != 0) {
+    if (c.split_code >= 1 && c.split_code <= 3) {
         key_help_text();
         s.entry_buffer.clear();
-        return not_yet();
+        return split_variables(c.split_code);
     }
     if (c.move_variable_request == 1) {
         s.entry_buffer.clear();

@@ -10,7 +10,7 @@ namespace kovadata {
 Outcome show_variable_statistics(int16_t code)
 {
     const kova::data::StatisticsCommandScreen screen{
-        state.label, state.data_base_name, {true, stop_mouse_traps}, disable_sheet_menus, enable_sheet_menus};
+        state.label, state.data_base_name, {true, stop_mouse_traps}, disable_sheet_menus, enable_sheet_menus, false};
     if (kova::data::statistics_command(code, state.data, state.sheet.current_variable, screen)) return Step::Sheet;
     return std::nullopt;
 }

@@ -51,7 +51,7 @@ Outcome search_current_variable()
 Outcome run_statistics_command(int16_t code)
 {
     const data::StatisticsCommandScreen screen{
-        state.label, state.data_name, {false, stop_mouse_traps}, disable_sheet_menus, enable_sheet_menus};
+        state.label, state.data_name, {false, stop_mouse_traps}, disable_sheet_menus, enable_sheet_menus, true};
     try {
         if (data::statistics_command(code, state.data, sheet().current_variable, screen)) return Step::Sheet;
     } catch (const kova::RunTimeError&) {

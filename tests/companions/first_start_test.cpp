@@ -34,7 +34,7 @@ TEST_F(FirstStart, ACompleteInstallationGoesFromTheSplashToTheMenu)
 {
     ASSERT_EQ(run("kova", "kova: close\n"), 0) << stderr_text();
     EXPECT_TRUE(before("[kovastat] show MAINFORM", "[kova] sound kovawelc.wav")) << trace;
-    EXPECT_FALSE(has("kovachek")) << trace;
+    EXPECT_FALSE(has("chain kovachek.exe")) << trace;
     EXPECT_EQ(count("[kova] start \""), 1u) << trace;
     EXPECT_TRUE(has("[kova] show MAINFORM")) << trace;
 }

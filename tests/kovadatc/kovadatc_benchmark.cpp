@@ -1,10 +1,14 @@
 // The data transform program at the package's limit (32000 samples x 999
 // variables), run by hand: a CSV file, a data set pair and a clipboard
 // table of that size, each loaded, checked and handed over by the real
-// program, and the task values read back with the value reader. Prints the
-// time of each run beyond a run that only starts and ends the program.
+// program, and the task values read back with the value reader; the sheet
+// on a working copy of that size, the tests of one variable, and a derived
+// variable appended. Prints the time of each run beyond a run that only
+// starts and ends the program.
+#include "data_set.h"
 #include "installation.h"
 #include "kovasexi.h"
+#include "splits.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,6 +89,27 @@ bool read_back(kova_test::Installation& inst, double& seconds)
     return true;
 }
 
+// A derived variable appended to 32000 x 998 (a whole copy of the matrix)
+// and the quartile limits of 32000 values, called in this process.
+void time_derived_variables()
+{
+    kova::data::DataSet d;
+    d.variables = kVariables - 1;
+    d.samples = kSamples;
+    d.allocate(0);
+    d.names.resize(static_cast<size_t>(d.variables));
+    for (int c = 1; c <= d.variables; ++c)
+        for (int r = 1; r <= kSamples; ++r) d.at(r, c) = static_cast<float>(value_of(r, c) * 1000 + r % 997);
+    auto t0 = Clock::now();
+    kova::data::append_variable(d, "new");
+    std::printf("variable appended to 32000 x 998: %.2f s\n", seconds_since(t0));
+    std::vector<float> values(d.column(1), d.column(1) + kSamples + 1);
+    t0 = Clock::now();
+    const kova::data::QuartileLimits q = kova::data::quartile_limits(values);
+    std::printf("quartile limits of 32000 values (medx): %.3f s (%g %g %g)\n", seconds_since(t0), q.lower, q.median,
+                q.upper);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -135,5 +160,12 @@ int main(int argc, char** argv)
     std::printf("temporary save: %.2f s\n", run(inst, "menu MENU024\nmenu MENU023\n") - base - open);
     put_copy();
     std::printf("working copy rewritten (変換終了): %.2f s\n", run(inst, "menu MENU021\n") - base - open);
+
+    // The tests of one variable of 32000 values on the sheet.
+    put_copy();
+    std::printf("normality comparison of one variable: %.2f s\n", run(inst, "key U\nmenu MENU023\n") - base - open);
+    put_copy();
+    std::printf("outlier test of one variable: %.2f s\n", run(inst, "key O\nanswer OK\nmenu MENU023\n") - base - open);
+    time_derived_variables();
     return all_right ? 0 : 1;
 }

@@ -77,6 +77,13 @@ void Installation::act(const std::string& program, int start, const std::map<std
     for (const std::string& d : deletions) list << d << "\n";
 }
 
+void Installation::keep(const std::string& program, const std::string& name)
+{
+    fs::path acts = inst / (program + ".act");
+    fs::create_directories(acts);
+    std::ofstream(acts / "keep", std::ios::binary) << name;
+}
+
 std::string Installation::got(const std::string& program, int start) const
 {
     return read_file(inst / (program + ".act") / (std::to_string(start) + ".got"));

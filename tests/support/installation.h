@@ -46,6 +46,10 @@ public:
     // work folder.
     void act(const std::string& program, int start, const std::map<std::string, std::string>& files,
              std::initializer_list<std::string> deletions = {});
+    // Makes the stand-in `program`, started without an argument, keep a copy
+    // of the work file `name` at each start (a program that hands its work
+    // over in a fixed file).
+    void keep(const std::string& program, const std::string& name);
     // The copy of its argument's file that the n-th start kept ("" when none).
     std::string got(const std::string& program, int start) const;
 

@@ -4,7 +4,8 @@
 //
 // A test can make it act (Installation::act): a folder NAME.act beside it
 // holds what its n-th start does, in this order: it keeps a copy of the
-// work file its argument names as N.got, deletes the work files listed in
+// work file its argument names (or, without an argument, the one that the
+// file keep names) as N.got, deletes the work files listed in
 // N.delete (one name a line) and copies the files of the folder N/ into the
 // work folder. It counts its starts in NAME.act/count.
 #include "folders.h"
@@ -34,6 +35,8 @@ void act(const std::string& name)
     std::string n = std::to_string(next_start(acts));
     std::error_code ec;
     std::string arg = kova::command_text();
+    // Without an argument: the work file named in NAME.act/keep, if any.
+    if (arg.empty()) std::getline(std::ifstream(acts / "keep"), arg);
     if (!arg.empty() && fs::is_regular_file(arg, ec))
         fs::copy_file(arg, acts / (n + ".got"), fs::copy_options::overwrite_existing, ec);
     std::ifstream deletions(acts / (n + ".delete"));
