@@ -12,7 +12,6 @@
 #include "question_dialogs.h"
 #include "sheet.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,7 +105,7 @@ QuartileLimits quartile_limits(std::vector<float> values)
     return q;
 }
 
-SplitOutcome categorise_variable(DataSet& d, int16_t current, const SplitScreen&)
+SplitOutcome categorise_variable(DataSet& d, int16_t current)
 {
     kova::Form& f = main_form();
     blank_row(0);

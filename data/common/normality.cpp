@@ -1,5 +1,6 @@
 #include "normality.h"
 
+#include "dialogs.h"
 #include "files.h"
 #include "forms.h"
 #include "kovatevi.h"
@@ -8,7 +9,6 @@
 #include "programs.h"
 #include "read_failure.h"
 #include "runtime_error.h"
-#include "dialogs.h"
 #include "statistics_window.h"
 
 #include <vector>

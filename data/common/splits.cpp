@@ -203,7 +203,7 @@ SplitOutcome split_by_variables(SplitKind kind, DataSet& d, int16_t current, con
     editor_hide_button2();
     blank_row(22);
     if (answer == 'n') return SplitOutcome::unchanged;
-    if (kind == SplitKind::areas) return categorise_variable(d, current, screen);
+    if (kind == SplitKind::areas) return categorise_variable(d, current);
     // The selector lists the names; the new variable has no name yet.
     std::vector<std::string> names = d.names;
     names.emplace_back();

@@ -34,7 +34,7 @@ SplitOutcome split_by_variables(SplitKind kind, DataSet& d, int16_t current, con
 void draw_split_diagram(SplitKind kind);
 
 // The categorisation of variable `current` (after the confirmation).
-SplitOutcome categorise_variable(DataSet& d, int16_t current, const SplitScreen& screen);
+SplitOutcome categorise_variable(DataSet& d, int16_t current);
 
 // The lower quartile, median and upper quartile as the area limits: over
 // the values sorted from largest to smallest, QL from place 3(m + 1)/4 and

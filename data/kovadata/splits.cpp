@@ -10,11 +10,11 @@ Outcome split_variables(int16_t code)
 {
     namespace data = kova::data;
     const data::SplitScreen screen{state.label, disable_sheet_menus, stop_mouse_traps};
-    switch (data::split_by_variables(static_cast<data::SplitKind>(code), state.data, state.sheet.current_variable, screen)) {
-    case data::SplitOutcome::no_room: return std::nullopt;
-    case data::SplitOutcome::appended: state.sheet_layout_ready = 0; return Step::Sheet;
-    case data::SplitOutcome::unchanged: return Step::Sheet;
-    }
+    const data::SplitOutcome done =
+        data::split_by_variables(static_cast<data::SplitKind>(code), state.data, state.sheet.current_variable, screen);
+    if (done == data::SplitOutcome::no_room) return std::nullopt;
+    // A new variable: the sheet computes its column profiles anew.
+    if (done == data::SplitOutcome::appended) state.sheet_layout_ready = 0;
     return Step::Sheet;
 }
 

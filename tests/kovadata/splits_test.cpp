@@ -119,6 +119,13 @@ TEST_F(Splits, TypedLimits)
         EXPECT_EQ(lines("kvtempo.doc")[0], " 2 ");
         EXPECT_TRUE(has("ｻﾝﾌﾟﾙ")) << trace;
     }
+
+    // No valid value: no limit could lie below the maximum, so the command
+    // ends after the count instead of asking for ever.
+    put_data_set("d", 1, 3, [](int, int) { return kMissing; });
+    ASSERT_EQ(open("d", "menu MENU203\nkey y\nline 3\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("00|    当該変数番号：       1              ( 999999  ～-999999 )\n")) << trace;
+    EXPECT_EQ(lines("kvtempo.doc")[0], " 1 ");
 }
 
 TEST_F(Splits, FourWays)
