@@ -73,12 +73,7 @@ void compare_normality(const DataSet& d, int16_t current, const std::string& lab
     main.set_pointer(kova::Pointer::Normal);
     if (stage < 1) return;
 
-    kova::Form& f = kova::form("FORM2");
-    statistics_window.loaded = true;
-    f.show();
-    f.set_caption(label + " - BASIC STATISTICS");
-    f.cls();
-    main.set_pointer(kova::Pointer::Hourglass);
+    kova::Form& f = open_statistics_window(label);
     f.fill_box(0, 0, 196, 17, 15);
     // The title is one character wider than the window's text rows: drawn,
     // so that it is cut at the edge instead of running on to the next row.
@@ -102,9 +97,7 @@ void compare_normality(const DataSet& d, int16_t current, const std::string& lab
     f.print_line(" 値が小さい程正規性ｱｯﾌﾟ");
     f.color(3, 14);
     f.print_line(kova::format_using(" 変数名: &            &", d.names[static_cast<size_t>(current - 1)]));
-    f.set_keep_on_top(true);
-    main.bring_to_front();
-    main.set_pointer(kova::Pointer::Normal);
+    pin_statistics_window();
 }
 
 }  // namespace kova::data

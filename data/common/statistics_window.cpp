@@ -25,6 +25,25 @@ void close_statistics_window()
     kova::form("MAINFORM").bring_to_front();
 }
 
+kova::Form& open_statistics_window(const std::string& label)
+{
+    kova::Form& f = kova::form("FORM2");
+    statistics_window.loaded = true;
+    f.show();
+    f.set_caption(label + " - BASIC STATISTICS");
+    f.cls();
+    kova::form("MAINFORM").set_pointer(kova::Pointer::Hourglass);
+    return f;
+}
+
+void pin_statistics_window()
+{
+    kova::Form& main = kova::form("MAINFORM");
+    kova::form("FORM2").set_keep_on_top(true);
+    main.bring_to_front();
+    main.set_pointer(kova::Pointer::Normal);
+}
+
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label)
 {
     kova::Form& main = kova::form("MAINFORM");
@@ -46,12 +65,7 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     main.set_pointer(kova::Pointer::Normal);
     if (count < 3) return false;
 
-    kova::Form& f = kova::form("FORM2");
-    statistics_window.loaded = true;
-    f.show();
-    f.set_caption(label + " - BASIC STATISTICS");
-    f.cls();
-    main.set_pointer(kova::Pointer::Hourglass);
+    kova::Form& f = open_statistics_window(label);
     f.fill_box(0, 0, 196, 17, 13);
     f.locate(0, 0);
     f.print_line(kova::format_using("      変数番号 ###", v));
@@ -63,9 +77,7 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     f.print_line(kova::format_using(count_mask, count));
     f.color(3, 14);
     f.print_line(kova::format_using(" 変数名: &            &", d.names[static_cast<size_t>(v - 1)]));
-    f.set_keep_on_top(true);
-    main.bring_to_front();
-    main.set_pointer(kova::Pointer::Normal);
+    pin_statistics_window();
     statistics_window.shown_variable = variable;
     return true;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data_set.h"
+#include "forms.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,12 @@ extern StatisticsWindow statistics_window;
 void unload_statistics_window();
 // The same, with the main form brought to the front.
 void close_statistics_window();
+
+// FORM2 loaded, shown and cleared under the caption `label` + " - BASIC
+// STATISTICS", the hourglass pointer on the main form while it is drawn.
+kova::Form& open_statistics_window(const std::string& label);
+// FORM2 kept on top beside the main form, brought to the front.
+void pin_statistics_window();
 
 // The statistics of variable `current` in FORM2, or of the variable after
 // the one shown when the window is open (after the last comes variable 1,
