@@ -28,5 +28,11 @@ void default_recode_entry(kova::Form& form, RecodeTable& t);
 void show_recode_entry(kova::Form& form, RecodeTable& t);
 // The text set back to the old value's number form and shown.
 void reset_recode_entry(kova::Form& form, RecodeTable& t);
+// One key of the recoding screen: the arrows and Enter move to the next or
+// the previous row (an empty text taking the old value's form), Backspace
+// and Delete take the last character off, and the characters of
+// "-.0123456789" are typed (a second point, or a minus sign after the first
+// character, ignored); the rows wrap round. False for Esc.
+bool take_recode_key(kova::Form& form, RecodeTable& t, const std::string& key);
 
 }  // namespace kova::data

@@ -3,12 +3,12 @@
 #include "forms.h"
 #include "kova_dll.h"
 #include "kovapask.h"
-#include "kovavill.h"
 #include "mask.h"
 #include "missing.h"
 #include "number_text.h"
 #include "question_dialogs.h"
 #include "sheet.h"
+#include "value_transforms.h"
 
 #include <algorithm>
 #include <string>
@@ -78,10 +78,10 @@ bool restrict_by_range(DataSet& d, int16_t c)
     print_at(21, 21, kova::format_using(" #####", c));
     print_at(8, 22, "指定範囲のサンプルを<①使用  ②除外>しますか ?");
     const char reply = ask_use_or_exclude();
-    // Without a usable value there is no range to keep.
-    if (min > max) return false;
-    float lower = 0, upper = 0;
     if (reply == '1') {
+        // Without a usable value there is no range to keep.
+        if (min > max) return false;
+        float lower = 0, upper = 0;
         for (;;) {
             std::string a = ask_bound("使用する最小値(この値を含む)は");
             if (a.empty()) a = kova::text_form(min);
@@ -107,24 +107,33 @@ bool restrict_by_range(DataSet& d, int16_t c)
         kovapask::optn(d.samples, lower, upper, key.data(), d.column(c), kept);
         return keep_first_samples(d, kept);
     }
+    return exclude_value_range(d, c, min, max);
+}
+
+bool exclude_value_range(DataSet& d, int16_t c, float min, float max)
+{
+    kova::Form& f = main_form();
     const std::string a = ask_bound("除外する最小値(この値を含む)は");
     if (a.empty()) return false;
     show_lower_bound(a);
     const std::string b = ask_bound("除外する最大値(この値を含む)は");
     if (b.empty()) return false;
-    lower = static_cast<float>(kova::val(a));
-    upper = static_cast<float>(kova::val(b));
+    const float lower = static_cast<float>(kova::val(a));
+    const float upper = static_cast<float>(kova::val(b));
     if (upper > max || lower < min || upper < lower) return false;
     f.set_pointer(kova::Pointer::Hourglass);
-    std::vector<int16_t> flags(static_cast<size_t>(d.samples) + 1);
-    int16_t flagged = 0, kept = 0;
-    kovavill::joga(d.samples, lower, upper, d.column(c), flags.data(), flagged);
-    if (flagged > d.samples - 2) {
+    int16_t kept = 0;
+    if (!exclude_samples(d, c, lower, upper, kept)) {
         f.set_pointer(kova::Pointer::Normal);
         return false;
     }
-    kovavill::jogi(d.samples, d.variables, d.matrix(), flags.data(), kept);
     return keep_first_samples(d, kept);
+}
+
+void cancel_restriction(Sheet& s)
+{
+    prompt_value();
+    if (s.enable_menus) s.enable_menus();
 }
 
 }  // namespace kova::data

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data_set.h"
+#include "sheet.h"
 
 #include <cstdint>
 
@@ -14,5 +15,15 @@ namespace kova::data {
 // order); false when the data set is unchanged: no usable value, the whole
 // usable range chosen, nothing left, or the bounds refused.
 bool restrict_by_range(DataSet& d, int16_t variable);
+
+// The exclusion: the lowest and highest value to exclude asked on row 22,
+// then the samples in that range removed. False, silently, for an empty
+// bound, a range outside [min, max] (the usable range) or reversed, and a
+// range that would leave fewer than two samples.
+bool exclude_value_range(DataSet& d, int16_t variable, float min, float max);
+
+// The way back to the sheet's loop when the restriction ends without a
+// change: the entry prompt and the sheet's menus back.
+void cancel_restriction(Sheet& s);
 
 }  // namespace kova::data

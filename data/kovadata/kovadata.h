@@ -157,6 +157,10 @@ Outcome temporary_save();
 // Search and replacement (search_replace.cpp).
 Outcome search_value();
 Outcome replace_value();
+// The value transformations and the missing values (transformations.cpp).
+Outcome transform_current_variable(int16_t code);
+Outcome remove_missing_values();
+Outcome insert_mean_values();
 // Variable move and sample deletion (structure.cpp).
 Outcome move_variable();
 Outcome delete_current_sample();

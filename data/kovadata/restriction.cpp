@@ -26,8 +26,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 // The sheet's menus and prompt back, the data set unchanged.
 Outcome end_unchanged()
 {
-    data::prompt_value();
-    enable_sheet_menus();
+    data::cancel_restriction(state.sheet);
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
-// The value search and the value replacement in the current variable.
+// The value search and the value replacement in the current variable (the
+// recoding of few distinct values first).
 #include "kovadata.h"
 
 #include "dialogs.h"
+#include "recoding.h"
 #include "sheet.h"
 #include "value_replacement.h"
 #include "value_search.h"
@@ -20,6 +22,7 @@ Outcome search_value()
 
 Outcome replace_value()
 {
+    if (data::recode_values(state.sheet, false)) return Step::Sheet;
     data::replace_value_in_variable(state.data, state.sheet.current_variable);
     data::return_to_sheet_home(state.sheet);
     return std::nullopt;

@@ -128,7 +128,7 @@ Outcome dispatch_menu_codes()
     if (c.transform_code != 0) {
         key_help_text();
         s.entry_buffer.clear();
-        return not_yet();
+        return transform_current_variable(c.transform_code);
     }
     if (c.merge_command >= 1 && c.merge_command <= 4) {
         key_help_text();
@@ -259,6 +259,8 @@ Outcome process_sheet_key(const std::string& key)
             return temporary_save();
         case 'H': return open_help_document();
         case 'E': return edit_variable_data();
+        case 'D': return remove_missing_values();
+        case 'W': return insert_mean_values();
         default: return not_yet();
         }
     }

@@ -147,6 +147,10 @@ Outcome delete_current_sample();
 void show_sheet_help_line();
 // The data editing menu (edit_menu.cpp).
 Outcome edit_variable_data();
+// The value transformations and the removal of missing values
+// (transformations.cpp).
+Outcome transform_current_variable(int16_t code);
+Outcome remove_missing_values();
 // Finishing and saving (finish.cpp).
 Step finish_transform(int16_t command);
 void save_working_values();

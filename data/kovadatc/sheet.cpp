@@ -156,9 +156,7 @@ Outcome dispatch_event()
         update_page_menu_checks();
         return sheet_key_dispatch("J");
     }
-    // The value transformations are not part of the sheet yet: their codes
-    // are dropped.
-    if (c.transform_command != 0) return std::nullopt;
+    if (c.transform_command != 0) return transform_current_variable(c.transform_command);
     if (c.name_display_request != 0) return toggle_name_display();
     if (c.move_variable_request != 0) return move_current_variable();
     return std::nullopt;

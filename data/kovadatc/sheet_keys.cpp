@@ -6,6 +6,7 @@
 
 #include "forms.h"
 #include "question_dialogs.h"
+#include "recoding.h"
 #include "restriction.h"
 #include "sheet.h"
 #include "sheet_border.h"
@@ -27,8 +28,7 @@ data::Sheet& sheet() { return state.sheet.sheet; }
 
 std::string key_of(data::Move m) { return std::string(1, static_cast<char>(m)); }
 
-// The plain replacement: until the recoding of few distinct values is part
-// of the program, every variable comes here.
+// The recoding of few distinct values, else the plain replacement.
 Outcome replace_values()
 {
     kova::Form& f = main_form();
@@ -39,6 +39,7 @@ Outcome replace_values()
     disable_sheet_menus();
     stop_mouse_traps();
     f.set_pointer(kova::Pointer::Normal);
+    if (data::recode_values(sheet(), true)) return Step::Sheet;
     data::replace_value_in_variable(state.data, sheet().current_variable);
     data::return_to_sheet_home(sheet());
     return std::nullopt;
@@ -49,8 +50,7 @@ Outcome replace_values()
 Outcome restrict_samples()
 {
     if (data::restrict_by_range(state.data, sheet().current_variable)) return Step::Sheet;
-    data::prompt_value();
-    enable_sheet_menus();
+    data::cancel_restriction(sheet());
     return std::nullopt;
 }
 
@@ -110,9 +110,7 @@ Outcome sheet_key_dispatch(const std::string& key)
         case 'H': return rename_current_variable();
         case 'K': return search_current_variable();
         case 'E': return edit_variable_data();
-        // The removal of missing values is not part of the sheet yet: its
-        // key is dropped.
-        case 'D': return std::nullopt;
+        case 'D': return remove_missing_values();
         }
     }
     data::take_sheet_key(s, key, disable_sheet_menus, stop_mouse_traps);

@@ -17,7 +17,6 @@
 #include "runtime_error.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,21 +53,10 @@ void draw_recoding_screen(kova::data::RecodeTable& t)
                  0, 14);
 }
 
-// A character of "-.0123456789" for the current row's text: a second
-// point, a second minus sign or a minus sign after the first character is
-// ignored.
-void type_recode_character(std::string& text, char ch)
-{
-    if (ch == '.' && text.find('.') != std::string::npos) return;
-    if (ch == '-' && (text.find('-') != std::string::npos || !text.empty())) return;
-    text += ch;
-}
-
 // The row loop; ends on Esc or BUTTON1.
 void recode_rows_loop(kova::data::RecodeTable& t)
 {
     kova::Form& f = main_form();
-    const int rows = static_cast<int>(t.rows.size()) - 1;
     t.j = 1;
     for (;;) {
         print_at(43, t.j + 5, " ", 0, 8);
@@ -77,27 +65,7 @@ void recode_rows_loop(kova::data::RecodeTable& t)
         while (key.empty() && state.event_code != 1) key = kova::inkey();
         print_at(43, t.j + 5, " ", 0, 14);
         f.color(0, 14);
-        if (state.event_code == 1 || key == "\x1b") return;
-        const int code = static_cast<unsigned char>(key[0]);
-        std::string& text = t.current().text;
-        if (code == 31 || code == 28 || code == 30 || code == 29) {
-            if (text.empty())
-                kova::data::reset_recode_entry(f, t);
-            else
-                kova::data::show_recode_entry(f, t);
-            t.j += code == 31 || code == 28 ? 1 : -1;
-        } else if (code == 13) {
-            kova::data::default_recode_entry(f, t);
-            ++t.j;
-        } else if ((code == 8 || code == 127) && !text.empty()) {
-            text.pop_back();
-            kova::data::show_recode_entry(f, t);
-        } else if (key.size() == 1 && code != 0 && std::strchr("-.0123456789", code)) {
-            type_recode_character(text, static_cast<char>(code));
-            kova::data::show_recode_entry(f, t);
-        }
-        if (t.j > rows) t.j = 1;
-        if (t.j < 1) t.j = rows;
+        if (state.event_code == 1 || !kova::data::take_recode_key(f, t, key)) return;
     }
 }
 
