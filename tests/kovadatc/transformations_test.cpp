@@ -58,7 +58,9 @@ protected:
     {
         const Values v = values();
         ASSERT_EQ(v.size(), expected.size()) << trace;
-        for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(v[i], expected[i], 1e-5 * (1 + std::abs(expected[i]))) << i;
+        // The values file holds 6 significant digits.
+        for (size_t i = 0; i < v.size(); ++i)
+            EXPECT_NEAR(v[i], expected[i], 5e-6 * std::abs(expected[i]) + 1e-9) << i;
     }
 };
 
