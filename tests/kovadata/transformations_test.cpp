@@ -5,8 +5,8 @@
 // from the working copy after the temporary save ("r").
 #include "kovadata_fixture.h"
 #include "text.h"
+#include "value_lines.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,19 +40,11 @@ protected:
         const std::vector<std::string> names = working_names();
         return names.size() == 1 ? kova::from_sjis(names[0]) : std::string();
     }
-    Values values() const
-    {
-        Values v;
-        for (const std::string& line : lines("kvtempo.txt")) v.push_back(std::strtod(line.c_str(), nullptr));
-        return v;
-    }
+    Values values() const { return kova_test::numbers_of(lines("kvtempo.txt")); }
     void expect_values(const Values& expected) const
     {
-        const Values v = values();
-        ASSERT_EQ(v.size(), expected.size()) << trace;
-        // The values file holds 6 significant digits.
-        for (size_t i = 0; i < v.size(); ++i)
-            EXPECT_NEAR(v[i], expected[i], 5e-6 * std::abs(expected[i]) + 1e-9) << i;
+        SCOPED_TRACE(trace);
+        kova_test::expect_values_near(values(), expected);
     }
 };
 

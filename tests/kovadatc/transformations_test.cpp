@@ -5,8 +5,8 @@
 // data-control question and come back from the task files after "N".
 #include "kovadatc_fixture.h"
 #include "text.h"
+#include "value_lines.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,19 +48,11 @@ protected:
         for (std::string& line : h) line = kova::from_sjis(line);
         return h.size() < 4 ? Lines{} : Lines(h.begin() + 1, h.end() - 2);
     }
-    Values values() const
-    {
-        Values v;
-        for (const std::string& line : work_lines("kovatemp.dat")) v.push_back(std::strtod(line.c_str(), nullptr));
-        return v;
-    }
+    Values values() const { return kova_test::numbers_of(work_lines("kovatemp.dat")); }
     void expect_values(const Values& expected) const
     {
-        const Values v = values();
-        ASSERT_EQ(v.size(), expected.size()) << trace;
-        // The values file holds 6 significant digits.
-        for (size_t i = 0; i < v.size(); ++i)
-            EXPECT_NEAR(v[i], expected[i], 5e-6 * std::abs(expected[i]) + 1e-9) << i;
+        SCOPED_TRACE(trace);
+        kova_test::expect_values_near(values(), expected);
     }
 };
 
