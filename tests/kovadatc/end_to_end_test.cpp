@@ -1,7 +1,8 @@
 // End to end: the frame's test program on its main screen takes its data
 // through the real data transform program, which reads a CSV file chosen by
 // the script, and its method receives exactly the file's values, also after
-// a value was typed on the data transform program's sheet.
+// a value was typed on the data transform program's sheet, and with the
+// label of a transformation made there.
 #include "installation.h"
 
 #include "text.h"
@@ -64,4 +65,23 @@ TEST_F(Road, TheAnalysisReceivesAValueTypedOnTheSheet)
         << stderr_text() << trace;
     const std::string result = work("kovatemp.tmp");
     EXPECT_NE(result.find(sjis_line("[x] 5.5 3") + sjis_line("[y] 2 4")), std::string::npos) << result << trace;
+}
+
+TEST_F(Road, ATransformationLabelReachesTheAnalysisWhichOffersTheDataCheck)
+{
+    put("kova.kvb", " 4 \r\n");
+    put("kova.prn", "LPT1\r\nＭＳ ゴシック\r\n10\r\n75\r\n1\r\n");
+    put("road.doc", " 2 \r\nx\r\ny\r\n 2 \r\n");
+    put("road.txt", "1\r\n100\r\n2\r\n4\r\n");
+    env = "KOVA_FRAME_VARIANT=main";
+    // log10(c(1, 100)) = 0 2; "n" to the data check.
+    ASSERT_EQ(run("kovatfrm",
+                  "key ENTER\nkovadatc: file " + (home / "road.doc").string() +
+                      "\nkovadatc: key y\nkovadatc: menu MENU171\nkovadatc: key N\nkey n\nkey A\nkey ESC\nkey n\n",
+                  "2026-02-03 16:05:07"),
+              0)
+        << stderr_text() << trace;
+    EXPECT_TRUE(has("\"≫ データを確認しますか ?\"")) << trace;
+    const std::string result = work("kovatemp.tmp");
+    EXPECT_NE(result.find(sjis_line("[x [log(10)]] 0 2") + sjis_line("[y] 2 4")), std::string::npos) << result << trace;
 }
