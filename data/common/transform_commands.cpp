@@ -51,7 +51,10 @@ std::string& name_of(Sheet& s) { return s.data->names[static_cast<size_t>(s.curr
 void two_value_split(Sheet& s, const ValueRange& range, const TransformScreen& screen)
 {
     kova::Form& f = main_form();
-    if (range.min == range.max) return refuse(screen, kRefused);
+    if (range.min == range.max) {
+        refuse(screen, kRefused);
+        return;
+    }
     print_at(8, 22, std::string(70, ' '));
     print_at(35, 21, std::string(43, ' '));
     print_at(36, 21, "(使用可能範囲" + kova::print_form(range.min) + " ～" + kova::print_form(range.max) + ")");
@@ -121,7 +124,10 @@ bool special_transformation(Sheet& s, int16_t code, const TransformScreen& scree
         return true;
     }
     if (code == 12) {
-        if (count_zeros(d, v) > 0) return refuse(screen, "０が含まれているため、実行できません"), false;
+        if (count_zeros(d, v) > 0) {
+            refuse(screen, "０が含まれているため、実行できません");
+            return false;
+        }
         reciprocal_values(d, v);
         name_of(s) += " [逆数]";
         return true;
@@ -129,26 +135,38 @@ bool special_transformation(Sheet& s, int16_t code, const TransformScreen& scree
     const ColumnStatistics st = column_statistics(d, v);
     switch (code) {
     case 10:
-        if (st.max > 15 || st.min < -15) return refuse(screen, "数値が大きいため、実行できません"), false;
+        if (st.max > 15 || st.min < -15) {
+            refuse(screen, "数値が大きいため、実行できません");
+            return false;
+        }
         logit_values(d, v);
         name_of(s) += " [Logit]";
         return true;
     case 11:
     case 14:
-        if (st.sd == 0 || st.count < 3) return refuse(screen, "標準偏差が０のため、実行できません"), false;
+        if (st.sd == 0 || st.count < 3) {
+            refuse(screen, "標準偏差が０のため、実行できません");
+            return false;
+        }
         f.set_pointer(kova::Pointer::Hourglass);
         standardise_values(d, v, st, code == 14);
         name_of(s) += code == 11 ? " [基準化]" : " [基準化後の正規確率]";
         f.set_pointer(kova::Pointer::Normal);
         return true;
     case 15:
-        if (st.max >= 1 || st.min <= 0) return refuse(screen, "変換できない数値が混っています!!"), false;
+        if (st.max >= 1 || st.min <= 0) {
+            refuse(screen, "変換できない数値が混っています!!");
+            return false;
+        }
         f.set_pointer(kova::Pointer::Hourglass);
         quantile(s);
         f.set_pointer(kova::Pointer::Normal);
         return true;
     case 13:
-        if (st.min < 0 || st.max > 100) return refuse(screen, "変換できない数値が混っています!!"), false;
+        if (st.min < 0 || st.max > 100) {
+            refuse(screen, "変換できない数値が混っています!!");
+            return false;
+        }
         name_of(s) += " [Fisher]";
         angular_values(d, v, st.max);
         return true;
