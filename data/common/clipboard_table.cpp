@@ -76,6 +76,14 @@ float field_value(const std::string& field)
     return static_cast<float>(v);
 }
 
+std::string number_characters(const std::string& field)
+{
+    std::string kept;
+    for (size_t i = 0; i < field.size(); ++i)
+        if (number_char(field, i)) kept += field[i];
+    return kept;
+}
+
 std::vector<std::string> split_fields(const std::string& line, bool blank_separated)
 {
     std::vector<std::string> fields;
@@ -152,7 +160,7 @@ bool is_data_table(const TableShape& s)
     return s.columns <= 999 && s.rows <= 32000;
 }
 
-void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d)
+void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d, TabFields tab_fields)
 {
     d.variables = static_cast<int16_t>(shape.columns);
     d.samples = static_cast<int16_t>(shape.rows);
@@ -162,8 +170,11 @@ void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d
     std::vector<std::string> lines = text_lines(text);
     for (int j = 1; j <= shape.rows && j <= static_cast<int>(lines.size()); ++j) {
         std::vector<std::string> fields = split_fields(lines[static_cast<size_t>(j - 1)], shape.blank_separated);
-        for (int c = 1; c <= shape.columns && c <= static_cast<int>(fields.size()); ++c)
-            d.at(j, c) = field_value(fields[static_cast<size_t>(c - 1)]);
+        const bool numbers_only = !shape.blank_separated && tab_fields == TabFields::number_characters;
+        for (int c = 1; c <= shape.columns && c <= static_cast<int>(fields.size()); ++c) {
+            const std::string& field = fields[static_cast<size_t>(c - 1)];
+            d.at(j, c) = field_value(numbers_only ? number_characters(field) : field);
+        }
     }
 }
 

@@ -32,11 +32,17 @@ bool is_data_table(const TableShape& shape);
 // (kovatemp.tmp) is removed.
 bool read_clipboard_table(std::string& text, TableShape& shape);
 
+// How a tab-separated field is read: as it stands, or with only the
+// characters a number is made of (a thousands comma, blanks and letters
+// dropped: "1,234" reads 1234).
+enum class TabFields { as_they_stand, number_characters };
+
 // The table as the data set `d` (shape.columns variables named "var 1",
 // "var 2", ..., shape.rows samples): sample j is line j; each field is the
 // number it holds; a missing field, or one that holds no number, is -999;
 // fields past the column count are dropped. Tab-separated lines split at
 // tabs, others at blanks and commas. The path is left to the caller.
-void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d);
+void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d,
+                      TabFields tab_fields = TabFields::as_they_stand);
 
 }  // namespace kova::data

@@ -30,10 +30,19 @@ DataFileResult write_fixed_width_file(const std::string& path, const DataSet& d)
     size_t width = 0;
     for (const std::string& m : masks) width += m.size();
     if (width > kMaxFixedWidthLine) return failure(DataFileError::line_too_wide, path);
+    return write_fixed_width_lines(path, d, masks);
+}
+
+DataFileResult write_fixed_width_lines(const std::string& path, const DataSet& d, const std::vector<std::string>& masks)
+{
     if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
     return write_sample_lines(path, std::nullopt, d.samples, [&d, &masks](int r, std::string& line) {
-        for (int c = 1; c <= d.variables; ++c)
-            line += format_using(masks[static_cast<size_t>(c - 1)], static_cast<double>(d.at(r, c)));
+        for (int c = 1; c <= d.variables; ++c) {
+            const std::string& mask = masks[static_cast<size_t>(c - 1)];
+            const std::string field = format_using(mask, static_cast<double>(d.at(r, c)));
+            if (field.size() != mask.size()) raise_error(kOverflow);
+            line += field;
+        }
     });
 }
 

@@ -24,4 +24,11 @@ std::vector<std::string> fixed_width_masks(const DataSet& d);
 // (nothing written), cannot_replace, write_failed.
 DataFileResult write_fixed_width_file(const std::string& path, const DataSet& d);
 
+// Writes the export with the given masks, whatever the line width, whole
+// or not at all. A value that its mask cannot hold (a field wider than the
+// mask, which would shift the columns after it) stops the writing: nothing
+// is written. Errors: cannot_replace, write_failed.
+DataFileResult write_fixed_width_lines(const std::string& path, const DataSet& d,
+                                       const std::vector<std::string>& masks);
+
 }  // namespace kova::data

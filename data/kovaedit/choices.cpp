@@ -157,9 +157,7 @@ Next run_choice()
     case 7:
         return compare_data_sets();
     case 4:
-        // Fixed-width files are not part of this program yet: back to the
-        // choices.
-        return Next::Choices;
+        return fixed_width_screen();
     default:
         edit_end_program();
     }

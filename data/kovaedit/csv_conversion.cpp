@@ -18,49 +18,12 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-const char kEsc[] = "\x1b";
-const char kEnter[] = "\r";
-
 // The method screen: 1 (CSV to data set), 2 (data set to CSV) or 0 (quit).
 int16_t choose_method()
 {
     kova::Form& f = main_form();
-    f.line(0, 385, 646, 385, 15);
-    f.fill_box(0, 386, 646, 387, 0);
-    f.fill_box(0, 387, 646, 457, 14);
-    show_option_controls();
-    int16_t method = 1;
-    kova::data::editor_show_button2();
-    f.control("BUTTON2").set_caption("実行");
-    f.control("BUTTON1").set_caption("終了");
-    f.control("TEXT1").set_caption("変換方法");
-    f.control("RADIO1").set_caption("EXCEL FILE ⇒ KOVA FILE");
-    f.control("RADIO2").set_caption("KOVA FILE ⇒ EXCEL FILE");
-    std::string key;
-    state.option_value = 0;
-    int16_t shown = 0;
-    for (;;) {
-        if (method > 2) method = 1;
-        if (method != shown) {
-            f.control("RADIO1").set_value(method == 1);
-            f.control("RADIO2").set_value(method == 2);
-            shown = method;
-        }
-        int16_t button = 0;
-        key = poll_key(button);
-        if (state.option_value != 0) {
-            method = state.option_value;
-            state.option_value = 0;
-            continue;
-        }
-        if (button == 1) key = kEsc;
-        if (button == 2) key = kEnter;
-        if (key == "1") ++method;
-        if (key == kEsc || key == kEnter) break;
-    }
-    hide_option_controls();
-    kova::data::editor_hide_button2();
-    if (key == kEsc) return 0;
+    const int16_t method = choose_direction("EXCEL FILE ⇒ KOVA FILE", "KOVA FILE ⇒ EXCEL FILE", 1);
+    if (method == 0) return 0;
     edit_clear_screen();
     draw_choice_lines();
     for (int row = 12; row <= 20; ++row) {
@@ -82,7 +45,6 @@ Next csv_to_data_set()
 // Shows a written CSV file of up to 30000 bytes in EDIT1 until a key.
 void show_written_csv(const std::string& path)
 {
-    kova::Form& f = main_form();
     std::string text;
     try {
         if (kova::file_size(path) <= 30000) text = kova::read_file_text(path);
@@ -90,16 +52,7 @@ void show_written_csv(const std::string& path)
         return;
     }
     if (text.find(',') == std::string::npos) return;
-    f.color(0, 14);
-    f.cls();
-    kova::Control box = f.control("EDIT1");
-    box.set_text(text);
-    box.set_font("ＭＳ ゴシック", 12);
-    box.set_visible(true);
-    wait_for_any_key();
-    box.set_text("");
-    box.set_visible(false);
-    f.color(7, 2);
+    show_in_result_box(text);
 }
 
 Next data_set_to_csv()

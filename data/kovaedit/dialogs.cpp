@@ -11,6 +11,9 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
+const char kEsc[] = "\x1b";
+const char kEnter[] = "\r";
+
 }  // namespace
 
 void bind_handlers()
@@ -78,6 +81,62 @@ int16_t ask_one_or_two(const std::string& question)
     kova::data::editor_hide_button2();
     f.cls(5);
     return reply;
+}
+
+int16_t choose_direction(const char* first, const char* second, int16_t start)
+{
+    kova::Form& f = main_form();
+    f.line(0, 385, 646, 385, 15);
+    f.fill_box(0, 386, 646, 387, 0);
+    f.fill_box(0, 387, 646, 457, 14);
+    show_option_controls();
+    int16_t direction = start;
+    kova::data::editor_show_button2();
+    f.control("BUTTON2").set_caption("実行");
+    f.control("BUTTON1").set_caption("終了");
+    f.control("TEXT1").set_caption("変換方法");
+    f.control("RADIO1").set_caption(first);
+    f.control("RADIO2").set_caption(second);
+    std::string key;
+    state.option_value = 0;
+    int16_t shown = 0;
+    for (;;) {
+        if (direction > 2) direction = 1;
+        if (direction != shown) {
+            f.control("RADIO1").set_value(direction == 1);
+            f.control("RADIO2").set_value(direction == 2);
+            shown = direction;
+        }
+        int16_t button = 0;
+        key = poll_key(button);
+        if (state.option_value != 0) {
+            direction = state.option_value;
+            state.option_value = 0;
+            continue;
+        }
+        if (button == 1) key = kEsc;
+        if (button == 2) key = kEnter;
+        if (key == "1") ++direction;
+        if (key == kEsc || key == kEnter) break;
+    }
+    hide_option_controls();
+    kova::data::editor_hide_button2();
+    return key == kEsc ? 0 : direction;
+}
+
+void show_in_result_box(const std::string& text)
+{
+    kova::Form& f = main_form();
+    f.color(0, 14);
+    f.cls();
+    kova::Control box = f.control("EDIT1");
+    box.set_text(text);
+    box.set_font("ＭＳ ゴシック", 12);
+    box.set_visible(true);
+    wait_for_any_key();
+    box.set_text("");
+    box.set_visible(false);
+    f.color(7, 2);
 }
 
 void show_option_controls()

@@ -11,8 +11,11 @@
 
 #include "data_set.h"
 #include "dialogs.h"
+#include "text_reading.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,17 @@ namespace kovaedit {
 enum class Next {
     Choices,       // return_to_choices: the work files deleted first
     ChoiceScreen,  // show_choice_screen: the work files stay
+};
+
+// A text file of numbers being read into a data set (choice 3).
+struct TextImport {
+    std::string path;
+    std::vector<std::string> preview;  // lines 1 to 5, Shift-JIS bytes
+    int32_t lines = 0;                 // every line of the file
+    int width = 0;                     // bytes of line 1
+    int page = 0;                      // the ruler's page shown
+    std::vector<FixedColumn> columns;
+    float missing = kMissingValue;
 };
 
 struct State {
@@ -42,6 +56,8 @@ struct State {
     bool loaded = false;
     std::string base_path;  // the hand-over's data file without extension
     bool csv_wanted = false;
+
+    TextImport import;
 };
 
 extern State state;
@@ -73,6 +89,11 @@ void wait_for_any_key();
 // The option selector: 1 or 2, 0 for Esc.
 int16_t ask_one_or_two(const std::string& question);
 void show_option_controls();
+// The two-way choice of a conversion: RADIO1 and RADIO2 with these
+// captions, `start` checked first; 1 or 2 on Enter, 0 on Esc.
+int16_t choose_direction(const char* first, const char* second, int16_t start);
+// A text in the result box EDIT1 until a key or the button.
+void show_in_result_box(const std::string& text);
 void hide_option_controls();
 // A form event or key: 0 none; the button number in `button`.
 std::string poll_key(int16_t& button);
@@ -104,6 +125,33 @@ Next transposition();
 
 // Comparison of two data sets.
 Next compare_data_sets();
+
+// Fixed-width and free-format text files, and tables on the clipboard.
+Next fixed_width_screen();
+Next import_fixed_width_text();
+Next define_fixed_columns();
+void ask_column_table();
+void ask_missing_code();
+void draw_preview_page();
+void print_import_title();
+void blank_row(int row);
+Next free_format_mode();
+// Line after line into a new data set of `variables` variables.
+TextReading read_free_format(int16_t variables, const std::function<bool(std::string&)>& next_line, int32_t lines);
+Next read_fixed_columns();
+// After a reading: a line that could not be read is reported, and the
+// samples before it go on to finish_text_import.
+Next finish_reading(const TextReading& r);
+Next finish_text_import();
+// Choice 3's start with text on the clipboard: what follows when it became
+// a data set, nothing when the direction screen follows.
+std::optional<Next> import_clipboard_text();
+Next write_fixed_width_file();
+void show_saved_fixed_width_file(const std::string& path);
+
+// The working copy handed to kovadatc for correction: the data set in
+// memory is replaced by the corrected one when kovadatc left it.
+void correct_in_data_transform();
 
 // Basic statistics table.
 void basic_statistics_table();
