@@ -89,6 +89,19 @@ std::string Installation::got(const std::string& program, int start) const
     return read_file(inst / (program + ".act") / (std::to_string(start) + ".got"));
 }
 
+void Installation::keep(const std::string& program, int start, std::initializer_list<std::string> names)
+{
+    fs::path acts = inst / (program + ".act");
+    fs::create_directories(acts);
+    std::ofstream list(acts / (std::to_string(start) + ".keep"), std::ios::binary);
+    for (const std::string& name : names) list << name << "\n";
+}
+
+std::string Installation::kept(const std::string& program, int start, const std::string& name) const
+{
+    return read_file(inst / (program + ".act") / (std::to_string(start) + ".kept." + name));
+}
+
 void Installation::uninstall(const std::string& name) { fs::remove(inst / name); }
 
 void Installation::put(const std::string& name, const std::string& bytes)

@@ -5,7 +5,8 @@
 // A test can make it act (Installation::act): a folder NAME.act beside it
 // holds what its n-th start does, in this order: it keeps a copy of the
 // work file its argument names (or, without an argument, the one that the
-// file keep names) as N.got, deletes the work files listed in
+// file keep names) as N.got and of the work files listed in N.keep (one
+// name a line) as N.kept.NAME, deletes the work files listed in
 // N.delete (one name a line) and copies the files of the folder N/ into the
 // work folder. It counts its starts in NAME.act/count.
 #include "folders.h"
@@ -39,6 +40,9 @@ void act(const std::string& name)
     if (arg.empty()) std::getline(std::ifstream(acts / "keep"), arg);
     if (!arg.empty() && fs::is_regular_file(arg, ec))
         fs::copy_file(arg, acts / (n + ".got"), fs::copy_options::overwrite_existing, ec);
+    std::ifstream keeps(acts / (n + ".keep"));
+    for (std::string line; std::getline(keeps, line);)
+        if (!line.empty()) fs::copy_file(line, acts / (n + ".kept." + line), fs::copy_options::overwrite_existing, ec);
     std::ifstream deletions(acts / (n + ".delete"));
     for (std::string line; std::getline(deletions, line);)
         if (!line.empty()) fs::remove(line, ec);
