@@ -91,6 +91,7 @@ std::string file_dialog(bool save, std::string_view title, std::string_view filt
         trace_line(std::string(save ? "save-dialog" : "open-dialog") + " \"" + std::string(title) + "\" \"" +
                    std::string(filters) + "\" \"" + std::string(initial) + "\"");
     if (script::active()) {
+        gui::trace_screens();
         script::Event e = script::next({"file", "file-cancel"}, "a file dialog answer");
         return e.command == "file-cancel" ? kCancelled : e.arg;
     }

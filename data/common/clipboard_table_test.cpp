@@ -132,3 +132,16 @@ TEST(TableParse, VariablesAreNamedByTheirNumbers)
     parse_table_text("1\t2\t3\n", scan_table_text("1\t2\t3\n"), d);
     EXPECT_EQ(d.names, (std::vector<std::string>{"var 1", "var 2", "var 3"}));
 }
+
+TEST(TableParse, TabFieldsReadByTheirNumberCharacters)
+{
+    // A thousands comma, blanks and letters are dropped; an exponent stays
+    // part of its number; a field left empty is missing.
+    const std::string text = "1\t2\t3\t4\n1,234\t 5 kg\t1.5E3\tn/a\n";
+    kova::data::DataSet d;
+    parse_table_text(text, scan_table_text(text), d, kova::data::TabFields::number_characters);
+    EXPECT_EQ(d.at(2, 1), 1234);
+    EXPECT_EQ(d.at(2, 2), 5);
+    EXPECT_EQ(d.at(2, 3), 1500);
+    EXPECT_EQ(d.at(2, 4), -999);
+}

@@ -2,12 +2,14 @@
 // hand-over of 32000 samples x 999 variables converted and saved as a data
 // set pair, the basic statistics table of 5000 samples x 999 variables,
 // and the comparison of two data sets of 32000 samples on one key of
-// distinct values (every sample pairs with one of the other). Prints the
-// time of each run.
+// distinct values (every sample pairs with one of the other), and a
+// free-format text file of 32000 lines of 150 numbers read into a data set
+// and saved. Prints the time of each run.
 #include "installation.h"
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -76,5 +78,19 @@ int main()
     double compare = timed_run(inst, "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\n"
                                      "key 2\nline 1\nkey ENTER\nkey ENTER\nkey n\nkey ENTER\n");
     std::printf("comparison of 32000 and 32000 samples on one key, 32000 pairs listed: %.2f s\n", compare);
+
+    {
+        std::ofstream text(inst.home / "free.txt", std::ios::binary);
+        for (int r = 1; r <= 32000; ++r) {
+            std::string line;
+            for (int c = 1; c <= 150; ++c) line += std::to_string((r * 7 + c) % 1000) + (c % 3 ? ".5 " : ",");
+            text << line << "\r\n";
+        }
+    }
+    double free_format = timed_run(inst, "key DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 1\nkey ENTER\nfile " +
+                                             (inst.home / "free.txt").string() + "\nkey n\nline *\nkey ESC\nfile " +
+                                             (inst.home / "free.doc").string() + "\nkey ENTER\n");
+    std::printf("free-format text of 32000 lines x 150 numbers read, corrected (stand-in) and saved: %.2f s\n",
+                free_format);
     return 0;
 }

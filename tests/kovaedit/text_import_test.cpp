@@ -59,12 +59,16 @@ TEST_F(Utility, ColumnsReadIntoADataSetWithItsMissingCode)
         {"key n\n", {"1.5", "-999", "-999", "12", "-999", "-2", "0", "0", "-999", "-999"}},
         {"key y\nline -1\n", {"1.5", "-1", "-1", "12", "-1", "-2", "0", "0", "-1", "-1"}},
     };
+    // The folder of the last data file seeds the open dialog; the file is
+    // only read.
+    put("kovafile.kvb", "/data/\r\n");
     for (const Case& c : cases) {
         ASSERT_EQ(run(kTextToDataSet + "file " + path("in.txt") + "\nline 2\nline 1\nline 4\nline 5\nline 4\n" +
                       c.missing_reply + save_out(*this)),
                   0)
             << c.missing_reply << stderr_text();
-        EXPECT_TRUE(has("open-dialog \"固定長ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ\" \"ﾃｷｽﾄ(*.*);ﾃｷｽﾄ(*.dat)\" \"*.*\"")) << trace;
+        EXPECT_TRUE(has("open-dialog \"固定長ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ\" \"ﾃｷｽﾄ(*.*);ﾃｷｽﾄ(*.dat)\" \"/data/*.*\"")) << trace;
+        EXPECT_EQ(work("kovafile.kvb"), "/data/\r\n");
         EXPECT_EQ(work("out.doc"), " 2 \r\nvar 1\r\nvar 2\r\n 5 \r\n") << c.missing_reply;
         EXPECT_EQ(work_lines("out.txt"), c.values) << c.missing_reply;
         EXPECT_TRUE(has("save-dialog \"KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存\" \"ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)\"")) << trace;
