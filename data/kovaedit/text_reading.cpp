@@ -5,6 +5,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -67,7 +68,12 @@ void split_free_fields(std::string_view line, Field&& field)
 
 float single_value(std::string_view text)
 {
-    const double v = kova::val(text);
+    // A plain number (the whole text) is read directly; anything else as
+    // VAL reads it, which gives the same value for a plain number.
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, v);
+    if (error != std::errc() || stop != end) v = kova::val(text);
     if (!(std::fabs(v) <= std::numeric_limits<float>::max())) kova::raise_error(kova::kOverflow);
     return static_cast<float>(v);
 }
