@@ -87,11 +87,12 @@ Next free_format_mode()
     const int first = count_free_fields(t.preview[0]);
     const int second = t.preview.size() > 1 ? count_free_fields(t.preview[1]) : first;
     const int n = std::min(first, second);
+    // Nothing to read (a first line without a number field).
+    if (n < 1 || n > kova::data::kMaxVariables) ask_restart();
     // A single line is confirmed too: no second line tells its count right.
     if (first != second || t.preview.size() == 1) {
         if (ask_yes_no("変数の数は" + kova::text_form(n) + " で良いですか ?") == "n") ask_restart();
     }
-    if (n < 1 || n > kova::data::kMaxVariables) ask_restart();
     kova::TextFile in(t.path, kova::FileMode::Input);
     const TextReading r = read_free_format(static_cast<int16_t>(n), file_lines(in), t.lines);
     in.close();

@@ -53,7 +53,7 @@ public:
     // The copy of its argument's file that the n-th start kept ("" when none).
     std::string got(const std::string& program, int start) const;
     // Makes the n-th start of the stand-in keep copies of these work files
-    // as it finds them (before its act), and the copy of one of them.
+    // as it finds them (before its act); `kept` gives the copy of one.
     void keep(const std::string& program, int start, std::initializer_list<std::string> names);
     std::string kept(const std::string& program, int start, const std::string& name) const;
 
