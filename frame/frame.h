@@ -181,6 +181,8 @@ struct VariableSelection {
     // A list of the program's own: its heading in place of the settings'
     // heading and bounds (no bounds shown); nullptr for the settings'.
     const char* heading = nullptr;
+    // A second heading line of the program's own (colour 7), "" for none.
+    std::string subheading;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
     kova::Mouse click_kind = kova::Mouse::Left;

@@ -98,6 +98,11 @@ void draw_selection_screen_step()
         f.color(s.selection_bounds_color, 14, has_mark_texts() ? 5 : 4);
         f.print(s.selection_bounds);
     }
+    if (!sel().subheading.empty()) {
+        f.locate(0, 1);
+        f.color(7, 14);
+        f.print(sel().subheading);
+    }
     f.locate(7, 21);
     f.color(2, 14);
     f.print("矢印・数字キーで変更≫ 実行 (Esc)");

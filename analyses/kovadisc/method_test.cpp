@@ -1,0 +1,65 @@
+// The discriminant program's P value text, determinant and masks.
+#include "method.h"
+
+#include <gtest/gtest.h>
+
+namespace kovadisc {
+namespace {
+
+TEST(Method, PValueText)
+{
+    const struct {
+        double percent;
+        const char* text;
+    } cases[] = {
+        {0.0099, "P<0.0001"}, {0.01f, "P=0.0001"}, {0.0149, "P=0.0001"}, {3.2, "P=0.0320"},   {50, "P=0.5000"},
+        {99.99, "P=0.9999"},  {99.994, "P=0.9999"}, {99.995, "P=1.0000"}, {100, "P=1.0000"}, {-1e-9, "P<0.0001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_p_value(c.percent), c.text) << c.percent;
+}
+
+TEST(Method, DeterminantOfWork)
+{
+    kova::Mat<double> w(2, 2);
+    w(1, 1) = 2, w(1, 2) = 1, w(2, 1) = 4, w(2, 2) = 3;
+    double d = 0;
+    ASSERT_TRUE(determinant_of_work(w, 2, d));
+    EXPECT_DOUBLE_EQ(d, 2);
+    // A zero pivot is a failure, not the value -1.
+    kova::Mat<double> swap(2, 2);
+    swap(1, 2) = 1, swap(2, 1) = 1;
+    EXPECT_FALSE(determinant_of_work(swap, 2, d));
+}
+
+TEST(Method, Masks)
+{
+    EXPECT_STREQ(coefficient_mask(10), "+###.#####");
+    EXPECT_STREQ(coefficient_mask(-10.5), "+####.####");
+    EXPECT_STREQ(coefficient_mask(0), "+##.######");
+    EXPECT_STREQ(coefficient_mask(10001), "+#######.#");
+    EXPECT_STREQ(value_mask(9.98), "#####.####");
+    EXPECT_STREQ(value_mask(9.995), "#######.###");
+    EXPECT_STREQ(value_mask(10), "#######.###");
+    EXPECT_STREQ(value_mask(99.95), "########.##");
+    EXPECT_STREQ(value_mask(99.9), "#######.###");  // not above the single 99.9 (99.9000015)
+    EXPECT_STREQ(value_mask(1000), "#########.#");
+}
+
+TEST(Method, ValueMasksByDecimals)
+{
+    // Whole numbers; one decimal at most; two; a missing value and zeros
+    // not looked at.
+    kova::data::DataSet g{4, 3, {}, {}, ""};
+    g.allocate(0.0f);
+    const float values[4][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}};
+    for (int v = 1; v <= 4; ++v)
+        for (int s = 1; s <= 3; ++s) g.at(s, v) = values[v - 1][s - 1];
+    const std::vector<std::string> m = make_value_masks(g, 3);
+    EXPECT_EQ(m[1], "#########");
+    EXPECT_EQ(m[2], "#######.#");
+    EXPECT_EQ(m[3], "######.##");
+    EXPECT_EQ(m[4], "#####.###");
+}
+
+}  // namespace
+}  // namespace kovadisc
