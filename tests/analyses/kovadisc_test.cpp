@@ -178,3 +178,34 @@ TEST_F(Kovadisc, ContinueOnTheGroupsAsSplit)
 }
 
 }  // namespace
+
+namespace {
+
+// The increase-decrease method ("2" once: 3 wraps to 1) starts from the
+// variable with the smallest P of its two-group test, 4 alone. From R with
+// d4 <- m1[4] - m2[4] = -0.7, S[4, 4] = 0.0572694: -d4 / S[4, 4] = 12.2229,
+// (m1[4] + m2[4]) / 2 * d4 / S[4, 4] = -20.4856, D2 <- d4^2 / S[4, 4] = 8.556,
+// F <- 98 * 2500 * D2 / (100 * 98) = 213.90 and the coefficient's t sqrt(F) = 14.625.
+TEST_F(Kovadisc, IncreaseDecreaseStartsFromTheBestVariable)
+{
+    hand_over(1, kIrisNames, 100, "/d/iris", kIris);
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"[ 分散共分散行列の検定 ]"})) << trace;
+    EXPECT_TRUE(result_has({std::string(25, ' ') + "* * * * STEP 1 * * * *" + std::string(8, ' '), "変数増減法", ""}));
+    EXPECT_TRUE(result_holds("   Ｚ＝    +12.2229 x Ｘ(  4)        8.556   14.625  P<0.0001  Petal.Width")) << trace;
+    EXPECT_TRUE(result_holds("   　　    -20.4856")) << trace;
+    EXPECT_TRUE(result_holds("Ｆ( 1 , 98 ) ＝      213.90  P<0.0001")) << trace;
+    EXPECT_FALSE(result_holds("Hotelling")) << trace;
+}
+
+// The decrease method ("2" twice) reports its first STEP on every chosen
+// variable: the function of the fixed method.
+TEST_F(Kovadisc, DecreaseMethodHeading)
+{
+    hand_over(1, kIrisNames, 100, "/d/iris", kIris);
+    ASSERT_EQ(run("key 2\nkey 2\nkey ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({std::string(25, ' ') + "* * * * STEP 1 * * * *" + std::string(8, ' '), "変数減少法", ""}));
+    EXPECT_TRUE(result_holds("   　　    +12.3860 x Ｘ(  4)        9.125    6.090  P<0.0001  Petal.Width")) << trace;
+}
+
+}  // namespace
