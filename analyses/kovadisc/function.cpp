@@ -46,7 +46,10 @@ void write_step_heading()
     if (!(st.step_mode == 1 || st.step_mode == 2 || st.step_number > 0)) return;
     st.step_number += 1;
     std::string second;
-    if (st.step_number == 1 && st.step_mode == 1) second = "変数減少法";
+    if (st.step_number == 1 && st.step_mode == 1) {
+        st.step_limit = 3.0f * static_cast<float>(st.model_size);
+        second = "変数減少法";
+    }
     else if (st.step_number == 1 && st.step_mode == 2) second = "変数増減法";
     else second = "   " + kova::time_text();
     frame::append_result({std::string(25, ' ') + "* * * * STEP" + kova::print_form(st.step_number) + "* * * *" +
@@ -62,12 +65,16 @@ bool model_determinant(const kova::Mat<double>& cov, double& determinant)
     return determinant_of_work(w, p(), determinant) && determinant > 0;
 }
 
-[[noreturn]] void singular_matrix()
+}  // namespace
+
+void singular_matrix()
 {
     kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
                       frame::state.program_label);
     frame::ask_restart();
 }
+
+namespace {
 
 void test_covariance_matrices(double det1, double det2, double det)
 {
@@ -104,7 +111,11 @@ double d2_without(int j)
     return sum;
 }
 
-void compute_discriminant_function()
+}  // namespace
+
+// The function of the current model into `coefficient`, D² into `d2`, and
+// the D², t and P of the coefficients from position `first` on.
+void compute_discriminant_function(int first)
 {
     const int q = p();
     st.coefficient.redim(q);
@@ -126,7 +137,7 @@ void compute_discriminant_function()
     kova::checked(st.d2);
     const double total = st.n, n1n2 = static_cast<double>(st.n1) * st.n2;
     const float df = st.n - static_cast<float>(q) - 1;
-    for (int j = 1; j <= q; ++j) {
+    for (int j = first; j <= q; ++j) {
         st.d2_without(j) = d2_without(j);
         const double t = kova::checked_sqrt(std::fabs(
             kova::checked_div(df * n1n2 * (st.d2 - st.d2_without(j)), total * (total - 2) + n1n2 * st.d2_without(j))));
@@ -134,6 +145,13 @@ void compute_discriminant_function()
         st.coef_p(j) = analyses::t_test_p(static_cast<float>(t), df);
     }
 }
+
+void invert_pooled_model_matrix()
+{
+    if (!invert_model_matrix(model_matrix(st.pooled), p(), st.work)) singular_matrix();
+}
+
+namespace {
 
 std::string coefficient_line(int i, bool with_name)
 {
@@ -202,16 +220,13 @@ void start_step()
             !model_determinant(st.pooled, det))
             st.determinant_failed = 1;
     }
-    if (!invert_model_matrix(model_matrix(st.pooled), p(), st.work)) singular_matrix();
+    invert_pooled_model_matrix();
     if (p() <= 12 && st.determinant_failed == 0) test_covariance_matrices(det1, det2, det);
-    compute_discriminant_function();
+    compute_discriminant_function(1);
     frame::main_form().cls(0);
     report_function();
     report_misclassification();
-    // Decide the next STEP: the stepwise decisions are not built yet, so
-    // every method stops after its first STEP.
-    st.step_mode = 0;
-    compute_scores();
+    decide_next_step();
 }
 
 }  // namespace kovadisc

@@ -38,6 +38,10 @@ struct State {
     float step_number = 0;
     float step_mode = 0;  // 0 none, 1 decrease, 2 increase-decrease
     float entry_done = 0;
+    float step_limit = 0;
+    int16_t remainder_header_shown = 0;
+    int16_t best_candidate = 0;
+    float best_t = 0;
     kova::Vec<float> test_p;        // the P of each variable's two-group test
     kova::Vec<float> step_status;   // 10 candidate, 11 in the model
     kova::Vec<int16_t> not_tested;  // 1: a standard deviation of 0, no test
@@ -82,6 +86,15 @@ void prepare_variable_selection();
 
 // function.cpp: one STEP of the discriminant function.
 [[noreturn]] void start_step();
+void compute_discriminant_function(int first);
+void invert_pooled_model_matrix();
+[[noreturn]] void singular_matrix();
+
+// stepwise.cpp: the decisions after each STEP.
+[[noreturn]] void decide_next_step();
+
+// deciles.cpp: the decile check of the logistic probabilities.
+void check_deciles();
 
 // scores.cpp: misclassification, scores, rates, histogram, continuation.
 void report_misclassification();

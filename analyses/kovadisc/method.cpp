@@ -82,4 +82,27 @@ std::vector<std::string> make_value_masks(kova::data::DataSet& group, int sample
     return masks;
 }
 
+int calibrate_deciles(Decile (&deciles)[11], int size, double observed_total, double expected_total)
+{
+    int passes = 0;
+    int capped = 2;
+    while (capped > 1 && passes < kCalibrationPasses) {
+        ++passes;
+        const double ratio = observed_total / expected_total;
+        expected_total = 0;
+        capped = 0;
+        for (int i = 1; i <= 10; ++i) {
+            Decile& d = deciles[i];
+            d.expected = static_cast<float>(ratio * d.expected);
+            if (d.expected > size) {
+                d.expected = (1 - 0.00003f * static_cast<float>(10 - i)) * static_cast<float>(size);
+                ++capped;
+            }
+            expected_total += d.expected;
+        }
+    }
+    for (int i = 1; i <= 10; ++i) deciles[i].mean = deciles[i].expected / static_cast<float>(size);
+    return passes;
+}
+
 }  // namespace kovadisc

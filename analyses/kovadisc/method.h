@@ -33,4 +33,18 @@ const char* value_mask(double value);
 // its non-missing, non-zero values in the first `samples` rows need.
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples);
 
+// One decile of the decile check: group-2 samples observed, the expected
+// count, the mean probability.
+struct Decile {
+    float observed = 0, expected = 0, mean = 0;
+};
+constexpr int kCalibrationPasses = 100;
+
+// Scales the expected counts (deciles 1..10) to the observed total; an
+// expected count above the decile size is capped just below it. Repeats
+// while a pass caps more than one decile, at most kCalibrationPasses
+// times; then each mean probability is its expected count / size. Gives
+// the number of passes made.
+int calibrate_deciles(Decile (&deciles)[11], int size, double observed_total, double expected_total);
+
 }  // namespace kovadisc

@@ -61,5 +61,27 @@ TEST(Method, ValueMasksByDecimals)
     EXPECT_EQ(m[4], "#####.###");
 }
 
+TEST(Method, CalibrationOfDeciles)
+{
+    // A ratio of 1.2 (observed 60, expected 50): a decile of 6.5 becomes
+    // 7.8, above the size 7, and is capped at (1 - 0.00003 * (10 - I)) * 7.
+    Decile d[11];
+    for (int i = 1; i <= 10; ++i) d[i].expected = 5;
+    d[3].expected = 6.5f;
+    d[10].expected = 3.5f;
+    EXPECT_EQ(calibrate_deciles(d, 7, 60, 50), 1);
+    EXPECT_FLOAT_EQ(d[3].expected, (1 - 0.00003f * 7) * 7);
+    EXPECT_FLOAT_EQ(d[1].expected, 6);
+    EXPECT_FLOAT_EQ(d[1].mean, 6.0f / 7);
+    // Every sample of the ten deciles in group 2: the caps keep the
+    // expected total short of the observed one; the passes end at the bound.
+    Decile all[11];
+    for (int i = 1; i <= 10; ++i) all[i].expected = 6;
+    all[1].expected = 4;
+    EXPECT_EQ(calibrate_deciles(all, 7, 70, 58), kCalibrationPasses);
+    EXPECT_FLOAT_EQ(all[10].expected, 7);
+    EXPECT_LE(all[1].expected, 7.0f);
+}
+
 }  // namespace
 }  // namespace kovadisc

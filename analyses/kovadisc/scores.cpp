@@ -153,6 +153,7 @@ void print_score_histogram()
 
 [[noreturn]] void continue_with_same_data()
 {
+    if (st.n > 70) check_deciles();
     frame::show_summary();
     kova::delete_if_exists("kovatemp.dax");
     frame::ask_yes_no("元のデ－タで分析を続けますか ?");

@@ -138,6 +138,31 @@ const std::vector<std::string> kIrisRates = {
     "",
 };
 
+// The decile check of N = 100, ten samples a decile. From R, zz <- sort(c(z1, z2)) with the flags,
+// observed = group-2 samples per decile (0 0 0 0 1 9 10 10 10 10), expected = the sums of plogis(zz)
+// times sum(observed) / sum of them (0.0002 0.001 0.0105 0.0469 1.9367 8.6504 9.7505 9.8617 9.8705 9.8716);
+// deciles 1-4 merged into 5 (expected below 1): chi-square 0.5223 with 6 - 2 = 4 df,
+// pchisq(0.5223, 4, lower.tail = FALSE) = 0.9713.
+const std::vector<std::string> kIrisDeciles = {
+    "  10分位法による検討（各分位のサンプル数は 10 個）",
+    "",
+    "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1",
+    "                                 |---+---+---+---+---|---+---+---+---+---|",
+    "      1     0      0.0   0.0000  *",
+    "      2     0      0.0   0.0001  *",
+    "      3     0      0.0   0.0011  *",
+    "      4     0      0.0   0.0047  *",
+    "      5     1      1.9   0.1937      +   *",
+    "      6     9      8.7   0.8650                                     *+",
+    "      7    10      9.8   0.9751                                         *+",
+    "      8    10      9.9   0.9862                                         *+",
+    "      9    10      9.9   0.9870                                         *+",
+    "     10    10      9.9   0.9872                                         *+",
+    "                                 |---+---+---+---+---|---+---+---+---+---|",
+    "     χ2値 =     0.522  P=0.9713     * は期待度合、+ は観測度合を表示",
+    "",
+};
+
 TEST_F(Kovadisc, IrisFixedMethod)
 {
     hand_over(1, kIrisNames, 100, "/d/iris", kIris);
@@ -146,6 +171,7 @@ TEST_F(Kovadisc, IrisFixedMethod)
     ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
     EXPECT_TRUE(result_has(kIrisReport)) << trace;
     EXPECT_TRUE(result_has(kIrisRates)) << trace;
+    EXPECT_TRUE(result_has(kIrisDeciles)) << trace;
     // No STEP heading for the fixed method; the summary shown before the
     // question; "n" ends in the result viewer.
     EXPECT_FALSE(has("STEP")) << trace;
@@ -195,7 +221,19 @@ TEST_F(Kovadisc, IncreaseDecreaseStartsFromTheBestVariable)
     EXPECT_TRUE(result_holds("   Ｚ＝    +12.2229 x Ｘ(  4)        8.556   14.625  P<0.0001  Petal.Width")) << trace;
     EXPECT_TRUE(result_holds("   　　    -20.4856")) << trace;
     EXPECT_TRUE(result_holds("Ｆ( 1 , 98 ) ＝      213.90  P<0.0001")) << trace;
-    EXPECT_FALSE(result_holds("Hotelling")) << trace;
+    // The candidates' t in the model of 4 and the candidate, by the same
+    // formula with q = 97: 2 (3.656) enters; then 3 (4.223); then 1
+    // (2.714), which gives the function of the fixed method at STEP 4.
+    EXPECT_TRUE(result_has({"[ 残りの変数の寄与 ]", "", "       変数番号      ｔ値     変数名",
+                            "          1         0.058     Sepal.Length",
+                            "          2         3.656    P<0.05    Sepal.Width",
+                            "          3         3.428    P<0.05    Petal.Length", ""}))
+        << trace;
+    EXPECT_TRUE(result_has({std::string(25, ' ') + "* * * * STEP 2 * * * *" + std::string(8, ' '), "   09:05:07", ""}));
+    EXPECT_TRUE(result_holds("          3         4.223    P<0.05    Petal.Length")) << trace;
+    EXPECT_TRUE(result_has({std::string(25, ' ') + "* * * * STEP 4 * * * *" + std::string(8, ' ')}));
+    EXPECT_TRUE(result_has({kIrisReport.begin() + 41, kIrisReport.begin() + 48})) << trace;
+    EXPECT_FALSE(result_holds("STEP 5")) << trace;
 }
 
 // The decrease method ("2" twice) reports its first STEP on every chosen
@@ -206,6 +244,8 @@ TEST_F(Kovadisc, DecreaseMethodHeading)
     ASSERT_EQ(run("key 2\nkey 2\nkey ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
     EXPECT_TRUE(result_has({std::string(25, ' ') + "* * * * STEP 1 * * * *" + std::string(8, ' '), "変数減少法", ""}));
     EXPECT_TRUE(result_holds("   　　    +12.3860 x Ｘ(  4)        9.125    6.090  P<0.0001  Petal.Width")) << trace;
+    // The weakest, variable 1 with P 0.79 %, stays: no STEP 2.
+    EXPECT_FALSE(result_holds("STEP 2")) << trace;
 }
 
 }  // namespace
