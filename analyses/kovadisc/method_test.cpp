@@ -1,6 +1,8 @@
 // The discriminant program's P value text, determinant and masks.
 #include "method.h"
 
+#include "decile_chart.h"
+
 #include <gtest/gtest.h>
 
 namespace kovadisc {
@@ -59,6 +61,26 @@ TEST(Method, ValueMasksByDecimals)
     EXPECT_EQ(m[2], "#######.#");
     EXPECT_EQ(m[3], "######.##");
     EXPECT_EQ(m[4], "#####.###");
+}
+
+TEST(Method, DecileMarks)
+{
+    // Column 33 + fraction / 0.025 to the nearest whole number, halves
+    // away from zero; the marks follow 32 characters.
+    const struct {
+        float expected, observed;
+        const char* marks;
+    } cases[] = {
+        {0, 0, " *"},
+        {0.5f, 0.5f, "                     *"},
+        {0.5f, 0.525f, "                     *+"},
+        {0.525f, 0.5f, "                     +*"},
+        {0.2f, 0.3f, "         *   +"},
+        {0.3f, 0.2f, "         +   *"},
+        {0.0125f, 1, "  *                                      +"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(analyses::decile_marks(c.expected, c.observed), c.marks) << c.expected;
+    EXPECT_EQ(analyses::decile_scale().size(), 33u + 41u);
 }
 
 TEST(Method, CalibrationOfDeciles)

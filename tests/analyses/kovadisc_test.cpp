@@ -249,3 +249,41 @@ TEST_F(Kovadisc, DecreaseMethodHeading)
 }
 
 }  // namespace
+
+namespace {
+
+// Group 1 the 50 versicolor samples, group 2 the first m virginica ones,
+// from two data sets, all variables.
+class DecileCheck : public Kovadisc {
+protected:
+    void run_with(int m)
+    {
+        std::vector<double> first, second;
+        for (int v = 0; v < 4; ++v)
+            for (int i = 0; i < 50; ++i) first.push_back(kIris[static_cast<size_t>(v * 100 + i)]);
+        for (int v = 0; v < 4; ++v)
+            for (int i = 50; i < 50 + m; ++i) second.push_back(kIris[static_cast<size_t>(v * 100 + i)]);
+        const std::vector<std::string> names(kIrisNames.begin(), kIrisNames.begin() + 4);
+        hand_over(1, names, 50, "/d/versicolor", first);
+        hand_over(2, names, m, "/d/virginica", second);
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    }
+};
+
+// N = 70 has no decile check; 71 has one, 7 samples a decile (the highest
+// score in none), in the result text and the summary.
+TEST_F(DecileCheck, SeventySamplesSkipIt)
+{
+    run_with(20);
+    EXPECT_FALSE(result_holds("10分位法")) << trace;
+    EXPECT_TRUE(result_holds("判別得点のヒストグラム")) << trace;
+}
+
+TEST_F(DecileCheck, SeventyOneSamplesHaveIt)
+{
+    run_with(21);
+    EXPECT_TRUE(result_holds("  10分位法による検討（各分位のサンプル数は 7 個）")) << trace;
+    EXPECT_TRUE(has("○ 10分位法による検討（各分位のサンプル数は 7 個）")) << trace;
+}
+
+}  // namespace
