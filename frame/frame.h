@@ -188,6 +188,8 @@ struct VariableSelection {
     std::string note;
     int note_column = 0;
     int note_color = 0;
+    // A second heading line of the program's own (colour 7), "" for none.
+    std::string subheading;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
     kova::Mouse click_kind = kova::Mouse::Left;

@@ -112,6 +112,11 @@ void draw_selection_screen_step()
         f.color(sel().note_color, 14);
         f.print(sel().note);
     }
+    if (!sel().subheading.empty()) {
+        f.locate(0, 1);
+        f.color(7, 14);
+        f.print(sel().subheading);
+    }
     f.locate(7, 21);
     f.color(2, 14);
     f.print("矢印・数字キーで変更≫ 実行 (Esc)");

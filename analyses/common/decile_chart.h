@@ -1,0 +1,16 @@
+// The chart of a decile table: per decile the expected fraction ("*") and
+// the observed fraction ("+") marked under a scale from 0 to 1, one
+// character for each 0.025 from column 33.
+#pragma once
+
+#include <string>
+
+namespace analyses {
+
+// The scale line: 33 blanks and "|---+---+---+---+---|---+---+---+---+---|".
+std::string decile_scale();
+// The marks of one decile, to follow its 32 characters of numbers: "*"
+// alone when both fall in one column, side by side when one apart.
+std::string decile_marks(float expected_fraction, float observed_fraction);
+
+}  // namespace analyses
