@@ -83,3 +83,39 @@ TEST_F(Kovatcro, SaveRefusedAskedOrCancelled)
 }
 
 }  // namespace
+
+namespace {
+
+// V1 is converted twice (back to its values and name), V2 (0/1) once; V3
+// (21), V4 (-1) and V5 (2.5) are refused; V6 (2..5) gets the minimum 1.
+TEST_F(Kovatcro, ReverseRanks)
+{
+    const std::vector<std::vector<double>> columns = {{1, 2, 3, 4, 5, 1, 2, -999}, {0, 1, 1, 0, 1, 0, 0, 1},
+                                                      {1, 2, 21, 4, 5, 1, 2, 3},  {-1, 2, 3, 4, 5, 1, 2, 3},
+                                                      {1, 2.5, 3, 4, 5, 1, 2, 3}, {2, 3, 4, 5, 2, 3, 4, 5}};
+    hand_over_columns({"V1", "V2", "V3", "V4", "V5", "V6"}, columns);
+    const std::string refused = "key ENTER\nanswer OK\n";
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\n" + refused + refused + refused +
+                  "key ENTER\nanswer YES\nkey 1\nkey ENTER\nkey BS\ntype 1234\nkey ESC\nkey y\nfile conv\nkey n\n"),
+              0)
+        << trace;
+    for (const char* message : {"最大値が20を超えているため変換できません", "最小値が負の数であるため変換できません",
+                                "小数が含まれているため変換できません"})
+        EXPECT_TRUE(has(std::string("msgbox \"KOVA V9.6\" \"") + message + "\" OK exclamation -> OK")) << message;
+    EXPECT_TRUE(has("msgbox \"変数内の値は最小値 2～最大値 5です\" \"変更後の最小値を１に変更しますか\" YES/NO stop -> YES"))
+        << trace;
+    EXPECT_TRUE(has("変数  1 個を変換しました"));
+    EXPECT_TRUE(has("変数  2 個を変換しました"));
+    // "1234" is longer than three characters: the entry shows "1".
+    const size_t typed = trace.find("< type 1234\n");
+    ASSERT_NE(typed, std::string::npos);
+    EXPECT_LT(trace.find("番号は           1    V1\n", typed), trace.find("< key ESC", typed));
+    EXPECT_EQ(work("conv.doc"), sjis_lines({" 6 ", "V1", "V2(逆順)", "V3", "V4", "V5", "V6(逆順)", " 8 "}));
+    std::vector<std::vector<double>> expected = columns;
+    expected[1] = {1, 0, 0, 1, 0, 1, 1, 0};  // 1 - x
+    expected[5] = {4, 3, 2, 1, 4, 3, 2, 1};  // 1 + 5 - x
+    EXPECT_EQ(work("conv.txt"), values_text(expected));
+    EXPECT_TRUE(before("変換したデータファイルを一旦保存しますか ?", "変換後のデータでCronbachのα係数を算出しますか ?"));
+}
+
+}  // namespace
