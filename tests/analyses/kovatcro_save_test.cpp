@@ -86,14 +86,15 @@ TEST_F(Kovatcro, SaveRefusedAskedOrCancelled)
 
 namespace {
 
-// V1 is converted twice (back to its values and name), V2 (0/1) once; V3
+// V1 is converted twice (back to its values and name), V2 (0/1, a name
+// with the mark inside it) once; V3
 // (21), V4 (-1) and V5 (2.5) are refused; V6 (2..5) gets the minimum 1.
 TEST_F(Kovatcro, ReverseRanks)
 {
     const std::vector<std::vector<double>> columns = {{1, 2, 3, 4, 5, 1, 2, -999}, {0, 1, 1, 0, 1, 0, 0, 1},
                                                       {1, 2, 21, 4, 5, 1, 2, 3},  {-1, 2, 3, 4, 5, 1, 2, 3},
                                                       {1, 2.5, 3, 4, 5, 1, 2, 3}, {2, 3, 4, 5, 2, 3, 4, 5}};
-    hand_over_columns({"V1", "V2", "V3", "V4", "V5", "V6"}, columns);
+    hand_over_columns({"V1", "Q(逆順)x", "V3", "V4", "V5", "V6"}, columns);
     const std::string refused = "key ENTER\nanswer OK\n";
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\n" + refused + refused + refused +
                   "key ENTER\nanswer YES\nkey 1\nkey ENTER\nkey BS\ntype 1234\nkey ESC\nkey y\nfile conv\nkey n\n"),
@@ -110,7 +111,7 @@ TEST_F(Kovatcro, ReverseRanks)
     const size_t typed = trace.find("< type 1234\n");
     ASSERT_NE(typed, std::string::npos);
     EXPECT_LT(trace.find("番号は           1    V1\n", typed), trace.find("< key ESC", typed));
-    EXPECT_EQ(work("conv.doc"), sjis_lines({" 6 ", "V1", "V2(逆順)", "V3", "V4", "V5", "V6(逆順)", " 8 "}));
+    EXPECT_EQ(work("conv.doc"), sjis_lines({" 6 ", "V1", "Q(逆順)x(逆順)", "V3", "V4", "V5", "V6(逆順)", " 8 "}));
     std::vector<std::vector<double>> expected = columns;
     expected[1] = {1, 0, 0, 1, 0, 1, 1, 0};  // 1 - x
     expected[5] = {4, 3, 2, 1, 4, 3, 2, 1};  // 1 + 5 - x
