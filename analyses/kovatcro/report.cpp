@@ -6,9 +6,9 @@
 #include "clock.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
+#include "range_mask.h"
 #include "text.h"
 
 #include <cmath>
@@ -22,13 +22,7 @@ const std::string kWeightRule = std::string(19, ' ') + std::string(51, '-');
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-// "###" and the 8-character mask that aki4 chooses for the value.
-std::string range_text(float value)
-{
-    char mask[9] = {};
-    kovaakim::aki4(value, 8, mask);
-    return kova::format_using("###" + std::string(mask, 8), value);
-}
+std::string range_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
 
 double correlation(int r, int c)
 {
