@@ -59,7 +59,7 @@ TEST_F(Kovatcro, NegativeWeight)
         << all;
     // Y <- X; Y[, 3] <- -Y[, 3]; colMeans, sd, range; round(cor(cbind(Y, rowSums(Y))), 3); cor.test p:
     // .0152 .0036 .0201 .0686 .0240 .382
-    for (const std::string& l : {"         3      -3.250      1.488         -5         -1       I3",
+    for (const char* l : {"         3      -3.250      1.488         -5         -1       I3",
                                  "        Σ       4.000      1.069          3          6       使用変数の総和",
                                  "   3 -0.884** -0.788*   1.000\\\\", "  Σ  0.671    0.775*  -0.359    1.000\\\\",
                                  // k/(k-1)*(1-sum(apply(Y,2,var))/var(rowSums(Y)))
