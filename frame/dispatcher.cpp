@@ -4,6 +4,7 @@
 // exit in force.
 #include "frame.h"
 
+#include "forms.h"
 #include "kovavill.h"
 #include "runtime_error.h"
 #include "text.h"
@@ -75,6 +76,7 @@ void program_entry(const Settings& settings, const Hooks& hooks)
 {
     the_settings = &settings;
     the_hooks = &hooks;
+    kova::set_palette(settings.palette);
     set_error_exit(end_now);
     run_steps(entry_step);
     end_now();

@@ -129,6 +129,10 @@ struct Settings {
     // of each mark from 0; keys "0".. set them, the right and left arrows step
     // them round, a right click sets mark 2 and a double click mark 3.
     const char* mark_texts[4] = {};
+
+    // The colours of the text screen and the drawing (chosen before the
+    // first form is loaded).
+    kova::Palette palette = kova::Palette::Tables;
 };
 
 struct Hooks {
@@ -152,6 +156,16 @@ struct Hooks {
     void (*paint_colour)(bool advance) = nullptr;
     // Files the method keeps open in its own state, closed by every error exit.
     void (*close_files)() = nullptr;
+
+    // A column of the program's own beside the variable selection's list:
+    // its grid in place of the frame's, drawn after each page and at the
+    // cursor row whenever the cursor is drawn; a mark set on a variable; a
+    // left click that hit no row of the list.
+    void (*selection_grid)() = nullptr;
+    void (*selection_page_drawn)() = nullptr;
+    void (*selection_cursor_drawn)(bool cursor_on) = nullptr;
+    void (*selection_mark_set)(int variable, int16_t mark) = nullptr;
+    void (*selection_other_click)(int16_t x, int16_t y) = nullptr;
 };
 
 // kova.prn as the data programs hold it.
@@ -277,6 +291,8 @@ void draw_selection_page();
 void selection_cursor_off();
 void selection_cursor_on();
 void selection_cursor_toggle();
+// The variable under the selection cursor.
+int selection_cursor_variable();
 // The page change: rows blanked, page buttons hidden, the page drawn anew.
 [[noreturn]] void change_selection_page();
 

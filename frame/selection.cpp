@@ -68,13 +68,21 @@ void print_state_text(int fg, int bg)
     f.color(fg, bg);
     f.print(state_text(sel().marks[static_cast<size_t>(cursor_variable())]));
     f.color(7, 14);
+    if (hooks().selection_cursor_drawn) hooks().selection_cursor_drawn(bg == 0);
+}
+
+void mark_set(int variable, int16_t mark)
+{
+    if (hooks().selection_mark_set) hooks().selection_mark_set(variable, mark);
 }
 
 // Sets the mark under the cursor; a barred row keeps its mark.
 void set_cursor_mark(int16_t mark)
 {
     int16_t& m = sel().marks[static_cast<size_t>(cursor_variable())];
-    if (!barred(m)) m = mark;
+    if (barred(m)) return;
+    m = mark;
+    mark_set(cursor_variable(), mark);
 }
 
 // The number of rows of the list.
@@ -126,7 +134,8 @@ void draw_selection_screen_step()
     sel().clicked = false;
     set_selection_traps(true);
     sel().cursor_row = 1;
-    draw_selection_grid();
+    if (hooks().selection_grid) hooks().selection_grid();
+    else draw_selection_grid();
     show_selection_page_buttons();
 }
 
@@ -222,7 +231,11 @@ void act_on_click()
     sel().clicked = false;
     int16_t row = 0;
     kovavill::shol(sel().rows_on_page, sel().mouse_x, sel().mouse_y, row);
-    if (row == 0) return;
+    if (row == 0) {
+        if (sel().click_kind == kova::Mouse::Left && hooks().selection_other_click)
+            hooks().selection_other_click(sel().mouse_x, sel().mouse_y);
+        return;
+    }
     selection_cursor_off();
     sel().cursor_row = row;
     if (sel().click_kind == kova::Mouse::Left) {
@@ -282,7 +295,10 @@ void selection_key_loop_step()
         case 'a':
             if (!settings().all_variables_button) break;
             for (size_t i = 1; i < sel().marks.size(); ++i)
-                if (sel().marks[i] != kBarred) sel().marks[i] = 1;
+                if (sel().marks[i] != kBarred) {
+                    sel().marks[i] = 1;
+                    mark_set(static_cast<int>(i), 1);
+                }
             turn_page(1, 1);
         case '1':
         case '0':
@@ -346,6 +362,7 @@ void draw_selection_page()
         f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 34));
     }
     f.color(0, 14);
+    if (hooks().selection_page_drawn) hooks().selection_page_drawn();
 }
 
 void selection_cursor_on() { print_state_text(7, 0); }
@@ -357,5 +374,7 @@ void selection_cursor_toggle()
     if (!barred(m)) set_cursor_mark(m + 1 >= mark_count() ? 0 : static_cast<int16_t>(m + 1));
     selection_cursor_on();
 }
+
+int selection_cursor_variable() { return cursor_variable(); }
 
 }  // namespace frame

@@ -11,6 +11,37 @@ namespace analyses {
 namespace {
 
 constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+
+void show_buttons(const NumberEntrySettings& s)
+{
+    kova::Form& f = frame::main_form();
+    if (!s.end_button) {
+        frame::show_buttons_3_2_1();
+        f.control("BUTTON1").set_caption("実行");
+        f.control("BUTTON2").set_caption("↓");
+        f.control("BUTTON3").set_caption("↑");
+        return;
+    }
+    frame::show_button5();
+    f.control("BUTTON5").set_caption("↑");
+    frame::show_button4();
+    f.control("BUTTON4").set_caption("↓");
+    frame::show_buttons_2_1();
+    f.control("BUTTON2").set_caption("実行");
+    f.control("BUTTON1").set_caption("終了");
+}
+
+void hide_buttons(const NumberEntrySettings& s)
+{
+    if (!s.end_button) {
+        frame::hide_buttons_3_2_1();
+        return;
+    }
+    frame::hide_buttons_2_1();
+    frame::hide_button4();
+    frame::hide_button5();
+}
 
 struct Entry {
     NumberEntry& entry;
@@ -108,6 +139,13 @@ struct Entry {
             if (frame::state.form_events != events || frame::state.event_code != 0) {
                 const int code = frame::state.event_code;
                 frame::state.event_code = 0;
+                if (s.end_button) {
+                    if (code == 1) return kEsc;
+                    if (code == 2) return kEnter;
+                    if (code == 4) return 31;
+                    if (code == 5) return 30;
+                    return read_key();
+                }
                 if (code == 1) return kEnter;
                 if (code == 2) return 31;
                 if (code == 3) return 30;
@@ -124,14 +162,13 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
                               int upper_bound, const std::vector<std::string>& names)
 {
     kova::Form& f = frame::main_form();
-    frame::show_buttons_3_2_1();
-    f.control("BUTTON1").set_caption("実行");
-    f.control("BUTTON2").set_caption("↓");
-    f.control("BUTTON3").set_caption("↑");
-    if (settings.draw_strip) frame::draw_message_strip();
+    if (settings.draw_strip && settings.end_button) frame::draw_message_strip();
+    show_buttons(settings);
+    if (settings.draw_strip && !settings.end_button) frame::draw_message_strip();
     Entry e{entry, settings, prompt_row, upper_bound, names, {}};
+    const int16_t after_last = settings.end_button ? 0 : 1;
     if (e.linked()) entry.current = e.eligible_from(1);
-    else entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? 1 : entry.current + 1);
+    else entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? after_last : entry.current + 1);
     f.locate(settings.help_column, prompt_row + settings.help_row_offset);
     f.color(settings.help_color, settings.background);
     f.print(settings.help_text);
@@ -139,6 +176,10 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
     e.show_number();
     for (;;) {
         const char key = e.read_key();
+        if (key == kEsc && settings.end_button) {
+            entry.current = 0;
+            break;
+        }
         if (key >= '0' && key <= '9') {
             e.text += key;
             e.show();
@@ -152,7 +193,7 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
             e.text.erase(settings.drop_first_digit ? 0 : e.text.size() - 1, 1);
             e.show();
         } else if (key == 27 && settings.on_escape) {
-            frame::hide_buttons_3_2_1();
+            hide_buttons(settings);
             settings.on_escape();
         } else if (key == 31 || key == 28) {
             e.step(1);
@@ -162,7 +203,7 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
             kova::beep();
         }
     }
-    frame::hide_buttons_3_2_1();
+    hide_buttons(settings);
     if (settings.clear_drawing) f.cls(5);
     f.locate(settings.erase_column, prompt_row + settings.help_row_offset);
     f.print(std::string(static_cast<size_t>(settings.erase_width), ' '));

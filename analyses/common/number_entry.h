@@ -40,6 +40,10 @@ struct NumberEntrySettings {
     bool drop_first_digit = false;
     // Esc: the program's step (never returns); nullptr: an unused key.
     void (*on_escape)() = nullptr;
+    // The buttons ↑ ↓ 実行 終了 (BUTTON5, BUTTON4, BUTTON2, BUTTON1) in place
+    // of 実行 ↓ ↑ (BUTTON1 to BUTTON3): 終了 and Esc give 0, and the
+    // proposal after the last variable is 0.
+    bool end_button = false;
 };
 
 struct NumberEntry {

@@ -6,11 +6,11 @@
 #include "files.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovaakim.h"
 #include "kovatevi.h"
 #include "mask.h"
 #include "number_text.h"
 #include "programs.h"
+#include "range_mask.h"
 #include "text.h"
 
 #include <algorithm>
@@ -127,12 +127,7 @@ std::string choose_matrix_mask(double value)
     return std::string(mask, 14);
 }
 
-std::string choose_extreme_mask(float value)
-{
-    char mask[9] = {};
-    kovaakim::aki4(value, 8, mask);
-    return "###" + std::string(mask, 8);
-}
+std::string choose_extreme_mask(float value) { return analyses::range_mask(value); }
 
 void prepare_comparison()
 {

@@ -5,10 +5,10 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovaakim.h"
 #include "kovasexi.h"
 #include "mask.h"
 #include "number_text.h"
+#include "range_mask.h"
 
 namespace kovapart {
 
@@ -35,13 +35,8 @@ void compute_correlation_matrix(int16_t n)
     }
 }
 
-// "###" and the 8-character mask that aki4 chooses for the value.
-std::string min_max_text(float value)
-{
-    char mask[9] = {};
-    kovaakim::aki4(value, 8, mask);
-    return kova::format_using("###" + std::string(mask, 8), value);
-}
+// The value through its range mask.
+std::string min_max_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
 
 [[noreturn]] void compute_basic_statistics()
 {

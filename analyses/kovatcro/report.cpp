@@ -1,0 +1,151 @@
+// The report of an alpha computation: the header with the weights, the
+// basic statistics, the correlation blocks with their significance marks,
+// and alpha.
+#include "kovatcro.h"
+
+#include "clock.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "mask.h"
+#include "number_text.h"
+#include "range_mask.h"
+#include "text.h"
+
+#include <cmath>
+
+namespace kovatcro {
+
+namespace {
+
+const std::string kRule = std::string(3, ' ') + std::string(90, '-');
+const std::string kWeightRule = std::string(19, ' ') + std::string(51, '-');
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+std::string range_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
+
+double correlation(int r, int c)
+{
+    const size_t stride = static_cast<size_t>(st.chosen_count) + 2;
+    return st.item_correlation[static_cast<size_t>(r) + stride * static_cast<size_t>(c - 1)];
+}
+
+}  // namespace
+
+void write_result_header()
+{
+    std::vector<std::string> lines;
+    if (st.header_written == 0) {
+        st.header_written = 1;
+        lines = {frame::state.program_label + "  " + kova::date_text() + "  " + kova::time_text(),
+                 "Cronbach's α coefficient", "File - " + frame::state.data.path};
+    } else {
+        lines = {"● Cronback's α coefficient の算出"};
+    }
+    lines.push_back("");
+    const kova::data::DataSet& d = frame::state.data;
+    bool all_one = true;
+    for (int j = 1; j <= d.variables; ++j)
+        if (frame::state.selection.marks[static_cast<size_t>(j)] == 1 && st.item_weight[static_cast<size_t>(j)] != 1)
+            all_one = false;
+    if (!all_one) {
+        lines.push_back(kWeightRule);
+        lines.push_back(blanks(21) + "変数名                             重み付け係数");
+        lines.push_back(kWeightRule);
+        for (int j = 1; j <= d.variables; ++j) {
+            if (frame::state.selection.marks[static_cast<size_t>(j)] != 1) continue;
+            std::string w = kova::text_form(st.item_weight[static_cast<size_t>(j)]);
+            if (w.size() < 10) w = blanks(static_cast<int>(10 - w.size())) + w;
+            lines.push_back(blanks(21) + kova::format_using("&                                 &", d.names[static_cast<size_t>(j - 1)]) + w);
+        }
+        lines.push_back(kWeightRule);
+        lines.push_back("");
+    }
+    frame::append_result(lines);
+}
+
+void write_basic_statistics()
+{
+    const int k = st.chosen_count;
+    std::vector<std::string> lines{blanks(36) + "基   本   統   計", kRule,
+                                   blanks(5) + "変数番号 　平　均   標準偏差 　 (最小値　-  最大値)      変数名", kRule};
+    for (int c = 1; c <= k + 1; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        std::string line = blanks(5) + (c == k + 1 ? "   Σ " : kova::format_using("##### ", st.item_number[i]));
+        line += kova::format_using("#######.###", st.item_mean[i]) + kova::format_using("#######.###", st.item_sd[i]);
+        line += range_text(st.item_min[i]) + range_text(st.item_max[i]);
+        line += blanks(7) + kova::sjis_left(st.item_name[i], 26);
+        lines.push_back(line);
+    }
+    lines.push_back(kRule);
+    std::string count = blanks(35) + "サンプル数 =" + kova::print_form(static_cast<int>(frame::state.data.samples));
+    if (st.missing_flag == "y") count += blanks(10) + "欠損値を除外しています";
+    lines.push_back(count);
+    lines.push_back("");
+    frame::append_result(lines);
+}
+
+std::string mark_significance(double r, int n)
+{
+    const float df = static_cast<float>(n - 2);
+    // No degrees of freedom: no test (two samples always correlate fully).
+    if (df < 1) return "  ";
+    float t = 99.999f;
+    if (std::fabs(r) <= 0.99999) t = static_cast<float>(r) * std::sqrt(df / (1 - static_cast<float>(r * r)));
+    double p = 100;
+    kova_dll::tval(t, df, p);
+    if (p <= 0.1) return "\\\\";
+    if (p <= 1) return "**";
+    if (p <= 5) return "* ";
+    return "  ";
+}
+
+void write_correlation_block(bool result_text, std::vector<std::string>& out)
+{
+    const int k1 = st.chosen_count + 1;
+    const int w = result_text ? 10 : 8;
+    st.item_number[static_cast<size_t>(k1)] = 999;
+    out.push_back("≫ 変数間の単相関係数 (* P<0.05  ** P<0.01  \\\\ P<0.001)");
+    out.push_back("");
+    for (int b = 0; b * w + 1 <= k1; ++b) {
+        const int first = b * w + 1;
+        const int last = std::min(k1, (b + 1) * w);
+        std::string header = blanks(4);
+        for (int c = first; c <= last; ++c)
+            header += c == k1 ? "  Σ     "
+                              : kova::format_using(result_text ? "####     " : " ###     ",
+                                                   st.item_number[static_cast<size_t>(c)]);
+        out.push_back(header);
+        for (int r = first; r <= k1; ++r) {
+            std::string line = r == k1 ? "  Σ" : kova::format_using("####", st.item_number[static_cast<size_t>(r)]);
+            for (int c = first; c <= std::min(last, r); ++c) {
+                const double x = correlation(r, c);
+                line += kova::format_using("###.###", x) + mark_significance(x, frame::state.data.samples);
+            }
+            out.push_back(line);
+        }
+        out.push_back("");
+    }
+    out.push_back("");
+    if (!result_text) out.push_back("");
+}
+
+void write_alpha()
+{
+    const int k = st.chosen_count;
+    double s = 0;
+    for (int c = 1; c <= k; ++c) s += st.item_variance[static_cast<size_t>(c)];
+    const double t = st.item_sd[static_cast<size_t>(k) + 1];
+    const double alpha = (1 - s / (t * t)) * k / (k - 1);
+    std::string title = "≫ 内的整合性の検討";
+    if (st.missing_flag == "y") title += blanks(20) + "(欠損値を除外)";
+    std::vector<std::string> lines{title, "",
+                                   "   Cronbach's α coefficient =" + kova::format_using("##.#####", alpha) + blanks(15) +
+                                       "(通常は 0.8 以上)",
+                                   ""};
+    frame::append_summary(lines);
+    lines.insert(lines.end(), {"", ""});
+    frame::append_result(lines);
+}
+
+}  // namespace kovatcro
