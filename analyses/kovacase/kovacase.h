@@ -2,8 +2,12 @@
 // screen. The program's state and its menu and result-box procedures.
 #pragma once
 
+#include "data_set.h"
+#include "number_entry.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kovacase {
 
@@ -15,6 +19,22 @@ struct State {
     int clicked_y = 0;
     bool result_box_shown = false;
     int16_t split_variable = 0;  // the variable that splits one file into two groups; 0 none
+
+    // The two groups: group 1 the controls, group 2 the cases. One file
+    // without a split: the whole data set in the control group.
+    kova::data::DataSet control_group, case_group;
+    int16_t control_count = 0, case_count = 0;
+    std::vector<std::string> group_variable_names;  // of the (first) data file
+    int16_t group_count = 1;  // 1: two columns of one data set; 2: two group matrices
+    float split_boundary = 0;  // the control group's upper limit on the split variable
+    float split_minimum = 0, split_maximum = 0;
+    std::string control_file_path, case_file_path;
+    int16_t variable_count = 0, sample_count = 0;
+    int16_t control_variable = 0, case_variable = 0;
+    float category_min = 0, category_max = 0;
+    int16_t category_table[9][3] = {};  // codes 0..8 by column 1 controls, 2 cases
+    analyses::NumberEntry entry;
+    int entry_row = 0;
 };
 
 extern State st;
@@ -27,6 +47,18 @@ void load_menu_titles();
 [[noreturn]] void method_menu_key_loop();
 [[noreturn]] void run_menu_item();
 void draw_method_menu();
+
+// The case and control groups of items 2, 3 and 5; steps.
+[[noreturn]] void choose_group_files();
+[[noreturn]] void choose_split_variable();
+[[noreturn]] void write_group_header();
+[[noreturn]] void choose_pair_in_data_set();
+[[noreturn]] void choose_pair_in_groups();
+void show_file_input_title();
+// A variable number asked on the prompt row st.entry_row.
+int16_t number_entry_screen();
+// The smallest and largest known value of a column of `samples` values.
+void known_range(int16_t samples, float* column, float& minimum, float& maximum);
 
 // The result text in the result box at a continuation question.
 void show_result_text();

@@ -11,6 +11,7 @@ constexpr frame::Settings kSettings{
     .wait_map_required = false,
     .print_masks = {"#####.###", "####"},
     .end_key_caption = "続行",
+    .method_title = "Case-Control Study",
 };
 
 constexpr frame::Hooks kHooks{

@@ -4,7 +4,6 @@
 
 #include "analysis_fixture.h"
 #include "installation.h"
-#include "text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +37,6 @@ protected:
         size_t at = trace.find(part);
         return at != std::string::npos && trace.find(later, at) != std::string::npos;
     }
-
-    // The result text as UTF-8.
-    std::string result_text() const { return kova::from_sjis(work("kovatemp.tmp")); }
 };
 
 }  // namespace kovacase_test
