@@ -55,6 +55,8 @@ void draw_method_menu();
 [[noreturn]] void choose_pair_in_data_set();
 [[noreturn]] void choose_pair_in_groups();
 void show_file_input_title();
+// The M x 2 and 2 x 2 tables of the chosen pair (item 2).
+[[noreturn]] void analyse_category_table();
 // A variable number asked on the prompt row st.entry_row.
 int16_t number_entry_screen();
 // The smallest and largest known value of a column of `samples` values.

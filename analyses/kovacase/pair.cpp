@@ -50,8 +50,9 @@ void take_category_range(float min1, float max1, float min2, float max2)
     const auto& names = st.group_variable_names;
     frame::append_result({kova::format_using(mask1, st.control_variable) + names[st.control_variable - 1],
                           kova::format_using(mask2, st.case_variable) + names[st.case_variable - 1], ""});
-    // The table analyses are not built yet: back to the menu.
-    if (st.menu_item == 2 || st.menu_item == 3) show_method_menu();
+    if (st.menu_item == 2) analyse_category_table();
+    // The paired study is not built yet: back to the menu.
+    if (st.menu_item == 3) show_method_menu();
     frame::ask_restart();
 }
 
