@@ -4,6 +4,7 @@
 
 #include "analysis_fixture.h"
 #include "installation.h"
+#include "text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,5 +39,13 @@ protected:
         return at != std::string::npos && trace.find(later, at) != std::string::npos;
     }
 };
+
+// How often `part` occurs in `text`.
+inline size_t count_of(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 }  // namespace kovacase_test
