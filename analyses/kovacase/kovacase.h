@@ -55,6 +55,11 @@ void draw_method_menu();
 [[noreturn]] void choose_pair_in_data_set();
 [[noreturn]] void choose_pair_in_groups();
 void show_file_input_title();
+// The chosen pair on the screen; the pair screen again on the same groups.
+void print_pair_lines();
+[[noreturn]] void choose_pair_again();
+// The paired study of the chosen pair (item 3).
+[[noreturn]] void paired_case_control();
 // The M x 2 and 2 x 2 tables of the chosen pair (item 2).
 [[noreturn]] void analyse_category_table();
 // A variable number asked on the prompt row st.entry_row.

@@ -51,12 +51,26 @@ void take_category_range(float min1, float max1, float min2, float max2)
     frame::append_result({kova::format_using(mask1, st.control_variable) + names[st.control_variable - 1],
                           kova::format_using(mask2, st.case_variable) + names[st.case_variable - 1], ""});
     if (st.menu_item == 2) analyse_category_table();
-    // The paired study is not built yet: back to the menu.
-    if (st.menu_item == 3) show_method_menu();
+    if (st.menu_item == 3) paired_case_control();
     frame::ask_restart();
 }
 
 }  // namespace
+
+void print_pair_lines()
+{
+    const auto& names = st.group_variable_names;
+    form().print_line(kova::format_using("   変数番号（対照群）###  ", st.control_variable) + names[st.control_variable - 1]);
+    form().print_line(kova::format_using("   変数番号（患者群）###  ", st.case_variable) + names[st.case_variable - 1]);
+    form().print_line();
+}
+
+void choose_pair_again()
+{
+    form().cls();
+    if (st.group_count == 1) choose_pair_in_data_set();
+    choose_pair_in_groups();
+}
 
 int16_t number_entry_screen()
 {

@@ -25,13 +25,6 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string mask(const char* m, double v) { return kova::format_using(m, v); }
 
 
-[[noreturn]] void back_to_pair_screen()
-{
-    form().cls();
-    if (st.group_count == 1) choose_pair_in_data_set();
-    choose_pair_in_groups();
-}
-
 // The result text appended, the whole of it shown at the question.
 [[noreturn]] void end_table_analysis(const std::vector<std::string>& block)
 {
@@ -41,7 +34,7 @@ std::string mask(const char* m, double v) { return kova::format_using(m, v); }
     frame::ask_yes_no("この解析を続けますか ?");
     hide_result_text();
     if (frame::state.reply_text != "y") frame::end_program();
-    back_to_pair_screen();
+    choose_pair_again();
 }
 
 std::string heading_line()
@@ -109,11 +102,8 @@ std::string relative_risk_line(float rr, float lower, float upper)
 
 void analyse_category_table()
 {
-    const auto& names = st.group_variable_names;
     form().cls();
-    form().print_line(mask("   変数番号（対照群）###  ", st.control_variable) + names[st.control_variable - 1]);
-    form().print_line(mask("   変数番号（患者群）###  ", st.case_variable) + names[st.case_variable - 1]);
-    form().print_line();
+    print_pair_lines();
     form().print_line(blanks(18) + "患者対照研究");
     form().print_line(separator_line());
     form().print_line(blanks(11) + "カテゴリ－番号       対照群        患者群");
@@ -132,11 +122,11 @@ void analyse_category_table()
         if (row_total[k] == 0) empty_row = true;
     }
     form().print_line(separator_line());
-    if (n == 0 || empty_row) back_to_pair_screen();
+    if (n == 0 || empty_row) choose_pair_again();
     if (column_total[1] == 0 || column_total[2] == 0) {
         kova::message_box("一方の群にデータがないため計算できません", kova::Buttons::Ok, kova::Icon::None,
                           frame::state.program_label);
-        back_to_pair_screen();
+        choose_pair_again();
     }
     float chi = 0;
     for (int k = low; k <= top; ++k)
