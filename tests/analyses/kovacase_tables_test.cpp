@@ -49,6 +49,9 @@ TEST_F(CaseControlTables, AsymmetricTableAndItsContinuation)
     EXPECT_EQ(r.find("○●◇"), std::string::npos) << r;
     EXPECT_TRUE(has("どの変数間で検討するのか指定して下さい")) << trace;
     EXPECT_TRUE(has("この解析を続けますか ?")) << trace;
+    // The result box holds the whole result text at the last question.
+    EXPECT_TRUE(has("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes")) << trace;
+    EXPECT_EQ(count("edit EDIT1 hidden"), 2u) << trace;
 }
 
 // Codes 0 to 3: the M x 2 block with 3 degrees of freedom, then the 2 x 2

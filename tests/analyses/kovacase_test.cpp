@@ -11,9 +11,11 @@ constexpr const char* kRed = "ff0000";    // colour 2
 constexpr const char* kItemEightHighlighted = "13|            ８．メインメニュー\n[kovacase]   |colours 12-63:ff0000/";
 
 // The eight items on rows 6 to 13, item 8 highlighted; Enter at once ends the
-// program, and without a result text the end goes to the program menu.
+// program, and without a result text the end goes to the program menu. This
+// program needs no kovawait.kmp.
 TEST_F(Kovacase, MenuDrawnAndEnterEnds)
 {
+    uninstall("kovawait.kmp");
     ASSERT_EQ(run("key ENTER\n"), 0) << trace;
     EXPECT_TRUE(has("form MAINFORM \"KOVA - CASE-CONTROL STUDY\"")) << trace;
     EXPECT_TRUE(row_in(6, "１．連続量データの離散量データへの変換", kWhite)) << trace;
