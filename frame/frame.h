@@ -63,6 +63,7 @@ constexpr int kMaxNames = 12;
 struct Settings {
     // Start-up and end.
     const char* program_file = "";  // the program's own file, "kovapair.exe"
+    bool wait_map_required = true;  // kovawait.kmp must be installed
     const char* extra_required[kMaxNames] = {};
     const char* extra_deletions_at_start[kMaxNames] = {};
     const char* print_masks[4] = {"#####.###", "###.###", " ###    ", "#####.### "};

@@ -66,7 +66,7 @@ void start_up()
     if (state.hour >= 19 && state.hour <= 24) state.wait_picture = "kovawaik.kvb";
     if (state.hour >= 0 && state.hour <= 10) state.wait_picture = "kovawaic.kvb";
     if (state.hour >= 11 && state.hour <= 14) state.wait_picture = "kovachok.kvb";
-    require("kovawait.kmp");
+    if (settings().wait_map_required) require("kovawait.kmp");
     require("kovawait.kvb");
     for (const char* file : settings().extra_required) {
         if (!file) break;

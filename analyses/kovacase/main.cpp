@@ -1,0 +1,28 @@
+// kovacase: the case-control study.
+#include "kovacase.h"
+
+#include "frame.h"
+#include "programs.h"
+
+namespace {
+
+constexpr frame::Settings kSettings{
+    .program_file = "kovacase.exe",
+    .wait_map_required = false,
+    .print_masks = {"#####.###", "####"},
+    .end_key_caption = "続行",
+    .method_title = "Case-Control Study",
+};
+
+constexpr frame::Hooks kHooks{
+    .method_start_up = kovacase::load_menu_titles,
+    .first_screen = kovacase::show_method_menu,
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kova::program_start(argc, argv);
+    frame::program_entry(kSettings, kHooks);
+}

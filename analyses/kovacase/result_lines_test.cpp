@@ -1,0 +1,62 @@
+// The shared result-line routines of the case-control program.
+#include "result_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace kovacase {
+namespace {
+
+TEST(CaseControlLines, PValueText)
+{
+    struct Case {
+        float percent;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.005f, "P<0.0001"},
+        // 99.995 rounds to 10000: the whole probability, never "P=0.0000".
+        {99.995f, "P=1.0000"},
+        {99.996f, "P=1.0000"},
+        {3.2f, "P=0.0320"},
+        {45.678f, "P=0.4568"},  // INT(4567.8 + 0.5)
+    };
+    for (const Case& c : cases) EXPECT_EQ(format_p_value(c.percent), c.text) << c.percent;
+}
+
+TEST(CaseControlLines, ChiSquarePText)
+{
+    EXPECT_EQ(chi_square_p_value(0, 1), 100.0f);
+    EXPECT_EQ(chi_square_p_text(0, 1), "   P=1.0000");
+    // pchisq(20/3, 1, lower.tail = FALSE) = 0.009823274508
+    EXPECT_NEAR(chi_square_p_value(20.0f / 3, 1), 0.9823274508f, 1e-4);
+    EXPECT_EQ(chi_square_p_text(20.0f / 3, 1), "   P=0.0098");
+    // pchisq(7.8, 3, lower.tail = FALSE) = 0.05033109786
+    EXPECT_EQ(chi_square_p_text(7.8f, 3), "   P=0.0503");
+    EXPECT_EQ(separator_line(), std::string(10, ' ') + std::string(50, '-'));
+}
+
+TEST(CaseControlLines, OddsRatioAndItsInterval)
+{
+    // s = sqrt(1/10 + 1/20 + 1/20 + 1/10); 0.25 * exp(c(-1, 1) * 1.96 * s)
+    OddsRatio r = odds_ratio_interval(10, 20, 20, 10);
+    EXPECT_FLOAT_EQ(r.odds, 0.25f);
+    EXPECT_NEAR(r.lower, 0.08544942711, 1e-6);
+    EXPECT_NEAR(r.upper, 0.73142678791, 1e-6);
+    EXPECT_FALSE(r.zero_cell);
+    // The same with 0.5 added to every cell of (0, 5, 10, 10).
+    r = odds_ratio_interval(0, 5, 10, 10);
+    EXPECT_TRUE(r.zero_cell);
+    EXPECT_NEAR(r.odds, 0.090909090909, 1e-7);
+    EXPECT_NEAR(r.lower, 0.004441615516, 1e-8);
+    EXPECT_NEAR(r.upper, 1.860688476962, 1e-5);
+}
+
+TEST(CaseControlLines, ColumnRangeSkipsTheMissingCodes)
+{
+    ColumnRange r = column_range({0, 3, -99, 7, -999, -2});
+    EXPECT_EQ(r.minimum, -2);
+    EXPECT_EQ(r.maximum, 7);
+}
+
+}  // namespace
+}  // namespace kovacase

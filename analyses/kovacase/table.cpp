@@ -1,0 +1,161 @@
+// The unpaired analysis: the M x 2 table of categories by group with its
+// chi-square test, then the 2 x 2 table of (-) against (+) with the
+// chi-square tests, the odds ratio and the relative risks of both cohort
+// readings.
+#include "kovacase.h"
+
+#include "dialogs.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovasexi.h"
+#include "mask.h"
+#include "result_lines.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kovacase {
+
+namespace {
+
+kova::Form& form() { return frame::main_form(); }
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string mask(const char* m, double v) { return kova::format_using(m, v); }
+
+
+// The result text appended, the whole of it shown at the question.
+[[noreturn]] void end_table_analysis(const std::vector<std::string>& block)
+{
+    frame::append_result(block);
+    form().print_line();
+    show_result_text();
+    frame::ask_yes_no("この解析を続けますか ?");
+    hide_result_text();
+    if (frame::state.reply_text != "y") frame::end_program();
+    choose_pair_again();
+}
+
+std::string heading_line()
+{
+    return blanks(11) + "カテゴリ－番号" + blanks(9) + "対照群" + blanks(9) + "患者群";
+}
+
+std::string relative_risk_line(float rr, float lower, float upper)
+{
+    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", rr) + mask("[ 95%信頼区間 #####.## ～", lower) +
+           mask("#######.## ]", upper);
+}
+
+// The 2 x 2 table collapsed from the categories and its estimates.
+[[noreturn]] void analyse_two_by_two(std::vector<std::string>& r, int top)
+{
+    r.push_back(blanks(16) + "患者対照研究 [ (-) = 0, (+) = 1 or over ]");
+    r.push_back(separator_line());
+    r.push_back(heading_line());
+    r.push_back(separator_line());
+    for (int k = 2; k <= top; ++k)
+        for (int j = 1; j <= 2; ++j) st.category_table[1][j] = static_cast<int16_t>(st.category_table[1][j] + st.category_table[k][j]);
+    auto& t = st.category_table;
+    r.push_back(blanks(13) + "( - )" + blanks(14) + mask("######   ", t[0][1]) + mask("      ######", t[0][2]));
+    r.push_back(blanks(13) + "( + )" + blanks(14) + mask("######   ", t[1][1]) + mask("      ######", t[1][2]));
+    r.push_back(separator_line());
+    const float a = t[0][1], b = t[0][2], c = t[1][1], d = t[1][2];
+    double product = 0, yates = 0, plain = 0;
+    kovasexi::mets(a, b, c, d, product, yates);
+    if (product == 0) {
+        r.push_back("");
+        end_table_analysis(r);
+    }
+    kovasexi::mett(a, b, c, d, plain);
+    const auto chi = static_cast<float>(plain), chi_yates = static_cast<float>(yates);
+    r.push_back(blanks(14) + "χ2値       = " + mask("#######.### ", chi) + chi_square_p_text(chi, 1));
+    r.push_back(blanks(14) + "χ2値(Yates)= " + mask("#######.### ", chi_yates) + chi_square_p_text(chi_yates, 1));
+    r.push_back(blanks(14) + "自由度　     = " + mask("    #######", 1));
+    r.push_back("");
+    const OddsRatio o = odds_ratio_interval(a, b, c, d);
+    r.push_back(blanks(14) + "Odds 比      = " + mask("########.##", o.odds) + (o.zero_cell ? " (近似値) " : blanks(10)) +
+                "[ 95% 信頼区間  " + mask("####.## ～", o.lower) + mask("####.## ", o.upper) + "]");
+    r.push_back("");
+    if (a * b * c * d == 0) {
+        r.push_back("");
+        end_table_analysis(r);
+    }
+    float rr = 0, lower = 0, upper = 0;
+    r.push_back(blanks(14) + "Cohort studyの場合       <対照群＝「非曝露群」、患者群＝「曝露群」>");
+    r.push_back("");
+    kovasexi::metv(a, b, c, d, rr, lower, upper);
+    r.push_back(relative_risk_line(rr, lower, upper));
+    r.push_back("");
+    r.push_back(blanks(14) + "Cohort studyの場合       < (-)＝「非曝露群」、(+)＝「曝露群」>");
+    r.push_back("");
+    rr = lower = upper = 0;
+    kovasexi::metv(a, c, b, d, rr, lower, upper);
+    r.push_back(relative_risk_line(rr, lower, upper));
+    r.push_back("");
+    r.push_back("");
+    end_table_analysis(r);
+}
+
+}  // namespace
+
+void analyse_category_table()
+{
+    form().cls();
+    print_pair_lines();
+    form().print_line(blanks(18) + "患者対照研究");
+    form().print_line(separator_line());
+    form().print_line(blanks(11) + "カテゴリ－番号       対照群        患者群");
+    form().print_line(separator_line());
+    const int low = static_cast<int>(std::nearbyint(st.category_min));
+    const int top = static_cast<int>(std::nearbyint(st.category_max));
+    auto& t = st.category_table;
+    float row_total[9] = {}, column_total[3] = {}, n = 0;
+    bool empty_row = false;
+    for (int k = low; k <= top; ++k) {
+        form().print_line(blanks(12) + mask("###", k) + blanks(15) + mask("######   ", t[k][1]) + mask("     ######", t[k][2]));
+        row_total[k] = static_cast<float>(t[k][1] + t[k][2]);
+        column_total[1] += t[k][1];
+        column_total[2] += t[k][2];
+        n += row_total[k];
+        if (row_total[k] == 0) empty_row = true;
+    }
+    form().print_line(separator_line());
+    if (n == 0 || empty_row) choose_pair_again();
+    if (column_total[1] == 0 || column_total[2] == 0) {
+        kova::message_box("一方の群にデータがないため計算できません", kova::Buttons::Ok, kova::Icon::None,
+                          frame::state.program_label);
+        choose_pair_again();
+    }
+    float chi = 0;
+    for (int k = low; k <= top; ++k)
+        for (int j = 1; j <= 2; ++j) {
+            const float e = row_total[k] * column_total[j] / n;
+            const float dev = std::fabs(static_cast<float>(t[k][j]) - e);
+            chi += dev * dev / e;
+        }
+    const float df = st.category_max - st.category_min;
+    form().print_line(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
+    form().print_line(blanks(14) + "自由度　   = " + mask("    #######", df));
+    form().print_line();
+    form().print_line();
+
+    std::vector<std::string> r;
+    if (!(st.category_min == 0 && st.category_max == 1)) {
+        r.push_back(blanks(21) + "患者対照研究");
+        r.push_back(separator_line());
+        r.push_back(heading_line());
+        r.push_back(separator_line());
+        for (int k = low; k <= top; ++k)
+            r.push_back(blanks(14) + mask("##", k) + blanks(16) + mask("######   ", t[k][1]) + mask("      ######", t[k][2]));
+        r.push_back(separator_line());
+        r.push_back(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
+        r.push_back(blanks(14) + "自由度　     = " + mask("    #######", df));
+        r.push_back("");
+    }
+    if (!(st.category_min == 0 && st.category_max >= 1)) end_table_analysis(r);
+    analyse_two_by_two(r, top);
+}
+
+}  // namespace kovacase
