@@ -59,14 +59,19 @@ KOVA_EXPORT(rocs)
 int32_t rocc(int16_t m, int16_t n, const float* status, const float* score, const float* cut, float* cutout,
              float* sens, float* fpr, float* chi)
 {
-    int32_t pos = 0, neg = 0;
-    for (int32_t j = 1; j <= n; ++j) (status[j] >= 0.5f ? pos : neg) += 1;
+    // Sorted scores of each group: the count at or above a cut-off is a
+    // search, so that every sample's score is not compared with every cut.
+    std::vector<float> posv, negv;
+    for (int32_t j = 1; j <= n; ++j) (status[j] >= 0.5f ? posv : negv).push_back(score[j]);
+    std::sort(posv.begin(), posv.end());
+    std::sort(negv.begin(), negv.end());
+    auto at_or_above = [](const std::vector<float>& v, float x) {
+        return static_cast<int32_t>(v.end() - std::lower_bound(v.begin(), v.end(), x));
+    };
+    const auto pos = static_cast<int32_t>(posv.size()), neg = static_cast<int32_t>(negv.size());
     for (int32_t i = 1; i <= m; ++i) {
         cutout[i] = cut[i];
-        int32_t tp = 0, fp = 0;
-        for (int32_t j = 1; j <= n; ++j) {
-            if (cut[i] <= score[j]) (status[j] >= 0.5f ? tp : fp) += 1;
-        }
+        const int32_t tp = at_or_above(posv, cut[i]), fp = at_or_above(negv, cut[i]);
         sens[i] = pos > 0 ? static_cast<float>(static_cast<double>(tp) / pos) : 0.0f;
         fpr[i] = neg > 0 ? static_cast<float>(static_cast<double>(fp) / neg) : 0.0f;
         const double P = pos, N = neg, TP = tp, FP = fp;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace {
@@ -89,6 +90,31 @@ TEST(Rocc, CorrectionNeverMakesAnEvenTableSignificant)
     kova_dll::rocc(1, 4, all_pos, score, cut, cutout, sens, fpr, chi);
     EXPECT_EQ(fpr[1], 0);
     EXPECT_EQ(chi[1], 0);
+}
+
+TEST(Rocc, CountsAtACutOffAsEverySampleComparedWithIt)
+{
+    // Scores with many ties and cut-offs on and between them (and beyond
+    // both ends), against the plain count of every sample at or above each.
+    std::mt19937 gen(68);
+    const int16_t n = 3000, m = 400;
+    std::vector<float> status(n + 1), score(n + 1), cut(m + 1);
+    for (int j = 1; j <= n; ++j) {
+        status[j] = static_cast<float>(gen() % 2);
+        score[j] = static_cast<float>(gen() % 60) / 4.0f - 2.0f;
+    }
+    for (int i = 1; i <= m; ++i) cut[i] = static_cast<float>(gen() % 140) / 8.0f - 3.0f;
+    std::vector<float> cutout(m + 1), sens(m + 1), fpr(m + 1), chi(m + 1);
+    kova_dll::rocc(m, n, status.data(), score.data(), cut.data(), cutout.data(), sens.data(), fpr.data(), chi.data());
+    int pos = 0, neg = 0;
+    for (int j = 1; j <= n; ++j) (status[j] >= 0.5f ? pos : neg) += 1;
+    for (int i = 1; i <= m; ++i) {
+        int tp = 0, fp = 0;
+        for (int j = 1; j <= n; ++j)
+            if (cut[i] <= score[j]) (status[j] >= 0.5f ? tp : fp) += 1;
+        ASSERT_EQ(sens[i], static_cast<float>(static_cast<double>(tp) / pos)) << i;
+        ASSERT_EQ(fpr[i], static_cast<float>(static_cast<double>(fp) / neg)) << i;
+    }
 }
 
 TEST(Aroc, AreaAndHanleyMcNeilErrorAgainstR)
