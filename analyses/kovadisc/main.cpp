@@ -6,7 +6,7 @@
 #include "file_names.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
+#include "handed_over_data.h"
 #include "programs.h"
 
 namespace kovadisc {
@@ -70,17 +70,6 @@ bool poll_main_screen()
     }
 }
 
-// The data set just handed over, copied variable by variable; the handed
-// over values are released.
-void take_data_set(kova::data::DataSet& to)
-{
-    kova::data::DataSet& d = frame::state.data;
-    to = kova::data::DataSet{d.variables, d.samples, {}, {}, d.path};
-    to.allocate(0.0f);
-    for (int v = 1; v <= d.variables; ++v) kovasexi::move(d.samples, d.column(v), to.column(v));
-    d.values = {};
-}
-
 }  // namespace
 
 void reset_state()
@@ -132,7 +121,7 @@ void acquire_two_data_sets()
     st.k = frame::state.data.variables;
     const std::vector<std::string> names = frame::state.data.names;
     frame::set_caption_from_data_file();
-    take_data_set(st.group1);
+    analyses::take_handed_over_data(st.group1);
     frame::run_data_transform();
     st.data_path2 = frame::state.data.path;
     if (frame::state.data.variables != st.k) {
@@ -144,7 +133,7 @@ void acquire_two_data_sets()
     }
     const std::string caption = form().caption();
     if (!caption.empty()) form().set_caption(caption + " - " + kova::data::name_without_folders(st.data_path2));
-    take_data_set(st.group2);
+    analyses::take_handed_over_data(st.group2);
     // The selection lists the first data set's names; variables are paired
     // by position.
     frame::state.data.names = names;

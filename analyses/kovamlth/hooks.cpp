@@ -5,7 +5,7 @@
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
-#include "kovasexi.h"
+#include "handed_over_data.h"
 #include "programs.h"
 
 #include <string>
@@ -71,17 +71,6 @@ bool poll_main_screen()
     }
 }
 
-// Every variable of the data set just handed over, copied variable by
-// variable (kovasexi move); the data set's values are released.
-void take_all_samples(kova::data::DataSet& to)
-{
-    kova::data::DataSet& d = frame::state.data;
-    to = kova::data::DataSet{d.variables, d.samples, {}, {}, d.path};
-    to.allocate(0.0f);
-    for (int v = 1; v <= d.variables; ++v) kovasexi::move(d.samples, d.column(v), to.column(v));
-    d.values = {};
-}
-
 }  // namespace
 
 void reset_options()
@@ -141,7 +130,7 @@ void acquire_two_files()
     st.data_path1 = frame::state.data.path;
     const int16_t variables1 = frame::state.data.variables;
     const std::vector<std::string> names = frame::state.data.names;
-    take_all_samples(st.group_matrix1);
+    analyses::take_handed_over_data(st.group_matrix1);
     st.acquired_size1 = st.group_matrix1.samples;
     f.print_line();
     f.print_line("    第１のファイル名：  " + st.data_path1);
@@ -158,7 +147,7 @@ void acquire_two_files()
                           frame::state.program_label);
         frame::ask_restart();
     }
-    take_all_samples(st.group_matrix2);
+    analyses::take_handed_over_data(st.group_matrix2);
     st.acquired_size2 = st.group_matrix2.samples;
     // The selection lists the first file's names; variables are matched by
     // position.
