@@ -286,4 +286,37 @@ TEST_F(DecileCheck, SeventyOneSamplesHaveIt)
     EXPECT_TRUE(has("○ 10分位法による検討（各分位のサンプル数は 7 個）")) << trace;
 }
 
+// N = 75: 7 samples a decile, the 5 highest scores (all of group 2) in
+// none. From R, on the fixed function of the four variables over these two
+// groups (S <- (49 * cov(g1) + 24 * cov(g2)) / 73, b <- -solve(S) %*% d, b0 as above), zz <- sort(z):
+// observed group-2 counts of the ten deciles of 7 (0 0 0 0 0 0 0 6 7 7, 20 in all),
+// expected the sums of plogis(zz) times 20 / their total (none above 7),
+// the mean probability expected / 7; chart columns round(mean / 0.025) + 1
+// and round(observed / 7 / 0.025) + 1; deciles 1-6 merged into 7
+// (expected below 1): chi-square 1.1968 with 4 - 2 = 2 df,
+// pchisq(1.1968, 2, lower.tail = FALSE) = 0.5497.
+TEST_F(DecileCheck, SeventyFiveSamples)
+{
+    run_with(25);
+    EXPECT_TRUE(result_has({
+        "  10分位法による検討（各分位のサンプル数は 7 個）",
+        "",
+        "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1",
+        "                                 |---+---+---+---+---|---+---+---+---+---|",
+        "      1     0      0.0   0.0000  *",
+        "      2     0      0.0   0.0000  *",
+        "      3     0      0.0   0.0000  *",
+        "      4     0      0.0   0.0001  *",
+        "      5     0      0.0   0.0003  *",
+        "      6     0      0.0   0.0016  *",
+        "      7     0      1.1   0.1537  +     *",
+        "      8     6      6.1   0.8677 " + std::string(35, ' ') + "+*",
+        "      9     7      6.4   0.9165 " + std::string(38, ' ') + "*  +",
+        "     10     7      6.4   0.9172 " + std::string(38, ' ') + "*  +",
+        "                                 |---+---+---+---+---|---+---+---+---+---|",
+        "     χ2値 =     1.197  P=0.5497     * は期待度合、+ は観測度合を表示",
+        "",
+    })) << trace;
+}
+
 }  // namespace
