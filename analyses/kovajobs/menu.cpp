@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "number_text.h"
+#include "program_code_handover.h"
 #include "programs.h"
 #include "text.h"
 
@@ -75,11 +76,7 @@ void move_item(int step)
     frame::clear_screen();
     frame::set_error_exit(frame::end_now);
     frame::state.wait_picture.clear();
-    if (kova::file_exists("kova.kvb")) {
-        kova::TextFile out("kova.kvb", kova::FileMode::Output, true);
-        out.write_line(kova::print_form(code));
-        out.close();
-    }
+    analyses::write_program_code_if_present(code);
     kova::chain_program(program);
 }
 

@@ -8,6 +8,7 @@
 #include "kovapask.h"
 #include "mask.h"
 #include "number_text.h"
+#include "program_code_handover.h"
 #include "programs.h"
 
 #include <string>
@@ -54,16 +55,6 @@ int16_t ask_group_count()
     const double k = kova::val(answer);
     if (!(k >= 1.5 && k < 12.5)) frame::reset_main_screen();
     return kova::arg_int16(k);
-}
-
-// kova.kvb, when the menu left one, names kovamltc (code 18); it is replaced
-// only once the new line is written whole.
-void write_code_of_multiple_comparison()
-{
-    if (!kova::file_exists("kova.kvb")) return;
-    kova::TextFile out("kova.kvb", kova::FileMode::Output, true);
-    out.write_line(kova::print_form(18));
-    out.close();
 }
 
 }  // namespace
@@ -120,7 +111,7 @@ void ask_repeated_measurement()
     frame::ask_yes_no("Repeated Measurement Dataの解析ですか ?");
     frame::clear_screen();
     if (frame::state.reply_text != "y") load_groups();
-    write_code_of_multiple_comparison();
+    analyses::write_program_code_if_present(18);  // kovamltc
     frame::clear_screen();
     frame::close_print_job();
     frame::set_error_exit(frame::on_handoff_error);
