@@ -312,7 +312,9 @@ void write_result_separator();
 void show_summary();
 void delete_summary();
 void clear_summary_view();
-void save_graph_picture();
+// The graph area (0, 0)-(640, 394) as kovatemp.bmp for the image viewer,
+// which is given `viewer_pause` hundredths of a second to open it.
+void save_graph_picture(int viewer_pause = 300);
 [[noreturn]] void end_of_analysis();
 
 // Print job.

@@ -138,7 +138,7 @@ void clear_summary_view()
     if (!settings().summary_keeps_picture) kova::delete_if_exists(kGraphPicture);
 }
 
-void save_graph_picture()
+void save_graph_picture(int viewer_pause)
 {
     main_form().save_picture(kGraphPicture, 0, 0, 640, 394);
     // A viewer that cannot be started is reported; the picture stays saved
@@ -150,7 +150,7 @@ void save_graph_picture()
                           kova::Icon::Exclamation, state.program_label);
     }
     // Time for the viewer to open the file; the forms stay responsive.
-    kova::pause(300);
+    kova::pause(viewer_pause);
 }
 
 void end_of_analysis() { transfer(end_of_analysis_step); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace analyses {
 
@@ -17,6 +18,14 @@ struct SaveNames {
 // Only the file name counts: a name ending in ".doc" (any case) stays,
 // another extension is replaced by ".doc", a name without one gets ".doc".
 SaveNames save_names(const std::string& chosen);
+
+// The same rule for one file of extension `ext` (".csv").
+std::string name_with_extension(const std::string& chosen, const std::string& ext);
+
+// True when none of the files exists, or when the user agrees to replace
+// those that do ("次のファイルは既に存在します。置き換えますか ?" with their
+// names); nothing is removed here.
+bool may_replace(const std::vector<std::string>& paths, const std::string& caption);
 
 enum class SaveCheck { Write, OwnDataSet, Declined };
 

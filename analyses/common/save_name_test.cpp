@@ -29,4 +29,21 @@ TEST(SaveNames, OnlyTheFileNameCounts)
     }
 }
 
+TEST(SaveNames, OneFileOfAGivenExtension)
+{
+    struct Case {
+        const char* chosen;
+        const char* path;
+    };
+    for (const Case& c : {
+             Case{"scores", "scores.csv"},
+             Case{"scores.CSV", "scores.CSV"},
+             Case{"data.txt", "data.csv"},
+             Case{"my.data", "my.csv"},
+             Case{"/home/u/my.dir/scores", "/home/u/my.dir/scores.csv"},
+             Case{"a.c", "a.csv"},
+         })
+        EXPECT_EQ(analyses::name_with_extension(c.chosen, ".csv"), c.path) << c.chosen;
+}
+
 }  // namespace

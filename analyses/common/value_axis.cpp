@@ -72,6 +72,7 @@ AxisScale axis_scale(float minimum, float maximum)
 std::string axis_label(float value, int decimals)
 {
     std::string t = kova::text_form(value);
+    if (t.find_first_of("ED") != std::string::npos) return t;
     const int q = decimals_of(t);
     if (decimals != 0 && q != decimals) {
         if (q >= 0 && decimals - q == 1) t += "0";
@@ -100,13 +101,16 @@ void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::fu
         previous = v;
         const int y = row(v);
         if (y < 30) break;
-        canvas.line(100, y, 105, y);
+        canvas.line(ticks.left_edge, y, ticks.left_edge + 5, y);
         if (ticks.right_edge != 0) canvas.line(ticks.right_edge - 5, y, ticks.right_edge, y);
-        const std::string label = axis_label(v, scale.decimals);
-        const int n = static_cast<int>(label.size());
-        for (int i = 0; i < n; ++i)
-            canvas.text(ticks.label_end_x - 7 * i, y - 8, label.substr(static_cast<size_t>(n - 1 - i), 1));
+        draw_axis_label(canvas, axis_label(v, scale.decimals), ticks.label_end_x, y - 8);
     }
+}
+
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y)
+{
+    const int n = static_cast<int>(label.size());
+    for (int i = 0; i < n; ++i) canvas.text(last_x - 7 * i, y, label.substr(static_cast<size_t>(n - 1 - i), 1));
 }
 
 }  // namespace analyses

@@ -23,19 +23,26 @@ struct AxisScale {
 AxisScale axis_scale(float minimum, float maximum);
 
 // The label of a tick value: its printed form completed to `decimals`
-// decimals, with a 0 before a leading point (" 0.5", "-0.5").
+// decimals, with a 0 before a leading point (" 0.5", "-0.5"). A printed
+// form with an exponent ("1E-05") stays as it is.
 std::string axis_label(float value, int decimals);
+
+// A label drawn one character at a time from its last, 7 pixels apart, the
+// last character's top-left corner at (last_x, y).
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y);
 
 // The figure's row of a value: the minimum at y 270, the maximum at y 30;
 // 240 (v - minimum) / (maximum - minimum) rounded half away from zero.
 int value_row(float value, float minimum, float maximum);
 
-// Where the ticks and labels go: ticks of 5 pixels on the left edge (x 100)
-// and, when `right_edge` is not 0, on the right edge too; labels ending at
-// `label_end_x`, their top 8 pixels above the tick.
+// Where the ticks and labels go: ticks of 5 pixels rightwards from the
+// left edge (x `left_edge`) and, when `right_edge` is not 0, on the right
+// edge too; labels ending at `label_end_x`, their top 8 pixels above the
+// tick.
 struct AxisTicks {
     int label_end_x = 90;
     int right_edge = 0;
+    int left_edge = 100;
 };
 
 // Ticks and labels from the first tick upwards, until a tick's row (given

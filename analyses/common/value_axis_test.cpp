@@ -21,6 +21,8 @@ TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
         {-7, 7, 2, -6, 0},                 // the smallest multiple not below -7
         {0.871875f, 6.125f, 1, 1, 0},      // groups 1..5 and 2..6: r 5254, lead 53
         {0, 3.07f, 0.5f, 0, 1},            // values from 0.2 to 3, padded
+        {-2.3f, 1.9f, 1, -2, 0},           // scores: r 4201, lead 43: 10 x 10^-1
+        {-0.63f, 0.81f, 0.2f, -0.6f, 1},   // r 1441, lead 15: 2 x 10^-1; -.6 and -.4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
@@ -41,6 +43,8 @@ TEST(ValueAxis, LabelsCompletedToTheDecimalsWithAZeroBeforeThePoint)
         {0, 1, " 0.0"},   {0.5f, 1, " 0.5"},     {1, 1, " 1.0"},    {-0.5f, 1, "-0.5"},
         {12, 1, " 12.0"}, {12.2f, 1, " 12.2"},   {3, 0, " 3"},      {1.5f, 2, " 1.50"},
         {-6, 0, "-6"},    {0.25f, 1, " 0.2500"},  // more decimals than the axis: "00" appended
+        {-0.6f, 1, "-0.6"},
+        {1.5e-7f, 1, " 1.5E-07"},  // an exponent form stays as printed
     };
     for (const Case& c : cases) EXPECT_EQ(analyses::axis_label(c.value, c.decimals), c.label) << c.value;
 }

@@ -44,7 +44,6 @@ struct State {
     std::vector<float> degrees;          // 1-based
     std::vector<std::string> significance;  // 1-based
     kova::Mat<double> eigenvectors;      // p by positive
-    std::vector<double> loading_x, loading_y;  // 1-based: the loadings on the two chosen components
     kova::Mat<float> scores;             // n by positive, or n by factors
     int score_kind = 1;                  // 1 component scores, 2 factor scores
 
@@ -64,8 +63,6 @@ int positive_count();
 int ask_axis(const char* label, const char* prompt, int row, int upper, int other);
 // Asks a question with the summary shown; the reply.
 std::string ask_over_summary(const char* question);
-// The loadings of every variable on columns x and y of `m`, for the plot.
-void take_plot_loadings(const kova::Mat<double>& m, int x, int y);
 // Scores of the analysed samples on `columns` columns of weights: the sum
 // over the variables of the weight times the value standardised with
 // divisor n. False when a variable has no spread (nothing computed).
@@ -95,5 +92,16 @@ void write_eigenvalue_summary();
 // scores.cpp
 [[noreturn]] void ask_loadings_axes();
 [[noreturn]] void ask_new_variables();
+
+// plots.cpp
+// The loading plot of columns x and y of the component loadings, or of the
+// rotated loadings when `factors`; returns when the user leaves it.
+void plot_loadings(const kova::Mat<double>& loadings, int x, int y, bool factors);
+// The scatter plots of the first `count` score columns, pair after pair,
+// until the user leaves them.
+void plot_scores(int count);
+// The first `columns` score columns saved as a CSV data set; a failure is
+// reported, a cancelled dialog is not.
+void save_scores(int columns);
 
 }  // namespace kovacomp

@@ -25,7 +25,7 @@ namespace {
         frame::append_result(lines);
     }
     frame::clear_screen();
-    // Saving the scores is not built yet: the next analysis is offered.
+    if (st.save_scores == 1) save_scores(std::min(positive_count(), 20));
     ask_new_variables();
 }
 
@@ -38,8 +38,7 @@ namespace {
     frame::clear_screen();
     if (!compute_scores(st.eigenvectors, std::min(positive_count(), 20))) frame::end_program();
     st.score_kind = 1;
-    ask_over_summary("主成分得点を二次平面にプロットしますか ?");
-    // The score plot is not built yet: both answers go on to the printing.
+    if (ask_over_summary("主成分得点を二次平面にプロットしますか ?") == "y") plot_scores(std::min(positive_count(), 20));
     print_component_scores();
 }
 
@@ -51,16 +50,6 @@ std::string ask_over_summary(const char* question)
     frame::ask_yes_no(question);
     frame::clear_summary_view();
     return frame::state.reply_text;
-}
-
-void take_plot_loadings(const kova::Mat<double>& m, int x, int y)
-{
-    st.loading_x.assign(1, 0.0);
-    st.loading_y.assign(1, 0.0);
-    for (int j = 1; j <= static_cast<int>(st.p); ++j) {
-        st.loading_x.push_back(m(j, x));
-        st.loading_y.push_back(m(j, y));
-    }
 }
 
 int ask_axis(const char* label, const char* prompt, int row, int upper, int other)
@@ -96,7 +85,11 @@ bool compute_scores(const kova::Mat<double>& weights, int columns)
     return true;
 }
 
-void ask_loadings_axes()
+namespace {
+
+// The loadings question, then the plot of two chosen components; after the
+// plot the question again.
+[[noreturn]] void ask_loadings_axes_step()
 {
     frame::clear_screen();
     const std::string reply = ask_over_summary("X-Y 軸上に主成分負荷量を表わしますか ?");
@@ -107,10 +100,13 @@ void ask_loadings_axes()
     f.print("主成分番号を入力して下さい");
     const int x = ask_axis("X-軸  ---------  ", "主成分 # ", 20, positive_count(), 0);
     const int y = ask_axis("Y-軸  ---------  ", "主成分 # ", 21, positive_count(), x);
-    take_plot_loadings(st.correlation, x, y);
-    // The loading plot is not built yet: the scores follow.
-    compute_component_scores();
+    plot_loadings(st.correlation, x, y, false);
+    ask_loadings_axes();
 }
+
+}  // namespace
+
+void ask_loadings_axes() { frame::transfer(ask_loadings_axes_step); }
 
 void ask_new_variables()
 {

@@ -19,6 +19,8 @@ namespace kovacomp {
 
 namespace {
 
+[[noreturn]] void ask_factor_loading_plot();
+
 // The number of factors, 2 to `largest`; a fraction is checked as typed and
 // its whole part used.
 int ask_factor_count(int largest)
@@ -52,7 +54,7 @@ int ask_factor_count(int largest)
         frame::append_result(lines);
     }
     frame::clear_screen();
-    // Saving the scores is not built yet: the rotation question follows.
+    if (st.save_scores == 1) save_scores(st.factors);
     ask_rotate_again();
 }
 
@@ -64,12 +66,11 @@ int ask_factor_count(int largest)
     frame::clear_screen();
     if (!compute_scores(st.rotated, st.factors)) ask_rotate_again();
     st.score_kind = 2;
-    ask_over_summary("因子得点を二次平面にプロットしますか ?");
-    // The score plot is not built yet: both answers go on to the printing.
+    if (ask_over_summary("因子得点を二次平面にプロットしますか ?") == "y") plot_scores(st.factors);
     print_or_save_factor_scores();
 }
 
-[[noreturn]] void ask_factor_loading_plot()
+[[noreturn]] void ask_factor_loading_plot_step()
 {
     frame::clear_screen();
     const std::string reply = ask_over_summary("X-Y 軸上に因子負荷量を表わしますか ?");
@@ -86,11 +87,15 @@ int ask_factor_count(int largest)
         x = ask_axis("X-軸  ---------  ", "因 子 # ", 20, st.factors, 0);
         y = ask_axis("Y-軸  ---------  ", "因 子 # ", 21, st.factors, x);
     }
-    take_plot_loadings(st.rotated, x, y);
-    // The loading plot is not built yet: the factor scores follow.
+    plot_loadings(st.rotated, x, y, true);
+    if (st.factors != 2) ask_factor_loading_plot();
     frame::clear_screen();
+    kova::delete_if_exists("kovatemp.bmp");
     compute_factor_scores();
 }
+
+// After each plot of more than two factors the question comes again.
+void ask_factor_loading_plot() { frame::transfer(ask_factor_loading_plot_step); }
 
 }  // namespace
 

@@ -69,7 +69,7 @@ TEST_F(Kovacomp, TypedMatrix)
 TEST_F(Kovacomp, LoadingAxesAskedAgain)
 {
     type_matrix(1, kMatrix);
-    ASSERT_EQ(run(kTyped + "key y\nline 0\nline 4\nline 2\nline 2\nline 3\n"), 0) << trace;
+    ASSERT_EQ(run(kTyped + "key y\nline 0\nline 4\nline 2\nline 2\nline 3\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(count("< line "), 7u) << trace;
     EXPECT_TRUE(has("20|          X-軸  ---------  主成分 # 2")) << trace;
     // The Y prompt comes twice: the 2 equal to X is erased.

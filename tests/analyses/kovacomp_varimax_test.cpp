@@ -65,7 +65,7 @@ TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
 {
     // R <- matrix(c(1, .5, .4, .5, 1, .3, .4, .3, 1), 3)
     type_matrix(1, {1, .5, .4, .5, 1, .3, .4, .3, 1});
-    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nline 3\nline 50\nkey ENTER\nline 1\nline 4\nline 0\nline 2.5\nkey y\nkey y\n"
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nline 3\nline 50\nkey ENTER\nline 1\nline 4\nline 0\nline 2.5\nkey y\nkey n\nkey y\n"
                   "line 3\nkey n\nkey n\n"),
               0)
         << trace;

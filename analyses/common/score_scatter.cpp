@@ -1,0 +1,97 @@
+#include "score_scatter.h"
+
+#include "frame.h"
+#include "runtime_error.h"
+
+#include <cmath>
+
+namespace analyses {
+
+namespace {
+
+int rounded(float v, bool half_even)
+{
+    return static_cast<int>(half_even ? std::nearbyint(v) : std::round(v));
+}
+
+// Tick values from the first tick until `draw` gives false, or a step is
+// lost in the precision of the values (the next value would not grow). A
+// value within a thousandth of a step of 0 is 0 (not 1.490116E-08).
+template <typename Draw>
+void each_tick(const AxisScale& scale, Draw draw)
+{
+    float previous = 0;
+    for (int k = 0;; ++k) {
+        float v = scale.step * static_cast<float>(k) + scale.first_tick;
+        if (std::fabs(v) < scale.step / 1000) v = 0;
+        if (k > 0 && !(v > previous)) return;
+        previous = v;
+        if (!draw(v)) return;
+    }
+}
+
+}  // namespace
+
+ScatterAxis scatter_axis(float minimum, float maximum, const ScatterSettings& settings)
+{
+    if (settings.widen) {
+        maximum += (maximum - minimum) / 40;
+        const float range = maximum - minimum;
+        minimum = minimum > 0 && minimum < range / 10 ? 0 : minimum - range / 40;
+    }
+    return {minimum, maximum, axis_scale(minimum, maximum)};
+}
+
+int scatter_x(const ScatterAxis& axis, float v, bool half_even)
+{
+    return rounded(90 + kova::checked_div(400 * (v - axis.minimum), axis.maximum - axis.minimum), half_even);
+}
+
+int scatter_y(const ScatterAxis& axis, float v, bool half_even)
+{
+    return rounded(270 - kova::checked_div(240 * (v - axis.minimum), axis.maximum - axis.minimum), half_even);
+}
+
+void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const ScatterSettings& settings)
+{
+    canvas.line(75, 25, 75, 275);
+    canvas.line(85, 285, 495, 285);
+    canvas.set_pen(kova::PenStyle::Dot, 1);
+    const int y0 = scatter_y(y, 0), x0 = scatter_x(x, 0);
+    canvas.line(90, y0, 490, y0);
+    canvas.line(x0, 30, x0, 270);
+    canvas.set_pen(kova::PenStyle::Solid, 1);
+    each_tick(x.scale, [&](float v) {
+        const int px = scatter_x(x, v, settings.ticks_half_even);
+        if (px >= 491) return false;
+        canvas.line(px, 280, px, 285);
+        draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290);
+        return true;
+    });
+    each_tick(y.scale, [&](float v) {
+        const int py = scatter_y(y, v, settings.ticks_half_even);
+        if (py < 30) return false;
+        canvas.line(75, py, 80, py);
+        draw_axis_label(canvas, axis_label(v, y.scale.decimals), 65, py - 8);
+        return true;
+    });
+}
+
+void plot_scatter_points(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const float* xs,
+                         const float* ys, int n, int radius)
+{
+    for (int s = 1; s <= n; ++s) canvas.circle(scatter_x(x, xs[s]), scatter_y(y, ys[s]), radius, 0, true);
+}
+
+void write_scatter_captions(const std::string& x_number, const std::string& y_number)
+{
+    kova::Form& f = frame::main_form();
+    f.color(1, 2);
+    f.locate(4, 0);
+    f.print("Ｙ（因子 " + y_number + "）");
+    f.locate(63, 15);
+    f.print("Ｘ（因子 " + x_number + "）");
+    f.color(0, 2);
+}
+
+}  // namespace analyses
