@@ -3,6 +3,8 @@
 // printed.
 #include "kovamltc_fixture.h"
 
+#include "bitmap.h"
+
 #include <cstdint>
 
 using namespace kovamltc_test;
@@ -18,23 +20,6 @@ std::vector<std::vector<double>> box_rows()
     std::vector<std::vector<double>> rows;
     for (int s = 0; s < 13; ++s) rows.push_back({s < 10 ? 20.0 + s : 0.0, 10.0 + s, 15.0 + s});
     return rows;
-}
-
-// The colour of a pixel of a 24-bit bitmap (rows bottom up), as 0xRRGGBB.
-uint32_t pixel(const std::string& bmp, int x, int y)
-{
-    auto u32 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(bmp[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 1])) << 8 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 2])) << 16 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 3])) << 24;
-    };
-    const int width = static_cast<int>(u32(18)), height = static_cast<int>(u32(22));
-    const size_t row = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-    const size_t at = u32(10) + row * static_cast<size_t>(height - 1 - y) + static_cast<size_t>(x) * 3;
-    return static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(bmp[at]));
 }
 
 TEST_F(Kovamltc, TypedDataListedInBlocksOfTen)
@@ -117,9 +102,9 @@ TEST_F(Kovamltc, BoxFigureSavedForTheViewer)
     EXPECT_TRUE(has("[viewer] stand-in")) << trace;
     const std::string bmp = work("kovatemp.bmp");
     ASSERT_GT(bmp.size(), 54u);
-    EXPECT_EQ(pixel(bmp, 132, 270), 0x000000u);  // a dot of the class beyond the whisker
-    EXPECT_EQ(pixel(bmp, 110, 80), 0x000000u);   // the box's left side
-    EXPECT_EQ(pixel(bmp, 125, 80), 0xFFFFFFu);   // inside the box
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 132, 270), 0x000000u);  // a dot of the class beyond the whisker
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 110, 80), 0x000000u);   // the box's left side
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 125, 80), 0xFFFFFFu);   // inside the box
     EXPECT_TRUE(before("picture kovatemp.bmp 640x394", "≫ この解析を続けますか ?")) << trace;
 }
 
