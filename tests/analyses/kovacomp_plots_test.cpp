@@ -6,6 +6,7 @@
 #include "bitmap.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -101,6 +102,83 @@ TEST_F(Plots, ThirtyOneVariablesPrintedWithoutTheTable)
     page.insert(page.end(), 9 + 26 + 1, "");
     EXPECT_EQ(pages[0], page);
     EXPECT_EQ(count("\"ＭＳ ゴシック\" 8 0.01in"), 0u) << trace;
+}
+
+// The clinic data of the varimax test: age, sbp, bmi; sbp misses sample 7.
+const std::vector<double> kClinic = {
+    44, 28, 52, 75, 48, 73, 65, 51, 30, 43, 67, 69, 45, 37, 32, 41, 25, 34, 64, 71, 44, 65, 45, 44, 61, 46, 54, 57, 72, 64,
+    120, 80, 143, 135, 121, 137, -999, 95, 99, 151, 155, 142, 94, 118, 115, 102, 74, 93, 129, 142, 92, 151, 115, 80, 125, 103, 133, 150, 178, 140,
+    19, 15, 19, 21, 23, 20, 21, 21, 22, 21, 19, 20, 24, 21, 18, 14, 15, 23, 22, 21, 14, 15, 17, 20, 26, 13, 24, 22, 21, 20};
+
+// The tick marks drawn across (x of each) or down (y of each).
+std::vector<int> ticks(const std::vector<std::string>& lines, bool across)
+{
+    std::vector<int> at;
+    for (const std::string& l : lines) {
+        int a = 0, b = 0, c = 0, d = 0;
+        if (std::sscanf(l.c_str(), "%d,%d-%d,%d", &a, &b, &c, &d) != 4) continue;
+        if (across && b == 280 && d == 285 && a == c) at.push_back(a);
+        if (!across && a == 75 && c == 80 && b == d) at.push_back(b);
+    }
+    return at;
+}
+
+// Two factors: no axis questions and no further pair; each axis on the
+// range of its own scores; the correlation of the two with its level.
+TEST_F(Plots, FactorScorePlotWithTheCorrelation)
+{
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey y\nkey n\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
+    // F <- scale(X) * sqrt(29/28) %*% Lr (the varimax test); cor.test(F[, 1], F[, 2]):
+    // r = -0.5766, df 27, p = 0.001059 (the sign of r is that of a factor's sign)
+    const std::string line = "19|            因子得点       r = %s   (df= 27 )    P<0.01";
+    char plus[120], minus[120];
+    std::snprintf(plus, sizeof plus, line.c_str(), " 0.577");
+    std::snprintf(minus, sizeof minus, line.c_str(), "-0.577");
+    EXPECT_TRUE(has(plus) || has(minus)) << trace;
+    EXPECT_TRUE(has("00|    Ｙ（因子  2 ）")) << trace;
+    EXPECT_TRUE(has("15|                                                               Ｘ（因子  1 ）")) << trace;
+    EXPECT_FALSE(has("横軸は何番の因子ですか")) << trace;
+    EXPECT_FALSE(has("別の因子得点を二次平面にプロットしますか")) << trace;
+    // apply(F, 2, range): -3.4523 3.5809 and -2.1522 2.0296, or the same
+    // turned; ticks -3, -1.5, ..., 3 at round(90 + 400 * (t - min) / (max - min))
+    // and -2, ..., 2 at round(270 - 240 * (t - min) / (max - min))
+    const std::vector<int> x = ticks(form("line c0 solid1"), true), y = ticks(form("line c0 solid1"), false);
+    EXPECT_TRUE(x == (std::vector<int>{116, 201, 286, 372, 457}) || x == (std::vector<int>{123, 208, 294, 379, 464}))
+        << trace;
+    EXPECT_TRUE(y == (std::vector<int>{261, 204, 146, 89, 32}) || y == (std::vector<int>{268, 211, 154, 96, 39}))
+        << trace;
+    // The first label across, -3 with the axis's one decimal.
+    const int first = x.empty() ? 0 : x[0];
+    char label[120];
+    std::snprintf(label, sizeof label, "text c0: %d,290 \"0\" %d,290 \".\" %d,290 \"3\" %d,290 \"-\"", first - 2,
+                  first - 9, first - 16, first - 23);
+    EXPECT_TRUE(has(label)) << trace;
+    EXPECT_EQ(form("circle c0 solid1 r2 filled").size(), 29u);
+}
+
+// Component scores: the axes asked (the same column twice asks both
+// again), "主成分得点" and no correlation; a further pair with axis 0
+// leaves the plots.
+TEST_F(Plots, ComponentScorePlotAxesAskedAndLeft)
+{
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey y\nline 2\nline 2\nline 1\nline 3\nkey n\nkey y\nline 0\n"
+                  "key n\n"),
+              0)
+        << trace;
+    EXPECT_EQ(count("20|          横軸は何番の因子ですか (1 - 3 )\n"), 3u) << trace;
+    EXPECT_TRUE(has("19|                              主成分得点")) << trace;
+    EXPECT_FALSE(has("r =")) << trace;
+    EXPECT_TRUE(has("00|    Ｙ（因子  3 ）")) << trace;
+    // S <- scale(X) * sqrt(29/28) %*% eigen(cor(X))$vectors; apply(S, 2, range):
+    // component 1 from -2.5374 to 2.9152 (step 1: ticks -2 .. 2), component 3
+    // from -1.2144 to 0.7887 (step 0.4: five ticks), either way round
+    const std::vector<int> x = ticks(form("line c0 solid1"), true);
+    EXPECT_TRUE(x == (std::vector<int>{129, 203, 276, 350, 423}) || x == (std::vector<int>{157, 230, 304, 377, 451}))
+        << trace;
+    EXPECT_EQ(ticks(form("line c0 solid1"), false).size(), 5u) << trace;
+    EXPECT_TRUE(before("別の因子得点を二次平面にプロットしますか ?", "使用する変数を変えて解析しますか ?")) << trace;
 }
 
 }  // namespace

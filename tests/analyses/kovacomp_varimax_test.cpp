@@ -59,8 +59,8 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
 }
 
 // A typed 3 x 3 matrix: 1, 4 and 0 factors are asked again, 2.5 is taken
-// as 2; with two factors no factor numbers are asked; the rotation again
-// with three factors; "n" then ends the program.
+// as 2; with two factors the loading plot comes without factor numbers;
+// the rotation again with three factors; "n" then ends the program.
 TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
 {
     // R <- matrix(c(1, .5, .4, .5, 1, .3, .4, .3, 1), 3)
@@ -71,6 +71,8 @@ TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
         << trace;
     EXPECT_EQ(count("20|          因子数を何個とりますか (# 2 - 3 )"), 5u) << trace;
     EXPECT_FALSE(has("因子番号を入力して下さい")) << trace;
+    EXPECT_TRUE(has("\"第1因子と第2因子の因子負荷量\"")) << trace;
+    EXPECT_TRUE(has("\"Factor 2\" 355,192 \"Factor 1\"")) << trace;
     const std::vector<std::string> text = result_lines();
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.find("Varimax 回転数") != std::string::npos; }), 2);
     // e <- eigen(R); L <- e$vectors %*% diag(sqrt(e$values)); rowSums(L[, 1:2]^2);
