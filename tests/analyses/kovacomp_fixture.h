@@ -20,6 +20,13 @@ using frame_test::sjis_line;
 using frame_test::task_header;
 using frame_test::task_values;
 
+// Thirty samples of age, sbp and bmi, variable by variable; sbp misses
+// sample 7.
+inline const std::vector<double> kAgeSbpBmi = {
+    44, 28, 52, 75, 48, 73, 65, 51, 30, 43, 67, 69, 45, 37, 32, 41, 25, 34, 64, 71, 44, 65, 45, 44, 61, 46, 54, 57, 72, 64,
+    120, 80, 143, 135, 121, 137, -999, 95, 99, 151, 155, 142, 94, 118, 115, 102, 74, 93, 129, 142, 92, 151, 115, 80, 125, 103, 133, 150, 178, 140,
+    19, 15, 19, 21, 23, 20, 21, 21, 22, 21, 19, 20, 24, 21, 18, 14, 15, 23, 22, 21, 14, 15, 17, 20, 26, 13, 24, 22, 21, 20};
+
 class Kovacomp : public frame_test::AnalysisProgram {
 protected:
     Kovacomp() : AnalysisProgram("kovacomp", {"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovaspec"}) {}

@@ -104,12 +104,6 @@ TEST_F(Plots, ThirtyOneVariablesPrintedWithoutTheTable)
     EXPECT_EQ(count("\"ＭＳ ゴシック\" 8 0.01in"), 0u) << trace;
 }
 
-// The clinic data of the varimax test: age, sbp, bmi; sbp misses sample 7.
-const std::vector<double> kClinic = {
-    44, 28, 52, 75, 48, 73, 65, 51, 30, 43, 67, 69, 45, 37, 32, 41, 25, 34, 64, 71, 44, 65, 45, 44, 61, 46, 54, 57, 72, 64,
-    120, 80, 143, 135, 121, 137, -999, 95, 99, 151, 155, 142, 94, 118, 115, 102, 74, 93, 129, 142, 92, 151, 115, 80, 125, 103, 133, 150, 178, 140,
-    19, 15, 19, 21, 23, 20, 21, 21, 22, 21, 19, 20, 24, 21, 18, 14, 15, 23, 22, 21, 14, 15, 17, 20, 26, 13, 24, 22, 21, 20};
-
 // The tick marks drawn across (x of each) or down (y of each).
 std::vector<int> ticks(const std::vector<std::string>& lines, bool across)
 {
@@ -127,7 +121,7 @@ std::vector<int> ticks(const std::vector<std::string>& lines, bool across)
 // range of its own scores; the correlation of the two with its level.
 TEST_F(Plots, FactorScorePlotWithTheCorrelation)
 {
-    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kAgeSbpBmi);
     ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey y\nkey n\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     // F <- scale(X) * sqrt(29/28) %*% Lr (the varimax test); cor.test(F[, 1], F[, 2]):
     // r = -0.5766, df 27, p = 0.001059 (the sign of r is that of a factor's sign)
@@ -162,7 +156,7 @@ TEST_F(Plots, FactorScorePlotWithTheCorrelation)
 // leaves the plots.
 TEST_F(Plots, ComponentScorePlotAxesAskedAndLeft)
 {
-    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kAgeSbpBmi);
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey y\nline 2\nline 2\nline 1\nline 3\nkey n\nkey y\nline 0\n"
                   "key n\n"),
               0)

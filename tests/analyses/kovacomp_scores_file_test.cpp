@@ -11,11 +11,6 @@ using namespace kovacomp_test;
 
 namespace {
 
-const std::vector<double> kClinic = {
-    44, 28, 52, 75, 48, 73, 65, 51, 30, 43, 67, 69, 45, 37, 32, 41, 25, 34, 64, 71, 44, 65, 45, 44, 61, 46, 54, 57, 72, 64,
-    120, 80, 143, 135, 121, 137, -999, 95, 99, 151, 155, 142, 94, 118, 115, 102, 74, 93, 129, 142, 92, 151, 115, 80, 125, 103, 133, 150, 178, 140,
-    19, 15, 19, 21, 23, 20, 21, 21, 22, 21, 19, 20, 24, 21, 18, 14, 15, 23, 22, 21, 14, 15, 17, 20, 26, 13, 24, 22, 21, 20};
-
 // Key 2 turns the rotation on, key 4 the saving; two factors, no plots.
 std::string factor_run(const std::string& dialog) { return "key 2\nkey 4\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\n" + dialog + "key n\nkey n\n"; }
 
@@ -31,7 +26,7 @@ std::vector<std::string> fields(const std::string& line)
 
 TEST_F(Kovacomp, FactorScoresSavedAsCsv)
 {
-    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kAgeSbpBmi);
     ASSERT_EQ(run(factor_run("file scores\n")), 0) << trace;
     const std::string csv = work("scores.csv");
     const std::vector<std::string> lines = work_lines("scores.csv");
@@ -80,7 +75,7 @@ TEST_F(Kovacomp, ScoresFileAskedCancelledOrFailed)
                           Case{"file nowhere/scores\nanswer OK\n", false, false, true}}) {
         SCOPED_TRACE(c.dialog);
         put("old.csv", "old");
-        hand_over(++start, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kClinic);
+        hand_over(++start, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kAgeSbpBmi);
         ASSERT_EQ(run(factor_run(c.dialog)), 0) << trace;
         EXPECT_EQ(has("次のファイルは既に存在します。置き換えますか ?"), c.asked) << trace;
         EXPECT_EQ(has("データファイルの作成に失敗しました"), c.failed) << trace;

@@ -9,11 +9,7 @@ namespace {
 // Key 2 turns the rotation on, key 3 the printing of the scores.
 TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
 {
-    const std::vector<double> clinic = {
-        44, 28, 52, 75, 48, 73, 65, 51, 30, 43, 67, 69, 45, 37, 32, 41, 25, 34, 64, 71, 44, 65, 45, 44, 61, 46, 54, 57, 72, 64,
-        120, 80, 143, 135, 121, 137, -999, 95, 99, 151, 155, 142, 94, 118, 115, 102, 74, 93, 129, 142, 92, 151, 115, 80, 125, 103, 133, 150, 178, 140,
-        19, 15, 19, 21, 23, 20, 21, 21, 22, 21, 19, 20, 24, 21, 18, 14, 15, 23, 22, 21, 14, 15, 17, 20, 26, 13, 24, 22, 21, 20};
-    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", clinic);
+    hand_over(1, {"age", "sbp", "bmi"}, 30, "C:\\data\\clinic", kAgeSbpBmi);
     ASSERT_EQ(run("key 2\nkey 3\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     const auto sweeps = std::find_if(text.begin(), text.end(), [](const std::string& l) {
