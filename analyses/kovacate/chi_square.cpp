@@ -1,0 +1,78 @@
+// The cross table written out with its chi-square test of independence,
+// and the end of the work on one crossing variable.
+#include "kovacate.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovavill.h"
+#include "number_text.h"
+#include "report.h"
+
+#include <string>
+#include <vector>
+
+namespace kovacate {
+
+namespace {
+
+constexpr const char* kSummaryText = "kovatemp.dax";
+
+// The chi-square statistic of the K x K2 table; -1 when a row or a column
+// has no case (or the table none).
+double chi_square_statistic(const kova::Mat<float>& table, int k, int k2)
+{
+    kova::Mat<float> work(k, k2);
+    for (int j = 1; j <= k2; ++j)
+        for (int i = 1; i <= k; ++i) work(i, j) = table(i, j);
+    kova::Vec<float> row_sums(k), column_sums(k2);
+    double chi = 0;
+    int16_t error = 0;
+    kova_dll::caau(static_cast<int16_t>(k), static_cast<int16_t>(k2), work.base(), row_sums.base(), column_sums.base(),
+                   chi, error);
+    return error != 0 ? -1 : chi;
+}
+
+}  // namespace
+
+void print_cross_table()
+{
+    const std::vector<std::string> heading = cross_heading_lines(st.missing_excluded);
+    const std::string chi_line =
+        chi_square_line(chi_square_statistic(st.cross_table, st.class_count, st.cross_count),
+                        static_cast<float>((st.class_count - 1) * (st.cross_count - 1)));
+    if (!st.selection_mode) {
+        kova::delete_if_exists(kSummaryText);
+        std::vector<std::string> summary = heading;
+        for (std::string& l : summary_table_lines(st)) summary.push_back(std::move(l));
+        summary.push_back(chi_line);
+        summary.push_back("");
+        summary.push_back("");
+        frame::append_summary(summary);
+    }
+    std::vector<std::string> result = heading;
+    for (std::string& l : result_table_lines(st)) result.push_back(std::move(l));
+    result.push_back(chi_line);
+    result.push_back("");
+    result.push_back("");
+    frame::append_result(result);
+    kovavill::cgry(st.class_count, st.cross_count, st.cross_table.base(), st.sparse_cell_count);
+    frame::transfer(end_cross_tabulation);
+}
+
+void end_cross_tabulation()
+{
+    st.cross_table = {};
+    st.cross_limits = {};
+    if (st.selection_mode) frame::transfer(cross_next_marked);
+    frame::show_summary();
+    // Also a summary over the box's limit goes: the next table writes anew.
+    kova::delete_if_exists(kSummaryText);
+    frame::ask_yes_no("変数" + kova::text_form(static_cast<int>(st.class_variable)) + "で再びクロス集計を行いますか ?");
+    frame::clear_summary_view();
+    if (frame::state.reply_text == "y") frame::transfer(choose_crossing_variable);
+    frame::transfer(offer_split_files);
+}
+
+}  // namespace kovacate

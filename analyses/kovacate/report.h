@@ -1,0 +1,37 @@
+// The texts of the classification table, the cross table and its
+// chi-square line, and the category rule of the crossing variable: plain
+// functions of the program's state.
+#pragma once
+
+#include "kovacate.h"
+
+#include <string>
+#include <vector>
+
+namespace kovacate {
+
+// The heading, an empty line and one line a category; for the result text
+// also the total and an empty line.
+std::vector<std::string> class_table_lines(const State& s, bool with_total);
+
+// " * *   ク ロ ス 集 計 表    * *" (with the note of excluded samples) and
+// an empty line.
+std::vector<std::string> cross_heading_lines(bool missing_excluded);
+
+// The narrow table of the summary text: four columns to a block (then six),
+// no totals, and the notes.
+std::vector<std::string> summary_table_lines(const State& s);
+// The wide table of the result text: six columns to a block (then the
+// rest), the column totals, and the notes.
+std::vector<std::string> result_table_lines(const State& s);
+
+// The category of a crossing value: the first r with
+// limits(r - 1) < v <= limits(r); a value above them all the last.
+int16_t cross_category(float v, const kova::Vec<float>& limits, int count);
+
+// The chi-square test's result line: the statistic with its degrees of
+// freedom and P, or the note that a row or column without cases leaves it
+// uncomputed (`chi_square` < 0).
+std::string chi_square_line(double chi_square, float df);
+
+}  // namespace kovacate

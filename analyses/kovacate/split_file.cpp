@@ -1,0 +1,74 @@
+// The samples of one category saved as a CSV data file: the names row,
+// then one line a sample, values in the CSV number form (.25, 0, -3, -999),
+// CR LF line ends. The file is written whole before it replaces an old one,
+// and an old file is replaced only when the user agrees.
+#include "kovacate.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "number_text.h"
+#include "runtime_error.h"
+#include "save_name.h"
+
+#include <string>
+
+namespace kovacate {
+
+namespace {
+
+constexpr const char* kLastFolderFile = "kovafile.kvb";
+
+// The folder the save dialog starts in: kovafile.kvb's first line, the
+// file left as it is.
+std::string last_folder()
+{
+    if (!kova::file_exists(kLastFolderFile)) return {};
+    kova::TextFile in(kLastFolderFile, kova::FileMode::Input);
+    std::string folder = in.eof() ? std::string() : in.read_line();
+    in.close();
+    return folder;
+}
+
+void write_split_file(const std::string& path, int first, int last)
+{
+    kova::TextFile out(path, kova::FileMode::Output, true);
+    std::string row;
+    for (int c = 1; c <= st.variables; ++c) row += (c > 1 ? "," : "") + st.names[static_cast<size_t>(c - 1)];
+    out.write_line(row);
+    for (int r = first; r <= last; ++r) {
+        std::string line;
+        for (int c = 1; c <= st.variables; ++c) {
+            if (c > 1) line += ',';
+            line += kova::csv_form(st.sorted_rows(r, c));
+        }
+        out.write_line(line);
+    }
+    out.close();
+}
+
+}  // namespace
+
+bool save_split_file(int j)
+{
+    frame::set_error_exit(frame::ask_restart);
+    const std::string chosen =
+        kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", "ﾃｷｽﾄ(*.csv)", last_folder() + "*.csv");
+    frame::set_error_exit(frame::on_system_error);
+    if (chosen == kova::kCancelled || chosen.empty()) return false;
+    const std::string path = analyses::name_with_extension(chosen, ".csv");
+    if (!analyses::may_replace({path}, frame::state.program_label)) return false;
+    kova::Form& f = frame::main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    bool written = true;
+    try {
+        write_split_file(path, static_cast<int>(st.class_counts(j - 1)) + 1, static_cast<int>(st.class_counts(j)));
+    } catch (const kova::RunTimeError&) {
+        written = false;
+    }
+    f.set_pointer(kova::Pointer::Normal);
+    return written;
+}
+
+}  // namespace kovacate
