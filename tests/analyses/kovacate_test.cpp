@@ -1,0 +1,72 @@
+// kovacate's main screen, the classification of a variable and the split
+// data files.
+#include "kovacate_fixture.h"
+
+namespace {
+
+using kovacate_test::Kovacate;
+
+// "1" three times leaves the stratification checked (1, 0, 1); "2" and a
+// click on CHECK2 turn the analysis of variance on and off; the end button
+// ends at once, and without a result text the program menu follows.
+TEST_F(Kovacate, OptionsAndTheEndButton)
+{
+    ASSERT_EQ(run("key 1\nkey 1\nkey 1\nkey 2\nclick CHECK2\nclick BUTTON1\n"), 0) << trace;
+    EXPECT_TRUE(has("form MAINFORM \"KOVA - CROSS TABULATION\"")) << trace;
+    const std::string check1 = "control CHECK1 check \"３個目の変数による層別化\" ";
+    const std::string check2 = "control CHECK2 check \"繰り返しのある２元配置分散分析\" ";
+    EXPECT_NE(at("key 1", 1).find(check1 + "on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 1", 2).find(check1 + "off"), std::string::npos) << trace;
+    EXPECT_NE(at("key 1", 3).find(check1 + "on"), std::string::npos) << trace;
+    EXPECT_NE(at("key 2").find(check2 + "on"), std::string::npos) << trace;
+    EXPECT_NE(at("click CHECK2").find(check2 + "off"), std::string::npos) << trace;
+    EXPECT_NE(at("click CHECK2").find(check1 + "on"), std::string::npos) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+    EXPECT_FALSE(has("start-wait kovadatc")) << trace;
+}
+
+}  // namespace
+
+namespace {
+
+using kovacate_test::Kovacate;
+
+// Variable 1: 1 five times, 2 four times, 3 once and two missing values;
+// variable 2 holds .25, 0, -3 and one missing value.
+class Classification : public Kovacate {
+protected:
+    void SetUp() override
+    {
+        data({"class", "value"}, {{1, 2, -999, 1, 3, 2, 1, -999, 2, 1, 2, 1},
+                                  {.25, 0, -3, 0, .25, -3, -3, 0, .25, 0, 0, -999}});
+    }
+};
+
+// The three values offered as categories; no cross tabulation; the files of
+// categories 1 and 2 saved under "result" and "my.data" (category 3, of one
+// sample, is not offered); then the same variable again: the old
+// result.csv is kept when the user declines to replace it, and a cancelled
+// dialog saves nothing.
+TEST_F(Classification, SplitFilesOfTheCategories)
+{
+    put("result.txt", "keep");
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile result\nkey y\nfile my.data\n"
+                  "key y\nkey UP\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile result.csv\nanswer NO\nanswer OK\n"
+                  "key y\nfile-cancel\nanswer OK\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("区分（カテゴリー）は 3個で良いですか ?")) << trace;
+    EXPECT_TRUE(has("区分 1のデータファイル(N = 5)を保存する ?")) << trace;
+    EXPECT_TRUE(has("区分 2のデータファイル(N = 4)を保存する ?")) << trace;
+    EXPECT_FALSE(has("区分 3のデータファイル")) << trace;
+    EXPECT_EQ(work("result.csv"), "class,value\r\n1,.25\r\n1,0\r\n1,-3\r\n1,0\r\n1,-999\r\n");
+    EXPECT_EQ(work("my.csv"), "class,value\r\n2,0\r\n2,-3\r\n2,.25\r\n2,0\r\n");
+    EXPECT_EQ(work("result.txt"), "keep");
+    EXPECT_FALSE(exists("my..csv"));
+    EXPECT_TRUE(has("result.csv")) << trace;
+    EXPECT_EQ(count("このファイルは保存できませんでした"), 2u) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+    EXPECT_FALSE(exists("kovatemp.tmp"));
+}
+
+}  // namespace
