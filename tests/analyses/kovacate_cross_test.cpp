@@ -64,16 +64,16 @@ TEST_F(Kovacate, TwoByTwoTable)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
-// 28 samples (no selection question), a crossing value missing: the table
-// without that sample and its note, chi-square on 4 degrees of freedom.
+// 29 samples (no selection question), two crossing values missing: the
+// table without those samples and its note, chi-square on 4 degrees of freedom.
 // Then the same variable (after the classified one, refused) with typed
 // limits 1 and 10: the third column stays empty and the statistic cannot be
 // computed.
 TEST_F(Kovacate, MissingCrossingValueAndAnEmptyColumn)
 {
-    // Rows 5 2 1 / 2 4 3 / 1 3 6 and one sample of group 1 without an answer.
-    data({"group", "answer"}, {runs({{1, 9}, {2, 9}, {3, 10}}),
-                               runs({{1, 5}, {2, 2}, {3, 1}, {-999, 1}, {1, 2}, {2, 4}, {3, 3}, {1, 1}, {2, 3}, {3, 6}})});
+    // Rows 5 2 1 / 2 4 3 / 1 3 6, a sample of groups 1 and 2 without an answer.
+    data({"group", "answer"}, {runs({{1, 9}, {2, 10}, {3, 10}}), runs({{1, 5}, {2, 2}, {3, 1}, {-999, 1}, {1, 2}, {2, 4},
+                                                                       {3, 3}, {-999, 1}, {1, 1}, {2, 3}, {3, 6}})});
     // The second crossing variable proposed is the classified one: asked again.
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey y\nkey ENTER\nkey y\nkey y\nkey ENTER\nkey ENTER\nkey n\nline 3\n"
                   "line 1\nline 10\nkey n\nkey n\nkey n\n"),
@@ -93,6 +93,89 @@ TEST_F(Kovacate, MissingCrossingValueAndAnEmptyColumn)
     EXPECT_NE(r.find(uncomputed), std::string::npos) << r;
     EXPECT_TRUE(has("|" + uncomputed + "\n")) << trace;
     EXPECT_EQ(count("変数 1で再びクロス集計を行いますか ?"), 2u) << trace;
+}
+
+// The column numbers of a block, 12 characters each ("  #####     " and
+// "     ##     " alike).
+std::string numbers(int first, int last)
+{
+    std::string line;
+    for (int j = first; j <= last; ++j) {
+        const std::string d = std::to_string(j);
+        line += std::string(7 - d.size(), ' ') + d + "     ";
+    }
+    return line;
+}
+
+// Five and fourteen crossing categories: the result text in blocks of six
+// (then the rest), the summary in blocks of four, six and the rest; only the
+// first block has row labels.
+TEST_F(Kovacate, LayoutsOfWideTables)
+{
+    std::vector<double> five, fourteen;
+    for (int i = 0; i < 28; ++i) {
+        five.push_back(i % 5 + 1);
+        fourteen.push_back(i % 14 + 1);
+    }
+    data({"group", "five", "fourteen"}, {runs({{1, 14}, {2, 14}}), five, fourteen});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey y\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    const std::string r = result();
+    const std::string head2 = "            変数番号  2 ";
+    const std::string head3 = "            変数番号  3 ";
+    // Five columns: one block in the result text, columns 1-4 and 5 in the box.
+    EXPECT_NE(r.find(head2 + numbers(1, 5) + "\r\n"), std::string::npos) << r;
+    EXPECT_TRUE(has("|" + head2 + numbers(1, 4) + "\n")) << trace;
+    EXPECT_TRUE(has("|" + numbers(5, 5) + "\n")) << trace;
+    // Fourteen: 1-6 and 7-14 in the result text, 1-4, 5-10 and 11-14 in the box.
+    EXPECT_NE(r.find(head3 + numbers(1, 6) + "\r\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\r\n" + numbers(7, 14) + "\r\n"), std::string::npos) << r;
+    EXPECT_TRUE(has("|" + head3 + numbers(1, 4) + "\n")) << trace;
+    EXPECT_TRUE(has("|" + numbers(5, 10) + "\n")) << trace;
+    EXPECT_TRUE(has("|" + numbers(11, 14) + "\n")) << trace;
+    // Each group holds each of the fourteen values once: rows without labels
+    // in the later blocks, and the totals in the result text only.
+    std::string ones, twos;
+    for (int j = 7; j <= 14; ++j) {
+        ones += "       1    ";
+        twos += "       2    ";
+    }
+    EXPECT_NE(r.find("\r\n" + ones + "\r\n" + ones + "\r\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("\r\n" + twos + "\r\n"), std::string::npos) << r;
+    EXPECT_TRUE(has("|" + ones.substr(0, 48) + "\n")) << trace;
+    EXPECT_FALSE(has("|" + twos.substr(0, 48) + "\n")) << trace;
+}
+
+// 40 samples: the crossing variables marked on the selection screen (the
+// classified variable barred); one with 20 distinct values is passed over.
+// The tables go to the result text only, without a question between them.
+TEST_F(Kovacate, CrossingVariablesMarkedOnTheSelectionScreen)
+{
+    std::vector<double> three, twenty;
+    for (int i = 0; i < 40; ++i) {
+        three.push_back(i % 3);
+        twenty.push_back(i % 20);
+    }
+    data({"group", "three", "twenty", "two"}, {runs({{1, 20}, {2, 20}}), three, twenty, runs({{0, 10}, {1, 30}})});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey y\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\n"
+                  "key ESC\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("02| ﾍﾝｽｳ    1  未使用   使用できません\n")) << trace;
+    EXPECT_TRUE(has("05| ﾍﾝｽｳ    4   使用    two\n")) << trace;
+    const std::string r = result();
+    EXPECT_EQ(kovacate_test::count_of(r, " * *   ク ロ ス 集 計 表    * *"), 2u) << r;
+    EXPECT_NE(r.find("  [注]  変数番号  2 = three"), std::string::npos) << r;
+    EXPECT_EQ(r.find("  [注]  変数番号  3 = twenty"), std::string::npos) << r;
+    EXPECT_NE(r.find("  [注]  変数番号  4 = two"), std::string::npos) << r;
+    // Groups 1 and 2 over the last variable: 10 10 / 0 20.
+    // chisq.test(matrix(c(10, 0, 10, 20), 2), correct = FALSE): 13.33333, p 0.0002607296
+    EXPECT_NE(r.find("  χ2値  =     13.333 (自由度  1 )     危険率 P=0.0003"), std::string::npos) << r;
+    EXPECT_TRUE(has("draw MAINFORM fill c15")) << trace;
+    EXPECT_FALSE(has("edit EDIT1 text")) << trace;
+    EXPECT_FALSE(has("再びクロス集計を行いますか")) << trace;
+    EXPECT_TRUE(after("< key ESC", "分割したデ－タをファイルとして保存しますか ?")) << trace;
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// How often `part` occurs in `text`.
+inline size_t count_of(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 // `n` copies of each value in turn: {{1, 10}, {2, 20}}.
 inline std::vector<double> runs(const std::vector<std::pair<double, int>>& parts)
 {

@@ -70,3 +70,45 @@ TEST_F(Classification, SplitFilesOfTheCategories)
 }
 
 }  // namespace
+
+namespace {
+
+using kovacate_test::Kovacate;
+
+// Ten samples of 10 distinct values, more than 10 - 5 can be offered: the
+// number of categories is typed; 8 and 1 lie outside 2..7 and are asked
+// again; limits 20 then 10 are asked again from the first; limits 10 and 10
+// leave category 2 empty. Then, for another item, an empty count ends the
+// program (no result text: the program menu follows).
+TEST_F(Kovacate, TypedLimitsOfTheClassifiedVariable)
+{
+    const std::vector<double> v{3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    data({"dose", "copy"}, {v, v});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nline 8\nline 1\nline 3\nline 20\nline 10\nline 10\nline 10\nkey n\nkey n\n"
+                  "key y\nkey ENTER\nline\n"),
+              0)
+        << trace;
+    EXPECT_EQ(at("line 8").find("境界値の数は"), std::string::npos) << trace;
+    EXPECT_EQ(at("line 1").find("境界値の数は"), std::string::npos) << trace;
+    EXPECT_NE(at("line 3").find("境界値の数は 2 です｡"), std::string::npos) << trace;
+    // After 20 and 10 the screen starts again with the instructions.
+    EXPECT_NE(at("line 10", 1).find("00|      境界値の数は 2 です｡"), std::string::npos) << trace;
+    EXPECT_TRUE(has("|             区分   1        8       上限値      10.000\n")) << trace;
+    EXPECT_TRUE(has("|             区分   2        0       上限値      10.000\n")) << trace;
+    EXPECT_TRUE(has("|             区分   3        2       上限値      12.000\n")) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+// Nine known values of the chosen variable: refused, and the next variable
+// is asked on the same row.
+TEST_F(Kovacate, TooFewKnownValues)
+{
+    data({"sparse", "full"}, {{1, 2, -999, 1, 2, -99, 1, 2, 1, 2, -999, 1},
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nanswer OK\nkey ENTER\nline\n"), 0) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"サンプル数が少ないので解析できません\"")) << trace;
+    EXPECT_NE(at("answer OK").find("02|      分類する変数の番号は         2    full"), std::string::npos) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
+}  // namespace
