@@ -8,7 +8,6 @@
 #include "frame.h"
 #include "kovavill.h"
 #include "number_text.h"
-#include "p_value_texts.h"
 #include "report.h"
 
 #include <string>
@@ -82,8 +81,5 @@ void offer_other_item()
     st.class_counts = {};
     frame::transfer(choose_class_variable);
 }
-
-std::string format_p_value(double percent) { return analyses::p_value_form(percent, analyses::PForm::Bare); }
-std::string format_p_value_spaced(double percent) { return analyses::p_value_form(percent, analyses::PForm::Text); }
 
 }  // namespace kovacate

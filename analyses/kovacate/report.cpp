@@ -4,6 +4,7 @@
 #include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
+#include "p_value_texts.h"
 #include "p_values.h"
 
 #include <algorithm>
@@ -200,5 +201,8 @@ std::string chi_square_line(double chi_square, float df)
     return "  χ2値  =" + kova::format_using("#######.###", chi) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
            format_p_value(analyses::chi_square_p(chi, df));
 }
+
+std::string format_p_value(double percent) { return analyses::p_value_form(percent, analyses::PForm::Bare); }
+std::string format_p_value_spaced(double percent) { return analyses::p_value_form(percent, analyses::PForm::Text); }
 
 }  // namespace kovacate
