@@ -5,7 +5,6 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovavill.h"
 #include "number_text.h"
 #include "report.h"
@@ -18,21 +17,6 @@ namespace kovacate {
 namespace {
 
 constexpr const char* kSummaryText = "kovatemp.dax";
-
-// The chi-square statistic of the K x K2 table; -1 when a row or a column
-// has no case (or the table none).
-double chi_square_statistic(const kova::Mat<float>& table, int k, int k2)
-{
-    kova::Mat<float> work(k, k2);
-    for (int j = 1; j <= k2; ++j)
-        for (int i = 1; i <= k; ++i) work(i, j) = table(i, j);
-    kova::Vec<float> row_sums(k), column_sums(k2);
-    double chi = 0;
-    int16_t error = 0;
-    kova_dll::caau(static_cast<int16_t>(k), static_cast<int16_t>(k2), work.base(), row_sums.base(), column_sums.base(),
-                   chi, error);
-    return error != 0 ? -1 : chi;
-}
 
 }  // namespace
 
@@ -58,7 +42,7 @@ void print_cross_table()
     result.push_back("");
     frame::append_result(result);
     kovavill::cgry(st.class_count, st.cross_count, st.cross_table.base(), st.sparse_cell_count);
-    frame::transfer(end_cross_tabulation);
+    frame::transfer(st.selection_mode ? end_cross_tabulation : offer_stratification);
 }
 
 void end_cross_tabulation()

@@ -1,8 +1,10 @@
 // kovacate: cross tabulation. One variable is classified into categories
 // (its distinct values or ranges below typed upper limits), its categories'
 // samples may be saved as CSV files, and it is crossed with further
-// variables into cross tables with the chi-square test of independence.
-// The program's state and its steps, in the order the program goes through
+// variables into cross tables with the chi-square test of independence,
+// which may be split by the strata of a third variable; a further variable
+// may be analysed over the two classifications by a two-way analysis of
+// variance with replication. The program's state and its steps, in the order the program goes through
 // them.
 #pragma once
 
@@ -49,6 +51,14 @@ struct State {
     std::vector<int16_t> used_marks;  // [0] unused
     int16_t sparse_cell_count = 0;
 
+    // The third variable that splits the cross table into strata.
+    int16_t stratum_variable = 0;
+    int16_t stratum_count = 0;
+    kova::Vec<float> stratum_limits;           // from 0
+    std::vector<kova::Mat<float>> stratum_tables;  // [s - 1]: class categories x crossing categories
+    bool strata_by_values = false;
+    float stratum_minimum = 0, stratum_maximum = 0;
+
     bool result_header_written = false;
     analyses::NumberEntry entry;
 };
@@ -92,6 +102,11 @@ void bar_class_variable();
 // summary text when the crossing variable was typed).
 [[noreturn]] void print_cross_table();
 [[noreturn]] void end_cross_tabulation();
+
+// The stratification by a third variable and the two-way analysis of
+// variance offered after a cross table typed by number.
+[[noreturn]] void offer_stratification();
+[[noreturn]] void two_way_anova_with_replication();
 
 // The P value texts of the result lines, from a p-value in percent.
 std::string format_p_value(double percent);

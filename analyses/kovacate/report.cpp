@@ -194,6 +194,19 @@ int16_t cross_category(float v, const kova::Vec<float>& limits, int count)
     return static_cast<int16_t>(count);
 }
 
+double chi_square_statistic(const kova::Mat<float>& table, int k, int k2)
+{
+    kova::Mat<float> work(k, k2);
+    for (int j = 1; j <= k2; ++j)
+        for (int i = 1; i <= k; ++i) work(i, j) = table(i, j);
+    kova::Vec<float> row_sums(k), column_sums(k2);
+    double chi = 0;
+    int16_t error = 0;
+    kova_dll::caau(static_cast<int16_t>(k), static_cast<int16_t>(k2), work.base(), row_sums.base(), column_sums.base(),
+                   chi, error);
+    return error != 0 ? -1 : chi;
+}
+
 std::string chi_square_line(double chi_square, float df)
 {
     if (chi_square < 0) return "  χ2値  = 計算できません (度数０の行または列があります)";

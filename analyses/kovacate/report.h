@@ -29,6 +29,10 @@ std::vector<std::string> result_table_lines(const State& s);
 // limits(r - 1) < v <= limits(r); a value above them all the last.
 int16_t cross_category(float v, const kova::Vec<float>& limits, int count);
 
+// The chi-square statistic of the first k rows and k2 columns of a table;
+// -1 when a row or a column has no case (or the table none).
+double chi_square_statistic(const kova::Mat<float>& table, int k, int k2);
+
 // The chi-square test's result line: the statistic with its degrees of
 // freedom and P, or the note that a row or column without cases leaves it
 // uncomputed (`chi_square` < 0).

@@ -17,12 +17,12 @@ class Kovacate : public frame_test::AnalysisProgram {
 protected:
     Kovacate() : AnalysisProgram("kovacate", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
 
-    // The data transform program's first start hands over these columns.
-    void data(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns)
+    // The data transform program's n-th start hands over these columns.
+    void data(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns, int start = 1)
     {
         std::vector<double> values;
         for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(1, names, static_cast<int>(columns.front().size()), "/d/survey", values);
+        hand_over(start, names, static_cast<int>(columns.front().size()), "/d/survey", values);
     }
 
     std::string result() const { return kova::from_sjis(work("kovatemp.tmp")); }
