@@ -1,5 +1,7 @@
 #include "anova_method.h"
 
+#include "kovacate.h"
+
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
@@ -11,8 +13,6 @@
 namespace kovacate {
 
 namespace {
-
-bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
 
 // True when the analysed values within every cell are equal: the residual
 // is nothing but the rounding of the cell means.

@@ -18,11 +18,7 @@ namespace kovacate {
 
 namespace {
 
-constexpr float kBelowAll = -999999.0f;
-
 kova::Form& form() { return frame::main_form(); }
-
-const std::string& name_of(int v) { return st.names[static_cast<size_t>(v - 1)]; }
 
 void print_variable_number()
 {
@@ -36,7 +32,7 @@ void print_range_line()
     form().print("最小値" + kova::print_form(st.class_minimum) + "～ 最大値" + kova::print_form(st.class_maximum) +
                  std::string(25, ' '));
     form().locate(55, st.prompt_row);
-    form().print("》 " + kova::format_using("&              &", name_of(st.class_variable)));
+    form().print("》 " + kova::format_using("&              &", variable_name(st.class_variable)));
 }
 
 // The minimum, maximum and missing count of a column of `n` values.

@@ -21,11 +21,7 @@ namespace kovacate {
 
 namespace {
 
-constexpr float kBelowAll = -999999.0f;
-
 kova::Form& form() { return frame::main_form(); }
-
-bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
 
 // The crossing variable's range over WorkData and whether it has missing
 // values.

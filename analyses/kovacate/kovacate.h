@@ -18,6 +18,10 @@
 namespace kovacate {
 
 constexpr int kMaxCrossCategories = 14;
+// Limit 0 of every classification: below any value.
+constexpr float kBelowAll = -999999.0f;
+
+inline bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
 
 struct State {
     // The data as loaded stay in the frame's data set (LoadedData); the
@@ -64,6 +68,8 @@ struct State {
 };
 
 extern State st;
+
+inline const std::string& variable_name(int v) { return st.names[static_cast<size_t>(v - 1)]; }
 
 // The main screen's options: stratification (CHECK1) and the two-way
 // analysis of variance (CHECK2), each 0 or 1.

@@ -17,16 +17,6 @@ const char* const kCountMasks[4] = {"#######  ", "######.# ", "#####.## ", "####
 
 std::string rule(int width) { return std::string(static_cast<size_t>(width), '-'); }
 
-// The mask of the limits of one variable by the decimals they need.
-const char* limit_mask(const kova::Vec<float>& limits, int count)
-{
-    kova::Vec<float> copy(count);
-    for (int j = 1; j <= count; ++j) copy(j) = limits(j);
-    float decimals = 0;
-    kova_dll::keta(static_cast<int16_t>(count), copy.base(), decimals);
-    return kCountMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
-}
-
 struct Table {
     const State& s;
     int k, k2;
@@ -119,6 +109,15 @@ struct Table {
 };
 
 }  // namespace
+
+const char* limit_mask(const kova::Vec<float>& limits, int count)
+{
+    kova::Vec<float> copy(count);
+    for (int j = 1; j <= count; ++j) copy(j) = limits(j);
+    float decimals = 0;
+    kova_dll::keta(static_cast<int16_t>(count), copy.base(), decimals);
+    return kCountMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
+}
 
 std::vector<std::string> class_table_lines(const State& s, bool with_total)
 {

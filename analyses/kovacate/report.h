@@ -10,6 +10,10 @@
 
 namespace kovacate {
 
+// The mask of the limits 1..count of a variable by the decimals they need:
+// "#######  ", "######.# ", "#####.## " or "####.### ".
+const char* limit_mask(const kova::Vec<float>& limits, int count);
+
 // The heading, an empty line and one line a category; for the result text
 // also the total and an empty line.
 std::vector<std::string> class_table_lines(const State& s, bool with_total);

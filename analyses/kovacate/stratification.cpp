@@ -21,14 +21,7 @@ namespace kovacate {
 
 namespace {
 
-constexpr float kBelowAll = -999999.0f;
-const char* const kCountMasks[4] = {"#######  ", "######.# ", "#####.## ", "####.### "};
-
 kova::Form& form() { return frame::main_form(); }
-
-const std::string& name_of(int v) { return st.names[static_cast<size_t>(v - 1)]; }
-
-int prompt_row = 0;
 
 std::string range_text()
 {
@@ -46,9 +39,9 @@ void print_stratum_heading()
 {
     form().color(1, 2);
     form().print_line(std::string(6, ' ') + "層別化する変数番号は    " + kova::print_form(static_cast<int>(st.stratum_variable)));
-    prompt_row = form().row() - 1;
+    st.prompt_row = form().row() - 1;
     form().color(2, 2);
-    form().locate(40, prompt_row);
+    form().locate(40, st.prompt_row);
     form().print(range_text());
     form().color(0, 2);
 }
@@ -64,7 +57,7 @@ void print_stratum_heading()
     for (;;) {
         frame::clear_screen();
         print_stratum_heading();
-        form().locate(6, prompt_row + 2);
+        form().locate(6, st.prompt_row + 2);
         typed = std::floor(kova::val(form().line_input("区分（カテゴリ－）は何個ですか  ")));
         if (typed == 0) frame::transfer(two_way_anova_with_replication);
         if (typed >= 2 && typed < bound) break;
@@ -77,7 +70,7 @@ void print_stratum_heading()
     for (bool ascending = false; !ascending;) {
         frame::clear_screen();
         print_stratum_heading();
-        form().locate(0, prompt_row + 1);
+        form().locate(0, st.prompt_row + 1);
         form().print_line();
         form().print_line();
         form().print_line(indent + "境界値の数は" + kova::print_form(s - 1) + "です｡");
@@ -134,16 +127,16 @@ void print_stratum_heading()
     for (;;) {
         form().color(0, 2);
         form().print(std::string(6, ' ') + "層別化する変数番号は    ");
-        prompt_row = form().row();
-        st.stratum_variable = number_entry_screen(prompt_row);
+        st.prompt_row = form().row();
+        st.stratum_variable = number_entry_screen(st.prompt_row);
         if (st.stratum_variable != st.class_variable && st.stratum_variable != st.cross_variable) break;
-        form().locate(0, prompt_row);
+        form().locate(0, st.prompt_row);
     }
     float missing = 0;
     kova_dll::defo(st.samples, st.work.column(st.stratum_variable), st.stratum_minimum, st.stratum_maximum, missing, 0);
-    form().locate(40, prompt_row);
+    form().locate(40, st.prompt_row);
     form().print(std::string(38, ' '));
-    form().locate(40, prompt_row);
+    form().locate(40, st.prompt_row);
     form().print(range_text());
     find_stratum_values();
 }
@@ -194,7 +187,7 @@ void print_stratified_tables()
     bool missing = false;
     for (int i = 1; i <= st.samples; ++i) {
         const float v = st.work(i, st.stratum_variable);
-        if (v == -99.0f || v == -999.0f) {
+        if (is_missing(v)) {
             missing = true;
             continue;
         }
@@ -207,14 +200,10 @@ void print_stratified_tables()
     st.stratum_limits(0) = st.stratum_minimum;
     std::vector<std::string> heading{"  〇 ３個目の変数による層別化:　　  変数" +
                                          kova::print_form(static_cast<int>(st.stratum_variable)) + "- " +
-                                         name_of(st.stratum_variable),
+                                         variable_name(st.stratum_variable),
                                      ""};
     if (missing) heading.insert(heading.end(), {std::string(40, ' ') + "欠損値処理のため、クロス集計表の数と異なっています", ""});
-    kova::Vec<float> limits(st.stratum_count);
-    for (int s = 1; s <= st.stratum_count; ++s) limits(s) = st.stratum_limits(s);
-    float decimals = 0;
-    kova_dll::keta(st.stratum_count, limits.base(), decimals);
-    const char* mask = kCountMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
+    const char* mask = limit_mask(st.stratum_limits, st.stratum_count);
     std::vector<std::string> result = heading, summary = heading;
     const float df = static_cast<float>((st.class_count - 1) * (st.cross_count - 1));
     for (int s = 1; s <= st.stratum_count; ++s) {

@@ -214,6 +214,18 @@ TEST_F(Stratification, ByValuesAndByTypedLimits)
     EXPECT_FALSE(has("２元配置分散分析を行ないますか")) << trace;
 }
 
+// A count of 0 strata gives the stratification up: the analysis of variance
+// is offered next.
+TEST_F(Stratification, NoStrataGivesUp)
+{
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey ENTER\nkey y\nkey DOWN\nkey ENTER\nline 0\n"
+                  "key n\nkey n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(after("< line 0", "このカテゴリーで２元配置分散分析を行ないますか ?")) << trace;
+    EXPECT_EQ(result().find("層別化:"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {
