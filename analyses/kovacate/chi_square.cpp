@@ -22,25 +22,21 @@ constexpr const char* kSummaryText = "kovatemp.dax";
 
 void print_cross_table()
 {
-    const std::vector<std::string> heading = cross_heading_lines(st.missing_excluded);
     const std::string chi_line =
         chi_square_line(chi_square_statistic(st.cross_table, st.class_count, st.cross_count),
                         static_cast<float>((st.class_count - 1) * (st.cross_count - 1)));
+    // The heading, a table and the test with two empty lines.
+    auto block = [&chi_line](std::vector<std::string> table) {
+        std::vector<std::string> lines = cross_heading_lines(st.missing_excluded);
+        lines.insert(lines.end(), table.begin(), table.end());
+        lines.insert(lines.end(), {chi_line, "", ""});
+        return lines;
+    };
     if (!st.selection_mode) {
         kova::delete_if_exists(kSummaryText);
-        std::vector<std::string> summary = heading;
-        for (std::string& l : summary_table_lines(st)) summary.push_back(std::move(l));
-        summary.push_back(chi_line);
-        summary.push_back("");
-        summary.push_back("");
-        frame::append_summary(summary);
+        frame::append_summary(block(summary_table_lines(st)));
     }
-    std::vector<std::string> result = heading;
-    for (std::string& l : result_table_lines(st)) result.push_back(std::move(l));
-    result.push_back(chi_line);
-    result.push_back("");
-    result.push_back("");
-    frame::append_result(result);
+    frame::append_result(block(result_table_lines(st)));
     kovavill::cgry(st.class_count, st.cross_count, st.cross_table.base(), st.sparse_cell_count);
     frame::transfer(st.selection_mode ? end_cross_tabulation : offer_stratification);
 }
