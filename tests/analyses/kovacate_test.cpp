@@ -44,14 +44,13 @@ protected:
 
 // The three values offered as categories; no cross tabulation; the files of
 // categories 1 and 2 saved under "result" and "my.data" (category 3, of one
-// sample, is not offered); then the same variable again: the old
-// result.csv is kept when the user declines to replace it, and a cancelled
-// dialog saves nothing.
+// sample, is not offered); then the same variable again: my.csv keeps
+// category 2 when the user declines to replace it with category 1, and a
+// cancelled dialog saves nothing.
 TEST_F(Classification, SplitFilesOfTheCategories)
 {
-    put("result.txt", "keep");
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile result\nkey y\nfile my.data\n"
-                  "key y\nkey UP\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile result.csv\nanswer NO\nanswer OK\n"
+                  "key y\nkey UP\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile my.csv\nanswer NO\nanswer OK\n"
                   "key y\nfile-cancel\nanswer OK\nkey n\n"),
               0)
         << trace;
@@ -61,9 +60,8 @@ TEST_F(Classification, SplitFilesOfTheCategories)
     EXPECT_FALSE(has("区分 3のデータファイル")) << trace;
     EXPECT_EQ(work("result.csv"), "class,value\r\n1,.25\r\n1,0\r\n1,-3\r\n1,0\r\n1,-999\r\n");
     EXPECT_EQ(work("my.csv"), "class,value\r\n2,0\r\n2,-3\r\n2,.25\r\n2,0\r\n");
-    EXPECT_EQ(work("result.txt"), "keep");
     EXPECT_FALSE(exists("my..csv"));
-    EXPECT_TRUE(has("result.csv")) << trace;
+    EXPECT_TRUE(has("次のファイルは既に存在します。置き換えますか ?\nmy.csv\" YES/NO question -> NO")) << trace;
     EXPECT_EQ(count("このファイルは保存できませんでした"), 2u) << trace;
     EXPECT_TRUE(has("chain kova.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
