@@ -1,0 +1,153 @@
+// The data set from the data transform program, then the first screens of
+// an analysis: the survival-time variable, the death/censoring variable,
+// its boundary and the direction of a death.
+#include "kovaweib.h"
+
+#include "dialogs.h"
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "number_text.h"
+#include "programs.h"
+
+#include <string>
+
+namespace kovaweib {
+
+namespace {
+
+kova::Form& form() { return frame::main_form(); }
+
+const analyses::NumberEntrySettings kEntry{
+    .entry_column = 35,
+    .name_column = 40,
+    .name_color = 5,
+    .help_column = 40,
+    .erase_column = 35,
+    .erase_width = 43,
+    .name_blanks = 38,
+};
+
+int16_t enter_number(int row)
+{
+    const kova::data::DataSet& d = frame::state.data;
+    return analyses::enter_variable_number(st.entry, kEntry, row, d.variables, d.names);
+}
+
+// The smallest and largest present value of a variable (999999 and -999999
+// when none is present).
+void range_of(int variable, float& minimum, float& maximum)
+{
+    kova::data::DataSet& d = frame::state.data;
+    float missing = 0;
+    kova_dll::defo(d.samples, d.column(variable), minimum, maximum, missing, 0);
+}
+
+void print_at(int column, int row, int color, const std::string& text)
+{
+    form().color(color, 14);
+    form().locate(column, row);
+    form().print(text);
+}
+
+[[noreturn]] void confirm_death_direction()
+{
+    print_at(0, 15, 0, std::string(78, ' '));
+    print_at(0, 13, 0, std::string(78, ' '));
+    print_at(4, 13, 4, "●　打ち切り・死亡のカットオフ値(境界値)          [" + kova::print_form(st.boundary) + "]");
+    form().color(0, 14);
+    if (st.status_minimum != st.status_maximum) {
+        frame::ask_yes_no("境界値より大きい数値が｢死亡｣で良いですか ?");
+        st.death_direction = frame::state.reply_text == "y" ? 0 : 1;
+    }
+    frame::select_variables();
+}
+
+// A variable of exactly two values is cut half-way between them; otherwise
+// the user types the boundary (an empty answer: half-way).
+[[noreturn]] void ask_boundary()
+{
+    kova::data::DataSet& d = frame::state.data;
+    print_at(4, 13, 4, "●　打ち切り・死亡のカットオフ値を指定して下さい");
+    print_at(40, 15, 0,
+             "(最小値" + kova::print_form(st.status_minimum) + "～ 最大値" + kova::print_form(st.status_maximum) + ")");
+    form().color(1, 14);
+    int16_t at_minimum = 0, at_maximum = 0, others = 0;
+    kovasexi::chan(d.samples, st.status_minimum, st.status_maximum, d.column(st.status_variable), at_minimum,
+                   at_maximum, others);
+    st.boundary = (st.status_minimum + st.status_maximum) / 2;
+    if (others > 0) {
+        form().locate(4, 15);
+        const std::string typed = form().line_input("｢死亡/打切り｣の境界値は   ");
+        if (!typed.empty()) st.boundary = static_cast<float>(kova::val(typed));
+    }
+    confirm_death_direction();
+}
+
+}  // namespace
+
+// The message of a data set too small to analyse: "Yes" goes back to the
+// main screen, "No" to the restart question.
+void too_few_data()
+{
+    const kova::Answer a = kova::message_box("データ数が少ないため計算できません。別のファイルで行いますか",
+                                             kova::Buttons::YesNo, kova::Icon::Stop, frame::state.program_label);
+    if (a != kova::Answer::Yes) frame::ask_restart();
+    frame::state.data = kova::data::DataSet{};
+    frame::reset_main_screen();
+}
+
+void acquire_data_set()
+{
+    frame::clear_screen();
+    frame::run_data_transform();
+    kova::data::DataSet& d = frame::state.data;
+    // Two variables leave no room for a covariate beside the time and the
+    // status: they are refused here rather than ending the program later.
+    if (d.variables < 3 || d.samples < 10) too_few_data();
+    frame::set_caption_from_data_file();
+    choose_survival_time();
+}
+
+void choose_survival_time()
+{
+    frame::set_error_exit(frame::on_system_error);
+    form().color(0, 14);
+    form().cls(0);
+    form().fill_box(0, 0, 647, 54, 3);
+    st.death_direction = 0;
+    print_at(2, 1, 7, "ワイブル関数を用いた生存分析            " + frame::state.data.path);
+    print_at(4, 4, 0, "●　｢生存期間｣を表す変数を指定して下さい");
+    print_at(6, 6, 1, "上述の変数番号は　　　");
+    st.time_variable = enter_number(6);
+    float minimum = 0, maximum = 0;
+    range_of(st.time_variable, minimum, maximum);
+    if (minimum <= 0) {
+        kova::message_box("０以下の数値が含まれているため解析を続行できません", kova::Buttons::Ok, kova::Icon::None,
+                          frame::state.program_label);
+        frame::transfer(choose_survival_time);
+    }
+    choose_status_variable();
+}
+
+void choose_status_variable()
+{
+    print_at(4, 9, 0, "●　｢打ち切り・死亡｣を表す変数を指定して下さい");
+    for (;;) {
+        print_at(0, 11, 0, std::string(78, ' '));
+        print_at(6, 11, 1, "上述の変数番号は　　　");
+        st.status_variable = enter_number(11);
+        if (st.status_variable == st.time_variable) continue;
+        range_of(st.status_variable, st.status_minimum, st.status_maximum);
+        if (st.status_minimum > st.status_maximum) continue;
+        break;
+    }
+    if (st.status_minimum == st.status_maximum) {
+        st.boundary = st.status_maximum - 1;
+        confirm_death_direction();
+    }
+    ask_boundary();
+}
+
+}  // namespace kovaweib

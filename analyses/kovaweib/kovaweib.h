@@ -1,0 +1,90 @@
+// kovaweib: Weibull regression of censored survival times on covariates,
+// fitted by Newton iteration, with Wald tests, hazard ratios, likelihood
+// ratio test and the fitted against the observed survival curve. The
+// program's state for one run.
+#pragma once
+
+#include "arrays.h"
+#include "number_entry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovaweib {
+
+struct State {
+    // The survival time and its status.
+    int16_t time_variable = 0;
+    int16_t status_variable = 0;
+    float status_minimum = 0, status_maximum = 0;
+    float boundary = 0;
+    int16_t death_direction = 0;  // 0: at or above the boundary is a death; 1: below it
+    analyses::NumberEntry entry;  // entry_value
+
+    // The covariate screen: the text shown for each variable, and each
+    // variable's standard deviation and count of present values.
+    std::vector<std::string> screen_text;  // [1..variables]
+    kova::Vec<double> screen_sd;
+    kova::Vec<float> screen_count;
+
+    // The model: covariates 1..k, then the time and the status.
+    int16_t covariate_count = 0;  // k
+    int16_t case_count = 0;       // n
+    int16_t parameter_count = 0;  // p
+    std::vector<int16_t> column_list;  // [1..k+2]
+    kova::Mat<float> model_data;       // n x (k + 2)
+    kova::Vec<double> parameters;      // b_1..b_k, constant, alpha
+    kova::Mat<double> covariance;      // p x p
+    double null_deviance = 0;
+    double log_likelihood = 0;
+    double aic = 0;
+    int16_t iteration_count = 0;
+    float header_written = 0;
+
+    kova::Mat<float> fitted_curve;  // n x 2: time, fitted failure probability
+    float time_lower = 0, time_upper = 0;
+    float survival_lower = 0, survival_upper = 0;
+};
+
+extern State st;
+
+// Print option 1 lists the analysed data after the graph.
+int16_t print_option();
+
+// main.cpp: the main screen's loop.
+[[noreturn]] void run_weibull_event_loop();
+
+// acquisition.cpp: the data set, the survival time and its status.
+[[noreturn]] void acquire_data_set();
+[[noreturn]] void too_few_data();
+[[noreturn]] void choose_survival_time();
+[[noreturn]] void choose_status_variable();
+
+// covariates.cpp: the covariate screen and the model's data.
+void prepare_covariate_screen();
+void draw_covariate_texts();
+[[noreturn]] void set_up_model_data();
+
+// fit.cpp: the Weibull fit of the model data in st.
+void fit_weibull_model();
+
+// report.cpp: the report, the summary and the fitted curve.
+std::string choose_value_mask(double value);
+std::string chi_square_p_text(double statistic, float degrees_of_freedom);
+[[noreturn]] void write_estimation_report();
+
+// graph.cpp: the survival curves; listing.cpp: the data and the question.
+[[noreturn]] void show_survival_curves();
+// The observed survival: after each distinct time below 9999998 of the n
+// times (status 1 a death, 0 censored), in ascending order, the
+// Kaplan-Meier level. `times` and `status` are 1-based columns.
+struct SurvivalStep {
+    float time = 0;
+    float level = 0;
+};
+std::vector<SurvivalStep> kaplan_meier_steps(int16_t n, float* times, float* status);
+void list_analysed_data();
+[[noreturn]] void ask_continue_with_file();
+
+}  // namespace kovaweib

@@ -1,0 +1,224 @@
+// The report of one Weibull analysis: basic data of the covariates, the
+// covariance matrix of their coefficients, the Wald tests with hazard
+// ratios, the shape, the likelihoods with AIC and the likelihood ratio test;
+// the summary for the result box; the fitted curve at the covariate means.
+#include "kovaweib.h"
+
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "kovatevi.h"
+#include "mask.h"
+#include "number_text.h"
+#include "range_mask.h"
+#include "text.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kovaweib {
+
+namespace {
+
+int k() { return st.covariate_count; }
+
+double se(int j) { return std::sqrt(st.covariance(j, j)); }
+
+std::string value_text(double v) { return kova::format_using(choose_value_mask(v), v); }
+
+std::string name_of(int covariate)
+{
+    return frame::state.data.names[static_cast<size_t>(st.column_list[static_cast<size_t>(covariate)] - 1)];
+}
+
+// The parameter of report row r: the constant for row 0, else covariate r.
+int parameter_of_row(int r) { return r == 0 ? k() + 1 : r; }
+
+void write_basic_data(std::vector<std::string>& out)
+{
+    const std::string rule(90, '-');
+    out.push_back(rule);
+    out.push_back(" 変数      平均値    標準偏差      最小値      最大値    変 数 名");
+    out.push_back(rule);
+    for (int i = 1; i <= k(); ++i) {
+        double mean = 0, sd = 0;
+        float minimum = 0, maximum = 0, count = 0;
+        kova_dll::mean(st.case_count, st.model_data.column(i), mean, sd, minimum, maximum, count);
+        out.push_back(kova::format_using("#### ", i) + kova::format_using("########.###", mean) +
+                      kova::format_using("########.###", sd) +
+                      kova::format_using("#" + analyses::range_mask(minimum), minimum) +
+                      kova::format_using("#" + analyses::range_mask(maximum), maximum) + "    " +
+                      kova::sjis_left(name_of(i), 30));
+    }
+    out.push_back(rule);
+    out.push_back("");
+}
+
+// The lower triangle of the coefficients' covariance matrix, 7 columns a
+// block.
+void write_covariance_blocks(std::vector<std::string>& out)
+{
+    out.push_back("  ♪ 説明変数間の推定分散共分散行列" + std::string(16, ' ') + "(Iteration=" +
+                  kova::print_form(static_cast<int>(st.iteration_count)) + ")");
+    for (int first = 1; first <= k(); first += 7) {
+        const int last = std::min(first + 6, k());
+        std::string header(6, ' ');
+        for (int m = first; m <= last; ++m) header += kova::format_using("###########  ", m);
+        out.push_back(header);
+        out.push_back(std::string(static_cast<size_t>(13 * (last - first + 1) + 8), '-'));
+        for (int i = first; i <= k(); ++i) {
+            std::string row = kova::format_using(" #### ", i);
+            for (int m = first; m <= last && m <= i; ++m) row += value_text(st.covariance(i, m));
+            out.push_back(row);
+        }
+        out.push_back("");
+    }
+}
+
+// One row of the Wald table: estimate and standard error, and for a
+// covariate its z, chi-square and P with the masks of the result text or
+// of the summary.
+std::string wald_row(int r, bool summary)
+{
+    const int j = parameter_of_row(r);
+    const double b = st.parameters(j);
+    std::string row = kova::format_using("#### ", r) + value_text(b) + "  " + value_text(se(j));
+    if (r == 0) return row;
+    const double chi = b * b / st.covariance(j, j);
+    row += kova::format_using(summary ? "   #######.###    " : "  ########.###   ", b / se(j)) +
+           kova::format_using(summary ? "  ######.###   " : "######.###   ", chi) + chi_square_p_text(chi, 1);
+    return row;
+}
+
+// The hazard ratio and its 95 % interval, for a coefficient of at most 7.
+std::string hazard_ratio(int r)
+{
+    const int j = parameter_of_row(r);
+    const double b = st.parameters(j);
+    if (std::fabs(b) > 7) return "";
+    std::string text = kova::format_using("#####.### (", std::exp(b)) +
+                       kova::format_using("#####.###", std::exp(b - 1.96 * se(j))) + "～";
+    const double upper = std::exp(b + 1.96 * se(j));
+    if (upper < 100000000) return text + kova::format_using(upper <= 9999 ? "####.###" : "########", upper) + ")";
+    return text + "   ∞   )";
+}
+
+std::string shape_line()
+{
+    const double alpha = st.parameters(k() + 2);
+    const std::string mask = choose_value_mask(alpha);
+    return "  形状母数(shape parameter)α " + kova::format_using(mask, alpha) + "    (標準誤差" +
+           kova::format_using(mask, se(k() + 2)) + ")";
+}
+
+// The two likelihood lines with the AIC.
+std::vector<std::string> likelihood_lines()
+{
+    const double model = -2 * st.log_likelihood;
+    const char* mask = model > 1000000 ? "##############  " : "##########.###  ";
+    return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_using(mask, st.null_deviance),
+            std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_using(mask, model) + "(AIC =" +
+                kova::format_using(st.aic > 999999 ? "#########" : "######.##", st.aic) + ")",
+            ""};
+}
+
+void write_result_text(const std::string& lr_statistic, const std::string& lr_p)
+{
+    kova::Form& form = frame::main_form();
+    std::vector<std::string> out;
+    form.set_pointer(kova::Pointer::Text);
+    out.push_back("◆ 基本データ" + std::string(45, ' ') + "解析の症例数 = " +
+                  kova::print_form(static_cast<int>(st.case_count)));
+    write_basic_data(out);
+    write_covariance_blocks(out);
+    form.set_pointer(kova::Pointer::Normal);
+    out.push_back("  ○ Weibull Functionによる推定 (Wald検定)" + std::string(13, ' ') + "(注：変数０は定数項)");
+    form.set_pointer(kova::Pointer::Hourglass);
+    const std::string rule(102, '-');
+    out.push_back(rule);
+    out.push_back(" 変数    推定値(β)      標準誤差   推定値／標準誤差　  χ2値    有意性   exp(β)  exp(β)の95% C.I.");
+    out.push_back(rule);
+    for (int r = 0; r <= k(); ++r) out.push_back(wald_row(r, false) + (r == 0 ? "" : hazard_ratio(r)));
+    out.push_back(rule);
+    out.push_back(shape_line());
+    out.push_back("  exp(β)はHazard比、95%C.I.は95%信頼区間を指す");
+    out.push_back("");
+    for (std::string& line : likelihood_lines()) out.push_back(line);
+    out.push_back(std::string(10, ' ') + "モデルの尤度比検定 (-2 log L)" + lr_statistic + "(自由度 =" +
+                  kova::print_form(k()) + ")   " + lr_p);
+    out.push_back("");
+    frame::append_result(out);
+}
+
+void write_summary_text(const std::string& lr_statistic, const std::string& lr_p)
+{
+    std::vector<std::string> out;
+    out.push_back("◆ 使用変数名" + std::string(20, ' ') + "解析の症例数 = " +
+                  kova::print_form(static_cast<int>(st.case_count)));
+    out.push_back("◆");
+    for (int i = 1; i <= k(); ++i) out.push_back(kova::format_using("     変数###    ", i) + name_of(i));
+    out.push_back("");
+    out.push_back("  ○ Weibull Functionによる推定 (Wald検定)" + std::string(10, ' ') + "(注：変数０は定数項)");
+    const std::string rule(77, '-');
+    out.push_back(rule);
+    out.push_back(" 変数    推定値(β)      標準誤差   推定値／標準誤差  　  χ2値    有意性");
+    out.push_back(rule);
+    for (int r = 0; r <= k(); ++r) out.push_back(wald_row(r, true));
+    out.push_back(rule);
+    out.push_back(shape_line());
+    out.push_back("");
+    for (std::string& line : likelihood_lines()) out.push_back(line);
+    out.push_back(std::string(10, ' ') + "モデルの尤度比検定 (-2 log L)" + lr_statistic + lr_p);
+    out.push_back("");
+    frame::append_summary(out);
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+}
+
+// The fitted failure probability at the covariate means on n equal steps
+// from 0 to the largest time.
+void make_fitted_curve_table()
+{
+    const int n = st.case_count;
+    frame::main_form().set_pointer(kova::Pointer::Hourglass);
+    st.fitted_curve = kova::Mat<float>(n, 2);
+    kovasexi::move(static_cast<int16_t>(n), st.model_data.column(k() + 1), st.fitted_curve.column(1));
+    kova_dll::yosi(static_cast<int16_t>(n), static_cast<int16_t>(k()), st.parameters.base(), st.model_data.column(1),
+                   st.fitted_curve.column(1));
+    st.time_lower = 0;
+    st.time_upper = st.fitted_curve(n, 1);
+    st.survival_lower = 0;
+    st.survival_upper = 0;
+}
+
+}  // namespace
+
+std::string choose_value_mask(double value)
+{
+    char mask[14] = "             ";
+    kovatevi::be13(value, 13, mask);
+    return std::string(mask, 13);
+}
+
+std::string chi_square_p_text(double statistic, float degrees_of_freedom)
+{
+    double p = 0;
+    kova_dll::cval(static_cast<float>(statistic), degrees_of_freedom, p);
+    if (p < 0) p = 0;
+    return frame::p_value_text(p);
+}
+
+void write_estimation_report()
+{
+    const double lr = st.null_deviance - (-2 * st.log_likelihood);
+    const std::string lr_statistic = kova::format_using("###########.###  ", lr);
+    const std::string lr_p = chi_square_p_text(lr, static_cast<float>(k()));
+    write_result_text(lr_statistic, lr_p);
+    write_summary_text(lr_statistic, lr_p);
+    frame::clear_summary_view();
+    make_fitted_curve_table();
+    show_survival_curves();
+}
+
+}  // namespace kovaweib
