@@ -117,7 +117,9 @@ TEST_F(Kovaweib, BoundaryTypedAndDeathsBelowIt)
 TEST_F(Kovaweib, OneValueStatusAndStatusEqualToTime)
 {
     hand_over_columns({"time", "status", "x"}, {kSurvival[0], std::vector<double>(13, 1), kSurvival[2]});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey ENTER\nkey ESC\n"), 0) << trace;
+    // "1" on the barred first row chooses nothing: Esc ends the program.
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey ENTER\nkey 1\nkey ESC\n"), 0) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
     EXPECT_FALSE(has("境界値より大きい数値が｢死亡｣で良いですか ?"));
     EXPECT_EQ(count("上述の変数番号は　　　       2    status"), 2u) << trace;
     EXPECT_TRUE(has("03| ﾍﾝｽｳ    2 使用禁止  異常変数のため使用禁止\n")) << trace;
@@ -125,7 +127,8 @@ TEST_F(Kovaweib, OneValueStatusAndStatusEqualToTime)
 
 // Refusals before any fit: a time of 0 (the first screen again); a data
 // set of 9 samples (Yes: the main screen with the listing off); two
-// variables, or every variable barred (No: the restart question).
+// variables, every variable barred, or no complete case left for the model
+// (No: the restart question).
 TEST_F(Kovaweib, TooLittleData)
 {
     struct Case {
@@ -148,6 +151,10 @@ TEST_F(Kovaweib, TooLittleData)
          "データ数が少ないため計算できません。別のファイルで行いますか"},
         {{"time", "death", "x"}, {t10, d10, std::vector<double>(10, 4)},
          "key ENTER\nkey ENTER\nkey ENTER\nkey y\nanswer NO\nanswer NO\n",
+         "データ数が少ないため計算できません。別のファイルで行いますか"},
+        {{"time", "death", "x"},
+         {{-999, -999, -999, 3, 15, 20, 7, 9, 25, 11}, d10, {1, 2, 3, -999, -999, -999, -999, -999, -999, -999}},
+         "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer NO\nanswer NO\n",
          "データ数が少ないため計算できません。別のファイルで行いますか"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
