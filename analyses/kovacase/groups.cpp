@@ -146,7 +146,7 @@ void write_group_header()
     }
     lines.push_back("");
     frame::append_result(lines);
-    if (st.menu_item == 5) show_method_menu();  // the stratified analysis is not built yet
+    if (st.menu_item == 5) mantel_haenszel_method();
     choose_pair_in_groups();
 }
 

@@ -35,6 +35,12 @@ struct State {
     int16_t category_table[9][3] = {};  // codes 0..8 by column 1 controls, 2 cases
     analyses::NumberEntry entry;
     int entry_row = 0;
+
+    // The stratified analysis (item 5): the strata of one variable and the
+    // exposure factor split into (-) and (+).
+    int16_t stratifying_variable = 0, stratum_count = 0, exposure_variable = 0;
+    float stratum_bounds[10] = {};  // stratum s holds bound(s-1) < z <= bound(s)
+    float exposure_boundary = 0;    // (-) up to it, (+) above it
 };
 
 extern State st;
@@ -66,6 +72,16 @@ void print_pair_lines();
 int16_t number_entry_screen();
 // The smallest and largest known value of a column of `samples` values.
 void known_range(int16_t samples, float* column, float& minimum, float& maximum);
+
+// The Mantel-Haenszel analysis of the groups (item 5): the strata, then
+// the exposure factor and its tables.
+[[noreturn]] void mantel_haenszel_method();
+[[noreturn]] void choose_exposure_factor();
+// The stratum tables of the chosen factor, the pooled estimates, the result
+// block and the closing questions.
+[[noreturn]] void stratified_tables();
+// The groups and names released, then the end of the program.
+[[noreturn]] void release_groups_and_end();
 
 // The result text in the result box at a continuation question.
 void show_result_text();

@@ -79,3 +79,22 @@ TEST_F(Kovacase, PairedStudyWithoutDiscordantPairs)
 }
 
 }  // namespace
+
+// One file split by a variable of four codes: a typed boundary giving
+// unequal groups is refused with its message, one giving equal groups
+// reaches the tables; the pairs are the groups' samples in order.
+TEST_F(Kovacase, PairedSplitNeedsEqualGroups)
+{
+    const std::vector<double> values = {
+        0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 0, 1,  // exposure: 10 controls, then 10 cases
+        1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4};  // group code
+    hand_over(1, {"exposure", "group"}, 20, "/d/pairs", values);
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 1\nkey y\nkey DOWN\nkey ENTER\nkey n\nline 1\nline 2\n"
+                  "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(after("< line 1", "サンプル数が２群で一致しません!!")) << trace;
+    const std::string r = result_of(*this);
+    // mcnemar.test(matrix(c(2, 3, 1, 4), 2)): 0.25, p 0.6170751
+    EXPECT_NE(r.find("McNemar検定 :   χ2値 =     0.250   P=0.6171"), std::string::npos) << r;
+}
