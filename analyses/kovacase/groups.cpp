@@ -16,18 +16,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-// The data set's values go into a group matrix column by column; the data
-// set keeps nothing.
-kova::data::DataSet take_data_set()
-{
-    kova::data::DataSet& d = frame::state.data;
-    kova::data::DataSet group{d.variables, d.samples, {}, {}, d.path};
-    group.allocate(0.0f);
-    for (int v = 1; v <= d.variables; ++v) kovasexi::move(d.samples, d.column(v), group.column(v));
-    d = kova::data::DataSet{};
-    return group;
-}
-
 void load_task_names()
 {
     kova::data::DataSet& d = frame::state.data;
@@ -93,6 +81,17 @@ void load_task_names()
 }
 
 }  // namespace
+
+// Column by column, as the library's copy routine moves them.
+kova::data::DataSet take_data_set()
+{
+    kova::data::DataSet& d = frame::state.data;
+    kova::data::DataSet group{d.variables, d.samples, {}, {}, d.path};
+    group.allocate(0.0f);
+    for (int v = 1; v <= d.variables; ++v) kovasexi::move(d.samples, d.column(v), group.column(v));
+    d = kova::data::DataSet{};
+    return group;
+}
 
 void show_file_input_title()
 {

@@ -41,6 +41,8 @@ struct State {
     int16_t stratifying_variable = 0, stratum_count = 0, exposure_variable = 0;
     float stratum_bounds[10] = {};  // stratum s holds bound(s-1) < z <= bound(s)
     float exposure_boundary = 0;    // (-) up to it, (+) above it
+
+    int16_t synergy_input_mode = 0;  // 0 typed counts, 2 counted from data files
 };
 
 extern State st;
@@ -82,6 +84,12 @@ void known_range(int16_t samples, float* column, float& minimum, float& maximum)
 [[noreturn]] void stratified_tables();
 // The groups and names released, then the end of the program.
 [[noreturn]] void release_groups_and_end();
+
+// The synergy index of two factors (item 4).
+[[noreturn]] void synergy_index_method();
+
+// The data set's values moved into a group matrix; the data set keeps nothing.
+kova::data::DataSet take_data_set();
 
 // The result text in the result box at a continuation question.
 void show_result_text();
