@@ -70,8 +70,9 @@ void print_pair_lines();
 [[noreturn]] void paired_case_control();
 // The M x 2 and 2 x 2 tables of the chosen pair (item 2).
 [[noreturn]] void analyse_category_table();
-// A variable number asked on the prompt row st.entry_row.
-int16_t number_entry_screen();
+// A variable number asked on the prompt row st.entry_row, on a screen of the
+// background colour.
+int16_t number_entry_screen(int background = 0);
 // The smallest and largest known value of a column of `samples` values.
 void known_range(int16_t samples, float* column, float& minimum, float& maximum);
 
@@ -87,6 +88,12 @@ void known_range(int16_t samples, float* column, float& minimum, float& maximum)
 
 // The synergy index of two factors (item 4).
 [[noreturn]] void synergy_index_method();
+
+// The confidence interval and reference range of the mean (item 7), with
+// the legend, the frame and the bell curve of the recommended mean.
+[[noreturn]] void mean_interval_method();
+void draw_picture_frame();
+void draw_mean_picture(bool geometric, float centre);
 
 // The data set's values moved into a group matrix; the data set keeps nothing.
 kova::data::DataSet take_data_set();

@@ -142,6 +142,7 @@ void run_menu_item()
     case 5: frame::clear_screen(); choose_group_files();
     case 4: frame::clear_screen(); synergy_index_method();
     case 6: hand_over_to_proportions();
+    case 7: frame::clear_screen(); mean_interval_method();
     case 8: frame::end_program();
     default: show_method_menu();  // the methods of the other items are not built yet
     }

@@ -72,13 +72,13 @@ void choose_pair_again()
     choose_pair_in_groups();
 }
 
-int16_t number_entry_screen()
+int16_t number_entry_screen(int background)
 {
-    static const analyses::NumberEntrySettings kEntry{.entry_column = 35,
-                                                      .name_column = 40,
-                                                      .help_column = 40,
-                                                      .help_row_offset = 1,
-                                                      .background = 0};
+    const analyses::NumberEntrySettings kEntry{.entry_column = 35,
+                                               .name_column = 40,
+                                               .help_column = 40,
+                                               .help_row_offset = 1,
+                                               .background = background};
     frame::draw_message_strip();
     return analyses::enter_variable_number(st.entry, kEntry, st.entry_row, st.variable_count,
                                            st.group_variable_names);

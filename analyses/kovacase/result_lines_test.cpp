@@ -1,4 +1,5 @@
 // The shared result-line routines of the case-control program.
+#include "mean_rules.h"
 #include "result_lines.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,33 @@ TEST(CaseControlLines, ColumnRangeSkipsTheMissingCodes)
     ColumnRange r = column_range({0, 3, -99, 7, -999, -2});
     EXPECT_EQ(r.minimum, -2);
     EXPECT_EQ(r.maximum, 7);
+}
+
+TEST(MeanRules, CurveLabels)
+{
+    EXPECT_EQ(format_curve_label(123.456f), "123");
+    EXPECT_EQ(format_curve_label(12.345f), "12.3");
+    EXPECT_EQ(format_curve_label(1.23456f), "1.235");
+    EXPECT_EQ(format_curve_label(-12.345f), "-12.3");
+    EXPECT_EQ(format_curve_label(4), "4");
+    // Beyond the scaling's range: the value's own text, no overflow.
+    EXPECT_EQ(format_curve_label(5e37f), "5E+37");
+}
+
+TEST(MeanRules, GeometricOnlyWhenTheLogarithmsFitClearlyBetter)
+{
+    struct Case {
+        float q1, q3;
+        bool geometric;
+    };
+    const Case cases[] = {
+        {0.2f, 0.01f, true},    // raw values far from normal, logarithms close
+        {0.2f, 0.3f, false},    // the logarithms fit worse
+        {0.05f, 0.01f, false},  // the raw values fit well enough
+        {0.2f, 0.05f, false},   // the logarithms not close enough
+        {1, 1, false},          // nothing computed
+    };
+    for (const Case& c : cases) EXPECT_EQ(geometric_by_normality(c.q1, c.q3), c.geometric) << c.q1 << " " << c.q3;
 }
 
 }  // namespace
