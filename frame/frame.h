@@ -205,6 +205,15 @@ struct VariableSelection {
     int note_color = 0;
     // A second heading line of the program's own (colour 7), "" for none.
     std::string subheading;
+    // A list of the program's own states: their texts by mark in place of
+    // used and not used (no row barred), the hint line and the caption of
+    // BUTTON1 ("終了"), no "all" button; nullptr or empty for the frame's.
+    std::vector<std::string> state_texts;
+    const char* hint = nullptr;
+    const char* end_caption = nullptr;
+    bool without_all_button = false;
+    // The program's own key loop, entered after each page is shown.
+    Step key_loop = nullptr;
     // A click recorded by the mouse trap, acted on at the key loop's next pass.
     bool clicked = false;
     kova::Mouse click_kind = kova::Mouse::Left;
@@ -294,6 +303,11 @@ void selection_cursor_on();
 void selection_cursor_toggle();
 // The variable under the selection cursor.
 int selection_cursor_variable();
+// The cursor one row down or up, turning the page at its ends.
+void selection_cursor_down();
+void selection_cursor_up();
+// The page shown with the cursor on a row of it.
+[[noreturn]] void turn_selection_page(int page, int cursor_row);
 // The page change: rows blanked, page buttons hidden, the page drawn anew.
 [[noreturn]] void change_selection_page();
 

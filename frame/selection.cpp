@@ -23,10 +23,12 @@ VariableSelection& sel() { return state.selection; }
 int cursor_variable() { return (sel().page - 1) * 15 + sel().cursor_row; }
 
 bool has_mark_texts() { return settings().mark_texts[0] != nullptr; }
+bool has_state_texts() { return !state.selection.state_texts.empty(); }
 
 // The number of marks the user steps through: 2, or the program's texts.
 int16_t mark_count()
 {
+    if (has_state_texts()) return static_cast<int16_t>(state.selection.state_texts.size());
     if (!has_mark_texts()) return 2;
     int16_t n = 0;
     while (n < 4 && settings().mark_texts[n]) ++n;
@@ -35,13 +37,14 @@ int16_t mark_count()
 
 std::string state_text(int16_t mark)
 {
+    if (has_state_texts()) return state.selection.state_texts[static_cast<size_t>(mark)];
     if (has_mark_texts()) return settings().mark_texts[mark];
     if (mark == kBarred) return settings().barred_state_text ? settings().barred_state_text : "";
     return mark == 1 ? "  使用  " : " 未使用 ";
 }
 
 // A barred row (only in a list of used and not used).
-bool barred(int16_t mark) { return !has_mark_texts() && mark == kBarred; }
+bool barred(int16_t mark) { return !has_mark_texts() && !has_state_texts() && mark == kBarred; }
 
 void record_click(kova::Mouse kind, int x, int y)
 {
@@ -127,7 +130,7 @@ void draw_selection_screen_step()
     }
     f.locate(7, 21);
     f.color(2, 14);
-    f.print("矢印・数字キーで変更≫ 実行 (Esc)");
+    f.print(sel().hint ? sel().hint : "矢印・数字キーで変更≫ 実行 (Esc)");
     f.color(0, 14);
     for (kova::Mouse kind : {kova::Mouse::Left, kova::Mouse::Right, kova::Mouse::DoubleLeft})
         kova::on_mouse(kind, [kind](int x, int y) { record_click(kind, x, y); });
@@ -154,13 +157,14 @@ void show_selection_page_buttons_step()
         show_button4();
         f.control("BUTTON4").set_caption("↓");
     }
-    if (settings().all_variables_button) {
+    if (settings().all_variables_button && !sel().without_all_button) {
         show_buttons_2_1();
         f.control("BUTTON2").set_caption("全変数");
     } else {
         show_button1();
     }
-    f.control("BUTTON1").set_caption("実行");
+    f.control("BUTTON1").set_caption(sel().end_caption ? sel().end_caption : "実行");
+    if (sel().key_loop) transfer(sel().key_loop);
     selection_key_loop();
 }
 
@@ -246,7 +250,11 @@ void act_on_click()
     selection_cursor_on();
 }
 
-void cursor_down()
+}  // namespace
+
+void turn_selection_page(int page, int cursor_row) { turn_page(page, cursor_row); }
+
+void selection_cursor_down()
 {
     selection_cursor_off();
     ++sel().cursor_row;
@@ -256,7 +264,7 @@ void cursor_down()
     selection_cursor_on();
 }
 
-void cursor_up()
+void selection_cursor_up()
 {
     selection_cursor_off();
     if (sel().cursor_row > 1) {
@@ -268,6 +276,8 @@ void cursor_up()
     }
     selection_cursor_on();
 }
+
+namespace {
 
 void selection_key_loop_step()
 {
@@ -308,8 +318,8 @@ void selection_key_loop_step()
             set_cursor_mark(static_cast<int16_t>(key[0] - '0'));
             selection_cursor_on();
             break;
-        case 30: cursor_up(); break;
-        case 31: cursor_down(); break;
+        case 30: selection_cursor_up(); break;
+        case 31: selection_cursor_down(); break;
         default: break;
         }
     }

@@ -2,17 +2,11 @@
 // on the same data, and the save of the data set with its composites.
 #include "kovatcro.h"
 
+#include "data_set_save.h"
 #include "dialogs.h"
-#include "files.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
-#include "number_text.h"
-#include "programs.h"
-#include "runtime_error.h"
-#include "save_name.h"
-
-#include <exception>
 
 namespace kovatcro {
 
@@ -21,37 +15,6 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 
 void clear_message_box() { form().fill_box(0, 392, 646, 457, 14); }
-
-// The folder of the last data file, when one was noted.
-std::string last_folder()
-{
-    if (!kova::file_exists("kovafile.kvb")) return {};
-    kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
-    std::string folder = in.eof() ? std::string() : in.read_line();
-    in.close();
-    return folder;
-}
-
-// The header and the values are written whole, each to a new file that
-// replaces the old one only when both are complete; then the converter
-// makes the CSV file of them.
-void write_data_set(const analyses::SaveNames& names)
-{
-    const kova::data::DataSet& d = frame::state.data;
-    kova::TextFile header(names.header, kova::FileMode::Output, true);
-    try {
-        header.write_line(kova::print_form(static_cast<int>(d.variables)));
-        for (const std::string& name : d.names) header.write_line(name);
-        header.write_line(kova::print_form(static_cast<int>(d.samples)));
-        header.flush();
-        if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), names.values.c_str())) kova::raise_error(e);
-        header.close();
-    } catch (const std::exception&) {
-        if (header.is_open()) header.abandon();
-        throw;
-    }
-    kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
-}
 
 }  // namespace
 
@@ -112,32 +75,9 @@ void after_report()
 
 bool save_data_set()
 {
-    frame::set_error_exit(frame::ask_restart);
     st.save_ok = 0;
-    const std::string folder = last_folder();
-    analyses::SaveNames names;
-    for (;;) {
-        const std::string chosen = kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", "ﾃｷｽﾄ(*.doc)", folder + "*.doc");
-        if (chosen == kova::kCancelled || chosen.empty()) {
-            frame::set_error_exit(frame::on_system_error);
-            return false;
-        }
-        names = analyses::save_names(chosen);
-        const analyses::SaveCheck check =
-            analyses::check_save_names(names, frame::state.data.path, frame::state.program_label);
-        if (check == analyses::SaveCheck::Declined) {
-            frame::set_error_exit(frame::on_system_error);
-            return false;
-        }
-        if (check == analyses::SaveCheck::Write) break;
-        analyses::refuse_own_data_set(frame::state.program_label);
-    }
-    frame::set_error_exit(on_write_error);
-    form().set_pointer(kova::Pointer::Hourglass);
-    write_data_set(names);
-    form().set_pointer(kova::Pointer::Normal);
+    if (!analyses::save_data_set_with_dialog(frame::state.data, frame::state.data.path, on_write_error)) return false;
     st.save_ok = 1;
-    frame::set_error_exit(frame::on_system_error);
     return true;
 }
 

@@ -1,0 +1,22 @@
+// The save of a new data set made by an analysis program: the save dialog
+// in the folder of the last data file, the shared name rule and its
+// replacement check, the header and values files written whole, and the
+// converter that makes the CSV file of them.
+#pragma once
+
+#include "data_set.h"
+#include "frame.h"
+
+namespace analyses {
+
+// Saves `d` under a name the user chooses. False when the dialog is
+// cancelled or the replacement declined: nothing is written. A name of the
+// loaded data set's own files (loaded_path) is refused and asked again.
+// The restart question is the error exit while the dialog is open, the
+// caller's `on_write_error` while the files are written; then the
+// system-error exit again. `before_writing` (may be nullptr) runs once the
+// name is settled.
+bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
+                               frame::Step on_write_error, void (*before_writing)() = nullptr);
+
+}  // namespace analyses
