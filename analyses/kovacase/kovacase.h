@@ -43,6 +43,16 @@ struct State {
     float exposure_boundary = 0;    // (-) up to it, (+) above it
 
     int16_t synergy_input_mode = 0;  // 0 typed counts, 2 counted from data files
+
+    // The conversion into categories (item 1): the loaded data set, its
+    // working copy with the converted columns, the variables marked, the
+    // category variables kept for appending and their names.
+    kova::data::DataSet loaded, working;
+    std::vector<int16_t> convert_flags;
+    std::vector<std::vector<float>> new_columns;
+    std::vector<std::string> new_names;
+    float converted_count = 0;
+    std::string name_heading;
 };
 
 extern State st;
@@ -94,6 +104,13 @@ void known_range(int16_t samples, float* column, float& minimum, float& maximum)
 [[noreturn]] void mean_interval_method();
 void draw_picture_frame();
 void draw_mean_picture(bool geometric, float centre);
+
+// The conversion into categories (item 1): the selection of the variables,
+// its end, the name screen of the new data set and its save.
+[[noreturn]] void category_conversion();
+[[noreturn]] void conversion_list_done();
+[[noreturn]] void edit_variable_names();
+[[noreturn]] void save_new_data_set();
 
 // The data set's values moved into a group matrix; the data set keeps nothing.
 kova::data::DataSet take_data_set();

@@ -12,11 +12,14 @@ constexpr frame::Settings kSettings{
     .print_masks = {"#####.###", "####"},
     .end_key_caption = "続行",
     .method_title = "Case-Control Study",
+    .selection_heading = "変換する変数の確認 <0:未変換 1:変換>",
+    .selection_bounds = "連続量 ⇒ 離散量 変換",
 };
 
 constexpr frame::Hooks kHooks{
     .method_start_up = kovacase::load_menu_titles,
     .first_screen = kovacase::show_method_menu,
+    .accept_selection = kovacase::conversion_list_done,
 };
 
 }  // namespace

@@ -137,6 +137,7 @@ void run_menu_item()
     st.split_variable = 0;
     frame::hide_buttons_3_2_1();
     switch (st.menu_item) {
+    case 1: frame::clear_screen(); category_conversion();
     case 2:
     case 3:
     case 5: frame::clear_screen(); choose_group_files();
@@ -144,7 +145,7 @@ void run_menu_item()
     case 6: hand_over_to_proportions();
     case 7: frame::clear_screen(); mean_interval_method();
     case 8: frame::end_program();
-    default: show_method_menu();  // the methods of the other items are not built yet
+    default: show_method_menu();
     }
 }
 

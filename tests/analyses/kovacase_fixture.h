@@ -15,7 +15,7 @@ namespace kovacase_test {
 
 class Kovacase : public frame_test::AnalysisProgram {
 protected:
-    Kovacase() : AnalysisProgram("kovacase", {"kova", "kovaprin", "kovajobs", "kovadatc"}) {}
+    Kovacase() : AnalysisProgram("kovacase", {"kova", "kovaprin", "kovajobs", "kovadatc", "kovatran"}) {}
 
     // A menu row as the transcript shows it at some point, in a colour:
     // "ffffff" white (7), "ff0000" red (2).

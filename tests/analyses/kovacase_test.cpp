@@ -35,9 +35,12 @@ TEST_F(Kovacase, ArrowsWrapAndTheMenuComesBackOnItemEight)
     EXPECT_TRUE(row_in(6, "１．連続量データの離散量データへの変換", kRed)) << trace;
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 
-    ASSERT_EQ(run("key UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nclick BUTTON1\nkey ENTER\n"), 0) << trace;
+    ASSERT_EQ(run("key UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nkey UP\nclick BUTTON1\nanswer YES\nkey ENTER\n"),
+              0)
+        << trace;
     EXPECT_TRUE(row_in(6, "１．連続量データの離散量データへの変換", kRed)) << trace;
-    // Item 1 is not built yet: it comes back to the menu on item 8.
+    // Item 1 without a data set handed over: the restart question, whose
+    // "yes" brings the menu back on item 8.
     EXPECT_TRUE(after("< click BUTTON1", kItemEightHighlighted)) << trace;
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 }

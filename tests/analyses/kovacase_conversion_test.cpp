@@ -1,0 +1,133 @@
+// kovacase's conversion of continuous variables into categories (item 1)
+// and the save of the new data set.
+#include "kovacase_fixture.h"
+
+namespace {
+
+using kovacase_test::Kovacase;
+
+// Item 1 on age, weight (a missing value) and code (1, 2, 5).
+class Conversion : public Kovacase {
+protected:
+    Conversion()
+    {
+        hand_over(1, {"age", "weight", "code"}, 6, "/d/study",
+                  {30, 40, 50, 60, 70, 80, 5, 10, 15, 20, 25, -999, 1, 2, 5, 1, 2, 5});
+    }
+    // The lines of a work file as text.
+    std::vector<std::string> lines_of(const char* name) const
+    {
+        std::vector<std::string> lines = work_lines(name);
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        return lines;
+    }
+};
+
+// Item 1, then variable `row` marked on the selection screen.
+std::string mark_row(int row)
+{
+    std::string s = "key DOWN\nkey ENTER\n";
+    for (int i = 1; i < row; ++i) s += "key DOWN\n";
+    return s + "key 1\nkey ESC\n";
+}
+
+// Weight cut at 10 and 20 (a second limit of 5 refused first), shifted by
+// one, appended; Esc on the name screen; saved as "mydata".
+TEST_F(Conversion, CategoriesAppendedAndSaved)
+{
+    ASSERT_EQ(run(mark_row(2) + "line 3\nline 10\nline 5\nline 20\nkey n\nkey y\nkey y\nkey ESC\nkey ENTER\n"
+                                "file mydata\nkey ENTER\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("[最小値 5 - 最大値 25 ]")) << trace;
+    EXPECT_TRUE(after("< line 5", "< line 20")) << trace;
+    // 5 and 10 in category 0, 15 and 20 in 1, 25 in 2 (the counts before the shift).
+    EXPECT_TRUE(has("第 0カテゴリ－の数        2")) << trace;
+    EXPECT_TRUE(has("第 2カテゴリ－の数        1")) << trace;
+    EXPECT_EQ(lines_of("mydata.doc"),
+              (std::vector<std::string>{" 4 ", "age", "weight", "code", " 2番の変数のカテゴリー変換値", " 6 "}));
+    EXPECT_EQ(work("mydata.doc").substr(0, 5), " 4 \r\n");
+    const std::vector<std::string> values = lines_of("mydata.txt");
+    ASSERT_EQ(values.size(), 24u);
+    EXPECT_EQ(std::vector<std::string>(values.begin() + 18, values.end()),
+              (std::vector<std::string>{"1", "1", "2", "2", "3", "-999"}));
+    EXPECT_TRUE(has("start-wait kovatran.exe \"mydata.doc\"")) << trace;
+    EXPECT_TRUE(after("start-wait kovatran.exe", "８．")) << trace;
+}
+
+// Code recoded (only 1, 2 and 5 asked; 10 asked again), the replace layout.
+TEST_F(Conversion, RecodeInPlace)
+{
+    ASSERT_EQ(run(mark_row(3) + "key y\nline 10\nline 3\nline 4\nline 0\nkey n\nkey ENTER\nfile recoded\nkey ENTER\n"), 0)
+        << trace;
+    EXPECT_TRUE(after("< line 10", std::string(11, ' ') + "  1  ------->")) << trace;
+    EXPECT_TRUE(has(std::string(11, ' ') + "  5  ------->")) << trace;
+    EXPECT_FALSE(has(std::string(11, ' ') + "  3  ------->")) << trace;
+    EXPECT_EQ(lines_of("recoded.doc"), (std::vector<std::string>{" 3 ", "age", "weight", "code [カテゴリー化]", " 6 "}));
+    const std::vector<std::string> values = lines_of("recoded.txt");
+    ASSERT_EQ(values.size(), 18u);
+    EXPECT_EQ(std::vector<std::string>(values.begin() + 12, values.end()),
+              (std::vector<std::string>{"3", "4", "0", "3", "4", "0"}));
+    EXPECT_TRUE(has("ファイル名は既存の名前を使用しないで下さい")) << trace;
+}
+
+// A recoded variable in the append layout is appended, not lost.
+TEST_F(Conversion, RecodeAppended)
+{
+    ASSERT_EQ(run(mark_row(3) + "key y\nline 3\nline 4\nline 0\nkey y\nkey ESC\nkey ENTER\nfile recoded\nkey ENTER\n"), 0)
+        << trace;
+    EXPECT_EQ(lines_of("recoded.doc"),
+              (std::vector<std::string>{" 4 ", "age", "weight", "code", " 3番の変数のカテゴリー変換値", " 6 "}));
+    const std::vector<std::string> values = lines_of("recoded.txt");
+    ASSERT_EQ(values.size(), 24u);
+    EXPECT_EQ(values[18], "3");
+}
+
+// Names typed on the name screen: a comma beeps and asks again, a semicolon
+// is taken there and replaced at the end with the message.
+TEST_F(Conversion, NamesCheckedBeforeTheSave)
+{
+    ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey y\nkey 2\ninput x,y\ninput a;b\nkey ESC\n"
+                                "answer OK\nkey ESC\nkey ENTER\nfile named\nkey ENTER\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(after("< input x,y", "beep")) << trace;
+    EXPECT_TRUE(has("変数名として使用が禁止されている記号が 1 個発見されました")) << trace;
+    EXPECT_EQ(lines_of("named.doc")[1], "var 1");
+}
+
+// The save dialog cancelled, or an existing file not replaced: back to the
+// menu with nothing written and no message.
+TEST_F(Conversion, SaveCancelledOrDeclined)
+{
+    ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey n\nkey ENTER\nfile-cancel\nkey ENTER\n"), 0) << trace;
+    EXPECT_FALSE(has("失敗しました")) << trace;
+    EXPECT_FALSE(has("kovatran")) << trace;
+    EXPECT_TRUE(after("file-cancel", "８．")) << trace;
+
+    hand_over(2, {"age", "weight", "code"}, 6, "/d/study", {30, 40, 50, 60, 70, 80, 5, 10, 15, 20, 25, -999, 1, 2, 5, 1, 2, 5});
+    put("mydata.doc", "old");
+    ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey n\nkey ENTER\nfile mydata\nanswer NO\nkey ENTER\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("次のファイルは既に存在します。置き換えますか ?\nmydata.doc\" YES/NO question -> NO")) << trace;
+    EXPECT_EQ(work("mydata.doc"), "old");
+    EXPECT_FALSE(exists("mydata.txt"));
+}
+
+// Eleven variables all marked: the message and a fresh selection; none
+// marked returns to the menu. A count of 0 gives the restart question.
+TEST_F(Kovacase, ConversionRefusals)
+{
+    std::vector<double> values(11 * 5);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<double>(i % 7) + 0.5;
+    hand_over(1, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, 5, "/d/wide", values);
+    ASSERT_EQ(run("key DOWN\nkey ENTER\nkey A\nkey ESC\nanswer OK\nkey ESC\nkey ENTER\n"), 0) << trace;
+    EXPECT_TRUE(has("変換できる変数は10個までです")) << trace;
+    EXPECT_TRUE(after("変換できる変数は10個までです", "８．")) << trace;
+
+    hand_over(2, {"a"}, 5, "/d/one", {1.5, 2.5, 3.5, 4.5, 5.5});
+    ASSERT_EQ(run("key DOWN\nkey ENTER\nkey 1\nkey ESC\nline 0\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+}
+
+}  // namespace
