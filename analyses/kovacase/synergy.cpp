@@ -215,18 +215,16 @@ void count_cells(kova::data::DataSet& g, int16_t a, int16_t b, float* cells)
 
     st.group_variable_names = names;
     st.variable_count = controls.variables;
-    form().print_line();
-    form().print_line();
-    frame::cursor_up_two();
-    form().print("    要因Ａの変数番号は       ");
-    st.entry_row = form().row();
-    const int16_t a = number_entry_screen();
-    form().print_line();
-    form().print_line();
-    frame::cursor_up_two();
-    form().print("    要因Ｂの変数番号は       ");
-    st.entry_row = form().row();
-    const int16_t b = number_entry_screen();
+    auto ask_factor = [](const char* prompt) {
+        form().print_line();
+        form().print_line();
+        frame::cursor_up_two();
+        form().print(prompt);
+        st.entry_row = form().row();
+        return number_entry_screen();
+    };
+    const int16_t a = ask_factor("    要因Ａの変数番号は       ");
+    const int16_t b = ask_factor("    要因Ｂの変数番号は       ");
     form().print_line();
     frame::append_result({"    要因Ａの変数名： " + names[a - 1], "    要因Ｂの変数名： " + names[b - 1], ""});
     Counts c;

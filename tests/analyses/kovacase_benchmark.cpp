@@ -19,15 +19,21 @@ double value(long i)
     return i % 101 == 0 ? -999.0 : static_cast<double>((i * 7919) % 3);
 }
 
+// The program, its files and the stand-ins of the programs it starts.
+void install(kova_test::Installation& inst)
+{
+    inst.program("kovacase");
+    inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kova_dll.so", "kovaakim.so",
+               "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
+    inst.stand_in({"kova", "kovaprin", "kovadatc", "kovajobs", "kovatran"});
+}
+
 }  // namespace
 
 int main()
 {
     kova_test::Installation inst("kovacase_benchmark");
-    inst.program("kovacase");
-    inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kova_dll.so", "kovaakim.so",
-               "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-    inst.stand_in({"kova", "kovaprin", "kovadatc", "kovajobs", "kovatran"});
+    install(inst);
     const double base = kova_test::seconds_of_run(inst, "kovacase", "key ENTER\n");
     kova_test::hand_over_large_task(inst, 999, static_cast<int>(kSamples), value);
     // Item 2, one file split by variable 999 (UP from 1), the pair 1 and 1.
@@ -43,10 +49,7 @@ int main()
     // into two categories, appended, the names accepted, saved as "converted".
     // A fresh installation: the stand-in hands over on its first start.
     kova_test::Installation second("kovacase_benchmark_conversion");
-    second.program("kovacase");
-    second.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kova_dll.so", "kovaakim.so",
-                 "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
-    second.stand_in({"kova", "kovaprin", "kovadatc", "kovajobs", "kovatran"});
+    install(second);
     kova_test::hand_over_large_task(second, 999, static_cast<int>(kSamples), value);
     std::string script = "key DOWN\nkey ENTER\n";
     for (int v = 1; v <= 10; ++v) script += "key 1\nkey DOWN\n";
