@@ -4,6 +4,7 @@
 #include "files.h"
 #include "forms.h"
 #include "kovasexi.h"
+#include "last_folder.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -14,16 +15,6 @@
 namespace analyses {
 
 namespace {
-
-// The folder of the last data file, when one was noted.
-std::string last_folder()
-{
-    if (!kova::file_exists("kovafile.kvb")) return {};
-    kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
-    std::string folder = in.eof() ? std::string() : in.read_line();
-    in.close();
-    return folder;
-}
 
 // The header and the values are written whole, each to a new file that
 // replaces the old one only when both are complete; then the converter
@@ -51,7 +42,7 @@ bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& 
                                frame::Step on_write_error, void (*before_writing)())
 {
     frame::set_error_exit(frame::ask_restart);
-    const std::string folder = last_folder();
+    const std::string folder = kova::data::last_folder(false);
     SaveNames names;
     for (;;) {
         const std::string chosen = kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", "ﾃｷｽﾄ(*.doc)", folder + "*.doc");
