@@ -126,6 +126,8 @@ struct Settings {
     int selection_heading_indent = 6;
     int selection_bounds_gap = 10;
     int selection_bounds_color = 3;
+    // The colour of the names of the rows a user can mark.
+    int selection_name_color = 0;
     // A list of several marks (roles) in place of used and not used: the text
     // of each mark from 0; keys "0".. set them, the right and left arrows step
     // them round, a right click sets mark 2 and a double click mark 3.

@@ -368,7 +368,7 @@ void draw_selection_page()
         f.locate(21, r + 1);
         f.print(std::string(57, ' '));
         f.locate(21, r + 1);
-        f.color(barred(mark) ? 2 : 0, 14);
+        f.color(barred(mark) ? 2 : settings().selection_name_color, 14);
         f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 34));
     }
     f.color(0, 14);

@@ -21,6 +21,12 @@ void FigureCanvas::box(int x1, int y1, int x2, int y2, int color)
     else form_->box(x1, y1, x2, y2, color);
 }
 
+void FigureCanvas::fill_box(int x1, int y1, int x2, int y2, int color)
+{
+    if (printer_) printer_->fill_box(x1, y1 + y_offset_, x2, y2 + y_offset_, color);
+    else form_->fill_box(x1, y1, x2, y2, color);
+}
+
 void FigureCanvas::circle(int x, int y, int radius, int color, bool filled)
 {
     if (printer_) printer_->circle(x, y + y_offset_, radius, color, filled);

@@ -26,6 +26,7 @@ public:
 
     void line(int x1, int y1, int x2, int y2, int color = 0);
     void box(int x1, int y1, int x2, int y2, int color = 0);
+    void fill_box(int x1, int y1, int x2, int y2, int color = 0);
     void circle(int x, int y, int radius, int color, bool filled);
     void text(int x, int y, std::string_view text, int color = 0);
     // The pen of the lines that follow: its style, and its width on the

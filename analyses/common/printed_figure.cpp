@@ -5,14 +5,14 @@
 
 namespace analyses {
 
-int begin_printed_figure(int most_lines)
+int begin_printed_figure(int most_lines, bool count_a_line)
 {
     frame::PrintJob& job = frame::state.print_job;
     if (job.line_counter > most_lines) {
         frame::set_print_font();
         job.line_counter = 0;
     }
-    ++job.line_counter;
+    if (count_a_line) ++job.line_counter;
     kova::PrintJob& p = frame::printer();
     p.set_units(kova::PrintUnits::HundredthInch);
     p.set_font(frame::state.printer.font_name, 10);

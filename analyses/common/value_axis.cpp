@@ -94,23 +94,25 @@ void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::fu
                      const AxisTicks& ticks)
 {
     float previous = 0;
-    for (int k = 0;; ++k) {
+    for (int k = ticks.first_step;; ++k) {
         const float v = snapped(scale.step * static_cast<float>(k) + scale.first_tick);
         // A step lost in the precision of the values would never reach the top.
-        if (k > 0 && !(v > previous)) break;
+        if (k > ticks.first_step && !(v > previous)) break;
         previous = v;
         const int y = row(v);
-        if (y < 30) break;
-        canvas.line(ticks.left_edge, y, ticks.left_edge + 5, y);
-        if (ticks.right_edge != 0) canvas.line(ticks.right_edge - 5, y, ticks.right_edge, y);
-        draw_axis_label(canvas, axis_label(v, scale.decimals), ticks.label_end_x, y - 8);
+        if (y < ticks.top_row) break;
+        if (y >= ticks.skipped_from_row) continue;
+        canvas.line(ticks.left_edge, y, ticks.left_edge + ticks.tick_length, y);
+        if (ticks.right_edge != 0) canvas.line(ticks.right_edge - ticks.tick_length, y, ticks.right_edge, y);
+        draw_axis_label(canvas, axis_label(v, scale.decimals), ticks.label_end_x, y - 8, ticks.label_spacing);
     }
 }
 
-void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y)
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing)
 {
     const int n = static_cast<int>(label.size());
-    for (int i = 0; i < n; ++i) canvas.text(last_x - 7 * i, y, label.substr(static_cast<size_t>(n - 1 - i), 1));
+    for (int i = 0; i < n; ++i)
+        canvas.text(last_x - spacing * i, y, label.substr(static_cast<size_t>(n - 1 - i), 1));
 }
 
 }  // namespace analyses

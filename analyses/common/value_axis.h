@@ -27,26 +27,34 @@ AxisScale axis_scale(float minimum, float maximum);
 // form with an exponent ("1E-05") stays as it is.
 std::string axis_label(float value, int decimals);
 
-// A label drawn one character at a time from its last, 7 pixels apart, the
-// last character's top-left corner at (last_x, y).
-void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y);
+// A label drawn one character at a time from its last, `spacing` pixels
+// apart, the last character's top-left corner at (last_x, y).
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing = 7);
 
 // The figure's row of a value: the minimum at y 270, the maximum at y 30;
 // 240 (v - minimum) / (maximum - minimum) rounded half away from zero.
 int value_row(float value, float minimum, float maximum);
 
-// Where the ticks and labels go: ticks of 5 pixels rightwards from the
-// left edge (x `left_edge`) and, when `right_edge` is not 0, on the right
-// edge too; labels ending at `label_end_x`, their top 8 pixels above the
-// tick.
+// Where the ticks and labels go: ticks of `tick_length` pixels rightwards
+// from the left edge (x `left_edge`) and, when `right_edge` is not 0, on the
+// right edge too; labels ending at `label_end_x`, their characters
+// `label_spacing` pixels apart, their top 8 pixels above the tick.
 struct AxisTicks {
     int label_end_x = 90;
     int right_edge = 0;
     int left_edge = 100;
+    int tick_length = 5;
+    int label_spacing = 7;
+    // The ticks start at the first tick plus this many steps.
+    int first_step = 0;
+    // A tick whose row lies above `top_row` ends the ticks; ticks at or
+    // below `skipped_from_row` are passed over.
+    int top_row = 30;
+    int skipped_from_row = 1 << 30;
 };
 
-// Ticks and labels from the first tick upwards, until a tick's row (given
-// by `row`) lies above y 30.
+// Ticks and labels from the first tick upwards (rows given by `row`), as
+// the settings say.
 void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::function<int(float)>& row,
                      const AxisTicks& ticks);
 

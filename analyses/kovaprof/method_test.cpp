@@ -1,0 +1,154 @@
+// The profile tests against R: Hotelling's T² of the successive
+// differences (manova with the Hotelling-Lawley statistic, and the direct
+// matrix algebra), the t test of the profile sums (t.test of the row sums)
+// and the simultaneous intervals of the weighted means.
+#include "method.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kovaprof::ProfileInput;
+
+// A P x P matrix from its rows.
+kova::Mat<double> matrix(const std::vector<std::vector<double>>& rows)
+{
+    const int p = static_cast<int>(rows.size());
+    kova::Mat<double> m(p, p, 0.0);
+    for (int i = 1; i <= p; ++i)
+        for (int j = 1; j <= p; ++j) m(i, j) = rows[static_cast<size_t>(i - 1)][static_cast<size_t>(j - 1)];
+    return m;
+}
+
+const std::vector<int16_t> kUsed = {0, 1, 2, 3};
+
+// Groups of 5 and 6 samples on 3 variables:
+// g1 <- rbind(c(5,7,9),c(6,8,9),c(4,6,8),c(5,8,10),c(6,7,9))
+// g2 <- rbind(c(4,5,8),c(4,6,7),c(3,5,7),c(4,6,8),c(5,6,7),c(3,5,7))
+// S <- (4 * cov(g1) + 5 * cov(g2)) / 9; C the successive-difference contrasts.
+const std::vector<float> kMeans1 = {0, 5.2f, 7.2f, 9.0f};
+const std::vector<float> kMeans2 = {0, 23.0f / 6, 5.5f, 22.0f / 3};
+const kova::Mat<double> kPooled = matrix({{0.6259259259, 0.3666666667, 0.1481481481},
+                                          {0.3666666667, 0.4777777778, 0.2222222222},
+                                          {0.1481481481, 0.2222222222, 0.3703703704}});
+
+TEST(ProfileTests, UnpairedParallelismCoincidenceAndFlatness)
+{
+    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false};
+    kova::Mat<double> inverse;
+    ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
+
+    // T2 <- 30/11 * t(a) %*% solve(C S C') %*% a = 0.8181818, F = 7/9/2 T2 = 0.3636364 on (2, 8);
+    // summary(manova(cbind(y1 - y2, y2 - y3) ~ grp), test = "Hotelling-Lawley"): approx F 0.36364, P 0.7061.
+    const kovaprof::FTest t1 = kovaprof::parallelism_test(in, inverse);
+    EXPECT_NEAR(t1.t2, 0.8181818, 1e-5);
+    EXPECT_NEAR(t1.f, 0.3636364, 1e-5);
+    EXPECT_EQ(t1.df1, 2);
+    EXPECT_EQ(t1.df2, 8);
+
+    // t.test(rowSums(g1), rowSums(g2), var.equal = TRUE): t = 4.552571, df 9.
+    const kovaprof::TTest t2 = kovaprof::coincidence_test(in);
+    EXPECT_TRUE(t2.computable);
+    EXPECT_NEAR(t2.t, 4.552571, 1e-4);
+    EXPECT_EQ(t2.df, 9);
+
+    // W <- (5 colMeans(g1) + 6 colMeans(g2)) / 11, T2 <- 11 t(C W) solve(C S C') (C W),
+    // F = 7/9/2 T2 = 92.52525 on (2, 8).
+    const std::vector<float> w = kovaprof::weighted_means(in);
+    const kovaprof::FTest t3 = kovaprof::flatness_test(in, inverse, w);
+    EXPECT_NEAR(t3.f, 92.52525, 1e-3);
+
+    // qf(c(.95, .99), 2, 8) = 4.458970, 8.649111; D -+ sqrt(F95 * 2 * (S_ii + S_jj - 2 S_ij) / 11).
+    const auto pairs = kovaprof::flatness_intervals(in, w, 4.458970f, 8.649111f);
+    ASSERT_EQ(pairs.size(), 3u);
+    const double expected[3][3] = {{-1.818182, -2.366148, -1.270215},
+                                   {-3.636364, -4.389693, -2.883034},
+                                   {-1.818182, -2.390276, -1.246088}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(pairs[i].d, expected[i][0], 1e-5);
+        EXPECT_NEAR(pairs[i].lower, expected[i][1], 1e-5);
+        EXPECT_NEAR(pairs[i].upper, expected[i][2], 1e-5);
+        EXPECT_STREQ(pairs[i].mark, "P<0.01");
+    }
+    EXPECT_EQ(pairs[2].ui, 2);
+    EXPECT_EQ(pairs[2].uj, 3);
+}
+
+TEST(ProfileTests, PairedParallelismAndCoincidence)
+{
+    // 8 pairs: g1 <- rbind(c(10,12,15),c(11,14,15),c(9,12,14),c(12,13,17),c(10,13,16),c(11,12,14),
+    // c(13,15,18),c(10,11,15)); g2 <- rbind(c(9,11,13),c(10,12,14),c(9,10,12),c(10,12,15),
+    // c(8,12,13),c(10,11,13),c(11,13,15),c(9,11,12)); d <- g1 - g2; S <- cov(d).
+    const std::vector<float> m1 = {0, 10.75f, 12.75f, 15.5f};
+    const std::vector<float> m2 = {0, 9.5f, 11.5f, 13.375f};
+    const kova::Mat<double> s = matrix({{0.5, -0.07142857143, 0.25},
+                                        {-0.07142857143, 0.5, -0.1785714286},
+                                        {0.25, -0.1785714286, 0.6964285714}});
+    const ProfileInput in{kUsed, 3, m1, m2, s, 8, 8, true};
+    kova::Mat<double> inverse;
+    ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
+    // T2 <- 8 t(C dbar) solve(C S C') (C dbar) = 9.026316, F = 6/7/2 T2 = 3.868421 on (2, 6);
+    // anova(lm(d %*% t(C) ~ 1), test = "Hotelling"): approx F 3.8684, P 0.08333.
+    const kovaprof::FTest t1 = kovaprof::parallelism_test(in, inverse);
+    EXPECT_NEAR(t1.t2, 9.026316, 1e-5);
+    EXPECT_NEAR(t1.f, 3.868421, 1e-5);
+    EXPECT_EQ(t1.df1, 2);
+    EXPECT_EQ(t1.df2, 6);
+    // t.test(rowSums(g1), rowSums(g2), paired = TRUE): t = 10.04359, df 7.
+    const kovaprof::TTest t2 = kovaprof::coincidence_test(in);
+    EXPECT_NEAR(t2.t, 10.04359, 1e-4);
+    EXPECT_EQ(t2.df, 7);
+}
+
+TEST(ProfileTests, EdgesOfTheTests)
+{
+    // Identical profiles: Q = 0 and F = 0; a sum of covariances of 0 makes test 2 not computable.
+    const kova::Mat<double> zero(3, 3, 0.0);
+    const ProfileInput flat{kUsed, 3, kMeans1, kMeans1, zero, 5, 6, false};
+    EXPECT_FALSE(kovaprof::coincidence_test(flat).computable);
+    const ProfileInput same{kUsed, 3, kMeans1, kMeans1, kPooled, 5, 6, false};
+    kova::Mat<double> inverse;
+    ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(same), inverse));
+    EXPECT_EQ(kovaprof::parallelism_test(same, inverse).f, 0);
+    // Equal sums with spread: t = 0, computable (its P is 100 %).
+    const kovaprof::TTest t = kovaprof::coincidence_test(same);
+    EXPECT_TRUE(t.computable);
+    EXPECT_EQ(t.t, 0);
+
+    // Two variables: C of order 1, its inverse 1 / C(1, 1) = 1 / (0.6259259 + 0.4777778 - 2 x 0.3666667).
+    const std::vector<int16_t> two = {0, 1, 2};
+    const ProfileInput pair{two, 2, kMeans1, kMeans2, kPooled, 5, 6, false};
+    ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(pair), inverse));
+    EXPECT_NEAR(inverse(1, 1), 2.7, 1e-6);
+
+    // An interval whose bound touches 0 is "P>0.05": D = 1, half width sqrt(F95 * 2 * 2 / 11) = 1
+    // with F95 = 11 / 4.
+    const kova::Mat<double> s = matrix({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    const ProfileInput touching{kUsed, 3, kMeans1, kMeans1, s, 5, 6, false};
+    const std::vector<float> w = {0, 2, 1, 1};
+    EXPECT_STREQ(kovaprof::flatness_intervals(touching, w, 2.75f, 2.75f)[0].mark, "P>0.05");
+}
+
+TEST(ProfileTests, StandardisedRows)
+{
+    // A sample 1, 2, 3: mean 2, sd 1, values -1, 0, 1; 2, 4, 9: mean 5, sd(c(2, 4, 9)) = 3.605551,
+    // round((c(2, 4, 9) - 5) / 3.605551, 3) = -0.832, -0.277, 1.109.
+    kova::data::DataSet g{3, 2, {}, {}, ""};
+    g.allocate(0);
+    const float rows[2][3] = {{1, 2, 3}, {2, 4, 9}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 3; ++j) g.at(i, j) = rows[i - 1][j - 1];
+    ASSERT_TRUE(kovaprof::standardise_rows(g));
+    EXPECT_FLOAT_EQ(g.at(1, 1), -1);
+    EXPECT_FLOAT_EQ(g.at(1, 2), 0);
+    EXPECT_FLOAT_EQ(g.at(1, 3), 1);
+    EXPECT_FLOAT_EQ(g.at(2, 1), -0.832f);
+    EXPECT_FLOAT_EQ(g.at(2, 2), -0.277f);
+    EXPECT_FLOAT_EQ(g.at(2, 3), 1.109f);
+    // A flat sample: nothing changes.
+    g.at(2, 1) = g.at(2, 2) = g.at(2, 3) = 4;
+    EXPECT_FALSE(kovaprof::standardise_rows(g));
+    EXPECT_FLOAT_EQ(g.at(1, 1), -1);
+}
+
+}  // namespace

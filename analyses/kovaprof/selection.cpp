@@ -1,0 +1,117 @@
+// The copies of the groups as acquired, the pairing rule, the variables of
+// an analysis chosen on the frame's selection screen, and the removal of the
+// samples with a missing value in a used variable (per pair when paired).
+#include "kovaprof.h"
+
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+
+#include <algorithm>
+
+namespace kovaprof {
+
+namespace {
+
+void copy_group(const kova::data::DataSet& from, kova::data::DataSet& to)
+{
+    to = kova::data::DataSet{from.variables, from.samples, {}, {}, from.path};
+    to.allocate(0.0f);
+    for (int j = 1; j <= from.variables; ++j)
+        kovasexi::move(from.samples, const_cast<float*>(from.column(j)), to.column(j));
+}
+
+// The flagged samples of every variable of a group left out; the group
+// keeps the others, in order.
+void keep_unflagged(kova::data::DataSet& g, std::vector<float>& flags)
+{
+    int16_t m = g.samples;
+    for (int j = 1; j <= g.variables; ++j) kova_dll::sak2(g.samples, g.column(j), flags.data(), m);
+    g.shrink(g.variables, m);
+}
+
+void flag_missing(kova::data::DataSet& g, std::vector<float>& flags)
+{
+    for (int i = 1; i <= st.used_count; ++i)
+        kova_dll::sak1(g.samples, g.column(st.used_variables[static_cast<size_t>(i)]), flags.data());
+}
+
+}  // namespace
+
+void save_groups()
+{
+    frame::clear_screen();
+    copy_group(st.group1, st.group1_saved);
+    copy_group(st.group2, st.group2_saved);
+    st.use_all_variables = 0;
+    if (st.file_mode == 2) ask_profile_options();
+    // Paired groups of unequal sizes are compared unpaired.
+    st.paired_flag = group1_count() == group2_count() && frame::state.option[2] == 2 ? "y" : "n";
+    if (st.use_all_variables == 1) {
+        st.used_count = st.variable_count;
+        delete_incomplete_samples();
+    }
+    frame::select_variables();
+}
+
+void restore_groups()
+{
+    copy_group(st.group1_saved, st.group1);
+    copy_group(st.group2_saved, st.group2);
+    st.total_count = static_cast<float>(group1_count() + group2_count());
+}
+
+// Each analysis starts from the complete groups with no variable marked;
+// the classifying variable is barred and named for the reason.
+void prepare_profile_selection()
+{
+    restore_groups();
+    st.used_variables.assign(static_cast<size_t>(st.variable_count) + 1, 0);
+    if (st.split_variable <= 0) return;
+    frame::state.selection.marks[static_cast<size_t>(st.split_variable)] = frame::kBarred;
+    variable_names()[static_cast<size_t>(st.split_variable - 1)] = "２群に分ける変数のため使用禁止";
+}
+
+void finish_profile_selection()
+{
+    const std::vector<int16_t>& marks = frame::state.selection.marks;
+    st.used_variables.assign(1, 0);
+    for (size_t v = 1; v < marks.size(); ++v)
+        if (marks[v] == 1) st.used_variables.push_back(static_cast<int16_t>(v));
+    const int chosen = static_cast<int>(st.used_variables.size()) - 1;
+    const int n1 = group1_count(), n2 = group2_count();
+    int most = std::min<int>(st.variable_count, n1 + n2 - 2);
+    if (paired()) most = std::min(most, n1 - 2);
+    st.max_used_count = static_cast<int16_t>(most);
+    if (most < 3) frame::ask_restart();
+    if (chosen == 0) frame::end_program();
+    if (chosen < 3 || chosen > most) frame::select_variables();
+    st.used_count = static_cast<int16_t>(chosen);
+    delete_incomplete_samples();
+}
+
+void delete_incomplete_samples()
+{
+    if (st.used_count > group1_count() + group2_count() - 2) frame::select_variables();
+    if (st.used_count == st.variable_count && st.split_variable == 0) {
+        st.used_variables.assign(1, 0);
+        for (int v = 1; v <= st.variable_count; ++v) st.used_variables.push_back(static_cast<int16_t>(v));
+    }
+    if (paired()) {
+        std::vector<float> flags(static_cast<size_t>(group1_count()) + 1, 0.0f);
+        flag_missing(st.group1, flags);
+        flag_missing(st.group2, flags);
+        keep_unflagged(st.group1, flags);
+        keep_unflagged(st.group2, flags);
+    } else {
+        std::vector<float> flags1(static_cast<size_t>(group1_count()) + 1, 0.0f);
+        std::vector<float> flags2(static_cast<size_t>(group2_count()) + 1, 0.0f);
+        flag_missing(st.group1, flags1);
+        flag_missing(st.group2, flags2);
+        keep_unflagged(st.group1, flags1);
+        keep_unflagged(st.group2, flags2);
+    }
+    compute_group_statistics();
+}
+
+}  // namespace kovaprof

@@ -1,0 +1,157 @@
+// One data file split into the two groups: the first k samples and the
+// rest, or a classifying variable with a boundary (values up to it in
+// group 1, above it in group 2).
+#include "kovaprof.h"
+
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "kovavill.h"
+#include "number_text.h"
+
+#include <cmath>
+#include <string>
+
+namespace kovaprof {
+
+namespace {
+
+kova::Form& form() { return frame::main_form(); }
+
+void blank_row(int row)
+{
+    form().locate(0, row);
+    form().print(std::string(78, ' '));
+    form().locate(0, row);
+}
+
+void blank_at(int column, int row, int width)
+{
+    form().locate(column, row);
+    form().print(std::string(static_cast<size_t>(width), ' '));
+}
+
+// Both groups made with every variable of the data set.
+void make_groups(int16_t size1, int16_t size2)
+{
+    const kova::data::DataSet& w = st.whole_values;
+    st.group1 = kova::data::DataSet{w.variables, size1, {}, {}, w.path};
+    st.group2 = kova::data::DataSet{w.variables, size2, {}, {}, w.path};
+    st.group1.allocate(0.0f);
+    st.group2.allocate(0.0f);
+}
+
+[[noreturn]] void finish_split(const std::vector<std::string>& lines)
+{
+    write_profile_header();
+    frame::append_result(lines);
+    st.whole_values = {};
+    save_groups();
+}
+
+[[noreturn]] void ask_boundary();
+
+// The groups by the boundary: the samples whose classifying value is not
+// missing, in sample order.
+[[noreturn]] void split_at_boundary()
+{
+    if (!(st.split_boundary >= st.split_minimum && st.split_boundary < st.split_maximum)) {
+        blank_row(st.prompt_row + 2);
+        frame::transfer(ask_boundary);
+    }
+    kova::data::DataSet& w = st.whole_values;
+    float* classifier = w.column(st.split_variable);
+    int16_t lower = 0, upper = 0;
+    kovasexi::sepa(w.samples, st.split_boundary, classifier, lower, upper);
+    make_groups(lower, upper);
+    int16_t m1 = 0, m2 = 0;
+    kovavill::siml(w.samples, w.variables, lower, upper, st.split_boundary, classifier, w.matrix(),
+                   st.group1.matrix(), st.group2.matrix(), m1, m2);
+    st.total_count = static_cast<float>(m1 + m2);
+    finish_split({std::string(30, ' ') + kova::print_form(static_cast<int>(st.split_variable)) +
+                      "番の変数で分類（境界値: " + kova::print_form(st.split_boundary) + ")",
+                  ""});
+}
+
+// The typed upper limit of group 1: Esc gives the restart question, an
+// empty line the midpoint.
+void ask_boundary()
+{
+    form().locate(0, st.prompt_row + 2);
+    form().color(4, 14);
+    const std::string reply = form().line_input("        ２群に分ける境界(上限)値は   ", true);
+    form().color(0, 14);
+    if (reply == "\x1b") frame::ask_restart();
+    st.split_boundary = reply.empty() ? (st.split_minimum + st.split_maximum) / 2
+                                      : static_cast<float>(kova::val(reply));
+    split_at_boundary();
+}
+
+[[noreturn]] void choose_classifying_variable()
+{
+    form().print("    どの変数で分類しますか    ");
+    st.prompt_row = form().row();
+    form().color(1, 14);
+    static const analyses::NumberEntrySettings kEntry{};
+    st.split_variable = analyses::enter_variable_number(st.entry, kEntry, st.prompt_row, st.variable_count,
+                                                        variable_names());
+    form().print_line();
+    kova::data::DataSet& w = st.whole_values;
+    const int r = st.prompt_row;
+    float missing = 0;
+    kova_dll::defo(w.samples, w.column(st.split_variable), st.split_minimum, st.split_maximum, missing, 0);
+    blank_at(35, r, 43);
+    if (st.split_maximum <= st.split_minimum) {
+        form().locate(0, r);
+        frame::transfer(choose_classifying_variable);
+    }
+    form().locate(35, r);
+    form().color(2, 14);
+    form().print("(最小値" + kova::print_form(st.split_minimum) + "  ～ 最大値" + kova::print_form(st.split_maximum) +
+                 ")");
+    form().color(0, 14);
+    st.split_boundary = (st.split_minimum + st.split_maximum) / 2;
+    int16_t at_minimum = 0, at_maximum = 0, others = 0;
+    kovasexi::chan(w.samples, st.split_minimum, st.split_maximum, w.column(st.split_variable), at_minimum,
+                   at_maximum, others);
+    if (others == 0) {
+        if (at_minimum < 4 || at_maximum < 4) frame::ask_restart();
+        split_at_boundary();
+    }
+    frame::ask_yes_no("２群の境界値は" + kova::text_form(st.split_boundary) + " で良いですか ？");
+    if (frame::state.reply_text == "y") split_at_boundary();
+    ask_boundary();
+}
+
+}  // namespace
+
+void split_by_sample_number()
+{
+    const int n = static_cast<int>(st.total_count);
+    double k = 0;
+    for (;;) {
+        form().print("    サンプルの何番までを第１群としますか (全ｻﾝﾌﾟﾙ" + kova::print_form(n));
+        // The whole part of the typed number: a group never takes part of a sample.
+        k = std::trunc(kova::val(form().line_input(")   ")));
+        form().color(0, 14);
+        blank_row(form().row() - 1);
+        if (k >= 4 && k <= n - 4) break;
+    }
+    const auto k1 = static_cast<int16_t>(k);
+    make_groups(k1, static_cast<int16_t>(n - k1));
+    kova::data::DataSet& w = st.whole_values;
+    for (int j = 1; j <= w.variables; ++j) {
+        kovasexi::move(k1, w.column(j), st.group1.column(j));
+        kovasexi::move(static_cast<int16_t>(n - k1), w.column(j) + k1, st.group2.column(j));
+    }
+    const std::string blanks(25, ' ');
+    finish_split({blanks + "第１群のデータ    (サンプル番号は" + kova::print_form(1) + "から" + kova::print_form(k1) + "まで)",
+                  blanks + "第２群のデータ    (サンプル番号は" + kova::print_form(k1 + 1) + "から" + kova::print_form(n) +
+                      "まで)",
+                  ""});
+}
+
+void split_by_variable() { choose_classifying_variable(); }
+
+}  // namespace kovaprof
