@@ -23,6 +23,7 @@ constexpr frame::Settings kSettings{
     .document_name = "PROF-data",
     .print_title = "Profile analysis",
     .method_title = "Profile Analysis",
+    .barred_state_text = " 未使用 ",
     .selection_name_color = 7,
     .palette = kova::Palette::Standard,
 };
