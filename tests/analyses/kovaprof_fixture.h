@@ -31,6 +31,13 @@ protected:
     }
 };
 
+// A text as the result text holds it (Shift-JIS), without a line end.
+inline std::string sjis(const std::string& utf8)
+{
+    const std::string line = sjis_line(utf8);
+    return line.substr(0, line.size() - 2);
+}
+
 // The one file of the reference analysis: group 1 is samples 1 to 5, group 2
 // samples 6 to 11.
 inline const std::vector<std::vector<double>> kEleven = {

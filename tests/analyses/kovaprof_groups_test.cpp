@@ -54,7 +54,7 @@ TEST_F(Kovaprof, AMissingValueRemovesThePairOrOnlyItsSample)
     ASSERT_EQ(run(kPairedRun), 0) << trace;
     // t.test(g1[-3, j], g2[-3, j], paired = TRUE): t (7.071068, 4.38178, 6.30126), df 6.
     std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(sjis_line("     t=   7.071")), std::string::npos) << result;
+    EXPECT_NE(result.find(sjis("     t=   7.071")), std::string::npos) << result;
     EXPECT_NE(result.find(sjis_line("           サンプル        7              7       df=      6")), std::string::npos);
 
     // Unpaired: only sample 3 of group 2 goes. t.test(g1[, j], g2[-3, j], var.equal = TRUE):
@@ -63,10 +63,10 @@ TEST_F(Kovaprof, AMissingValueRemovesThePairOrOnlyItsSample)
     hand_over_rows(4, {"a", "b", "c"}, "/d/after", second);
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(sjis_line("     t=   1.979")), std::string::npos) << result;
-    EXPECT_NE(result.find(sjis_line("     t=   2.883")), std::string::npos) << result;
+    EXPECT_NE(result.find(sjis("     t=   1.979")), std::string::npos) << result;
+    EXPECT_NE(result.find(sjis("     t=   2.883")), std::string::npos) << result;
     EXPECT_NE(result.find(sjis_line("           サンプル        8              7       df=     13")), std::string::npos);
-    EXPECT_NE(result.find(sjis_line("各群の基本デ－タ（対応なし）").substr(0, 20)), std::string::npos);
+    EXPECT_NE(result.find(sjis("各群の基本デ－タ（対応なし）")), std::string::npos);
 }
 
 TEST_F(Kovaprof, UnequalVariableCountsAndTheCaptionOfTheSecondFile)
@@ -151,7 +151,7 @@ TEST_F(Kovaprof, EqualProfileSumsGiveAZeroT)
                                       "      両プロフィ－ルの同一性が支持されました。"})),
               std::string::npos)
         << result;
-    EXPECT_EQ(result.find(sjis_line("計算できません。").substr(0, 10)), std::string::npos);
+    EXPECT_EQ(result.find(sjis("計算できません。")), std::string::npos);
 }
 
 }  // namespace
