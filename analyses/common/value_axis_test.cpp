@@ -23,6 +23,8 @@ TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
         {0, 3.07f, 0.5f, 0, 1},            // values from 0.2 to 3, padded
         {-2.3f, 1.9f, 1, -2, 0},           // scores: r 4201, lead 43: 10 x 10^-1
         {-0.63f, 0.81f, 0.2f, -0.6f, 1},   // r 1441, lead 15: 2 x 10^-1; -.6 and -.4
+        {9.45f, 14.45f, 1, 10, 0},         // r 5 -> 5001, lead 51: 10 x 0.1
+        {0, 1234, 200, 0, 0},              // r 1234, lead 13: 2 x 100
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);

@@ -30,6 +30,9 @@ struct State {
     kova::data::DataSet whole_values;
     kova::data::DataSet group1, group2;           // N1 x P, N2 x P
     kova::data::DataSet group1_saved, group2_saved;
+    // The groups differ from their copies (samples removed): the next
+    // selection restores them.
+    bool groups_changed = false;
     float total_count = 0;
 
     // The split of one data file.

@@ -42,6 +42,7 @@ void remove_incomplete_rows(kova::data::DataSet& g)
 
 void standardise_profiles()
 {
+    st.groups_changed = true;
     remove_incomplete_rows(st.group1);
     if (!standardise_rows(st.group1)) refuse_flat_sample();
     remove_incomplete_rows(st.group2);

@@ -43,6 +43,7 @@ void save_groups()
     frame::clear_screen();
     copy_group(st.group1, st.group1_saved);
     copy_group(st.group2, st.group2_saved);
+    st.groups_changed = false;
     st.use_all_variables = 0;
     if (st.file_mode == 2) ask_profile_options();
     // Paired groups of unequal sizes are compared unpaired.
@@ -56,6 +57,8 @@ void save_groups()
 
 void restore_groups()
 {
+    if (!st.groups_changed) return;
+    st.groups_changed = false;
     copy_group(st.group1_saved, st.group1);
     copy_group(st.group2_saved, st.group2);
     st.total_count = static_cast<float>(group1_count() + group2_count());
@@ -97,6 +100,7 @@ void delete_incomplete_samples()
         st.used_variables.assign(1, 0);
         for (int v = 1; v <= st.variable_count; ++v) st.used_variables.push_back(static_cast<int16_t>(v));
     }
+    st.groups_changed = true;
     if (paired()) {
         std::vector<float> flags(static_cast<size_t>(group1_count()) + 1, 0.0f);
         flag_missing(st.group1, flags);
