@@ -83,6 +83,9 @@ void write_profile_header();
 void restore_groups();
 void prepare_profile_selection();
 [[noreturn]] void finish_profile_selection();
+// The samples with a missing value in one of `variables` [1..] left out of
+// their group, or of both groups at once when `pairs`.
+void remove_incomplete_samples(const std::vector<int16_t>& variables, bool pairs);
 [[noreturn]] void delete_incomplete_samples();
 
 // statistics.cpp: group statistics, per-variable comparisons, the basic

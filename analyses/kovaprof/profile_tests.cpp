@@ -23,16 +23,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The samples of a group with a missing value in any variable left out.
-void remove_incomplete_rows(kova::data::DataSet& g)
-{
-    std::vector<float> flags(static_cast<size_t>(g.samples) + 1, 0.0f);
-    for (int j = 1; j <= g.variables; ++j) kova_dll::sak1(g.samples, g.column(j), flags.data());
-    int16_t m = g.samples;
-    for (int j = 1; j <= g.variables; ++j) kova_dll::sak2(g.samples, g.column(j), flags.data(), m);
-    g.shrink(g.variables, m);
-}
-
 [[noreturn]] void refuse_flat_sample()
 {
     kova::message_box("標準偏差が０のものがあり、以後の解析は無効です", kova::Buttons::Ok, kova::Icon::None,
@@ -42,10 +32,12 @@ void remove_incomplete_rows(kova::data::DataSet& g)
 
 void standardise_profiles()
 {
-    st.groups_changed = true;
-    remove_incomplete_rows(st.group1);
+    // Per pair when the groups will be compared paired, so that the k-th
+    // samples of both groups still belong together.
+    std::vector<int16_t> every(1, 0);
+    for (int v = 1; v <= st.variable_count; ++v) every.push_back(static_cast<int16_t>(v));
+    remove_incomplete_samples(every, frame::state.option[2] == 2 && group1_count() == group2_count());
     if (!standardise_rows(st.group1)) refuse_flat_sample();
-    remove_incomplete_rows(st.group2);
     if (st.variable_count < 3) st.use_all_variables = 0;
     if (!standardise_rows(st.group2)) refuse_flat_sample();
 }

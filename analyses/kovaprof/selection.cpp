@@ -30,10 +30,9 @@ void keep_unflagged(kova::data::DataSet& g, std::vector<float>& flags)
     g.shrink(g.variables, m);
 }
 
-void flag_missing(kova::data::DataSet& g, std::vector<float>& flags)
+void flag_missing(kova::data::DataSet& g, const std::vector<int16_t>& variables, std::vector<float>& flags)
 {
-    for (int i = 1; i <= st.used_count; ++i)
-        kova_dll::sak1(g.samples, g.column(st.used_variables[static_cast<size_t>(i)]), flags.data());
+    for (size_t i = 1; i < variables.size(); ++i) kova_dll::sak1(g.samples, g.column(variables[i]), flags.data());
 }
 
 }  // namespace
@@ -93,6 +92,18 @@ void finish_profile_selection()
     delete_incomplete_samples();
 }
 
+void remove_incomplete_samples(const std::vector<int16_t>& variables, bool pairs)
+{
+    st.groups_changed = true;
+    std::vector<float> flags1(static_cast<size_t>(group1_count()) + 1, 0.0f);
+    std::vector<float> flags2(static_cast<size_t>(group2_count()) + 1, 0.0f);
+    std::vector<float>& second = pairs ? flags1 : flags2;
+    flag_missing(st.group1, variables, flags1);
+    flag_missing(st.group2, variables, second);
+    keep_unflagged(st.group1, flags1);
+    keep_unflagged(st.group2, second);
+}
+
 void delete_incomplete_samples()
 {
     if (st.used_count > group1_count() + group2_count() - 2) frame::select_variables();
@@ -100,21 +111,7 @@ void delete_incomplete_samples()
         st.used_variables.assign(1, 0);
         for (int v = 1; v <= st.variable_count; ++v) st.used_variables.push_back(static_cast<int16_t>(v));
     }
-    st.groups_changed = true;
-    if (paired()) {
-        std::vector<float> flags(static_cast<size_t>(group1_count()) + 1, 0.0f);
-        flag_missing(st.group1, flags);
-        flag_missing(st.group2, flags);
-        keep_unflagged(st.group1, flags);
-        keep_unflagged(st.group2, flags);
-    } else {
-        std::vector<float> flags1(static_cast<size_t>(group1_count()) + 1, 0.0f);
-        std::vector<float> flags2(static_cast<size_t>(group2_count()) + 1, 0.0f);
-        flag_missing(st.group1, flags1);
-        flag_missing(st.group2, flags2);
-        keep_unflagged(st.group1, flags1);
-        keep_unflagged(st.group2, flags2);
-    }
+    remove_incomplete_samples(st.used_variables, paired());
     compute_group_statistics();
 }
 

@@ -84,9 +84,21 @@ TEST_F(Kovaprof, StandardisedProfiles)
     EXPECT_NE(result.find(sjis("           平　　均      1.000")), std::string::npos) << result;
     EXPECT_NE(result.find(sjis("           標準偏差      0.000")), std::string::npos) << result;
 
+    // Paired: a missing value in pair 2 of group 1 and in pair 4 of group 2 removes both pairs
+    // (6 pairs stay), not one sample of each group (the pairs would no longer match).
+    std::vector<std::vector<double>> a = {{1, 2, 4}, {-999, 3, 5}, {2, 5, 6}, {3, 1, 2},
+                                          {4, 6, 5}, {2, 3, 7}, {1, 4, 3}, {5, 2, 6}};
+    std::vector<std::vector<double>> b = {{2, 1, 3}, {3, 5, 4}, {1, 2, 6}, {4, 2, -999},
+                                          {6, 3, 5}, {2, 4, 1}, {3, 1, 5}, {4, 6, 2}};
+    hand_over_rows(3, {"a", "b", "c"}, "/d/a", a);
+    hand_over_rows(4, {"a", "b", "c"}, "/d/b", b);
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey y\nkey y\nkey n\nkey ENTER\n"), 0) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis("           サンプル        6              6")), std::string::npos)
+        << work("kovatemp.tmp");
+
     // A flat sample: the message and the restart question.
-    hand_over_rows(3, {"a", "b", "c"}, "/d/a", {{1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {3, 4, 5}});
-    hand_over_rows(4, {"a", "b", "c"}, "/d/b", {{1, 3, 2}, {2, 5, 9}, {4, 4, 7}, {1, 2, 3}});
+    hand_over_rows(5, {"a", "b", "c"}, "/d/a", {{1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {3, 4, 5}});
+    hand_over_rows(6, {"a", "b", "c"}, "/d/b", {{1, 3, 2}, {2, 5, 9}, {4, 4, 7}, {1, 2, 3}});
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey y\nanswer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("標準偏差が０のものがあり、以後の解析は無効です", "このプログラムを最初から実行しますか")) << trace;
 }
