@@ -112,6 +112,10 @@ void delete_incomplete_samples()
         for (int v = 1; v <= st.variable_count; ++v) st.used_variables.push_back(static_cast<int16_t>(v));
     }
     remove_incomplete_samples(st.used_variables, paired());
+    // Too few complete samples left for the chosen variables (or none in a
+    // group, whose means would be the missing code): chosen again.
+    const int n1 = group1_count(), n2 = group2_count(), k = st.used_count;
+    if (n1 < 1 || n2 < 1 || k > n1 + n2 - 2 || (paired() && k > n1 - 2)) frame::select_variables();
     compute_group_statistics();
 }
 

@@ -69,6 +69,26 @@ TEST_F(Kovaprof, AMissingValueRemovesThePairOrOnlyItsSample)
     EXPECT_NE(result.find(sjis("各群の基本デ－タ（対応なし）")), std::string::npos);
 }
 
+TEST_F(Kovaprof, TooFewCompleteSamplesAreChosenAgain)
+{
+    // Variable 1 is missing in every sample of group 1: with it, group 1 would be empty.
+    std::vector<std::vector<double>> first;
+    for (const std::vector<double>& r : kFirst) first.push_back({-999, r[0], r[1], r[2]});
+    std::vector<std::vector<double>> second;
+    for (const std::vector<double>& r : kSecond) second.push_back({1, r[0], r[1], r[2]});
+    hand_over_rows(1, {"w", "a", "b", "c"}, "/d/before", first);
+    hand_over_rows(2, {"w", "a", "b", "c"}, "/d/after", second);
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\n"
+                  "key DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\n"),
+              0)
+        << trace;
+    // The selection again, its marks cleared, and no table of an empty group.
+    EXPECT_NE(trace.find("| ﾍﾝｽｳ    1  未使用   w", trace.find("< key ESC")), std::string::npos) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").find(sjis("           サンプル        0")), std::string::npos);
+    // Variables 2 to 4 of both groups of 8 samples.
+    EXPECT_NE(work("kovatemp.tmp").find(sjis("           サンプル        8              8")), std::string::npos);
+}
+
 TEST_F(Kovaprof, UnequalVariableCountsAndTheCaptionOfTheSecondFile)
 {
     act("kovadore", 1, {{"kovatemp.tmp", sjis_line("PROFILE ANALYSIS: first")}});
