@@ -1,6 +1,6 @@
 #include "method.h"
 
-#include "kova_dll.h"
+#include "jaco_inverse.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -56,19 +56,7 @@ kova::Mat<double> successive_difference_covariance(const ProfileInput& in)
 
 bool invert_difference_covariance(const kova::Mat<double>& c, kova::Mat<double>& inverse)
 {
-    const int n = c.rows();
-    inverse = kova::Mat<double>(n, n, 0.0);
-    if (n == 1) {
-        inverse(1, 1) = kova::checked_div(1.0, c(1, 1));
-        return true;
-    }
-    std::vector<double> a(static_cast<size_t>(n) * static_cast<size_t>(n) + 1, 0.0);
-    for (int j = 1; j <= n; ++j)
-        for (int i = 1; i <= n; ++i) a[static_cast<size_t>((j - 1) * n + i)] = c(i, j);
-    std::vector<double> work(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1) + 1, 0.0);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(n), a.data(), inverse.base(), work.data(), singular);
-    return singular == 0;
+    return analyses::invert_by_jaco(c, inverse);
 }
 
 FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)
