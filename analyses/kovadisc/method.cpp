@@ -1,5 +1,7 @@
 #include "method.h"
 
+#include "jaco_inverse.h"
+
 #include "frame.h"
 #include "kova_dll.h"
 
@@ -36,18 +38,10 @@ bool determinant_of_work(kova::Mat<double>& w, int n, double& determinant)
 
 bool invert_model_matrix(const kova::Mat<double>& a, int n, kova::Mat<double>& inverse)
 {
-    inverse = kova::Mat<double>(n, n, 0.0);
-    if (n == 1) {
-        inverse(1, 1) = kova::checked_div(1.0, a(1, 1));
-        return true;
-    }
-    std::vector<double> flat(static_cast<size_t>(n) * static_cast<size_t>(n) + 1, 0.0);
+    kova::Mat<double> block(n, n);
     for (int j = 1; j <= n; ++j)
-        for (int i = 1; i <= n; ++i) flat[static_cast<size_t>(i + n * (j - 1))] = a(i, j);
-    std::vector<double> scratch(static_cast<size_t>(n + 2) * static_cast<size_t>(n + 2), 0.0);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(n), flat.data(), inverse.base(), scratch.data(), singular);
-    return singular == 0;
+        for (int i = 1; i <= n; ++i) block(i, j) = a(i, j);
+    return analyses::invert_by_jaco(block, inverse);
 }
 
 const char* coefficient_mask(double coefficient)

@@ -1,6 +1,7 @@
 #include "method.h"
 
 #include "frame.h"
+#include "jaco_inverse.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
@@ -59,20 +60,9 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
 
 std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double>& s)
 {
-    const int m = s.rows();
-    kova::Mat<double> inverse(m, m, 0.0);
-    if (m == 1) {
-        if (s(1, 1) == 0) return std::nullopt;
-        inverse(1, 1) = 1 / s(1, 1);
-        return inverse;
-    }
-    std::vector<double> flat(static_cast<size_t>(m) * m + 1, 0.0);
-    for (int c = 1; c <= m; ++c)
-        for (int r = 1; r <= m; ++r) flat[static_cast<size_t>((c - 1) * m + r)] = s(r, c);
-    std::vector<double> work(static_cast<size_t>(m + 2) * (m + 2), 0.0);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(m), flat.data(), inverse.base(), work.data(), singular);
-    if (singular != 0) return std::nullopt;
+    if (s.rows() == 1 && s(1, 1) == 0) return std::nullopt;
+    kova::Mat<double> inverse;
+    if (!analyses::invert_by_jaco(s, inverse)) return std::nullopt;
     return inverse;
 }
 
