@@ -1,0 +1,159 @@
+// The variable number questions, and the disease variable: its range, the
+// boundary that divides it, the side of the disease, the 0/1 disease flags
+// and the check of the diseased count.
+#include "kovarocc.h"
+
+#include "dialogs.h"
+#include "forms.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovapask.h"
+#include "kovasexi.h"
+#include "number_text.h"
+
+#include <string>
+
+namespace kovarocc {
+
+namespace {
+
+const analyses::NumberEntrySettings kEntry{};
+
+kova::Form& form() { return frame::main_form(); }
+
+// A cleared screen in black on yellow; run-time errors go to the system
+// error from here on.
+void clear()
+{
+    frame::clear_screen();
+    frame::set_error_exit(frame::on_system_error);
+    form().color(0, 14);
+}
+
+int16_t enter_number(int row)
+{
+    const kova::data::DataSet& d = frame::state.data;
+    return analyses::enter_variable_number(st.entry, kEntry, row, d.variables, d.names);
+}
+
+void show_file_and_variable()
+{
+    kova::Form& f = form();
+    f.color(1, 14);
+    f.locate(4, 2);
+    f.print("使用するファイル名:  " + st.data_path);
+    f.locate(4, 4);
+    f.print("｢病気の有／無｣を表す変数番号:  " + kova::print_form(static_cast<int>(st.disease_variable)));
+    f.color(0, 14);
+}
+
+// The boundary: the midpoint of a variable with two values, else typed.
+void take_cut_value(float* column)
+{
+    const kova::data::DataSet& d = frame::state.data;
+    int16_t at_max = 0, at_min = 0, others = 0;
+    kovasexi::chan(d.samples, st.disease_min, st.disease_max, column, at_max, at_min, others);
+    const float midpoint = (st.disease_min + st.disease_max) / 2;
+    if (others == 0) {
+        st.cut_value = midpoint;
+        return;
+    }
+    kova::Form& f = form();
+    f.locate(6, 6);
+    const std::string typed = f.line_input("｢病気の有／無｣を区分する境界値は   ");
+    st.cut_value = typed.empty() ? midpoint : static_cast<float>(kova::val(typed));
+    f.locate(0, 6);
+    f.print(std::string(78, ' '));
+    f.color(2, 14);
+    f.locate(40, 4);
+    f.print(std::string(38, ' '));
+    f.locate(50, 4);
+    f.print("(境界値 =" + kova::print_form(st.cut_value) + ")");
+    f.color(0, 14);
+}
+
+void choose_disease_variable_step()
+{
+    kova::data::DataSet& d = frame::state.data;
+    kova::Form& f = form();
+    frame::clear_screen();
+    f.color(1, 14);
+    f.print_line();
+    f.print_line("    ファイル名：  " + st.data_path);
+    f.print_line();
+    frame::set_error_exit(frame::on_system_error);
+    f.print_line("    確定診断結果（病気の有無）を表す変数を指定して下さい");
+    f.print_line();
+    f.color(0, 14);
+    f.locate(6, 6);
+    f.print("上述の変数番号は     ");
+    st.disease_variable = enter_number(6);
+
+    clear();
+    show_file_and_variable();
+    if (st.result_header_written == 0) {
+        st.result_header_written = 1;
+        const std::vector<std::string> heading = frame::result_heading_lines();
+        frame::append_result({heading[0], heading[1], "File - " + st.data_path, ""});
+    }
+    float* column = d.column(st.disease_variable);
+    float missing = 0;
+    kova_dll::defo(d.samples, column, st.disease_min, st.disease_max, missing, 0);
+    if (!(st.disease_min < st.disease_max)) frame::transfer(choose_disease_variable_step);
+    f.color(1, 14);
+    f.locate(40, 4);
+    f.print("(最小値" + kova::print_form(st.disease_min) + "～ 最大値" + kova::print_form(st.disease_max) + ")");
+    f.color(0, 14);
+    take_cut_value(column);
+    frame::append_result({"■", "□ 確定診断結果（病気の有無）を表す変数: " + d.names[static_cast<size_t>(st.disease_variable - 1)],
+                          std::string(10, ' ') + "(境界値 =" + kova::print_form(st.cut_value) + ")", "■", ""});
+
+    frame::ask_yes_no("大きい方が病気｢有｣、小さい方が｢無｣で良いですか ?");
+    clear();
+    show_file_and_variable();
+    st.cut_direction = frame::state.reply_text == "y" ? 0 : 1;
+    st.disease_flag.assign(static_cast<size_t>(d.samples) + 1, 0.0f);
+    kovapask::cutv(d.samples, st.cut_direction, st.cut_value, column, st.disease_flag.data());
+    st.diseased_count = 0;
+    for (int i = 1; i <= d.samples; ++i)
+        if (st.disease_flag[static_cast<size_t>(i)] == 1) ++st.diseased_count;
+
+    const std::string& label = frame::state.program_label;
+    if (st.diseased_count == 0) {
+        kova::Answer a = kova::message_box("有病者数が皆無! ｢病気の有/無｣変数を再設定しますか", kova::Buttons::RetryCancel,
+                                           kova::Icon::Stop, label);
+        if (a == kova::Answer::Retry) frame::transfer(choose_disease_variable_step);
+        frame::ask_restart();
+    }
+    if (st.diseased_count < d.samples / 8.0) {
+        kova::Answer a = kova::message_box("有病者数は" + kova::text_form(static_cast<int>(st.diseased_count)) +
+                                               "です! ｢病気の有/無｣変数を再設定しますか",
+                                           kova::Buttons::AbortRetryIgnore, kova::Icon::Exclamation, label);
+        if (a == kova::Answer::Retry) frame::transfer(choose_disease_variable_step);
+        if (a != kova::Answer::Ignore) frame::ask_restart();
+    }
+    st.cut_value = 0.5f;
+    choose_display_option();
+}
+
+}  // namespace
+
+int16_t ask_variable_number(const char* question)
+{
+    kova::Form& f = form();
+    clear();
+    f.color(1, 14);
+    f.print_line();
+    f.print_line(std::string("    ") + question);
+    f.print_line();
+    f.color(0, 14);
+    f.locate(6, 4);
+    f.print("上述の変数番号は     ");
+    st.test_variable = enter_number(4);
+    clear();
+    return st.test_variable;
+}
+
+void choose_disease_variable() { frame::transfer(choose_disease_variable_step); }
+
+}  // namespace kovarocc
