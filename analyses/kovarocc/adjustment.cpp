@@ -13,9 +13,9 @@
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
+#include "rounding.h"
 #include "runtime_error.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,12 +162,9 @@ void build_adjusted_table_step()
     st.curve_mode = 2;
     float decimals = 0;
     kova_dll::keta(static_cast<int16_t>(n), &covariate_cell(0, k + 2), decimals);
-    st.adjusted_decimals = std::min(decimals + 1, 3.0f);
-    const double scale = std::pow(10.0, st.adjusted_decimals);
+    st.adjusted_decimals = adjusted_decimals_for(decimals);
     for (int r = 1; r <= n; ++r) {
-        const double z = covariate_cell(r, 0);
-        const double whole = std::floor(z);
-        test_cell(r, 1) = static_cast<float>(whole + std::floor((z - whole) * scale + 0.5) / scale);
+        test_cell(r, 1) = round_adjusted(covariate_cell(r, 0), st.adjusted_decimals);
         test_cell(r, 2) = covariate_cell(r, k + 1);
         test_cell(r, 0) = covariate_cell(r, k + 2);
     }

@@ -1,0 +1,68 @@
+// kovarocc: one test before and after adjustment for covariates.
+#include "kovarocc_fixture.h"
+
+using namespace kovarocc_test;
+
+namespace {
+
+// 20 samples, 8 diseased; the covariate and twice it.
+const std::vector<double> kFlag = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+const std::vector<double> kTest = {5, 3, 6, 4, 7, 5, 6, 4, 8, 5, 6, 7, 7, 9, 6, 8, 5, 9, 7, 8};
+const std::vector<double> kAge = {30, 35, 40, 45, 50, 55, 60, 65, 33, 47, 52, 58, 41, 49, 56, 62, 38, 44, 66, 70};
+
+std::vector<double> twice(const std::vector<double>& v)
+{
+    std::vector<double> w;
+    for (double x : v) w.push_back(2 * x);
+    return w;
+}
+
+// Disease 1, "y", option 2 (two steps down from option 3), the marks, test 2.
+std::string adjust(const std::string& marks) { return "key ENTER\nkey y\nkey DOWN\nkey DOWN\nkey ENTER\n" + marks + "key ESC\n"; }
+
+TEST_F(Kovarocc, AdjustedForOneCovariate)
+{
+    hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
+    ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey n\n"), 0) << trace;
+    // The disease variable is listed by what it is.
+    EXPECT_TRUE(has("02| ﾍﾝｽｳ    1  未使用   確定診断変数のため使用禁止")) << trace;
+    // R: s <- summary(lm(test ~ age + flag)); s$fstatistic = 4.0024 on 2 and 17;
+    // pf(4.0024, 2, 17, lower.tail = FALSE) = 0.03764 (upper tail alone);
+    // coef(s)["age", ] = 0.011748804, Pr(>|t|) 0.69925.
+    const std::string all = work("kovatemp.tmp");
+    EXPECT_NE(all.find(sjis_lines({"◇ 補正用回帰モデルの有意性   Ｆ =  4.002 ( df1 = 2 , df2 = 17 )     P=0.0376", "",
+                                   "          β(  3) =     0.011749  P=0.6992    age", ""})),
+              std::string::npos)
+        << all;
+    // The adjusted values test - b (age - mean(age)) rounded half up to one
+    // decimal (integer tests); R: the largest Yates chi-square of the
+    // adjusted curve at 7.1 (TP 5 of 8, FP 1 of 12), of the unadjusted one
+    // at 7 (6 of 8, 3 of 12).
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7.1          (感度 0.625  特異度 0.917)")) << trace;
+    EXPECT_TRUE(has("20|     判別率が最大となる値(2) ≧ 7            (感度 0.750  特異度 0.750)")) << trace;
+    EXPECT_TRUE(has("text c0: 500,91 \"補正後データ\"")) << trace;
+    EXPECT_TRUE(has("text c7: 500,151 \"補正前データ\"")) << trace;
+    EXPECT_FALSE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
+}
+
+TEST_F(Kovarocc, CovariatesThatAreMultiplesOfEachOther)
+{
+    hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
+    EXPECT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\nkey DOWN\nkey 1\n") + "key ENTER\nanswer OK\nanswer NO\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("逆行列の計算途中で致命的なエラーが生じました")) << trace;
+    EXPECT_TRUE(before("逆行列の計算途中で致命的なエラーが生じました", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").find(sjis_line("◇").substr(0, 2)), std::string::npos);
+}
+
+TEST_F(Kovarocc, NoCovariateMarkedIsOneTest)
+{
+    hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
+    ASSERT_EQ(run(adjust("") + "key ENTER\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("01|    スクリーニング検査データの変数番号を指定して下さい")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.750  特異度 0.750)")) << trace;
+    EXPECT_FALSE(has("判別率が最大となる値(2)")) << trace;
+    EXPECT_TRUE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
+}
+
+}  // namespace
