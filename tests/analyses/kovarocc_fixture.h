@@ -20,13 +20,13 @@ protected:
     Kovarocc() : AnalysisProgram("kovarocc", {"kova", "kovaprin", "kovadatc", "kovadore"}) {}
 
     // Variables given column by column, handed over at the data transform
-    // program's first start.
+    // program's n-th start.
     void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           const std::string& path = "C:\\data\\roc")
+                           int start = 1)
     {
         std::vector<double> values;
         for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(1, names, static_cast<int>(columns.front().size()), path, values);
+        hand_over(start, names, static_cast<int>(columns.front().size()), "C:\\data\\roc", values);
     }
 };
 
