@@ -45,6 +45,33 @@ TEST_F(Kovarocc, AdjustedForOneCovariate)
     EXPECT_FALSE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
 }
 
+TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
+{
+    // 20 - test is low in the diseased. Both curves keep one direction: "n"
+    // leaves both as they are, "y" flips both. R, as above with 20 - test:
+    // the adjusted curve's largest chi-square at 13 (TP 3 of 8, FP 11 of 12),
+    // the unadjusted one's at 14 (2 of 8, 9 of 12).
+    std::vector<double> low;
+    for (double v : kTest) low.push_back(20 - v);
+    struct Case {
+        const char* answer;
+        const char* row19;
+        const char* row20;
+    } cases[] = {{"n", "19|     判別率が最大となる値(1) ≧ 13           (感度 0.375  特異度 0.083)",
+                  "20|     判別率が最大となる値(2) ≧ 14           (感度 0.250  特異度 0.250)"},
+                 {"y", "19|     判別率が最大となる値(1) ≦ 13           (感度 0.625  特異度 0.917)",
+                  "20|     判別率が最大となる値(2) ≦ 14           (感度 0.750  特異度 0.750)"}};
+    int start = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        hand_over_columns({"disease", "test", "age"}, {kFlag, low, kAge}, ++start);
+        ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey " + c.answer + "\nkey n\n"), 0) << trace;
+        EXPECT_EQ(count("逆相関につき"), 1u) << trace;
+        EXPECT_TRUE(has(c.row19)) << trace;
+        EXPECT_TRUE(has(c.row20)) << trace;
+    }
+}
+
 TEST_F(Kovarocc, CovariatesThatAreMultiplesOfEachOther)
 {
     hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
