@@ -55,6 +55,11 @@ struct State {
     int16_t flip_flag[3] = {};
     int16_t best_row[3] = {};
     double correlation_r = 0;
+    // The report: each curve's area and its standard error, known only when
+    // its section was written in this analysis.
+    double roc_area[3] = {}, roc_area_se[3] = {};
+    bool area_known[3] = {};
+    std::string comparison_title;
     std::string paint_answer;
     bool picture_made = false;
 
@@ -91,5 +96,11 @@ void prepare_covariates();
 void flip_roc_table(int curve);
 void check_test_direction();
 void draw_roc_figure();
+
+// The report (report.cpp, roc_table.cpp, finish.cpp).
+void write_test_report(int curve);
+void write_roc_table(int curve);
+void compare_roc_areas();
+[[noreturn]] void finish_roc_analysis();
 
 }  // namespace kovarocc

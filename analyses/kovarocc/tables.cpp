@@ -69,7 +69,14 @@ void compute_roc_tables_step()
     check_test_direction();
     draw_roc_figure();
     kova::delete_if_exists("kovatemp.dax");
-    frame::end_program();
+    write_test_report(1);
+    write_roc_table(1);
+    if (two_curves) {
+        write_test_report(2);
+        write_roc_table(2);
+    }
+    compare_roc_areas();
+    finish_roc_analysis();
 }
 
 }  // namespace

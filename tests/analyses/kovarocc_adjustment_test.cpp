@@ -23,7 +23,7 @@ std::string adjust(const std::string& marks) { return "key ENTER\nkey y\nkey DOW
 TEST_F(Kovarocc, AdjustedForOneCovariate)
 {
     hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
-    ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     // The disease variable is listed by what it is.
     EXPECT_TRUE(has("02| ﾍﾝｽｳ    1  未使用   確定診断変数のため使用禁止")) << trace;
     // R: s <- summary(lm(test ~ age + flag)); s$fstatistic = 4.0024 on 2 and 17;
@@ -65,7 +65,7 @@ TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         hand_over_columns({"disease", "test", "age"}, {kFlag, low, kAge}, ++start);
-        ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey " + c.answer + "\nkey n\n"), 0) << trace;
+        ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey " + c.answer + "\nkey n\nkey n\nkey n\n"), 0) << trace;
         EXPECT_EQ(count("逆相関につき"), 1u) << trace;
         EXPECT_TRUE(has(c.row19)) << trace;
         EXPECT_TRUE(has(c.row20)) << trace;
@@ -85,7 +85,7 @@ TEST_F(Kovarocc, CovariatesThatAreMultiplesOfEachOther)
 TEST_F(Kovarocc, NoCovariateMarkedIsOneTest)
 {
     hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
-    ASSERT_EQ(run(adjust("") + "key ENTER\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run(adjust("") + "key ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("01|    スクリーニング検査データの変数番号を指定して下さい")) << trace;
     EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.750  特異度 0.750)")) << trace;
     EXPECT_FALSE(has("判別率が最大となる値(2)")) << trace;

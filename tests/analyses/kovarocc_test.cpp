@@ -17,11 +17,11 @@ TEST_F(Kovarocc, OneTestFigureSavedForTheViewer)
     std::filesystem::create_directories(root / "viewer.act" / "1");
     env = "KOVA_IMAGE_VIEWER=" + viewer;
     // Disease 1, "y" to the direction, option 3, test 2, "y" to the viewer.
-    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey y\n"), 0) << trace;
-    EXPECT_EQ(work("kovatemp.tmp"),
-              sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Receiver Operating Characteristic Curve",
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(work("kovatemp.tmp").find(sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Receiver Operating Characteristic Curve",
                           "File - C:\\data\\roc", "", "■", "□ 確定診断結果（病気の有無）を表す変数: disease",
-                          "          (境界値 = .5 )", "■", ""}));
+                          "          (境界値 = .5 )", "■", ""})),
+              0u);
     // The best row: the largest Yates chi-square, 2.340 at the cut-off 7
     // (R: chisq.test(matrix(c(7, 1, 2, 4), 2))$statistic); 4/6 and 7/8.
     EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.667  特異度 0.875)")) << trace;
