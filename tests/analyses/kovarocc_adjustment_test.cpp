@@ -43,6 +43,11 @@ TEST_F(Kovarocc, AdjustedForOneCovariate)
     EXPECT_TRUE(has("text c0: 500,91 \"補正後データ\"")) << trace;
     EXPECT_TRUE(has("text c7: 500,151 \"補正前データ\"")) << trace;
     EXPECT_FALSE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
+    // The report names the two curves by the adjustment.
+    for (const char* line : {"   病気(-)群と病気(+)群の比較(補正後)    【 test 】", "▼ 病気(-)群と病気(+)群の比較(補正前)    【 test 】",
+                             "☆ 感度と特異度の解析結果    【 test <補正後> 】", "★ 感度と特異度の解析結果    【 test <補正前> 】",
+                             "● 補正後と補正前のＲＯＣ曲線から算出された面積の比較"})
+        EXPECT_NE(all.find(sjis_line(line)), std::string::npos) << line;
 }
 
 TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
