@@ -12,6 +12,7 @@
 #include "number_text.h"
 
 #include <string>
+#include <vector>
 
 namespace kovarocc {
 
@@ -34,6 +35,24 @@ int16_t enter_number(int row)
 {
     const kova::data::DataSet& d = frame::state.data;
     return analyses::enter_variable_number(st.entry, kEntry, row, d.variables, d.names);
+}
+
+// The lines of a question in dark blue, each after an empty line, an empty
+// line, and the prompt of the number below them; run-time errors go to the
+// system error from here on.
+void show_question(const std::vector<std::string>& lines)
+{
+    kova::Form& f = form();
+    f.color(1, 14);
+    for (const std::string& l : lines) {
+        f.print_line();
+        f.print_line("    " + l);
+    }
+    frame::set_error_exit(frame::on_system_error);
+    f.print_line();
+    f.color(0, 14);
+    f.locate(6, f.row() + 1);
+    f.print("上述の変数番号は     ");
 }
 
 void show_file_and_variable()
@@ -77,16 +96,7 @@ void choose_disease_variable_step()
     kova::data::DataSet& d = frame::state.data;
     kova::Form& f = form();
     frame::clear_screen();
-    f.color(1, 14);
-    f.print_line();
-    f.print_line("    ファイル名：  " + st.data_path);
-    f.print_line();
-    frame::set_error_exit(frame::on_system_error);
-    f.print_line("    確定診断結果（病気の有無）を表す変数を指定して下さい");
-    f.print_line();
-    f.color(0, 14);
-    f.locate(6, 6);
-    f.print("上述の変数番号は     ");
+    show_question({"ファイル名：  " + st.data_path, "確定診断結果（病気の有無）を表す変数を指定して下さい"});
     st.disease_variable = enter_number(6);
 
     clear();
@@ -140,15 +150,8 @@ void choose_disease_variable_step()
 
 int16_t ask_variable_number(const char* question)
 {
-    kova::Form& f = form();
     clear();
-    f.color(1, 14);
-    f.print_line();
-    f.print_line(std::string("    ") + question);
-    f.print_line();
-    f.color(0, 14);
-    f.locate(6, 4);
-    f.print("上述の変数番号は     ");
+    show_question({question});
     st.test_variable = enter_number(4);
     clear();
     return st.test_variable;
