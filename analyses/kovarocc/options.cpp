@@ -34,7 +34,7 @@ void show_option(kova::Form& f)
 
 // Waits for Enter, the execute button or an arrow key; a click on a radio
 // button has stored its option.
-char read_option_key(kova::Form& f)
+char read_option_key()
 {
     frame::state.event_code = 0;
     const int events = frame::state.form_events;
@@ -43,7 +43,6 @@ char read_option_key(kova::Form& f)
         if (frame::state.event_code == 1) return kEnter;
         if (frame::state.form_events != events) return 0;
         if (!key.empty() && (key[0] == kEnter || key[0] == kUp || key[0] == kDown)) return key[0];
-        (void)f;
     }
 }
 
@@ -63,7 +62,7 @@ void choose_display_option_step()
     display_option() = 3;
     for (;;) {
         show_option(f);
-        const char key = read_option_key(f);
+        const char key = read_option_key();
         if (key == kDown) ++display_option();
         if (key == kUp) --display_option();
         if (key == kEnter) break;

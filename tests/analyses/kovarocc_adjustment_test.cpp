@@ -87,6 +87,20 @@ TEST_F(Kovarocc, CovariatesThatAreMultiplesOfEachOther)
     EXPECT_EQ(work("kovatemp.tmp").find(sjis_line("◇").substr(0, 2)), std::string::npos);
 }
 
+TEST_F(Kovarocc, TooFewCompleteSamplesForTheAdjustment)
+{
+    // Three complete samples for two regressors leave no residual degree of
+    // freedom: the same box as a singular block, then the restart question.
+    std::vector<double> age(kAge.size(), -999);
+    age[0] = 30;
+    age[12] = 41;
+    age[13] = 49;
+    hand_over_columns({"disease", "test", "age"}, {kFlag, kTest, age});
+    EXPECT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("逆行列の計算途中で致命的なエラーが生じました", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+}
+
 TEST_F(Kovarocc, NoCovariateMarkedIsOneTest)
 {
     hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
