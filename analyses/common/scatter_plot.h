@@ -28,8 +28,8 @@ struct ScatterAxisRule {
 };
 
 struct ScatterSettings {
-    ScatterAxisRule x;
-    ScatterAxisRule y;
+    ScatterAxisRule x{};
+    ScatterAxisRule y{};
     int width = 400;         // the x axis's pixels from x 90; a tick beyond 90 + width is not drawn
     bool framed = false;     // a frame from (75, 15) to (105 + width, 285) in place of the two axis lines
     int tick_colour = 0;     // of the ticks and their labels

@@ -31,6 +31,9 @@ void write_rank_header()
     if (st.data_source == 1) lines.push_back("File - " + st.data_path);
     lines.push_back("");
     frame::append_result(lines);
+    // The ranked data list is written at most once for a data set read
+    // from a file.
+    st.rank_list_pending = st.data_source == 1 ? 1 : 0;
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ void enter_pairs_by_keyboard()
     data.allocate(0);
     for (int j = 1; j <= 2; ++j)
         for (int i = 1; i <= n; ++i) data.at(i, j) = typed(i, j);
-    data.names = {"var" + kova::print_form(1), "var" + kova::print_form(2)};
+    data.names = {"var" + kova::text_form(1), "var" + kova::text_form(2)};
     prepare_rank_data();
 }
 
@@ -68,12 +71,12 @@ void prepare_rank_data()
     kova::Form& f = frame::main_form();
     f.cls(0);
     f.draw_picture("kovabrek.kmp", 228, 90);
-    st.names = data.names;
     st.data_path = st.data_source == 1 ? data.path : std::string();
     analyses::make_working_copy(data, st.copy);
     write_rank_header();
-    // The analyses of the pair and of the matrix are not in this program yet.
-    frame::end_program();
+    if (st.data_source == 2) run_rank_pair(1, 2);
+    if (partial_option() == 1 && data.variables > 2) frame::transfer(frame::select_variables);
+    frame::transfer(enter_rank_pair);
 }
 
 }  // namespace kovarank

@@ -24,6 +24,7 @@ void reset_options()
 constexpr frame::Settings kSettings{
     .program_file = "kovarank.exe",
     .extra_required = {"kovabrek.kmp"},
+    .extra_deletions_at_end = {"kovatemp.bmp"},
     .option_controls = {"RADIO1", "RADIO2", "TEXT1", "RADIO3", "RADIO4", "TEXT2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}},
     .option1_values = 2,
@@ -32,11 +33,20 @@ constexpr frame::Settings kSettings{
     .print_title = "Spearman's rank correlation coefficient",
     .print_title_with_data_file = true,
     .method_title = "Spearman rank correlation coefficient",
+    .selection_heading = "使用する変数の確認 <0:未使用 1:使用>",
+    .barred_state_text = "使用不可",
+    .selection_bounds_gap = 0,
 };
 
+void set_start_colour() { analyses::set_start_colour(st.colour); }
+
 constexpr frame::Hooks kHooks{
+    .method_start_up = set_start_colour,
     .reset_state = reset_options,
     .main_loop = show_rank_options,
+    .prepare_selection = bar_unusable_variables,
+    .accept_selection = take_rank_selection,
+    .paint_colour = paint_colour,
 };
 
 }  // namespace
