@@ -31,6 +31,8 @@ TEST_P(PairCounts, RoundedDownAndBounded)
     EXPECT_EQ(has(kRefused), c.message) << trace;
     if (c.task[0] == '\0') {
         EXPECT_FALSE(has("kovarulo")) << trace;
+        // No result text was written: the program menu follows.
+        EXPECT_TRUE(has("chain kova.exe")) << trace;
         EXPECT_EQ(count("control RADIO1 radio \"Datafile\" on\n"), 2u) << trace;
     } else {
         EXPECT_EQ(got("kovarulo", 1), c.task);
@@ -86,6 +88,9 @@ TEST_F(Kovarank, TypedPairsWithTiesAndAMissingValue)
                   std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  -0.2958 ≦ ｒ ≦ 0.9610",
                   "",
               }));
+    // The default names put the variable numbers beside the plot's axes.
+    EXPECT_TRUE(has("00|    Ｙ（変数  2 ）")) << trace;
+    EXPECT_TRUE(has("16|" + std::string(63, ' ') + "Ｘ（変数  1 ）")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
