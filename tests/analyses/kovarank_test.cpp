@@ -94,6 +94,20 @@ TEST_F(Kovarank, TypedPairsWithTiesAndAMissingValue)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// "y" after typed pairs: the separator, then a new count and new pairs
+// under a header of their own.
+TEST_F(Kovarank, NewTypedPairsAfterTheFirst)
+{
+    type_matrix(1, {1, 2, 3, 4, 5, 6, 2, 1, 4, 3, 6, 5});
+    type_matrix(2, {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 7, 6});
+    ASSERT_EQ(run(kKeyboard + "line 6\nkey n\nkey y\nline 7\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(got("kovarulo", 2), " 2 \r\n 7 \r\n \r\n");
+    EXPECT_EQ(result_count("Spearman rank correlation coefficient"), 2u);
+    EXPECT_EQ(result_from(std::string(20, ' ') + std::string(40, '-'), 3),
+              (std::vector<std::string>{std::string(20, ' ') + std::string(40, '-'), "", "KOVA V9.6  26/02/03  09:05:07"}));
+    EXPECT_EQ(result_from("サンプル数 ＝", 1, 1), std::vector<std::string>{std::string(16, ' ') + "サンプル数 ＝ 7 "});
+}
+
 TEST_F(Kovarank, FileHeader)
 {
     hand_over(1, {"a", "b"}, 6, "C:\\DATA\\PAIRS", {1, 2, 3, 4, 5, 6, 2, 1, 4, 3, 6, 5});
