@@ -6,47 +6,16 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "result_box.h"
 
 #include <string>
 
 namespace kovarank {
 
-namespace {
-
-const char* const kResultText = "kovatemp.tmp";
-
-// The result text in the result box, its end in view; a text over 32000
-// bytes is not shown.
-void show_result_text()
-{
-    if (!kova::file_exists(kResultText) || kova::file_size(kResultText) > 32000) return;
-    kova::Form& f = frame::main_form();
-    f.set_pointer(kova::Pointer::Hourglass);
-    const std::string text = kova::read_file_text(kResultText);
-    f.set_pointer(kova::Pointer::Normal);
-    f.cls(0);
-    kova::Control edit = f.control("EDIT1");
-    edit.set_text(text);
-    edit.set_font(frame::state.printer.font_name, 14);
-    edit.set_visible(true);
-    edit.scroll_lines(25599);
-    st.result_shown = true;
-}
-
-void hide_result_text()
-{
-    if (!st.result_shown) return;
-    kova::Control edit = frame::main_form().control("EDIT1");
-    edit.set_text("");
-    edit.set_visible(false);
-    st.result_shown = false;
-}
-
-}  // namespace
-
 void ask_continue_rank()
 {
-    show_result_text();
+    // The whole result text in view while the question waits.
+    st.result_shown = analyses::show_result_box("kovatemp.tmp", 32000, 14);
     kova::Form& f = frame::main_form();
     f.fill_box(0, 392, 646, 457, 14);
     st.pair.x = {};
@@ -54,7 +23,7 @@ void ask_continue_rank()
     frame::draw_message_strip();
     frame::ask_yes_no("この解析を続けますか ?");
     const std::string reply = frame::state.reply_text;
-    hide_result_text();
+    analyses::hide_result_box(st.result_shown);
     f.cls(0);
     delete_summary_bitmap();
     if (reply != "y") end_rank_program();
