@@ -45,6 +45,14 @@ INSTANTIATE_TEST_SUITE_P(Kovarank, PairCounts,
                                            Count{"7.9", " 2 \r\n 7 \r\n \r\n", false}),
                          [](const ::testing::TestParamInfo<Count>& info) { return "Case" + std::to_string(info.index); });
 
+// A count beyond a 16-bit integer is the system error stop.
+TEST_F(Kovarank, CountBeyondSixteenBits)
+{
+    ASSERT_EQ(run(kKeyboard + "line 40000\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("システムエラーのためプログラムを中断します", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("kovarulo")) << trace;
+}
+
 // Seven typed pairs with ties in both columns, the last one missing in X:
 // the list of the six complete pairs with their mid-ranks, then the block.
 // The partial option chosen does not matter for typed pairs.
@@ -88,6 +96,9 @@ TEST_F(Kovarank, TypedPairsWithTiesAndAMissingValue)
                   std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  -0.2958 ≦ ｒ ≦ 0.9610",
                   "",
               }));
+    // The whole result text in the result box before the continue question.
+    EXPECT_TRUE(before("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes", kContinue))
+        << trace;
     // The default names put the variable numbers beside the plot's axes.
     EXPECT_TRUE(has("00|    Ｙ（変数  2 ）")) << trace;
     EXPECT_TRUE(has("16|" + std::string(63, ' ') + "Ｘ（変数  1 ）")) << trace;
