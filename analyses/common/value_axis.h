@@ -29,7 +29,7 @@ std::string axis_label(float value, int decimals);
 
 // A label drawn one character at a time from its last, 7 pixels apart, the
 // last character's top-left corner at (last_x, y).
-void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y);
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int colour = 0);
 
 // The figure's row of a value: the minimum at y 270, the maximum at y 30;
 // 240 (v - minimum) / (maximum - minimum) rounded half away from zero.

@@ -13,7 +13,7 @@
 #include "printed_figure.h"
 #include "printer.h"
 #include "runtime_error.h"
-#include "scatter_plot.h"
+#include "score_scatter.h"
 #include "text.h"
 
 #include <cmath>
@@ -24,6 +24,14 @@ namespace kovarank {
 namespace {
 
 kova::Form& form() { return frame::main_form(); }
+
+// Both ranges widened by a fortieth, a positive minimum near 0 taken to 0;
+// no zero lines.
+const analyses::ScatterSettings kPairPlot{.widen = true, .zero_lines = false};
+
+struct Axes {
+    analyses::ScatterAxis x, y;
+};
 
 const std::string& name_of(int16_t v) { return frame::state.data.names[static_cast<size_t>(v - 1)]; }
 
@@ -141,7 +149,7 @@ void draw_panel()
 }
 
 // The figure on the form, and on the printer's page when printing.
-void draw_pair_figure(const analyses::ScatterScale& scale)
+void draw_pair_figure(const Axes& axes)
 {
     int y_offset = 0;
     if (printing()) {
@@ -153,12 +161,12 @@ void draw_pair_figure(const analyses::ScatterScale& scale)
     f.fill_box(0, 0, 647, 457, 15);
     const Pair& p = st.pair;
     analyses::FigureCanvas screen;
-    analyses::draw_scatter_axes(screen, scale);
-    analyses::draw_scatter_points(screen, scale, p.x.base(), p.y.base(), p.m, 2, st.colour.colour);
+    analyses::draw_scatter_axes(screen, axes.x, axes.y, kPairPlot);
+    analyses::plot_scatter_points(screen, axes.x, axes.y, p.x.base(), p.y.base(), p.m, 2, st.colour.colour);
     if (printing()) {
         analyses::FigureCanvas page(frame::printer(), y_offset);
-        analyses::draw_scatter_axes(page, scale);
-        analyses::draw_scatter_points(page, scale, p.x.base(), p.y.base(), p.m, 2, st.colour.colour);
+        analyses::draw_scatter_axes(page, axes.x, axes.y, kPairPlot);
+        analyses::plot_scatter_points(page, axes.x, axes.y, p.x.base(), p.y.base(), p.m, 2, st.colour.colour);
     }
     draw_variable_titles();
 }
@@ -185,14 +193,15 @@ void draw_rank_scatter()
 {
     frame::set_error_exit(frame::on_system_error);
     const Pair& p = st.pair;
-    analyses::ScatterScale scale;
+    const Axes axes{analyses::scatter_axis(p.x_min, p.x_max, kPairPlot),
+                    analyses::scatter_axis(p.y_min, p.y_max, kPairPlot)};
     // All x or all y values equal: there is nothing to scale the axis by,
     // and the figure is left out.
-    if (!analyses::scatter_scale(p.x_min, p.x_max, p.y_min, p.y_max, {}, scale)) {
+    if (!analyses::has_range(axes.x) || !analyses::has_range(axes.y)) {
         form().cls(0);
         ask_continue_rank();
     }
-    draw_pair_figure(scale);
+    draw_pair_figure(axes);
     st.plot_state = 0;
     draw_panel();
     frame::draw_message_strip();
@@ -201,14 +210,14 @@ void draw_rank_scatter()
     if (reply == "p") {
         st.paint_answer = 'y';
         st.plot_state = 0;
-        draw_pair_figure(scale);
+        draw_pair_figure(axes);
         draw_panel();
         frame::save_graph_picture();
     } else if (reply == "y") {
         frame::open_print_job();
         st.plot_state = 2;
         st.paint_answer = 'n';
-        draw_pair_figure(scale);
+        draw_pair_figure(axes);
         finish_printing();
     } else {
         form().cls(0);
