@@ -59,10 +59,12 @@ int16_t& partial_option();
 // The analysis, its result block (after the typed pairs' list for keyboard
 // data) and the plot.
 [[noreturn]] void run_rank_pair(int16_t x_number, int16_t y_number);
+// The complete pairs of the chosen variables and their statistics (st.pair).
 void rank_pair_analysis();
+// The result block of the pair.
 std::vector<std::string> rank_pair_result();
-// The t of a coefficient with m - 2 (or the given) degrees of freedom: 99.999
-// with its sign for |c| = 1 or a t beyond 100.
+// The t of a coefficient with df degrees of freedom, c sqrt(df / (1 - c^2)):
+// 99.999 with its sign for |c| = 1 or a t beyond 100.
 double coefficient_t(double c, int df);
 // " P<0.0001", " P=1.0000" or " P=0.dddd" of a t.
 std::string t_p_value_text(double t, int df);

@@ -51,7 +51,7 @@ TEST_F(Kovarank, FigureOnTheForm)
                              "65,47 \"4\"", "58,47 \"1\""})
         EXPECT_EQ(times(texts, item), 1u) << item;
     // The names as titles, the coefficients beside the plot (the P texts
-    // of 19.104's block: 0.0009 and 0.0024).
+    // of the result block: 0.0009 and 0.0024).
     EXPECT_TRUE(has("00|       体重")) << trace;
     EXPECT_TRUE(has("18|                                    身長")) << trace;
     EXPECT_TRUE(has("05|" + std::string(68, ' ') + "rs= 0.929")) << trace;
