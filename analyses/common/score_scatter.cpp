@@ -1,6 +1,7 @@
 #include "score_scatter.h"
 
 #include "frame.h"
+#include "printer.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -35,16 +36,19 @@ void each_tick(const AxisScale& scale, Draw draw)
 ScatterAxis scatter_axis(float minimum, float maximum, const ScatterSettings& settings)
 {
     if (settings.widen) {
-        maximum += (maximum - minimum) / 40;
+        maximum += (maximum - minimum) / settings.widening;
         const float range = maximum - minimum;
-        minimum = minimum > 0 && minimum < range / 10 ? 0 : minimum - range / 40;
+        if (settings.zero == ZeroRule::Near && minimum > 0 && minimum < range / 10) minimum = 0;
+        else minimum -= range / settings.widening;
+        if (settings.zero == ZeroRule::Positive && minimum > 0) minimum = 0;
     }
-    return {minimum, maximum, axis_scale(minimum, maximum)};
+    return {minimum, maximum, axis_scale(minimum, maximum), settings.width};
 }
 
 int scatter_x(const ScatterAxis& axis, float v, bool half_even)
 {
-    return rounded(90 + kova::checked_div(400 * (v - axis.minimum), axis.maximum - axis.minimum), half_even);
+    return rounded(90 + kova::checked_div(static_cast<float>(axis.pixels) * (v - axis.minimum), axis.maximum - axis.minimum),
+                   half_even);
 }
 
 int scatter_y(const ScatterAxis& axis, float v, bool half_even)
@@ -54,33 +58,49 @@ int scatter_y(const ScatterAxis& axis, float v, bool half_even)
 
 void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const ScatterSettings& settings)
 {
-    canvas.line(75, 25, 75, 275);
-    canvas.line(85, 285, 495, 285);
-    canvas.set_pen(kova::PenStyle::Dot, 1);
-    const int y0 = scatter_y(y, 0), x0 = scatter_x(x, 0);
-    canvas.line(90, y0, 490, y0);
-    canvas.line(x0, 30, x0, 270);
-    canvas.set_pen(kova::PenStyle::Solid, 1);
+    const int right = 90 + x.pixels;
+    if (settings.framed) {
+        canvas.box(75, 15, right + 15, 285);
+    } else {
+        canvas.line(75, 25, 75, 275);
+        canvas.line(85, 285, right + 5, 285);
+    }
+    if (settings.zero_lines) {
+        canvas.set_pen(kova::PenStyle::Dot, 1);
+        const int y0 = scatter_y(y, 0), x0 = scatter_x(x, 0);
+        canvas.line(90, y0, right, y0);
+        canvas.line(x0, 30, x0, 270);
+        canvas.set_pen(kova::PenStyle::Solid, 1);
+    }
+    const int c = settings.tick_colour;
     each_tick(x.scale, [&](float v) {
         const int px = scatter_x(x, v, settings.ticks_half_even);
-        if (px >= 491) return false;
-        canvas.line(px, 280, px, 285);
-        draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290);
+        if (px > right) return false;
+        canvas.line(px, 280, px, 285, c);
+        draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290, 7, c);
         return true;
     });
     each_tick(y.scale, [&](float v) {
         const int py = scatter_y(y, v, settings.ticks_half_even);
         if (py < 30) return false;
-        canvas.line(75, py, 80, py);
-        draw_axis_label(canvas, axis_label(v, y.scale.decimals), 65, py - 8);
+        canvas.line(75, py, 80, py, c);
+        draw_axis_label(canvas, axis_label(v, y.scale.decimals), 65, py - 8, 7, c);
         return true;
     });
 }
 
 void plot_scatter_points(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const float* xs,
-                         const float* ys, int n, int radius)
+                         const float* ys, int n, int radius, int colour)
 {
-    for (int s = 1; s <= n; ++s) canvas.circle(scatter_x(x, xs[s]), scatter_y(y, ys[s]), radius, 0, true);
+    for (int s = 1; s <= n; ++s) canvas.circle(scatter_x(x, xs[s]), scatter_y(y, ys[s]), radius, colour, true);
+}
+
+int begin_scatter_printing(std::string_view font_name)
+{
+    kova::PrintJob& p = frame::printer();
+    p.set_units(kova::PrintUnits::HundredthInch);
+    p.set_font(font_name, 10);
+    return 14 * frame::state.print_job.line_counter;
 }
 
 void write_scatter_captions(const std::string& x_number, const std::string& y_number)

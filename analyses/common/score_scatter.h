@@ -1,53 +1,82 @@
-// The scatter plot of two score columns on the main form: each axis scaled
-// to its own range (the value axis's step, first tick and label decimals),
-// the plot area from x 90 to 490 and from y 270 (minimum) up to 30
-// (maximum), the frame lines beside it, the dotted zero lines, the ticks
-// with their labels below and to the left, the points, and the axis
-// captions. The programs differ where ScatterSettings says.
+// The skeleton of the scatter-type figures on the main form (score plots,
+// the pair plot of the rank correlation program, fitted curves, exposure
+// and effect): each axis scaled to its own range (the value axis's step,
+// first tick and label decimals), the plot area from x 90 to 90 + width
+// and from y 270 (minimum) up to 30 (maximum), the axis lines (or a frame)
+// beside it, the dotted zero lines, the ticks with their labels below and
+// to the left, the points, the axis captions, and the printed figure's
+// place on the page. The programs differ where ScatterSettings says.
 #pragma once
 
 #include "figure_canvas.h"
 #include "value_axis.h"
 
 #include <string>
+#include <string_view>
 
 namespace analyses {
 
-struct ScatterSettings {
-    // Each range widened before it is scaled: the maximum by a fortieth of
-    // the range, then the minimum to 0 when it is positive and below a tenth
-    // of the new range, else down by a fortieth of it.
-    bool widen = false;
-    // Tick pixels rounded half to even (the points always half away from 0).
-    bool ticks_half_even = false;
+// How a widened range's minimum is placed.
+enum class ZeroRule {
+    Near,      // 0 when it is positive and below a tenth of the new range, else down by the share
+    Positive,  // down by the share, then 0 when still above 0
+    None,      // down by the share
 };
 
-// One axis: its range as drawn and its scale.
+struct ScatterSettings {
+    // Each range widened before it is scaled: the maximum by the range
+    // divided by `widening`, then the minimum by the same share of the new
+    // range as `zero` says.
+    bool widen = false;
+    float widening = 40;
+    ZeroRule zero = ZeroRule::Near;
+    // Tick pixels rounded half to even (the points always half away from 0).
+    bool ticks_half_even = false;
+    // The x axis's pixels from x 90; a tick beyond 90 + width is not drawn.
+    int width = 400;
+    // Dotted lines through 0 across and down the plot area.
+    bool zero_lines = true;
+    // A frame from (75, 15) to (105 + width, 285) in place of the two axis lines.
+    bool framed = false;
+    int tick_colour = 0;  // of the ticks and their labels
+};
+
+// One axis: its range as drawn, its scale and its length in pixels.
 struct ScatterAxis {
     float minimum = 0, maximum = 0;
     AxisScale scale;
+    int pixels = 400;
 };
 
 ScatterAxis scatter_axis(float minimum, float maximum, const ScatterSettings& settings = {});
 
-// The pixel of a value: 90 + 400 (v - minimum) / (maximum - minimum)
+// An axis that has a range to draw on (its values not all equal).
+inline bool has_range(const ScatterAxis& axis) { return axis.maximum > axis.minimum; }
+
+// The pixel of a value: 90 + width (v - minimum) / (maximum - minimum)
 // across, 270 - 240 (v - minimum) / (maximum - minimum) down, rounded half
 // away from zero (half to even when `half_even`). An axis without range is
 // the run time's division by zero.
 int scatter_x(const ScatterAxis& axis, float v, bool half_even = false);
 int scatter_y(const ScatterAxis& axis, float v, bool half_even = false);
 
-// The frame lines (75, 25)-(75, 275) and (85, 285)-(495, 285), the dotted
-// zero lines across and down the plot area, and the ticks with their
-// labels: across from the first tick while the tick's x is below 491, down
-// while its y is 30 or more.
+// The axis lines (75, 25)-(75, 275) and (85, 285)-(95 + width, 285) or the
+// frame, the dotted zero lines across and down the plot area, and the
+// ticks with their labels: across from the first tick while the tick's x
+// is at most 90 + width, down while its y is 30 or more.
 void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y,
                        const ScatterSettings& settings = {});
 
-// A filled dot of colour 0 and `radius` at each of the n points (1-based
+// A filled dot of `colour` and `radius` at each of the n points (1-based
 // values).
 void plot_scatter_points(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const float* xs,
-                         const float* ys, int n, int radius);
+                         const float* ys, int n, int radius, int colour = 0);
+
+// The printed figure's start below the lines counted on the page of the
+// run's print job: the page in hundredths of an inch, `font_name` at size
+// 10. Gives the figure's offset on the page, 14 hundredths of an inch a
+// counted line. (The text goes on below it with end_printed_figure.)
+int begin_scatter_printing(std::string_view font_name);
 
 // In colour 1: "Ｙ（因子 " with the vertical column's number and "）" at row
 // 0, column 4; "Ｘ（因子 " with the horizontal one at row 15, column 63;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ScoreScatter, PixelsFromTheRangeOfEachAxis)
@@ -42,6 +45,66 @@ TEST(ScoreScatter, WideningAndNoRange)
     const analyses::ScatterAxis flat = analyses::scatter_axis(1.5f, 1.5f);
     EXPECT_THROW(analyses::scatter_x(flat, 1.5f), kova::RunTimeError);
     EXPECT_THROW(analyses::scatter_y(flat, 1.5f), kova::RunTimeError);
+}
+
+// The ranges, steps and tick places of the scatter figures against worked
+// examples. Pixels in R: r <- function(x) sign(x) * floor(abs(x) + 0.5),
+// then r(width / (x2 - x1) * (v - x1) + 90).
+TEST(ScoreScatter, WidenedRangesTicksAndLabels)
+{
+    const analyses::ScatterSettings pair{.widen = true, .zero_lines = false};
+    // The exposure axis: a thirtieth, down to 0 when still positive, 300 pixels.
+    const analyses::ScatterSettings exposure{.widen = true,
+                                             .widening = 30,
+                                             .zero = analyses::ZeroRule::Positive,
+                                             .width = 300,
+                                             .zero_lines = false,
+                                             .framed = true,
+                                             .tick_colour = 4};
+    struct Case {
+        const char* name;
+        float min, max;
+        analyses::ScatterSettings settings;
+        float axis_min, axis_max, step;
+        std::vector<std::string> ticks;  // "pixel: label" from the first tick
+    } cases[] = {
+        // 41 + 39/40; 2 lies within a tenth: 0. R 41976, lead 42: step 10.
+        {"2 to 41", 2, 41, pair, 0, 41.975f, 10, {"90: 0", "185: 10", "281: 20", "376: 30", "471: 40"}},
+        // 0.12 - 0.46125/40 to 0.58125; R 473, lead 48: step 0.1 from 0.2.
+        {"0.12 to 0.57", 0.12f, 0.57f, pair, 0.1084688f, 0.58125f, 0.1f,
+         {"167: 0.2", "252: 0.3", "337: 0.4", "421: 0.5"}},
+        // A minimum of 0 widens like any other: -128.125 to 5125, step 1000.
+        {"0 to 5000", 0, 5000, pair, -128.125f, 5125, 1000, {"100: 0", "176: 1000", "480: 5000"}},
+        // 0.2333375 to 0.5065: R 274, lead 28: step 0.05 from .25, two decimals.
+        {"0.24 to 0.5", 0.24f, 0.5f, pair, 0.2333375f, 0.5065f, 0.05f, {"114: 0.25", "188: 0.30", "480: 0.50"}},
+        // 2 to 8.2, lead 83: step 2 (r(300 / 8.2 * c(0, 2, 8) + 90)).
+        {"2 to 8, exposure", 2, 8, exposure, 0, 8.2f, 2, {"90: 0", "163: 2", "383: 8"}},
+        {"0 to 8, exposure", 0, 8, exposure, -0.2755556f, 8.2666667f, 2, {"100: 0", "170: 2", "381: 8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const analyses::ScatterAxis a = analyses::scatter_axis(c.min, c.max, c.settings);
+        EXPECT_NEAR(a.minimum, c.axis_min, 1e-5);
+        EXPECT_NEAR(a.maximum, c.axis_max, 1e-4);
+        EXPECT_FLOAT_EQ(a.scale.step, c.step);
+        std::vector<std::string> ticks;
+        for (const std::string& t : c.ticks) {
+            const float v = std::stof(t.substr(t.find(':') + 1));
+            ticks.push_back(std::to_string(analyses::scatter_x(a, v)) + ": " +
+                            analyses::axis_label(v, a.scale.decimals).substr(1));
+        }
+        EXPECT_EQ(ticks, c.ticks);
+        EXPECT_FLOAT_EQ(a.scale.first_tick, std::stof(c.ticks[0].substr(c.ticks[0].find(':') + 1)));
+    }
+    // The y axis from 270 up to 30: 2 to 41 gives r(270 - 240 / 41.975 * c(10, 40)).
+    const analyses::ScatterAxis y = analyses::scatter_axis(2, 41, pair);
+    EXPECT_EQ(analyses::scatter_y(y, 10), 213);
+    EXPECT_EQ(analyses::scatter_y(y, 40), 41);
+    // Equal values have no range, except a positive exposure that reaches 0.
+    EXPECT_FALSE(analyses::has_range(analyses::scatter_axis(3, 3, pair)));
+    const analyses::ScatterAxis flat = analyses::scatter_axis(5, 5, exposure);
+    EXPECT_TRUE(analyses::has_range(flat));
+    EXPECT_FLOAT_EQ(flat.minimum, 0);
 }
 
 }  // namespace

@@ -108,11 +108,11 @@ void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::fu
     }
 }
 
-void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing)
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing, int colour)
 {
     const int n = static_cast<int>(label.size());
     for (int i = 0; i < n; ++i)
-        canvas.text(last_x - spacing * i, y, label.substr(static_cast<size_t>(n - 1 - i), 1));
+        canvas.text(last_x - spacing * i, y, label.substr(static_cast<size_t>(n - 1 - i), 1), colour);
 }
 
 }  // namespace analyses

@@ -28,8 +28,9 @@ AxisScale axis_scale(float minimum, float maximum);
 std::string axis_label(float value, int decimals);
 
 // A label drawn one character at a time from its last, `spacing` pixels
-// apart, the last character's top-left corner at (last_x, y).
-void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing = 7);
+// apart, in `colour`, the last character's top-left corner at (last_x, y).
+void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing = 7,
+                     int colour = 0);
 
 // The figure's row of a value: the minimum at y 270, the maximum at y 30;
 // 240 (v - minimum) / (maximum - minimum) rounded half away from zero.
