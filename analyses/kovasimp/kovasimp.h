@@ -32,6 +32,12 @@ struct State {
     float x_axis_original = 0, y_axis_original = 0;
     float prediction_step = 0;
 
+    // The transformation of the pairs and their statistics.
+    float transform_code = 0;        // 0 as is, 1 log10, 2 square root, 3 ln, 4 quadratic
+    float transformed_variable = 0;  // 0 none, 1 Y, 2 X
+    std::string transform_label;
+    double mean_x = 0, mean_y = 0, sd_x = 0, sd_y = 0, sxx = 0, syy = 0;
+
     analyses::NumberEntry entry;
     analyses::DotColour colour;
 };
@@ -46,5 +52,9 @@ void reset_options();
 
 // pairs.cpp (the choice of Y and X and the complete pairs).
 [[noreturn]] void choose_y_and_x();
+
+// transformation.cpp (how the pairs enter the analysis).
+[[noreturn]] void choose_transformation();
+[[noreturn]] void report_zero_sd();
 
 }  // namespace kovasimp

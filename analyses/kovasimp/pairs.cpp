@@ -60,9 +60,7 @@ void choose_y_and_x()
     f.print_line();
     if (st.dependent_number == st.independent_number) frame::transfer(choose_y_and_x);
     if (!take_complete_pairs()) frame::transfer(choose_y_and_x);
-    // The transformation of the values and the regressions follow here in
-    // the complete program; until they exist the run ends.
-    frame::end_program();
+    choose_transformation();
 }
 
 }  // namespace kovasimp
