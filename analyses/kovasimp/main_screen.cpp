@@ -5,12 +5,11 @@
 #include "kovasimp.h"
 
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovasexi.h"
 #include "main_input.h"
-#include "mask.h"
 #include "matrix_entry.h"
 #include "number_text.h"
+#include "two_column_listing.h"
 
 #include <cmath>
 #include <string>
@@ -44,17 +43,6 @@ int16_t ask_sample_count()
 [[noreturn]] void acquire_typed_data();
 [[noreturn]] void acquire_file_data();
 
-// The print mask of a typed column by the decimals it needs.
-std::string typed_column_mask(int16_t n, float* column)
-{
-    float decimals = 0;
-    kova_dll::keta(n, column, decimals);
-    if (decimals == 0) return "###############";
-    if (decimals == 1) return "#############.#";
-    if (decimals == 2) return "############.##";
-    return "###########.###";
-}
-
 // The head of the result block; typed data are listed after it.
 [[noreturn]] void write_header()
 {
@@ -66,15 +54,8 @@ std::string typed_column_mask(int16_t n, float* column)
     const std::vector<std::string> heading = frame::result_heading_lines();
     std::vector<std::string> lines = {heading[0], heading[1], "File - " + st.data.path, ""};
     if (st.data_source == 2) {
-        const std::string indent(13, ' ');
-        const std::string mask1 = typed_column_mask(n, st.data.column(1));
-        const std::string mask2 = typed_column_mask(n, st.data.column(2));
-        lines.push_back(indent + "  No.            var 1          var 2");
-        lines.push_back(indent + std::string(38, '-'));
-        for (int i = 1; i <= n; ++i)
-            lines.push_back(indent + kova::format_using(" ####  ", i) + kova::format_using(mask1, st.data.at(i, 1)) +
-                            kova::format_using(mask2, st.data.at(i, 2)));
-        lines.push_back("");
+        for (std::string& l : analyses::two_column_listing(st.data.column(1), n, st.data.column(2), n))
+            lines.push_back(std::move(l));
     }
     frame::append_result(lines);
     choose_y_and_x();
