@@ -27,6 +27,7 @@ constexpr frame::Hooks kHooks{
     .method_start_up = kovasimp::set_start_colour,
     .reset_state = kovasimp::reset_options,
     .main_loop = kovasimp::show_main_choices,
+    .paint_colour = kovasimp::paint_colour,
 };
 
 }  // namespace

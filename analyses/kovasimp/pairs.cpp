@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "printer.h"
 
 #include <cmath>
 #include <string>
@@ -41,7 +42,32 @@ bool take_complete_pairs()
     return m >= 3;
 }
 
+// The Y and X lines: number and name; `label` is appended to the line of
+// the transformed variable.
+std::vector<std::string> variable_lines(bool with_label)
+{
+    const auto y = static_cast<int>(st.dependent_number);
+    const int x = st.independent_number;
+    std::string y_line = "従属変数（Ｙ）の番号  " + kova::format_using("###   ", y) + st.data.names[static_cast<size_t>(y - 1)];
+    std::string x_line = "独立変数（Ｘ）の番号  " + kova::format_using("###   ", x) + st.data.names[static_cast<size_t>(x - 1)];
+    if (with_label && st.transformed_variable == 1) y_line += "   " + st.transform_label;
+    if (with_label && st.transformed_variable == 2) x_line += "   " + st.transform_label;
+    return {y_line, x_line, ""};
+}
+
 }  // namespace
+
+void write_variable_numbers() { frame::append_result(variable_lines(false)); }
+
+void print_variable_numbers()
+{
+    for (const std::string& l : variable_lines(true)) {
+        frame::printer().print_line(l);
+        frame::count_print_line();
+    }
+}
+
+void write_analysis_separator() { frame::append_result({std::string(20, ' ') + std::string(40, '-'), "", ""}); }
 
 void choose_y_and_x()
 {

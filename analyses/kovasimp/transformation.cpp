@@ -141,8 +141,7 @@ void choose_transformation()
     st.transform_label = code < 4 ? kTransformLabels[code] : "";
     compute_statistics();
     if (st.sxx <= 0 || st.syy <= 0) report_zero_sd();
-    // The regressions are not part of this program yet: the run ends.
-    frame::end_program();
+    run_regression();
 }
 
 void report_zero_sd()
