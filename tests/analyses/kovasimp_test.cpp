@@ -1,42 +1,13 @@
 // kovasimp in a test installation folder: the main screen, typed pairs
 // through the matrix entry program's stand-in, a data set through the data
 // transform program's stand-in, and the choice of Y and X.
-#include "analysis_fixture.h"
-#include "installation.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
+#include "kovasimp_fixture.h"
 
 namespace {
 
 using frame_test::sjis_lines;
-
-class Kovasimp : public frame_test::AnalysisProgram {
-protected:
-    Kovasimp() : AnalysisProgram("kovasimp", {"kova", "kovaprin", "kovadatc", "kovadore", "kovarulo", "kovaspec"}) {}
-};
-
-// Keyboard on the main screen, then the run.
-const std::string kTyped = "key 2\nkey ENTER\n";
-
-TEST_F(Kovasimp, TypedPairsListedUnderAnEmptyFileLine)
-{
-    type_matrix(1, {1, 2, 3, 4, 5, 2, 4, 5, 4, 5});
-    // Y = 2 (the entry proposes 1, Down gives 2), X = 1 (3 wraps to 1).
-    ASSERT_EQ(run(kTyped + "line 5\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\n"), 0) << stderr_text() << trace;
-    EXPECT_EQ(got("kovarulo", 1), " 2 \r\n 5 \r\n \r\n");
-    EXPECT_FALSE(exists("kovatemp.dat"));
-    const std::string indent(13, ' ');
-    EXPECT_EQ(work("kovatemp.tmp"),
-              sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Simple regression analysis", "File - ", "",
-                          indent + "  No.            var 1          var 2", indent + std::string(38, '-'),
-                          indent + "    1                1              2", indent + "    2                2              4",
-                          indent + "    3                3              5", indent + "    4                4              4",
-                          indent + "    5                5              5", ""}));
-    EXPECT_TRUE(has("  ≫回帰式を作表のための条件指定")) << trace;
-    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
-}
+using kovasimp_test::Kovasimp;
+using kovasimp_test::kTyped;
 
 // Counts below 4 are asked again, "4.9" is taken as 4; a matrix entry that
 // keeps fewer values than the task asked for ends in the restart question.
@@ -60,33 +31,37 @@ protected:
 
 // Data file run; Y = 2 (Down from 1), X = 1 (Down from 3 wraps to 1).
 const std::string kYisTwoXisOne = "key ENTER\nkey DOWN\nkey ENTER\nkey DOWN\nkey ENTER\n";
+// After the transformation: not printed, no line, a key after the result,
+// no further analysis.
+const std::string kToTheEnd = "key n\nkey n\nkey ENTER\nkey n\n";
 
 // The logarithm of an X holding 0 is refused and the choice comes back;
 // the square root of the same X is taken, with the axis question.
 TEST_F(Transformation, ZeroRefusedUnderTheLogarithmTakenUnderTheSquareRoot)
 {
-    ASSERT_EQ(run(kYisTwoXisOne + "key DOWN\nkey ENTER\nkey 2\nanswer OK\nkey DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey n\n"), 0)
+    ASSERT_EQ(run(kYisTwoXisOne + "key DOWN\nkey ENTER\nkey 2\nanswer OK\nkey DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey n\n" + kToTheEnd), 0)
         << stderr_text() << trace;
     EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"負の数値が含まれています！！\""), 1u) << trace;
     EXPECT_TRUE(has("数値の変換方法          ル－ト変換")) << trace;
     EXPECT_TRUE(has("横軸を元の数値で表しますか ?")) << trace;
     // A data file's path follows "File - "; its values are not listed.
-    EXPECT_EQ(work("kovatemp.tmp"), sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Simple regression analysis",
-                                                "File - /d/xyz", ""}));
+    EXPECT_EQ(work("kovatemp.tmp").rfind(sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Simple regression analysis",
+                                                     "File - /d/xyz", "", "従属変数（Ｙ）の番号    2   y"})),
+              0u);
 }
 
 // Esc at the question which variable is asked again; ln of Y asks the
 // axis question of Y, log10 of Y does not.
 TEST_F(Transformation, AxisQuestionOfYOnlyUnderTheNaturalLogarithm)
 {
-    ASSERT_EQ(run(kYisTwoXisOne + "key UP\nkey UP\nkey ENTER\nkey ESC\nkey 1\nkey n\n"), 0) << stderr_text() << trace;
+    ASSERT_EQ(run(kYisTwoXisOne + "key UP\nkey UP\nkey ENTER\nkey ESC\nkey 1\nkey n\n" + kToTheEnd), 0) << stderr_text() << trace;
     EXPECT_EQ(count("1:従属変数  2:独立変数 のどちらを変換しますか ?"), 2u) << trace;
     EXPECT_TRUE(has("縦軸を元の数値で表しますか ?")) << trace;
 }
 
 TEST_F(Transformation, Log10OfYAsksNoAxisQuestion)
 {
-    ASSERT_EQ(run(kYisTwoXisOne + "key DOWN\nkey ENTER\nkey 1\n"), 0) << stderr_text() << trace;
+    ASSERT_EQ(run(kYisTwoXisOne + "key DOWN\nkey ENTER\nkey 1\n" + kToTheEnd), 0) << stderr_text() << trace;
     EXPECT_FALSE(has("縦軸を元の数値で表しますか ?")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
