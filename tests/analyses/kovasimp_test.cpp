@@ -9,15 +9,31 @@ using frame_test::sjis_lines;
 using kovasimp_test::Kovasimp;
 using kovasimp_test::kTyped;
 
-// Counts below 4 are asked again, "4.9" is taken as 4; a matrix entry that
+// Counts below 4 and above the 32000 samples of a data set are asked again,
+// "4.9" is taken as 4; a matrix entry that
 // keeps fewer values than the task asked for ends in the restart question.
 TEST_F(Kovasimp, SampleCountAndAShortTypedMatrix)
 {
     type_matrix(1, {1, 2, 3, 4, 2, 4});
-    ASSERT_EQ(run(kTyped + "line 3.9\nline 4.9\nanswer NO\n"), 0) << stderr_text() << trace;
+    ASSERT_EQ(run(kTyped + "line 3.9\nline 32001\nline 4.9\nanswer NO\n"), 0) << stderr_text() << trace;
     EXPECT_EQ(got("kovarulo", 1), " 2 \r\n 4 \r\n \r\n");
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
     EXPECT_FALSE(has("≫回帰式を作表のための条件指定")) << trace;
+}
+
+// Y equal to X, or fewer than 3 complete pairs, bring the choice of Y and X
+// back without a message: w (variable 3) has two missing values of 4.
+TEST_F(Kovasimp, ChoiceOfYAndXAgain)
+{
+    hand_over(1, {"x", "y", "w"}, 4, "/d/xyw", {1, 2, 3, 4, 1, 2, 3, 5, 1, -999, -99, 4});
+    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey UP\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey ENTER\n"
+                  "key ENTER\nkey n\nkey n\nkey ENTER\nkey n\n"),
+              0)
+        << stderr_text() << trace;
+    EXPECT_EQ(count("draw MAINFORM text c5: 40,406 \"≫ 数値の変換方法を指定して下さい\""), 1u) << trace;
+    EXPECT_FALSE(has("msgbox")) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_lines({"従属変数（Ｙ）の番号    2   y", "独立変数（Ｘ）の番号    1   x"})),
+              std::string::npos);
 }
 
 // A data set of x = 0..4 (variable 1), y = 2, 3, 3, 5, 6, and z constant.
