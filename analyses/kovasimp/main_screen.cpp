@@ -6,10 +6,10 @@
 
 #include "frame.h"
 #include "kovasexi.h"
-#include "main_input.h"
 #include "matrix_entry.h"
 #include "number_text.h"
 #include "two_column_listing.h"
+#include "two_option_loop.h"
 
 #include <cmath>
 #include <string>
@@ -136,26 +136,6 @@ void show_main_choices()
     run_main_loop();
 }
 
-void run_main_loop()
-{
-    for (;;) {
-        const frame::MainInput in = frame::wait_main_input();
-        switch (in.event) {
-        case frame::MainEvent::FileCheck: frame::run_data_list_program();
-        case frame::MainEvent::Run: run_analysis();
-        case frame::MainEvent::Option: frame::transfer(show_main_choices);
-        case frame::MainEvent::Key: break;
-        }
-        if (in.key == "1") {
-            ++analysis_method();
-            frame::transfer(show_main_choices);
-        }
-        if (in.key == "2") {
-            ++input_choice();
-            frame::transfer(show_main_choices);
-        }
-        if (in.key == "\r") run_analysis();
-    }
-}
+void run_main_loop() { frame::run_two_option_loop(show_main_choices, run_analysis); }
 
 }  // namespace kovasimp
