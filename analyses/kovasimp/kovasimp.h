@@ -110,8 +110,6 @@ void ask_paint_no_yes_colour(const std::string& question);
 void paint_colour(bool advance);
 void on_graph_error();
 void graph_error_exit_off();
-// The result text opened, the lines appended, closed again.
-void append_lines(const std::vector<std::string>& lines);
 
 // simple.cpp (the straight line and its results).
 [[noreturn]] void run_regression();

@@ -82,8 +82,8 @@ void write_fit_tests()
     const std::string r_line = "R  =" + kova::format_using("#####.###", st.multiple_r) + "       F( 2 ," +
                                kova::print_form(static_cast<int>(df)) + ")  =   " + cell(f, "#####.###") + "   " +
                                p_of(f, st.p_value);
-    append_lines({std::string(7, ' ') + "t-値(２次項)=" + quad_part + "    t-値(１次項)=" + linear_part,
-                  std::string(7, ' ') + r_line, ""});
+    frame::append_result({std::string(7, ' ') + "t-値(２次項)=" + quad_part + "    t-値(１次項)=" + linear_part,
+                         std::string(7, ' ') + r_line, ""});
     form().locate(7, 20);
     form().print(r_line);
 }
@@ -110,7 +110,7 @@ void write_curvature_test()
         lines.push_back(rule);
     }
     lines.emplace_back();
-    append_lines(lines);
+    frame::append_result(lines);
 }
 
 }  // namespace
@@ -149,12 +149,12 @@ void run_quadratic()
     graph_error_exit_off();
 
     const std::string eq = quadratic_equation();
-    append_lines({"", "  二次回帰式、重相関係数（Ｒ）および Ｆ値 ", "", std::string(4, ' ') + eq});
+    frame::append_result({"", "  二次回帰式、重相関係数（Ｒ）および Ｆ値 ", "", std::string(4, ' ') + eq});
     form().locate(4, 19);
     form().print(eq);
     if (too_few_pairs()) {
         const std::string note = "サンプル数が少ないので計算不能";
-        append_lines({std::string(7, ' ') + note, ""});
+        frame::append_result({std::string(7, ' ') + note, ""});
         form().locate(7, 20);
         form().print(note);
     } else {

@@ -9,9 +9,6 @@
 #include "p_values.h"
 #include "printed_figure.h"
 #include "printer.h"
-#include "text.h"
-
-#include <cstdio>
 
 namespace kovasimp {
 
@@ -67,7 +64,5 @@ void paint_colour(bool advance)
 void on_graph_error() { frame::set_error_exit(frame::ask_restart); }
 
 void graph_error_exit_off() { frame::set_error_exit(frame::on_system_error); }
-
-void append_lines(const std::vector<std::string>& lines) { frame::append_result(lines); }
 
 }  // namespace kovasimp

@@ -141,7 +141,7 @@ void print_and_write_equation()
             frame::count_print_line();
         }
     }
-    append_lines({"  回帰式", line, ""});
+    frame::append_result({"  回帰式", line, ""});
 }
 
 // One predicted Y at a typed X, with the interval of the band chosen.
@@ -154,8 +154,8 @@ void predict_one_value()
     f.locate(45, 21);
     f.print("Ｙ =" + kova::print_form(y));
     const Limits l = confidence_limits_at(x);
-    append_lines({"    Ｘ =" + kova::format_using("######.###   ", x) + kova::format_using("Ｙ =######.###", y) + "  (" +
-                  kova::format_using("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
+    frame::append_result({"    Ｘ =" + kova::format_using("######.###   ", x) + kova::format_using("Ｙ =######.###", y) + "  (" +
+                         kova::format_using("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
 }
 
 // The figure again (without the band), then the question; each yes reads
@@ -178,12 +178,12 @@ void offer_prediction()
             f.print(std::string(78, ' '));
         }
         if (frame::state.reply_text != "y") {
-            append_lines({""});
+            frame::append_result({""});
             return;
         }
         if (!st.prediction_header) {
-            append_lines({"  回帰式による推定" + std::string(26, ' ') + "(Yの95%信頼区間)" + std::string(5, ' ') + "≪" +
-                          st.interval_label});
+            frame::append_result({"  回帰式による推定" + std::string(26, ' ') + "(Yの95%信頼区間)" + std::string(5, ' ') + "≪" +
+                                 st.interval_label});
             st.prediction_header = true;
         }
         draw_figure();
@@ -201,14 +201,14 @@ void write_anova_table()
     const std::string eleven(11, ' ');
     const std::string f_cell =
         st.exact_line ? std::string(11, ' ') : kova::format_using("#######.###", st.t_value * st.t_value);
-    append_lines({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
-                  eleven + "回帰    " + kova::format_using(mask, st.regression_ss) + "       1" +
-                      kova::format_using(mask, st.regression_ss) + f_cell + "  " + st.p_text,
-                  eleven + "残差    " + kova::format_using(mask, st.residual_ss) + kova::format_using("########", n - 2) +
-                      kova::format_using(mask, st.residual_ms),
-                  eleven + "全体    " + kova::format_using(mask, st.total_ss) + kova::format_using("########", n - 1) +
-                      kova::format_using(mask, st.total_ss / (n - 1)),
-                  rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_using("##.###", st.correlation_r), ""});
+    frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
+                         eleven + "回帰    " + kova::format_using(mask, st.regression_ss) + "       1" +
+                             kova::format_using(mask, st.regression_ss) + f_cell + "  " + st.p_text,
+                         eleven + "残差    " + kova::format_using(mask, st.residual_ss) + kova::format_using("########", n - 2) +
+                             kova::format_using(mask, st.residual_ms),
+                         eleven + "全体    " + kova::format_using(mask, st.total_ss) + kova::format_using("########", n - 1) +
+                             kova::format_using(mask, st.total_ss / (n - 1)),
+                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_using("##.###", st.correlation_r), ""});
 }
 
 void write_coefficient_intervals()
@@ -218,12 +218,12 @@ void write_coefficient_intervals()
     const double hb = std::sqrt(f * st.residual_ms / st.sxx);
     const double ha = std::sqrt(f * st.residual_ms * (1 / n + st.mean_x * st.mean_x / st.sxx));
     const double a = st.intercept, b = st.slope;
-    append_lines({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                  std::string(16, ' ') + "勾配　：" + kova::format_using("#####.#### ～", b - hb) +
-                      kova::format_using("#####.####", b + hb),
-                  std::string(16, ' ') + "定数　：" + kova::format_using("#####.###  ～", a - ha) +
-                      kova::format_using("#####.###", a + ha),
-                  ""});
+    frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
+                         std::string(16, ' ') + "勾配　：" + kova::format_using("#####.#### ～", b - hb) +
+                             kova::format_using("#####.####", b + hb),
+                         std::string(16, ' ') + "定数　：" + kova::format_using("#####.###  ～", a - ha) +
+                             kova::format_using("#####.###", a + ha),
+                         ""});
 }
 
 }  // namespace
@@ -234,8 +234,8 @@ void write_means_block()
         return head + kova::format_using("#####.###", mean) + "      標準偏差    " + kova::format_using("#####.###", sd) +
                (transformed ? st.transform_label : "");
     };
-    append_lines({line("     従属変数 :   平均値  ", st.mean_y, st.sd_y, st.transformed_variable == 1),
-                  line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2), ""});
+    frame::append_result({line("     従属変数 :   平均値  ", st.mean_y, st.sd_y, st.transformed_variable == 1),
+                         line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2), ""});
 }
 
 void run_regression()

@@ -133,6 +133,30 @@ TEST_F(Kovasimp, QuadraticWithTheTestOfCurvature)
     EXPECT_GT(form("line c0 dot1").size(), 100u) << trace;
 }
 
+// A parabola through every point (y = x² + x + 1, x = 1..4): the t, F and
+// curvature cells stay blank with "P<0.0001". R: coef(lm(y ~ x + I(x^2)))
+// 1 1 1; the line's residual sum of squares 4.
+TEST_F(Kovasimp, QuadraticThroughEveryPoint)
+{
+    hand_over_xy({1, 2, 3, 4}, {3, 7, 13, 21});
+    ASSERT_EQ(run(kFileYisTwo + "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    const std::string b(15, ' ');
+    const std::string rule = b + std::string(50, '-');
+    const std::string blank(8, ' ');
+    const std::string fit = sjis_lines(
+        {"    Y( 2 ) =     1.00000 x X( 1 )^2 +     1.00000 x X( 1 ) +     1.00000",
+         "       t-値(２次項)=" + blank + " (P<0.0001)    t-値(１次項)=" + blank + " (P<0.0001)",
+         "       R  =    1.000       F( 2 , 1 )  =   " + std::string(9, ' ') + "   P<0.0001", ""});
+    const std::string curvature = sjis_lines(
+        {b + " 一次回帰からの残差　    2       4.000", b + " 二次回帰からの残差　    1       0.000     0.0000", rule,
+         b + " 平方和の減少　　　　    1       4.000     4.0000", rule,
+         b + " 有意性の検定  F( 1 , 1 ) =" + std::string(12, ' ') + "P<0.0001", rule, ""});
+    const std::string text = work("kovatemp.tmp");
+    EXPECT_NE(text.find(fit), std::string::npos) << trace;
+    ASSERT_GE(text.size(), curvature.size());
+    EXPECT_EQ(text.substr(text.size() - curvature.size()), curvature);
+}
+
 // Typed n = 4 with one -999: 3 pairs (1, 1), (3, 4), (4, 7), the smallest
 // analysed set, without the line. R: coef -1.1429 1.9286, r 0.98198, t 5.196
 // P 0.1210; anova 17.357 / 0.6429 / 18, F 27; confint -2.7874 6.6445,
