@@ -78,7 +78,7 @@ void enter_keyboard_data()
 {
     for (;;) {
         form().color(7, 14);
-        st.covariate_reply = "n";
+        st.covariate_reply = std::string(1, 'n');
         if (!paired() && frame::state.option[3] == 1) enter_known_statistics();
         if (paired()) {
             st.typed_n1 = st.typed_n2 = ask_count("   両群のサンプル数は ");
