@@ -9,7 +9,7 @@
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "kovavill.h"
-#include "main_input.h"
+#include "two_option_loop.h"
 #include "mask.h"
 #include "number_text.h"
 #include "text.h"
@@ -278,27 +278,7 @@ void refresh_main_options()
     run_main_loop();
 }
 
-void run_main_loop()
-{
-    for (;;) {
-        const frame::MainInput in = frame::wait_main_input();
-        switch (in.event) {
-        case frame::MainEvent::FileCheck: frame::run_data_list_program();
-        case frame::MainEvent::Run: run_analysis();
-        case frame::MainEvent::Option: frame::transfer(refresh_main_options);
-        case frame::MainEvent::Key: break;
-        }
-        if (in.key == "1") {
-            ++file_count();
-            frame::transfer(refresh_main_options);
-        }
-        if (in.key == "2") {
-            ++batch_option();
-            frame::transfer(refresh_main_options);
-        }
-        if (in.key == "\r") run_analysis();
-    }
-}
+void run_main_loop() { frame::run_two_option_loop(refresh_main_options, run_analysis); }
 
 void restore_group_data()
 {

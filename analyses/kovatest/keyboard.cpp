@@ -9,6 +9,7 @@
 #include "mask.h"
 #include "matrix_entry.h"
 #include "number_text.h"
+#include "two_column_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,17 +38,6 @@ int16_t ask_until_valid(const char* prompt)
 {
     for (;;)
         if (const int16_t n = ask_count(prompt)) return n;
-}
-
-// The number mask of a listed column, by the decimals its values need.
-std::string choose_listing_mask(int16_t n, float* column)
-{
-    float decimals = 0;
-    kova_dll::keta(n, column, decimals);
-    if (decimals == 0) return "###############";
-    if (decimals == 1) return "#############.#";
-    if (decimals == 2) return "############.##";
-    return "###########.###";
 }
 
 bool valid(float x) { return x != -999.0f && x != -99.0f; }
@@ -79,18 +69,7 @@ void list_keyboard_data(kova::Mat<float>& typed)
     st.second_path.clear();
     frame::clear_screen();
     write_header_once();
-    const std::string mask1 = choose_listing_mask(st.typed_n1, typed.column(1));
-    const std::string mask2 = choose_listing_mask(st.typed_n2, typed.column(2));
-    const std::string indent(13, ' ');
-    std::vector<std::string> listing{indent + "  No.            var 1          var 2", indent + std::string(38, '-')};
-    for (int i = 1; i <= std::max(st.typed_n1, st.typed_n2); ++i) {
-        std::string line = indent + kova::format_using(" ####  ", i);
-        line += i > st.typed_n1 ? std::string(15, ' ') : kova::format_using(mask1, typed(i, 1));
-        if (i <= st.typed_n2) line += kova::format_using(mask2, typed(i, 2));
-        listing.push_back(line);
-    }
-    listing.push_back("");
-    frame::append_result(listing);
+    frame::append_result(analyses::two_column_listing(typed.column(1), st.typed_n1, typed.column(2), st.typed_n2));
 }
 
 }  // namespace
@@ -99,7 +78,7 @@ void enter_keyboard_data()
 {
     for (;;) {
         form().color(7, 14);
-        st.covariate_reply = "n";
+        st.covariate_reply = std::string(1, 'n');
         if (!paired() && frame::state.option[3] == 1) enter_known_statistics();
         if (paired()) {
             st.typed_n1 = st.typed_n2 = ask_count("   両群のサンプル数は ");

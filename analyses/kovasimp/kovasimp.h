@@ -1,0 +1,144 @@
+// kovasimp: the linear regression program, on the analysis frame. Y and X
+// are chosen by number from a data file or typed pairs. The program's state
+// in one struct; its procedures under their own names.
+#pragma once
+
+#include "arrays.h"
+#include "data_set.h"
+#include "dot_colour.h"
+#include "number_entry.h"
+#include "value_axis.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovasimp {
+
+struct State {
+    // Main screen: the frame's option 1 is the analysis method (1 the
+    // regression, 2 the comparison of two slopes), option 2 the input
+    // choice (data file or keyboard; one or two data files).
+    float analysis_mode = 1;  // 1 a regression run, 2 a slope comparison run
+    float data_source = 1;    // 1 data file, 2 keyboard
+
+    kova::data::DataSet data;  // the regression's data; an empty path for typed data
+    float sample_count = 0;    // complete pairs after the choice of Y and X
+    int16_t saved_sample_count = 0;
+    float variable_count = 0;
+    float dependent_number = 0;
+    int16_t independent_number = 0;
+    std::vector<float> pair_y, pair_x;  // 1-based
+    std::string print_flag = "n";
+    float x_axis_original = 0, y_axis_original = 0;
+    float prediction_step = 0;
+
+    // The transformation of the pairs and their statistics.
+    float transform_code = 0;        // 0 as is, 1 log10, 2 square root, 3 ln, 4 quadratic
+    float transformed_variable = 0;  // 0 none, 1 Y, 2 X
+    std::string transform_label;
+    double mean_x = 0, mean_y = 0, sd_x = 0, sd_y = 0, sxx = 0, syy = 0;
+
+    // The straight line (also fitted before every quadratic regression).
+    double sxy = 0, slope = 0, intercept = 0;
+    double regression_ss = 0, total_ss = 0, residual_ss = 0, linear_residual_ss = 0, residual_ms = 0;
+    float t_value = 0, correlation_r = 0;
+    bool exact_line = false;  // no residual: t and F are not finite
+    std::string paint_flag = "n", regression_line_flag = "n";
+    int16_t interval_kind = 0;  // 0 the band of the line, 1 of observed values
+    std::string interval_label;
+    bool prediction_header = false;
+
+    // The quadratic regression.
+    double quad_coef = 0, linear_coef = 0, quad_intercept = 0;
+    double s11 = 0, s12 = 0, s22 = 0, syy2 = 0;
+    double quad_regression_ss = 0, quad_residual_ss = 0, quad_residual_ms = 0;
+    double multiple_r = 0;
+
+    // The last p-value (percent) and its text.
+    double p_value = 0;
+    std::string p_text;
+
+    // The figure: the axis ends and scales, the page offset of a printed
+    // figure, the labels of a transformed X turned back, the band.
+    float x_low = 0, x_high = 0, y_low = 0, y_high = 0;
+    analyses::AxisScale x_axis, y_axis;
+    int print_offset = 0;
+    bool labels_turned_back = false;
+    double band_k = 0, band_a = 0, band_b = 0, band_p = 0;
+
+    // The two-group figure of the slope comparison: X in column 1 and Y in
+    // column 2, group 1 in rows 1..n1 and group 2 below; each group's line.
+    kova::Mat<float> groups;
+    float n1 = 0, n2 = 0;
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    std::string delete_lines_reply = "n";
+
+    analyses::NumberEntry entry;
+    analyses::DotColour colour;
+};
+
+extern State st;
+
+// main_screen.cpp (the main screen and the data of a run).
+void set_start_colour();
+void reset_options();
+[[noreturn]] void show_main_choices();
+[[noreturn]] void run_main_loop();
+
+// pairs.cpp (the choice of Y and X and the complete pairs).
+[[noreturn]] void choose_y_and_x();
+void write_variable_numbers();
+void print_variable_numbers();
+void write_analysis_separator();
+
+// transformation.cpp (how the pairs enter the analysis).
+[[noreturn]] void choose_transformation();
+[[noreturn]] void report_zero_sd();
+
+// results.cpp (what the result code shares).
+void t_probability(double t, double df);
+void f_probability(double f, double df1, double df2);
+double f_critical_value(double probability, double df1, double df2);
+void p_value_text();
+std::string choose_coefficient_mask(double coefficient);
+void restart_print_below_graph();
+void set_graph_print_font();
+void save_figure_for_paint();
+void ask_one_or_two_or_escape(const std::string& question);
+void ask_paint_no_yes_colour(const std::string& question);
+void paint_colour(bool advance);
+void on_graph_error();
+void graph_error_exit_off();
+
+// simple.cpp (the straight line and its results).
+[[noreturn]] void run_regression();
+void write_means_block();
+[[noreturn]] void end_or_continue();
+
+// quadratic.cpp (the quadratic regression and the test of curvature).
+[[noreturn]] void run_quadratic();
+// The fit after the scatter is drawn; false when it cannot be made.
+bool fit_quadratic();
+
+// axes.cpp (ranges, scales and axes of a figure).
+// The regression figure: the form cleared, the printer page, the ranges of
+// the pairs; false when a range has no width.
+bool set_regression_ranges();
+void draw_graph_axes();
+int graph_x(float v);
+int graph_y(float v);
+
+// figure.cpp (what goes inside the axes).
+// The scatter with the line (or curve) of a regression run; for the
+// quadratic regression the scatter and the fitted parabola.
+void draw_regression_figure();
+void draw_confidence_band();
+struct Limits {
+    float lower = 0, upper = 0;
+    int16_t lower_row = 0, upper_row = 0;
+};
+Limits confidence_limits_at(float x);
+void draw_two_group_figure();
+
+}  // namespace kovasimp

@@ -1,0 +1,288 @@
+// The least-squares line of Y on X: the output questions, the figure, the
+// equation with its t test, the printout, the prediction of Y for typed X
+// values with its 95% interval, the analysis-of-variance table and the 95%
+// intervals of the slope and the intercept.
+#include "kovasimp.h"
+
+#include "files.h"
+#include "frame.h"
+#include "kova_dll.h"
+#include "kovavill.h"
+#include "mask.h"
+#include "number_text.h"
+#include "printer.h"
+
+#include <cmath>
+#include <string>
+
+namespace kovasimp {
+
+namespace {
+
+kova::Form& form() { return frame::main_form(); }
+
+double n_of() { return st.sample_count; }
+
+// Points exactly on a line leave no residual: r is ±1, t and F are not
+// finite (their cells stay blank) and the intervals have no width.
+void fit_line()
+{
+    const auto n = static_cast<int16_t>(st.sample_count);
+    double covariance = 0;
+    kova_dll::vari(n, st.pair_x.data(), st.pair_y.data(), covariance, st.sxy);
+    st.slope = st.sxy / st.sxx;
+    st.intercept = st.mean_y - st.slope * st.mean_x;
+    st.regression_ss = st.sxy * st.sxy / st.sxx;
+    st.total_ss = st.syy;
+    st.residual_ss = st.total_ss - st.regression_ss;
+    st.exact_line = st.residual_ss <= st.total_ss * 1e-12;
+    if (st.exact_line) st.residual_ss = 0;
+    st.linear_residual_ss = st.residual_ss;
+    st.residual_ms = st.residual_ss / (n - 2);
+    st.t_value = st.exact_line ? 0.0f : static_cast<float>(std::sqrt(st.regression_ss / st.residual_ms));
+    st.correlation_r = st.exact_line ? 1.0f : static_cast<float>(std::sqrt(st.regression_ss / st.total_ss));
+    if (st.slope < 0) {
+        st.t_value = -st.t_value;
+        st.correlation_r = -st.correlation_r;
+    }
+}
+
+// The t test of the slope; an exact line is beyond every level.
+void slope_probability()
+{
+    if (st.exact_line) st.p_value = 0;
+    else t_probability(st.t_value, n_of() - 2);
+}
+
+void ask_output_questions()
+{
+    ask_paint_no_yes_colour("図をプリント出力しますか ?");
+    const std::string reply = frame::state.reply_text;
+    st.paint_flag = reply == "p" ? "y" : "n";
+    st.print_flag = reply == "y" ? "y" : "n";
+    st.interval_kind = 0;
+    st.interval_label = "回帰直線";
+    if (std::fabs(st.correlation_r) > 0.99f) {
+        st.regression_line_flag = "n";
+        return;
+    }
+    frame::ask_yes_no("回帰直線を入れますか ?");
+    st.regression_line_flag = frame::state.reply_text == "y" ? "y" : "n";
+    if (st.regression_line_flag != "y" || st.transform_code != 0) return;
+    slope_probability();
+    if (st.p_value > 5) return;
+    ask_one_or_two_or_escape("95%信頼区間は< 1:回帰直線 2:観察データ >のどちら ?");
+    if (frame::state.choice_reply != "1") {
+        st.interval_kind = 1;
+        st.interval_label = "観察データ";
+    }
+}
+
+// The figure on the form, and on the printer while the analysis is printed.
+void draw_figure()
+{
+    on_graph_error();
+    draw_regression_figure();
+    graph_error_exit_off();
+}
+
+// The equation; `sign_gap` blanks stand before the sign of the intercept.
+std::string equation(int sign_gap)
+{
+    std::string y_prefix, y_suffix, x_prefix, x_suffix;
+    const char* const prefixes[4] = {"", "log[", "√[", "ln["};
+    const int code = static_cast<int>(st.transform_code);
+    if (code >= 1 && code <= 3) {
+        (st.transformed_variable == 1 ? y_prefix : x_prefix) = prefixes[code];
+        (st.transformed_variable == 1 ? y_suffix : x_suffix) = "]";
+    }
+    const double a = st.intercept;
+    const std::string sign = a < 0 ? "-" : a > 0 ? "+" : " ";
+    return y_prefix + "Y(" + kova::print_form(st.dependent_number) + ")" + y_suffix + " = " +
+           kova::format_using(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
+           kova::print_form(static_cast<int>(st.independent_number)) + ")" + x_suffix +
+           std::string(static_cast<size_t>(sign_gap), ' ') + sign +
+           kova::format_using(choose_coefficient_mask(a), std::fabs(a));
+}
+
+std::string axis_note()
+{
+    const int code = static_cast<int>(st.transform_code);
+    if (code < 1 || code > 3) return "";
+    if (st.transformed_variable == 2 && st.x_axis_original == 0)
+        return std::string("         [ 横軸は変換") + (st.labels_turned_back ? "尺度 ]" : "後値 ]");
+    if (st.transformed_variable == 1 && st.y_axis_original == 0) return "         [ 縦軸は変換後値 ]";
+    return "";
+}
+
+void show_equation()
+{
+    kova::Form& f = form();
+    f.locate(6, 19);
+    slope_probability();
+    p_value_text();
+    f.print("回帰式  (有意性  " + st.p_text + ")" + axis_note());
+    f.locate(8, 20);
+    f.print(equation(4));
+}
+
+bool band_wanted() { return st.transform_code == 0 && st.regression_line_flag == "y" && st.p_value < 5; }
+
+void print_and_write_equation()
+{
+    const std::string line = std::string(8, ' ') + equation(3);
+    if (st.print_flag == "y") {
+        restart_print_below_graph();
+        print_variable_numbers();
+        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_using("#####.###", st.correlation_r) +
+                                   "  (df=" + kova::print_form(static_cast<int>(n_of() - 2)) + ")　      " + st.p_text;
+        for (const std::string& l : {std::string("  回帰式および相関係数"), line, r_line, std::string()}) {
+            frame::printer().print_line(l);
+            frame::count_print_line();
+        }
+    }
+    frame::append_result({"  回帰式", line, ""});
+}
+
+// One predicted Y at a typed X, with the interval of the band chosen.
+void predict_one_value()
+{
+    kova::Form& f = form();
+    f.locate(10, 21);
+    const auto x = static_cast<float>(kova::val(f.line_input("Ｘの値は    ")));
+    const auto y = static_cast<float>(st.slope * x + st.intercept);
+    f.locate(45, 21);
+    f.print("Ｙ =" + kova::print_form(y));
+    const Limits l = confidence_limits_at(x);
+    frame::append_result({"    Ｘ =" + kova::format_using("######.###   ", x) + kova::format_using("Ｙ =######.###", y) + "  (" +
+                         kova::format_using("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
+}
+
+// The figure again (without the band), then the question; each yes reads
+// one X value.
+void offer_prediction()
+{
+    st.prediction_header = false;
+    kova::Form& f = form();
+    for (;;) {
+        st.print_flag = "n";
+        draw_figure();
+        show_equation();
+        f.locate(62, 8);
+        f.print(std::string(18, ' '));
+        f.locate(66, 9);
+        f.print(std::string(14, ' '));
+        frame::ask_yes_no("この回帰式にＸ値を入れてＹ値を予測しますか ?");
+        for (int row = 19; row <= 22; ++row) {
+            f.locate(0, row);
+            f.print(std::string(78, ' '));
+        }
+        if (frame::state.reply_text != "y") {
+            frame::append_result({""});
+            return;
+        }
+        if (!st.prediction_header) {
+            frame::append_result({"  回帰式による推定" + std::string(26, ' ') + "(Yの95%信頼区間)" + std::string(5, ' ') + "≪" +
+                                 st.interval_label});
+            st.prediction_header = true;
+        }
+        draw_figure();
+        predict_one_value();
+    }
+}
+
+void write_anova_table()
+{
+    const double n = n_of();
+    char mask_text[15] = {};
+    kovavill::sssi(st.total_ss, 14, mask_text);
+    const std::string mask(mask_text, 14);
+    const std::string rule = std::string(6, ' ') + std::string(71, '-');
+    const std::string eleven(11, ' ');
+    const std::string f_cell =
+        st.exact_line ? std::string(11, ' ') : kova::format_using("#######.###", st.t_value * st.t_value);
+    frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
+                         eleven + "回帰    " + kova::format_using(mask, st.regression_ss) + "       1" +
+                             kova::format_using(mask, st.regression_ss) + f_cell + "  " + st.p_text,
+                         eleven + "残差    " + kova::format_using(mask, st.residual_ss) + kova::format_using("########", n - 2) +
+                             kova::format_using(mask, st.residual_ms),
+                         eleven + "全体    " + kova::format_using(mask, st.total_ss) + kova::format_using("########", n - 1) +
+                             kova::format_using(mask, st.total_ss / (n - 1)),
+                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_using("##.###", st.correlation_r), ""});
+}
+
+void write_coefficient_intervals()
+{
+    const double n = n_of();
+    const double f = f_critical_value(0.05, 1, n - 2);
+    const double hb = std::sqrt(f * st.residual_ms / st.sxx);
+    const double ha = std::sqrt(f * st.residual_ms * (1 / n + st.mean_x * st.mean_x / st.sxx));
+    const double a = st.intercept, b = st.slope;
+    frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
+                         std::string(16, ' ') + "勾配　：" + kova::format_using("#####.#### ～", b - hb) +
+                             kova::format_using("#####.####", b + hb),
+                         std::string(16, ' ') + "定数　：" + kova::format_using("#####.###  ～", a - ha) +
+                             kova::format_using("#####.###", a + ha),
+                         ""});
+}
+
+}  // namespace
+
+void write_means_block()
+{
+    auto line = [](const char* head, double mean, double sd, bool transformed) {
+        return head + kova::format_using("#####.###", mean) + "      標準偏差    " + kova::format_using("#####.###", sd) +
+               (transformed ? st.transform_label : "");
+    };
+    frame::append_result({line("     従属変数 :   平均値  ", st.mean_y, st.sd_y, st.transformed_variable == 1),
+                         line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2), ""});
+}
+
+void run_regression()
+{
+    fit_line();
+    if (st.transform_code == 4) run_quadratic();
+    ask_output_questions();
+    write_variable_numbers();
+    write_means_block();
+    if (st.print_flag == "y") {
+        frame::open_print_job();
+        if (frame::state.print_job.line_counter > 55) {
+            frame::set_print_font();
+            frame::state.print_job.line_counter = 0;
+        }
+        set_graph_print_font();
+        st.print_offset = 14 * frame::state.print_job.line_counter;
+    }
+    draw_figure();
+    show_equation();
+    if (band_wanted()) {
+        on_graph_error();
+        draw_confidence_band();
+        graph_error_exit_off();
+    }
+    print_and_write_equation();
+    if (st.paint_flag == "y") save_figure_for_paint();
+    if (!(st.transform_code == 0 && st.print_flag == "y")) frame::wait_for_end_key("");
+    if (band_wanted()) {
+        // The redrawn figures are not printed; the analysis stays a printed one.
+        const std::string printed = st.print_flag;
+        offer_prediction();
+        st.print_flag = printed;
+    }
+    write_anova_table();
+    write_coefficient_intervals();
+    end_or_continue();
+}
+
+void end_or_continue()
+{
+    frame::clear_screen();
+    frame::ask_yes_no("この分析を続けますか ?");
+    kova::delete_if_exists("kovatemp.bmp");
+    if (frame::state.reply_text != "y") frame::end_program();
+    if (st.print_flag != "y") write_analysis_separator();
+    frame::transfer(choose_y_and_x);
+}
+
+}  // namespace kovasimp
