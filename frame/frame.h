@@ -121,6 +121,9 @@ struct Settings {
     EmptyChoice empty_choice = EmptyChoice::EndProgram;
     bool all_variables_button = true;
     const char* barred_state_text = nullptr;  // "使用不可"
+    // Rows whose name holds this text are drawn in colour 2 and skipped by
+    // "A"; they can still be marked (the program leaves them uncounted).
+    const char* barred_name_text = nullptr;
     // The heading's row: blanks before the heading, blanks and colour of the
     // bounds after it.
     int selection_heading_indent = 6;

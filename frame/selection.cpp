@@ -88,6 +88,13 @@ void set_cursor_mark(int16_t mark)
     mark_set(cursor_variable(), mark);
 }
 
+// A variable whose name holds the settings' barring text.
+bool barred_by_name(int variable)
+{
+    const char* text = settings().barred_name_text;
+    return text && state.data.names[static_cast<size_t>(variable - 1)].find(text) != std::string::npos;
+}
+
 // The number of rows of the list.
 int16_t list_rows()
 {
@@ -305,7 +312,7 @@ void selection_key_loop_step()
         case 'a':
             if (!settings().all_variables_button) break;
             for (size_t i = 1; i < sel().marks.size(); ++i)
-                if (sel().marks[i] != kBarred) {
+                if (sel().marks[i] != kBarred && !barred_by_name(listed_variable(static_cast<int>(i)))) {
                     sel().marks[i] = 1;
                     mark_set(static_cast<int>(i), 1);
                 }
@@ -368,7 +375,7 @@ void draw_selection_page()
         f.locate(21, r + 1);
         f.print(std::string(57, ' '));
         f.locate(21, r + 1);
-        f.color(barred(mark) ? 2 : settings().selection_name_color, 14);
+        f.color(barred(mark) || barred_by_name(v) ? 2 : settings().selection_name_color, 14);
         f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 34));
     }
     f.color(0, 14);

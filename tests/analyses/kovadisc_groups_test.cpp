@@ -2,40 +2,16 @@
 // split by sample number and by a classifying variable, two data sets, the
 // bounds of the choice, the removal of incomplete samples and the refusals.
 #include "kovadisc_fixture.h"
+#include "two_group_data.h"
 
 using namespace kovadisc_test;
+using kova_test::repeated;
+using kova_test::scattered;
+using kova_test::with_class;
 
 namespace {
 
 const std::string kRestart = "\"このプログラムを最初から行いますか\"";
-
-// `samples` rows of `variables` columns without any linear relation
-// between the columns, variable by variable.
-std::vector<double> scattered(int samples, int variables, int seed)
-{
-    std::vector<double> out;
-    for (int v = 1; v <= variables; ++v)
-        for (int i = 1; i <= samples; ++i)
-            out.push_back(static_cast<double>((i * i * (v + seed) + 5 * v * i + 11 * seed) % 37));
-    return out;
-}
-
-// A data set whose first variable is `klass`, followed by `variables`
-// scattered ones.
-std::vector<double> with_class(const std::vector<double>& klass, int variables)
-{
-    std::vector<double> out = klass;
-    const std::vector<double> rest = scattered(static_cast<int>(klass.size()), variables, 2);
-    out.insert(out.end(), rest.begin(), rest.end());
-    return out;
-}
-
-std::vector<double> repeated(std::initializer_list<std::pair<double, int>> runs)
-{
-    std::vector<double> out;
-    for (const auto& [value, times] : runs) out.insert(out.end(), static_cast<size_t>(times), value);
-    return out;
-}
 
 TEST_F(Kovadisc, SplitBySampleNumber)
 {

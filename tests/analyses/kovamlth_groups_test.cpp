@@ -2,8 +2,10 @@
 // classifying variable, two data files, the choice of the comparison and of
 // the variables, and the refusals that end in the restart question.
 #include "kovamlth_fixture.h"
+#include "two_group_data.h"
 
 using namespace kovamlth_test;
+using kova_test::scattered;
 
 namespace {
 
@@ -16,16 +18,6 @@ std::vector<double> with_class(const std::vector<double>& klass, int variables)
     std::vector<double> out = klass;
     for (int v = 1; v <= variables; ++v)
         for (size_t i = 0; i < klass.size(); ++i) out.push_back(static_cast<double>((i * 7 + v * 3 + i * i * v) % 23));
-    return out;
-}
-
-// Values of `samples` rows by `variables` columns without any linear
-// relation between the columns.
-std::vector<double> scattered(int samples, int variables, int seed)
-{
-    std::vector<double> out;
-    for (int v = 1; v <= variables; ++v)
-        for (int i = 1; i <= samples; ++i) out.push_back(static_cast<double>((i * i * (v + seed) + 5 * v * i + 11 * seed) % 37));
     return out;
 }
 

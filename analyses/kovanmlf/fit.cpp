@@ -1,0 +1,48 @@
+// The Newton-Raphson fit of the logistic model, the log-likelihood of the
+// fitted model, and the way out when the fit cannot be made.
+#include "kovanmlf.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovatevi.h"
+#include "kovavill.h"
+
+namespace kovanmlf {
+
+namespace {
+
+[[noreturn]] void finish_fit()
+{
+    st.log_likelihood = 0;
+    kovavill::mlra(static_cast<int16_t>(st.design.rows()), st.chosen_count, st.coefficient_count, st.cut_value,
+                   st.fit.coefficients.base(), st.design.base(), st.log_likelihood);
+    report_estimates();
+}
+
+}  // namespace
+
+void fit_logistic_model()
+{
+    kova::delete_if_exists("kovatemp.dax");
+    const int16_t n = static_cast<int16_t>(st.design.rows());
+    st.event_count = 0;
+    kovatevi::siku(n, st.cut_value, st.design.column(st.coefficient_count), st.event_count);
+    kova::Form& f = frame::main_form();
+    f.locate(26, 10);
+    f.print("Newton Raphson法により解析中");
+    frame::set_error_exit(report_no_convergence);
+    const bool converged = fit_newton_raphson(st.design, st.coefficient_count, st.cut_value, st.fit);
+    if (!converged) report_no_convergence();
+    frame::set_error_exit(frame::on_system_error);
+    finish_fit();
+}
+
+void report_no_convergence()
+{
+    frame::set_error_exit(frame::on_system_error);
+    frame::append_result({"    データが収束しません"});
+    offer_discriminant_analysis();
+}
+
+}  // namespace kovanmlf

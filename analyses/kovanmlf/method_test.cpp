@@ -1,0 +1,124 @@
+#include "method.h"
+
+#include "p_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kovanmlf {
+namespace {
+
+kova::Mat<float> design_of(const std::vector<std::vector<float>>& columns)
+{
+    kova::Mat<float> d(static_cast<int>(columns[0].size()), static_cast<int>(columns.size()));
+    for (size_t c = 0; c < columns.size(); ++c)
+        for (size_t i = 0; i < columns[c].size(); ++i) d(static_cast<int>(i) + 1, static_cast<int>(c) + 1) = columns[c][i];
+    return d;
+}
+
+TEST(LogisticFit, NewtonRaphsonAndItsCovariance)
+{
+    // R: m <- glm(x ~ y, binomial, control = glm.control(epsilon = 1e-14)) with
+    // y <- c(1.2,2.3,3.1,4.8,2.2,5.1,6.3,7.7,3.3,5.5), x <- c(0,0,0,0,1,1,1,1,0,1)
+    // (the default epsilon stops R one step early: vcov then differs in the
+    // fourth digit)
+    kova::Mat<float> d = design_of({{1.2f, 2.3f, 3.1f, 4.8f, 2.2f, 5.1f, 6.3f, 7.7f, 3.3f, 5.5f},
+                                    {0, 0, 0, 0, 1, 1, 1, 1, 0, 1}});
+    LogisticFit fit;
+    ASSERT_TRUE(fit_newton_raphson(d, 2, 0.5f, fit));
+    EXPECT_NEAR(fit.coefficients(1), 0.895090425799, 1e-6);   // coef(m)[2]
+    EXPECT_NEAR(fit.coefficients(2), -3.661407426534, 1e-6);  // coef(m)[1]
+    kova::Mat<double> v;
+    ASSERT_TRUE(invert_information(fit.second_derivatives, 2, v));
+    EXPECT_NEAR(v(1, 1), 0.289124272638, 1e-6);   // vcov(m)[2, 2]
+    EXPECT_NEAR(v(2, 2), 5.36370000372, 1e-5);    // vcov(m)[1, 1]
+    EXPECT_NEAR(v(1, 2), -1.165926042981, 1e-6);  // vcov(m)[1, 2]
+}
+
+TEST(LogisticFit, FitsThatCannotBeMade)
+{
+    // Completely separated groups: the coefficients keep growing.
+    kova::Mat<float> separated = design_of({{1, 2, 3, 4, 5, 6, 7, 8}, {0, 0, 0, 0, 1, 1, 1, 1}});
+    LogisticFit fit;
+    EXPECT_FALSE(fit_newton_raphson(separated, 2, 0.5f, fit));
+    // Two equal columns: the second derivatives are singular from the start.
+    kova::Mat<float> twins = design_of({{1, 4, 2, 5, 3, 6}, {1, 4, 2, 5, 3, 6}, {0, 1, 1, 0, 1, 0}});
+    EXPECT_FALSE(fit_newton_raphson(twins, 3, 0.5f, fit));
+    EXPECT_EQ(fit.iterations, 1);
+    // A singular information matrix has no covariance matrix.
+    kova::Mat<double> singular(2, 2, -1.0), v;
+    EXPECT_FALSE(invert_information(singular, 2, v));
+}
+
+TEST(LogisticReport, EstimateMasksByMagnitude)
+{
+    const struct {
+        double x;
+        const char* mask;
+    } cases[] = {
+        {1000, "###########.##"},  {-1000, "###########.##"}, {999, "##########.###"},
+        {10, "#########.####"},    {1, "########.#####"},     {0.5, "#######.######"},
+        {0.05, "######.#######"},  {0.001, "#####.########"}, {0.000999, "####.#########"},
+        {0, "####.#########"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pick_estimate_mask(c.x), c.mask) << c.x;
+    // The sign stands just before the digits.
+    EXPECT_EQ(signed_estimate(1.21445517211), "       +1.21446");
+    EXPECT_EQ(signed_estimate(-2.40494082865), "       -2.40494");
+}
+
+TEST(LogisticReport, OddsRatioColumns)
+{
+    // exp(7) = 1096.633158428, exp(7 - 1.96 * 0.1) = 901.445873182,
+    // exp(7 + 1.96 * 0.1) = 1334.083742510
+    EXPECT_EQ(odds_ratio_columns(7, 0.1), "  1096.633 ( 901.446～  1334.084)");
+    EXPECT_EQ(odds_ratio_columns(-7, 0.1).substr(0, 12), "     0.001 (");
+    EXPECT_EQ(odds_ratio_columns(7.0001, 0.1), "");
+    EXPECT_EQ(odds_ratio_columns(-7.0001, 0.1), "");
+    // Upper limits exp(1.96 se) from b = 0: below 9999, above it, at and
+    // beyond 1e8.
+    const struct {
+        double upper;
+        const char* tail;
+    } cases[] = {{9998.9, "  9998.900)"}, {10000, "     10000)"}, {99000000, "  99000000)"}, {2e8, "    ∞    )"}};
+    for (const auto& c : cases) {
+        const std::string text = odds_ratio_columns(0, std::log(c.upper) / 1.96);
+        const std::string tail = c.tail;
+        ASSERT_GE(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.upper;
+    }
+}
+
+TEST(LogisticReport, PValueTexts)
+{
+    const struct {
+        double percent;
+        const char* text;
+    } cases[] = {{0.00999, "P<0.0001"}, {0.01, "P=0.0001"}, {3.456, "P=0.0346"},
+                 {99.994, "P=0.9999"},  {99.995, "P=1.0000"}, {100, "P=1.0000"}};
+    for (const auto& c : cases) EXPECT_EQ(format_p_value(c.percent), c.text) << c.percent;
+    // pchisq(0.5745717417, 1, lower.tail = FALSE) * 100 = 44.8447925631
+    EXPECT_NEAR(wald_p(0.5745717417f), 44.8447925631, 1e-4);
+    EXPECT_EQ(wald_p_text(wald_p(0.5745717417f)), "  P=0.4484");
+    // pf(4, 1, 10, lower.tail = FALSE) * 100 = 2 * pt(-2, 10) * 100 = 7.33880347707
+    EXPECT_NEAR(analyses::f_test_p(4, 1, 10), 7.33880347707, 1e-5);
+    EXPECT_DOUBLE_EQ(analyses::f_test_p(4, 1, 10), analyses::t_test_p(2, 10));
+}
+
+TEST(LogisticReport, ValueMasksByDecimals)
+{
+    kova::data::DataSet d{4, 4, {"a", "b", "c", "d"}, {}, "/d/m"};
+    d.allocate(0.0f);
+    const float values[4][4] = {{1, 20, -999, 3}, {1.25f, 3.5f, 2, -99}, {1, 2.125f, 0, 3}, {0, -999, -99, 0}};
+    for (int v = 1; v <= 4; ++v)
+        for (int i = 1; i <= 4; ++i) d.at(i, v) = values[v - 1][i - 1];
+    const std::vector<std::string> masks = build_value_masks(d);
+    EXPECT_EQ(masks[1], "#########");
+    EXPECT_EQ(masks[2], "######.##");
+    EXPECT_EQ(masks[3], "#####.###");
+    EXPECT_EQ(masks[4], "#########");
+}
+
+}  // namespace
+}  // namespace kovanmlf
