@@ -34,7 +34,12 @@ void classify_variables()
     for (int v = 1; v <= d.variables; ++v) marks[static_cast<size_t>(v)] = classify_variable(v);
     frame::clear_screen();
     if (!st.header_written) {
-        frame::write_result_header({d.path});
+        // The label with the date and time, the title and the data file,
+        // with no blank line between the title and the file.
+        std::vector<std::string> header = frame::result_heading_lines();
+        header.resize(2);
+        header.insert(header.end(), {"File - " + d.path, ""});
+        frame::append_result(header);
         st.header_written = true;
     }
     for (int v = 1; v <= d.variables; ++v) {

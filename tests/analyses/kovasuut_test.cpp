@@ -1,0 +1,101 @@
+// kovasuut: the category check of the choice, the coding of the items, the
+// roots and category quantities of quantification theory III on either side
+// of the response table, and the result text and summaries.
+#include "kovacomp_fixture.h"
+
+using kovacomp_test::block_after;
+using kovacomp_test::same_up_to_column_signs;
+
+namespace {
+
+class Kovasuut : public frame_test::AnalysisProgram {
+protected:
+    Kovasuut() : AnalysisProgram("kovasuut", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
+
+    std::vector<std::string> result_lines() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
+        return out;
+    }
+
+    // The line of the result text that starts with `label`; "" when none.
+    std::string line_starting(const std::string& label) const
+    {
+        for (const std::string& l : result_lines())
+            if (l.starts_with(label)) return l;
+        return "";
+    }
+};
+
+std::vector<std::string> names(int n)
+{
+    std::vector<std::string> out;
+    for (int j = 1; j <= n; ++j) out.push_back("q" + std::to_string(j));
+    return out;
+}
+
+// Four items of 60 samples with codes 0 to 3; item 2 misses sample 7 and
+// item 4 sample 31:
+// X <- sapply(1:4, function(j) { i <- 1:60; ((i*i*(j+3) + 7*i*j + j^3) %% 97) %% 4 })
+// X[7,2] <- -999; X[31,4] <- -999
+std::vector<double> sixty_samples()
+{
+    std::vector<double> values;
+    for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= 60; ++i)
+            values.push_back((j == 2 && i == 7) || (j == 4 && i == 31) ? -999 : ((i * i * (j + 3) + 7 * i * j + j * j * j) % 97) % 4);
+    return values;
+}
+
+// The reference: Z the response table of the complete samples (code(X, 1)
+// every category, code(X, 2) all but the smallest), rs, cs its margins, N its
+// sum, s <- svd(diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs))); the roots are
+// s$d[-1]^2 above 1e-10, the quantities sqrt(N) * s$v[, -1] / sqrt(cs).
+TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
+{
+    hand_over(1, names(4), 60, "C:\\data\\survey", sixty_samples());
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_lines();
+    const std::vector<std::string> head = {"KOVA V9.6  26/02/03  09:05:07",
+                                           "数量化理論 Ⅲ類",
+                                           "File - C:\\data\\survey",
+                                           "",
+                                           " [ 使用した変数およびカテゴリー番号 ]",
+                                           "",
+                                           "      1 : q1",
+                                           "      2 : q2",
+                                           "      3 : q3",
+                                           "      4 : q4",
+                                           "",
+                                           "  1: 1-0       2: 1-1       3: 1-2       4: 1-3       5: 2-0       6: 2-1       7: 2-2     ",
+                                           "  8: 2-3       9: 3-0      10: 3-1      11: 3-2      12: 3-3      13: 4-0      14: 4-1     ",
+                                           " 15: 4-2      16: 4-3     ",
+                                           "",
+                                           "    << 使用サンプル数 58 >>",
+                                           "",
+                                           " [ カテゴリーに付与された数量 ]"};
+    ASSERT_GE(text.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + static_cast<long>(head.size())), head);
+    // sprintf("%8.3f", r); 100 * r / sum(r); cumsum(100 * r / sum(r)): the
+    // twelve roots c - items; the three zero roots are not among them.
+    EXPECT_TRUE(line_starting("固有値").starts_with("固有値   0.450   0.380   0.320   0.308   0.264   0.257   0.226   0.198   0.172   0.155"))
+        << line_starting("固有値");
+    EXPECT_TRUE(line_starting("寄与率").starts_with("寄与率  14.99%  12.66%  10.66%  10.26%   8.79%   8.57%   7.54%   6.59%   5.75%   5.16%"));
+    EXPECT_TRUE(line_starting("累積値").starts_with("累積値  14.99%  27.65%  38.31%  48.57%  57.36%  65.93%  73.48%  80.07%  85.82%  90.98%"));
+    EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
+    // round(sqrt(N) * s$v[, 2:3] / sqrt(cs), 3), up to the sign of a column
+    std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
+    for (std::string& row : rows) row = row.substr(0, 22);
+    EXPECT_TRUE(same_up_to_column_signs(
+        rows, {"1 -1.752 0.350", "2 1.240 0.825", "3 0.123 -2.059", "4 -0.511 0.925", "5 1.495 -0.339",
+               "6 0.108 -0.742", "7 -0.987 -0.769", "8 -0.535 1.435", "9 0.717 0.981", "10 -0.316 1.000",
+               "11 0.694 -0.965", "12 -1.339 -1.634", "13 -0.417 -0.835", "14 0.930 0.570", "15 -1.508 0.457",
+               "16 1.085 -0.476"}))
+        << rows[0];
+    EXPECT_TRUE(has("  数量化理論 Ⅲ類")) << trace;
+    EXPECT_TRUE(has("≫ 別の変数を用いて解析しますか ?")) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+}  // namespace
