@@ -150,4 +150,80 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
     EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
 }
 
+// Variables that cannot be items are barred ("A" leaves them); two usable
+// items are too few.
+TEST_F(Kovasuut, CategoryCheck)
+{
+    const std::vector<std::string> vars = {"ok", "eleven", "negative", "fraction", "equal", "missing", "gaps"};
+    const std::vector<std::vector<double>> columns = {
+        {0, 1, 2, 0, 1, 2, 0, 1, 2, 0},         {0, 1, 11, 0, 1, 2, 0, 1, 2, 0},
+        {0, 1, -1, 0, 1, 2, 0, 1, 2, 0},        {0, 1, 1.5, 0, 1, 2, 0, 1, 2, 0},
+        {3, 3, 3, 3, 3, 3, 3, 3, 3, 3},          {-999, -99, -999, -999, -999, -999, -999, -99, -999, -999},
+        {10, 9, -99, 10, 9, -999, 10, 9, 8, 10}};
+    std::vector<double> values;
+    for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
+    hand_over(1, vars, 10, "C:\\data\\check", values);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("ﾍﾝｽｳ    1   使用    ok")) << trace;
+    EXPECT_TRUE(has("ﾍﾝｽｳ    7   使用    gaps")) << trace;
+    for (int v = 2; v <= 6; ++v)
+        EXPECT_TRUE(has("ﾍﾝｽｳ    " + std::to_string(v) + " 使用不可  " + vars[static_cast<size_t>(v - 1)])) << v;
+    EXPECT_TRUE(has("\"このプログラムを最初から行いますか\" YES/NO stop -> NO")) << trace;
+    EXPECT_FALSE(has("固有値")) << trace;
+}
+
+// Items {0, 1, 2}, {1, 2} and {0, 5, 10}; sample 8 misses item 2 and is
+// dropped from every item, sample 1 answers the smallest category of every
+// item. x4 (20 and more) is no item.
+std::vector<double> three_items()
+{
+    return {0, 1, 2,  0, 1, 2,  0, 1, 2,  1,  1,  2,  2,  1,  2,  1,  2,  -99, 1,  2,
+            0, 5, 10, 5, 0, 10, 5, 0, 10, 5,  20, 21, 22, 23, 24, 25, 26, 27,  28, 29};
+}
+
+TEST_F(Kovasuut, EveryCategoryAColumn)
+{
+    hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(kovacomp_test::contains_block(
+        result_lines(), {"  1: 1-0       2: 1-1       3: 1-2       4: 2-1       5: 2-2       6: 3-0       7: 3-5     ",
+                         "  8: 3-10    ", "", "    << 使用サンプル数 9 >>"}));
+}
+
+// Under option 2 with the listing (keys 1 and 2): five columns, sample 1
+// responds to none and is removed; the kept samples are numbered anew.
+TEST_F(Kovasuut, AllButTheSmallestWithTheListing)
+{
+    hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("総項目数は   5個です")) << trace;
+    EXPECT_TRUE(has("全てのカテゴリーに無反応のサンプル（ 1 個 ）を削除")) << trace;
+    const std::vector<std::string> text = result_lines();
+    const std::vector<std::string> listing = {
+        " [ 解析データ ]                    <全項目数－１（ダミー変数)>",
+        "  No.   1   2   3   4   5",
+        std::string(26, '-'),
+        "    1   1   0   1   1   0",
+        "    2   0   1   1   0   1",
+        "    3   0   0   0   1   0",
+        "    4   1   0   1   0   0",
+        "    5   0   1   0   0   1",
+        "    6   0   0   1   1   0",
+        "    7   0   1   0   0   1",
+        "    8   1   0   1   1   0",
+        "",
+        "      全てのカテゴリーに無反応のサンプル（ 1 個 ）を削除.",
+        "",
+        " [ 使用した変数およびカテゴリー番号 ]",
+        "",
+        "      1 : age",
+        "      2 : sex",
+        "      3 : dose",
+        "",
+        "  1: 1-1       2: 1-2       3: 2-2       4: 3-5       5: 3-10    ",
+        "",
+        "    << 使用サンプル数 8 >>"};
+    EXPECT_TRUE(kovacomp_test::contains_block(text, listing)) << trace;
+}
+
 }  // namespace
