@@ -85,6 +85,8 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
     EXPECT_TRUE(line_starting("累積値").starts_with("累積値  14.99%  27.65%  38.31%  48.57%  57.36%  65.93%  73.48%  80.07%  85.82%  90.98%"));
     EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
     // round(sqrt(N) * s$v[, 2:3] / sqrt(cs), 3), up to the sign of a column
+    EXPECT_EQ(line_starting("Factor"),
+              "Factor     1       2       3       4       5       6       7       8       9      10      11      12  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
     for (std::string& row : rows) row = row.substr(0, 22);
     EXPECT_TRUE(same_up_to_column_signs(
@@ -111,6 +113,10 @@ TEST_F(Kovasuut, AllButTheSmallestCategory)
     // sprintf("%8.3f", r)
     EXPECT_TRUE(line_starting("固有値").starts_with("固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104   0.071"))
         << line_starting("固有値");
+    // Eleven solutions: nine in the root summary, ten in the quantity summary.
+    EXPECT_TRUE(has("|  固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104\n")) << trace;
+    EXPECT_TRUE(has("|   No.    1      2      3      4      5      6      7      8      9     10  \n")) << trace;
+    EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 12, 2);
     for (std::string& row : rows) row = row.substr(0, 22);
     EXPECT_TRUE(same_up_to_column_signs(
@@ -224,6 +230,53 @@ TEST_F(Kovasuut, AllButTheSmallestWithTheListing)
         "",
         "    << 使用サンプル数 8 >>"};
     EXPECT_TRUE(kovacomp_test::contains_block(text, listing)) << trace;
+}
+
+struct Refusal {
+    const char* name;
+    int variables, samples;
+    int missing;          // samples missing a value of item 1
+    const char* script;   // after the data hand-over
+    const char* message;  // the box before the restart question; "" none
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class Refused : public Kovasuut, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, RestartQuestion)
+{
+    const Refusal& r = GetParam();
+    std::vector<double> values;
+    for (int j = 1; j <= r.variables; ++j)
+        for (int i = 1; i <= r.samples; ++i) values.push_back(j == 1 && i <= r.missing ? -99 : (i * j + i / 3) % 3);
+    hand_over(1, names(r.variables), r.samples, "C:\\data\\small", values);
+    ASSERT_EQ(run(std::string("key ENTER\n") + r.script + (r.message[0] ? "answer OK\n" : "") + "answer NO\n"), 0)
+        << trace;
+    if (r.message[0] != '\0') {
+        EXPECT_TRUE(before(r.message, "このプログラムを最初から行いますか")) << trace;
+    }
+    EXPECT_TRUE(has("\"このプログラムを最初から行いますか\" YES/NO stop -> NO")) << trace;
+    EXPECT_FALSE(has("固有値")) << trace;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kovasuut, Refused,
+    ::testing::Values(Refusal{"ThreeVariables", 3, 12, 0, "", ""}, Refusal{"NineSamples", 4, 9, 0, "", ""},
+                      Refusal{"FiveCompleteSamples", 4, 11, 6, "key A\nkey ESC\n",
+                              "サンプル数が６個未満のため解析を続けることができません"},
+                      Refusal{"NoItemChosen", 4, 10, 0, "key ESC\n", ""}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// Four variables of ten samples are enough; six complete samples go on.
+TEST_F(Kovasuut, SixCompleteSamples)
+{
+    std::vector<double> values;
+    for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= 10; ++i) values.push_back(j == 1 && i <= 4 ? -99 : (i * j + i / 3) % 3);
+    hand_over(1, names(4), 10, "C:\\data\\small", values);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_EQ(line_starting("    << 使用サンプル数"), "    << 使用サンプル数 6 >>");
 }
 
 }  // namespace
