@@ -40,6 +40,7 @@ struct State {
     kova::Mat<double> sample_scores;        // kept samples x solutions
     double root_total = 0;
     int solution_count = 0;
+    kova::Mat<float> sample_score_table;  // kept samples x root_count, for the saving
 };
 
 extern State st;
@@ -60,6 +61,12 @@ void write_category_numbers();
 void write_quantification_results();
 void show_eigenvalue_summary();
 void show_category_summary();
+
+// saving.cpp
+void make_sample_score_table();
+// The question, the save dialog, the pair and the converter; a failed
+// saving ends the program.
+void save_sample_scores();
 
 // main.cpp
 [[noreturn]] void end_of_quantification();

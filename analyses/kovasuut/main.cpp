@@ -136,8 +136,9 @@ void end_of_quantification()
 {
     frame::clear_screen();
     show_eigenvalue_summary();
-    frame::clear_screen();
+    make_sample_score_table();
     show_category_summary();
+    save_sample_scores();
     frame::clear_screen();
     frame::ask_yes_no("別の変数を用いて解析しますか ?");
     if (frame::state.reply_text == "n") frame::end_program();

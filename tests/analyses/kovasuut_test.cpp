@@ -10,7 +10,7 @@ namespace {
 
 class Kovasuut : public frame_test::AnalysisProgram {
 protected:
-    Kovasuut() : AnalysisProgram("kovasuut", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
+    Kovasuut() : AnalysisProgram("kovasuut", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec", "kovatran"}) {}
 
     std::vector<std::string> result_lines() const
     {
@@ -55,7 +55,7 @@ std::vector<double> sixty_samples()
 TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
 {
     hand_over(1, names(4), 60, "C:\\data\\survey", sixty_samples());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     const std::vector<std::string> head = {"KOVA V9.6  26/02/03  09:05:07",
                                            "数量化理論 Ⅲ類",
@@ -105,7 +105,7 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
 TEST_F(Kovasuut, AllButTheSmallestCategory)
 {
     hand_over(1, names(4), 60, "C:\\data\\survey", sixty_samples());
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     EXPECT_TRUE(kovacomp_test::contains_block(
         text, {"  1: 1-1       2: 1-2       3: 1-3       4: 2-1       5: 2-2       6: 2-3       7: 3-1     ",
@@ -137,7 +137,7 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
         for (int i = 1; i <= 10; ++i)
             values.push_back(j == 1 && i == 2 ? -99 : j == 3 && i == 9 ? -999 : ((i * i * (j + 1) + 5 * i * j + j) % 13) % 3);
     hand_over(1, names(4), 10, "C:\\data\\few", values);
-    ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     // sprintf("%8.3f", r): five roots
     EXPECT_EQ(line_starting("固有値"), "固有値   0.712   0.551   0.357   0.078   0.052");
@@ -190,7 +190,7 @@ std::vector<double> three_items()
 TEST_F(Kovasuut, EveryCategoryAColumn)
 {
     hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(kovacomp_test::contains_block(
         result_lines(), {"  1: 1-0       2: 1-1       3: 1-2       4: 2-1       5: 2-2       6: 3-0       7: 3-5     ",
                          "  8: 3-10    ", "", "    << 使用サンプル数 9 >>"}));
@@ -201,7 +201,7 @@ TEST_F(Kovasuut, EveryCategoryAColumn)
 TEST_F(Kovasuut, AllButTheSmallestWithTheListing)
 {
     hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
-    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("総項目数は   5個です")) << trace;
     EXPECT_TRUE(has("全てのカテゴリーに無反応のサンプル（ 1 個 ）を削除")) << trace;
     const std::vector<std::string> text = result_lines();
@@ -275,8 +275,52 @@ TEST_F(Kovasuut, SixCompleteSamples)
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 10; ++i) values.push_back(j == 1 && i <= 4 ? -99 : (i * j + i / 3) % 3);
     hand_over(1, names(4), 10, "C:\\data\\small", values);
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(line_starting("    << 使用サンプル数"), "    << 使用サンプル数 6 >>");
+}
+
+// The eight-sample fixture of FewerSamplesThanColumns.
+std::vector<double> eight_samples()
+{
+    std::vector<double> values;
+    for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= 10; ++i)
+            values.push_back(j == 1 && i == 2 ? -99 : j == 3 && i == 9 ? -999 : ((i * i * (j + 1) + 5 * i * j + j) % 13) % 3);
+    return values;
+}
+
+// The scores of the five solutions saved as scores.doc and scores.txt; the
+// converter is given the header and leaves the CSV file.
+TEST_F(Kovasuut, ScoresSaved)
+{
+    hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
+    act("kovatran", 1, {{"scores.csv", "x\r\n"}});
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nfile scores\nkey n\n"), 0) << trace;
+    EXPECT_EQ(work("scores.doc"), frame_test::sjis_lines({" 5 ", "第 1因子の得点     \\data\\few", "第 2因子の得点",
+                                                          "第 3因子の得点", "第 4因子の得点", "第 5因子の得点", " 8 "}));
+    const std::vector<std::string> values = work_lines("scores.txt");
+    ASSERT_EQ(values.size(), 40u);
+    // Solution 1 first: sprintf("%.3f", abs(sqrt(N) * s$u[, 2] / sqrt(rs))), the sign being free
+    const std::vector<std::string> first = {"0.821", "0.483", "1.701", "0.483", "0.517", "0.231", "0.867", "1.701"};
+    for (size_t i = 0; i < first.size(); ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.3f", std::fabs(std::stod(values[i])));
+        EXPECT_EQ(text, first[i]) << i;
+    }
+    EXPECT_TRUE(has("start-wait kovatran.exe \"scores.doc\" mode 1")) << trace;
+    EXPECT_TRUE(before("start-wait kovatran.exe", "≫ 別の変数を用いて解析しますか ?")) << trace;
+    EXPECT_FALSE(has("データファイルの保存に失敗しました")) << trace;
+}
+
+// A converter that leaves no CSV file: the failure is told and the program
+// ends without the restart question.
+TEST_F(Kovasuut, ScoresNotConverted)
+{
+    hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nfile scores\nanswer OK\n"), 0) << trace;
+    EXPECT_TRUE(has("データファイルの保存に失敗しました")) << trace;
+    EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
+    EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
 }
 
 }  // namespace
