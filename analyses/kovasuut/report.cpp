@@ -1,0 +1,169 @@
+// What the user reads of an analysis: the items and category columns used,
+// the roots with their contributions, the category quantities and the
+// sample scores in the result text, and the two summaries of the result box.
+#include "kovasuut.h"
+
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "mask.h"
+#include "number_text.h"
+
+#include <algorithm>
+
+namespace kovasuut {
+
+namespace {
+
+constexpr int kBlockSolutions = 12;
+constexpr int kLabelsPerLine = 7;
+
+std::string dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
+
+double contribution(int k) { return 100 * st.eigenvalues[k] / st.root_total; }
+
+void clear_row(int row)
+{
+    kova::Form& f = frame::main_form();
+    f.locate(0, row);
+    f.print(std::string(78, ' '));
+}
+
+// The blocks of 12 solutions of n: first and last solution of each.
+std::vector<std::pair<int, int>> solution_blocks(int n)
+{
+    std::vector<std::pair<int, int>> blocks;
+    for (int first = 1; first <= n; first += kBlockSolutions)
+        blocks.emplace_back(first, std::min(n, first + kBlockSolutions - 1));
+    return blocks;
+}
+
+// One line of a label and a value of each solution from `first` to `last`.
+template <typename Value>
+std::string solution_line(std::string line, int first, int last, const char* mask, Value value)
+{
+    for (int k = first; k <= last; ++k) line += kova::format_using(mask, value(k));
+    return line;
+}
+
+void write_root_table(std::vector<std::string>& lines)
+{
+    double cumulative = 0;
+    for (const auto& [first, last] : solution_blocks(st.solution_count)) {
+        const std::string dash = dashes(8 * (last - first + 1) + 7);
+        lines.push_back(dash);
+        lines.push_back(solution_line("Factor", first, last, "   ###  ", [](int k) { return k; }));
+        lines.push_back(dash);
+        lines.push_back(solution_line("固有値", first, last, "####.###", [](int k) { return st.eigenvalues[k]; }));
+        lines.push_back(solution_line("寄与率", first, last, "####.##%", contribution));
+        lines.push_back(solution_line("累積値", first, last, "####.##%", [&](int k) { return cumulative += contribution(k); }));
+        lines.push_back(dash);
+        lines.push_back("");
+    }
+}
+
+// A matrix of `rows` rows by the reported solutions, in blocks of 12.
+void write_score_matrix(std::vector<std::string>& lines, const kova::Mat<double>& m, int rows)
+{
+    const auto blocks = solution_blocks(st.solution_count);
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const auto [first, last] = blocks[b];
+        lines.push_back(solution_line("   No.", first, last, "  ####  ", [](int k) { return k; }));
+        lines.push_back(dashes(8 * (last - first + 1) + 7));
+        for (int i = 1; i <= rows; ++i)
+            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, "####.###",
+                                          [&](int k) { return static_cast<float>(m(i, k)); }));
+        if (b + 1 < blocks.size()) {
+            lines.push_back("");
+        } else {
+            lines.push_back(dashes(8 * (last - first + 1) + 7));
+            lines.push_back("");
+        }
+    }
+}
+
+}  // namespace
+
+void write_category_numbers()
+{
+    const kova::data::DataSet& d = frame::state.data;
+    auto name = [&](int v) { return d.names[static_cast<size_t>(v - 1)]; };
+    const bool all_default = std::all_of(st.chosen_variables.begin(), st.chosen_variables.end(),
+                                         [&](int v) { return name(v).find("var") != std::string::npos; });
+    std::vector<std::string> lines;
+    if (all_default) {
+        lines.push_back(" [ 使用したカテゴリー番号 ]");
+    } else {
+        lines.push_back(" [ 使用した変数およびカテゴリー番号 ]");
+        lines.push_back("");
+        for (int v : st.chosen_variables) lines.push_back(kova::format_using("  ##### : ", v) + name(v));
+        lines.push_back("");
+    }
+    for (int first = 1; first <= st.column_count; first += kLabelsPerLine) {
+        std::string line;
+        for (int j = first; j <= std::min<int>(st.column_count, first + kLabelsPerLine - 1); ++j)
+            line += kova::format_using("###: ", j) +
+                    kova::format_using("&     & ", st.column_labels[static_cast<size_t>(j - 1)]);
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    lines.push_back("    << 使用サンプル数" + kova::print_form(st.kept_sample_count) + ">>");
+    lines.push_back("");
+    frame::append_result(lines);
+    if (st.removed_samples > 0) {
+        kova::pause(250);
+        clear_row(21);
+    }
+}
+
+void write_quantification_results()
+{
+    clear_row(10);
+    kova::Form& f = frame::main_form();
+    f.set_pointer(kova::Pointer::Hourglass);
+    std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]"};
+    write_root_table(lines);
+    lines.push_back("  Categories / Factors");
+    write_score_matrix(lines, st.category_quantities, st.column_count);
+    if (st.show_sample_scores == 1) {
+        lines.insert(lines.end(), {" [ サンプルに付与された得点 ]", "", "  Samples / Factors"});
+        write_score_matrix(lines, st.sample_scores, st.kept_sample_count);
+    }
+    frame::append_result(lines);
+    f.set_pointer(kova::Pointer::Normal);
+}
+
+void show_eigenvalue_summary()
+{
+    const int m = std::min(st.solution_count, 9);
+    const std::string dash = "  " + dashes(8 * m + 7);
+    double cumulative = 0;
+    std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類", "", dash,
+                                   solution_line(std::string(8, ' '), 1, m, "    ### ", [](int k) { return k; }), dash,
+                                   solution_line("  固有値", 1, m, "####.###", [](int k) { return st.eigenvalues[k]; }),
+                                   solution_line("  寄与率", 1, m, "####.##%", contribution),
+                                   solution_line("  累積値", 1, m, "####.##%", [&](int k) { return cumulative += contribution(k); }),
+                                   dash};
+    lines.insert(lines.end(), 8, "");
+    kova::delete_if_exists("kovatemp.dax");
+    frame::append_summary(lines);
+    frame::show_summary();
+    kova::delete_if_exists("kovatemp.dax");
+}
+
+void show_category_summary()
+{
+    const int m = std::min(st.solution_count, 10);
+    std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", "",
+                                   solution_line("   No.", 1, m, "  ###  ", [](int k) { return k; }), dashes(7 * m + 7)};
+    for (int i = 1; i <= st.column_count; ++i)
+        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, "###.###",
+                                      [&](int k) { return static_cast<float>(st.category_quantities(i, k)); }));
+    lines.push_back("");
+    if (st.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});
+    kova::delete_if_exists("kovatemp.dax");
+    frame::append_summary(lines);
+    frame::show_summary();
+}
+
+}  // namespace kovasuut

@@ -1,0 +1,120 @@
+// The sample scores of the reported solutions kept as a new data set: a
+// header and values pair named in the save dialog, which the converter turns
+// into a CSV file. A saving that fails ends the program.
+#include "kovasuut.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovasexi.h"
+#include "kovatevi.h"
+#include "last_folder.h"
+#include "number_text.h"
+#include "programs.h"
+#include "save_name.h"
+
+#include <exception>
+
+namespace kovasuut {
+
+namespace {
+
+enum class Saved { Failed, Written, Cancelled };
+
+// "第 k因子の得点"; the first with five blanks and the data file path (from
+// the character after its first ":").
+std::vector<std::string> score_names()
+{
+    std::string path = frame::state.data.path;
+    if (const size_t colon = path.find(':'); colon != std::string::npos) path = path.substr(colon + 1);
+    std::vector<std::string> names;
+    for (int k = 1; k <= st.solution_count; ++k) names.push_back("第" + kova::text_form(k) + "因子の得点");
+    names[0] += "     " + path;
+    return names;
+}
+
+// The save dialog and the name checks: the names, or nothing chosen.
+bool choose_score_names(analyses::SaveNames& names)
+{
+    frame::set_error_exit(frame::ask_restart);
+    const std::string folder = kova::data::last_folder(false);
+    for (;;) {
+        const std::string chosen = kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", "ﾃｷｽﾄ(*.doc)", folder + "*.doc");
+        if (chosen == kova::kCancelled || chosen.empty()) return false;
+        names = analyses::save_names(chosen);
+        const analyses::SaveCheck check =
+            analyses::check_save_names(names, frame::state.data.path, frame::state.program_label);
+        if (check == analyses::SaveCheck::Declined) return false;
+        if (check == analyses::SaveCheck::Write) return true;
+        analyses::refuse_own_data_set(frame::state.program_label);
+    }
+}
+
+// The header and the values, each written whole (a failure leaves neither),
+// then the converter, which must leave the CSV file.
+Saved write_scores(const analyses::SaveNames& names)
+{
+    const int16_t variables = static_cast<int16_t>(st.solution_count);
+    try {
+        kova::TextFile header(names.header, kova::FileMode::Output, true);
+        try {
+            header.write_line(kova::print_form(st.solution_count));
+            for (const std::string& name : score_names()) header.write_line(name);
+            header.write_line(kova::print_form(st.kept_sample_count));
+            header.flush();
+            if (int e = kovasexi::foup_checked(variables, st.kept_sample_count, st.sample_score_table.base(),
+                                               names.values.c_str()))
+                kova::raise_error(e);
+            header.close();
+        } catch (const std::exception&) {
+            if (header.is_open()) header.abandon();
+            throw;
+        }
+    } catch (const std::exception&) {
+        kova::delete_if_exists(names.values);
+        return Saved::Failed;
+    }
+    try {
+        kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
+    } catch (const std::exception&) {
+        return Saved::Failed;
+    }
+    return kova::file_exists(names.csv) ? Saved::Written : Saved::Failed;
+}
+
+}  // namespace
+
+void make_sample_score_table()
+{
+    frame::clear_screen();
+    st.sample_score_table = kova::Mat<float>(st.kept_sample_count, st.root_count);
+    kovatevi::suu2(st.kept_sample_count, static_cast<int16_t>(st.root_count), st.sample_scores.base(),
+                   st.sample_score_table.base());
+    st.sample_scores = {};
+}
+
+void save_sample_scores()
+{
+    frame::clear_form();
+    frame::ask_yes_no("サンプル得点をファイルに保存しますか ?");
+    if (frame::state.reply_text != "y") return;
+    kova::Form& f = frame::main_form();
+    f.color(7, 14);
+    f.locate(21, 20);
+    f.print("保存するファイルの名前を入力して下さい");
+    f.box(144, 350, 491, 390, 15);
+    analyses::SaveNames names;
+    const bool chosen = choose_score_names(names);
+    frame::set_error_exit(frame::on_system_error);
+    if (!chosen) return;
+    f.set_pointer(kova::Pointer::Hourglass);
+    const Saved saved = write_scores(names);
+    f.set_pointer(kova::Pointer::Normal);
+    if (saved == Saved::Written) return;
+    kova::message_box("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop,
+                      frame::state.program_label);
+    frame::end_program();
+}
+
+}  // namespace kovasuut
