@@ -90,7 +90,8 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
                           kova::format_using("  ###.###", plot.x[static_cast<size_t>(i)]) +
                           kova::format_using(" ###.###", plot.y[static_cast<size_t>(i)]));
-        for (int i = 0; i < 26 - p; ++i) print_counted();
+        if (p <= s.filled_up_to)
+            for (int i = 0; i < 26 - p; ++i) print_counted();
     }
     print_counted();
     frame::printer().set_font(font, frame::state.printer.font_size);

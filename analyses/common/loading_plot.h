@@ -24,6 +24,9 @@ struct LoadingPlotSettings {
     // Above 30 variables the table is left out: this many empty lines
     // instead.
     int lines_without_table = 26;
+    // 26 - p empty lines fill the figure's height below a table of p
+    // variables, only up to this many variables.
+    int filled_up_to = 26;
     // Hundredths of a second given to the image viewer to open the picture.
     int viewer_pause = 400;
 };
