@@ -123,6 +123,22 @@ void draw_pass(Pass pass, bool numbers, const LoadingPlot& plot, const LoadingPl
 
 }  // namespace
 
+LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y)
+{
+    LoadingPlot plot;
+    plot.axis_x = x;
+    plot.axis_y = y;
+    plot.x.assign(1, 0.0);
+    plot.y.assign(1, 0.0);
+    plot.numbers.assign(1, 0);
+    for (size_t i = 1; i <= numbers.size(); ++i) {
+        plot.x.push_back(loadings(static_cast<int>(i), x));
+        plot.y.push_back(loadings(static_cast<int>(i), y));
+        plot.numbers.push_back(numbers[i - 1]);
+    }
+    return plot;
+}
+
 void show_loading_plot(const LoadingPlot& plot, const LoadingPlotSettings& settings)
 {
     const frame::Step exit = frame::state.error_exit;

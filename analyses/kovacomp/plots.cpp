@@ -43,17 +43,7 @@ void write_score_text(int x, int y)
 
 void plot_loadings(const kova::Mat<double>& loadings, int x, int y, bool factors)
 {
-    analyses::LoadingPlot plot;
-    plot.axis_x = x;
-    plot.axis_y = y;
-    plot.x.assign(1, 0.0);
-    plot.y.assign(1, 0.0);
-    plot.numbers.assign(1, 0);
-    for (int j = 1; j <= static_cast<int>(st.p); ++j) {
-        plot.x.push_back(loadings(j, x));
-        plot.y.push_back(loadings(j, y));
-        plot.numbers.push_back(st.chosen[static_cast<size_t>(j - 1)]);
-    }
+    const analyses::LoadingPlot plot = analyses::loading_columns(loadings, st.chosen, x, y);
     analyses::LoadingPlotSettings settings;
     if (factors) {
         settings.title_end = "因子の因子負荷量";

@@ -48,16 +48,10 @@ void plot_factor_loadings()
         x = ask_axis("X-軸  ---------  ", 20, 0);
         y = ask_axis("Y-軸  ---------  ", 21, x);
     }
-    analyses::LoadingPlot plot;
-    plot.axis_x = x;
-    plot.axis_y = y;
-    plot.x.assign(1, 0.0);
-    plot.y.assign(1, 0.0);
-    plot.numbers.assign(1, 0);
-    for (int i = 1; i <= st.p; ++i) {
-        plot.x.push_back(plotted(st.loadings(i, x)));
-        plot.y.push_back(plotted(st.loadings(i, y)));
-        plot.numbers.push_back(st.chosen[static_cast<size_t>(i - 1)]);
+    analyses::LoadingPlot plot = analyses::loading_columns(st.loadings, st.chosen, x, y);
+    for (size_t i = 1; i < plot.x.size(); ++i) {
+        plot.x[i] = plotted(plot.x[i]);
+        plot.y[i] = plotted(plot.y[i]);
     }
     analyses::LoadingPlotSettings settings;
     settings.title_end = "因子の因子負荷量";
