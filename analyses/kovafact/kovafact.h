@@ -61,8 +61,8 @@ void show_computing_screen();
 // extraction.cpp
 [[noreturn]] void extract_principal_factors();
 [[noreturn]] void not_converged();
-// A decomposition or inversion that cannot go on: the message, then the
-// principal component offer.
+// An eigen-decomposition that did not settle, or a negative eigenvalue
+// among the first m: the message, then the principal component offer.
 [[noreturn]] void data_fault();
 void restore_correlation_matrix();
 // The inverse of the correlation matrix into `correlation`; a singular

@@ -227,4 +227,18 @@ TEST_F(Kovafact, LoadingPlotForTheViewerAndScorePlot)
     EXPECT_TRUE(has("≫ 抽出因子数を変えて行いますか ?")) << trace;
 }
 
+// Key 1 twice leaves the listing off; one click on CHECK2 turns the saving
+// on.
+TEST_F(Kovafact, OptionsToggleByKeyAndClick)
+{
+    hand_over_two_factors();
+    ASSERT_EQ(run("key 1\nkey 1\nclick CHECK2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nfile opts\nkey n\nkey n\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("control CHECK1 check \"印刷可\" off")) << trace;
+    EXPECT_TRUE(has("control CHECK2 check \"保存可\" on")) << trace;
+    const std::vector<std::string> text = result_lines();
+    EXPECT_EQ(std::find(text.begin(), text.end(), " [ 因子得点 ]"), text.end());
+    EXPECT_EQ(work_lines("opts.csv").size(), 40u);
+}
+
 }  // namespace
