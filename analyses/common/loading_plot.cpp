@@ -90,7 +90,8 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
                           kova::format_using("  ###.###", plot.x[static_cast<size_t>(i)]) +
                           kova::format_using(" ###.###", plot.y[static_cast<size_t>(i)]));
-        for (int i = 0; i < 26 - p; ++i) print_counted();
+        if (p <= s.filled_up_to)
+            for (int i = 0; i < 26 - p; ++i) print_counted();
     }
     print_counted();
     frame::printer().set_font(font, frame::state.printer.font_size);
@@ -121,6 +122,22 @@ void draw_pass(Pass pass, bool numbers, const LoadingPlot& plot, const LoadingPl
 }
 
 }  // namespace
+
+LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y)
+{
+    LoadingPlot plot;
+    plot.axis_x = x;
+    plot.axis_y = y;
+    plot.x.assign(1, 0.0);
+    plot.y.assign(1, 0.0);
+    plot.numbers.assign(1, 0);
+    for (size_t i = 1; i <= numbers.size(); ++i) {
+        plot.x.push_back(loadings(static_cast<int>(i), x));
+        plot.y.push_back(loadings(static_cast<int>(i), y));
+        plot.numbers.push_back(numbers[i - 1]);
+    }
+    return plot;
+}
 
 void show_loading_plot(const LoadingPlot& plot, const LoadingPlotSettings& settings)
 {

@@ -7,6 +7,8 @@
 // programs differ where LoadingPlotSettings says.
 #pragma once
 
+#include "arrays.h"
+
 #include <vector>
 
 namespace analyses {
@@ -24,6 +26,9 @@ struct LoadingPlotSettings {
     // Above 30 variables the table is left out: this many empty lines
     // instead.
     int lines_without_table = 26;
+    // 26 - p empty lines fill the figure's height below a table of p
+    // variables, only up to this many variables.
+    int filled_up_to = 26;
     // Hundredths of a second given to the image viewer to open the picture.
     int viewer_pause = 400;
 };
@@ -33,6 +38,10 @@ struct LoadingPlot {
     std::vector<int> numbers;  // 1-based: each variable's number in the data set
     int axis_x = 1, axis_y = 2;
 };
+
+// The plot of columns x and y of the p loadings (p by at least y), each
+// variable labelled with its number in the data set (numbers[i - 1]).
+LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y);
 
 // The plot on the form, then the question "この図をプリント出力しますか ?"
 // (Paint, No, Yes): No returns; Yes asks for the numbers, prints and

@@ -1,0 +1,197 @@
+// The principal factor extraction: the eigenvalues of the correlation
+// matrix and of the matrix with the squared multiple correlations on its
+// diagonal, the number of factors, and the communalities iterated until no
+// one of them moves.
+#include "kovafact.h"
+
+#include "dialogs.h"
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovapask.h"
+#include "kovavill.h"
+#include "mask.h"
+#include "number_text.h"
+#include "programs.h"
+
+#include <cmath>
+
+namespace kovafact {
+
+namespace {
+
+std::vector<double> one_based(int count) { return std::vector<double>(static_cast<size_t>(count) + 1, 0.0); }
+
+// The eigenvalues and vectors of the working matrix (destroyed); a
+// decomposition that did not settle is never used.
+void eigen_decompose()
+{
+    st.eigenvectors = kova::Mat<double>(st.p, st.p);
+    int16_t err = 0;
+    kovavill::shop(static_cast<int16_t>(st.p), st.eigenvalues.data(), st.correlation.base(), st.eigenvectors.base(),
+                   err);
+    if (err != 0) data_fault();
+}
+
+// The working matrix with `diagonal` in place of its ones.
+void decompose_with_diagonal(const std::vector<double>& diagonal)
+{
+    restore_correlation_matrix();
+    for (int i = 1; i <= st.p; ++i) st.correlation(i, i) = diagonal[static_cast<size_t>(i)];
+    eigen_decompose();
+}
+
+void write_eigenvalue_tables(double total)
+{
+    std::vector<std::string> lines;
+    if (!st.eigen_table_written) {
+        lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
+                 std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
+        for (int i = 1; i <= st.p; ++i)
+            lines.push_back(kova::format_using("        ###         ###.####              ###.####",
+                                               {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
+                                                st.full_eigenvalues[static_cast<size_t>(i)]}));
+        st.eigen_table_written = true;
+    }
+    lines.push_back("");
+    frame::append_result(lines);
+    kova::delete_if_exists("kovatemp.dax");
+    std::vector<std::string> summary{"  対角要素にSMC(重相関係数の２乗)と相関係数行列を用いた時の固有値の算出", "",
+                                     std::string(18, ' ') + "対角ＳＭＣ" + std::string(11, ' ') + "相関行列" +
+                                         std::string(10, ' ') + "累積寄与率"};
+    double cumulative = 0;
+    for (int i = 1; i <= max_factor_count(st.p); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        cumulative += st.full_eigenvalues[k];
+        summary.push_back(kova::format_using("        ###       ###.####            ###.####            ###.###",
+                                             {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
+    }
+    summary.push_back("");
+    frame::append_summary(summary);
+}
+
+// The number of factors typed on row 22; 0 gives the default.
+int ask_factor_count()
+{
+    kova::Form& f = frame::main_form();
+    const int largest = max_factor_count(st.p);
+    for (;;) {
+        f.locate(8, 22);
+        f.print("抽出する因子数は ( 1 -" + kova::print_form(largest));
+        const double typed = std::floor(kova::val(f.line_input(")    ")));
+        f.locate(0, 22);
+        f.print(std::string(78, ' '));
+        if (typed >= 0 && typed <= largest) return typed == 0 ? default_factor_count(st.p) : static_cast<int>(typed);
+    }
+}
+
+// True when one of the first m eigenvalues is negative.
+bool negative_root()
+{
+    for (int j = 1; j <= st.m; ++j)
+        if (st.eigenvalues[static_cast<size_t>(j)] < 0) return true;
+    return false;
+}
+
+// The passes of the communalities until every one of them stays.
+[[noreturn]] void iterate_communalities()
+{
+    const int limit = iteration_limit(st.p);
+    kova::Form& f = frame::main_form();
+    for (int counter = 0;;) {
+        decompose_with_diagonal(st.communalities);
+        if (negative_root()) data_fault();
+        int16_t settled = 0;
+        kovavill::vari(static_cast<int16_t>(st.p), static_cast<int16_t>(st.m), st.loadings.base(),
+                       st.eigenvalues.data(), st.eigenvectors.base(), st.communalities.data(), st.uniquenesses.data(),
+                       settled);
+        if (settled == st.p) write_loadings_and_rotate();
+        if (counter == 1) {
+            show_computing_screen();
+            f.color(2, 2);
+            f.locate(20, 19);
+            f.print("主因子法による解析のため時間が掛かります");
+            f.color(0, 2);
+        }
+        f.locate(33, 21);
+        f.print("Iteration =" + kova::print_form(counter));
+        if (++counter >= limit) not_converged();
+    }
+}
+
+}  // namespace
+
+void restore_correlation_matrix()
+{
+    kovavill::shon(static_cast<int16_t>(st.p), st.correlation_copy.base(), st.correlation.base());
+}
+
+void invert_correlation_matrix()
+{
+    kova::Mat<double> scratch(st.p, st.p);
+    kovavill::shon(static_cast<int16_t>(st.p), st.correlation_copy.base(), scratch.base());
+    int16_t singular = 0;
+    kovapask::invm(static_cast<int16_t>(st.p), st.correlation.base(), scratch.base(), singular);
+    if (singular != 0) frame::ask_restart();
+}
+
+void data_fault()
+{
+    kova::message_box("データに異常があり、以後の解析を続けることができません", kova::Buttons::Ok,
+                      kova::Icon::Exclamation, frame::state.program_label);
+    offer_principal_components();
+}
+
+void extract_principal_factors()
+{
+    frame::set_error_exit(frame::on_system_error);
+    frame::clear_screen();
+    st.smc = one_based(st.p);
+    st.uniquenesses = one_based(st.p);
+    st.communalities = one_based(st.p);
+    st.eigenvalues = one_based(st.p);
+    restore_correlation_matrix();
+    eigen_decompose();
+    st.full_eigenvalues = st.eigenvalues;
+    invert_correlation_matrix();
+    double total = 0;
+    for (int i = 1; i <= st.p; ++i) {
+        st.smc[static_cast<size_t>(i)] = 1 - 1 / st.correlation(i, i);
+        total += st.full_eigenvalues[static_cast<size_t>(i)];
+    }
+    decompose_with_diagonal(st.smc);
+    write_eigenvalue_tables(total);
+    frame::clear_screen();
+    frame::show_summary();
+    st.m = ask_factor_count();
+    frame::clear_summary_view();
+    frame::append_result({std::string(20, ' ') + "抽出する因子数 ＝ " + kova::print_form(st.m), ""});
+    st.loadings = kova::Mat<double>(st.p, st.m);
+    st.score_coefficients = kova::Mat<double>(st.m, st.p);
+    st.factor_scores = kova::Mat<float>(st.n, st.m);
+    for (int i = 1; i <= st.p; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        st.communalities[k] = st.smc[k];
+        st.uniquenesses[k] = 1 - st.communalities[k];
+    }
+    frame::clear_screen();
+    if (negative_root()) data_fault();
+    iterate_communalities();
+}
+
+void not_converged()
+{
+    frame::close_open_files();
+    frame::append_result({std::string(14, ' ') + "解が収束しない！！", ""});
+    frame::clear_screen();
+    frame::ask_yes_no("解が収束しません。因子数を変えて行ないますか ?");
+    if (frame::state.reply_text != "y") offer_principal_components();
+    st.factor_scores = {};
+    st.score_coefficients = {};
+    st.loadings = {};
+    frame::clear_screen();
+    frame::main_form().fill_box(0, 0, 646, 457, 14);
+    extract_principal_factors();
+}
+
+}  // namespace kovafact

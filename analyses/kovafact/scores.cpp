@@ -1,0 +1,131 @@
+// The factor scores by the regression method, their listing and their CSV
+// data set; the questions that close an analysis; the hand-over to the
+// principal component analysis after a failed extraction.
+#include "kovafact.h"
+
+#include "csv_save.h"
+#include "dialogs.h"
+#include "files.h"
+#include "forms.h"
+#include "frame.h"
+#include "kovavill.h"
+#include "mask.h"
+#include "number_text.h"
+#include "program_code_handover.h"
+#include "programs.h"
+
+#include <algorithm>
+
+namespace kovafact {
+
+namespace {
+
+// The program code of the principal component analysis in the menu.
+constexpr int kComponentAnalysisCode = 12;
+
+void compute_factor_scores()
+{
+    invert_correlation_matrix();
+    kovavill::scor(static_cast<int16_t>(st.n), static_cast<int16_t>(st.p), static_cast<int16_t>(st.m),
+                   st.loadings.base(), st.correlation.base(), st.score_coefficients.base(), st.analysis.base(),
+                   st.means.data(), st.variances.data(), st.factor_scores.base());
+}
+
+void write_factor_scores()
+{
+    const int w = std::min(10, st.m);
+    std::string head = "  S/N";
+    for (int j = 1; j <= w; ++j) head += kova::format_using(" FACTOR##", j);
+    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
+    for (int s = 1; s <= st.n; ++s) {
+        std::string line = kova::format_using("#####", s);
+        for (int j = 1; j <= w; ++j) line += kova::format_using("#####.###", st.factor_scores(s, j));
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), {"", ""});
+    frame::append_result(lines);
+}
+
+[[noreturn]] void save_factor_scores()
+{
+    kova::Form& f = frame::main_form();
+    f.color(0, 2);
+    f.locate(18, 20);
+    f.print("保存する因子得点のファイル名を指定して下さい");
+    f.box(120, 350, 515, 390, 0);
+    const analyses::CsvSave saved =
+        analyses::save_csv_data(score_names(st.m, st.data_path), st.n, [](int s, std::string& line) {
+            for (int j = 1; j <= st.m; ++j) {
+                if (j > 1) line += ',';
+                line += kova::csv_form(st.factor_scores(s, j));
+            }
+        });
+    frame::set_error_exit(frame::on_system_error);
+    if (saved == analyses::CsvSave::Failed) {
+        kova::message_box("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop,
+                          frame::state.program_label);
+        frame::end_program();
+    }
+    close_factor_analysis();
+}
+
+}  // namespace
+
+void factor_scores_step()
+{
+    compute_factor_scores();
+    if (st.list_scores == 1) write_factor_scores();
+    frame::clear_screen();
+    frame::show_summary();
+    frame::ask_yes_no("因子得点を二次平面にプロットしますか ?");
+    frame::clear_summary_view();
+    if (frame::state.reply_text == "y") plot_factor_scores();
+    frame::clear_screen();
+    if (st.save_scores != 1) close_factor_analysis();
+    save_factor_scores();
+}
+
+void write_analysis_separator() { frame::append_result({"", std::string(20, ' ') + std::string(40, '-'), ""}); }
+
+void close_factor_analysis()
+{
+    frame::clear_screen();
+    frame::show_summary();
+    st.loadings = {};
+    st.score_coefficients = {};
+    st.factor_scores = {};
+    st.eigenvectors = {};
+    frame::ask_yes_no("抽出因子数を変えて行いますか ?");
+    kova::delete_if_exists("kovatemp.bmp");
+    frame::clear_summary_view();
+    if (frame::state.reply_text == "y") {
+        write_analysis_separator();
+        extract_principal_factors();
+    }
+    frame::clear_screen();
+    frame::delete_summary();
+    st.correlation = {};
+    st.correlation_copy = {};
+    frame::ask_yes_no("別の変数の組合せで解析を行いますか ?");
+    if (frame::state.reply_text != "y") frame::end_program();
+    write_analysis_separator();
+    frame::select_variables();
+}
+
+void offer_principal_components()
+{
+    frame::clear_screen();
+    frame::ask_yes_no("主成分分析法で解析を行ないますか ?");
+    frame::delete_summary();
+    frame::clear_summary_view();
+    if (frame::state.reply_text != "y") frame::ask_restart();
+    kova::delete_if_exists("kovatemp.tmp");
+    analyses::write_program_code_if_present(kComponentAnalysisCode);
+    frame::clear_screen();
+    if (frame::state.print_job.open != 0) frame::close_print_job();
+    frame::set_error_exit(frame::end_now);
+    frame::state.wait_picture.clear();
+    kova::chain_program("kovacomp.exe");
+}
+
+}  // namespace kovafact
