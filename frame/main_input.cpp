@@ -23,4 +23,13 @@ MainInput wait_main_input()
     }
 }
 
+void bind_option_controls(std::initializer_list<OptionBinding> bindings)
+{
+    for (const OptionBinding& b : bindings)
+        kova::on_event(b.event, [b] {
+            *b.option = static_cast<int16_t>(b.value == 0 ? *b.option + 1 : b.value);
+            ++state.form_events;
+        });
+}
+
 }  // namespace frame

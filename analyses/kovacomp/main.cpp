@@ -39,24 +39,16 @@ constexpr frame::Settings kSettings{
     .selection_bounds_gap = 0,
 };
 
-// The option controls store their option and count as a form event.
 void bind_option_events()
 {
-    struct Binding {
-        const char* event;
-        int16_t* option;
-        int16_t value;  // 0: adds 1
-    };
-    static const Binding kBindings[] = {
-        {"RADIO1_ON", &st.input_method, 1},  {"RADIO2_ON", &st.input_method, 2},
-        {"RADIO3_ON", &st.varimax_option, 1}, {"RADIO4_ON", &st.varimax_option, 2},
-        {"CHECK1_ON", &st.print_scores, 0},  {"CHECK2_ON", &st.save_scores, 0},
-    };
-    for (const Binding& b : kBindings)
-        kova::on_event(b.event, [b] {
-            *b.option = static_cast<int16_t>(b.value == 0 ? *b.option + 1 : b.value);
-            ++frame::state.form_events;
-        });
+    frame::bind_option_controls({
+        {"RADIO1_ON", &st.input_method, 1},
+        {"RADIO2_ON", &st.input_method, 2},
+        {"RADIO3_ON", &st.varimax_option, 1},
+        {"RADIO4_ON", &st.varimax_option, 2},
+        {"CHECK1_ON", &st.print_scores, 0},
+        {"CHECK2_ON", &st.save_scores, 0},
+    });
 }
 
 void reset_options()

@@ -35,14 +35,7 @@ constexpr frame::Settings kSettings{
 
 void bind_option_events()
 {
-    kova::on_event("CHECK1_ON", [] {
-        ++st.list_scores;
-        ++frame::state.form_events;
-    });
-    kova::on_event("CHECK2_ON", [] {
-        ++st.save_scores;
-        ++frame::state.form_events;
-    });
+    frame::bind_option_controls({{"CHECK1_ON", &st.list_scores, 0}, {"CHECK2_ON", &st.save_scores, 0}});
 }
 
 void reset_options()

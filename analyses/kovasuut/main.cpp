@@ -31,25 +31,14 @@ constexpr frame::Settings kSettings{
     .barred_state_text = "使用不可",
 };
 
-// The option controls store their option and count as a form event.
 void bind_option_events()
 {
-    struct Binding {
-        const char* event;
-        int16_t* option;
-        int16_t value;  // 0: adds 1
-    };
-    static const Binding kBindings[] = {
+    frame::bind_option_controls({
         {"RADIO1_ON", &st.category_option, 1},
         {"RADIO2_ON", &st.category_option, 2},
         {"CHECK1_ON", &st.show_analysis_data, 0},
         {"CHECK2_ON", &st.show_sample_scores, 0},
-    };
-    for (const Binding& b : kBindings)
-        kova::on_event(b.event, [b] {
-            *b.option = static_cast<int16_t>(b.value == 0 ? *b.option + 1 : b.value);
-            ++frame::state.form_events;
-        });
+    });
 }
 
 void reset_options()
