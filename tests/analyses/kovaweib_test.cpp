@@ -21,7 +21,9 @@ const char* const kAnalysis = "key ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\n
 //   -2 * o$value = 56.825, AIC 62.82; the null model by the same optim without x: 65.205;
 //   Wald b^2 / V[1, 1] = 8.107, b / se 2.847, pchisq(8.107, 1, lower = FALSE) = 0.0044;
 //   exp(b) = 10.557, exp(b -+ 1.96 se) = 2.084, 53.469; LR 65.205 - 56.825 = 8.381, P 0.0038;
-//   mean(x) 0.417, sd(x) 0.515.
+//   mean(x) 0.417, sd(x) 0.515;
+//   Newton's iteration from b = 0, alpha = 1, b <- b - solve(H, g) with the score g and Hessian H of ll,
+//   until sum(abs(s / b)) <= 1e-10: 9 iterations.
 const std::vector<std::string> kReport = {
     "KOVA V9.6  26/02/03  09:05:07",
     "Weibull Function",
