@@ -5,11 +5,11 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "correlation_test.h"
 #include "kova_dll.h"
 #include "loading_plot.h"
 #include "mask.h"
 #include "number_text.h"
-#include "p_values.h"
 #include "score_plots.h"
 
 #include <cmath>
@@ -65,17 +65,6 @@ void plot_factor_loadings()
     analyses::show_loading_plot(plot, settings);
 }
 
-// The P text of a correlation of two score columns.
-std::string correlation_p_text(double r, int df)
-{
-    const double t = std::fabs(r) > static_cast<double>(0.99999f) ? 99.999 : r * std::sqrt(df / (1 - r * r));
-    const double p = analyses::t_test_p(static_cast<float>(t), static_cast<float>(df));
-    if (p > 5) return "P>0.05";
-    if (p > 1) return "P<0.05";
-    if (p > static_cast<double>(0.1f)) return "P<0.01";
-    return "P<0.001";
-}
-
 void write_score_correlation(int x, int y)
 {
     double r = 0;
@@ -84,7 +73,7 @@ void write_score_correlation(int x, int y)
     kova::Form& f = frame::main_form();
     f.locate(12, 20);
     f.print(" 因子得点 " + kova::format_using("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
-            correlation_p_text(r, st.n - 2));
+            analyses::mark_correlation(r, static_cast<float>(st.n)).text);
 }
 
 }  // namespace
