@@ -30,9 +30,6 @@ void draw_circle_and_axes(FigureCanvas& c)
     c.line(275, 200, 275, 195);
 }
 
-// A loading's pixel offset from the centre.
-int pixels(double loading) { return static_cast<int>(std::floor(loading * 150 + 0.5)); }
-
 // The title, the axis captions (in `caption_colour`) and the tick texts.
 void draw_texts(FigureCanvas& c, const LoadingPlot& plot, const LoadingPlotSettings& s, int caption_colour)
 {
@@ -55,7 +52,7 @@ void draw_dots(FigureCanvas& form, FigureCanvas* page, const LoadingPlot& plot, 
     const int p = static_cast<int>(plot.x.size()) - 1;
     for (int i = 1; i <= p; ++i) {
         const double lx = plot.x[static_cast<size_t>(i)], ly = plot.y[static_cast<size_t>(i)];
-        const int x = 200 + pixels(lx), y = 200 - pixels(ly);
+        const int x = 200 + loading_pixels(lx), y = 200 - loading_pixels(ly);
         form.circle(x, y, 3, 0, true);
         if (!page) continue;
         page->circle(x, y, 3, 0, true);
@@ -122,6 +119,8 @@ void draw_pass(Pass pass, bool numbers, const LoadingPlot& plot, const LoadingPl
 }
 
 }  // namespace
+
+int loading_pixels(double loading) { return static_cast<int>(std::floor(loading * 150 + 0.5)); }
 
 LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y)
 {

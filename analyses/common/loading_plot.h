@@ -39,6 +39,10 @@ struct LoadingPlot {
     int axis_x = 1, axis_y = 2;
 };
 
+// A loading's pixel offset from the centre: 150 pixels a unit, rounded half
+// up.
+int loading_pixels(double loading);
+
 // The plot of columns x and y of the p loadings (p by at least y), each
 // variable labelled with its number in the data set (numbers[i - 1]).
 LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y);

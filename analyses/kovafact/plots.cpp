@@ -33,9 +33,6 @@ int ask_axis(const char* label, int row, int other)
     }
 }
 
-// A loading rounded to three decimals as the plot shows it.
-double plotted(double loading) { return static_cast<float>(std::floor(1000 * loading + 0.5) / 1000); }
-
 void plot_factor_loadings()
 {
     int x = 1, y = 2;
@@ -50,8 +47,8 @@ void plot_factor_loadings()
     }
     analyses::LoadingPlot plot = analyses::loading_columns(st.loadings, st.chosen, x, y);
     for (size_t i = 1; i < plot.x.size(); ++i) {
-        plot.x[i] = plotted(plot.x[i]);
-        plot.y[i] = plotted(plot.y[i]);
+        plot.x[i] = plotted_loading(plot.x[i]);
+        plot.y[i] = plotted_loading(plot.y[i]);
     }
     analyses::LoadingPlotSettings settings;
     settings.title_end = "因子の因子負荷量";
