@@ -68,6 +68,16 @@ void print_counted(const std::string& line = {})
     frame::count_print_line();
 }
 
+// `count` empty lines that fill the figure's height, up to a new page when
+// the settings say so.
+void print_fillers(int count, const LoadingPlotSettings& s)
+{
+    for (int i = 0; i < count; ++i) {
+        print_counted();
+        if (s.fillers_stop_at_new_page && frame::state.print_job.page_full) return;
+    }
+}
+
 // Below the figure: the lines beside it, then the table of the plotted
 // loadings (none above 30 variables) and the empty lines that fill the
 // figure's height.
@@ -79,7 +89,7 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
     const int p = static_cast<int>(plot.x.size()) - 1;
     const std::string margin(80, ' ');
     if (p > 30) {
-        for (int i = 0; i < s.lines_without_table; ++i) print_counted();
+        print_fillers(s.lines_without_table, s);
     } else {
         print_counted(margin + "変数番号 因子" + kova::format_using("##  ", plot.axis_x) + "因子" +
                       kova::format_using("##", plot.axis_y));
@@ -87,8 +97,7 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
                           kova::format_using("  ###.###", plot.x[static_cast<size_t>(i)]) +
                           kova::format_using(" ###.###", plot.y[static_cast<size_t>(i)]));
-        if (p <= s.filled_up_to)
-            for (int i = 0; i < 26 - p; ++i) print_counted();
+        if (p <= s.filled_up_to) print_fillers(26 - p, s);
     }
     print_counted();
     frame::printer().set_font(font, frame::state.printer.font_size);

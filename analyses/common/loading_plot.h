@@ -29,6 +29,8 @@ struct LoadingPlotSettings {
     // 26 - p empty lines fill the figure's height below a table of p
     // variables, only up to this many variables.
     int filled_up_to = 26;
+    // Those empty lines end early when one of them starts a new page.
+    bool fillers_stop_at_new_page = false;
     // Hundredths of a second given to the image viewer to open the picture.
     int viewer_pause = 400;
 };

@@ -58,6 +58,7 @@ void plot_factor_loadings()
     settings.number_mask = "##### ";
     settings.lines_without_table = 23;
     settings.filled_up_to = 21;
+    settings.fillers_stop_at_new_page = true;
     settings.viewer_pause = 300;
     analyses::show_loading_plot(plot, settings);
 }

@@ -46,14 +46,16 @@ const std::string kTitle = "因子分析　―  因子負荷量の作図";
 // Twelve factors; the loading plot of factors 1 and 2 (Y = 1 asked again),
 // printed without numbers, then no further plot. The printout has no table
 // (40 variables): the title, 9 empty lines down the figure, 23 more and
-// one.
+// one; with 20 lines a page the 23 end where the page ends (line 20 of the
+// count that restarts below the figure: after 13), and the last empty line
+// goes on a page of its own.
 TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
 {
     const std::string script = "key ENTER\nkey A\nkey ESC\nline 12\nkey y\nline 1\nline 1\nline 2\nkey y\nkey n\n"
                                "key n\nkey n\nkey n\nkey n\n";
     env = "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'";
     int start = 0;
-    for (const int lines_per_page : {75}) {
+    for (const int lines_per_page : {75, 20}) {
         SCOPED_TRACE(lines_per_page);
         put("kova.prn", kova::to_sjis("LPT1\r\nＭＳ ゴシック\r\n10\r\n" + std::to_string(lines_per_page) + "\r\n\r\n"));
         hand_over(++start, numbered_names(), 150, "C:\\data\\forty", forty_variables());
