@@ -97,4 +97,21 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
     EXPECT_NE(std::find(rotated, text.end(), "変数    11       12      共通性"), text.end());
 }
 
+// The number of factors: -1 and 21 (above the 20 allowed) are asked again,
+// 3.9 gives 3 (floor(3.9) in R). Three factors: the loading plot question
+// comes again after each plot until "n".
+TEST_F(Kovafact, FactorCountTypedAndThePlotQuestionRepeated)
+{
+    hand_over(1, numbered_names(), 150, "C:\\data\\forty", forty_variables());
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nline -1\nline 21\nline 3.9\nkey y\nline 1\nline 3\nkey n\n"
+                  "key y\nline 2\nline 3\nkey n\nkey n\nkey n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_EQ(count("22|        抽出する因子数は ( 1 - 20 )\n"), 3u) << trace;
+    const std::vector<std::string> text = result_lines();
+    EXPECT_TRUE(contains_block(text, {std::string(20, ' ') + "抽出する因子数 ＝  3 ", ""}));
+    EXPECT_EQ(count("≫ X-Y 軸上に因子負荷量(因子数 3個)を表わしますか ?"), 3u) << trace;
+    EXPECT_TRUE(before("\"第1因子と第3因子の因子負荷量\"", "\"第2因子と第3因子の因子負荷量\"")) << trace;
+}
+
 }  // namespace
