@@ -2,10 +2,10 @@
 // factors with the correlation of their scores.
 #include "kovafact.h"
 
+#include "correlation_test.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "correlation_test.h"
 #include "kova_dll.h"
 #include "loading_plot.h"
 #include "mask.h"
