@@ -1,7 +1,7 @@
 // kovafact on 200 variables of 32000 samples, run by hand: the statistics,
 // the correlation matrix and the principal factor extraction of the default
 // 10 factors with its iterated communalities, the rotation and the scores,
-// timed beyond a run that ends at the question of the number of factors.
+// timed beyond a run that ends after the hand-over.
 // The passes of that iteration are then made again on the same data with the
 // same library routines (the correlation matrix, the squared multiple
 // correlations from its inverse, then the eigen-analysis of the matrix with
@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -40,15 +39,6 @@ double value(long i)
     const long j = i / kSamples, s = i % kSamples + 1;
     const long noise = (s * (1009 + 10 * j) + j * j) % 32003;
     return static_cast<double>(2 * common(s, j % 10) + common(s, (j / 10) % 10) + 2 * noise);
-}
-
-double seconds_of(kova_test::Installation& inst, const std::string& script, int expected_code)
-{
-    const auto t0 = Clock::now();
-    const int rc = inst.run("kovafact", script);
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (rc != expected_code) std::cerr << "run ended with " << rc << "\n" << inst.trace << "\n";
-    return s;
 }
 
 struct Passes {
@@ -102,14 +92,16 @@ int main()
     kova_test::hand_over_large_task(inst, kVariables, kSamples, value);
     const std::filesystem::path acts = inst.inst / "kovadatc.act";
     std::filesystem::copy(acts / "1", acts / "2");
-    // All variables; the script ends at the number of factors (exit 3).
-    const double before = seconds_of(inst, "key ENTER\nkey A\nkey ESC\n", 3);
-    // The default number of factors, no plots.
-    const double full = seconds_of(inst, "key ENTER\nkey A\nkey ESC\nline 0\nkey n\nkey n\nkey n\nkey n\n", 0);
+    // Two variables chosen: the restart question, after the hand-over alone.
+    const double handover =
+        kova_test::seconds_of_run(inst, "kovafact", "key ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nanswer NO\n");
+    // All variables, the default number of factors, no plots.
+    const double full =
+        kova_test::seconds_of_run(inst, "kovafact", "key ENTER\nkey A\nkey ESC\nline 0\nkey n\nkey n\nkey n\nkey n\n");
     const bool analysed = inst.work("kovatemp.tmp").find("[ Varimax") != std::string::npos;
-    std::printf("32000 x 200: hand-over, statistics, correlation matrix and eigenvalue tables %.2f s; the "
-                "extraction of 10 factors, the rotation and the scores %.2f s%s\n",
-                before, full - before, analysed ? "" : " -- not analysed");
+    std::printf("32000 x 200: statistics, correlation matrix, extraction of 10 factors, rotation and scores %.2f s "
+                "(hand-over and program alone: %.2f s)%s\n",
+                full - handover, handover, analysed ? "" : " -- not analysed");
     const Passes passes = iterate_communalities();
     std::printf("the same iteration again: %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
                 passes.seconds / passes.count, passes.seconds);
