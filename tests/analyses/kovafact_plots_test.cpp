@@ -91,7 +91,7 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
                                                  "3 -0.011 -0.160 0.808", "20 -0.132 -0.407 0.789",
                                                  "37 -0.002 0.013 0.024", "40 0.009 0.045 0.022"}))
         << kovacomp_test::lines(second);
-    // After the rotation the second block again, with the same communalities.
+    // The rotated table in two blocks too.
     const auto rotated = std::find(text.begin(), text.end(), "[ Varimax回転後の因子負荷量 ]");
     ASSERT_NE(rotated, text.end());
     EXPECT_NE(std::find(rotated, text.end(), "変数    11       12      共通性"), text.end());
