@@ -82,11 +82,11 @@ bool fit_model(Fit& f)
     f.msr = f.ssr / p;
     f.sse = st.cross(6, 6) - f.ssr;
     // Without residual degrees of freedom or residual spread there are no
-    // t values and no F: such a model is not reported.
+    // t values and no F: such a model is not reported. A residual sum of
+    // squares within 1e-12 of the total is the rounding of an exact fit.
     const int df = st.m - p - 1;
-    if (df < 1) return true;
+    if (df < 1 || !(f.sse > 1e-12 * st.cross(6, 6))) return true;
     f.mse = f.sse / df;
-    if (!(f.mse > 0)) return true;
     f.t.assign(static_cast<size_t>(p) + 1, 0.0f);
     for (int k = 1; k <= p; ++k)
         f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(
