@@ -66,6 +66,25 @@ TEST_F(Kovatako, FewestPairsForTheQuintic)
               (std::vector<std::string>{"◆◆◆  5次の項　◆◆◆", "", "", "◆◆◆  4次の項　◆◆◆"}));
 }
 
+// Models without residual spread are not reported: the exact line y = 2x + 1
+// enters X in the single selection (r = 1, t held at 99.999), and its fit
+// ends the selection with the message. A constant X makes the full
+// polynomial's matrix singular: the restart question.
+TEST_F(Kovatako, ExactFitAndSingularMatrix)
+{
+    hand_over(1, {"y", "x"}, 10, "/d/line", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ASSERT_EQ(run("key 1\nkey ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    EXPECT_EQ(result_count(kNoPolynomial), 1u);
+    EXPECT_EQ(result_count("STEP"), 0u);
+    EXPECT_EQ(count(kFigureQuestion), 0u) << trace;
+    EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
+
+    hand_over(2, {"y", "x"}, 6, "/d/flat", {1, 2, 3, 4, 5, 7, 2, 2, 2, 2, 2, 2});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(result_count("STEP"), 0u);
+}
+
 // One variable, or no pair with both values: the restart question without
 // a message of its own. One pair has no spread to divide by: the system
 // error stop.

@@ -46,12 +46,14 @@ protected:
 //   r(400 * x / 20.4875 + 90), r(270 - 240 * (y + 29.58333) / 33.75658)
 // and the rows of the fitted quadratic b <- coef(lm(y ~ x + I(x^2))) at
 // x = (px - 90) * 20.4875 / 400: 45 at px 90 and 91, 270 at 489, 272 at
-// 490: 399 segments from (90, 45) to (489, 270). Red points (minute 5).
+// 490: 399 segments from (90, 45) to (489, 270). Red points (minute 5),
+// black after the colour button once.
 TEST_F(Figure, CurveOverThePointsOnTheForm)
 {
     hand_over(1, {"濃度", "時間"}, 40, "/d/curve", curve_data());
-    ASSERT_EQ(run(kToFigure + "key n\nkey n\n"), 0) << trace;
-    const std::vector<std::string> points = form("circle c5 solid1 r2 filled");
+    ASSERT_EQ(run(kToFigure + "key c\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(before("control BUTTON4 button \"赤\"", "control BUTTON4 button \"黒\"")) << trace;
+    const std::vector<std::string> points = form("circle c0 solid1 r2 filled");
     EXPECT_EQ(points.size(), 38u);
     EXPECT_EQ(std::vector<std::string>(points.begin(), points.begin() + 4),
               (std::vector<std::string>{"100,40", "110,48", "119,41", "129,40"}));
