@@ -5,10 +5,8 @@
 #include "bitmap.h"
 #include "kovatako_fixture.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 using namespace kovatako_test;
 
@@ -28,16 +26,7 @@ std::vector<std::string> curve_segments(const std::vector<std::string>& lines)
     return out;
 }
 
-class Figure : public Kovatako {
-protected:
-    std::string viewed_picture() const
-    {
-        const std::filesystem::path got = root / "viewer.act" / "1.got";
-        for (int i = 0; i < 100 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return kova_test::read_file(got);
-    }
-};
+class KovatakoFigure : public Kovatako {};
 
 // The widened ranges: x from 0 (0.5 is below a tenth of the range) to
 // 20 + 19.5 / 40, y from -28.76 - 33.75658 / 40 to 3.37 + 32.13 / 40. In R,
@@ -48,7 +37,7 @@ protected:
 // x = (px - 90) * 20.4875 / 400: 45 at px 90 and 91, 270 at 489, 272 at
 // 490: 399 segments from (90, 45) to (489, 270). Red points (minute 5),
 // black after the colour button once.
-TEST_F(Figure, CurveOverThePointsOnTheForm)
+TEST_F(KovatakoFigure, CurveOverThePointsOnTheForm)
 {
     hand_over(1, {"濃度", "時間"}, 40, "/d/curve", curve_data());
     ASSERT_EQ(run(kToFigure + "key c\nkey n\nkey n\n"), 0) << trace;
@@ -73,7 +62,7 @@ TEST_F(Figure, CurveOverThePointsOnTheForm)
 // 14 hundredths of an inch per counted line lower (6 lines: 84), with the
 // role names for the default names and the curve's name; the text goes on
 // 26 lines below the figure's first line.
-TEST_F(Figure, PrintedBelowTheVariableLines)
+TEST_F(KovatakoFigure, PrintedBelowTheVariableLines)
 {
     env = "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'";
     hand_over(1, {"var 1", "var 2"}, 40, "/d/curve", curve_data());
@@ -93,7 +82,7 @@ TEST_F(Figure, PrintedBelowTheVariableLines)
 // "p": drawn and saved for the image viewer, which is started on it; the
 // picture is deleted after the continue question. A viewer that cannot be
 // started is reported and the analysis goes on.
-TEST_F(Figure, PictureForTheImageViewer)
+TEST_F(KovatakoFigure, PictureForTheImageViewer)
 {
     hand_over(1, {"濃度", "時間"}, 40, "/d/curve", curve_data());
     std::filesystem::create_directories(root / "viewer.act" / "1");
@@ -102,7 +91,7 @@ TEST_F(Figure, PictureForTheImageViewer)
     EXPECT_TRUE(before("picture kovatemp.bmp 640x394", "start pbrush.exe \"kovatemp.bmp\"")) << trace;
     EXPECT_TRUE(before("start pbrush.exe", kContinue)) << trace;
     EXPECT_FALSE(has("print job")) << trace;
-    const std::string bmp = viewed_picture();
+    const std::string bmp = kova_test::viewed_picture(*this);
     ASSERT_GT(bmp.size(), 54u);
     int width = 0, height = 0;
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 10, 10, &width, &height), 0xFFFFFFu);
@@ -123,7 +112,7 @@ TEST_F(Figure, PictureForTheImageViewer)
 // A constant Y leaves every model without residual spread: no STEP is
 // reported, no figure is drawn, and the degree loop ends in the continue
 // question.
-TEST_F(Figure, ConstantYHasNoModelAndNoFigure)
+TEST_F(KovatakoFigure, ConstantYHasNoModelAndNoFigure)
 {
     hand_over(1, {"y", "x"}, 8, "/d/flat", {3, 3, 3, 3, 3, 3, 3, 3, 1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
