@@ -4,7 +4,7 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "main_input.h"
+#include "two_option_loop.h"
 
 namespace kovatako {
 
@@ -61,24 +61,7 @@ void show_polynomial_options()
     frame::transfer(polynomial_main_loop);
 }
 
-void polynomial_main_loop()
-{
-    for (;;) {
-        const frame::MainInput in = frame::wait_main_input();
-        switch (in.event) {
-        case frame::MainEvent::FileCheck: frame::check_data_file();
-        case frame::MainEvent::Run: break;
-        case frame::MainEvent::Option: show_polynomial_options();
-        case frame::MainEvent::Key: break;
-        }
-        if (in.event == frame::MainEvent::Run || in.key == "\r") break;
-        if (in.key == "1") ++degree_mode();
-        else if (in.key == "2") ++residual_option();
-        else continue;
-        show_polynomial_options();
-    }
-    acquire_polynomial_data();
-}
+void polynomial_main_loop() { frame::run_two_option_loop(show_polynomial_options, acquire_polynomial_data); }
 
 void acquire_polynomial_data()
 {
