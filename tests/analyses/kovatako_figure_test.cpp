@@ -109,6 +109,23 @@ TEST_F(KovatakoFigure, PictureForTheImageViewer)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// The degree loop on a line with small deviations (y = 1 + 0.5 x + dev,
+// x = 1..12; the selection followed in R): degrees 5 and 4 end in X^2 and
+// X^3, degrees 3 and 2 in X alone. Only the first model is asked about: the
+// same one again and the straight lines are drawn without the question.
+TEST_F(KovatakoFigure, QuestionOnlyForANewCurve)
+{
+    hand_over(1, {"y", "x"}, 12, "/d/line",
+              {1.7, 1.9, 2.65, 2.8, 3.55, 4.1, 4.35, 5.2, 5.45, 5.9, 6.65, 6.95, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(count(kFigureQuestion), 1u) << trace;
+    std::vector<std::string> curves;
+    for (const std::string& item : form("text c0"))
+        if (item.rfind("510,64 ", 0) == 0) curves.push_back(item.substr(7));
+    EXPECT_EQ(curves, (std::vector<std::string>{"\"３次曲線\"", "\"３次曲線\"", "\"１次回帰\"", "\"１次回帰\""}));
+    EXPECT_TRUE(before(kFigureQuestion, "text c0: 510,64 \"３次曲線\"")) << trace;
+}
+
 // A constant Y leaves every model without residual spread: no STEP is
 // reported, no figure is drawn, and the degree loop ends in the continue
 // question.
