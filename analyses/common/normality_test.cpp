@@ -38,4 +38,12 @@ NormalityTest residual_normality_test(int16_t n, float mean, double q, const flo
     return pooled_chi_square(n, counts);
 }
 
+NormalityTest residual_normality_by_sd(int16_t n, const double* residuals)
+{
+    float cuts[10] = {};
+    float counts[11] = {};
+    kovavill::chit(n, residuals, cuts, counts);
+    return pooled_chi_square(n, counts);
+}
+
 }  // namespace analyses

@@ -25,4 +25,9 @@ NormalityTest pooled_chi_square(int16_t n, const float* observed_1_to_10);
 // then the pooled test.
 NormalityTest residual_normality_test(int16_t n, float mean, double q, const float* residuals);
 
+// The counts of n residuals (1-based, double) around their mean in steps of
+// half their standard deviation with divisor n - 1 (kovavill chit: a value
+// on a cut point counts low), then the pooled test.
+NormalityTest residual_normality_by_sd(int16_t n, const double* residuals);
+
 }  // namespace analyses

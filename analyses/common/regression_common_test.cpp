@@ -138,4 +138,20 @@ TEST(NormalityTest, AValueOnACutPointCountsLow)
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(t.observed[j], expected[j]) << j;
 }
 
+// The classes about the mean in half standard deviations with divisor n - 1
+// (the polynomial model's test): -2, 0 and 2 with SD sqrt(8 / 2) = 2 lie on
+// the 3rd, 5th and 7th cut points and count low. Four cells:
+// O <- c(1, 1, 0, 1); E <- 3 * c(.30854, .19146, .19146, .30854);
+// sum((O - E)^2 / E) 0.9017216, 100 * pchisq(, 2, lower.tail = FALSE) 63.70795.
+TEST(NormalityTest, ClassesByTheStandardDeviation)
+{
+    const double residuals[4] = {0, -2, 0, 2};
+    const NormalityTest t = residual_normality_by_sd(3, residuals);
+    const float expected[11] = {0, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0};
+    for (int j = 1; j <= 10; ++j) EXPECT_EQ(t.observed[j], expected[j]) << j;
+    EXPECT_EQ(t.classes, 4);
+    EXPECT_NEAR(t.chi, 0.9017216, 1e-5);
+    EXPECT_NEAR(t.p, 63.70795, 1e-3);
+}
+
 }  // namespace

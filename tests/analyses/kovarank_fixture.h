@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analysis_fixture.h"
-#include "text.h"
+#include "result_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -21,31 +21,16 @@ protected:
         link({"kovabrek.kmp"});
     }
 
-    std::vector<std::string> result_lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
-        return out;
-    }
+    std::vector<std::string> result_lines() const { return kova_test::result_text_lines(*this); }
 
     // `count` lines of the result text from its first line holding `from`
     // (after `skip` earlier ones).
     std::vector<std::string> result_from(const std::string& from, size_t count, int skip = 0) const
     {
-        const std::vector<std::string> lines = result_lines();
-        size_t i = 0;
-        for (int seen = -1; i < lines.size(); ++i)
-            if (lines[i].find(from) != std::string::npos && ++seen == skip) break;
-        const size_t end = std::min(i + count, lines.size());
-        return {lines.begin() + static_cast<long>(std::min(i, lines.size())), lines.begin() + static_cast<long>(end)};
+        return kova_test::lines_from(result_lines(), from, count, skip);
     }
 
-    size_t result_count(const std::string& part) const
-    {
-        const std::vector<std::string> lines = result_lines();
-        return static_cast<size_t>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
+    size_t result_count(const std::string& part) const { return kova_test::lines_holding(result_lines(), part); }
 
     // The drawing items of the main form of one kind ("circle c5 solid1 r2 filled").
     std::vector<std::string> form(const std::string& kind) const { return drawn_items("[kovarank] draw MAINFORM " + kind); }

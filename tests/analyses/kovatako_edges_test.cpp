@@ -1,0 +1,121 @@
+// kovatako at its edges: no significant power, no significant polynomial,
+// the fewest pairs a quintic can be fitted to, data sets refused, the same
+// variable chosen twice and Esc on the number entry.
+#include "kovatako_fixture.h"
+
+using namespace kovatako_test;
+
+namespace {
+
+// y of 12 samples with no trend in x = 1..12.
+const std::vector<double> kNoise = {5, 3, 6, 2, 7, 4, 4, 6, 3, 5, 2, 6, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const std::string kNoPolynomial = std::string(14, ' ') + "有意な多項式が算出されません";
+
+// The single selection: |t| of the powers with Y at most 0.0714
+// (r * sqrt(10 / (1 - r^2)), r <- cor(cbind(x, x^2, x^3, x^4, x^5), y)),
+// below 1.91: no model, no figure.
+TEST_F(Kovatako, NoSignificantCorrelation)
+{
+    hand_over(1, {"y", "x"}, 12, "/d/noise", kNoise);
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"", std::string(14, ' ') + "有意な相関がありません", "", ""}));
+    EXPECT_EQ(result_count("STEP"), 0u);
+    EXPECT_EQ(result_count("ｻﾝﾌﾟﾙ"), 0u);
+    EXPECT_EQ(count(kFigureQuestion), 0u) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+// The degree loop: every degree loses its last term (the selection followed
+// in R: degree 5 drops X, X^2, X^4, X^3 and X^5, degree 4 X^2, X, X^4 and
+// X^3, ...), each with the message in both texts and no figure. The first
+// quintic has summary(lm(y ~ P))$adj.r.squared -0.528.
+TEST_F(Kovatako, NoSignificantPolynomial)
+{
+    hand_over(1, {"y", "x"}, 12, "/d/noise", kNoise);
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    EXPECT_EQ(result_count(kNoPolynomial), 4u);
+    EXPECT_EQ(result_from(kNoPolynomial, 4), (std::vector<std::string>{kNoPolynomial, "", "", "◆◆◆  4次の項　◆◆◆"}));
+    EXPECT_EQ(result_from("(R*)", 1),
+              std::vector<std::string>{std::string(9, ' ') + "自由度調整済重相関係数  (R*)  Not calculated !"});
+    // sum((y - mean(y))^2) 30.91667, deviance(lm(y ~ P)) 25.77046, anova F 0.2396
+    EXPECT_EQ(result_from("           回帰", 3),
+              (std::vector<std::string>{"           回帰           5.14620       5       1.02924      0.240",
+                                        "           残差          25.77046       6       4.29508",
+                                        "           全体          30.91667      11       2.81061"}));
+    // The summary of the last STEP with the message, at the continue question.
+    EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
+    EXPECT_EQ(count(kFigureQuestion), 0u) << trace;
+}
+
+// Seven pairs leave one residual degree of freedom to the quintic
+// (deviance(lm(y ~ poly(x, 5, raw = TRUE))) 16.10823); six leave none, and
+// the quintic is not reported.
+TEST_F(Kovatako, FewestPairsForTheQuintic)
+{
+    hand_over(1, {"y", "x"}, 7, "/d/seven", {5, 3, 6, 2, 7, 4, 4, 1, 2, 3, 4, 5, 6, 7});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    EXPECT_EQ(result_from("           残差", 1),
+              std::vector<std::string>{"           残差          16.10823       1      16.10823"});
+
+    hand_over(2, {"y", "x"}, 6, "/d/six", {5, 3, 6, 2, 7, 4, 1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    EXPECT_EQ(result_from("◆◆◆  5次の項", 4),
+              (std::vector<std::string>{"◆◆◆  5次の項　◆◆◆", "", "", "◆◆◆  4次の項　◆◆◆"}));
+}
+
+// Models without residual spread are not reported: the exact line y = 2x + 1
+// enters X in the single selection (r = 1, t held at 99.999), and its fit
+// ends the selection with the message. A constant X makes the full
+// polynomial's matrix singular: the restart question.
+TEST_F(Kovatako, ExactFitAndSingularMatrix)
+{
+    hand_over(1, {"y", "x"}, 10, "/d/line", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ASSERT_EQ(run("key 1\nkey ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    EXPECT_EQ(result_count(kNoPolynomial), 1u);
+    EXPECT_EQ(result_count("STEP"), 0u);
+    EXPECT_EQ(count(kFigureQuestion), 0u) << trace;
+    EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
+
+    hand_over(2, {"y", "x"}, 6, "/d/flat", {1, 2, 3, 4, 5, 7, 2, 2, 2, 2, 2, 2});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(result_count("STEP"), 0u);
+}
+
+// One variable, or no pair with both values: the restart question without
+// a message of its own. One pair has no spread to divide by: the system
+// error stop.
+TEST_F(Kovatako, DataSetsRefused)
+{
+    hand_over(1, {"y"}, 3, "/d/one", {1, 2, 3});
+    ASSERT_EQ(run("key ENTER\nanswer NO\n"), 0) << trace;
+    EXPECT_EQ(count("msgbox"), 1u) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("従属変数は何番ですか")) << trace;
+
+    hand_over(2, {"y", "x"}, 3, "/d/none", {1, -999, 3, -99, 2, -999});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(result_count("相関行列"), 0u);
+
+    hand_over(3, {"y", "x"}, 3, "/d/single", {1, -999, 3, 2, 5, -999});
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("システムエラーのためプログラムを中断します", "このプログラムを最初から実行しますか")) << trace;
+}
+
+// Esc on the number entry only beeps; the same number twice asks for the
+// independent variable again on the same row.
+TEST_F(Kovatako, SameVariableTwiceAndEscape)
+{
+    hand_over(1, {"濃度", "時間"}, 40, "/d/curve", curve_data());
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ESC\nkey ENTER\nkey UP\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(before("< key ESC", "beep")) << trace;
+    EXPECT_TRUE(has("04|  独立変数は何番ですか             1    濃度")) << trace;
+    EXPECT_TRUE(has("04|  独立変数は何番ですか             2    時間")) << trace;
+    EXPECT_EQ(result_count(" 〇 独立変数の番号  2  --- 時間"), 1u);
+}
+
+}  // namespace
