@@ -21,6 +21,7 @@ constexpr frame::Settings kSettings{
     .extra_deletions_at_end = {"kovatemp.bmp", "kovatemp.dax"},
     .option_controls = {"RADIO1", "RADIO2", "CHECK1", "CHECK2", "TEXT1", "TEXT2"},
     .message_strip_top = 392,
+    .dialog_end = frame::DialogEnd::Band,
     .restart_question = "このプログラムを最初から行いますか",
     .system_error_icon = kova::Icon::Question,
     .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
