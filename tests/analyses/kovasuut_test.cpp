@@ -280,4 +280,35 @@ TEST_F(Kovasuut, ScoresNotConverted)
     EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
 }
 
+// An old file of the final name is asked about: No writes nothing and goes
+// on, Yes removes the old CSV file before the converter makes it anew. A
+// folder that does not exist: the message, no file, and the end without the
+// restart question.
+TEST_F(Kovasuut, ScoresFileAskedOrFailed)
+{
+    struct Case {
+        const char* dialog;
+        bool asked, converted, failed;
+    };
+    int start = 0;
+    for (const Case& c : {Case{"file nowhere/scores\nanswer OK\n", false, false, true},
+                          Case{"file old\nanswer NO\n", true, false, false},
+                          Case{"file old.txt\nanswer YES\n", true, true, false}}) {
+        SCOPED_TRACE(c.dialog);
+        put("old.csv", "old");
+        hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+        act("kovatran", start, {{"old.csv", "new"}});
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\n" + c.dialog + (c.failed ? "" : "key n\n")), 0)
+            << trace;
+        EXPECT_EQ(has("次のファイルは既に存在します。置き換えますか ?"), c.asked) << trace;
+        EXPECT_EQ(has("start-wait kovatran.exe \"old.doc\""), c.converted) << trace;
+        EXPECT_EQ(work("old.csv"), c.converted ? "new" : "old");
+        EXPECT_EQ(exists("old.doc"), c.converted);
+        EXPECT_FALSE(exists("nowhere"));
+        EXPECT_EQ(has("データファイルの保存に失敗しました"), c.failed) << trace;
+        EXPECT_EQ(has("≫ 別の変数を用いて解析しますか ?"), !c.failed) << trace;
+        EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
+    }
+}
+
 }  // namespace
