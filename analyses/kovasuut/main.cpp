@@ -127,7 +127,6 @@ constexpr frame::Hooks kHooks{
 void end_of_quantification()
 {
     frame::clear_screen();
-    show_eigenvalue_summary();
     plot_category_quantities();
     make_sample_score_table();
     plot_sample_scores();

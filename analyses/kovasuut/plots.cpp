@@ -39,6 +39,9 @@ int solution_of(double typed, bool half_even)
 
 int axis_bound() { return std::min(st.solution_count, 9); }
 
+// The dots of the category plot: smaller from 100 columns on.
+int category_dot_radius() { return st.column_count < 100 ? 3 : 2; }
+
 void print_at(int column, int row, const std::string& text)
 {
     kova::Form& f = frame::main_form();
@@ -98,11 +101,10 @@ void print_category_figure(const CategoryPlot& p, const analyses::ScatterAxis& a
     if (p.numbers) page.set_pen(kova::PenStyle::Solid, 1);
     else analyses::draw_scatter_zero_lines(page, ax, ay, kova::PenStyle::Dash);
     const std::string& font = frame::state.printer.font_name;
-    const int radius = st.column_count < 100 ? 3 : 2;
     for (int i = 1; i <= st.column_count; ++i) {
         const int px = analyses::scatter_x(ax, p.xs[static_cast<size_t>(i)]);
         const int py = analyses::scatter_y(ay, p.ys[static_cast<size_t>(i)]);
-        page.circle(px, py, radius, 0, true);
+        page.circle(px, py, category_dot_radius(), 0, true);
         if (!p.numbers) continue;
         frame::printer().set_font(font, 8);
         page.text(px + 11, py - 12, std::to_string(i));
@@ -143,8 +145,7 @@ void draw_category_plot(CategoryPlot& p)
     f.color(0, 2);
     analyses::FigureCanvas form;
     analyses::draw_scatter_axes(form, ax, ay);
-    analyses::plot_scatter_points(form, ax, ay, p.xs.data(), p.ys.data(), st.column_count,
-                                  st.column_count < 100 ? 3 : 2);
+    analyses::plot_scatter_points(form, ax, ay, p.xs.data(), p.ys.data(), st.column_count, category_dot_radius());
     if (p.printed) print_category_figure(p, ax, ay, offset);
     analyses::write_scatter_captions(kova::print_form(p.x), kova::print_form(p.y));
     print_at(25, 19, "カテゴリーの数量");

@@ -12,9 +12,9 @@ using kovasuut_test::names;
 
 namespace {
 
-class Plots : public kovasuut_test::Kovasuut {
+class KovasuutPlots : public kovasuut_test::Kovasuut {
 protected:
-    Plots()
+    KovasuutPlots()
     {
         hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
         std::filesystem::create_directories(root / "viewer.act" / "1");
@@ -56,7 +56,7 @@ const std::vector<std::string> kPoints[4] = {
     {"223,264", "343,97", "111,255", "224,36", "119,254", "442,248", "100,253", "224,36", "480,250", "421,259",
      "109,161"}};
 
-TEST_F(Plots, CategoryQuantitiesPrintedWithTheColumnNumbers)
+TEST_F(KovasuutPlots, CategoryQuantitiesPrintedWithTheColumnNumbers)
 {
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nline 2.5\nline 2\nline 1\nkey y\nkey n\nkey n\nkey n\nkey n\n"), 0)
         << trace;
@@ -96,7 +96,7 @@ TEST_F(Plots, CategoryQuantitiesPrintedWithTheColumnNumbers)
 
 // Printed without the numbers: the zero lines dashed on the page. Then
 // "p": the plot saved for the image viewer; the question each time again.
-TEST_F(Plots, CategoryQuantitiesPrintedAndForTheViewer)
+TEST_F(KovasuutPlots, CategoryQuantitiesPrintedAndForTheViewer)
 {
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nline 1\nline 2\nkey n\nkey p\nline 1\nline 2\n"
                   "key n\nkey n\nkey n\nkey n\n"),
@@ -122,7 +122,7 @@ const std::vector<std::string> kScores[4] = {
 
 // The sample plot drawn and saved for the viewer; a further plot of 2.5
 // (solution 3) against 3 asks both again, and 0 leaves the plots.
-TEST_F(Plots, SampleScores)
+TEST_F(KovasuutPlots, SampleScores)
 {
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey y\nline 1.5\nline 1\nkey y\nkey y\nline 2.5\nline 3\n"
                   "line 0\nkey n\nkey n\n"),
