@@ -58,6 +58,7 @@ void end_dialog(std::initializer_list<int> buttons)
     case DialogEnd::Drawing: f.cls(5); break;
     case DialogEnd::TextAndDrawing: f.cls(0); break;
     case DialogEnd::Form: clear_form(); break;
+    case DialogEnd::Band: f.fill_box(0, 400, 600, 457, 14); break;
     }
 }
 

@@ -48,9 +48,10 @@ struct OptionHandler {
 };
 
 // What a dialog clears when it is answered: the drawing (the strip, the
-// message, the pictures), the text and the drawing, or the form with its
-// wait picture drawn again.
-enum class DialogEnd { Drawing, TextAndDrawing, Form };
+// message, the pictures), the text and the drawing, the form with its wait
+// picture drawn again, or only the question line (a colour-14 band from
+// (0, 400) to (600, 457)), so that a figure on the form stays visible.
+enum class DialogEnd { Drawing, TextAndDrawing, Form, Band };
 
 // The style of the data file lines of the result text's block header.
 enum class DataFileLines { Numbered, One, Two, Keyboard };

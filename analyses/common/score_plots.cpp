@@ -29,22 +29,41 @@ struct Ranges {
     std::vector<float> minima, maxima;  // 1-based
 };
 
-// One drawing of the plot of columns x and y.
-void draw_score_plot(const kova::Mat<float>& scores, int n, const Ranges& r, int x, int y,
+// One drawing of the plot of the two columns.
+void draw_score_plot(const kova::Mat<float>& scores, int n, const Ranges& r, const ScoreAxes& a,
                      const ScorePlotSettings& s)
 {
     frame::clear_screen();
     kova::Form& f = frame::main_form();
-    f.fill_box(0, 0, 647, 457, 15);
-    const size_t ix = static_cast<size_t>(x), iy = static_cast<size_t>(y);
+    if (s.strip_kept) {
+        f.fill_box(0, 394, 647, 395, 0);
+        f.fill_box(0, 0, 647, 394, 15);
+    } else {
+        f.fill_box(0, 0, 647, 457, 15);
+    }
+    const size_t ix = static_cast<size_t>(a.x), iy = static_cast<size_t>(a.y);
     const ScatterAxis ax = scatter_axis(r.minima[ix], r.maxima[ix]);
     const ScatterAxis ay = scatter_axis(r.minima[iy], r.maxima[iy]);
     FigureCanvas canvas;
-    draw_scatter_axes(canvas, ax, ay);
+    draw_scatter_axes(canvas, ax, ay, {.ticks_half_even = s.ticks_half_even});
     f.color(0, 2);
-    s.write_text(x, y);
-    plot_scatter_points(canvas, ax, ay, scores.column(x), scores.column(y), n, 2);
-    write_scatter_captions(kova::print_form(x), kova::print_form(y));
+    s.write_text(a.x, a.y);
+    plot_scatter_points(canvas, ax, ay, scores.column(a.x), scores.column(a.y), n, 2);
+    write_scatter_captions(a.x_caption.empty() ? kova::print_form(a.x) : a.x_caption,
+                           a.y_caption.empty() ? kova::print_form(a.y) : a.y_caption);
+}
+
+// The two columns asked by number; false when one is out of 1..count.
+bool ask_score_columns(int count, ScoreAxes& a)
+{
+    do {
+        frame::clear_screen();
+        a.x = ask_score_column("横軸は何番の因子ですか (1 -", 20, count);
+        if (a.x == 0) return false;
+        a.y = ask_score_column("縦軸は何番の因子ですか (1 -", 21, count);
+        if (a.y == 0) return false;
+    } while (a.x == a.y);
+    return true;
 }
 
 }  // namespace
@@ -58,28 +77,20 @@ void plot_score_pairs(kova::Mat<float>& scores, int n, int count, const ScorePlo
                        r.maxima[static_cast<size_t>(j)], missing, 0);
     }
     for (;;) {
-        int x = 1, y = 2;
-        if (count != 2) {
-            do {
-                frame::clear_screen();
-                x = ask_score_column("横軸は何番の因子ですか (1 -", 20, count);
-                if (x == 0) return;
-                y = ask_score_column("縦軸は何番の因子ですか (1 -", 21, count);
-                if (y == 0) return;
-            } while (x == y);
-        }
-        draw_score_plot(scores, n, r, x, y, settings);
-        frame::ask_yes_no("因子得点をペイント上に描きますか ?");
+        ScoreAxes axes;
+        if (settings.ask_axes ? !settings.ask_axes(axes) : count != 2 && !ask_score_columns(count, axes)) return;
+        draw_score_plot(scores, n, r, axes, settings);
+        frame::ask_yes_no(settings.paint_question);
         frame::clear_screen();
         if (frame::state.reply_text == "y") {
-            draw_score_plot(scores, n, r, x, y, settings);
+            draw_score_plot(scores, n, r, axes, settings);
             frame::save_graph_picture(settings.viewer_pause);
         }
         std::string again = "n";
         if (count != 2) {
             frame::clear_screen();
             if (settings.summary_before_next) frame::show_summary();
-            frame::ask_yes_no("別の因子得点を二次平面にプロットしますか ?");
+            frame::ask_yes_no(settings.next_question);
             again = frame::state.reply_text;
         }
         frame::clear_summary_view();

@@ -65,13 +65,7 @@ void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const Scatter
         canvas.line(75, 25, 75, 275);
         canvas.line(85, 285, right + 5, 285);
     }
-    if (settings.zero_lines) {
-        canvas.set_pen(kova::PenStyle::Dot, 1);
-        const int y0 = scatter_y(y, 0), x0 = scatter_x(x, 0);
-        canvas.line(90, y0, right, y0);
-        canvas.line(x0, 30, x0, 270);
-        canvas.set_pen(kova::PenStyle::Solid, 1);
-    }
+    if (settings.zero_lines) draw_scatter_zero_lines(canvas, x, y, kova::PenStyle::Dot);
     const int c = settings.tick_colour;
     each_tick(x.scale, [&](float v) {
         const int px = scatter_x(x, v, settings.ticks_half_even);
@@ -87,6 +81,15 @@ void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const Scatter
         draw_axis_label(canvas, axis_label(v, y.scale.decimals), 65, py - 8, 7, c);
         return true;
     });
+}
+
+void draw_scatter_zero_lines(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, kova::PenStyle style)
+{
+    canvas.set_pen(style, 1);
+    const int y0 = scatter_y(y, 0), x0 = scatter_x(x, 0);
+    canvas.line(90, y0, 90 + x.pixels, y0);
+    canvas.line(x0, 30, x0, 270);
+    canvas.set_pen(kova::PenStyle::Solid, 1);
 }
 
 void plot_scatter_points(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const float* xs,

@@ -67,6 +67,11 @@ int scatter_y(const ScatterAxis& axis, float v, bool half_even = false);
 void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y,
                        const ScatterSettings& settings = {});
 
+// The lines through 0 across and down the plot area, wherever 0 falls, in
+// `style` (the printer's pen 1 wide); the solid pen again after them.
+void draw_scatter_zero_lines(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y,
+                             kova::PenStyle style);
+
 // A filled dot of `colour` and `radius` at each of the n points (1-based
 // values).
 void plot_scatter_points(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const float* xs,

@@ -25,6 +25,11 @@ TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
         {-0.63f, 0.81f, 0.2f, -0.6f, 1},   // r 1441, lead 15: 2 x 10^-1; -.6 and -.4
         {9.45f, 14.45f, 1, 10, 0},         // r 5 -> 5001, lead 51: 10 x 0.1
         {0, 1234, 200, 0, 0},              // r 1234, lead 13: 2 x 100
+        {0, 0.6f, 0.15f, 0, 2},            // r 601, lead 61: 15 x 0.01; 0 and .15
+        {0, 3456, 500, 0, 0},              // r 3456, lead 35: 5 x 100
+        {0, 12.3f, 2, 0, 0},               // r 12301, lead 13: 2 x 1
+        {0.1f, 0.7f, 0.15f, 0.15f, 2},     // .15 and .3
+        {-0.3f, 0.3f, 0.15f, -0.3f, 2},    // -.3 and -.15
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
@@ -47,6 +52,7 @@ TEST(ValueAxis, LabelsCompletedToTheDecimalsWithAZeroBeforeThePoint)
         {-6, 0, "-6"},    {0.25f, 1, " 0.2500"},  // more decimals than the axis: "00" appended
         {-0.6f, 1, "-0.6"},
         {1.5e-7f, 1, " 1.5E-07"},  // an exponent form stays as printed
+        {0.15f, 2, " 0.15"}, {0.3f, 2, " 0.30"}, {0.45f, 2, " 0.45"}, {-0.3f, 2, "-0.30"},
     };
     for (const Case& c : cases) EXPECT_EQ(analyses::axis_label(c.value, c.decimals), c.label) << c.value;
 }

@@ -62,6 +62,12 @@ void write_quantification_results();
 void show_eigenvalue_summary();
 void show_category_summary();
 
+// plots.cpp
+// The category plot question and plots until the user declines them.
+void plot_category_quantities();
+// The sample plot question and plots until the user leaves them.
+void plot_sample_scores();
+
 // saving.cpp
 void make_sample_score_table();
 // The question, the save dialog, the pair and the converter; a failed

@@ -21,9 +21,12 @@ constexpr frame::Settings kSettings{
     .extra_deletions_at_end = {"kovatemp.bmp", "kovatemp.dax"},
     .option_controls = {"RADIO1", "RADIO2", "CHECK1", "CHECK2", "TEXT1", "TEXT2"},
     .message_strip_top = 392,
+    .dialog_end = frame::DialogEnd::Band,
     .restart_question = "このプログラムを最初から行いますか",
     .system_error_icon = kova::Icon::Question,
     .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .document_name = "SUUT-data",
+    .print_title = "数量化理論 Ⅲ類",
     .method_title = "数量化理論 Ⅲ類",
     .data_file_lines = frame::DataFileLines::One,
     .summary_limit = 0,
@@ -124,9 +127,9 @@ constexpr frame::Hooks kHooks{
 void end_of_quantification()
 {
     frame::clear_screen();
-    show_eigenvalue_summary();
+    plot_category_quantities();
     make_sample_score_table();
-    show_category_summary();
+    plot_sample_scores();
     save_sample_scores();
     frame::clear_screen();
     frame::ask_yes_no("別の変数を用いて解析しますか ?");

@@ -1,52 +1,19 @@
 // kovasuut: the category check of the choice, the coding of the items, the
 // roots and category quantities of quantification theory III on either side
 // of the response table, and the result text and summaries.
-#include "kovacomp_fixture.h"
+#include "kovasuut_fixture.h"
 
 using kovacomp_test::block_after;
 using kovacomp_test::same_up_to_column_signs;
+using kovasuut_test::eight_samples;
+using kovasuut_test::Kovasuut;
+using kovasuut_test::names;
+using kovasuut_test::sixty_samples;
 
 namespace {
 
-class Kovasuut : public frame_test::AnalysisProgram {
-protected:
-    Kovasuut() : AnalysisProgram("kovasuut", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec", "kovatran"}) {}
-
-    std::vector<std::string> result_lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
-        return out;
-    }
-
-    // The line of the result text that starts with `label`; "" when none.
-    std::string line_starting(const std::string& label) const
-    {
-        for (const std::string& l : result_lines())
-            if (l.starts_with(label)) return l;
-        return "";
-    }
-};
-
-std::vector<std::string> names(int n)
-{
-    std::vector<std::string> out;
-    for (int j = 1; j <= n; ++j) out.push_back("q" + std::to_string(j));
-    return out;
-}
-
-// Four items of 60 samples with codes 0 to 3; item 2 misses sample 7 and
-// item 4 sample 31:
-// X <- sapply(1:4, function(j) { i <- 1:60; ((i*i*(j+3) + 7*i*j + j^3) %% 97) %% 4 })
-// X[7,2] <- -999; X[31,4] <- -999
-std::vector<double> sixty_samples()
-{
-    std::vector<double> values;
-    for (int j = 1; j <= 4; ++j)
-        for (int i = 1; i <= 60; ++i)
-            values.push_back((j == 2 && i == 7) || (j == 4 && i == 31) ? -999 : ((i * i * (j + 3) + 7 * i * j + j * j * j) % 97) % 4);
-    return values;
-}
+// No category plot and no sample plot.
+const std::string kNoPlots = "key n\nkey n\n";
 
 // The reference: Z the response table of the complete samples (code(X, 1)
 // every category, code(X, 2) all but the smallest), rs, cs its margins, N its
@@ -55,7 +22,7 @@ std::vector<double> sixty_samples()
 TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
 {
     hand_over(1, names(4), 60, "C:\\data\\survey", sixty_samples());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     const std::vector<std::string> head = {"KOVA V9.6  26/02/03  09:05:07",
                                            "数量化理論 Ⅲ類",
@@ -105,7 +72,7 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
 TEST_F(Kovasuut, AllButTheSmallestCategory)
 {
     hand_over(1, names(4), 60, "C:\\data\\survey", sixty_samples());
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     EXPECT_TRUE(kovacomp_test::contains_block(
         text, {"  1: 1-1       2: 1-2       3: 1-3       4: 2-1       5: 2-2       6: 2-3       7: 3-1     ",
@@ -137,7 +104,7 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
         for (int i = 1; i <= 10; ++i)
             values.push_back(j == 1 && i == 2 ? -99 : j == 3 && i == 9 ? -999 : ((i * i * (j + 1) + 5 * i * j + j) % 13) % 3);
     hand_over(1, names(4), 10, "C:\\data\\few", values);
-    ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
     // sprintf("%8.3f", r): five roots
     EXPECT_EQ(line_starting("固有値"), "固有値   0.712   0.551   0.357   0.078   0.052");
@@ -190,7 +157,7 @@ std::vector<double> three_items()
 TEST_F(Kovasuut, EveryCategoryAColumn)
 {
     hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(kovacomp_test::contains_block(
         result_lines(), {"  1: 1-0       2: 1-1       3: 1-2       4: 2-1       5: 2-2       6: 3-0       7: 3-5     ",
                          "  8: 3-10    ", "", "    << 使用サンプル数 9 >>"}));
@@ -201,7 +168,7 @@ TEST_F(Kovasuut, EveryCategoryAColumn)
 TEST_F(Kovasuut, AllButTheSmallestWithTheListing)
 {
     hand_over(1, {"age", "sex", "dose", "x4"}, 10, "C:\\data\\items", three_items());
-    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("総項目数は   5個です")) << trace;
     EXPECT_TRUE(has("全てのカテゴリーに無反応のサンプル（ 1 個 ）を削除")) << trace;
     const std::vector<std::string> text = result_lines();
@@ -275,18 +242,8 @@ TEST_F(Kovasuut, SixCompleteSamples)
     for (int j = 1; j <= 4; ++j)
         for (int i = 1; i <= 10; ++i) values.push_back(j == 1 && i <= 4 ? -99 : (i * j + i / 3) % 3);
     hand_over(1, names(4), 10, "C:\\data\\small", values);
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     EXPECT_EQ(line_starting("    << 使用サンプル数"), "    << 使用サンプル数 6 >>");
-}
-
-// The eight-sample fixture of FewerSamplesThanColumns.
-std::vector<double> eight_samples()
-{
-    std::vector<double> values;
-    for (int j = 1; j <= 4; ++j)
-        for (int i = 1; i <= 10; ++i)
-            values.push_back(j == 1 && i == 2 ? -99 : j == 3 && i == 9 ? -999 : ((i * i * (j + 1) + 5 * i * j + j) % 13) % 3);
-    return values;
 }
 
 // The scores of the five solutions saved as scores.doc and scores.txt; the
@@ -295,7 +252,7 @@ TEST_F(Kovasuut, ScoresSaved)
 {
     hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
     act("kovatran", 1, {{"scores.csv", "x\r\n"}});
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nfile scores\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nkey n\n"), 0) << trace;
     EXPECT_EQ(work("scores.doc"), frame_test::sjis_lines({" 5 ", "第 1因子の得点     \\data\\few", "第 2因子の得点",
                                                           "第 3因子の得点", "第 4因子の得点", "第 5因子の得点", " 8 "}));
     const std::vector<std::string> values = work_lines("scores.txt");
@@ -317,10 +274,41 @@ TEST_F(Kovasuut, ScoresSaved)
 TEST_F(Kovasuut, ScoresNotConverted)
 {
     hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nfile scores\nanswer OK\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer OK\n"), 0) << trace;
     EXPECT_TRUE(has("データファイルの保存に失敗しました")) << trace;
     EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
     EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
+}
+
+// An old file of the final name is asked about: No writes nothing and goes
+// on, Yes removes the old CSV file before the converter makes it anew. A
+// folder that does not exist: the message, no file, and the end without the
+// restart question.
+TEST_F(Kovasuut, ScoresFileAskedOrFailed)
+{
+    struct Case {
+        const char* dialog;
+        bool asked, converted, failed;
+    };
+    int start = 0;
+    for (const Case& c : {Case{"file nowhere/scores\nanswer OK\n", false, false, true},
+                          Case{"file old\nanswer NO\n", true, false, false},
+                          Case{"file old.txt\nanswer YES\n", true, true, false}}) {
+        SCOPED_TRACE(c.dialog);
+        put("old.csv", "old");
+        hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+        act("kovatran", start, {{"old.csv", "new"}});
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\n" + c.dialog + (c.failed ? "" : "key n\n")), 0)
+            << trace;
+        EXPECT_EQ(has("次のファイルは既に存在します。置き換えますか ?"), c.asked) << trace;
+        EXPECT_EQ(has("start-wait kovatran.exe \"old.doc\""), c.converted) << trace;
+        EXPECT_EQ(work("old.csv"), c.converted ? "new" : "old");
+        EXPECT_EQ(exists("old.doc"), c.converted);
+        EXPECT_FALSE(exists("nowhere"));
+        EXPECT_EQ(has("データファイルの保存に失敗しました"), c.failed) << trace;
+        EXPECT_EQ(has("≫ 別の変数を用いて解析しますか ?"), !c.failed) << trace;
+        EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
+    }
 }
 
 }  // namespace
