@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
+#include "regression_screens.h"
 #include "role_list.h"
 
 namespace kovahock {
@@ -20,21 +21,7 @@ bool selectable_effect(int v)
 
 analyses::NumberEntrySettings entry_settings(bool effect)
 {
-    analyses::NumberEntrySettings s{
-        .entry_column = 30,
-        .name_column = 35,
-        .name_color = 3,
-        .help_column = 35,
-        .help_row_offset = 1,
-        .help_text = "≫　矢印で変更　≫実行",
-        .help_color = 1,
-        .erase_column = 35,
-        .erase_width = 43,
-        .cursor_row_offset = 0,
-        .name_blanks = 39,
-        .draw_strip = false,
-        .drop_first_digit = true,
-    };
+    analyses::NumberEntrySettings s = analyses::list_entry_settings("≫　矢印で変更　≫実行");
     if (effect) {
         s.eligible = selectable_effect;
         s.propose_next_eligible = true;
@@ -106,9 +93,7 @@ void choose_exposure_and_effect()
     frame::set_error_exit(frame::on_system_error);
     kova::data::DataSet& data = frame::state.data;
     if (!st.header_written) {
-        std::vector<std::string> lines = frame::result_heading_lines();
-        lines.insert(lines.end() - 1, "File - " + data.path);
-        frame::append_result(lines);
+        analyses::write_data_file_header(data.path);
         st.header_written = true;
     }
     choose_exposure();

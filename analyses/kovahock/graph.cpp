@@ -15,20 +15,20 @@ namespace kovahock {
 
 namespace {
 
-const analyses::ScatterSettings kExposureAxis{.widen = true,
+constexpr analyses::ScatterSettings kExposureAxis{.widen = true,
                                               .widening = 30,
                                               .zero = analyses::ZeroRule::Positive,
                                               .width = 300,
                                               .zero_lines = false,
                                               .framed = true,
                                               .tick_colour = 4};
-const analyses::ScatterSettings kEffectAxis{.widen = true,
-                                            .widening = 50,
-                                            .zero = analyses::ZeroRule::None,
-                                            .width = 300,
-                                            .zero_lines = false,
-                                            .framed = true,
-                                            .tick_colour = 4};
+constexpr analyses::ScatterSettings effect_axis()
+{
+    analyses::ScatterSettings s = kExposureAxis;
+    s.widening = 50;
+    s.zero = analyses::ZeroRule::None;
+    return s;
+}
 
 constexpr int kLineColour = 11;
 
@@ -98,7 +98,7 @@ void draw_exposure_effect_graph()
 {
     const int k = st.x.variables, n = st.x.samples;
     st.x_axis = analyses::scatter_axis(st.stats.min[1], st.stats.max[1], kExposureAxis);
-    st.y_axis = analyses::scatter_axis(st.stats.min[k], st.stats.max[k], kEffectAxis);
+    st.y_axis = analyses::scatter_axis(st.stats.min[k], st.stats.max[k], effect_axis());
     // All exposures 0: no axis to draw on, and no plot.
     st.plotted = analyses::has_range(st.x_axis);
     if (!st.plotted) return;

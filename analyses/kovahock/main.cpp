@@ -2,10 +2,10 @@
 // frame's main loop) and the data acquisition of the run command.
 #include "kovahock.h"
 
-#include "dialogs.h"
 #include "frame.h"
 #include "kovatevi.h"
 #include "programs.h"
+#include "regression_screens.h"
 
 namespace kovahock {
 
@@ -13,17 +13,8 @@ State st;
 
 void acquire_data_set()
 {
-    frame::run_data_transform();
+    analyses::take_regression_data(2, 10);
     kova::data::DataSet& data = frame::state.data;
-    if (data.variables < 2) frame::ask_restart();
-    if (data.samples < 10) {
-        data = kova::data::DataSet{};
-        const kova::Answer a = kova::message_box("データが小さいため計算できません。別のファイルでおこないますか",
-                                                 kova::Buttons::YesNo, kova::Icon::None, frame::state.program_label);
-        if (a == kova::Answer::Yes) frame::reset_main_screen();
-        frame::ask_restart();
-    }
-    frame::set_caption_from_data_file();
     st.barred = kova::Vec<float>(data.variables);
     kovatevi::sikc(data.samples, data.variables, data.matrix(), st.barred.base());
     st.exposure = 0;

@@ -72,33 +72,26 @@ std::vector<std::string> correlation_lines(const Figures& s)
             ""};
 }
 
-std::vector<std::string> equation_lines()
+// The equation one term a line, the intercept last: in the result text
+// with each term's P in brackets and its variable's name, in the summary
+// with wider gaps.
+std::vector<std::string> equation_lines(bool summary)
 {
     const RegressionFit& f = st.fit;
-    std::vector<std::string> lines{std::string(9, ' ') + "回帰式" + std::string(13, ' ') +
-                                   "標準回帰係数   ｔ  値            [ 変数名 ]"};
+    const std::string pad(summary ? 4 : 0, ' ');
+    std::vector<std::string> lines{summary ? std::string(14, ' ') + "回帰式" + std::string(16, ' ') + "標準回帰係数       ｔ 値 "
+                                           : std::string(9, ' ') + "回帰式" + std::string(13, ' ') +
+                                                 "標準回帰係数   ｔ  値            [ 変数名 ]"};
     for (int j = 1; j <= q(); ++j) {
         const size_t r = static_cast<size_t>(j);
-        lines.push_back(std::string(j == 1 ? "Y = " : "    ") + coefficient(f.b[r]) + kova::format_using(" * X(####) ", j) +
-                        kova::format_using("#####.#####", f.beta[r]) + "  " + kova::format_using("#####.###", f.t[r]) +
-                        " (" + coefficient_p(j) + ")  " + column_name(j));
+        const std::string beta = kova::format_using("#####.#####", f.beta[r]);
+        const std::string t = kova::format_using("#####.###", f.t[r]);
+        std::string line = pad + (j == 1 ? "Y = " : "    ") + coefficient(f.b[r]) + kova::format_using(" * X(####) ", j);
+        if (summary) line += "    " + beta + "     " + t + "  " + coefficient_p(j);
+        else line += beta + "  " + t + " (" + coefficient_p(j) + ")  " + column_name(j);
+        lines.push_back(line);
     }
-    lines.insert(lines.end(), {"    " + coefficient(f.b0), ""});
-    return lines;
-}
-
-std::vector<std::string> summary_equation_lines()
-{
-    const RegressionFit& f = st.fit;
-    std::vector<std::string> lines{std::string(14, ' ') + "回帰式" + std::string(16, ' ') +
-                                   "標準回帰係数       ｔ 値 "};
-    for (int j = 1; j <= q(); ++j) {
-        const size_t r = static_cast<size_t>(j);
-        lines.push_back(std::string(j == 1 ? "    Y = " : "        ") + coefficient(f.b[r]) +
-                        kova::format_using(" * X(####)     ", j) + kova::format_using("#####.#####", f.beta[r]) + "     " +
-                        kova::format_using("#####.###", f.t[r]) + "  " + coefficient_p(j));
-    }
-    lines.insert(lines.end(), {"        " + coefficient(f.b0), ""});
+    lines.insert(lines.end(), {pad + "    " + coefficient(f.b0), ""});
     return lines;
 }
 
@@ -201,7 +194,7 @@ void report_hockey_stick()
     s.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df())));
     std::vector<std::string> text = anova_block(s, std::string(6, ' ') + std::string(66, '-'));
     for (std::string& l : correlation_lines(s)) text.push_back(l);
-    for (std::string& l : equation_lines()) text.push_back(l);
+    for (std::string& l : equation_lines(false)) text.push_back(l);
     frame::append_result(text);
     estimate_threshold();
     draw_fitted_lines();
@@ -215,7 +208,7 @@ void report_hockey_stick()
                                      ""};
     for (std::string& l : anova_block(s, std::string(5, ' ') + std::string(72, '-'))) summary.push_back(l);
     for (std::string& l : correlation_lines(s)) summary.push_back(l);
-    for (std::string& l : summary_equation_lines()) summary.push_back(l);
+    for (std::string& l : equation_lines(true)) summary.push_back(l);
     for (std::string& l : threshold_lines(s)) summary.push_back(l);
     summary.insert(summary.end(), {"", "　使用した変数"});
     for (int j = 1; j <= st.x.variables; ++j) summary.push_back(kova::format_using("###### ", j) + column_name(j));
