@@ -8,8 +8,12 @@ using namespace kovahock_test;
 
 namespace {
 
+// A name of 40 bytes.
+const char* const kLongName = "effect_measured_in_units_of_the_lab_0123";
+
 // v1 with a negative value, v2 with the missing codes -99 and -999, v3
-// constant (barred), v4 the effect; 12 samples, 10 complete in v2 and v4.
+// constant (barred), v4 the effect (with the long name); 12 samples, 10
+// complete in v2 and v4.
 void hand_over_four(kova_test::Installation& inst)
 {
     std::vector<double> values;
@@ -18,7 +22,7 @@ void hand_over_four(kova_test::Installation& inst)
     for (int i = 1; i <= 12; ++i) values.push_back(7);
     for (int i = 1; i <= 12; ++i) values.push_back(3 + (i > 6 ? i - 6 : 0) + (i % 3) * 0.1);
     inst.act("kovadatc", 1,
-             {{"kovatemp.tmp", frame_test::task_header({"v1", "v2", "v3", "v4"}, 12, "C:\\data\\four")},
+             {{"kovatemp.tmp", frame_test::task_header({"v1", "v2", "v3", kLongName}, 12, "C:\\data\\four")},
               {"kovatemp.dat", frame_test::task_values(values)}},
              {"kovatemp.tmp"});
 }
@@ -35,20 +39,26 @@ TEST_F(Kovahock, ExposureAndEffectPrompts)
     EXPECT_EQ(count("beep"), 2u) << trace;
     EXPECT_TRUE(has("04|   ● 曝露量の変数番号は      2    v2")) << trace;
     EXPECT_TRUE(has("06|   ● 影響量の変数番号は      1    v1")) << trace;
-    EXPECT_TRUE(has("06|   ● 影響量の変数番号は      4    v4")) << trace;
+    EXPECT_TRUE(has("06|   ● 影響量の変数番号は      4    effect_measured_in_units_of")) << trace;
     EXPECT_FALSE(has("06|   ● 影響量の変数番号は      2")) << trace;
     EXPECT_FALSE(has("06|   ● 影響量の変数番号は      3")) << trace;
     EXPECT_TRUE(has("04|   ● 曝露量の変数番号は      3    v3")) << trace;
     // The role list with the fixed roles; no confounder chosen.
     EXPECT_TRUE(has("03| ﾍﾝｽｳ    2 曝露変数  v2")) << trace;
     EXPECT_TRUE(has("04| ﾍﾝｽｳ    3 使用禁止  v3")) << trace;
-    EXPECT_TRUE(has("05| ﾍﾝｽｳ    4 影響変数  v4")) << trace;
+    EXPECT_TRUE(has("05| ﾍﾝｽｳ    4 影響変数  effect_measured_in_units_of_the_la")) << trace;
     // One header; the second analysis after the separator of "="; ten
     // complete samples each time.
     const std::vector<std::string> text = result_text();
     EXPECT_EQ(std::count(text.begin(), text.end(), "Hockey stick regression analysis"), 1);
     EXPECT_EQ(std::count(text.begin(), text.end(), std::string(20, ' ') + std::string(40, '=')), 1);
     EXPECT_EQ(std::count(text.begin(), text.end(), "Basal Statistics                    sample number= 10 "), 2);
+    // The statistics rows carry the names cut to 30 bytes, under rules of 92.
+    EXPECT_EQ(std::count(text.begin(), text.end(), std::string(92, '-')), 6);
+    const auto effect_row = std::find_if(text.begin(), text.end(), [](const std::string& l) {
+        return l.size() > 32 && l.compare(l.size() - 32, 32, "  effect_measured_in_units_of_th") == 0;
+    });
+    EXPECT_NE(effect_row, text.end());
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
