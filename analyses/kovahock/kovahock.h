@@ -38,7 +38,8 @@ struct RegressionFit {
 };
 
 struct State {
-    // The loaded data set's barred variables (1..p) and load-time size.
+    // The loaded data set's barred variables (1..p). The data set itself is
+    // never shrunk: each analysis takes its own matrix from it.
     kova::Vec<float> barred;
     bool header_written = false;
 

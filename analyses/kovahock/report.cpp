@@ -17,6 +17,7 @@
 #include "runtime_error.h"
 #include "step_summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovahock {
