@@ -167,7 +167,8 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
     if (settings.draw_strip && !settings.end_button) frame::draw_message_strip();
     Entry e{entry, settings, prompt_row, upper_bound, names, {}};
     const int16_t after_last = settings.end_button ? 0 : 1;
-    if (e.linked()) entry.current = e.eligible_from(1);
+    if (e.linked() && settings.propose_next_eligible) entry.current = e.eligible_from(entry.current + 1);
+    else if (e.linked()) entry.current = e.eligible_from(1);
     else entry.current = static_cast<int16_t>(entry.current + 1 > upper_bound ? after_last : entry.current + 1);
     f.locate(settings.help_column, prompt_row + settings.help_row_offset);
     f.color(settings.help_color, settings.background);

@@ -36,6 +36,9 @@ struct NumberEntrySettings {
     // the next eligible number at or above it (below it for a step down),
     // wrapping round; the text always shows the number's digits.
     bool (*eligible)(int number) = nullptr;
+    // With eligible numbers: the entry starts at the first eligible number
+    // after the current one (wrapping round) in place of the first one.
+    bool propose_next_eligible = false;
     // Backspace drops the first digit (else the last).
     bool drop_first_digit = false;
     // Esc: the program's step (never returns); nullptr: an unused key.

@@ -153,6 +153,7 @@ struct RoleList {
             if (c == 28) step_role(1);
             if (c == 29) step_role(-1);
             if (c >= '0' && c < '0' + s.choosable) set_role(static_cast<int16_t>(c - '0'));
+            else if (c >= '0' + s.choosable && c <= s.last_digit) set_role(static_cast<int16_t>(s.choosable - 1));
             if (c == 30) cursor_up();
             if (c == 31) cursor_down();
         }

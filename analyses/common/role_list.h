@@ -16,6 +16,9 @@ struct RoleListSettings {
     const char* prompt = "";         // row 0, after 6 blanks
     const char* key_help = "矢印・数字キーで変更≫ 実行 (Esc)";
     int right_button_role = 2;  // what a right click sets
+    // Digit keys from the first unchoosable role's digit up to this one set
+    // the last choosable role (0: those digits do nothing).
+    char last_digit = 0;
     int minimum = 3;            // fewer chosen: the restart question
 };
 

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "main_input.h"
 #include "programs.h"
+#include "regression_screens.h"
 
 namespace kovastrg {
 
@@ -47,17 +48,8 @@ void reset_options()
     frame::hide_option_controls();
     frame::hide_buttons_3_2_1();
     frame::clear_screen();
-    frame::run_data_transform();
+    analyses::take_regression_data(3, 4);
     kova::data::DataSet& data = frame::state.data;
-    if (data.variables < 3) frame::ask_restart();
-    if (data.samples < 4) {
-        data = kova::data::DataSet{};
-        const kova::Answer a = kova::message_box("データが小さいため計算できません。別のファイルでおこないますか",
-                                                 kova::Buttons::YesNo, kova::Icon::None, frame::state.program_label);
-        if (a == kova::Answer::Yes) frame::reset_main_screen();
-        frame::ask_restart();
-    }
-    frame::set_caption_from_data_file();
     analyses::make_working_copy(data, st.copy);
     enter_role_list();
 }

@@ -6,10 +6,10 @@
 
 #include "frame.h"
 #include "kovapask.h"
-#include "kovatevi.h"
 #include "mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
+#include "regression_masks.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -18,30 +18,6 @@ namespace kovastrg {
 
 namespace {
 
-std::string mask_of(void (*routine)(double, int32_t, char*), double x, int len)
-{
-    std::string buf(static_cast<size_t>(len), ' ');
-    routine(x, len, buf.data());
-    return buf;
-}
-
-std::string lud5_mask(double x)
-{
-    return mask_of([](double v, int32_t l, char* d) { kovatevi::lud5(v, l, d); }, x, 18);
-}
-std::string lud6_mask(double x)
-{
-    return mask_of([](double v, int32_t l, char* d) { kovatevi::lud6(v, l, d); }, x, 15);
-}
-std::string izu8_mask(double x)
-{
-    return mask_of([](double v, int32_t l, char* d) { kovatevi::izu8(v, l, d); }, x, 12);
-}
-std::string izu0_mask(double x)
-{
-    return mask_of([](double v, int32_t l, char* d) { kovatevi::izu0(v, l, d); }, x, 12);
-}
-
 std::string name_of(int16_t v) { return frame::state.data.names[static_cast<size_t>(v - 1)]; }
 
 float residual_df() { return static_cast<float>(st.n - st.k - 1); }
@@ -49,7 +25,7 @@ float residual_df() { return static_cast<float>(st.n - st.k - 1); }
 // The P of the t of model position r in percent.
 double coefficient_p(size_t r) { return analyses::t_test_p(st.t[r], residual_df()); }
 
-std::string coefficient(size_t r) { return kova::format_using(izu8_mask(st.b[r]), st.b[r]); }
+std::string coefficient(size_t r) { return kova::format_using(analyses::coefficient_mask(st.b[r]), st.b[r]); }
 
 struct StepFigures {
     float r2 = 0, r = 0, r2adj = 0;
@@ -115,7 +91,7 @@ std::vector<std::string> anova_and_equation(const StepFigures& s)
             best = p;
         }
     }
-    lines.push_back("    " + kova::format_using(izu8_mask(st.b0), st.b0));
+    lines.push_back("    " + kova::format_using(analyses::coefficient_mask(st.b0), st.b0));
     lines.push_back("");
     return lines;
 }
@@ -129,9 +105,9 @@ std::vector<std::string> interval_block()
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double h = kova::checked_sqrt(st.a_inv(static_cast<int>(r), static_cast<int>(r)) * st.mse * f_crit);
         const double lower = st.b[r] - h, upper = st.b[r] + h;
-        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_using(izu0_mask(st.b[r]), st.b[r]) +
-                        "  (" + kova::format_using(izu0_mask(lower), lower) + "  ～" +
-                        kova::format_using(izu0_mask(upper), upper) + ")");
+        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_using(analyses::interval_mask(st.b[r]), st.b[r]) +
+                        "  (" + kova::format_using(analyses::interval_mask(lower), lower) + "  ～" +
+                        kova::format_using(analyses::interval_mask(upper), upper) + ")");
     }
     lines.push_back(rule);
     lines.push_back("");
@@ -147,7 +123,7 @@ std::vector<std::string> summary_equation_block()
                         kova::format_using(" * X(####)     ", st.m[r]) + kova::format_using("#####.#####", st.beta[r]) +
                         "     " + kova::format_using("#####.###", st.t[r]) + "  " +
                         analyses::coefficient_p_text(coefficient_p(r)));
-    lines.insert(lines.end(), {"        " + kova::format_using(izu8_mask(st.b0), st.b0), "", ""});
+    lines.insert(lines.end(), {"        " + kova::format_using(analyses::coefficient_mask(st.b0), st.b0), "", ""});
     return lines;
 }
 
@@ -212,8 +188,8 @@ void report_regression_step()
     s.r = static_cast<float>(kova::checked_sqrt(st.ssr / st.syy));
     s.r2adj = static_cast<float>(1 - st.mse / (st.syy / (st.n - 1)));
     frame::clear_screen();
-    st.ss_mask = lud5_mask(st.syy);
-    st.ms_mask = lud6_mask(st.msr);
+    st.ss_mask = analyses::sums_of_squares_mask(st.syy);
+    st.ms_mask = analyses::mean_squares_mask(st.msr);
     s.f_p_text = analyses::f_test_p_text(st.f, st.k, residual_df());
     st.removal = 0;
     if (!full_automatic()) frame::append_summary(summary_first_block(s));

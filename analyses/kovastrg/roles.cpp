@@ -4,6 +4,7 @@
 #include "kovastrg.h"
 
 #include "frame.h"
+#include "regression_screens.h"
 #include "role_list.h"
 
 namespace kovastrg {
@@ -28,9 +29,7 @@ void enter_role_list()
     st.automatic = st.stepwise && frame::state.option[2] == 1;
     kova::data::DataSet& data = frame::state.data;
     if (!st.header_written) {
-        std::vector<std::string> lines = frame::result_heading_lines();
-        lines.insert(lines.end() - 1, "File - " + data.path);
-        frame::append_result(lines);
+        analyses::write_data_file_header(data.path);
         st.header_written = true;
     } else {
         analyses::restore_data_set(data, st.copy);

@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "p_values.h"
+#include "regression_screens.h"
 #include "step_summary.h"
 #include "text.h"
 
@@ -31,22 +32,11 @@ bool eligible_for_entry(int v)
     return v >= 1 && v <= st.p && role(v) == (st.entry_mode == 1 ? kIndependent : kInModel);
 }
 
-const analyses::NumberEntrySettings kNumberEntry{
-    .entry_column = 30,
-    .name_column = 35,
-    .name_color = 3,
-    .help_column = 35,
-    .help_row_offset = 1,
-    .help_text = "≫ 矢印で変更 ≫実行",
-    .help_color = 1,
-    .erase_column = 35,
-    .erase_width = 43,
-    .cursor_row_offset = 0,
-    .name_blanks = 39,
-    .draw_strip = false,
-    .eligible = eligible_for_entry,
-    .drop_first_digit = true,
-};
+const analyses::NumberEntrySettings kNumberEntry = [] {
+    analyses::NumberEntrySettings s = analyses::list_entry_settings("≫ 矢印で変更 ≫実行");
+    s.eligible = eligible_for_entry;
+    return s;
+}();
 
 // A variable of the mode's role, by its number.
 int16_t enter_variable(int16_t mode, const char* prompt)

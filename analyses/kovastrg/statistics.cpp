@@ -3,14 +3,13 @@
 // and "Correlation Matrix" blocks.
 #include "kovastrg.h"
 
+#include "correlation_block.h"
 #include "correlation_marks.h"
 #include "dialogs.h"
 #include "frame.h"
-#include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
-#include "p_value_texts.h"
-#include "p_values.h"
+#include "regression_masks.h"
 #include "text.h"
 
 #include <algorithm>
@@ -19,14 +18,6 @@
 namespace kovastrg {
 
 namespace {
-
-// "######" and the 8-character mask that aki4 chooses for the value.
-std::string min_max_text(float value)
-{
-    char mask[9] = {};
-    kovaakim::aki4(value, 8, mask);
-    return kova::format_using("######" + std::string(mask, 8), value);
-}
 
 std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chosen)
 {
@@ -42,46 +33,13 @@ std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chos
         rule};
     for (int16_t v : chosen) {
         std::string line = kova::format_using("#####", v) + kova::format_using("##########.###", st.stats.mean[v]) +
-                           kova::format_using("##########.###", st.stats.sd[v]) + min_max_text(st.stats.min[v]) +
-                           min_max_text(st.stats.max[v]);
+                           kova::format_using("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
+                           analyses::min_max_text(st.stats.max[v]);
         if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], 38);
         lines.push_back(line);
     }
     lines.push_back(rule);
     lines.push_back("");
-    return lines;
-}
-
-// One 8-character cell of the matrix: blanks on the diagonal, r and its
-// mark above it, the P cell of the t value below it.
-std::string matrix_cell(int16_t row, int16_t column, size_t i, size_t j)
-{
-    if (i == j) return std::string(8, ' ');
-    if (i < j) {
-        const double r = st.cp.r(row, column);
-        return kova::format_using("###.###", r) + (std::fabs(r) > st.r_star ? "*" : " ");
-    }
-    return analyses::t_p_cell_text(static_cast<float>(st.cp.r(row, column)), static_cast<float>(st.n - 2),
-                                   analyses::PForm::ShortOneCell);
-}
-
-std::vector<std::string> correlation_matrix_block(const std::vector<int16_t>& chosen)
-{
-    std::vector<std::string> lines{"Correlation Matrix [▲: P value   ▼: Correlation coefficient]"};
-    const size_t m = chosen.size();
-    for (size_t first = 0; first < m; first += 12) {
-        const size_t last = std::min(m, first + 12);
-        const std::string rule(8 * (last - first) + 6, '-');
-        std::string numbers(5, ' ');
-        for (size_t j = first; j < last; ++j) numbers += kova::format_using("   #### ", chosen[j]);
-        lines.insert(lines.end(), {rule, numbers, rule});
-        for (size_t i = 0; i < m; ++i) {
-            std::string line = kova::format_using("###  ", chosen[i]);
-            for (size_t j = first; j < last; ++j) line += matrix_cell(chosen[i], chosen[j], i, j);
-            lines.push_back(line);
-        }
-        lines.push_back("");
-    }
     return lines;
 }
 
@@ -104,7 +62,8 @@ void report_basic_statistics(std::vector<int16_t> chosen)
     for (int16_t v : chosen) used[static_cast<size_t>(v)] = true;
     st.cp = analyses::compute_cross_products(data, used);
     st.r_star = static_cast<float>(analyses::critical_correlation(0.05f, static_cast<float>(st.n - 2)));
-    frame::append_result(correlation_matrix_block(chosen));
+    frame::append_result(
+        analyses::correlation_matrix_block(st.cp, chosen, st.n, st.r_star, analyses::PForm::ShortOneCell));
     for (int i = 1; i <= st.p; ++i)
         if (st.stats.sd[i] == 0) st.role[static_cast<size_t>(i)] = kUnused;
     frame::transfer(begin_regression_analysis);

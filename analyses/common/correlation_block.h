@@ -1,0 +1,21 @@
+// The "Correlation Matrix" block of the regression programs: the chosen
+// columns in blocks of at most 12, r with its mark above the diagonal, the
+// P cell of its t below it, one rule above and below the column numbers.
+#pragma once
+
+#include "p_value_texts.h"
+#include "regression_data.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace analyses {
+
+// `columns` are the indices into cp, and the numbers printed for them. An
+// r beyond `r_crit` in magnitude gets "*" (equal does not); the P cells are
+// those of t with n - 2 degrees of freedom in `cell_form`.
+std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const std::vector<int16_t>& columns,
+                                                  int16_t n, float r_crit, PForm cell_form);
+
+}  // namespace analyses

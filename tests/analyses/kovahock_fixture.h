@@ -1,0 +1,77 @@
+// kovahock in a test installation folder: a stand-in data transform
+// program hands over a data set; the result viewer, the menu, the caption
+// writer and the data list program are stand-ins.
+#pragma once
+
+#include "analysis_fixture.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kovahock_test {
+
+class Kovahock : public frame_test::AnalysisProgram {
+protected:
+    Kovahock() : AnalysisProgram("kovahock", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
+
+    // The columns one after the other, under `names`.
+    void hand_over_columns(const std::vector<std::vector<double>>& columns, const std::vector<std::string>& names,
+                           int start = 1)
+    {
+        std::vector<double> values;
+        for (const std::vector<double>& c : columns) values.insert(values.end(), c.begin(), c.end());
+        hand_over(start, names, static_cast<int>(columns[0].size()), "C:\\data\\hock", values);
+    }
+
+    std::vector<std::string> result_text() const
+    {
+        std::vector<std::string> text;
+        for (const std::string& l : work_lines("kovatemp.tmp")) text.push_back(kova::from_sjis(l));
+        return text;
+    }
+
+    // `count` lines of the result text from its first line holding `from`.
+    std::vector<std::string> result_from(const std::string& from, size_t count) const
+    {
+        const std::vector<std::string> lines = result_text();
+        size_t i = 0;
+        while (i < lines.size() && lines[i].find(from) == std::string::npos) ++i;
+        const size_t end = std::min(i + count, lines.size());
+        return {lines.begin() + static_cast<long>(std::min(i, lines.size())), lines.begin() + static_cast<long>(end)};
+    }
+
+    // The drawing items of the main form of one kind ("circle c0 solid1 r3 filled").
+    std::vector<std::string> form(const std::string& kind) const
+    {
+        return drawn_items("[kovahock] draw MAINFORM " + kind);
+    }
+};
+
+// i <- 1:40; x <- 0.5*i; z <- (i*7) %% 11; dev <- ((i*3) %% 7 - 3)/10
+// y <- ifelse(x < 8, 5 + 0.2*z, 5 + 0.8*(x-8) + 0.2*z) + dev
+inline std::vector<std::vector<double>> threshold_columns()
+{
+    std::vector<std::vector<double>> c(3);
+    for (int i = 1; i <= 40; ++i) {
+        const double x = 0.5 * i, z = (i * 7) % 11, dev = ((i * 3) % 7 - 3) / 10.0;
+        c[0].push_back(x);
+        c[1].push_back(z);
+        c[2].push_back((x < 8 ? 5 + 0.2 * z : 5 + 0.8 * (x - 8) + 0.2 * z) + dev);
+    }
+    return c;
+}
+
+// Exposure 1 (proposed), effect 3 (one step on from the proposed 2), the
+// log answer, variable 2 a confounder on the role list.
+inline std::string choose_all(const std::string& log_answer)
+{
+    return "key ENTER\nkey ENTER\nkey DOWN\nkey ENTER\nkey " + log_answer + "\nkey DOWN\nkey 1\nkey ESC\n";
+}
+
+inline const char* const kPaintQuestion = "≫　上の図をペイント上に描きますか ?";
+inline const char* const kContinue = "≫ このデータファイルで分析を続けますか ?";
+
+}  // namespace kovahock_test
