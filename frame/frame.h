@@ -161,6 +161,9 @@ struct Hooks {
     // The colour button of a paint question (BUTTON4, key "C"): called with
     // false when the question opens, true when the colour is to change.
     void (*paint_colour)(bool advance) = nullptr;
+    // The title line of the print job in place of the settings' one, for a
+    // program whose methods print under titles of their own.
+    const char* (*print_title)() = nullptr;
     // Files the method keeps open in its own state, closed by every error exit.
     void (*close_files)() = nullptr;
 

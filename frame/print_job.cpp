@@ -20,7 +20,7 @@ void open_print_job()
     p.set_units(kova::PrintUnits::TenthMm);
     p.set_position(0, 0);
     p.set_font(state.printer.font_name, state.printer.font_size);
-    std::string title = settings().print_title;
+    std::string title = hooks().print_title ? hooks().print_title() : settings().print_title;
     if (settings().print_title_with_data_file) {
         // The data file's path from column 30 of the title line.
         int w = kova::sjis_width(title);

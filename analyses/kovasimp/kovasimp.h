@@ -15,6 +15,26 @@
 
 namespace kovasimp {
 
+// One group's statistics in the slope comparison, or (means, SDs and
+// ranges only) both groups together.
+struct GroupFit {
+    double mean_x = 0, sd_x = 0, mean_y = 0, sd_y = 0;
+    float min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+    double sxy = 0, sxx = 0, syy = 0, b = 0, a = 0, rss = 0;
+    float r = 0;
+    bool exact = false;  // the points on a line: r is ±1, t has no value
+};
+
+// The test of the slope difference: the residual sums of the separate lines
+// and of the common slope, the sum of the difference D, F and its P.
+struct SlopeTest {
+    double rss_sep = 0, common_slope = 0, rss_common = 0, d = 0;
+    float f = 0;
+    bool f_computable = true;  // false without a residual (RSS_sep 0)
+    double p = 0;
+    std::string p_text;
+};
+
 struct State {
     // Main screen: the frame's option 1 is the analysis method (1 the
     // regression, 2 the comparison of two slopes), option 2 the input
@@ -67,12 +87,26 @@ struct State {
     bool labels_turned_back = false;
     double band_k = 0, band_a = 0, band_b = 0, band_p = 0;
 
-    // The two-group figure of the slope comparison: X in column 1 and Y in
-    // column 2, group 1 in rows 1..n1 and group 2 below; each group's line.
+    // The groups of the slope comparison, built once a run: split groups
+    // and two files fill both matrices (with their names); the paired
+    // choice reads both groups from group 1's matrix.
+    kova::data::DataSet group1, group2;
+    int16_t group_mode = 1;    // 1 the paired choice, 2 split groups or two files
+    int16_t split_marker = 0;  // 1 split groups: both groups take the same Y and X
+    std::string first_path, second_path;
+    bool file_lines_written = false;
+    int16_t split_variable = 0;
+    float split_min = 0, split_max = 0, boundary = 0;
+    int16_t y1 = 0, x1 = 0, y2 = 0, x2 = 0;
+
+    // Each group's complete pairs: X in column 1 and Y in column 2, group 1
+    // in rows 1..n1 and group 2 below; each group's line.
     kova::Mat<float> groups;
     float n1 = 0, n2 = 0;
     double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
     std::string delete_lines_reply = "n";
+    GroupFit fit[3];  // [1], [2] the groups, [0] both together
+    SlopeTest slope_test;
 
     analyses::NumberEntry entry;
     analyses::DotColour colour;
@@ -88,6 +122,9 @@ void reset_options();
 
 // pairs.cpp (the choice of Y and X and the complete pairs).
 [[noreturn]] void choose_y_and_x();
+// One variable by number on the row of `prompt`, printed first; `names` are
+// the names of the list, `bound` its length.
+int16_t ask_variable_number(const char* prompt, int bound, const std::vector<std::string>& names);
 void write_variable_numbers();
 void print_variable_numbers();
 void write_analysis_separator();
@@ -104,12 +141,18 @@ void p_value_text();
 std::string choose_coefficient_mask(double coefficient);
 void restart_print_below_graph();
 void set_graph_print_font();
+// The print job opened and its page made ready for a figure, whose offset
+// it sets: a page with more than `most_lines` lines counted is ended first.
+void begin_printed_graph(int most_lines);
 void save_figure_for_paint();
 void ask_one_or_two_or_escape(const std::string& question);
 void ask_paint_no_yes_colour(const std::string& question);
 void paint_colour(bool advance);
 void on_graph_error();
 void graph_error_exit_off();
+void ask_continue_analysis();
+// The print job's title line: the regression's or the slope comparison's.
+const char* print_title();
 
 // simple.cpp (the straight line and its results).
 [[noreturn]] void run_regression();
@@ -120,6 +163,31 @@ void write_means_block();
 [[noreturn]] void run_quadratic();
 // The fit after the scatter is drawn; false when it cannot be made.
 bool fit_quadratic();
+
+// groups.cpp (the groups of the slope comparison: one data file split by
+// a variable, the same samples with two pairs of variables, two files).
+[[noreturn]] void enter_slope_comparison();
+void show_slope_comparison_intro();
+[[noreturn]] void read_two_files();
+
+// group_choice.cpp (Y and X of each group, their complete pairs, the lines
+// that name them).
+[[noreturn]] void choose_group_variables();
+[[noreturn]] void choose_paired_variables();
+// The variable choice of the run's groups, asked again.
+[[noreturn]] void choose_comparison_variables();
+void write_group_variables();
+void write_pair_variables();
+
+// comparison.cpp (the comparison of the two slopes).
+[[noreturn]] void compare_slopes();
+// The P text of t with df degrees of freedom; "計算不能" when t has no
+// value or df is below 1.
+std::string t_p_text(double t, double df, bool computable);
+
+// comparison_text.cpp (the tables of the slope test and its verdict).
+void show_slope_test();
+void write_slope_test();
 
 // axes.cpp (ranges, scales and axes of a figure).
 // The regression figure: the form cleared, the printer page, the ranges of

@@ -18,7 +18,6 @@ constexpr frame::Settings kSettings{
     .one_or_two_takes_esc = true,
     .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
     .document_name = "SIMP-data",
-    .print_title = "Simple regression analysis",
     .method_title = "Simple regression analysis",
     .data_file_lines = frame::DataFileLines::One,
 };
@@ -28,6 +27,7 @@ constexpr frame::Hooks kHooks{
     .reset_state = kovasimp::reset_options,
     .main_loop = kovasimp::show_main_choices,
     .paint_colour = kovasimp::paint_colour,
+    .print_title = kovasimp::print_title,
 };
 
 }  // namespace

@@ -104,9 +104,8 @@ void acquire_file_data()
         if (input_choice() == 1) acquire_file_data();
         acquire_typed_data();
     }
-    // The comparison of two slopes is not part of this program yet.
     st.analysis_mode = 2;
-    frame::end_program();
+    enter_slope_comparison();
 }
 
 }  // namespace

@@ -16,16 +16,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-// One number on the row of the prompt just printed.
-int16_t ask_variable_number(const char* prompt)
-{
-    kova::Form& f = form();
-    f.print(prompt);
-    const int row = f.row();
-    frame::draw_message_strip();
-    return analyses::enter_variable_number(st.entry, {}, row, static_cast<int>(st.variable_count), st.data.names);
-}
-
 // Pairs with a missing value (-99, -999) in Y or X are dropped; the rest
 // keep their sample order. False when fewer than 3 remain.
 bool take_complete_pairs()
@@ -57,6 +47,15 @@ std::vector<std::string> variable_lines(bool with_label)
 
 }  // namespace
 
+int16_t ask_variable_number(const char* prompt, int bound, const std::vector<std::string>& names)
+{
+    kova::Form& f = form();
+    f.print(prompt);
+    const int row = f.row();
+    frame::draw_message_strip();
+    return analyses::enter_variable_number(st.entry, {}, row, bound, names);
+}
+
 void write_variable_numbers() { frame::append_result(variable_lines(false)); }
 
 void print_variable_numbers()
@@ -79,8 +78,9 @@ void choose_y_and_x()
     st.print_flag = "n";
     st.prediction_step = 0;
     st.sample_count = st.saved_sample_count;
-    st.dependent_number = std::floor(static_cast<float>(ask_variable_number("  従属変数(Y)の番号は     ")));
-    st.independent_number = ask_variable_number("  独立変数(X)の番号は     ");
+    const int bound = static_cast<int>(st.variable_count);
+    st.dependent_number = std::floor(static_cast<float>(ask_variable_number("  従属変数(Y)の番号は     ", bound, st.data.names)));
+    st.independent_number = ask_variable_number("  独立変数(X)の番号は     ", bound, st.data.names);
     st.x_axis_original = 0;
     st.y_axis_original = 0;
     f.print_line();

@@ -4,6 +4,7 @@
 // figure is drawn and the program's own questions.
 #include "kovasimp.h"
 
+#include "files.h"
 #include "frame.h"
 #include "kovavill.h"
 #include "p_values.h"
@@ -45,6 +46,13 @@ void set_graph_print_font()
     p.set_pen(kova::PenStyle::Solid, 2);
 }
 
+void begin_printed_graph(int most_lines)
+{
+    frame::open_print_job();
+    st.print_offset = analyses::begin_printed_figure(most_lines, false);
+    set_graph_print_font();
+}
+
 void save_figure_for_paint()
 {
     frame::save_graph_picture();
@@ -64,5 +72,16 @@ void paint_colour(bool advance)
 void on_graph_error() { frame::set_error_exit(frame::ask_restart); }
 
 void graph_error_exit_off() { frame::set_error_exit(frame::on_system_error); }
+
+const char* print_title()
+{
+    return st.analysis_mode == 2 ? "Comparison of slopes" : "Simple regression analysis";
+}
+
+void ask_continue_analysis()
+{
+    frame::ask_yes_no("この分析を続けますか ?");
+    kova::delete_if_exists("kovatemp.bmp");
+}
 
 }  // namespace kovasimp

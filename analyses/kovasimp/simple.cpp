@@ -4,7 +4,6 @@
 // intervals of the slope and the intercept.
 #include "kovasimp.h"
 
-#include "files.h"
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovavill.h"
@@ -245,15 +244,7 @@ void run_regression()
     ask_output_questions();
     write_variable_numbers();
     write_means_block();
-    if (st.print_flag == "y") {
-        frame::open_print_job();
-        if (frame::state.print_job.line_counter > 55) {
-            frame::set_print_font();
-            frame::state.print_job.line_counter = 0;
-        }
-        set_graph_print_font();
-        st.print_offset = 14 * frame::state.print_job.line_counter;
-    }
+    if (st.print_flag == "y") begin_printed_graph(55);
     draw_figure();
     show_equation();
     if (band_wanted()) {
@@ -278,8 +269,7 @@ void run_regression()
 void end_or_continue()
 {
     frame::clear_screen();
-    frame::ask_yes_no("この分析を続けますか ?");
-    kova::delete_if_exists("kovatemp.bmp");
+    ask_continue_analysis();
     if (frame::state.reply_text != "y") frame::end_program();
     if (st.print_flag != "y") write_analysis_separator();
     frame::transfer(choose_y_and_x);

@@ -154,7 +154,7 @@ void report_zero_sd()
     f.color(0, 14);
     const kova::Answer a = kova::message_box("相関係数が計算できません", kova::Buttons::RetryCancel,
                                              kova::Icon::Exclamation, frame::state.program_label);
-    if (a == kova::Answer::Retry) frame::transfer(choose_y_and_x);
+    if (a == kova::Answer::Retry) frame::transfer(st.analysis_mode == 2 ? choose_comparison_variables : choose_y_and_x);
     frame::ask_restart();
 }
 

@@ -1,0 +1,244 @@
+// The groups of the slope comparison, built once a run: one data file split
+// into two groups by a variable and a boundary, the same samples of one
+// data file with a pair of variables for each group, or two data files,
+// one a group. The first lines of the comparison's result block.
+#include "kovasimp.h"
+
+#include "dialogs.h"
+#include "forms.h"
+#include "frame.h"
+#include "handed_over_data.h"
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "kovavill.h"
+#include "mask.h"
+#include "number_text.h"
+#include "second_file_caption.h"
+#include "text.h"
+
+#include <string>
+
+namespace kovasimp {
+
+namespace {
+
+const char* const kComparisonTitle = "Comparison of two regression coefficients";
+
+kova::Form& form() { return frame::main_form(); }
+
+void blank_line_print() { form().print_line(std::string(78, ' ')); }
+
+// The data set just handed over, as group `to` with its names; the task's
+// values are released.
+void take_group(kova::data::DataSet& to)
+{
+    std::vector<std::string> names = frame::state.data.names;
+    analyses::take_handed_over_data(to);
+    to.names = std::move(names);
+    frame::state.data.names.clear();
+}
+
+void size_pair_matrix() { st.groups.redim(st.group1.samples + st.group2.samples, 2); }
+
+[[noreturn]] void ask_split_variable();
+[[noreturn]] void ask_boundary();
+[[noreturn]] void check_boundary();
+
+// The split variable by number; a variable without two distinct values is
+// asked again on the same row.
+void ask_split_variable()
+{
+    kova::data::DataSet& d = st.data;
+    form().print("    分割する変数の番号は       ");
+    const int row = form().row();
+    frame::draw_message_strip();
+    st.split_variable = analyses::enter_variable_number(st.entry, {}, row, d.variables, d.names);
+    float missing = 0;
+    kova_dll::defo(d.samples, d.column(st.split_variable), st.split_min, st.split_max, missing, 0);
+    form().locate(35, row);
+    form().print(std::string(43, ' '));
+    if (st.split_max <= st.split_min) {
+        form().locate(0, row);
+        frame::transfer(ask_split_variable);
+    }
+    form().locate(35, row);
+    form().color(4, 14);
+    form().print("(最小値" + kova::print_form(st.split_min) + "  ～ 最大値" + kova::print_form(st.split_max) + ")");
+    form().color(0, 14);
+    form().print_line();
+    const float middle = (st.split_min + st.split_max) / 2;
+    st.boundary = middle;
+    int16_t at_min = 0, at_max = 0, others = 0;
+    kovasexi::chan(d.samples, st.split_min, st.split_max, d.column(st.split_variable), at_min, at_max, others);
+    if (others == 0) {
+        if (at_min < 5 || at_max < 5) frame::ask_restart();
+        check_boundary();
+    }
+    frame::ask_yes_no("２群の境界値は" + kova::text_form(middle) + " で良いですか ？");
+    if (frame::state.reply_text == "y") check_boundary();
+    ask_boundary();
+}
+
+// The typed upper limit of group 1: Esc gives the restart question, an
+// empty entry the midpoint.
+void ask_boundary()
+{
+    form().print(std::string(10, ' ') + "２群の境界値(上限値)は ");
+    const std::string reply = form().line_input(" ", true);
+    if (reply == "\x1b") frame::ask_restart();
+    if (reply.empty()) {
+        st.boundary = (st.split_min + st.split_max) / 2;
+    } else {
+        st.boundary = static_cast<float>(kova::val(reply));
+        blank_line_print();
+        frame::cursor_up_one();
+    }
+    check_boundary();
+}
+
+void write_comparison_heading(bool with_date)
+{
+    std::vector<std::string> lines;
+    if (with_date) lines.push_back(frame::result_heading_lines()[0]);
+    lines.emplace_back(kComparisonTitle);
+    lines.emplace_back();
+    frame::append_result(lines);
+}
+
+// The boundary within the range and at least 4 samples on either side;
+// then the groups: at or below the boundary group 1, above it group 2, a
+// missing split value neither.
+void check_boundary()
+{
+    kova::data::DataSet& d = st.data;
+    if (st.boundary < st.split_min || st.boundary >= st.split_max) {
+        frame::erase_previous_line();
+        frame::transfer(ask_boundary);
+    }
+    int16_t lower = 0, upper = 0;
+    kovasexi::sepa(d.samples, st.boundary, d.column(st.split_variable), lower, upper);
+    if (lower < 4 || upper < 4) {
+        form().color(2, 14);
+        form().print_line(std::string(12, ' ') + "いずれか一方のサンプル数が少なすぎます!!");
+        form().color(0, 14);
+        frame::cursor_up_two();
+        frame::transfer(ask_boundary);
+    }
+    st.group1 = kova::data::DataSet{d.variables, lower, d.names, {}, d.path};
+    st.group2 = kova::data::DataSet{d.variables, upper, d.names, {}, d.path};
+    st.group1.allocate(0.0f);
+    st.group2.allocate(0.0f);
+    int16_t n1 = 0, n2 = 0;
+    kovavill::siml(d.samples, d.variables, lower, upper, st.boundary, d.column(st.split_variable), d.matrix(),
+                   st.group1.matrix(), st.group2.matrix(), n1, n2);
+    size_pair_matrix();
+    st.data = kova::data::DataSet();
+    st.group_mode = 2;
+    st.split_marker = 1;
+    form().print_line();
+    form().print_line(std::string(10, ' ') + "境界値以下のデータは第１群に割振られました    (" + kova::format_using("##### 個)", n1));
+    form().print_line(std::string(10, ' ') + "境界値以上のデータは第２群に割振られました    (" + kova::format_using("##### 個)", n2));
+    frame::wait_for_end_key("");
+    write_comparison_heading(true);
+    choose_group_variables();
+}
+
+// Both groups read the same samples, each through its own pair of variables.
+[[noreturn]] void set_up_paired_groups()
+{
+    st.group1 = std::move(st.data);
+    st.data = kova::data::DataSet();
+    st.group2 = kova::data::DataSet();
+    st.group2.samples = st.group1.samples;
+    size_pair_matrix();
+    write_comparison_heading(true);
+    choose_paired_variables();
+}
+
+void show_file_line(const char* head, const std::string& path)
+{
+    form().print_line(std::string(4, ' ') + head + "  " + path);
+}
+
+// The first file's caption line; a line of 70 bytes or more leaves the
+// caption as it was.
+std::string caption_of_first_file()
+{
+    const std::string before = form().caption();
+    const std::string line = frame::set_caption_from_data_file();
+    if (kova::sjis_width(line) >= 70) form().set_caption(before);
+    return line;
+}
+
+}  // namespace
+
+void show_slope_comparison_intro()
+{
+    kova::Form& f = form();
+    frame::clear_screen();
+    f.color(5, 14);
+    f.print_line("母回帰係数の比較 (Comparison of slopes)");
+    f.color(0, 14);
+    f.print_line();
+    f.print_line();
+    f.print_line("  ２つの集団（例えば患者群と健常者群）でそれぞれＸ、Ｙの回帰直線を算出した場合");
+    f.print_line("  に、両回帰直線の勾配が等しい（帰無仮説）か否かを検討(分散分析)します。更に、");
+    f.print_line("  両群の回帰直線および各数値（ｘ，ｙ）を二次平面にプロットします。");
+    f.print_line();
+}
+
+void enter_slope_comparison()
+{
+    st.print_flag = "n";
+    st.split_marker = 0;
+    // The data files are named in the first group block of these groups.
+    st.file_lines_written = false;
+    if (frame::state.option[2] != 1) {
+        st.group_mode = 2;
+        read_two_files();
+    }
+    st.group_mode = 1;
+    frame::run_data_transform();
+    show_slope_comparison_intro();
+    if (frame::state.data.samples < 10) frame::ask_restart();
+    st.data = std::move(frame::state.data);
+    frame::state.data = kova::data::DataSet();
+    frame::state.data.path = st.data.path;
+    st.variable_count = st.data.variables;
+    st.first_path = st.second_path = st.data.path;
+    form().print_line(std::string(4, ' ') + "Datafile：  " + st.data.path);
+    form().print_line();
+    form().print_line();
+    frame::set_caption_from_data_file();
+    frame::ask_yes_no("特定の変数で２群にデータを分割して検討しますか ?");
+    if (frame::state.reply_text == "y") ask_split_variable();
+    set_up_paired_groups();
+}
+
+void read_two_files()
+{
+    frame::run_data_transform();
+    if (frame::state.data.samples < 5) frame::ask_restart();
+    st.first_path = frame::state.data.path;
+    show_file_line("第１群のファイル名：", st.first_path);
+    std::string caption_line = caption_of_first_file();
+    take_group(st.group1);
+
+    frame::run_data_transform();
+    show_slope_comparison_intro();
+    if (frame::state.data.samples < 5) frame::ask_restart();
+    st.second_path = frame::state.data.path;
+    show_file_line("第１群のファイル名：", st.first_path);
+    form().print_line();
+    show_file_line("第２群のファイル名：", st.second_path);
+    kova::pause(200);
+    analyses::add_second_file_to_caption(caption_line, st.second_path);
+    take_group(st.group2);
+    size_pair_matrix();
+    st.group_mode = 2;
+    st.split_marker = 0;
+    write_comparison_heading(false);
+    choose_group_variables();
+}
+
+}  // namespace kovasimp
