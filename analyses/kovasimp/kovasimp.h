@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "coefficient_mask.h"
 #include "data_set.h"
 #include "dot_colour.h"
 #include "number_entry.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace kovasimp {
+
+using analyses::choose_coefficient_mask;
 
 struct State {
     // Main screen: the frame's option 1 is the analysis method (1 the
@@ -101,7 +104,6 @@ void t_probability(double t, double df);
 void f_probability(double f, double df1, double df2);
 double f_critical_value(double probability, double df1, double df2);
 void p_value_text();
-std::string choose_coefficient_mask(double coefficient);
 void restart_print_below_graph();
 void set_graph_print_font();
 void save_figure_for_paint();
