@@ -1,0 +1,56 @@
+// kovafigu: the main screen, the data set's refusals, the choice of the
+// variables, the result text of an analysis and the continuation.
+#include "kovafigu_fixture.h"
+
+using namespace kovafigu_test;
+
+namespace {
+
+const std::string kPad16(16, ' '), kPad20(20, ' ');
+
+// The issue's fixture with the line and the band, no print, no more
+// analyses. Every number from R:
+//   y <- c(3,5,4,8,7,9,12,10,13,15,14,17); x <- 1:12; g <- rep(0:2, each = 4)
+//   cor.test(x, y): r 0.9701371, p 1.78e-07, interval 0.8939590 0.9918263
+//   coef(lm(y ~ x)): 1.818182 1.220280 (both through the mask "######.#####")
+//   cor.test(x[g == k], y[g == k]) for k = 0, 1, 2: r 0.8366600 0.7442084
+//   0.8315218, p 0.1633400 0.2557916 0.1684782
+TEST_F(Kovafigu, ResultTextOfAnAnalysis)
+{
+    hand_over_growth();
+    ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> lines = result_lines();
+    const std::vector<std::string> expected = {
+        "Scatter Plot",
+        "File - /d/growth",
+        "",
+        "Ｘ 変数番号    2  身長",
+        "Ｙ 変数番号    1  体重",
+        "",
+        std::string(30, ' ') + "サンプル数 ＝ 12 ",
+        "",
+        kPad16 + "単相関係数　　（ｒ）     0.970   P<0.0001",
+        "",
+        kPad16 + "--> 単相関係数ｒの95％信頼区間 :   0.894 ≦ ｒ ≦ 0.992",
+        "",
+        kPad16 + "Y( 1 ) =      1.22028 x X( 2 ) +     1.81818",
+        "",
+        kPad20 + "● (0)  r= 0.837 P=0.1633  ( N=    4 )",
+        kPad20 + "△ (1)  r= 0.744 P=0.2558  ( N=    4 )",
+        kPad20 + "■ (2)  r= 0.832 P=0.1685  ( N=    4 )",
+        "",
+        "",
+    };
+    ASSERT_EQ(lines.size(), expected.size() + 1) << trace;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), expected);
+    EXPECT_EQ(lines[0], "KOVA V9.6  26/02/03  09:05:07");
+    // Under the plot, the result box with the whole text, the end in the
+    // result viewer.
+    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）     0.970   P<0.0001")) << trace;
+    EXPECT_TRUE(before("≫ 95％信頼区間を表示しますか ？", kPrint)) << trace;
+    EXPECT_TRUE(before("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes", kContinue))
+        << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+}  // namespace
