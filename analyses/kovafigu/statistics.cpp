@@ -9,6 +9,7 @@
 #include "p_values.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovafigu {
@@ -85,6 +86,8 @@ void correlate_groups()
         if (!row.active || without_spread(g)) continue;
         const int m = row.count;
         row.r = row_correlation(g, m);
+        // Pairs on a line: r is ±1 (rounding may carry it just beyond).
+        if (std::fabs(row.r) >= 1) row.r = row.r < 0 ? -1 : 1;
         row.t = std::fabs(row.r) == 1 ? 999 * row.r : std::sqrt(m - 2.0) * row.r / std::sqrt(1 - row.r * row.r);
         row.p_text = p_value_text(row.t, m - 2);
     }
@@ -104,7 +107,8 @@ bool fit_overall_line()
     kova_dll::vari(n, st.x.base(), st.y.base(), covariance, f.sxy);
     f.b = f.sxy / f.sxx;
     f.a = f.mean_y - f.b * f.mean_x;
-    f.s2 = kova::checked_div(f.syy - f.sxy * f.sxy / f.sxx, static_cast<double>(st.n - 2));
+    // Pairs on a line leave no residual; rounding must not make it negative.
+    f.s2 = std::max(0.0, kova::checked_div(f.syy - f.sxy * f.sxy / f.sxx, static_cast<double>(st.n - 2)));
     float missing = 0;
     kova_dll::defo(n, st.x.base(), f.x_min, f.x_max, missing, 0);
     kova_dll::defo(n, st.y.base(), f.y_min, f.y_max, missing, 0);

@@ -2,6 +2,9 @@
 // variables, the result text of an analysis and the continuation.
 #include "kovafigu_fixture.h"
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace kovafigu_test;
 
 namespace {
@@ -50,6 +53,80 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
     EXPECT_TRUE(before("≫ 95％信頼区間を表示しますか ？", kPrint)) << trace;
     EXPECT_TRUE(before("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes", kContinue))
         << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+}  // namespace
+
+namespace {
+
+// "y" to go on: the separator, then the same data set; the proposals go on
+// from the last number (3 wraps to 1), and an X equal to Y is asked again
+// on its row without a word.
+TEST_F(Kovafigu, AnotherAnalysisOfTheSameData)
+{
+    hand_over_growth();
+    const std::string second = "key ENTER\nkey BS\nkey 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
+    ASSERT_EQ(run(kToQuestions + "key n\nkey n\nkey y\n" + second), 0) << trace;
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_EQ(lines.size(), 38u) << trace;
+    EXPECT_EQ(lines[20], kPad20 + std::string(40, '-'));
+    EXPECT_EQ(lines[21], "");
+    EXPECT_EQ(lines[22], "Ｘ 変数番号    2  身長");
+    EXPECT_EQ(lines[23], "Ｙ 変数番号    1  体重");
+    // One header for the run.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Scatter Plot"), 1);
+    EXPECT_EQ(count("≫ 回帰直線を入れますか ?"), 2u) << trace;
+}
+
+// The data set's refusals, each with its box and the main screen again
+// (whose end button then ends the program without a result text); 3
+// variables and 10 samples are enough.
+TEST_F(Kovafigu, DataSetsTooSmall)
+{
+    struct Case {
+        int variables, samples;
+        const char* message;  // nullptr: accepted
+    } cases[] = {
+        {2, 10, "ファイルに３変数以上必要です"},
+        {3, 9, "ファイルのサンプル数は10以上必要です"},
+        {2, 5, "ファイルに３変数以上必要です"},
+        {3, 10, nullptr},
+    };
+    int start = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.variables) + " x " + std::to_string(c.samples));
+        std::vector<std::vector<double>> columns;
+        for (int v = 1; v <= c.variables; ++v) {
+            columns.emplace_back();
+            for (int i = 1; i <= c.samples; ++i) columns.back().push_back(v == 3 ? 0 : i * v + (i % 3) * (v - 1));
+        }
+        const std::vector<std::string> names = {"a", "b", "c"};
+        hand_over_columns({names.begin(), names.begin() + c.variables}, columns, ++start);
+        std::filesystem::remove(home / "kovatemp.tmp");
+        const std::string after = c.message ? "answer OK\nclick BUTTON1\n" : "key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
+        ASSERT_EQ(run("key ENTER\n" + after), 0) << trace;
+        if (c.message) {
+            EXPECT_TRUE(has(std::string("msgbox \"KOVA Message\" \"") + c.message + "\" OK none")) << trace;
+            EXPECT_EQ(count("msgbox"), 1u) << trace;
+            EXPECT_EQ(count("control BUTTON2 button \"実行\""), 2u) << trace;
+            EXPECT_TRUE(has("chain kova.exe")) << trace;
+        } else {
+            EXPECT_TRUE(has(kContinue)) << trace;
+        }
+    }
+}
+
+// Esc at a prompt ends the program: to the program menu before any result
+// text, to the result viewer after one.
+TEST_F(Kovafigu, EscapeAtAPrompt)
+{
+    hand_over_growth();
+    ASSERT_EQ(run("key ENTER\nkey ESC\n"), 0) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+    EXPECT_FALSE(exists("kovatemp.tmp"));
+    hand_over_growth(2);
+    ASSERT_EQ(run(kToQuestions + "key n\nkey n\nkey y\nkey ENTER\nkey ESC\n"), 0) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
