@@ -26,8 +26,9 @@ protected:
     }
 };
 
-// "p": the figure drawn again with r under it and saved; the viewer is
-// given kovatemp.bmp, which is deleted after the continue question.
+// "p" with the line and the band: the figure drawn again with r under it
+// and saved; the viewer is given kovatemp.bmp, which is deleted after the
+// continue question.
 // The scale: X 0 to 12.275 (1 lies within a tenth of 11.275), Y
 // 3 - 14.35 / 40 = 2.64125 to 17.35; sample 1 at
 // round(400 / 12.275 * 1 + 90) = 123, round(270 - 240 / 14.70875 * (3 - 2.64125)) = 264.
@@ -36,7 +37,7 @@ TEST_F(Output, PictureForTheImageViewer)
     hand_over_growth();
     std::filesystem::create_directories(root / "viewer.act" / "1");
     env = "KOVA_IMAGE_VIEWER=" + outside("viewer");
-    ASSERT_EQ(run(kToQuestions + "key n\nkey p\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey p\nkey n\n"), 0) << trace;
     EXPECT_TRUE(before("picture kovatemp.bmp 640x394", "start pbrush.exe \"kovatemp.bmp\"")) << trace;
     EXPECT_TRUE(before("start pbrush.exe", kContinue)) << trace;
     EXPECT_FALSE(exists("kovatemp.bmp"));
@@ -52,6 +53,19 @@ TEST_F(Output, PictureForTheImageViewer)
     for (int x : {85, 300, 495}) EXPECT_EQ(kova_test::bmp_pixel(bmp, x, 285), 0u) << x;
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 123, 264), 0u);
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 128, 264), 0xFFFFFFu);
+    // The band: a segment of each limit where px - 2 is a multiple of 6.
+    // f <- lm(y ~ x); x at px 289 and 290 is (px - 90) * 12.275 / 400;
+    // predict(f, data.frame(x = ...), interval = "confidence") gives upr
+    // 10.01710 10.05382 and lwr 8.52331 8.56147, on the rows
+    // r((v - 2.64125) * 240 / (2.64125 - 17.35) + 270) = 150 149 and 174 173;
+    // nothing at px 288.
+    const std::vector<std::string> lines = form("line c0 solid1");
+    for (const char* segment : {"289,150-290,149", "289,174-290,173"})
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), segment), 2) << segment;  // both drawings
+    for (const std::string& l : lines) EXPECT_NE(l.rfind("287,", 0), 0u) << l;
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 290, 149), 0u);
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 290, 173), 0u);
+    EXPECT_EQ(kova_test::bmp_pixel(bmp, 287, 150), 0xFFFFFFu);
 }
 
 }  // namespace
