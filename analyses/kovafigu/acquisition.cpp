@@ -23,8 +23,6 @@ namespace {
 
 void acquire_plot_data()
 {
-    frame::hide_buttons_3_2_1();
-    frame::clear_screen();
     frame::run_data_transform();
     st.names = frame::state.data.names;
     frame::set_caption_from_data_file();

@@ -57,7 +57,6 @@ struct State {
 extern State st;
 
 // main.cpp
-[[noreturn]] void run_event_loop();
 void clear_header_flag();
 
 // acquisition.cpp
@@ -80,6 +79,10 @@ std::string p_value_text(double t, double df);
 
 // results.cpp
 [[noreturn]] void ask_plot_options();
+// The name of variable v.
+const std::string& variable_name(int16_t v);
+// A line on the printer, counted on its page.
+void print_counted(const std::string& line);
 // "                単相関係数　　（ｒ）     0.970" (without its P text).
 std::string correlation_line();
 // The interval line of r.
@@ -90,6 +93,10 @@ std::vector<std::string> fit_summary();
 std::string equation_line();
 // The results block above a printed figure.
 void print_plot_results();
+
+// geometry.cpp
+// The group row of a code: 0 to 4 their own, every other code row 5.
+int group_row(float code);
 
 // plot.cpp
 [[noreturn]] void draw_scatter_plot();

@@ -19,14 +19,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-const std::string& name_of(int16_t v) { return st.names[static_cast<size_t>(v - 1)]; }
-
-void print_counted(const std::string& line)
-{
-    frame::printer().print_line(line);
-    frame::count_print_line();
-}
-
 // The first drawing done: r with its test under the plot and in the result
 // text, then the print question.
 [[noreturn]] void show_plot_results()
@@ -69,8 +61,8 @@ void finish_plot_output()
     // Printed: the text goes on 25 lines below the figure's top with the
     // names of both axes.
     analyses::end_printed_figure(25);
-    print_counted(std::string(19, ' ') + "Ｘ(横)軸 －" + name_of(st.x_number));
-    print_counted(std::string(19, ' ') + "Ｙ(縦)軸 －" + name_of(st.y_number));
+    print_counted(std::string(19, ' ') + "Ｘ(横)軸 －" + variable_name(st.x_number));
+    print_counted(std::string(19, ' ') + "Ｙ(縦)軸 －" + variable_name(st.y_number));
     print_counted("");
     print_counted("");
     ask_continue_plot();

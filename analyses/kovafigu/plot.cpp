@@ -22,13 +22,6 @@ kova::Form& form() { return frame::main_form(); }
 const analyses::ScatterSettings kPlot{.widen = true, .zero_lines = false};
 const char* const kMarkers[6] = {"●", "△", "■", "○", "□", "×"};
 
-int group_row(float code)
-{
-    for (int g = 0; g <= 4; ++g)
-        if (code == static_cast<float>(g)) return g;
-    return 5;
-}
-
 // The marker of a group code, 2 pixels around the point.
 void draw_marker(analyses::FigureCanvas& c, int px, int py, float code)
 {

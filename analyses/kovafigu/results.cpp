@@ -22,8 +22,6 @@ const char* const kGroupLabels[6] = {"● (0)", "△ (1)", "■ (2)", "○ (3)",
 const char* const kPrintedGroupLabels[6] = {"● 群の相関係数　", "△ 群の相関係数　", "■ 群の相関係数　",
                                             "○ 群の相関係数　", "□ 群の相関係数　", "× 群の相関係数　"};
 
-const std::string& name_of(int16_t v) { return st.names[static_cast<size_t>(v - 1)]; }
-
 void write_result_header()
 {
     if (st.header_written) return;
@@ -37,18 +35,20 @@ void write_result_header()
 
 void write_variable_lines()
 {
-    frame::append_result({kova::format_using("Ｘ 変数番号 ####  ", st.x_number) + name_of(st.x_number),
-                          kova::format_using("Ｙ 変数番号 ####  ", st.y_number) + name_of(st.y_number), "",
+    frame::append_result({kova::format_using("Ｘ 変数番号 ####  ", st.x_number) + variable_name(st.x_number),
+                          kova::format_using("Ｙ 変数番号 ####  ", st.y_number) + variable_name(st.y_number), "",
                           std::string(30, ' ') + "サンプル数 ＝" + kova::print_form(st.n), ""});
 }
+
+}  // namespace
+
+const std::string& variable_name(int16_t v) { return st.names[static_cast<size_t>(v - 1)]; }
 
 void print_counted(const std::string& line)
 {
     frame::printer().print_line(line);
     frame::count_print_line();
 }
-
-}  // namespace
 
 void ask_plot_options()
 {

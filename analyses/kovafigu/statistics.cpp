@@ -16,21 +16,13 @@ namespace kovafigu {
 
 namespace {
 
-bool in_row(float code, int g)
-{
-    if (g < 5) return code == static_cast<float>(g);
-    for (int k = 0; k <= 4; ++k)
-        if (code == static_cast<float>(k)) return false;
-    return true;
-}
-
 // Whether the row's X or Y values are all equal (its r is then 0).
 bool without_spread(int g)
 {
     bool first = true, x_varies = false, y_varies = false;
     float x0 = 0, y0 = 0;
     for (int i = 1; i <= st.n; ++i) {
-        if (!in_row(st.code[i], g)) continue;
+        if (group_row(st.code[i]) != g) continue;
         if (first) {
             x0 = st.x[i];
             y0 = st.y[i];
@@ -54,7 +46,7 @@ double row_correlation(int g, int m)
     }
     double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     for (int i = 1; i <= st.n; ++i) {
-        if (!in_row(st.code[i], 5)) continue;
+        if (group_row(st.code[i]) != 5) continue;
         const double u = st.x[i], v = st.y[i];
         sx += u;
         sy += v;

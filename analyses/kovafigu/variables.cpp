@@ -48,14 +48,6 @@ int16_t ask_distinct_number(const char* prompt, Taken taken)
 
 bool missing(float v) { return v == -999.0f || v == -99.0f; }
 
-// The group row of a code: 0 to 4 their own, every other code row 5.
-int group_row(float code)
-{
-    for (int g = 0; g <= 4; ++g)
-        if (code == static_cast<float>(g)) return g;
-    return 5;
-}
-
 }  // namespace
 
 void choose_plot_variables()

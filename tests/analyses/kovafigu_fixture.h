@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analysis_fixture.h"
-#include "text.h"
+#include "result_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,7 @@ protected:
                           start);
     }
 
-    std::vector<std::string> result_lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
-        return out;
-    }
+    std::vector<std::string> result_lines() const { return kova_test::result_text_lines(*this); }
 
     // The drawing items of the main form of one kind ("line c0 solid1").
     std::vector<std::string> form(const std::string& kind) const { return drawn_items("[kovafigu] draw MAINFORM " + kind); }

@@ -4,27 +4,16 @@
 #include "kovafigu_fixture.h"
 
 #include "bitmap.h"
+#include "result_lines.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 using namespace kovafigu_test;
 
 namespace {
 
-class Output : public Kovafigu {
-protected:
-    // The picture the image viewer was given, once the viewer has run.
-    std::string viewed_picture() const
-    {
-        const std::filesystem::path got = root / "viewer.act" / "1.got";
-        for (int i = 0; i < 100 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return kova_test::read_file(got);
-    }
-};
+class Output : public Kovafigu {};
 
 // "p" with the line and the band: the figure drawn again with r under it
 // and saved; the viewer is given kovatemp.bmp, which is deleted after the
@@ -43,7 +32,7 @@ TEST_F(Output, PictureForTheImageViewer)
     EXPECT_FALSE(exists("kovatemp.bmp"));
     // The picture adds nothing to the result text.
     EXPECT_EQ(result_lines().size(), 20u);
-    const std::string bmp = viewed_picture();
+    const std::string bmp = kova_test::viewed_picture(*this);
     ASSERT_GT(bmp.size(), 54u);
     int width = 0, height = 0;
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 300, 150, &width, &height), 0xFFFFFFu);
