@@ -83,8 +83,9 @@ std::string p_value_text(double t, double df);
 const std::string& variable_name(int16_t v);
 // A line on the printer, counted on its page.
 void print_counted(const std::string& line);
-// "                単相関係数　　（ｒ）     0.970" (without its P text).
-std::string correlation_line();
+// "単相関係数　　（ｒ）     0.970   P<0.0001": r and, below 0.99 in
+// magnitude, the P text of its t.
+std::string correlation_text();
 // The interval line of r.
 std::string interval_line();
 // The interval, the regression equation and the group lines.
@@ -97,11 +98,6 @@ void print_plot_results();
 // geometry.cpp
 // The group row of a code: 0 to 4 their own, every other code row 5.
 int group_row(float code);
-
-// plot.cpp
-[[noreturn]] void draw_scatter_plot();
-// r and its P text at row 19 under the plot.
-void show_correlation();
 // The band's rows at pixel column px: upper and lower.
 struct BandRows {
     int upper = 0, lower = 0;
@@ -115,6 +111,11 @@ LineEnds regression_line_ends();
 // The legend's rows of the active groups, from row 5 down: its text row
 // and its group row.
 std::vector<std::pair<int, int>> legend_rows();
+
+// plot.cpp
+[[noreturn]] void draw_scatter_plot();
+// r and its P text at row 19 under the plot.
+void show_correlation();
 
 // output.cpp
 [[noreturn]] void finish_plot_output();

@@ -11,7 +11,6 @@
 #include "printer.h"
 #include "result_box.h"
 
-#include <cmath>
 
 namespace kovafigu {
 
@@ -25,9 +24,7 @@ kova::Form& form() { return frame::main_form(); }
 {
     st.plot_mode = 0;
     show_correlation();
-    std::string line = correlation_line();
-    if (std::fabs(st.fit.r) < 0.99) line += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
-    std::vector<std::string> lines = {line, ""};
+    std::vector<std::string> lines = {std::string(16, ' ') + correlation_text(), ""};
     for (std::string& l : fit_summary()) lines.push_back(std::move(l));
     lines.push_back("");
     frame::append_result(lines);

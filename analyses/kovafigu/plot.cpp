@@ -11,8 +11,6 @@
 #include "number_text.h"
 #include "printer.h"
 
-#include <cmath>
-
 namespace kovafigu {
 
 namespace {
@@ -90,9 +88,7 @@ void show_correlation()
     kova::Form& f = form();
     f.color(0, 15);
     f.locate(18, 19);
-    std::string text = "単相関係数　　（ｒ）    " + kova::format_using("##.###", st.fit.r);
-    if (std::fabs(st.fit.r) < 0.99) text += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
-    f.print(text);
+    f.print(correlation_text());
 }
 
 void draw_scatter_plot()

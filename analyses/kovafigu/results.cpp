@@ -80,9 +80,11 @@ void ask_plot_options()
     draw_scatter_plot();
 }
 
-std::string correlation_line()
+std::string correlation_text()
 {
-    return std::string(16, ' ') + "単相関係数　　（ｒ）    " + kova::format_using("##.###", st.fit.r);
+    std::string text = "単相関係数　　（ｒ）    " + kova::format_using("##.###", st.fit.r);
+    if (std::fabs(st.fit.r) < 0.99) text += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
+    return text;
 }
 
 std::string interval_line()
@@ -128,9 +130,7 @@ void print_plot_results()
         frame::set_print_font();
         job.line_counter = 0;
     }
-    std::string line = correlation_line();
-    if (std::fabs(st.fit.r) < 0.99) line += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
-    print_counted(line);
+    print_counted(std::string(16, ' ') + correlation_text());
     print_counted("");
     if (st.fit.interval) print_counted(interval_line());
     print_counted("");
