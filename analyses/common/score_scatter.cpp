@@ -106,15 +106,16 @@ int begin_scatter_printing(std::string_view font_name)
     return 14 * frame::state.print_job.line_counter;
 }
 
-void write_scatter_captions(const std::string& x_number, const std::string& y_number)
+void write_scatter_captions(const std::string& x_number, const std::string& y_number, std::string_view word,
+                            int background)
 {
     kova::Form& f = frame::main_form();
-    f.color(1, 2);
+    f.color(1, background);
     f.locate(4, 0);
-    f.print("Ｙ（因子 " + y_number + "）");
+    f.print("Ｙ（" + std::string(word) + " " + y_number + "）");
     f.locate(63, 15);
-    f.print("Ｘ（因子 " + x_number + "）");
-    f.color(0, 2);
+    f.print("Ｘ（" + std::string(word) + " " + x_number + "）");
+    f.color(0, background);
 }
 
 }  // namespace analyses

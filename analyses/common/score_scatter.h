@@ -85,7 +85,9 @@ int begin_scatter_printing(std::string_view font_name);
 
 // In colour 1: "Ｙ（因子 " with the vertical column's number and "）" at row
 // 0, column 4; "Ｘ（因子 " with the horizontal one at row 15, column 63;
-// then colour 0 again. The numbers are given in their printed form.
-void write_scatter_captions(const std::string& x_number, const std::string& y_number);
+// then colour 0 again, on `background`. The numbers are given in their
+// printed form; `word` may stand in place of "因子".
+void write_scatter_captions(const std::string& x_number, const std::string& y_number, std::string_view word = "因子",
+                            int background = 2);
 
 }  // namespace analyses

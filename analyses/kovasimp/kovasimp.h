@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "coefficient_mask.h"
 #include "data_set.h"
 #include "dot_colour.h"
 #include "number_entry.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace kovasimp {
+
+using analyses::choose_coefficient_mask;
 
 // One group's statistics in the slope comparison, or (means, SDs and
 // ranges only) both groups together.
@@ -138,7 +141,6 @@ void t_probability(double t, double df);
 void f_probability(double f, double df1, double df2);
 double f_critical_value(double probability, double df1, double df2);
 void p_value_text();
-std::string choose_coefficient_mask(double coefficient);
 void restart_print_below_graph();
 void set_graph_print_font();
 // The print job opened and its page made ready for a figure, whose offset

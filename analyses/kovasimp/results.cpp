@@ -1,12 +1,11 @@
 // What the result code of the regression shares: the p-values and their
-// text, the critical F, the mask of a coefficient, the printer around a
-// printed figure, the picture for the image viewer, the error exit while a
-// figure is drawn and the program's own questions.
+// text, the critical F, the printer around a printed figure, the picture for
+// the image viewer, the error exit while a figure is drawn and the program's
+// own questions.
 #include "kovasimp.h"
 
 #include "files.h"
 #include "frame.h"
-#include "kovavill.h"
 #include "p_values.h"
 #include "printed_figure.h"
 #include "printer.h"
@@ -26,13 +25,6 @@ double f_critical_value(double probability, double df1, double df2)
 }
 
 void p_value_text() { st.p_text = frame::p_value_text(st.p_value); }
-
-std::string choose_coefficient_mask(double coefficient)
-{
-    char mask[13] = {};
-    kovavill::simq(coefficient, 12, mask);
-    return std::string(mask, 12);
-}
 
 // The printed text goes on below the figure: 25 lines past the figure's top
 // in a regression run, 3 in a slope comparison run.

@@ -1,0 +1,39 @@
+// kovafigu: the settings it gives the frame. Its main screen is the
+// frame's loop without options: "終了" ends the program, "File確認" checks
+// a data file, "実行" or Enter takes a data set.
+#include "kovafigu.h"
+
+#include "forms.h"
+#include "frame.h"
+
+namespace kovafigu {
+
+void clear_header_flag() { st.header_written = false; }
+
+}  // namespace kovafigu
+
+namespace {
+
+constexpr frame::Settings kSettings{
+    .program_file = "kovafigu.exe",
+    .extra_required = {"kovabrek.kmp"},
+    .extra_deletions_at_end = {"kovatemp.bmp"},
+    .questions_draw_strip = true,
+    .document_name = "Scatter plot-data",
+    .print_title = "Scatter plot",
+    .print_title_with_data_file = true,
+    .method_title = "Scatter Plot",
+};
+
+constexpr frame::Hooks kHooks{
+    .reset_state = kovafigu::clear_header_flag,
+    .acquire_data = kovafigu::acquire_plot_data,
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    kova::program_start(argc, argv);
+    frame::program_entry(kSettings, kHooks);
+}

@@ -1,0 +1,146 @@
+// kovafigu: the drawing questions, the result text's block of an analysis
+// (the variables before the first drawing; r, its test and interval, the
+// regression equation and the group lines after it) and the results block
+// above a printed figure.
+#include "kovafigu.h"
+
+#include "coefficient_mask.h"
+#include "forms.h"
+#include "frame.h"
+#include "mask.h"
+#include "number_text.h"
+#include "printer.h"
+#include "score_scatter.h"
+
+#include <cmath>
+
+namespace kovafigu {
+
+namespace {
+
+const char* const kGroupLabels[6] = {"● (0)", "△ (1)", "■ (2)", "○ (3)", "□ (4)", "× (5)"};
+const char* const kPrintedGroupLabels[6] = {"● 群の相関係数　", "△ 群の相関係数　", "■ 群の相関係数　",
+                                            "○ 群の相関係数　", "□ 群の相関係数　", "× 群の相関係数　"};
+
+void write_result_header()
+{
+    if (st.header_written) return;
+    st.header_written = true;
+    std::vector<std::string> lines = frame::result_heading_lines();
+    lines.pop_back();
+    lines.push_back("File - " + st.data.path);
+    lines.push_back("");
+    frame::append_result(lines);
+}
+
+void write_variable_lines()
+{
+    frame::append_result({kova::format_using("Ｘ 変数番号 ####  ", st.x_number) + variable_name(st.x_number),
+                          kova::format_using("Ｙ 変数番号 ####  ", st.y_number) + variable_name(st.y_number), "",
+                          std::string(30, ' ') + "サンプル数 ＝" + kova::print_form(st.n), ""});
+}
+
+}  // namespace
+
+const std::string& variable_name(int16_t v) { return st.names[static_cast<size_t>(v - 1)]; }
+
+void print_counted(const std::string& line)
+{
+    frame::printer().print_line(line);
+    frame::count_print_line();
+}
+
+void ask_plot_options()
+{
+    kova::Form& f = frame::main_form();
+    f.locate(0, 11);
+    f.print(std::string(78, ' '));
+    frame::ask_yes_no("回帰直線を入れますか ?");
+    st.line_choice = frame::state.reply_text == "y" ? 'y' : 'n';
+    if (st.line_choice == 'y') {
+        frame::ask_yes_no("95％信頼区間を表示しますか ？");
+        st.band_choice = frame::state.reply_text == "y" ? 'y' : 'n';
+    }
+    write_result_header();
+    frame::set_error_exit(frame::on_system_error);
+    write_variable_lines();
+    // All Y values equal leave no span to scale: the axis runs from the
+    // value - 1 to the value + 1. Every drawing of the analysis keeps this
+    // scale.
+    float y_min = st.fit.y_min, y_max = st.fit.y_max;
+    if (y_max == y_min) {
+        y_min -= 1;
+        y_max += 1;
+    }
+    const analyses::ScatterSettings widened{.widen = true, .zero_lines = false};
+    st.x_axis = analyses::scatter_axis(st.fit.x_min, st.fit.x_max, widened);
+    st.y_axis = analyses::scatter_axis(y_min, y_max, widened);
+    st.plot_mode = 1;
+    st.paint_flag = 'n';
+    draw_scatter_plot();
+}
+
+std::string correlation_text()
+{
+    std::string text = "単相関係数　　（ｒ）    " + kova::format_using("##.###", st.fit.r);
+    if (std::fabs(st.fit.r) < 0.99) text += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
+    return text;
+}
+
+std::string interval_line()
+{
+    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_using(" ###.### ", st.fit.lower) +
+           "≦ ｒ ≦" + kova::format_using("##.###", st.fit.upper);
+}
+
+std::string equation_line()
+{
+    const double b = st.fit.b, a = st.fit.a;
+    return std::string(16, ' ') + "Y(" + kova::print_form(static_cast<int>(st.y_number)) + ") = " +
+           kova::format_using(analyses::choose_coefficient_mask(b), b) + " x X(" +
+           kova::print_form(static_cast<int>(st.x_number)) + ") " + (a < 0 ? "-" : "+") +
+           kova::format_using(analyses::choose_coefficient_mask(a), std::fabs(a));
+}
+
+std::vector<std::string> fit_summary()
+{
+    std::vector<std::string> lines;
+    // Without an interval (|r| above 0.9994 or fewer than 4 pairs) only its
+    // line is left out.
+    if (st.fit.interval) {
+        lines.push_back(interval_line());
+        lines.push_back("");
+    }
+    lines.push_back(equation_line());
+    lines.push_back("");
+    for (int g = 0; g <= 5; ++g) {
+        const GroupRow& row = st.groups[g];
+        if (!row.active) continue;
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_using("##.### ", row.r) +
+                        row.p_text + "  ( N=" + kova::format_using("##### )", row.count));
+    }
+    lines.push_back("");
+    return lines;
+}
+
+void print_plot_results()
+{
+    frame::PrintJob& job = frame::state.print_job;
+    if (job.line_counter > 55) {
+        frame::set_print_font();
+        job.line_counter = 0;
+    }
+    print_counted(std::string(16, ' ') + correlation_text());
+    print_counted("");
+    if (st.fit.interval) print_counted(interval_line());
+    print_counted("");
+    for (int g = 0; g <= 5; ++g) {
+        const GroupRow& row = st.groups[g];
+        if (!row.active) continue;
+        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_using("##.###  ", row.r) +
+                      row.p_text + "  (" + kova::print_form(row.count) + ")");
+    }
+    print_counted("");
+}
+
+}  // namespace kovafigu

@@ -1,0 +1,104 @@
+// kovafigu: the Y, X and grouping variables chosen by number at the start
+// of every analysis, the complete pairs and the counts of the group codes.
+#include "kovafigu.h"
+
+#include "forms.h"
+#include "frame.h"
+#include "kovasexi.h"
+
+#include <string>
+
+namespace kovafigu {
+
+namespace {
+
+kova::Form& form() { return frame::main_form(); }
+
+void end_from_entry() { frame::end_program(); }
+
+const analyses::NumberEntrySettings kEntry{
+    .help_text = "≫ 矢印・数字キーで変更 ≫実行 (Enter)",
+    .on_escape = end_from_entry,
+};
+
+// A prompt on a line of its own and the number entered on its row.
+int16_t ask_number(const char* prompt)
+{
+    kova::Form& f = form();
+    const int row = f.row();
+    f.print_line(prompt);
+    return analyses::enter_variable_number(st.entry, kEntry, row, st.data.variables, st.names);
+}
+
+// Asks on the same row again, silently, while `equal` says the number is
+// taken already.
+template <typename Taken>
+int16_t ask_distinct_number(const char* prompt, Taken taken)
+{
+    kova::Form& f = form();
+    for (;;) {
+        const int row = f.row();
+        const int16_t v = ask_number(prompt);
+        if (!taken(v)) return v;
+        f.locate(0, row);
+        f.print(std::string(78, ' '));
+        f.locate(0, row);
+    }
+}
+
+bool missing(float v) { return v == -999.0f || v == -99.0f; }
+
+}  // namespace
+
+void choose_plot_variables()
+{
+    kova::Form& f = form();
+    f.color(1, 14);
+    f.cls(0);
+    f.locate(0, 0);
+    f.print_line();
+    f.print_line("  ２次元平面へのデータプロット");
+    f.color(0, 14);
+    f.print_line();
+    st.y_number = ask_number("    Ｙ軸の変数番号は         ");
+    st.x_number = ask_distinct_number("    Ｘ軸の変数番号は         ", [](int16_t v) { return v == st.y_number; });
+    f.print_line();
+    st.group_number = ask_distinct_number("    群分けの変数番号は       ", [](int16_t v) {
+        return v == st.x_number || v == st.y_number;
+    });
+    st.band_choice = 'n';
+    frame::set_error_exit(frame::on_system_error);
+    f.cls(0);
+    f.locate(30, 11);
+    f.print("計算中です・・・・・");
+    prepare_plot_pairs();
+    correlate_groups();
+    if (!fit_overall_line()) frame::ask_restart();
+    ask_plot_options();
+}
+
+void prepare_plot_pairs()
+{
+    const int16_t s = st.data.samples;
+    st.x = kova::Vec<float>(s);
+    st.y = kova::Vec<float>(s);
+    st.code = kova::Vec<float>(s);
+    kovasexi::move(s, st.data.column(st.x_number), st.x.base());
+    kovasexi::move(s, st.data.column(st.y_number), st.y.base());
+    kovasexi::move(s, st.data.column(st.group_number), st.code.base());
+    int k = 0;
+    for (int i = 1; i <= s; ++i) {
+        if (missing(st.x[i]) || missing(st.y[i])) continue;
+        ++k;
+        if (k == i) continue;
+        st.x[k] = st.x[i];
+        st.y[k] = st.y[i];
+        st.code[k] = st.code[i];
+    }
+    st.n = k;
+    for (GroupRow& row : st.groups) row = GroupRow{};
+    for (int i = 1; i <= st.n; ++i) ++st.groups[group_row(st.code[i])].count;
+    for (GroupRow& row : st.groups) row.active = row.count > 2;
+}
+
+}  // namespace kovafigu
