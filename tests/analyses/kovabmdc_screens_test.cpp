@@ -27,6 +27,19 @@ TEST_F(Kovabmdc, OptionKeysAndCheckBoxes)
     EXPECT_TRUE(has("chain kova.exe"));
 }
 
+// The File check lists a chosen file in the data list program and comes back
+// to the option screen with its options as they were; Esc ends there.
+TEST_F(Kovabmdc, FileCheck)
+{
+    ASSERT_EQ(run("click CHECK1\nclick BUTTON3\nfile /d/dose.csv\nkey ESC\n"), 0) << trace;
+    EXPECT_TRUE(has("open-dialog \"データ確認するファイルの指定\"")) << trace;
+    EXPECT_TRUE(has("start-wait kovaspec.exe \"/d/dose.csv\""));
+    const std::string back = after_line("file /d/dose.csv");
+    EXPECT_TRUE(shows(back, "BUTTON3 button \"File確認\"")) << back;
+    EXPECT_TRUE(shows(back, "CHECK1 check \"曝露量のlog(X+1)変換値\" on"));
+    EXPECT_TRUE(has("chain kova.exe"));
+}
+
 // RADIO2 sets the unexposed group's abnormal rate to 0.10. From R, the
 // fixture's fit of the first test with Po = 0.10: z0 = 1.281552 (the
 // quantile polynomial at 0.10), zr at 0.12, 0.15, 0.20; BMD 1.600, 3.679,
