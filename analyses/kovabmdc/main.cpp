@@ -28,7 +28,7 @@ constexpr frame::Settings kSettings{
     .questions_draw_strip = true,
     .message_x = 20,
     .message_y = 403,
-    .dialog_end = frame::DialogEnd::MessageArea,
+    .dialog_end = frame::DialogEnd::Band,
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,
     .system_error_asks_restart = false,

@@ -6,7 +6,7 @@
 
 #include "analysis_fixture.h"
 #include "installation.h"
-#include "text.h"
+#include "result_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,7 @@ protected:
         hand_over(start, names, static_cast<int>(columns.front().size()), path, values);
     }
 
-    std::vector<std::string> result_lines() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
-        return out;
-    }
+    std::vector<std::string> result_lines() const { return kova_test::result_text_lines(*this); }
 
     // The transcript from the n-th taking of a script line up to the next.
     std::string after_line(const std::string& line, int nth = 1) const
