@@ -3,10 +3,11 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "p_value_texts.h"
+#include "p_values.h"
 #include "runtime_error.h"
 #include "text.h"
 
@@ -91,9 +92,7 @@ bool first_fit(Estimation& e)
 
 std::string chi_square_p_text(float chi_square)
 {
-    double p = 0;
-    kova_dll::cval(chi_square, 1, p);
-    return frame::p_value_text(std::max(p, 0.0));
+    return analyses::p_value_form(analyses::chi_square_p(chi_square, 1), analyses::PForm::Bare);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ const std::vector<std::string> kReport = {
 TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
-    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\n"), 0) << trace;
+    // No picture of the graph; no same exposure, no same file.
+    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_lines(), kReport) << trace;
     // The summary in the result box: the correlation of exposure and response.
     EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
