@@ -89,7 +89,9 @@ bool ask_about_graph(const GraphInput& input, GraphState& g)
     g.s_button_shown = false;
     const bool view_allowed = !input.try_transforms && !g.distribution_view && input.exposure_p <= 5;
     if (view_allowed) {
-        const int x0 = to_plot_x(g, 0);
+        // Where exposure 0 would be drawn: with exposures far from 0 (years,
+        // say) it lies off the plot, which is no overflow of a pixel.
+        const double x0 = std::round(90 + (0 - g.x.low) * 300.0 / (g.x.high - g.x.low));
         if (x0 > 74 && x0 < 405) {
             frame::show_button4();
             form().control("BUTTON4").set_caption("S");
@@ -110,7 +112,8 @@ bool ask_about_graph(const GraphInput& input, GraphState& g)
         if (frame::state.event_code != 0) {
             const int code = frame::state.event_code;
             frame::state.event_code = 0;
-            key = code == 4 ? "s" : code == 2 ? "p" : code == 1 ? "n" : "";
+            const char answer = code == 4 ? 's' : code == 2 ? 'p' : code == 1 ? 'n' : '\0';
+            key = answer != '\0' ? std::string(1, answer) : std::string();
         }
         if (key == "S" || key == "s") {
             if (view_allowed) {
@@ -212,6 +215,7 @@ void draw_graph_picture(GraphInput& input, GraphState& g)
 
 void draw_dose_response_graph(GraphInput input, GraphState& g)
 {
+    g.distribution_view = false;
     for (;;) {
         if (!set_graph_axes(input, g)) return;
         form().set_pointer(kova::Pointer::Text);

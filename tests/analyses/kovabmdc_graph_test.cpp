@@ -75,12 +75,12 @@ TEST_F(DoseResponseGraph, SingleModelSavedForTheViewer)
     EXPECT_FALSE(exists("kovatemp.bmp"));  // deleted at the program's end
 }
 
-// "S" redraws with the band above the cut-off and the two distributions;
-// in the view "S" is no longer taken.
+// "S" (BUTTON4) redraws with the band above the cut-off and the two
+// distributions; in the view "S" is no longer taken.
 TEST_F(DoseResponseGraph, DistributionViewOnS)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
-    ASSERT_EQ(run(std::string(kWithConfounder) + "key S\nkey s\nkey n\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run(std::string(kWithConfounder) + "click BUTTON4\nkey s\nclick BUTTON1\nkey n\nkey n\n"), 0) << trace;
     // sd(y - b x) = 2.374011, cut-off a + 1.64485 sd = 14.98334 above a:
     // the band from the top to py(14.98334) = 130.
     EXPECT_TRUE(has("fill c14 border c14 solid1: 83,23-397,130\n")) << trace;
@@ -92,6 +92,54 @@ TEST_F(DoseResponseGraph, DistributionViewOnS)
     EXPECT_EQ(count(kQuestion), 2u) << trace;
     EXPECT_EQ(count("control BUTTON4 button \"S\""), 1u) << trace;
     EXPECT_EQ(count("fill c14 border c14"), 1u) << trace;
+}
+
+// The view belongs to its graph: the next analysis (same exposure, "y")
+// draws its graph without it and offers "S" again.
+TEST_F(DoseResponseGraph, TheViewEndsWithItsGraph)
+{
+    hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
+    ASSERT_EQ(run(std::string(kWithConfounder) +
+                  "key S\nkey n\nkey y\nkey BS\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_EQ(count(kQuestion), 3u) << trace;
+    EXPECT_EQ(count("control BUTTON4 button \"S\""), 2u) << trace;
+    EXPECT_EQ(count("fill c14 border c14"), 1u) << trace;
+}
+
+// Exposures far from 0 (10000 to 10040): exposure 0 lies off the plot, so no
+// button, but "S" typed still gives the view, whose x axis starts at 0.
+// (Where 0 would be drawn, r(90 - 9998.622 * 300 / 42.711) = -70139, is
+// beyond 16 bits: it no longer stops the program.)
+TEST_F(DoseResponseGraph, ExposuresFarFromZero)
+{
+    std::vector<double> late;
+    for (double d : kDose) late.push_back(d + 10000);
+    hand_over_columns({"dose", "response"}, {late, kResponse});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey S\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_FALSE(has("control BUTTON4 button \"S\"")) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+    EXPECT_EQ(count("fill c14 border c14"), 1u) << trace;
+    EXPECT_TRUE(has("line c0 solid1: 90,280-90,285\n")) << trace;
+    EXPECT_EQ(count(kQuestion), 2u) << trace;
+}
+
+// A slope that is not significant (P = 25.68 %: summary(lm(y ~ x))) offers
+// no "S", and "S" typed is not taken.
+TEST_F(DoseResponseGraph, NoDistributionViewForASlopeAbove5Percent)
+{
+    // set.seed(5); y <- round(12 + rnorm(40, 0, 2), 2)
+    const std::vector<double> flat = {10.32, 14.77, 9.49,  12.14, 15.42, 10.79, 11.06, 10.73, 11.43, 12.28,
+                                      14.46, 10.4,  9.84,  11.68, 9.86,  11.72, 10.81, 7.63,  12.48, 11.48,
+                                      13.8,  13.88, 14.94, 13.41, 13.64, 11.41, 14.84, 15,    10.69, 10.29,
+                                      12.63, 14.22, 16.43, 14.43, 14.96, 13.9,  9.98,  8,     8.48,  11.71};
+    hand_over_columns({"dose", "response"}, {kDose, flat});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer NO\nkey S\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("確率Ｐ =  0.2568")) << trace;
+    EXPECT_EQ(count(kQuestion), 1u) << trace;
+    EXPECT_FALSE(has("control BUTTON4 button \"S\"")) << trace;
+    EXPECT_FALSE(has("fill c14 border c14")) << trace;
 }
 
 // With √X the graphs of X and log10(X + 1) are drawn and cleared without a
