@@ -168,4 +168,22 @@ TEST_F(DoseResponseGraph, SequenceWithTheSquareRoot)
     EXPECT_EQ(drawn("line c3 solid1").at(1), "105,192-108,187") << trace;
 }
 
+// A run-time fault while the graph is drawn (a response range of zero, in
+// the graph step run on its own): the form filled with colour 5, the
+// system-error message, and the end without the restart question.
+class GraphFault : public frame_test::AnalysisProgram {
+protected:
+    GraphFault() : AnalysisProgram("kovatbmg", {"kova", "kovaprin"}) {}
+};
+
+TEST_F(GraphFault, EndsWithoutTheRestartQuestion)
+{
+    ASSERT_EQ(run("answer OK\n"), 0) << trace;
+    EXPECT_TRUE(before("run-time error: Division by zero (11)", "fill c5: 0,0-647,457")) << trace;
+    EXPECT_TRUE(before("fill c5: 0,0-647,457", "システムエラーのためプログラムを中断します")) << trace;
+    EXPECT_FALSE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has(kQuestion)) << trace;
+    EXPECT_TRUE(has("chain kova.exe")) << trace;
+}
+
 }  // namespace
