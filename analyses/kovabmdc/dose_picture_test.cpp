@@ -32,11 +32,12 @@ constexpr uint32_t kBlack = 0x000000, kDarkBlue = 0x000080, kCyan = 0x008080, kM
 
 class DosePicture : public ::testing::Test {
 protected:
+    static fs::path home() { return fs::temp_directory_path() / ("kova_bmdc_" + std::to_string(::getpid())); }
+
     static void SetUpTestSuite()
     {
-        static fs::path home = fs::temp_directory_path() / ("kova_bmdc_" + std::to_string(::getpid()));
-        fs::create_directories(home);
-        setenv("KOVA_HOME", home.c_str(), 1);
+        fs::create_directories(home());
+        setenv("KOVA_HOME", home().c_str(), 1);
         unsetenv("KOVA_INPUT");
         static char name[] = "kovabmdc_parts_test";
         static char* argv[] = {name, nullptr};
@@ -46,6 +47,12 @@ protected:
             kova::program_start(1, argv);
         }
         started = true;
+    }
+
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        fs::remove_all(home(), ignored);
     }
 
     // Draws the picture and reads it back.
