@@ -60,6 +60,12 @@ TEST(DoseGraph, AxesOfTheExposuresAndResponses)
     EXPECT_FLOAT_EQ(g.x.scale.step, 0.4f);
     EXPECT_EQ(x_labels(g), (std::vector<std::string>{" 0.0", " 0.4", " 0.8", " 1.2", " 1.6", " 2.0"}));
 
+    // A range of 8 digits: r = floor(xM - xm + 0.5) = 32033333 for exposures
+    // 0 to 3e7, d = 8 digits (not from an exponent form), lead 33: step 5e6.
+    ASSERT_TRUE(kovabmdc::set_graph_axes(pairs({0, 3e7f}, {1, 2}), g));
+    EXPECT_FLOAT_EQ(g.x.scale.step, 5e6f);
+    EXPECT_FLOAT_EQ(g.x.scale.first_tick, 0);
+
     // Missing codes are left out of the ranges.
     ASSERT_TRUE(kovabmdc::set_graph_axes(pairs({0, 10, -999, 20, 40}, {2, 4, -99, 6, 10}), g));
     EXPECT_NEAR(g.x.low, -1.377778, 1e-5);
