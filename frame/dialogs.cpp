@@ -58,6 +58,7 @@ void end_dialog(std::initializer_list<int> buttons)
     case DialogEnd::Drawing: f.cls(5); break;
     case DialogEnd::TextAndDrawing: f.cls(0); break;
     case DialogEnd::Form: clear_form(); break;
+    case DialogEnd::MessageArea: f.fill_box(0, 400, 600, 457, 14); break;
     }
 }
 
@@ -101,6 +102,7 @@ void ask_yes_no(std::string_view message)
     state.reply_text = poll_answer([](int code, const std::string& key) -> std::string {
         if (code == 2 || key == "Y" || key == "y") return "y";
         if (code == 1 || key == "N" || key == "n") return "n";
+        if (state.escape_allowed && key == "\x1b") return key;
         return "";
     });
     end_dialog({2, 1});

@@ -35,7 +35,11 @@ void end_now_step() { kova::end_program_now(); }
 void ask_restart_step()
 {
     close_open_files();
-    clear_screen();
+    if (settings().restart_over_wait_picture) {
+        if (!state.wait_picture.empty()) main_form().draw_picture(state.wait_picture, 0, 0);
+    } else {
+        clear_screen();
+    }
     if (settings().delete_result_before_restart) kova::delete_if_exists("kovatemp.tmp");
     kova::Answer a = kova::message_box(settings().restart_question, kova::Buttons::YesNo, settings().restart_icon,
                                        state.program_label);

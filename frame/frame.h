@@ -48,9 +48,10 @@ struct OptionHandler {
 };
 
 // What a dialog clears when it is answered: the drawing (the strip, the
-// message, the pictures), the text and the drawing, or the form with its
-// wait picture drawn again.
-enum class DialogEnd { Drawing, TextAndDrawing, Form };
+// message, the pictures), the text and the drawing, the form with its
+// wait picture drawn again, or only the message's area of the strip
+// ((0, 400)-(600, 457) filled in the strip's colour 14).
+enum class DialogEnd { Drawing, TextAndDrawing, Form, MessageArea };
 
 // The style of the data file lines of the result text's block header.
 enum class DataFileLines { Numbered, One, Two, Keyboard };
@@ -94,6 +95,9 @@ struct Settings {
     kova::Icon restart_icon = kova::Icon::Stop;
     kova::Icon system_error_icon = kova::Icon::None;
     bool system_error_asks_restart = true;
+    // The restart question over the present screen with the wait picture
+    // drawn at its top-left corner, in place of a cleared screen.
+    bool restart_over_wait_picture = false;
     bool delete_result_before_restart = false;
     const char* close_warning = "ここで終了すると解析結果が消失することがあります";
     kova::Icon close_warning_icon = kova::Icon::Question;
@@ -238,6 +242,9 @@ struct State {
     std::string key;
     std::string message_text;  // what the last dialog showed, with its "≫ "
     std::string reply_text;
+    // Set by a caller for one question: ask_yes_no also takes Esc, which
+    // it gives as the reply (the character 27).
+    bool escape_allowed = false;
     std::string choice_reply;
     std::string restart_answer;
     int16_t option[4] = {};  // 1..3; [0] unused
