@@ -24,6 +24,7 @@ FormTexts texts(PForm form)
     case PForm::Cell: return {" <.0001 ", " 1.0000 ", "  .", " "};
     case PForm::ShortOneCell: return {" <.0001 ", "  1.000 ", "  .", " "};
     case PForm::WideCell: return {" <0.0001  ", "  1.0000  ", "  0.", "  "};
+    case PForm::BoundedCell: return {" <.0001 ", " >.9999 ", "  .", " "};
     }
     return {"", "", "", ""};
 }

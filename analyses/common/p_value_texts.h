@@ -15,6 +15,7 @@ enum class PForm {
     Cell,          // " <.0001 ", " 1.0000 ", "  .dddd "
     ShortOneCell,  // " <.0001 ", "  1.000 ", "  .dddd "
     WideCell,      // " <0.0001  ", "  1.0000  ", "  0.dddd  "
+    BoundedCell,   // " <.0001 ", " >.9999 ", "  .dddd "
 };
 
 // The text of p in one of the forms. NaN or infinity raise error 6.
