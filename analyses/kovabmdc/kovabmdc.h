@@ -21,7 +21,6 @@ struct State {
     int16_t rate_choice = 1;     // 1 RADIO1, 2 RADIO2 clicked, 0 nothing pending
     std::string background_rate = "0.05";  // the abnormal rate of the unexposed group
     bool sqrt_option_shown = false;        // CHECK2 is visible
-    int16_t escape_allowed = 0;            // the yes/no question takes Esc
 
     // The data set of the last hand-over (its values are frame::state.data).
     std::string data_path;
@@ -65,6 +64,7 @@ struct State {
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
     float f_value = 0;
     float exposure_abs_t = 0;
+    bool negative_exposure = false;  // a negative exposure among the complete rows
     int16_t power_iterations = 0;
     int16_t power_progress = 0;
     float previous_abs_t = 0;
@@ -85,7 +85,6 @@ struct State {
     double r_squared = 0;
     kova::Mat<float> graph_pairs;  // n x 2: the exposure and the response
     kova::Mat<float> saved_x_pairs;  // the X pass's pairs, for the later passes' graphs
-    float summary_shown = 0;
 };
 
 extern State st;
@@ -98,17 +97,19 @@ void show_weibull_label();
 void show_sqrt_option();
 void hide_sqrt_option();
 
-// dialogs.cpp: this program's question, with Esc when allowed.
-void ask_yes_no(const std::string& question);
-
 // choice.cpp
 [[noreturn]] void choose_variables();
 
-// confounders.cpp
+// confounders.cpp: the frame's selection screen with these hooks.
 [[noreturn]] void select_confounders();
+void prepare_confounder_screen();
+void draw_confounder_names();
+[[noreturn]] void accept_confounders();
 
 // regression.cpp
 [[noreturn]] void prepare_regression_data();
+// The power search's generator seeded (with the clock's mmss).
+void seed_power_search(int seed);
 
 // basic_data.cpp
 [[noreturn]] void write_basic_data();
@@ -118,7 +119,10 @@ void ask_yes_no(const std::string& question);
 // The dose-response graph of one pass (step 6 of the pass): drawn by the
 // graph procedures; the place where they are called.
 void draw_dose_graph_step();
-// Whether the Weibull model runs in this pass, and running it (step 10).
+// Whether the pass's results call for the Weibull model: the exposure's
+// coefficient significant and the cut-off within the response's range.
+bool weibull_model_indicated();
+// The Weibull model of the pass, when indicated (step 10).
 void weibull_gate();
 [[noreturn]] void next_exposure_form();
 
