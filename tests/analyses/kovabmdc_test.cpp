@@ -1,0 +1,84 @@
+// kovabmdc: the option screen, the choice of the exposure and the response
+// with its checks, the confounders, the dose-effect regression with its
+// benchmark doses against R, and the end of an analysis.
+#include "kovabmdc_fixture.h"
+
+using namespace kovabmdc_test;
+
+namespace {
+
+// Exposure 1 and response 2 proposed and taken, no logarithm, the
+// confounder (variable 3) marked.
+const char* const kWithConfounder = "key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\n";
+
+// From R, with x, y, z the fixture's columns without sample 7 (n = 39):
+//   mean, sd, min, max of x, z, y;
+//   R <- cor(cbind(x, z, y)): 0.2254713, 0.7311769, 0.3839990; P in percent
+//   cor.test(x, z)$p.value * 100 = 16.75553, (x, y) 1.24768e-05, (z, y) 1.580506;
+//   fit <- lm(y ~ x + scale(z)): b = 0.1581580, 0.8011211, SE 0.02565870, 0.3823037,
+//   t 6.163913, 2.095510, P 4.199e-05 %, 4.322134 %; intercept = mean(y) - b1 mean(x) = 11.07845;
+//   beta = b1 sqrt(Sxx / Syy) = 0.6791208, b2 sqrt(38 / Syy) = 0.2308768;
+//   F 25.39586, pf(F, 2, 36, lower.tail = FALSE) * 100 = 1.32e-05; R2 0.5852139;
+//   sd(y - b1 x) = 2.374011, Fc = qf(0.95, 1, 36) = 4.113165, c = sqrt(b1^2 MSE / SSR Fc);
+//   z0 = 1.64485 (the negated fixed quantile at 0.05), zr by the quantile polynomial
+//   at 0.07, 0.10, 0.15, negated: BMD = sd (z0 - zr) / b1 = 2.538, 5.453, 9.133,
+//   BMDL = |d| sd (1 - 2.706025 / D2) / (|b1| + 1.645 SE1 sqrt(1 + (t1^2 - 2.706025) / D2)),
+//   D2 = 72: 1.842, 3.959, 6.630; cut-off 11.07845 + sd z0 = 14.983;
+//   L0 = 39 log(2 * 3.14159265) + 39 + 4 = 114.68, L1 = L0 + 39 log(1 - R2) = 80.36,
+//   G = -39 log(1 - R2) = 34.32, pchisq(G, 2, lower.tail = FALSE) * 100 = 3.5e-06.
+const std::vector<std::string> kReport = {
+    "KOVA V9.6  26/02/03  09:05:07",
+    "Benchmark Dose Calculation",
+    "File - /d/dose",
+    "",
+    "■■ 基本データ ■■" + std::string(37, ' ') + "解析の症例数 =  39 ",
+    std::string(90, '-'),
+    " 変数      平均値    標準偏差      最小値      最大値    変 数 名",
+    std::string(90, '-'),
+    "   1       17.949      14.900       0.000      40.000    dose",
+    "   2       48.790      11.117      26.600      69.700    conf",
+    "   3       13.917       3.470       6.540      20.970    response",
+    std::string(90, '-'),
+    "",
+    "◇ 相関行列 [▲: Ｐ値   ▼: 相関係数]",
+    std::string(30, '-'),
+    "           1       2       3 ",
+    std::string(30, '-'),
+    "  1            0.225   0.731 ",
+    "  2    .1676           0.384 ",
+    "  3   <.0001   .0158         ",
+    "",
+    std::string(20, ' ') + "量－影響関係     (回帰式のＦ値     25.396  P<0.0001)",
+    "     " + std::string(80, '-'),
+    "         回帰係数 標準回帰係数     標準誤差     ｔ値             変数名",
+    "     " + std::string(80, '-'),
+    "           0.1582      0.67912      0.02566    6.164 (P<0.0001)  dose",
+    "           0.8011      0.23088       0.3823    2.096 (P=0.0432)  conf",
+    "            11.08" + std::string(48, ' ') + "定数項",
+    "     " + std::string(80, '-'),
+    std::string(15, ' ') + "Cutoff point =     14.983",
+    "",
+    "○ Benchmark Dose Calculation",
+    "",
+    "        Po=0.05   BMR=0.02     BMD=      2.538       (BMDL=      1.842)",
+    "        Po=0.05   BMR=0.05     BMD=      5.453       (BMDL=      3.959)",
+    "        Po=0.05   BMR=0.10     BMD=      9.133       (BMDL=      6.630)",
+    "",
+    "        全尤値（定数項のみの対数尤度）      114.68",
+    "        偏尤値（回帰モデルの対数尤度）       80.36",
+    "        モデルの尤度比検定(-2 LOG L)         34.32    (自由度 = 2 )   P<0.0001",
+    "",
+};
+
+TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
+{
+    hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
+    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(result_lines(), kReport) << trace;
+    // The summary in the result box: the correlation of exposure and response.
+    EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
+    EXPECT_TRUE(has("chain kovaprin.exe"));
+    EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+}  // namespace
