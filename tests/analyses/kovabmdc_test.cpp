@@ -3,6 +3,8 @@
 // benchmark doses against R, and the end of an analysis.
 #include "kovabmdc_fixture.h"
 
+#include <algorithm>
+
 using namespace kovabmdc_test;
 
 namespace {
@@ -79,6 +81,82 @@ TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
     EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe"));
     EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+}  // namespace
+
+namespace {
+
+// A response rising with the square of the dose; made in R after the
+// fixture's draws: y2 <- round(10 + 0.004 * dose^2 + rnorm(40, 0, 1.5), 2).
+const std::vector<double> kCurvedResponse = {
+    11.55, 9.15, 6.32, 6.55, 11.38, 11.93, 11.47, 6.28, 7.61,  8.67,  10.08, 11.59, 13.08, 8.99,
+    8.07,  10.7, 10.02, 9.5, 12.03, 11.93, 10.92, 12.53, 12.75, 11.05, 11.6, 13.57, 10.04, 9.67,
+    11.7,  10.48, 15.8, 16.92, 18.12, 16.93, 19.39, 15.32, 15.65, 14.51, 16.74, 19.37};
+
+std::vector<std::string> dose_block(const std::string& note, const std::vector<std::string>& doses)
+{
+    std::vector<std::string> lines = {"○ Benchmark Dose Calculation" + note, ""};
+    const char* bmr[] = {"0.02", "0.05", "0.10"};
+    for (size_t i = 0; i < doses.size(); ++i) lines.push_back("        Po=0.05   BMR=" + std::string(bmr[i]) + doses[i]);
+    return lines;
+}
+
+// With both transforms ticked the passes run X, log10(X+1), √X and X^k, each
+// with its notes and its doses on the untransformed exposure. From R, per
+// pass, with xt the transformed dose: fit <- lm(y2 ~ xt), BMD and BMDL as in
+// the first test, back-transformed by 10^v - 1, v^2 and v^(1/k). The search
+// for k run in R on |t| of lm(y2 ~ I(dose^k)) from k = 1.001 with the same
+// steps converges after 37 steps at k = 1.312111 (no random step before
+// step 400); mean, sd, min, max of y2: 11.999, 3.416, 6.280, 19.390.
+TEST_F(Kovabmdc, ExposureFormsInTurn)
+{
+    hand_over_columns({"dose", "response"}, {kDose, kCurvedResponse});
+    ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has(dose_block("", {"     BMD=      1.567       (BMDL=      1.210)",
+                                           "     BMD=      3.368       (BMDL=      2.601)",
+                                           "     BMD=      5.640       (BMDL=      4.356)"})));
+    EXPECT_TRUE(result_has(dose_block("   [log(X+1)変換値から算出]", {"     BMD=      0.287       (BMDL=      0.200)",
+                                                                    "     BMD=      0.720       (BMDL=      0.480)",
+                                                                    "     BMD=      1.481       (BMDL=      0.928)"})));
+    EXPECT_TRUE(result_has(dose_block("   [√X変換値から算出]", {"     BMD=      0.109       (BMDL=      0.061)",
+                                                            "     BMD=      0.504       (BMDL=      0.282)",
+                                                            "     BMD=      1.414       (BMDL=      0.791)"})));
+    // The X^k doses within 0.002: the program's k comes from the search on
+    // single-precision t values, R's from doubles (R: 3.309886, 5.929420,
+    // 8.783789; BMDL 2.727603, 4.886302, 7.238523).
+    const std::vector<std::string> result = result_lines();
+    const auto block = std::find(result.begin(), result.end(), "○ Benchmark Dose Calculation   [X^1.312変換値から算出]");
+    ASSERT_GE(std::distance(block, result.end()), 5) << trace;
+    const double expected[3][2] = {{3.309886, 2.727603}, {5.929420, 4.886302}, {8.783789, 7.238523}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& line = block[2 + i];
+        EXPECT_NEAR(std::stod(line.substr(line.find("BMD=") + 4)), expected[i][0], 0.002) << line;
+        EXPECT_NEAR(std::stod(line.substr(line.find("(BMDL=") + 6)), expected[i][1], 0.002) << line;
+    }
+    EXPECT_TRUE(result_has({"   2       11.999       3.416       6.280      19.390    response", std::string(90, '-'),
+                            "　注）曝露データはX^1.312変換値"}))
+        << trace;
+    EXPECT_TRUE(result_has({std::string(90, '-'), "  注）曝露データはlog(X+1)変換値", ""}));
+    EXPECT_TRUE(result_has({std::string(90, '-'), "　注）曝露データは√X 変換値", ""}));
+    // The search screen: the form white with the work picture.
+    EXPECT_TRUE(has("draw kovabrek.kmp at 420 35")) << trace;
+}
+
+// A response whose |t| is largest below k = 1 (optimize() in R: 0.768): the
+// single-precision search does not settle within k from 1 to 6 and gives up
+// without a report for X^k; the end questions follow.
+TEST_F(Kovabmdc, PowerSearchGivesUp)
+{
+    hand_over_columns({"dose", "response"}, {kDose, kResponse});
+    ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> result = result_lines();
+    EXPECT_EQ(std::count_if(result.begin(), result.end(),
+                            [](const std::string& l) { return l.starts_with("○ Benchmark Dose Calculation"); }),
+              2);
+    EXPECT_TRUE(result_has({"○ Benchmark Dose Calculation   [log(X+1)変換値から算出]"}));
+    EXPECT_EQ(work("kovatemp.tmp").find("X^"), std::string::npos);
+    EXPECT_TRUE(has("同じ曝露量変数でこの分析を続けますか ?")) << trace;
 }
 
 }  // namespace
