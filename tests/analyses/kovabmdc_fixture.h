@@ -42,6 +42,16 @@ protected:
         return out;
     }
 
+    // The transcript from the n-th taking of a script line up to the next.
+    std::string after_line(const std::string& line, int nth = 1) const
+    {
+        size_t p = std::string::npos;
+        for (int i = 0; i < nth; ++i) p = trace.find("< " + line + "\n", p == std::string::npos ? 0 : p + 1);
+        if (p == std::string::npos) return "";
+        const size_t next = trace.find("] < ", p + 2);
+        return trace.substr(p, next == std::string::npos ? std::string::npos : next - p);
+    }
+
     // True when the result text holds these lines in a row.
     bool result_has(const std::vector<std::string>& lines) const
     {

@@ -7,16 +7,6 @@ using namespace kovabmdc_test;
 
 namespace {
 
-// The transcript from the n-th taking of a script line up to the next.
-std::string after(const std::string& trace, const std::string& line, int nth = 1)
-{
-    size_t p = std::string::npos;
-    for (int i = 0; i < nth; ++i) p = trace.find("< " + line + "\n", p == std::string::npos ? 0 : p + 1);
-    if (p == std::string::npos) return "";
-    const size_t next = trace.find("] < ", p + 2);
-    return trace.substr(p, next == std::string::npos ? std::string::npos : next - p);
-}
-
 bool shows(const std::string& part, const std::string& control) { return part.find("control " + control) != std::string::npos; }
 
 // "A" and "W" switch their labels; CHECK2 comes with CHECK1 and goes with it,
@@ -26,13 +16,13 @@ TEST_F(Kovabmdc, OptionKeysAndCheckBoxes)
     ASSERT_EQ(run("key A\nkey w\nkey a\nclick CHECK1\nclick CHECK2\nclick CHECK1\nclick CHECK1\nclick BUTTON1\n"), 0)
         << trace;
     EXPECT_TRUE(shows(trace.substr(0, trace.find("< key A")), "TEXT3 label \"自動解析\"")) << trace;
-    EXPECT_FALSE(shows(after(trace, "key A"), "TEXT3"));
-    EXPECT_TRUE(shows(after(trace, "key w"), "TEXT2 label \"Weibull Function の解析結果の表示\""));
-    EXPECT_TRUE(shows(after(trace, "key a"), "TEXT3 label \"自動解析\""));
-    EXPECT_TRUE(shows(after(trace, "click CHECK1"), "CHECK2 check \"√X変換値\" off"));
-    EXPECT_TRUE(shows(after(trace, "click CHECK2"), "CHECK2 check \"√X変換値\" on"));
-    EXPECT_FALSE(shows(after(trace, "click CHECK1", 2), "CHECK2"));
-    EXPECT_TRUE(shows(after(trace, "click CHECK1", 3), "CHECK2 check \"√X変換値\" off"));
+    EXPECT_FALSE(shows(after_line("key A"), "TEXT3"));
+    EXPECT_TRUE(shows(after_line("key w"), "TEXT2 label \"Weibull Function の解析結果の表示\""));
+    EXPECT_TRUE(shows(after_line("key a"), "TEXT3 label \"自動解析\""));
+    EXPECT_TRUE(shows(after_line("click CHECK1"), "CHECK2 check \"√X変換値\" off"));
+    EXPECT_TRUE(shows(after_line("click CHECK2"), "CHECK2 check \"√X変換値\" on"));
+    EXPECT_FALSE(shows(after_line("click CHECK1", 2), "CHECK2"));
+    EXPECT_TRUE(shows(after_line("click CHECK1", 3), "CHECK2 check \"√X変換値\" off"));
     EXPECT_FALSE(has("start-wait kovadatc"));
     EXPECT_TRUE(has("chain kova.exe"));
 }
@@ -97,12 +87,12 @@ TEST_F(Kovabmdc, NumberEntries)
               0)
         << trace;
     const std::string prompt = "06|      上述の変数番号は　　　       ";
-    EXPECT_NE(after(trace, "key 5").find(prompt + "1    dose\n"), std::string::npos) << trace;
-    EXPECT_NE(after(trace, "key ENTER", 2).find("beep"), std::string::npos);
-    EXPECT_NE(after(trace, "key ENTER", 2).find(prompt + "3    conf\n"), std::string::npos);
+    EXPECT_NE(after_line("key 5").find(prompt + "1    dose\n"), std::string::npos) << trace;
+    EXPECT_NE(after_line("key ENTER", 2).find("beep"), std::string::npos);
+    EXPECT_NE(after_line("key ENTER", 2).find(prompt + "3    conf\n"), std::string::npos);
     const std::string response = "11|      上述の変数番号は　　　       ";
-    EXPECT_NE(after(trace, "key ENTER", 3).find(response + "2    response\n"), std::string::npos);
-    EXPECT_NE(after(trace, "key ENTER", 4).find(response + "2    response\n"), std::string::npos);
+    EXPECT_NE(after_line("key ENTER", 3).find(response + "2    response\n"), std::string::npos);
+    EXPECT_NE(after_line("key ENTER", 4).find(response + "2    response\n"), std::string::npos);
     EXPECT_TRUE(result_has({"   1       17.500      14.979       0.000      40.000    dose"}));
 }
 
