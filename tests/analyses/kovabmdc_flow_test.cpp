@@ -67,4 +67,81 @@ TEST_F(Kovabmdc, ConfounderScreen)
     EXPECT_TRUE(result_has({"   6       19.850       6.822       9.000      31.000    v9"})) << trace;
 }
 
+// "y" to the first question keeps the exposure (shown, not asked) and
+// writes two empty lines; then "n", Esc at the second question (Esc at the
+// first is not taken) brings the option screen without the File check, whose
+// Enter starts the next analysis on the same data set; "n", "n" ends in the
+// result viewer.
+TEST_F(Kovabmdc, EndOfAnAnalysis)
+{
+    hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey y\n"
+                  "key BS\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey ESC\nkey n\nkey ESC\n"
+                  "key ENTER\nkey UP\nkey UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_TRUE(has("06|      上述の変数番号は　　　       1    dose\n")) << trace;
+    const std::vector<std::string> result = result_lines();
+    EXPECT_EQ(std::count(result.begin(), result.end(), "Benchmark Dose Calculation"), 1);
+    EXPECT_EQ(std::count_if(result.begin(), result.end(),
+                            [](const std::string& l) { return l.starts_with("■■ 基本データ ■■"); }),
+              3);
+    EXPECT_TRUE(result_has({"", "", "", "■■ 基本データ ■■" + std::string(37, ' ') + "解析の症例数 =  40 "}));
+    // The option screen after Esc: Run and End only.
+    const std::string options = after_line("key ESC", 4);
+    EXPECT_NE(options.find("control BUTTON1 button \"終了\"\n[kovabmdc]   control BUTTON2 button \"実行\"\n"
+                           "[kovabmdc]   control CHECK1"),
+              std::string::npos)
+        << options;
+    EXPECT_EQ(count("start-wait kovadatc.exe"), 1u);
+    EXPECT_EQ(count("同じ曝露量変数でこの分析を続けますか ?"), 3u);
+    EXPECT_TRUE(has("chain kovaprin.exe"));
+}
+
+// Doses summing below 0.001 (a response that follows the dose almost
+// exactly) are refused: neither the block nor the likelihood ratio block.
+TEST_F(Kovabmdc, DosesRefused)
+{
+    std::vector<double> response;
+    for (size_t i = 0; i < kDose.size(); ++i) response.push_back(2 * kDose[i] + 5 + (i % 2 == 0 ? 0.001 : -0.001));
+    hand_over_columns({"dose", "response"}, {kDose, response});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"    不適切なCutoff値のためＢＭＤの算出はできません", "", ""})) << trace;
+    EXPECT_FALSE(result_has({"○ Benchmark Dose Calculation"}));
+    EXPECT_FALSE(result_has({"        全尤値（定数項のみの対数尤度）"}));
+}
+
+// With the transforms on, an exposure with a negative value is analysed as
+// it is and the sequence ends after the X pass.
+TEST_F(Kovabmdc, NegativeExposureEndsAfterTheFirstForm)
+{
+    std::vector<double> dose = kDose;
+    dose[0] = -1;
+    hand_over_columns({"dose", "response"}, {dose, kResponse});
+    ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> result = result_lines();
+    EXPECT_EQ(std::count(result.begin(), result.end(), "○ Benchmark Dose Calculation"), 1);
+    EXPECT_EQ(std::count_if(result.begin(), result.end(),
+                            [](const std::string& l) { return l.starts_with("■■ 基本データ ■■"); }),
+              1);
+    EXPECT_FALSE(has("kovabrek.kmp at"));
+}
+
+// A confounder that is constant over the complete samples cannot be
+// standardised: the run-time fault fills the form with colour 5, shows the
+// system-error message and ends without the restart question.
+TEST_F(Kovabmdc, RunTimeFault)
+{
+    std::vector<double> response = kResponse, constant(40, 5);
+    response[39] = -999;
+    constant[39] = 7;
+    hand_over_columns({"dose", "response", "conf"}, {kDose, response, constant});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer OK\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("draw MAINFORM fill c5: 0,0-647,457")) << trace;
+    EXPECT_TRUE(has("\"システムエラーのためプログラムを中断します\" OK stop"));
+    EXPECT_FALSE(has("最初から実行しますか"));
+    EXPECT_TRUE(has("chain kova.exe"));
+}
+
 }  // namespace
