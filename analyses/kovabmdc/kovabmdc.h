@@ -36,15 +36,10 @@ struct State {
     double exposure_test_p = 0;
     int16_t entry_number = 0;  // the number entry's last number
 
-    // The confounder screen.
+    // The confounder screen (on the frame's selection screen).
     std::vector<std::string> list_names;  // 1-based
     std::vector<double> variable_sd;      // 1-based
     std::vector<float> variable_count;    // 1-based
-    int16_t page = 1;
-    int16_t cursor_row = 1;
-    int16_t rows_on_page = 0;
-    bool next_page_shown = false;
-    bool previous_page_shown = false;
 
     // The regression data of one exposure form.
     int16_t exposure_form = 0;  // 0 X, 1 log10(X+1), 2 X^0.5, 3 X^k
