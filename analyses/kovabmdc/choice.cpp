@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "mask.h"
 #include "number_entry.h"
+#include "number_entry_layouts.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
@@ -23,15 +24,7 @@ kova::Form& form() { return frame::main_form(); }
 
 constexpr const char* kNameMask = "&                         &";
 
-const analyses::NumberEntrySettings kEntry{
-    .entry_column = 35,
-    .name_column = 40,
-    .name_color = 5,
-    .help_column = 40,
-    .erase_column = 35,
-    .erase_width = 43,
-    .name_blanks = 38,
-};
+const analyses::NumberEntrySettings& kEntry = analyses::kEntryWithNameAtColumn40;
 
 int16_t enter_variable_number(int row)
 {

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
+#include "number_entry_layouts.h"
 #include "number_text.h"
 #include "programs.h"
 
@@ -19,15 +20,7 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-const analyses::NumberEntrySettings kEntry{
-    .entry_column = 35,
-    .name_column = 40,
-    .name_color = 5,
-    .help_column = 40,
-    .erase_column = 35,
-    .erase_width = 43,
-    .name_blanks = 38,
-};
+const analyses::NumberEntrySettings& kEntry = analyses::kEntryWithNameAtColumn40;
 
 int16_t enter_number(int row)
 {
