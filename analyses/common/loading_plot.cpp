@@ -30,9 +30,6 @@ void draw_circle_and_axes(FigureCanvas& c)
     c.line(275, 200, 275, 195);
 }
 
-// A loading's pixel offset from the centre.
-int pixels(double loading) { return static_cast<int>(std::floor(loading * 150 + 0.5)); }
-
 // The title, the axis captions (in `caption_colour`) and the tick texts.
 void draw_texts(FigureCanvas& c, const LoadingPlot& plot, const LoadingPlotSettings& s, int caption_colour)
 {
@@ -55,7 +52,7 @@ void draw_dots(FigureCanvas& form, FigureCanvas* page, const LoadingPlot& plot, 
     const int p = static_cast<int>(plot.x.size()) - 1;
     for (int i = 1; i <= p; ++i) {
         const double lx = plot.x[static_cast<size_t>(i)], ly = plot.y[static_cast<size_t>(i)];
-        const int x = 200 + pixels(lx), y = 200 - pixels(ly);
+        const int x = 200 + loading_pixels(lx), y = 200 - loading_pixels(ly);
         form.circle(x, y, 3, 0, true);
         if (!page) continue;
         page->circle(x, y, 3, 0, true);
@@ -71,6 +68,16 @@ void print_counted(const std::string& line = {})
     frame::count_print_line();
 }
 
+// `count` empty lines that fill the figure's height, up to a new page when
+// the settings say so.
+void print_fillers(int count, const LoadingPlotSettings& s)
+{
+    for (int i = 0; i < count; ++i) {
+        print_counted();
+        if (s.fillers_stop_at_new_page && frame::state.print_job.page_full) return;
+    }
+}
+
 // Below the figure: the lines beside it, then the table of the plotted
 // loadings (none above 30 variables) and the empty lines that fill the
 // figure's height.
@@ -82,7 +89,7 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
     const int p = static_cast<int>(plot.x.size()) - 1;
     const std::string margin(80, ' ');
     if (p > 30) {
-        for (int i = 0; i < s.lines_without_table; ++i) print_counted();
+        print_fillers(s.lines_without_table, s);
     } else {
         print_counted(margin + "変数番号 因子" + kova::format_using("##  ", plot.axis_x) + "因子" +
                       kova::format_using("##", plot.axis_y));
@@ -90,8 +97,7 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
                           kova::format_using("  ###.###", plot.x[static_cast<size_t>(i)]) +
                           kova::format_using(" ###.###", plot.y[static_cast<size_t>(i)]));
-        if (p <= s.filled_up_to)
-            for (int i = 0; i < 26 - p; ++i) print_counted();
+        if (p <= s.filled_up_to) print_fillers(26 - p, s);
     }
     print_counted();
     frame::printer().set_font(font, frame::state.printer.font_size);
@@ -122,6 +128,8 @@ void draw_pass(Pass pass, bool numbers, const LoadingPlot& plot, const LoadingPl
 }
 
 }  // namespace
+
+int loading_pixels(double loading) { return static_cast<int>(std::floor(loading * 150 + 0.5)); }
 
 LoadingPlot loading_columns(const kova::Mat<double>& loadings, const std::vector<int>& numbers, int x, int y)
 {

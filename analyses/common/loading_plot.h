@@ -29,6 +29,8 @@ struct LoadingPlotSettings {
     // 26 - p empty lines fill the figure's height below a table of p
     // variables, only up to this many variables.
     int filled_up_to = 26;
+    // Those empty lines end early when one of them starts a new page.
+    bool fillers_stop_at_new_page = false;
     // Hundredths of a second given to the image viewer to open the picture.
     int viewer_pause = 400;
 };
@@ -38,6 +40,10 @@ struct LoadingPlot {
     std::vector<int> numbers;  // 1-based: each variable's number in the data set
     int axis_x = 1, axis_y = 2;
 };
+
+// A loading's pixel offset from the centre: 150 pixels a unit, rounded half
+// up.
+int loading_pixels(double loading);
 
 // The plot of columns x and y of the p loadings (p by at least y), each
 // variable labelled with its number in the data set (numbers[i - 1]).

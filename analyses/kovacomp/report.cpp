@@ -6,7 +6,6 @@
 #include "p_values.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kovacomp {
 
@@ -48,17 +47,6 @@ std::string format_chi_square_p(double chi, float df)
 {
     const double p = analyses::chi_square_p(static_cast<float>(chi), df);
     return frame::p_value_text(p < 0 ? 0 : p);
-}
-
-CorrelationMark mark_correlation(double r, float n)
-{
-    const float df = n - 2;
-    const double t = std::fabs(r) > static_cast<double>(0.99999f) ? 99.999 : r * std::sqrt(df / (1 - r * r));
-    const double p = analyses::t_test_p(static_cast<float>(t), df);
-    if (p > 5) return {"  ", "P>0.05"};
-    if (p > 1) return {"* ", "P<0.05"};
-    if (p > static_cast<double>(0.1f)) return {"**", "P<0.01"};
-    return {"\\\\", "P<0.001"};
 }
 
 std::vector<std::string> eigenvalue_table(const EigenTable& t)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "correlation_test.h"
 
 #include <string>
 #include <vector>
@@ -25,20 +26,14 @@ struct EigenTable {
     std::vector<std::string> significance;
 };
 
-// The significance mark of a correlation (two characters) and its text.
-struct CorrelationMark {
-    std::string mark;
-    std::string text;
-};
+using analyses::CorrelationMark;
+using analyses::mark_correlation;
 
 // The print mask of a chi-square value by its size.
 std::string chi_square_mask(double chi);
 // The P text of a chi-square with its degrees of freedom: "P<0.0001",
 // "P=1.0000" or "P=0." and four digits.
 std::string format_chi_square_p(double chi, float df);
-// The mark of r for n samples by the two-sided t test with n - 2 degrees
-// of freedom.
-CorrelationMark mark_correlation(double r, float n);
 
 // The eigenvalue table of the result text, ending with its empty line.
 std::vector<std::string> eigenvalue_table(const EigenTable& t);

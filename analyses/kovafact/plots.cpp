@@ -2,6 +2,7 @@
 // factors with the correlation of their scores.
 #include "kovafact.h"
 
+#include "correlation_test.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
@@ -9,7 +10,6 @@
 #include "loading_plot.h"
 #include "mask.h"
 #include "number_text.h"
-#include "p_values.h"
 #include "score_plots.h"
 
 #include <cmath>
@@ -33,9 +33,6 @@ int ask_axis(const char* label, int row, int other)
     }
 }
 
-// A loading rounded to three decimals as the plot shows it.
-double plotted(double loading) { return static_cast<float>(std::floor(1000 * loading + 0.5) / 1000); }
-
 void plot_factor_loadings()
 {
     int x = 1, y = 2;
@@ -50,8 +47,8 @@ void plot_factor_loadings()
     }
     analyses::LoadingPlot plot = analyses::loading_columns(st.loadings, st.chosen, x, y);
     for (size_t i = 1; i < plot.x.size(); ++i) {
-        plot.x[i] = plotted(plot.x[i]);
-        plot.y[i] = plotted(plot.y[i]);
+        plot.x[i] = plotted_loading(plot.x[i]);
+        plot.y[i] = plotted_loading(plot.y[i]);
     }
     analyses::LoadingPlotSettings settings;
     settings.title_end = "因子の因子負荷量";
@@ -61,19 +58,9 @@ void plot_factor_loadings()
     settings.number_mask = "##### ";
     settings.lines_without_table = 23;
     settings.filled_up_to = 21;
+    settings.fillers_stop_at_new_page = true;
     settings.viewer_pause = 300;
     analyses::show_loading_plot(plot, settings);
-}
-
-// The P text of a correlation of two score columns.
-std::string correlation_p_text(double r, int df)
-{
-    const double t = std::fabs(r) > static_cast<double>(0.99999f) ? 99.999 : r * std::sqrt(df / (1 - r * r));
-    const double p = analyses::t_test_p(static_cast<float>(t), static_cast<float>(df));
-    if (p > 5) return "P>0.05";
-    if (p > 1) return "P<0.05";
-    if (p > static_cast<double>(0.1f)) return "P<0.01";
-    return "P<0.001";
 }
 
 void write_score_correlation(int x, int y)
@@ -84,7 +71,7 @@ void write_score_correlation(int x, int y)
     kova::Form& f = frame::main_form();
     f.locate(12, 20);
     f.print(" 因子得点 " + kova::format_using("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
-            correlation_p_text(r, st.n - 2));
+            analyses::mark_correlation(r, static_cast<float>(st.n)).text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovafact {
 
@@ -18,6 +19,8 @@ int default_factor_count(int p)
 }
 
 int iteration_limit(int p) { return p > 50 ? 10 * p : 1999; }
+
+double plotted_loading(double loading) { return static_cast<float>(std::floor(1000 * loading + 0.5) / 1000); }
 
 std::vector<std::string> score_names(int m, const std::string& data_path)
 {

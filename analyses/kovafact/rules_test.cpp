@@ -1,5 +1,8 @@
-// kovafact's counting rules and the names of its scores file.
+// kovafact's counting rules, the plotted loadings and the names of its
+// scores file.
 #include "rules.h"
+
+#include "loading_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,19 @@ TEST(FactorRules, LargestCountAndIterationLimit)
     EXPECT_EQ(kovafact::iteration_limit(50), 1999);
     EXPECT_EQ(kovafact::iteration_limit(51), 510);
     EXPECT_EQ(kovafact::iteration_limit(200), 2000);
+}
+
+// Rounded to three decimals first, then 150 pixels a unit: in R
+// floor(150 * floor(1000 * x + 0.5) / 1000 + 0.5) beside floor(150 * x + 0.5)
+// unrounded (74 and -74 for +-0.4966).
+TEST(FactorRules, LoadingPlottedFromThreeDecimals)
+{
+    const struct {
+        double loading;
+        int pixels;
+    } cases[] = {{0.4996, 75}, {-0.4996, -75}, {0.4966, 75}, {-0.4966, -75}, {0.4994, 75}, {0.0, 0}, {1.0, 150}};
+    for (const auto& c : cases)
+        EXPECT_EQ(analyses::loading_pixels(kovafact::plotted_loading(c.loading)), c.pixels) << c.loading;
 }
 
 TEST(FactorRules, ScoreNamesCarryTheDataPathWithoutItsDrive)
