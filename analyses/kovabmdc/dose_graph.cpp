@@ -8,6 +8,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "viewer_question.h"
 
 #include <cmath>
 #include <string>
@@ -98,15 +99,7 @@ bool ask_about_graph(const GraphInput& input, GraphState& g)
             g.s_button_shown = true;
         }
     }
-    form().set_pointer(kova::Pointer::Normal);
-    frame::show_buttons_2_1();
-    form().control("BUTTON1").set_caption("No");
-    form().control("BUTTON2").set_caption("Yes");
-    frame::draw_message_strip();
-    form().set_draw_font("ＭＳ ゴシック", 12);
-    form().draw_text(40, 406, "≫ 上の図をペイント上に描きますか ?", 5);
-    frame::state.event_code = 0;
-    frame::state.reply_text.clear();
+    analyses::show_viewer_question();
     for (;;) {
         std::string key = kova::inkey();
         if (frame::state.event_code != 0) {

@@ -5,9 +5,7 @@
 
 #include "bitmap.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 using namespace kovabmdc_test;
 
@@ -21,15 +19,6 @@ const char* const kQuestion = "text c5: 40,406 \"≫ 上の図をペイント上
 class DoseResponseGraph : public Kovabmdc {
 protected:
     std::vector<std::string> drawn(const std::string& kind) const { return drawn_items("[kovabmdc] draw MAINFORM " + kind); }
-
-    // The picture the image viewer was given, once the viewer has run.
-    std::string viewed_picture() const
-    {
-        const std::filesystem::path got = root / "viewer.act" / "1.got";
-        for (int i = 0; i < 100 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return kova_test::read_file(got);
-    }
 };
 
 // The fixture without sample 7: fit <- lm(y ~ x + scale(z)), b = 0.158158,
@@ -64,7 +53,7 @@ TEST_F(DoseResponseGraph, SingleModelSavedForTheViewer)
     EXPECT_TRUE(before("control BUTTON4 button \"S\"", "< key p")) << trace;
     EXPECT_TRUE(before(kQuestion, "picture kovatemp.bmp 640x394")) << trace;
     EXPECT_TRUE(before("picture kovatemp.bmp 640x394", "start pbrush.exe \"kovatemp.bmp\" mode 1")) << trace;
-    const std::string bmp = viewed_picture();
+    const std::string bmp = outside_got("viewer", 1);
     ASSERT_GT(bmp.size(), 54u);
     int width = 0, height = 0;
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 10, 10, &width, &height), 0xFFFFFFu);

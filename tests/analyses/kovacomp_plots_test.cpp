@@ -5,10 +5,8 @@
 
 #include "bitmap.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 
 using namespace kovacomp_test;
 
@@ -21,15 +19,6 @@ const std::string kTyped = "key 1\nkey ENTER\nline 3\nline 50\nkey ENTER\n";
 class Plots : public Kovacomp {
 protected:
     std::vector<std::string> form(const std::string& kind) const { return drawn_items("[kovacomp] draw MAINFORM " + kind); }
-
-    // The picture the image viewer was given, once the viewer has run.
-    std::string viewed_picture() const
-    {
-        const std::filesystem::path got = root / "viewer.act" / "1.got";
-        for (int i = 0; i < 100 && !std::filesystem::exists(got); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return kova_test::read_file(got);
-    }
 };
 
 // "p" draws the plot again and saves it for the image viewer, which is
@@ -48,7 +37,7 @@ TEST_F(Plots, LoadingPlotSavedForTheViewer)
     EXPECT_TRUE(has("text c3: 164,32 \"Component 2\" 355,192 \"Component 1\"")) << trace;
     EXPECT_TRUE(before("picture kovatemp.bmp 640x394", "start pbrush.exe \"kovatemp.bmp\" mode 1")) << trace;
     EXPECT_EQ(count("≫ X-Y 軸上に主成分負荷量を表わしますか ?"), 2u) << trace;
-    const std::string bmp = viewed_picture();
+    const std::string bmp = outside_got("viewer", 1);
     ASSERT_GT(bmp.size(), 54u);
     int width = 0, height = 0;
     EXPECT_EQ(kova_test::bmp_pixel(bmp, 10, 10, &width, &height), 0xFFFFFFu);
