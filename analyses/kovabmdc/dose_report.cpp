@@ -14,6 +14,7 @@
 #include "p_values.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "weibull_model.h"
 
 #include <cmath>
 
@@ -231,9 +232,28 @@ void write_regression_report()
     next_exposure_form();
 }
 
-// The graph of the pass on the pairs in `graph_pairs`; drawn by the graph
-// procedures when they are built.
-void draw_dose_graph_step() {}
+// The graph of the pass on the pairs in `graph_pairs`.
+void draw_dose_graph_step()
+{
+    GraphInput in;
+    for (int i = 1; i <= st.graph_pairs.rows(); ++i) {
+        in.exposures.push_back(st.graph_pairs(i, 1));
+        in.responses.push_back(st.graph_pairs(i, 2));
+    }
+    in.intercept = st.intercept;
+    in.exposure_slope = st.exposure_slope;
+    in.exposure_p = st.exposure_p;
+    in.exposure_form = st.exposure_form;
+    in.exposure_power = st.exposure_power;
+    in.power_text = st.power_text;
+    in.try_transforms = st.try_transforms == 1;
+    in.try_sqrt = st.try_sqrt == 1;
+    in.response_logged = st.response_logged == 1;
+    in.cutoff_point = st.cutoff_point;
+    in.bmd_05 = st.bmd_05;
+    in.adjusted_sd = st.adjusted_sd;
+    draw_dose_response_graph(std::move(in), st.graph);
+}
 
 bool weibull_model_indicated()
 {
@@ -241,11 +261,22 @@ bool weibull_model_indicated()
     return !(st.exposure_p > 5 || st.column_min(p) > st.cutoff_point || st.column_max(p) < st.cutoff_point);
 }
 
-// The Weibull model runs here when the pass indicates it; it is built with
-// the graph procedures.
+// The Weibull model of the pass when the pass indicates it; its reflection
+// of the response stays in the work matrix for the rest of the pass.
 void weibull_gate()
 {
     if (!weibull_model_indicated()) return;
+    WeibullInput in;
+    in.work = st.work_matrix;
+    in.regressors = st.regressor_count;
+    for (int i = 1; i <= st.regressor_count; ++i) in.names.push_back(regressor_name(i));
+    in.exposure_slope = st.exposure_slope;
+    in.cutoff_point = st.cutoff_point;
+    in.response_mean = st.column_mean(st.work_column_count);
+    in.auto_analysis = st.auto_analysis == 1;
+    in.weibull_wanted = st.weibull_wanted == 1;
+    estimate_weibull_model(in);
+    st.work_matrix = std::move(in.work);
 }
 
 void next_exposure_form()

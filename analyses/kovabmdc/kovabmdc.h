@@ -5,6 +5,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "dose_graph.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,9 @@ struct State {
     double r_squared = 0;
     kova::Mat<float> graph_pairs;  // n x 2: the exposure and the response
     kova::Mat<float> saved_x_pairs;  // the X pass's pairs, for the later passes' graphs
+
+    // The graph's axes and the fits the later forms overlay (kept for the run).
+    GraphState graph;
 };
 
 extern State st;

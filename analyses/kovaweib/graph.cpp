@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "text.h"
 #include "value_axis.h"
+#include "viewer_question.h"
 
 #include <cmath>
 #include <string>
@@ -106,15 +107,7 @@ void draw_observed_curve()
 // other form event declines; other keys are ignored.
 void ask_for_image_viewer()
 {
-    form().set_pointer(kova::Pointer::Normal);
-    frame::show_buttons_2_1();
-    form().control("BUTTON1").set_caption("No");
-    form().control("BUTTON2").set_caption("Yes");
-    frame::draw_message_strip();
-    form().set_draw_font("ＭＳ ゴシック", 12);
-    form().draw_text(40, 406, "≫ 上の図をペイント上に描きますか ?", 5);
-    frame::state.event_code = 0;
-    frame::state.reply_text.clear();
+    analyses::show_viewer_question();
     const int events = frame::state.form_events;
     for (;;) {
         std::string reply = kova::inkey();

@@ -40,7 +40,7 @@ TEST_F(Kovabmdc, ConfounderScreen)
     hand_over_columns(nineteen_names(), nineteen_columns());
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey 1\nkey RIGHT\nkey DOWN\nkey DOWN\nkey 1\n"
                   "key DOWN\nkey DOWN\nkey 1\nkey DOWN\nkey RIGHT\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey LEFT\n"
-                  "click BUTTON4\nkey ESC\nkey n\nkey n\n"),
+                  "click BUTTON4\nkey ESC\nkey n\nkey n\nkey n\n"),
               0)
         << trace;
     EXPECT_TRUE(has("00| 交絡変数の指定 <0:未使用 1:使用>" + std::string(24, ' ') + "最大使用変数 3\n")) << trace;
@@ -75,9 +75,9 @@ TEST_F(Kovabmdc, ConfounderScreen)
 TEST_F(Kovabmdc, EndOfAnAnalysis)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey y\n"
-                  "key BS\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey ESC\nkey n\nkey ESC\n"
-                  "key ENTER\nkey UP\nkey UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"),
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey y\n"
+                  "key BS\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey n\nkey ESC\nkey n\nkey ESC\n"
+                  "key ENTER\nkey UP\nkey UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\nkey n\n"),
               0)
         << trace;
     EXPECT_TRUE(has("06|      上述の変数番号は　　　       1    dose\n")) << trace;
@@ -105,7 +105,7 @@ TEST_F(Kovabmdc, DosesRefused)
     std::vector<double> response;
     for (size_t i = 0; i < kDose.size(); ++i) response.push_back(2 * kDose[i] + 5 + (i % 2 == 0 ? 0.001 : -0.001));
     hand_over_columns({"dose", "response"}, {kDose, response});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(result_has({"    不適切なCutoff値のためＢＭＤの算出はできません", "", ""})) << trace;
     EXPECT_FALSE(result_has({"○ Benchmark Dose Calculation"}));
     EXPECT_FALSE(result_has({"        全尤値（定数項のみの対数尤度）"}));

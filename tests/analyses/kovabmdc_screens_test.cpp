@@ -48,7 +48,7 @@ TEST_F(Kovabmdc, RateOfTheUnexposedGroup)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
     ASSERT_EQ(run("click RADIO2\nclick BUTTON2\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\n"
-                  "key n\nkey n\n"),
+                  "key n\nkey n\nkey n\n"),
               0)
         << trace;
     EXPECT_TRUE(result_has({std::string(15, ' ') + "Cutoff point =     14.121", "", "○ Benchmark Dose Calculation", "",
@@ -72,7 +72,7 @@ TEST_F(Kovabmdc, TooLittleData)
     const std::vector<double> ten(kDose.begin() + 5, kDose.begin() + 15);
     const std::vector<double> ten_responses(kResponse.begin() + 5, kResponse.begin() + 15);
     const Case cases[] = {
-        {{"dose", "response"}, {ten, ten_responses}, "key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer NO\nkey n\nkey n\n",
+        {{"dose", "response"}, {ten, ten_responses}, "key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer NO\nkey n\nkey n\nkey n\n",
          false},
         {{"dose"}, {kDose}, "key ENTER\nanswer YES\nkey ESC\n", true},
         {{"dose", "response"}, {{ten.begin(), ten.end() - 1}, {ten_responses.begin(), ten_responses.end() - 1}},
@@ -96,7 +96,7 @@ TEST_F(Kovabmdc, NumberEntries)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
     ASSERT_EQ(run("key ENTER\nkey 0\nkey 0\nkey 5\nkey BS\nkey 0\nkey ENTER\nkey UP\nkey UP\nkey ENTER\n"
-                  "key UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"),
+                  "key UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\nkey n\n"),
               0)
         << trace;
     const std::string prompt = "06|      上述の変数番号は　　　       ";
@@ -121,7 +121,7 @@ TEST_F(Kovabmdc, WeakCorrelation)
                                     8.26,  11.44, 10.22, 9.84,  9.16,  8.88,  12,    7.79,  9.72,  10.63};
     hand_over_columns({"dose", "response"}, {kDose, y3});
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer YES\nkey DOWN\nkey ENTER\nkey n\nanswer NO\n"
-                  "key n\nkey n\n"),
+                  "key n\nkey n\nkey n\n"),
               0)
         << trace;
     EXPECT_TRUE(has("16|                  ●　曝露データ                     34.976 ％")) << trace;
@@ -144,7 +144,7 @@ TEST_F(Kovabmdc, LoggedResponseBelowOne)
                                     0.394, 0.624, 0.465, 0.805, 0.664, 0.634, 0.554, 0.372, 0.542, 0.32,
                                     0.466, 0.523, 1.598, 0.336, 0.548, 1.398, 0.879, 2.908, 0.656, 0.786};
     hand_over_columns({"dose", "response"}, {kDose, y4});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("別の曝露変数に変更しますか ?")) << trace;
     EXPECT_TRUE(has("   量－影響の関係      ( r = 0.545   P=.0003 )"));
     EXPECT_TRUE(result_has({"   2       -0.321       0.277      -0.854       0.464    response", std::string(90, '-'),
@@ -161,7 +161,7 @@ TEST_F(Kovabmdc, ZerosOfTheResponse)
     for (double& d : dose) d /= 40;  // 0, 0.25, 0.5, 1
     response[0] = response[1] = 0;
     hand_over_columns({"dose", "response"}, {dose, response});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer YES\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer YES\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("\"影響データに０が含まれています。０を0.00001に置換しますか ?\" YES/NO question -> YES")) << trace;
     EXPECT_FALSE(has("対数変換しますか"));
     EXPECT_TRUE(result_has({"   2       13.313       4.581       0.000      20.970    response"})) << trace;

@@ -75,7 +75,8 @@ const std::vector<std::string> kReport = {
 TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
-    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\n"), 0) << trace;
+    // No picture of the graph; no same exposure, no same file.
+    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_lines(), kReport) << trace;
     // The summary in the result box: the correlation of exposure and response.
     EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
@@ -112,7 +113,9 @@ std::vector<std::string> dose_block(const std::string& note, const std::vector<s
 TEST_F(Kovabmdc, ExposureFormsInTurn)
 {
     hand_over_columns({"dose", "response"}, {kDose, kCurvedResponse});
-    ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    // The graphs of √X and X^k ask; the end questions.
+    ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0)
+        << trace;
     EXPECT_TRUE(result_has(dose_block("", {"     BMD=      1.567       (BMDL=      1.210)",
                                            "     BMD=      3.368       (BMDL=      2.601)",
                                            "     BMD=      5.640       (BMDL=      4.356)"})));
@@ -141,6 +144,9 @@ TEST_F(Kovabmdc, ExposureFormsInTurn)
     EXPECT_TRUE(result_has({std::string(90, '-'), "　注）曝露データは√X 変換値", ""}));
     // The search screen: the form white with the work picture.
     EXPECT_TRUE(has("draw kovabrek.kmp at 420 35")) << trace;
+    // The X^k graph: the fitted power's curve in grey with its legend.
+    EXPECT_EQ(count("≫ 上の図をペイント上に描きますか ?"), 2u);
+    EXPECT_TRUE(has("16|" + std::string(60, ' ') + "α＋βX^1.312\n")) << trace;
 }
 
 // A response whose |t| is largest below k = 1 (optimize() in R: 0.768): the
@@ -149,7 +155,8 @@ TEST_F(Kovabmdc, ExposureFormsInTurn)
 TEST_F(Kovabmdc, PowerSearchGivesUp)
 {
     hand_over_columns({"dose", "response"}, {kDose, kResponse});
-    ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    // The graph of log10(X + 1) asks; the end questions.
+    ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> result = result_lines();
     EXPECT_EQ(std::count_if(result.begin(), result.end(),
                             [](const std::string& l) { return l.starts_with("○ Benchmark Dose Calculation"); }),

@@ -1,10 +1,12 @@
 #include "installation.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kova_test {
@@ -87,6 +89,13 @@ void Installation::keep(const std::string& program, const std::string& name)
 std::string Installation::got(const std::string& program, int start) const
 {
     return read_file(inst / (program + ".act") / (std::to_string(start) + ".got"));
+}
+
+std::string Installation::outside_got(const std::string& name, int start) const
+{
+    const fs::path copy = root / (name + ".act") / (std::to_string(start) + ".got");
+    for (int i = 0; i < 100 && !fs::exists(copy); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return read_file(copy);
 }
 
 void Installation::keep(const std::string& program, int start, std::initializer_list<std::string> names)

@@ -52,6 +52,10 @@ public:
     void keep(const std::string& program, const std::string& name);
     // The copy of its argument's file that the n-th start kept ("" when none).
     std::string got(const std::string& program, int start) const;
+    // The copy of its argument's file that the n-th start of the stand-in
+    // outside the installation folder kept, once that program has run (it
+    // is started without waiting; "" when it has not kept one within 5 s).
+    std::string outside_got(const std::string& name, int start) const;
     // Makes the n-th start of the stand-in keep copies of these work files
     // as it finds them (before its act); `kept` gives the copy of one.
     void keep(const std::string& program, int start, std::initializer_list<std::string> names);
