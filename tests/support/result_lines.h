@@ -7,10 +7,7 @@
 #include "text.h"
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace kova_test {
@@ -42,12 +39,6 @@ inline size_t lines_holding(const std::vector<std::string>& lines, const std::st
 
 // The picture the image viewer stand-in got at its first start, once it has
 // run (its act folder viewer.act/1 made before the run).
-inline std::string viewed_picture(const Installation& inst)
-{
-    const std::filesystem::path got = inst.root / "viewer.act" / "1.got";
-    for (int i = 0; i < 100 && !std::filesystem::exists(got); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return read_file(got);
-}
+inline std::string viewed_picture(const Installation& inst) { return inst.outside_got("viewer", 1); }
 
 }  // namespace kova_test
