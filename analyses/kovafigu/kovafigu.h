@@ -58,6 +58,7 @@ extern State st;
 
 // main.cpp
 void clear_header_flag();
+const char* print_title();
 
 // acquisition.cpp
 [[noreturn]] void acquire_plot_data();

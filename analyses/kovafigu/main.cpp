@@ -6,9 +6,20 @@
 #include "forms.h"
 #include "frame.h"
 
+#include <string>
+
 namespace kovafigu {
 
 void clear_header_flag() { st.header_written = false; }
+
+// The print job's title line: "Scatter plot", thirty blanks and the data
+// path.
+const char* print_title()
+{
+    static std::string title;
+    title = "Scatter plot" + std::string(30, ' ') + st.data.path;
+    return title.c_str();
+}
 
 }  // namespace kovafigu
 
@@ -20,14 +31,13 @@ constexpr frame::Settings kSettings{
     .extra_deletions_at_end = {"kovatemp.bmp"},
     .questions_draw_strip = true,
     .document_name = "Scatter plot-data",
-    .print_title = "Scatter plot",
-    .print_title_with_data_file = true,
     .method_title = "Scatter Plot",
 };
 
 constexpr frame::Hooks kHooks{
     .reset_state = kovafigu::clear_header_flag,
     .acquire_data = kovafigu::acquire_plot_data,
+    .print_title = kovafigu::print_title,
 };
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(Output, PrintedFigures)
     EXPECT_EQ(count("print job \"Scatter plot-data\""), 1u) << trace;
     const std::vector<std::vector<std::string>> pages = printed_pages("kovafigu");
     ASSERT_FALSE(pages.empty()) << trace;
-    std::vector<std::string> head = {"Scatter plot                 /d/growth", ""};
+    std::vector<std::string> head = {"Scatter plot" + std::string(30, ' ') + "/d/growth", ""};
     head.insert(head.end(), kPrintedBlock.begin(), kPrintedBlock.end());
     ASSERT_GE(pages[0].size(), head.size());
     EXPECT_EQ(std::vector<std::string>(pages[0].begin(), pages[0].begin() + static_cast<long>(head.size())), head);
