@@ -1,7 +1,10 @@
 #include "folders.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,16 +25,22 @@ std::string work_folder()
 {
     if (const char* home = std::getenv("KOVA_HOME"); home && *home) return home;
     if (access(install_folder().c_str(), W_OK) == 0) return install_folder();
-    const char* user_home = std::getenv("HOME");
-    return std::string(user_home && *user_home ? user_home : "/tmp") + "/.local/share/kova";
+    std::string user_home;
+    if (const char* h = std::getenv("HOME"); h && *h) user_home = h;
+    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) user_home = pw->pw_dir;
+    return user_home + "/.local/share/kova";
 }
 
-void enter_work_folder()
+std::string enter_work_folder()
 {
-    std::string folder = work_folder();
+    const std::string folder = work_folder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (ec) return folder + ": cannot create the folder: " + ec.message();
     std::filesystem::current_path(folder, ec);
+    if (ec) return folder + ": cannot enter the folder: " + ec.message();
+    if (::access(".", W_OK | X_OK) != 0) return folder + ": cannot write in the folder: " + std::strerror(errno);
+    return {};
 }
 
 std::string private_runtime_folder(const std::string& parent)

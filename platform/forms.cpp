@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "dialogs.h"
 #include "files.h"
 #include "folders.h"
 #include "gui_internal.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -487,6 +489,20 @@ int wait_events(int ms)
     return static_cast<int>(clock.elapsed());
 }
 
+// A program whose work folder cannot be used ends before anything else:
+// the reason on stderr and in a message box, then a failing exit code.
+[[noreturn]] void end_without_work_folder(const std::string& fault)
+{
+    std::fprintf(stderr, "%s: no work folder: %s\n", program_name().c_str(), fault.c_str());
+    std::fflush(stderr);
+    message_box("作業フォルダが使えないため、終了します。\n" + fault +
+                    "\n(書き込めるフォルダを環境変数 KOVA_HOME で指定して下さい)",
+                Buttons::Ok, Icon::Stop, "KOVA");
+    trace_flush();
+    std::fflush(nullptr);
+    std::_Exit(kNoWorkFolderExit);
+}
+
 }  // namespace
 
 // ---- the program's frame --------------------------------------------------
@@ -494,7 +510,7 @@ int wait_events(int ms)
 void program_start(int argc, char** argv)
 {
     set_command_line(argc, argv);
-    enter_work_folder();
+    const std::string work_folder_fault = enter_work_folder();
     if (script::active() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -519,6 +535,7 @@ void program_start(int argc, char** argv)
     // ends, also when it never waited for input (the start-up splash).
     set_end_hook([] { gui::trace_screens(); });
     trace_line("start \"" + command_text() + "\"");
+    if (!work_folder_fault.empty()) end_without_work_folder(work_folder_fault);
 }
 
 void doevents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
