@@ -86,6 +86,8 @@ void read_task_files()
     set_error_exit(on_task_file_error);
     kova::data::DataSet& d = state.data;
     d = kova::data::DataSet{};
+    // The user left the data transform program before it wrote anything.
+    if (!kova::file_exists(kTaskHeader)) ask_restart();
     {
         // Each name is its whole line: a name may hold blanks, commas and
         // colons.

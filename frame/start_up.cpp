@@ -7,6 +7,7 @@
 #include "files.h"
 #include "forms.h"
 #include "number_text.h"
+#include "program_code_writing.h"
 
 #include <string>
 
@@ -58,6 +59,7 @@ void read_printer_settings()
 
 void start_up()
 {
+    kova::data::write_own_program_code_when_missing(settings().program_file);
     state.hour = static_cast<int16_t>(kova::clock_hour());
     state.wait_picture = "kovawait.kvb";
     require("kovawaik.kvb");

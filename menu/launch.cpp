@@ -7,24 +7,12 @@
 #include "forms.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "program_code.h"
+#include "program_code_writing.h"
 #include "programs.h"
 #include "runtime_error.h"
 
 namespace menu {
-
-void write_program_code(int16_t code)
-{
-    kova::TextFile out;
-    try {
-        kova::delete_if_exists("kova.kvb");
-        out.open("kova.kvb", kova::FileMode::Output);
-        out.write_line(kova::print_form(static_cast<int>(code)));
-        out.close();
-    } catch (const kova::RunTimeError&) {
-        // The program starts without kova.kvb.
-        if (out.is_open()) out.abandon();
-    }
-}
 
 std::string program_file_name(int16_t code)
 {
@@ -49,7 +37,7 @@ void launch_program(int16_t code)
     f.set_pointer(kova::Pointer::Normal);
 
     kova::delete_if_exists("kovatemp.tmp");
-    write_program_code(code);
+    kova::data::write_program_code(code);
     std::string file = program_file_name(code) + ".EXE";
     if (!kova::file_exists(file)) installation_fallback();
     kova::chain_program(file);

@@ -100,7 +100,6 @@ void bind_menu_bar();
 
 // Program launch.
 [[noreturn]] void launch_program(int16_t code);
-void write_program_code(int16_t code);
 std::string program_file_name(int16_t code);
 
 // Endings.

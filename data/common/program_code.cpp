@@ -1,9 +1,13 @@
 #include "program_code.h"
+#include "program_code_writing.h"
 
 #include "files.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "runtime_error.h"
 #include "text.h"
+
+#include <cctype>
 
 namespace kova::data {
 
@@ -11,6 +15,40 @@ double read_program_code()
 {
     kova::TextFile in("kova.kvb", kova::FileMode::Input);
     return kova::val(in.read_field());
+}
+
+void write_program_code(int16_t code)
+{
+    kova::TextFile out;
+    try {
+        kova::delete_if_exists("kova.kvb");
+        out.open("kova.kvb", kova::FileMode::Output);
+        out.write_line(kova::print_form(static_cast<int>(code)));
+        out.close();
+    } catch (const kova::RunTimeError&) {
+        if (out.is_open()) out.abandon();
+    }
+}
+
+int16_t program_code_of(std::string_view program_file)
+{
+    std::string base;
+    for (char c : program_file.substr(0, program_file.find('.')))
+        base += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int16_t code = 1; code <= 42; ++code) {
+        char name[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        kovavill::varj(code, 8, name);
+        std::string listed(name, 8);
+        listed.erase(listed.find_last_not_of(' ') + 1);
+        if (listed == base) return code;
+    }
+    return 0;
+}
+
+void write_own_program_code_when_missing(std::string_view program_file)
+{
+    if (kova::file_exists("kova.kvb")) return;
+    if (int16_t code = program_code_of(program_file); code != 0) write_program_code(code);
 }
 
 std::string program_caption(int16_t code)

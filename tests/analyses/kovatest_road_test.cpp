@@ -84,3 +84,19 @@ TEST_F(Kovatest, TypedInTheMatrixEntryProgram)
 }
 
 }  // namespace
+
+// Started directly (no program menu, so no kova.kvb): kovatest leaves its
+// own code for the programs it starts, as the menu would have; the data
+// program therefore offers its file dialog, and when the user cancels it,
+// kovatest asks the restart question without looking for task files that
+// were never written. The menu it returns to sees a return, not a first start.
+TEST_F(KovatestRoad, StartedWithoutTheMenuAsIfTheMenuHadStartedIt)
+{
+    const std::string script = "kovatest: key ENTER\nkovadatc: file-cancel\nkovatest: answer NO\nkova: close\n";
+    ASSERT_EQ(Installation::run("kovatest", script, "2026-02-03 09:05:07"), 0) << stderr_text() << trace;
+    EXPECT_TRUE(before("[kovatest] start-wait kovadatc.exe", "[kovadatc] open-dialog")) << trace;
+    EXPECT_TRUE(before("[kovadatc] open-dialog", "\"このプログラムを最初から実行しますか\" YES/NO stop -> NO")) << trace;
+    EXPECT_FALSE(has("run-time error")) << trace;
+    EXPECT_TRUE(has("[kovatest] chain kova.exe")) << trace;
+    EXPECT_FALSE(has("[kova] start-wait kovastat.exe")) << trace;
+}
