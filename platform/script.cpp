@@ -124,6 +124,15 @@ bool next_is(const std::string& command)
     });
 }
 
+bool next_is_named(const std::string& command)
+{
+    const auto& all = lines();
+    const std::string me = program_name();
+    return with_position([&](size_t pos, size_t&) {
+        return pos < all.size() && all[pos].program == me && all[pos].event.command == command;
+    });
+}
+
 Event next(const std::vector<std::string>& wanted, const std::string& waiting_for)
 {
     const auto& all = lines();

@@ -94,6 +94,9 @@ Event next(const std::vector<std::string>& wanted, const std::string& waiting_fo
 // True when the script's next line for this program is `command` (the line
 // is not taken).
 bool next_is(const std::string& command);
+// True when the script's next line names this program ("kovacalc: idle")
+// and is `command` (the line is not taken).
+bool next_is_named(const std::string& command);
 
 // Stops the program: the script does not fit what it does.
 [[noreturn]] void fail(const std::string& message);

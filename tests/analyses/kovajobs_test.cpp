@@ -48,8 +48,9 @@ TEST_F(Kovajobs, MouseSelectsAndDoubleClickOutsideEnds)
 }
 
 // Items 5 and 6 chain to cross tabulation and the case-control program,
-// writing their code into kova.kvb only when the menu left one.
-TEST_F(Kovajobs, HandOversWriteTheCodeOnlyWhenStartedFromTheMenu)
+// writing their code into kova.kvb for the menu. Started without the menu,
+// kovajobs has written its own code there first, as the menu would have.
+TEST_F(Kovajobs, HandOversWriteTheCodeForTheMenu)
 {
     put("kova.kvb", " 1 \r\n");
     ASSERT_EQ(run("menu MEN26\n"), 0) << trace;
@@ -61,11 +62,13 @@ TEST_F(Kovajobs, HandOversWriteTheCodeOnlyWhenStartedFromTheMenu)
     EXPECT_TRUE(has("chain kovacase.exe")) << trace;
     EXPECT_EQ(work("kova.kvb"), " 10 \r\n");
 
-    uninstall("kova.kvb");
+    std::remove((home / "kova.kvb").c_str());
+    ASSERT_EQ(run("key ENTER\n"), 0) << trace;
+    EXPECT_EQ(work("kova.kvb"), " 6 \r\n");
     std::remove((home / "kova.kvb").c_str());
     ASSERT_EQ(run("menu MEN27\n"), 0) << trace;
     EXPECT_TRUE(has("chain kovacase.exe")) << trace;
-    EXPECT_FALSE(exists("kova.kvb"));
+    EXPECT_EQ(work("kova.kvb"), " 10 \r\n");
 }
 
 // "H" opens the help document beside the program; the close box asks first
@@ -85,18 +88,23 @@ namespace {
 using kovajobs_test::Kovajobs;
 
 // "P" shows a result text of 32000 bytes in the result box and passes over
-// one of 32001 bytes (the text is left here by the calculator's stand-in).
+// one of 32001 bytes. The text is left by the calculator's stand-in, which
+// runs beside the program (the first time slowly) and takes its script line
+// once it has written the text; item 7 again then shows the menu anew, which
+// looks at the text.
 TEST_F(Kovajobs, ResultBoxUpTo32000Bytes)
 {
-    const std::string to_calculator_then_p = "key UP\nkey UP\nkey UP\nkey ENTER\nkey p\nkey n\n";
+    const std::string item7 = "key UP\nkey UP\nkey UP\nkey ENTER\n";
+    const std::string calculator_twice_then_p = item7 + "kovacalc: idle\n" + item7 + "key p\nkey n\n";
     act("kovacalc", 1, {{"kovatemp.tmp", std::string(31998, 'a') + "\r\n"}});
-    ASSERT_EQ(run(to_calculator_then_p), 0) << trace;
+    delay("kovacalc", 1, 2000);
+    ASSERT_EQ(run(calculator_twice_then_p), 0) << trace;
     EXPECT_EQ(work("kovatemp.tmp").size(), 32000u);
     EXPECT_TRUE(has("edit EDIT1 shown")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 
-    act("kovacalc", 2, {{"kovatemp.tmp", std::string(31999, 'a') + "\r\n"}});
-    ASSERT_EQ(run(to_calculator_then_p), 0) << trace;
+    act("kovacalc", 3, {{"kovatemp.tmp", std::string(31999, 'a') + "\r\n"}});
+    ASSERT_EQ(run(calculator_twice_then_p), 0) << trace;
     EXPECT_EQ(work("kovatemp.tmp").size(), 32001u);
     EXPECT_FALSE(has("edit EDIT1 shown")) << trace;
 }

@@ -1,10 +1,15 @@
 #include "installation.h"
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +34,56 @@ fs::path built(const std::string& name)
 
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
+// Puts a copy of `from` at `to` under a new name first, then renames it over
+// `to`: a process that still runs the old file keeps it, and the copy never
+// meets a file that is busy.
+void install_copy(const fs::path& from, const fs::path& to)
+{
+    static int serial = 0;
+    fs::path fresh = to;
+    fresh += ".new" + std::to_string(++serial);
+    fs::copy_file(from, fresh, fs::copy_options::overwrite_existing);
+    fs::rename(fresh, to);
+}
+
+// The outside programs that every run gets a stand-in for unless the test
+// names its own in `env`: (variable, the stand-in's name beside inst/).
+const std::pair<const char*, const char*> kOutsidePrograms[] = {
+    {"KOVA_TEXT_VIEWER", "text-viewer"}, {"KOVA_IMAGE_VIEWER", "image-viewer"}, {"KOVA_PDF_VIEWER", "pdf-viewer"},
+    {"KOVA_CALCULATOR", "calculator"},   {"KOVA_SOUND_PLAYER", "sound-player"}};
+
+// The children of this process (orphans of the programs it ran come to it,
+// see the constructor).
+std::vector<pid_t> children()
+{
+    std::vector<pid_t> out;
+    std::error_code ec;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task", ec)) {
+        std::ifstream in(task.path() / "children");
+        for (pid_t pid; in >> pid;) out.push_back(pid);
+    }
+    return out;
+}
+
+// Waits until every process that a run started has ended, also those
+// started without waiting (viewers, the programs beside a program); ends
+// those still there after `limit`.
+void wait_for_started_processes(std::chrono::seconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        int status;
+        pid_t pid = ::waitpid(-1, &status, WNOHANG);
+        if (pid > 0) continue;
+        if (pid < 0 && errno == EINTR) continue;
+        if (pid < 0) return;  // no child left
+        if (std::chrono::steady_clock::now() > until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (pid_t pid : children()) ::kill(pid, SIGKILL);
+    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {}
+}
+
 }  // namespace
 
 Installation::Installation(const std::string& name)
@@ -39,17 +94,21 @@ Installation::Installation(const std::string& name)
     fs::remove_all(root);
     fs::create_directories(inst);
     fs::create_directories(home);
+    // Programs started without waiting outlive the program that started
+    // them; as orphans they come to this process, which waits for them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
 Installation::~Installation()
 {
+    wait_for_started_processes(std::chrono::seconds(30));
     std::error_code ec;
     fs::remove_all(root, ec);
 }
 
 void Installation::program(const std::string& name)
 {
-    fs::copy_file(built(name), inst / name, fs::copy_options::overwrite_existing);
+    install_copy(built(name), inst / name);
 }
 
 void Installation::link(std::initializer_list<std::string> names)
@@ -59,12 +118,12 @@ void Installation::link(std::initializer_list<std::string> names)
 
 void Installation::stand_in(std::initializer_list<std::string> names)
 {
-    for (const std::string& n : names) fs::copy_file(KOVA_STAND_IN, inst / n, fs::copy_options::overwrite_existing);
+    for (const std::string& n : names) install_copy(KOVA_STAND_IN, inst / n);
 }
 
 std::string Installation::outside(const std::string& name)
 {
-    fs::copy_file(KOVA_STAND_IN, root / name, fs::copy_options::overwrite_existing);
+    install_copy(KOVA_STAND_IN, root / name);
     return (root / name).string();
 }
 
@@ -93,9 +152,14 @@ std::string Installation::got(const std::string& program, int start) const
 
 std::string Installation::outside_got(const std::string& name, int start) const
 {
-    const fs::path copy = root / (name + ".act") / (std::to_string(start) + ".got");
-    for (int i = 0; i < 100 && !fs::exists(copy); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return read_file(copy);
+    return read_file(root / (name + ".act") / (std::to_string(start) + ".got"));
+}
+
+void Installation::delay(const std::string& program, int start, int milliseconds)
+{
+    fs::path acts = inst / (program + ".act");
+    fs::create_directories(acts);
+    std::ofstream(acts / (std::to_string(start) + ".delay"), std::ios::binary) << milliseconds;
 }
 
 void Installation::keep(const std::string& program, int start, std::initializer_list<std::string> names)
@@ -144,13 +208,25 @@ int Installation::run(const std::string& program, const std::string& script, con
     std::ofstream(root / "script.txt", std::ios::binary) << script;
     fs::remove(root / "script.txt.pos");
     fs::remove(root / "trace.txt");
+    const fs::path leaks = root / "outside-leaks.txt";
+    fs::remove(leaks);
+    // Stand-ins for the outside programs (a test's own `env` comes later and
+    // wins), and the guard first on PATH for any that is still looked up.
+    std::string outside_env;
+    for (const auto& [variable, name] : kOutsidePrograms) {
+        if (!fs::exists(root / name)) outside(name);
+        outside_env += std::string(variable) + "=" + quoted(root / name) + " ";
+    }
     std::string cmd = "cd " + quoted(home) + " && env KOVA_HOME=" + quoted(home) + " KOVA_INPUT=" +
                       quoted(root / "script.txt") + " KOVA_TRACE=" + quoted(root / "trace.txt") + " KOVA_CLOCK='" +
-                      clock + "' QT_QPA_PLATFORM=offscreen TMPDIR=" + quoted(root) + " KOVA_VIEWER_KEEP=0 " + env + " " +
-                      quoted(inst / program) + (args.empty() ? "" : " " + quoted(fs::path(args))) + " 2>" +
-                      quoted(root / "stderr.txt");
+                      clock + "' QT_QPA_PLATFORM=offscreen TMPDIR=" + quoted(root) + " KOVA_VIEWER_KEEP=0 " +
+                      "PATH=" + quoted(KOVA_OUTSIDE_GUARD) + ":\"$PATH\" KOVA_OUTSIDE_LEAKS=" + quoted(leaks) + " " +
+                      outside_env + env + " " + quoted(inst / program) +
+                      (args.empty() ? "" : " " + quoted(fs::path(args))) + " 2>" + quoted(root / "stderr.txt");
     int status = std::system(cmd.c_str());
+    wait_for_started_processes(std::chrono::seconds(60));
     trace = read_file(root / "trace.txt");
+    if (fs::exists(leaks)) ADD_FAILURE() << program << " started a real outside program: " << read_file(leaks);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -21,7 +21,10 @@ std::string read_file(const fs::path& path);
 
 class Installation {
 public:
-    // A new, empty root named after `name` (with the process id).
+    // A new, empty root named after `name` (with the process id). From here on
+    // the test process waits for every process that a run starts, also for
+    // those started without waiting: a run returns once all have ended, and
+    // no file of the folder is replaced while a program still runs it.
     explicit Installation(const std::string& name);
     ~Installation();
     Installation(const Installation&) = delete;
@@ -53,9 +56,11 @@ public:
     // The copy of its argument's file that the n-th start kept ("" when none).
     std::string got(const std::string& program, int start) const;
     // The copy of its argument's file that the n-th start of the stand-in
-    // outside the installation folder kept, once that program has run (it
-    // is started without waiting; "" when it has not kept one within 5 s).
+    // outside the installation folder kept ("" when none).
     std::string outside_got(const std::string& name, int start) const;
+    // Makes the n-th start of the stand-in wait this long before its act, as
+    // a slow program would.
+    void delay(const std::string& program, int start, int milliseconds);
     // Makes the n-th start of the stand-in keep copies of these work files
     // as it finds them (before its act); `kept` gives the copy of one.
     void keep(const std::string& program, int start, std::initializer_list<std::string> names);
@@ -73,7 +78,12 @@ public:
     // argument (none when empty); gives its exit code (-1 when it did not end
     // by itself) and keeps its transcript in `trace`. The private copies of
     // files handed to outside viewers go under the root and are removed as
-    // soon as the viewer ends.
+    // soon as the viewer ends. Every outside program (text, image and PDF
+    // viewer, calculator, sound player) is a stand-in beside inst/
+    // ("text-viewer", "image-viewer", "pdf-viewer", "calculator",
+    // "sound-player") unless `env` names another; a desktop program looked up
+    // on PATH all the same (xdg-open, a calculator, a player) is a guard that
+    // fails, and the run then fails the test.
     int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07",
             const std::string& args = {});
     std::string stderr_text() const;

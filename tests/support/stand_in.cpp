@@ -8,14 +8,21 @@
 // file keep names) as N.got and of the work files listed in N.keep (one
 // name a line) as N.kept.NAME, deletes the work files listed in
 // N.delete (one name a line) and copies the files of the folder N/ into the
-// work folder. It counts its starts in NAME.act/count.
+// work folder. It counts its starts in NAME.act/count. A start with a file
+// N.delay (milliseconds) waits that long first, as a slow program would.
+// Under a script, when the next line names it ("kovacalc: idle"), it takes
+// that line once it has acted, so that the program beside it goes on only
+// then.
 #include "folders.h"
 #include "programs.h"
+#include "script.h"
 #include "trace.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +41,9 @@ void act(const std::string& name)
     fs::path acts = fs::path(kova::install_folder()) / (name + ".act");
     if (!fs::is_directory(acts)) return;
     std::string n = std::to_string(next_start(acts));
+    int delay_ms = 0;
+    std::ifstream(acts / (n + ".delay")) >> delay_ms;
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     std::error_code ec;
     std::string arg = kova::command_text();
     // Without an argument: the work file named in NAME.act/keep, if any.
@@ -59,5 +69,6 @@ int main(int argc, char** argv)
     kova::enter_work_folder();
     act(fs::path(argv[0]).filename().string());
     kova::trace_line("stand-in \"" + kova::command_text() + "\"");
+    if (kova::script::active() && kova::script::next_is_named("idle")) kova::script::next({"idle"}, "its end");
     return 0;
 }
