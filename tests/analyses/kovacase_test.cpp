@@ -67,8 +67,9 @@ TEST_F(Kovacase, MousePicksRowsOneToSeven)
     EXPECT_TRUE(has("chain kovajobs.exe")) << trace;
 }
 
-// Item 6 writes the program code 6 when the menu left kova.kvb, and hands
-// over to the comparison of proportions in either case.
+// Item 6 writes the program code 6 for the menu and hands over to the
+// comparison of proportions; started without the menu, kovacase wrote its
+// own code first, as the menu would have, so the same happens.
 TEST_F(Kovacase, ItemSixHandsOverWithItsCode)
 {
     put("kova.kvb", " 10 \r\n");
@@ -80,7 +81,7 @@ TEST_F(Kovacase, ItemSixHandsOverWithItsCode)
     std::remove((home / "kova.kvb").c_str());
     ASSERT_EQ(run("mouse double 100 200\n"), 0) << trace;
     EXPECT_TRUE(has("chain kovajobs.exe")) << trace;
-    EXPECT_FALSE(exists("kova.kvb"));
+    EXPECT_EQ(work("kova.kvb"), " 6 \r\n");
 }
 
 }  // namespace

@@ -114,11 +114,10 @@ TEST_F(Kovafact, NegativeEigenvalueOffersThePrincipalComponents)
         EXPECT_EQ(has("chain kovacomp.exe"), yes) << trace;
         EXPECT_EQ(has(kRestart), !yes) << trace;
         if (yes) {
+            // Started without the menu, kovafact wrote its own code first,
+            // as the menu would have: the hand-over replaces it all the same.
             EXPECT_FALSE(exists("kovatemp.tmp"));
-            EXPECT_EQ(exists("kova.kvb"), c.menu_code);
-            if (c.menu_code) {
-                EXPECT_EQ(work("kova.kvb"), " 12 \r\n");
-            }
+            EXPECT_EQ(work("kova.kvb"), " 12 \r\n");
         }
     }
 }

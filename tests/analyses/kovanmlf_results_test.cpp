@@ -93,12 +93,13 @@ TEST_F(Kovanmlf, NoConvergenceHandsOverToTheDiscriminantProgram)
     EXPECT_TRUE(has("chain kovadisc.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
     EXPECT_EQ(work("kova.kvb"), " 14 \r\n");
-    // Without kova.kvb none is written.
+    // Started without the menu: kovanmlf wrote its own code first, as the
+    // menu would have, and the hand-over replaces it.
     std::remove((home / "kova.kvb").c_str());
     hand_over(2, {"g", "x", "z"}, 20, "/d/sep", separated());
     ASSERT_EQ(run(kSeparatedRun + "answer YES\n"), 0) << trace;
     EXPECT_TRUE(has("chain kovadisc.exe")) << trace;
-    EXPECT_FALSE(exists("kova.kvb"));
+    EXPECT_EQ(work("kova.kvb"), " 14 \r\n");
 }
 
 TEST_F(Kovanmlf, NoConvergenceDeclined)

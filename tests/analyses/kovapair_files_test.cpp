@@ -77,8 +77,9 @@ TEST_F(Kovapair, OneFileChoices)
 }
 
 // Repeated measurements go to the multiple comparison among variables
-// (a stand-in here): no data file is asked for; kova.kvb names it only when
-// the menu left one.
+// (a stand-in here): no data file is asked for; kova.kvb names it for the
+// menu, also when kovapair was started without the menu (it then wrote its
+// own code first, as the menu would have).
 TEST_F(Kovapair, RepeatedMeasurementsHandOff)
 {
     for (const bool code_file : {true, false}) {
@@ -87,10 +88,7 @@ TEST_F(Kovapair, RepeatedMeasurementsHandOff)
         ASSERT_EQ(run("key 1\nkey ENTER\nkey y\n"), 0) << trace;
         EXPECT_TRUE(has("chain kovamltc.exe")) << trace;
         EXPECT_FALSE(has("kovadatc")) << trace;
-        EXPECT_EQ(exists("kova.kvb"), code_file);
-        if (code_file) {
-            EXPECT_EQ(work("kova.kvb"), " 18 \r\n");
-        }
+        EXPECT_EQ(work("kova.kvb"), " 18 \r\n");
     }
     // Without the program the run ends through the program end.
     uninstall("kovamltc");

@@ -97,6 +97,11 @@ Installation::Installation(const std::string& name)
     // Programs started without waiting outlive the program that started
     // them; as orphans they come to this process, which waits for them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    // One copy of the stand-in under the names of all outside programs
+    // (links, so that each start knows its name), made before a test limits
+    // anything of this process.
+    install_copy(KOVA_STAND_IN, root / "outside-stand-in");
+    for (const auto& [variable, name] : kOutsidePrograms) fs::create_hard_link(root / "outside-stand-in", root / name);
 }
 
 Installation::~Installation()
@@ -213,10 +218,8 @@ int Installation::run(const std::string& program, const std::string& script, con
     // Stand-ins for the outside programs (a test's own `env` comes later and
     // wins), and the guard first on PATH for any that is still looked up.
     std::string outside_env;
-    for (const auto& [variable, name] : kOutsidePrograms) {
-        if (!fs::exists(root / name)) outside(name);
+    for (const auto& [variable, name] : kOutsidePrograms)
         outside_env += std::string(variable) + "=" + quoted(root / name) + " ";
-    }
     std::string cmd = "cd " + quoted(home) + " && env KOVA_HOME=" + quoted(home) + " KOVA_INPUT=" +
                       quoted(root / "script.txt") + " KOVA_TRACE=" + quoted(root / "trace.txt") + " KOVA_CLOCK='" +
                       clock + "' QT_QPA_PLATFORM=offscreen TMPDIR=" + quoted(root) + " KOVA_VIEWER_KEEP=0 " +
