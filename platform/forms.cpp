@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 
@@ -172,23 +175,6 @@ std::string key_text(QKeyEvent* e)
     }
 }
 
-// Takes the keys from every window of the program, except while the user
-// types into an editable edit box.
-class KeyFilter : public QObject {
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if (ev->type() != QEvent::KeyPress) return false;
-        auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
-        if (edit && !edit->isReadOnly()) return false;
-        if (!qobject_cast<QWidget*>(obj)) return false;
-        std::string k = key_text(static_cast<QKeyEvent*>(ev));
-        if (k.empty()) return false;
-        app().keys.push_back(k);
-        return true;
-    }
-};
-
 class Window : public QMainWindow {
 public:
     explicit Window(std::string form) : form_(std::move(form)) {}
@@ -206,6 +192,34 @@ protected:
 
 private:
     std::string form_;
+};
+
+// A widget that the user types text into.
+bool types_text(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(w) != nullptr;
+}
+
+// Takes the keys typed into the program's own forms for its polling loops.
+// Every other window (a dialog, a message box, the input box, an open menu)
+// and an editable text field on a form get their keys as usual, so nothing
+// typed there is replayed later as a command.
+class KeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !dynamic_cast<Window*>(w->window())) return false;
+        if (types_text(w) || types_text(QApplication::focusWidget())) return false;
+        std::string k = key_text(static_cast<QKeyEvent*>(ev));
+        if (k.empty()) return false;
+        app().keys.push_back(k);
+        return true;
+    }
 };
 
 int json_int(const QJsonObject& o, const char* key, int def)

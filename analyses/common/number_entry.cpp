@@ -50,6 +50,9 @@ struct Entry {
     int upper;
     const std::vector<std::string>& names;
     std::string text;
+    // The text shows a number that the entry proposed (at the start, after a
+    // step, the upper bound after a refused Enter): a typed digit replaces it.
+    bool proposed = false;
 
     kova::Form& form() { return frame::main_form(); }
 
@@ -111,6 +114,15 @@ struct Entry {
     void show_number()
     {
         text = digits(entry.current);
+        proposed = true;
+        show();
+    }
+
+    void type_digit(char digit)
+    {
+        if (proposed) text.clear();
+        proposed = false;
+        text += digit;
         show();
     }
 
@@ -182,8 +194,7 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
             break;
         }
         if (key >= '0' && key <= '9') {
-            e.text += key;
-            e.show();
+            e.type_digit(key);
         } else if (key == kEnter) {
             if (entry.current > 0 && entry.current < upper_bound + 1) break;
             kova::beep();
@@ -192,6 +203,7 @@ int16_t enter_variable_number(NumberEntry& entry, const NumberEntrySettings& set
         } else if (key == 8 || key == 16 || key == 127) {
             if (e.text.empty()) continue;
             e.text.erase(settings.drop_first_digit ? 0 : e.text.size() - 1, 1);
+            e.proposed = false;
             e.show();
         } else if (key == 27 && settings.on_escape) {
             hide_buttons(settings);

@@ -1,9 +1,12 @@
 // The number entry of a variable on the character-cell screen: a proposed
 // number stepped by the arrow keys or the ↑ and ↓ buttons, or typed; the
 // variable's name shown beside it; Enter or the execute button accepts a
-// number from 1 to the upper bound. There is no cancel, unless a program
-// gives Esc a step of its own. A program may restrict the numbers to
-// eligible ones: typing and stepping then land on the next eligible number.
+// number from 1 to the upper bound. A typed digit replaces a number that the
+// entry shows by itself (the proposal, a step, the bound after a refused
+// Enter); the digits typed after it form the number. There is no cancel,
+// unless a program gives Esc a step of its own. A program may restrict the
+// numbers to eligible ones: typing and stepping then land on the next
+// eligible number.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@ std::string program_title_bytes(int16_t code, int width)
 {
     std::string buf(50, ' ');
     kovavill::shoo(code, 48, buf.data());
-    return kova::from_sjis(buf.substr(0, static_cast<size_t>(std::clamp(width, 0, 48))));
+    return kova::from_sjis(kova::sjis_bytes_left(buf, std::clamp(width, 0, 48), true));
 }
 
 std::string program_title(int16_t code)

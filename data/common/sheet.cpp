@@ -5,6 +5,7 @@
 #include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
+#include "text.h"
 
 #include <algorithm>
 #include <string>
@@ -213,7 +214,7 @@ void draw_sheet_column_headers(const Sheet& s)
         std::string text;
         if (s.names_shown == 1) {
             const std::string& name = s.data->names[static_cast<size_t>(c - 1)];
-            text = (name.size() > 7 ? name.substr(0, 7) : name) + " ";
+            text = kova::sjis_left(name, 7) + " ";
         } else {
             text = "ﾍﾝｽｳ" + kova::format_using("### ", c);
         }

@@ -35,11 +35,14 @@ void show_candidate(int row, const std::string& input)
     if (v >= 1 && v <= state.data.variables) f.print(kova::sjis_left(state.data.names[static_cast<size_t>(v - 1)], 17));
 }
 
-// The old variable for new position p (1-based), from the keys.
+// The old variable for new position p (1-based), from the keys. The input
+// proposes the variable after the last choice; a typed digit replaces a
+// number that the screen proposed (also by an arrow key).
 int choose_old_variable(int p, int row, int last)
 {
     const int count = state.data.variables;
     std::string input = last == 0 ? "" : digits(last + 1);
+    bool proposed = true;
     bool first = true;
     for (;;) {
         const std::string key = kova::inkey();
@@ -57,18 +60,23 @@ int choose_old_variable(int p, int row, int last)
             if (v >= 1 && v <= count) return static_cast<int>(v);
         } else if (k == 31 || k == 28) {
             input = digits(v + 1 > count ? 1 : v + 1);
+            proposed = true;
             show_candidate(row, input);
         } else if (k == 30 || k == 29) {
             input = digits(v - 1 < 1 ? count : v - 1);
+            proposed = true;
             show_candidate(row, input);
         } else if ((k == 8 || k == 127) && !input.empty()) {
             input.pop_back();
+            proposed = false;
             show_candidate(row, input);
         } else if (k >= '0' && k <= '9') {
-            if (k == '0' && (input.empty() || input == "0")) continue;
-            const double next = kova::val(input + k);
+            const std::string typed = proposed ? "" : input;
+            if (k == '0' && (typed.empty() || typed == "0")) continue;
+            const double next = kova::val(typed + k);
             if (next >= 1 && next <= count) {
-                input += k;
+                input = typed + k;
+                proposed = false;
                 show_candidate(row, input);
             }
         }

@@ -10,10 +10,11 @@ const std::string kRestart = "\"このプログラムを最初から実行しま
 
 TEST_F(Kovaancv, NumberEntryKeys)
 {
-    // Up from 1 gives k; a fourth digit gives "1"; Backspace empties the
-    // field and Enter on it beeps and shows k; Down after k gives 1.
+    // Up from 1 gives k; typed digits replace it; a fourth digit gives "1";
+    // Backspace empties the field and Enter on it beeps and shows k; Down
+    // after k gives 1.
     hand_over_reference();
-    ASSERT_EQ(run("key ENTER\nkey UP\nkey 1\nkey 2\nkey 3\nkey BS\nkey ENTER\nkey DOWN\nkey ENTER\nkey ENTER\nkey ESC\nanswer NO\n"),
+    ASSERT_EQ(run("key ENTER\nkey UP\nkey 3\nkey 1\nkey 2\nkey 3\nkey BS\nkey ENTER\nkey DOWN\nkey ENTER\nkey ENTER\nkey ESC\nanswer NO\n"),
               0)
         << trace;
     for (const char* field : {"分割する変数の番号は      3    体重", "分割する変数の番号は      31", "分割する変数の番号は      312",

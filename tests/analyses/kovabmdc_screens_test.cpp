@@ -89,13 +89,14 @@ TEST_F(Kovabmdc, TooLittleData)
     EXPECT_TRUE(has("\"このプログラムを最初から実行しますか\" YES/NO question -> NO")) << trace;
 }
 
-// The number entry: a fourth digit makes the text "1"; Enter on 0 beeps and
-// proposes the last variable; the response prompt proposes the number after
-// the exposure, and the exposure's number is asked again.
+// The number entry: typed digits replace the proposal; a fourth digit makes
+// the text "1"; Enter on 0 beeps and proposes the last variable; the
+// response prompt proposes the number after the exposure, and the
+// exposure's number is asked again.
 TEST_F(Kovabmdc, NumberEntries)
 {
     hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, kConfounder});
-    ASSERT_EQ(run("key ENTER\nkey 0\nkey 0\nkey 5\nkey BS\nkey 0\nkey ENTER\nkey UP\nkey UP\nkey ENTER\n"
+    ASSERT_EQ(run("key ENTER\nkey 1\nkey 0\nkey 0\nkey 5\nkey BS\nkey 0\nkey ENTER\nkey UP\nkey UP\nkey ENTER\n"
                   "key UP\nkey ENTER\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\nkey n\n"),
               0)
         << trace;

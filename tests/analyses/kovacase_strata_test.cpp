@@ -144,7 +144,7 @@ TEST_F(Strata, RefusedStrataAndFactors)
     cases.insert(cases.end(), cases.size() / 2, -999);
     hand_over(3, {"age", "smoking", "empty"}, static_cast<int>(controls.size() / 3), "/d/controls", controls);
     hand_over(4, {"age", "smoking", "empty"}, static_cast<int>(cases.size() / 3), "/d/cases", cases);
-    ASSERT_EQ(run(std::string(kTwoFiles) + "key ENTER\nline 2\nline 1\nkey 3\nkey ENTER\nkey ENTER\nanswer OK\n" +
+    ASSERT_EQ(run(std::string(kTwoFiles) + "key ENTER\nline 2\nline 1\nkey 3\nkey ENTER\nanswer OK\n" +
                   "key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"),
               0)
         << trace;

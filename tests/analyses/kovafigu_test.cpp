@@ -79,6 +79,20 @@ TEST_F(Kovafigu, AnotherAnalysisOfTheSameData)
     EXPECT_EQ(count("≫ 回帰直線を入れますか ?"), 2u) << trace;
 }
 
+// A typed digit replaces the proposed number, also one reached by an arrow
+// key: Y 2 in place of the proposed 1, X 1 in place of 3, the group 3 in
+// place of the 1 that the up arrow showed.
+TEST_F(Kovafigu, ATypedDigitReplacesTheProposedNumber)
+{
+    hand_over_growth();
+    const std::string choice = "key ENTER\nkey 2\nkey ENTER\nkey 1\nkey ENTER\nkey UP\nkey 3\nkey ENTER\n";
+    ASSERT_EQ(run(choice + "key n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_GE(lines.size(), 6u) << trace;
+    EXPECT_EQ(lines[4], "Ｘ 変数番号    1  体重");
+    EXPECT_EQ(lines[5], "Ｙ 変数番号    2  身長");
+}
+
 // The data set's refusals, each with its box and the main screen again
 // (whose end button then ends the program without a result text); 3
 // variables and 10 samples are enough.

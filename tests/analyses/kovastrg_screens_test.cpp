@@ -55,7 +55,7 @@ TEST_F(Kovastrg, NumberEntryReachesOnlyEligibleVariables)
     std::string first = "key DOWN\n";
     for (int i = 3; i <= 8; ++i) first += "key 1\nkey DOWN\n";
     first += "key DOWN\nkey 1\nkey ESC\n";
-    ASSERT_EQ(run("key ENTER\n" + roles + "key ESC\n" + first + "key n\nkey y\nkey 9\nkey BS\nkey DOWN\nkey ENTER\n" +
+    ASSERT_EQ(run("key ENTER\n" + roles + "key ESC\n" + first + "key n\nkey y\nkey 1\nkey BS\nkey DOWN\nkey ENTER\n" +
                   "key n\nkey n\nkey n\nkey n\n"),
               0)
         << trace;

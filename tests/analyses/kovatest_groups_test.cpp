@@ -118,11 +118,12 @@ TEST_F(Kovatest, NumberEntry)
         {"key DOWN", "5    a name longer than twenty-s", false},
         {"key DOWN", "1    a", false},  // after the upper bound comes 1
         {"key UP", "5    a name longer than twenty-s", false},
+        {"key 5", "5    a name longer than twenty-s", false},  // a typed digit replaces the shown number
         {"key 2", "52", false},  // out of range: no name
         {"key ENTER", "5    a name longer than twenty-s", true},
         {"key BS", "", false},  // the only digit deleted: no number, no name
         {"key ENTER", "5    a name longer than twenty-s", true},
-        {"type 12", "512", false},
+        {"type 512", "512", false},
         {"key 3", "1    a", false},  // a fourth digit makes the entry 1
         {"key x", "1    a", true},
     };

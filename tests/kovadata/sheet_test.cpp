@@ -3,6 +3,7 @@
 // read back by typing a marker value there and saving the working copy
 // ("R"); the run then ends by the close box, which leaves the working copy.
 #include "kovadata_fixture.h"
+#include "text.h"
 
 #include <utility>
 
@@ -252,6 +253,17 @@ TEST_F(Sheet, MenusOfASmallDataSet)
     EXPECT_EQ(count("menu-item MENU193 checked\n"), 2u);
 }
 
+// A name of more than 7 Shift-JIS bytes shows its first 7 bytes, a
+// full-width character that would be split left out; half-width katakana
+// take one byte each.
+TEST_F(Sheet, LongNamesAreCutAtWholeCharacters)
+{
+    put("d.doc", kova::to_sjis(" 4 \r\n測定値一覧\r\nabc測定値\r\nｱｲｳｴｵｶｷｸ\r\n身長\r\n 2 \r\n"));
+    put("d.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+    ASSERT_EQ(open("d", kEnd), 0) << stderr_text();
+    EXPECT_TRUE(has("00| ｻﾝﾌﾟﾙ 測定値  abc測定 ｱｲｳｴｵｶｷ 身長\n")) << trace;
+}
+
 TEST_F(Sheet, ReorderVariables)
 {
     put_data_set("d", 3, 2);
@@ -266,6 +278,15 @@ TEST_F(Sheet, ReorderVariables)
               0);
     EXPECT_EQ(work("kvtempo.doc"), " 2 \r\nvar 2\r\nvar 2\r\n 2 \r\n");
     EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"201", "202", "201", "202"}));
+
+    // A typed digit replaces the proposed variable: 3 in place of the
+    // proposed 2, then 1 in place of 4 (after the last variable).
+    put_data_set("d", 3, 2);
+    ASSERT_EQ(open("d", "menu MENU033\nline 3\nkey 1\nkey ENTER\nkey 3\nkey ENTER\nkey 1\nkey ENTER\nkey r\n" +
+                            std::string(kEnd)),
+              0)
+        << stderr_text();
+    EXPECT_EQ(work("kvtempo.doc"), " 3 \r\nvar 1\r\nvar 3\r\nvar 1\r\n 2 \r\n");
 
     // One variable: every answer returns to the sheet unchanged.
     put_data_set("d", 1, 2);
