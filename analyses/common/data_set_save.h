@@ -10,7 +10,8 @@
 namespace analyses {
 
 // Saves `d` under a name the user chooses. False when the dialog is
-// cancelled or the replacement declined: nothing is written. A name of the
+// cancelled, the replacement declined or a name refused (a character that
+// the header cannot hold, told to the user): nothing is written. A name of the
 // loaded data set's own files (loaded_path) is refused and asked again.
 // The restart question is the error exit while the dialog is open, the
 // caller's `on_write_error` while the files are written; then the

@@ -16,8 +16,10 @@
 #include "program_code.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "task_header.h"
 #include "text.h"
 #include "wait_picture.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -67,22 +69,7 @@ bool read_list_header(const std::string& chosen)
 bool read_list_task()
 {
     state.kind = InputKind::task;
-    kova::data::DataSet& d = state.data;
-    try {
-        kova::TextFile in("kovatemp.tmp", kova::FileMode::Input);
-        double variables = in.read_number();
-        if (variables < 1 || variables > kova::data::kMaxVariables) return false;
-        d.variables = kova::to_int16(variables);
-        d.names.resize(static_cast<size_t>(d.variables));
-        for (std::string& name : d.names) name = in.read_field();
-        double samples = in.read_number();
-        if (samples < 1 || samples > kova::data::kMaxSamples) return false;
-        d.samples = kova::to_int16(samples);
-        state.data_path = in.eof() ? "" : in.read_line();
-        in.close();
-    } catch (const kova::RunTimeError&) {
-        return false;
-    }
+    if (!kova::data::read_task_header(kova::work::kTaskHeader, state.data, state.data_path).ok()) return false;
     return state.loaded = true;
 }
 
@@ -106,9 +93,9 @@ bool choose_list_file()
 // The values of the task files, both files deleted whatever the result.
 bool read_task_values()
 {
-    bool ok = state.loaded && kova::data::read_data_values("kovatemp.dat", state.data).ok();
-    kova::delete_if_exists("kovatemp.tmp");
-    kova::delete_if_exists("kovatemp.dat");
+    bool ok = state.loaded && kova::data::read_data_values(kova::work::kTaskValues, state.data).ok();
+    kova::delete_if_exists(kova::work::kTaskHeader);
+    kova::delete_if_exists(kova::work::kTaskValues);
     return ok;
 }
 
@@ -149,7 +136,7 @@ void dispatch_list_input()
     std::string command = kova::command_text();
     if (command.empty()) {
         choose_list_file();
-    } else if (command == "kovatemp.tmp") {
+    } else if (command == kova::work::kTaskHeader) {
         read_list_task();
     } else if (ends_in_csv(command)) {
         read_list_csv(command);
