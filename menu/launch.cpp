@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -16,8 +17,8 @@ void write_program_code(int16_t code)
 {
     kova::TextFile out;
     try {
-        kova::delete_if_exists("kova.kvb");
-        out.open("kova.kvb", kova::FileMode::Output);
+        kova::delete_if_exists(kova::work::kProgramCode);
+        out.open(kova::work::kProgramCode, kova::FileMode::Output);
         out.write_line(kova::print_form(static_cast<int>(code)));
         out.close();
     } catch (const kova::RunTimeError&) {
@@ -48,7 +49,7 @@ void launch_program(int16_t code)
     notice.show();
     f.set_pointer(kova::Pointer::Normal);
 
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     write_program_code(code);
     std::string file = program_file_name(code) + ".EXE";
     if (!kova::file_exists(file)) installation_fallback();

@@ -20,9 +20,7 @@ bool write_data_set(const kova::data::DataSet& d, const SaveNames& names)
 {
     const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
     if (r.error == kova::data::DataFileError::name_not_sjis) {
-        frame::main_form().set_pointer(kova::Pointer::Normal);
-        kova::message_box(kova::data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop,
-                          frame::state.program_label);
+        tell_name_refused(r);
         return false;
     }
     if (!r.ok()) kova::raise_error(r.run_time_error ? r.run_time_error : kova::kDeviceIoError, r.path);
@@ -31,6 +29,13 @@ bool write_data_set(const kova::data::DataSet& d, const SaveNames& names)
 }
 
 }  // namespace
+
+void tell_name_refused(const kova::data::DataFileResult& r)
+{
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+    kova::message_box(kova::data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop,
+                      frame::state.program_label);
+}
 
 bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
                                frame::Step on_write_error, void (*before_writing)())

@@ -20,4 +20,8 @@ namespace analyses {
 bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
                                frame::Step on_write_error, void (*before_writing)() = nullptr);
 
+// Tells the user that a name of the data set is refused (a name_not_sjis
+// result of the pair writer), naming the character.
+void tell_name_refused(const kova::data::DataFileResult& r);
+
 }  // namespace analyses

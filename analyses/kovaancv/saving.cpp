@@ -5,6 +5,7 @@
 #include "method.h"
 
 #include "data_set_files.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "file_names.h"
 #include "files.h"
@@ -80,9 +81,7 @@ bool write_adjusted_data_set(const std::string& header)
     for (int c = 1; c <= 2; ++c) std::copy(x.column(c), x.column(c) + d.samples + 1, d.column(c));
     const kova::data::DataFileResult r =
         kova::data::write_data_set_files(header, kova::data::written_values_path(header), d);
-    if (r.error == kova::data::DataFileError::name_not_sjis)
-        kova::message_box(kova::data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop,
-                          frame::state.program_label);
+    if (r.error == kova::data::DataFileError::name_not_sjis) analyses::tell_name_refused(r);
     if (!r.ok()) return false;
     kova::start_program("kovatran.exe", header, kova::kNormal, true);
     return true;
@@ -115,7 +114,7 @@ void after_analysis_questions() { frame::transfer(after_analysis_questions_step)
 
 void delete_analysis_work_files()
 {
-    for (const char* f : {kAdjustedValues, "kovatemp.dax", "kovatemp.bmp"}) kova::delete_if_exists(f);
+    for (const char* f : {kAdjustedValues, kova::work::kSummaryText, kova::work::kGraphPicture}) kova::delete_if_exists(f);
     if (frame::state.summary_shown == 1) {
         kova::Control edit = frame::main_form().control("EDIT1");
         edit.set_text("");

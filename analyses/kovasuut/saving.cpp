@@ -4,6 +4,7 @@
 #include "kovasuut.h"
 
 #include "data_set_files.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
@@ -67,9 +68,7 @@ Saved write_scores(const analyses::SaveNames& names)
     }
     const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
     if (r.error == kova::data::DataFileError::name_not_sjis) {
-        frame::main_form().set_pointer(kova::Pointer::Normal);
-        kova::message_box(kova::data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop,
-                          frame::state.program_label);
+        analyses::tell_name_refused(r);
         return Saved::Refused;
     }
     if (!r.ok()) return Saved::Failed;

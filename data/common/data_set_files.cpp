@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -288,18 +289,18 @@ DataFileResult write_data_set(const std::string& base, const DataSet& d)
 DataFileResult write_working_copy(const DataSet& d, const std::optional<std::string>& tag_line)
 {
     try {
-        delete_if_exists("kvtempo.tmp");
+        delete_if_exists(kova::work::kWorkingBackup);
     } catch (const RunTimeError& e) {
-        return failure(DataFileError::cannot_replace, "kvtempo.tmp", e.number());
+        return failure(DataFileError::cannot_replace, kova::work::kWorkingBackup, e.number());
     }
-    return write_pair("kvtempo.doc", "kvtempo.txt", d, encoding_for(d.names, TextEncoding::sjis), tag_line);
+    return write_pair(kova::work::kWorkingHeader, kova::work::kWorkingValues, d, encoding_for(d.names, TextEncoding::sjis), tag_line);
 }
 
 DataFileResult read_working_copy(DataSet& d)
 {
-    DataFileResult r = read_doc_header("kvtempo.doc", d);
+    DataFileResult r = read_doc_header(kova::work::kWorkingHeader, d);
     if (!r.ok()) return r;
-    return read_data_values("kvtempo.txt", d);
+    return read_data_values(kova::work::kWorkingValues, d);
 }
 
 }  // namespace kova::data

@@ -4,12 +4,13 @@
 #include "kovavill.h"
 #include "number_text.h"
 #include "text.h"
+#include "work_files.h"
 
 namespace kova::data {
 
 double read_program_code()
 {
-    kova::TextFile in("kova.kvb", kova::FileMode::Input);
+    kova::TextFile in(kova::work::kProgramCode, kova::FileMode::Input);
     return kova::val(in.read_field());
 }
 
@@ -24,8 +25,8 @@ std::string program_caption(int16_t code)
 PrinterSettings read_printer_settings()
 {
     PrinterSettings p;
-    if (!kova::file_exists("kova.prn")) return p;
-    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    if (!kova::file_exists(kova::work::kPrinterSettings)) return p;
+    kova::TextFile in(kova::work::kPrinterSettings, kova::FileMode::Input);
     p.location = in.read_line();
     std::string fields[4];
     for (auto& f : fields)

@@ -46,7 +46,7 @@ void bind_menu_handlers()
     kova::on_event("DNE_ON", [] { state.next_flag = true; });
     kova::on_event("CFIL_ON", [] { state.toggle_flag = true; });
     kova::on_close("MAINFORM", [] {
-        kova::delete_if_exists("kovaprin.tmp");
+        kova::delete_if_exists(kova::work::kListPrintBuffer);
         kova::end_program_now();
         return false;
     });
@@ -109,10 +109,10 @@ void list_start_up()
     std::string label(9, ' ');
     kovavill::labl(9, label.data());
     state.label = kova::from_sjis(label);
-    int16_t code = kova::file_exists("kova.kvb") ? kova::to_int16(kova::data::read_program_code()) : 32;
+    int16_t code = kova::file_exists(kova::work::kProgramCode) ? kova::to_int16(kova::data::read_program_code()) : 32;
     state.window_title = kova::data::program_caption(code);
-    kova::delete_if_exists("datakova.tmp");
-    kova::delete_if_exists("kovaprin.tmp");
+    kova::delete_if_exists(kova::work::kAdjustedValues);
+    kova::delete_if_exists(kova::work::kListPrintBuffer);
     if (!kova::file_exists("kovawait.kvb")) kova::end_program_now();
     kova::Form& f = main_form();
     f.set_caption(state.window_title);
