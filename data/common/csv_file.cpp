@@ -216,26 +216,6 @@ std::vector<std::string> names_of(const Survey& s, int n, bool& stray_quote, int
     return names;
 }
 
-// A name cut to `width` Shift-JIS bytes, never splitting a character; a
-// character that Shift-JIS cannot hold counts two bytes and stays as it is.
-std::string cut_name(const std::string& name, int width)
-{
-    std::string out;
-    int used = 0;
-    for (size_t i = 0; i < name.size();) {
-        size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c >= 0xC0) n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-        const std::string_view ch = std::string_view(name).substr(i, n);
-        const int w = c < 0x80 ? 1 : first_non_sjis_character(ch).empty() ? sjis_width(ch) : 2;
-        if (used + w > width) break;
-        out.append(ch);
-        used += w;
-        i += n;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string not_a_number_message(const CsvReadInfo& info)
@@ -364,7 +344,7 @@ DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_varia
             name = "ＩＤ" + name.substr(2);
             names.push_back(name);
         } else {
-            names.push_back(cut_name(name, 34));
+            names.push_back(sjis_cut_whole(name, 34));
         }
     }
     const std::string row = csv_names_row(names, encoding_for(names, encoding));

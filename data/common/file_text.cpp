@@ -105,6 +105,23 @@ std::string encode(std::string_view utf8, TextEncoding encoding)
     return encoding == TextEncoding::sjis ? to_sjis(utf8) : std::string(utf8);
 }
 
+std::string sjis_cut_whole(std::string_view name, int width)
+{
+    std::string out;
+    int used = 0;
+    for (size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const size_t n = c < 0xC0 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        const std::string_view ch = name.substr(i, n);
+        const int w = c < 0x80 ? 1 : first_non_sjis_character(ch).empty() ? sjis_width(ch) : 2;
+        if (used + w > width) break;
+        out.append(ch);
+        used += w;
+        i += n;
+    }
+    return out;
+}
+
 std::string_view encoding_mark(TextEncoding encoding)
 {
     return encoding == TextEncoding::utf8_bom ? kBom : std::string_view();

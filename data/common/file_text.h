@@ -47,6 +47,11 @@ TextEncoding encoding_for(const std::vector<std::string>& texts, TextEncoding wa
 // A UTF-8 text as the bytes of a file in `encoding` (no mark).
 std::string encode(std::string_view utf8, TextEncoding encoding);
 
+// The text cut to `width` Shift-JIS bytes, never splitting a character; a
+// character that Shift-JIS cannot hold counts two bytes and stays as it is
+// (never a "?").
+std::string sjis_cut_whole(std::string_view utf8, int width);
+
 // The byte-order mark that a file in `encoding` begins with ("" or EF BB BF).
 std::string_view encoding_mark(TextEncoding encoding);
 
