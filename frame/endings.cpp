@@ -7,6 +7,7 @@
 #include "files.h"
 #include "forms.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace frame {
 
@@ -25,7 +26,7 @@ void end_program_step()
     }
     set_error_exit(end_now);
     if (state.restart_answer == "y") kova::chain_program(settings().program_file);
-    if (!kova::file_exists("kovatemp.tmp")) kova::chain_program("kova.exe");
+    if (!kova::file_exists(kova::work::kResultText)) kova::chain_program("kova.exe");
     if (kova::file_exists("kovaprin.exe")) kova::chain_program("kovaprin.exe");
     kova::chain_program("kova.exe");
 }
@@ -40,7 +41,7 @@ void ask_restart_step()
     } else {
         clear_screen();
     }
-    if (settings().delete_result_before_restart) kova::delete_if_exists("kovatemp.tmp");
+    if (settings().delete_result_before_restart) kova::delete_if_exists(kova::work::kResultText);
     kova::Answer a = kova::message_box(settings().restart_question, kova::Buttons::YesNo, settings().restart_icon,
                                        state.program_label);
     state.restart_answer = a == kova::Answer::Yes ? "y" : "n";

@@ -6,6 +6,7 @@
 #include "files.h"
 #include "forms.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ namespace frame {
 
 namespace {
 
-const char* const kLastFolderFile = "kovafile.kvb";
+const char* const kLastFolderFile = kova::work::kLastFolder;
 
 // The folder of a chosen path for the next dialog: an absolute path gives
 // the path up to and including its last "/"; a relative one gives none.

@@ -13,7 +13,9 @@
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "task_header.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -21,16 +23,9 @@ namespace frame {
 
 namespace {
 
-const char* const kTaskHeader = "kovatemp.tmp";
-const char* const kTaskValues = "kovatemp.dat";
-
-// A count line of the task header, bounded before anything is allocated.
-int16_t read_count(kova::TextFile& in, int limit)
-{
-    double v = kova::val(in.read_line());
-    if (!(v >= 1 && v <= limit)) kova::raise_error(kova::kSubscriptOutOfRange, "task header count");
-    return kova::to_int16(v);
-}
+using kova::work::kCaptionLine;
+using kova::work::kTaskHeader;
+using kova::work::kTaskValues;
 
 void delete_task_files()
 {
@@ -88,17 +83,10 @@ void read_task_files()
     d = kova::data::DataSet{};
     // The user left the data transform program before it wrote anything.
     if (!kova::file_exists(kTaskHeader)) ask_restart();
-    {
-        // Each name is its whole line: a name may hold blanks, commas and
-        // colons.
-        kova::TextFile in(kTaskHeader, kova::FileMode::Input);
-        d.variables = read_count(in, kova::data::kMaxVariables);
-        d.names.resize(static_cast<size_t>(d.variables));
-        for (std::string& name : d.names) name = in.read_line();
-        d.samples = read_count(in, kova::data::kMaxSamples);
-        d.path = in.read_line();
-        in.close();
-    }
+    std::string base_path;
+    const kova::data::DataFileResult r = kova::data::read_task_header(kTaskHeader, d, base_path);
+    if (!r.ok()) kova::raise_error(r.run_time_error ? r.run_time_error : kova::kInputPastEnd, kTaskHeader);
+    d.path = base_path;
     d.allocate(0.0f);
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
@@ -142,16 +130,16 @@ void offer_data_check()
 std::string set_caption_from_data_file()
 {
     kova::start_program("kovadore.exe", state.data.path, kova::kNormal, true);
-    if (!kova::file_exists(kTaskHeader)) return {};
+    if (!kova::file_exists(kCaptionLine)) return {};
     std::string caption;
     bool empty = true;
     {
-        kova::TextFile in(kTaskHeader, kova::FileMode::Input);
+        kova::TextFile in(kCaptionLine, kova::FileMode::Input);
         empty = in.eof();
         if (!empty) caption = in.read_line();
         in.close();
     }
-    kova::delete_file(kTaskHeader);
+    kova::delete_file(kCaptionLine);
     if (!empty) main_form().set_caption(caption);
     return caption;
 }

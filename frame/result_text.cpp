@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -19,9 +20,9 @@ namespace frame {
 
 namespace {
 
-const char* const kResultText = "kovatemp.tmp";
-const char* const kSummaryText = "kovatemp.dax";
-const char* const kGraphPicture = "kovatemp.bmp";
+const char* const kResultText = kova::work::kResultText;
+const char* const kSummaryText = kova::work::kSummaryText;
+const char* const kGraphPicture = kova::work::kGraphPicture;
 
 std::string right_aligned(int n, size_t width)
 {

@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "number_text.h"
 #include "program_code_writing.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -44,8 +45,8 @@ void read_printer_settings()
 {
     PrinterSettings& p = state.printer;
     p = PrinterSettings{};
-    if (!kova::file_exists("kova.prn")) return;
-    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    if (!kova::file_exists(kova::work::kPrinterSettings)) return;
+    kova::TextFile in(kova::work::kPrinterSettings, kova::FileMode::Input);
     p.location = in.read_line();
     p.font_name = in.read_field();
     p.font_size = kova::to_int16(kova::val(in.read_field()));
@@ -74,7 +75,7 @@ void start_up()
         if (!file) break;
         require(file);
     }
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kKovaTemp);
     for (const char* file : settings().extra_deletions_at_start) {
         if (!file) break;
         kova::delete_if_exists(file);

@@ -10,6 +10,7 @@
 #include "forms.h"
 #include "runtime_error.h"
 #include "clipboard_table.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -68,9 +69,9 @@ void switch_clipboard_watch()
     // this run only.
     try {
         if (on) {
-            kova::delete_if_exists("kovaclip.kvb");
-        } else if (!kova::file_exists("kovaclip.kvb")) {
-            kova::TextFile out("kovaclip.kvb", kova::FileMode::Output);
+            kova::delete_if_exists(kova::work::kClipboardMark);
+        } else if (!kova::file_exists(kova::work::kClipboardMark)) {
+            kova::TextFile out(kova::work::kClipboardMark, kova::FileMode::Output);
             out.write_line("clipboard");
             out.close();
         }
@@ -82,7 +83,7 @@ void delete_clipboard_data()
 {
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    kova::delete_if_exists("kovatemp.cb");
+    kova::delete_if_exists(kova::work::kClipboardCopy);
     state.data_marker = 0;
     kova::clear_clipboard();
     f.set_menu_enabled("CRP", false);

@@ -15,6 +15,7 @@
 #include "file_names.h"
 #include "forms.h"
 #include "last_folder.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -70,13 +71,14 @@ Saved save_data_set_copy(const data::DataSet& d, const std::string& initial)
 void copy_csv_file(const std::string& path)
 {
     data::DataSet d;
-    if (!data::read_csv_file(path, d, copy_csv_rules()).ok()) return copy_failed();
+    data::CsvReadInfo info;
+    if (!data::read_csv_file(path, d, copy_csv_rules(), &info).ok()) return copy_failed();
     std::string dest = kova::save_file_dialog(kDestinationTitle, "ﾃｷｽﾄ(*.csv)", path);
     if (dest == kova::kCancelled || dest == path) return copy_failed();
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     // The copy writes every variable the reader took.
-    bool ok = data::write_csv_file(dest, d, data::kMaxVariables).ok();
+    bool ok = data::write_csv_file(dest, d, data::kMaxVariables, info.encoding).ok();
     f.set_pointer(kova::Pointer::Normal);
     if (!ok) copy_failed();
 }
@@ -109,7 +111,7 @@ void working_copy_question()
     // The working copy is deleted only once it is saved: a cancelled dialog
     // or a failed write keeps it for the next start.
     data::DataSet d;
-    if (!read_source("kvtempo.doc", d)) return;
+    if (!read_source(kova::work::kWorkingHeader, d)) return;
     switch (save_data_set_copy(d, data::last_folder(false) + "*.doc")) {
     case Saved::Yes: delete_working_copy(); break;
     case Saved::Failed: copy_failed(); break;

@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -19,7 +20,7 @@ void exit_menu()
     } catch (const kova::RunTimeError&) {
         // The farewell picture is only a greeting; the clean-up goes on.
     }
-    for (const char* file : {"kova.kvb", "kovatemp.tmp", "kovatemp.bmp", "kovatemp.cb"}) kova::delete_if_exists(file);
+    for (const char* file : {kova::work::kProgramCode, kova::work::kResultText, kova::work::kGraphPicture, kova::work::kClipboardCopy}) kova::delete_if_exists(file);
     if (!kova::file_exists("kovagood.wav")) installation_fallback();
     kova::play_sound("kovagood.wav");
     kova::end_program_now();
@@ -27,13 +28,13 @@ void exit_menu()
 
 void exit_with_initialization()
 {
-    for (const char* file : {"kovaclip.kvb", "kova.prn", "kovasoft.prn", "kovafile.kvb"}) kova::delete_if_exists(file);
+    for (const char* file : {kova::work::kClipboardMark, kova::work::kPrinterSettings, kova::work::kViewerSettings, kova::work::kLastFolder}) kova::delete_if_exists(file);
     exit_menu();
 }
 
 void mainform_queryclose()
 {
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     kova::end_program_now();
 }
 

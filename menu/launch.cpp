@@ -11,6 +11,7 @@
 #include "program_code_writing.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -36,7 +37,7 @@ void launch_program(int16_t code)
     notice.show();
     f.set_pointer(kova::Pointer::Normal);
 
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     kova::data::write_program_code(code);
     std::string file = program_file_name(code) + ".EXE";
     if (!kova::file_exists(file)) installation_fallback();

@@ -9,6 +9,7 @@
 #include "mask.h"
 #include "programs.h"
 #include "script.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <string>
@@ -272,7 +273,7 @@ void main_screen()
         arm_mouse_traps();
         f.bring_to_front();
         state.passes = 0;
-        if (!kova::file_exists("kovatemp.tmp")) {
+        if (!kova::file_exists(kova::work::kResultText)) {
             state.result_flag = 0;
             f.set_menu_enabled("WR1", false);
         }

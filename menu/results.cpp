@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -29,7 +30,7 @@ void show_results()
     if (state.show_counter == 1) return;
     // The result text is the user's: it stays, however often it is shown.
     if (state.result_flag != 1) return;
-    kova::start_or_report(state.viewer, "kovatemp.tmp", kova::kNormal, state.label);
+    kova::start_or_report(state.viewer, kova::work::kResultText, kova::kNormal, state.label);
 }
 
 void choose_result_viewer(int16_t command)
@@ -37,8 +38,8 @@ void choose_result_viewer(int16_t command)
     std::string viewer = kTextViewer;
     bool start_own = false;
     if (command == 2) {
-        if (kova::file_exists("kovasoft.prn")) {
-            kova::delete_file("kovasoft.prn");
+        if (kova::file_exists(kova::work::kViewerSettings)) {
+            kova::delete_file(kova::work::kViewerSettings);
             start_own = true;
         } else {
             start_own = message("解析結果の表示を「KOVA Printer」にしますか ?", kova::Buttons::YesNo,
@@ -47,8 +48,8 @@ void choose_result_viewer(int16_t command)
     }
     if (start_own) {
         try {
-            kova::start_program(kOwnViewer, "kovatemp.tmp", kova::kNormal, false);
-            kova::TextFile out("kovasoft.prn", kova::FileMode::Output, true);
+            kova::start_program(kOwnViewer, kova::work::kResultText, kova::kNormal, false);
+            kova::TextFile out(kova::work::kViewerSettings, kova::FileMode::Output, true);
             out.write_line(kOwnViewer);
             out.close();
             state.viewer = kOwnViewer;
@@ -59,7 +60,7 @@ void choose_result_viewer(int16_t command)
                 message("「KOVA Printer」はインストールされていません", kova::Buttons::Ok, kova::Icon::Stop);
         }
     }
-    kova::delete_if_exists("kovasoft.prn");
+    kova::delete_if_exists(kova::work::kViewerSettings);
     state.viewer = kTextViewer;
     mark_viewer(false);
     show_results();

@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace menu {
 
@@ -28,7 +29,7 @@ void printer_defaults()
 bool write_printer_settings()
 {
     try {
-        kova::TextFile out("kova.prn", kova::FileMode::Output, true);
+        kova::TextFile out(kova::work::kPrinterSettings, kova::FileMode::Output, true);
         for (const std::string* line : {&state.printer_location, &state.font_name, &state.font_size,
                                         &state.lines_per_page, &state.data_control})
             out.write_line(*line);
@@ -51,8 +52,8 @@ void mark_data_control()
 
 void printer_location()
 {
-    if (kova::file_exists("kova.prn")) {
-        std::vector<std::string> s = read_fields("kova.prn", 5);
+    if (kova::file_exists(kova::work::kPrinterSettings)) {
+        std::vector<std::string> s = read_fields(kova::work::kPrinterSettings, 5);
         state.printer_location = s[0];
         state.data_control = s[4];
     } else {
@@ -75,10 +76,10 @@ void printer_location()
 
 void data_control_setting(int16_t choice)
 {
-    bool existed = kova::file_exists("kova.prn");
+    bool existed = kova::file_exists(kova::work::kPrinterSettings);
     if (existed) {
         try {
-            kova::TextFile in("kova.prn", kova::FileMode::Input);
+            kova::TextFile in(kova::work::kPrinterSettings, kova::FileMode::Input);
             std::string location = in.read_line();
             std::string font = in.read_field(), size = in.read_field(), lines = in.read_field();
             std::string flag = in.eof() ? std::string() : in.read_field();
@@ -99,7 +100,7 @@ void data_control_setting(int16_t choice)
         if (state.printer_location == "LPT1" && state.font_name == "ＭＳ ゴシック" && kova::val(state.font_size) == 10 &&
             kova::val(state.lines_per_page) == 75) {
             try {
-                kova::delete_file("kova.prn");
+                kova::delete_file(kova::work::kPrinterSettings);
             } catch (const kova::RunTimeError&) {
                 message(kWriteFailure, kova::Buttons::Ok, kova::Icon::Stop);
             }

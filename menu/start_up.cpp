@@ -11,6 +11,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,7 +34,7 @@ void require(const char* file)
 
 void restore_clipboard_watch(kova::Form& f)
 {
-    bool off = kova::file_exists("kovaclip.kvb") || kova::file_exists("kovatemp.txt");
+    bool off = kova::file_exists(kova::work::kClipboardMark) || kova::file_exists(kova::work::kPrinterText);
     f.set_menu_checked("CLIP1", !off);
     f.set_menu_checked("CLIP2", off);
     state.clipboard_watch = off ? 2 : 1;
@@ -41,11 +42,11 @@ void restore_clipboard_watch(kova::Form& f)
 
 void restore_data_control(kova::Form& f)
 {
-    if (!kova::file_exists("kova.prn")) {
+    if (!kova::file_exists(kova::work::kPrinterSettings)) {
         f.set_menu_checked("DC1", false);
         return;
     }
-    std::vector<std::string> s = read_fields("kova.prn", 5);
+    std::vector<std::string> s = read_fields(kova::work::kPrinterSettings, 5);
     state.printer_location = s[0];
     state.font_name = s[1];
     state.font_size = s[2];
@@ -59,7 +60,7 @@ void restore_data_control(kova::Form& f)
 void restore_viewer(kova::Form& f)
 {
     std::string chosen;
-    if (kova::file_exists("kovasoft.prn")) chosen = read_fields("kovasoft.prn", 1)[0];
+    if (kova::file_exists(kova::work::kViewerSettings)) chosen = read_fields(kova::work::kViewerSettings, 1)[0];
     for (char& c : chosen) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool own = chosen == "kovaprin.exe";
     state.viewer = own ? "kovaprin.exe" : "Write.exe";
@@ -103,14 +104,14 @@ void installation_fallback()
 
 void delete_working_copy()
 {
-    kova::delete_if_exists("kvtempo.txt");
-    kova::delete_if_exists("kvtempo.doc");
+    kova::delete_if_exists(kova::work::kWorkingValues);
+    kova::delete_if_exists(kova::work::kWorkingHeader);
 }
 
 void menu_start_up()
 {
-    kova::delete_if_exists("kovatemp.dax");
-    kova::delete_if_exists("datakova.tmp");
+    kova::delete_if_exists(kova::work::kSummaryText);
+    kova::delete_if_exists(kova::work::kAdjustedValues);
     require("kovavill.dll");
 
     char label[9] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
@@ -131,16 +132,16 @@ void menu_start_up()
         state.wait_picture = "kovawaic.kvb";
     else if (state.hour <= 15)
         state.wait_picture = "kovachok.kvb";
-    kova::delete_if_exists("kovatemp.dat");
-    kova::delete_if_exists("kovaprin.tmp");
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kTaskValues);
+    kova::delete_if_exists(kova::work::kListPrintBuffer);
+    kova::delete_if_exists(kova::work::kGraphPicture);
 
     state.codes = PendingCodes{};
     require("kovaglas.wav");
     f.set_menu_enabled("WR0", true);
     f.set_menu_enabled("TFP", true);
     for (int i = 1; i <= 8; ++i) f.control("RADIO" + std::to_string(i)).set_visible(false);
-    kova::delete_if_exists("kovastop.tmp");
+    kova::delete_if_exists(kova::work::kMovedColumn);
     require(state.wait_picture.c_str());
     require("kovawait.kmp");
     f.set_menu_enabled("CRP", false);
@@ -149,13 +150,13 @@ void menu_start_up()
     restore_data_control(f);
     load_item_texts();
     restore_viewer(f);
-    state.working_copy = kova::file_exists("kvtempo.txt") && kova::file_exists("kvtempo.doc") ? 1 : 0;
+    state.working_copy = kova::file_exists(kova::work::kWorkingValues) && kova::file_exists(kova::work::kWorkingHeader) ? 1 : 0;
     require("kovadrum.wav");
     bind_menu_bar();
 
-    if (kova::file_exists("kova.kvb")) {
+    if (kova::file_exists(kova::work::kProgramCode)) {
         // Back from another program of the package.
-        kova::delete_file("kova.kvb");
+        kova::delete_file(kova::work::kProgramCode);
     } else {
         require("kovastat.exe");
         kova::start_program("kovastat.exe", "", 5, true);
@@ -176,15 +177,15 @@ void check_result_text()
     state.show_counter = 0;
     state.result_flag = 0;
     state.data_marker = 0;
-    if (!kova::file_exists("kovatemp.tmp")) return;
+    if (!kova::file_exists(kova::work::kResultText)) return;
     int lines = 0;
     {
-        kova::TextFile in("kovatemp.tmp", kova::FileMode::Input);
+        kova::TextFile in(kova::work::kResultText, kova::FileMode::Input);
         for (; lines < 6 && !in.eof(); ++lines) in.read_line();
     }
     // A result text of fewer than six lines holds no result.
-    if (lines < 6) kova::delete_file("kovatemp.tmp");
-    if (kova::file_exists("kovatemp.tmp")) {
+    if (lines < 6) kova::delete_file(kova::work::kResultText);
+    if (kova::file_exists(kova::work::kResultText)) {
         state.result_flag = 1;
         main_form().set_menu_enabled("WR1", true);
     }

@@ -1,5 +1,6 @@
 #include "csv_save.h"
 
+#include "csv_file.h"
 #include "data_set_files.h"
 #include "dialogs.h"
 #include "forms.h"
@@ -31,8 +32,8 @@ CsvSave save_csv_data(const std::vector<std::string>& names, int rows,
     const std::string path = chosen_csv_name();
     frame::set_error_exit(exit);
     if (path.empty()) return CsvSave::NotChosen;
-    std::string names_row;
-    for (size_t i = 0; i < names.size(); ++i) names_row += (i > 0 ? "," : "") + names[i];
+    const std::string names_row =
+        kova::data::csv_names_row(names, kova::data::encoding_for(names, kova::data::TextEncoding::sjis));
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const kova::data::DataFileResult written = kova::data::write_sample_lines(path, names_row, rows, row);

@@ -2,7 +2,9 @@
 // data programs open: the user names the file in the save dialog, which
 // starts in the remembered data folder; the save-name rule gives it ".csv";
 // an existing file is replaced only when the user agrees and only by a file
-// written whole (Shift-JIS, CR LF; the names row, then one row a sample).
+// written whole (Shift-JIS, or UTF-8 with its mark when a name needs it;
+// CR LF; the names row, each name quoted where it holds a comma or a quote,
+// then one row a sample).
 #pragma once
 
 #include <functional>

@@ -1,16 +1,12 @@
 #include "data_set_save.h"
 
+#include "data_set_files.h"
 #include "dialogs.h"
-#include "files.h"
 #include "forms.h"
-#include "kovasexi.h"
 #include "last_folder.h"
-#include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
 #include "save_name.h"
-
-#include <exception>
 
 namespace analyses {
 
@@ -18,25 +14,28 @@ namespace {
 
 // The header and the values are written whole, each to a new file that
 // replaces the old one only when both are complete; then the converter
-// makes the CSV file of them.
-void write_data_set(const kova::data::DataSet& d, const SaveNames& names)
+// makes the CSV file of them. False when a name is refused (told, nothing
+// written); a failed write raises the run time's error.
+bool write_data_set(const kova::data::DataSet& d, const SaveNames& names)
 {
-    kova::TextFile header(names.header, kova::FileMode::Output, true);
-    try {
-        header.write_line(kova::print_form(static_cast<int>(d.variables)));
-        for (const std::string& name : d.names) header.write_line(name);
-        header.write_line(kova::print_form(static_cast<int>(d.samples)));
-        header.flush();
-        if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), names.values.c_str())) kova::raise_error(e);
-        header.close();
-    } catch (const std::exception&) {
-        if (header.is_open()) header.abandon();
-        throw;
+    const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
+    if (r.error == kova::data::DataFileError::name_not_sjis) {
+        tell_name_refused(r);
+        return false;
     }
+    if (!r.ok()) kova::raise_error(r.run_time_error ? r.run_time_error : kova::kDeviceIoError, r.path);
     kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
+    return true;
 }
 
 }  // namespace
+
+void tell_name_refused(const kova::data::DataFileResult& r)
+{
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+    kova::message_box(kova::data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop,
+                      frame::state.program_label);
+}
 
 bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
                                frame::Step on_write_error, void (*before_writing)())
@@ -62,10 +61,10 @@ bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& 
     frame::set_error_exit(on_write_error);
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    write_data_set(d, names);
+    const bool written = write_data_set(d, names);
     f.set_pointer(kova::Pointer::Normal);
     frame::set_error_exit(frame::on_system_error);
-    return true;
+    return written;
 }
 
 }  // namespace analyses

@@ -10,7 +10,8 @@
 namespace analyses {
 
 // Saves `d` under a name the user chooses. False when the dialog is
-// cancelled or the replacement declined: nothing is written. A name of the
+// cancelled, the replacement declined or a name refused (a character that
+// the header cannot hold, told to the user): nothing is written. A name of the
 // loaded data set's own files (loaded_path) is refused and asked again.
 // The restart question is the error exit while the dialog is open, the
 // caller's `on_write_error` while the files are written; then the
@@ -18,5 +19,9 @@ namespace analyses {
 // name is settled.
 bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
                                frame::Step on_write_error, void (*before_writing)() = nullptr);
+
+// Tells the user that a name of the data set is refused (a name_not_sjis
+// result of the pair writer), naming the character.
+void tell_name_refused(const kova::data::DataFileResult& r);
 
 }  // namespace analyses

@@ -7,13 +7,14 @@
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace analyses {
 
 namespace {
 
 // The entry task and the typed values share this name.
-const char* const kEntryFile = "kovatemp.dat";
+const char* const kEntryFile = kova::work::kTaskValues;
 
 // The two counts as a print statement writes them, and the mode line.
 void write_entry_task(int16_t columns, int16_t rows, const char* mode)

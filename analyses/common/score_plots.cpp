@@ -6,6 +6,7 @@
 #include "kova_dll.h"
 #include "number_text.h"
 #include "score_scatter.h"
+#include "work_files.h"
 
 #include <string>
 #include <vector>
@@ -94,7 +95,7 @@ void plot_score_pairs(kova::Mat<float>& scores, int n, int count, const ScorePlo
             again = frame::state.reply_text;
         }
         frame::clear_summary_view();
-        kova::delete_if_exists("kovatemp.bmp");
+        kova::delete_if_exists(kova::work::kGraphPicture);
         if (again != "y") return;
     }
 }

@@ -3,12 +3,13 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "work_files.h"
 
 namespace analyses {
 
 void show_step_summary()
 {
-    if (!kova::file_exists("kovatemp.dax")) {
+    if (!kova::file_exists(kova::work::kSummaryText)) {
         frame::main_form().cls(0);
         return;
     }

@@ -16,6 +16,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <string>
@@ -109,7 +110,7 @@ double adjusted_sd(std::vector<float>& y, int n, double mean)
 // Group codes, then the adjusted values, one a line.
 void keep_adjusted_values(int n1, int n2)
 {
-    kova::delete_if_exists("datakova.tmp");
+    kova::delete_if_exists(kova::work::kAdjustedValues);
     const int n = n1 + n2;
     kova::Mat<float> x(n, 2, 0.0f);
     for (int i = 1; i <= n; ++i) {
@@ -117,7 +118,7 @@ void keep_adjusted_values(int n1, int n2)
         x(i, 2) = i <= n1 ? st.values1[static_cast<size_t>(i)] : st.values2[static_cast<size_t>(i - n1)];
     }
     // A file that could not be written is missing when the values are saved.
-    kovasexi::foup_checked(2, static_cast<int16_t>(n), x.base(), "datakova.tmp");
+    kovasexi::foup_checked(2, static_cast<int16_t>(n), x.base(), kova::work::kAdjustedValues);
 }
 
 std::vector<std::string> mean_lines(const char* indent_mean, const char* indent_sd)

@@ -3,12 +3,13 @@
 
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovaancv.exe",
-    .extra_deletions_at_start = {"datakova.tmp"},
+    .extra_deletions_at_start = {kova::work::kAdjustedValues},
     .option_controls = {"RADIO1", "RADIO2", "CHECK1", "TEXT1", "TEXT2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"CHECK1", 2, 0}, {"CHECK2", 3, 0}},
     .main_strip_top = -1,

@@ -34,13 +34,12 @@ std::string adjusted_variable_name(const std::string& name)
     return name + "の補正値";
 }
 
-bool copy_adjusted_values(const std::string& scratch, const std::string& values, int16_t n)
+bool read_adjusted_values(const std::string& scratch, int16_t n, kova::Mat<float>& x)
 {
-    kova::Mat<float> x(n, 2, 0.0f);
+    x = kova::Mat<float>(n, 2, 0.0f);
     int16_t short_file = 0;
     kovasexi::finp(2, n, x.base(), short_file, scratch.c_str());
-    if (short_file != 0) return false;
-    return kovasexi::foup_checked(2, n, x.base(), values.c_str()) == 0;
+    return short_file == 0;
 }
 
 }  // namespace kovaancv

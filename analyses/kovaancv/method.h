@@ -2,6 +2,8 @@
 // and names.
 #pragma once
 
+#include "arrays.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,8 +20,7 @@ std::string f_mask(double f);
 // a double-byte character) with " の補正値".
 std::string adjusted_variable_name(const std::string& name);
 // The 2 x n adjusted values of the scratch file (group codes, then values)
-// written to the data set's values file. False when the scratch file cannot
-// be read whole or the values file was not written whole.
-bool copy_adjusted_values(const std::string& scratch, const std::string& values, int16_t n);
+// into `x` (n x 2). False when the scratch file cannot be read whole.
+bool read_adjusted_values(const std::string& scratch, int16_t n, kova::Mat<float>& x);
 
 }  // namespace kovaancv

@@ -49,21 +49,20 @@ TEST(Method, AdjustedNameCutOnACharacterBoundary)
 namespace kovaancv {
 namespace {
 
-// The scratch file read whole or not at all: a file that ends too soon, or
-// a values file that cannot be written, is no copy.
-TEST(Method, AdjustedValuesCopiedOnlyWhole)
+// The scratch file read whole or not at all: a file that ends too soon is
+// no data.
+TEST(Method, AdjustedValuesReadOnlyWhole)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kovaancv_copy_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string scratch = (dir / "datakova.tmp").string();
     std::ofstream(scratch) << "0\r\n0\r\n1\r\n1\r\n7.5\r\n8\r\n7\r\n7.5\r\n";
-    EXPECT_TRUE(copy_adjusted_values(scratch, (dir / "adj.txt").string(), 4));
-    std::ifstream in(dir / "adj.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "0\r\n0\r\n1\r\n1\r\n7.5\r\n8\r\n7\r\n7.5\r\n");
-    EXPECT_FALSE(copy_adjusted_values(scratch, (dir / "short.txt").string(), 5));
-    EXPECT_FALSE(std::filesystem::exists(dir / "short.txt"));
-    EXPECT_FALSE(copy_adjusted_values(scratch, (dir / "missing" / "adj.txt").string(), 4));
+    kova::Mat<float> x;
+    ASSERT_TRUE(read_adjusted_values(scratch, 4, x));
+    EXPECT_EQ(x(3, 1), 1.0f);
+    EXPECT_EQ(x(2, 2), 8.0f);
+    EXPECT_EQ(x(4, 2), 7.5f);
+    EXPECT_FALSE(read_adjusted_values(scratch, 5, x));
     std::filesystem::remove_all(dir);
 }
 

@@ -4,6 +4,8 @@
 #include "kovaancv.h"
 #include "method.h"
 
+#include "data_set_files.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "file_names.h"
 #include "files.h"
@@ -12,14 +14,16 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kovaancv {
 
 namespace {
 
-const char* const kAdjustedValues = "datakova.tmp";
+using kova::work::kAdjustedValues;
 
 // An existing file of the data set's three names is replaced only when the
 // user agrees; then the old CSV file goes too, since the converter never
@@ -41,13 +45,13 @@ bool may_replace(const std::string& header)
 }
 
 // The header path chosen in the save dialog ("" when cancelled or not to
-// be replaced), with the header written.
-std::string write_adjusted_header_file()
+// be replaced).
+std::string chosen_adjusted_header()
 {
     std::string folder, chosen;
     try {
-        if (kova::file_exists("kovafile.kvb")) {
-            kova::TextFile in("kovafile.kvb", kova::FileMode::Input);
+        if (kova::file_exists(kova::work::kLastFolder)) {
+            kova::TextFile in(kova::work::kLastFolder, kova::FileMode::Input);
             folder = in.eof() ? std::string() : in.read_line();
             in.close();
         }
@@ -57,35 +61,29 @@ std::string write_adjusted_header_file()
     }
     if (chosen.empty() || chosen == "\x1b") return {};
     const std::string header = kova::data::header_path(chosen);
-    if (!may_replace(header)) return {};
-    try {
-        kova::TextFile out(header, kova::FileMode::Output);
-        out.write_line(kova::print_form(2));
-        out.write_line("２群（0=１群 1=２群）");
-        out.write_line(adjusted_variable_name(name(static_cast<int>(st.analysed_variable))));
-        out.write_line(kova::print_form(static_cast<int>(st.n1 + st.n2)));
-        out.close();
-    } catch (const kova::RunTimeError&) {
-        frame::close_open_files();
-        return {};
-    }
-    return header;
+    return may_replace(header) ? header : std::string();
 }
 
-// The values file beside the header, from the whole scratch file; true when
-// it was written.
-bool write_adjusted_values_file(const std::string& header)
+// The group codes and the adjusted values of the whole scratch file saved
+// as a data set under `header` (a failure leaves neither file), then the
+// converter; true when it was written.
+bool write_adjusted_data_set(const std::string& header)
 {
-    const std::string values = kova::data::written_values_path(header);
-    try {
-        kova::delete_if_exists(values);
-        if (!kova::file_exists(kAdjustedValues)) return false;
-        if (!copy_adjusted_values(kAdjustedValues, values, static_cast<int16_t>(st.n1 + st.n2))) return false;
-        kova::start_program("kovatran.exe", header, kova::kNormal, true);
-    } catch (const kova::RunTimeError&) {
-        frame::close_open_files();
+    kova::Mat<float> x;
+    if (!kova::file_exists(kAdjustedValues) ||
+        !read_adjusted_values(kAdjustedValues, static_cast<int16_t>(st.n1 + st.n2), x))
         return false;
-    }
+    kova::data::DataSet d;
+    d.variables = 2;
+    d.samples = static_cast<int16_t>(x.rows());
+    d.names = {"２群（0=１群 1=２群）", adjusted_variable_name(name(static_cast<int>(st.analysed_variable)))};
+    d.allocate(0.0f);
+    for (int c = 1; c <= 2; ++c) std::copy(x.column(c), x.column(c) + d.samples + 1, d.column(c));
+    const kova::data::DataFileResult r =
+        kova::data::write_data_set_files(header, kova::data::written_values_path(header), d);
+    if (r.error == kova::data::DataFileError::name_not_sjis) analyses::tell_name_refused(r);
+    if (!r.ok()) return false;
+    kova::start_program("kovatran.exe", header, kova::kNormal, true);
     return true;
 }
 
@@ -116,7 +114,7 @@ void after_analysis_questions() { frame::transfer(after_analysis_questions_step)
 
 void delete_analysis_work_files()
 {
-    for (const char* f : {kAdjustedValues, "kovatemp.dax", "kovatemp.bmp"}) kova::delete_if_exists(f);
+    for (const char* f : {kAdjustedValues, kova::work::kSummaryText, kova::work::kGraphPicture}) kova::delete_if_exists(f);
     if (frame::state.summary_shown == 1) {
         kova::Control edit = frame::main_form().control("EDIT1");
         edit.set_text("");
@@ -135,12 +133,17 @@ void offer_saving_adjusted_values()
         frame::state.option[3] = 0;
         return;
     }
-    const std::string header = write_adjusted_header_file();
+    const std::string header = chosen_adjusted_header();
     frame::set_error_exit(frame::on_system_error);
     if (header.empty()) return;
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    const bool done = write_adjusted_values_file(header);
+    bool done = false;
+    try {
+        done = write_adjusted_data_set(header);
+    } catch (const kova::RunTimeError&) {
+        frame::close_open_files();
+    }
     f.set_pointer(kova::Pointer::Normal);
     if (done) return;
     kova::delete_if_exists(header);

@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -71,7 +72,7 @@ void print_basic_statistics()
     frame::append_result(statistics_table());
     if (in_batch()) return;
     frame::main_form().cls(0);
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     std::vector<std::string> lines{"◇ 解析に使用している変数 :  " + name(static_cast<int>(st.analysed_variable)), ""};
     for (std::string& l : statistics_table()) lines.push_back(std::move(l));
     frame::append_summary(lines);

@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "number_text.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ bool in_use(int v) { return v == st.exposure_var || v == st.response_var; }
     st.variable_sd.clear();
     st.variable_count.clear();
     st.power_iterations = 0;
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::transfer(prepare_regression_data);
 }
 

@@ -5,6 +5,7 @@
 
 #include "files.h"
 #include "frame.h"
+#include "work_files.h"
 
 namespace kovabmdc {
 
@@ -31,7 +32,7 @@ void end_analysis()
 void ask_continuation()
 {
     frame::set_error_exit(frame::on_system_error);
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::ask_yes_no("同じ曝露量変数でこの分析を続けますか ?");
     frame::clear_summary_view();
     release_analysis_arrays();

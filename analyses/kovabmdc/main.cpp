@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "main_input.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovabmdc {
 
@@ -19,8 +20,8 @@ kova::Form& form() { return frame::main_form(); }
 constexpr frame::Settings kSettings{
     .program_file = "kovabmdc.exe",
     .extra_required = {"kovabrek.kmp"},
-    .extra_deletions_at_start = {"kovatemp.dax"},
-    .extra_deletions_at_end = {"kovatemp.dax", "kovatemp.bmp"},
+    .extra_deletions_at_start = {kova::work::kSummaryText},
+    .extra_deletions_at_end = {kova::work::kSummaryText, kova::work::kGraphPicture},
     .clear_form_before_end = true,
     .option_controls = {"TEXT1", "RADIO1", "RADIO2", "CHECK1"},
     .main_strip_top = -1,

@@ -42,7 +42,8 @@ void edit_one_name(int move)
     for (;;) {
         std::string answer = kova::input_box("変数名を入力して下さい", title, name_of(v));
         if (answer == kova::kCancelled) break;
-        if (answer.find_first_of(",.$\"!^?@\\") != std::string::npos) {
+        // The data set's header keeps commas and double quotes whole.
+        if (answer.find_first_of(".$!^?@\\") != std::string::npos) {
             kova::beep();
             continue;
         }
@@ -82,7 +83,7 @@ void act_on_click()
     kova::data::DataSet& d = frame::state.data;
     int replaced = 0;
     for (int i = 1; i <= d.variables; ++i)
-        if (name_of(i).find_first_of("\",;") != std::string::npos) {
+        if (name_of(i).find(';') != std::string::npos) {
             name_of(i) = var_name(i);
             ++replaced;
         }
@@ -159,7 +160,7 @@ void edit_variable_names()
     std::vector<int16_t> states(static_cast<size_t>(d.variables) + 1, kNoChange);
     for (int i = 1; i <= d.variables; ++i) {
         std::string& name = name_of(i);
-        if (name.find_first_of("\".',:;") != std::string::npos) name.clear();
+        if (name.find_first_of(".':;") != std::string::npos) name.clear();
         if (name.empty()) name = var_name(i);
         states[static_cast<size_t>(i)] = name.find("var") != std::string::npos ? kNotEntered : kNoChange;
     }

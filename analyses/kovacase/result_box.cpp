@@ -5,12 +5,13 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "work_files.h"
 
 namespace kovacase {
 
 namespace {
 
-constexpr const char* kResultText = "kovatemp.tmp";
+constexpr const char* kResultText = kova::work::kResultText;
 constexpr int64_t kShownLimit = 32000;
 constexpr int kScrollToEnd = 25599;
 

@@ -8,6 +8,7 @@
 #include "kovavill.h"
 #include "number_text.h"
 #include "report.h"
+#include "work_files.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace kovacate {
 
 namespace {
 
-constexpr const char* kSummaryText = "kovatemp.dax";
+constexpr const char* kSummaryText = kova::work::kSummaryText;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "main_input.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovacate {
 
@@ -79,7 +80,7 @@ namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovacate.exe",
-    .extra_deletions_at_start = {"kovatemp.dax"},
+    .extra_deletions_at_start = {kova::work::kSummaryText},
     .print_masks = {},
     .option_controls = {"CHECK1", "CHECK2"},
     .option_handlers = {{"CHECK1", 1, 0}, {"CHECK2", 2, 0}},

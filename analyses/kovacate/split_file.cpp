@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "save_name.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ namespace kovacate {
 
 namespace {
 
-constexpr const char* kLastFolderFile = "kovafile.kvb";
+constexpr const char* kLastFolderFile = kova::work::kLastFolder;
 
 // The folder the save dialog starts in: kovafile.kvb's first line, the
 // file left as it is.

@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "number_text.h"
 #include "report.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ void print_eigenvalue_table()
 
 void write_eigenvalue_summary()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(eigenvalue_summary(eigen_table()));
 }
 

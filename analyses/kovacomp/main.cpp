@@ -9,6 +9,7 @@
 #include "kovatevi.h"
 #include "main_input.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovacomp.exe",
-    .extra_deletions_at_start = {"kovatemp.bmp"},
-    .extra_deletions_at_end = {"kovatemp.bmp", "kovatemp.dax"},
+    .extra_deletions_at_start = {kova::work::kGraphPicture},
+    .extra_deletions_at_end = {kova::work::kGraphPicture, kova::work::kSummaryText},
     .option_controls = {"RADIO1", "RADIO2", "RADIO3", "RADIO4", "CHECK1", "CHECK2", "TEXT1", "TEXT2", "TEXT3"},
     .main_strip_top = 378,
     .message_strip_top = 392,

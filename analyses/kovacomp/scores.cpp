@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "number_text.h"
 #include "report.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ namespace {
 {
     frame::clear_screen();
     const std::string reply = ask_over_summary("X-Y 軸上に主成分負荷量を表わしますか ?");
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     if (reply != "y") compute_component_scores();
     kova::Form& f = frame::main_form();
     f.locate(4, 19);

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "matrix_entry.h"
 #include "number_text.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ void ask_matrix_size()
     st.n = static_cast<float>(ask_count("      サンプル数は   ", 5, kova::data::kMaxSamples));
     frame::wait_for_end_key("相関係数行列を入れて下さい");
     frame::clear_screen();
-    st.work_path = "kovatemp.dat";
+    st.work_path = kova::work::kTaskValues;
     write_matrix_task(p);
 }
 

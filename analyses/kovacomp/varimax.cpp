@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "report.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +75,7 @@ int ask_factor_count(int largest)
 {
     frame::clear_screen();
     const std::string reply = ask_over_summary("X-Y 軸上に因子負荷量を表わしますか ?");
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     if (reply != "y") {
         frame::clear_screen();
         compute_factor_scores();
@@ -90,7 +91,7 @@ int ask_factor_count(int largest)
     plot_loadings(st.rotated, x, y, true);
     if (st.factors != 2) ask_factor_loading_plot();
     frame::clear_screen();
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     compute_factor_scores();
 }
 
@@ -131,7 +132,7 @@ void run_varimax()
     kova_dll::rott(static_cast<int16_t>(p), static_cast<int16_t>(k), work.base(), st.rotated.base(),
                    communalities.data(), order.data(), st.factor_sums.data());
     frame::append_result(varimax_block(st.chosen, communalities, st.rotated, st.factor_sums, k, sweeps));
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(factor_summary(st.chosen, st.rotated, st.factor_sums, k));
     ask_factor_loading_plot();
 }

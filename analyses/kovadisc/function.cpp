@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "clock.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <string>
@@ -199,7 +200,7 @@ void report_function()
                                    "         Ｄ^2　＝" + d2_text + std::string(7, ' ') + "Ｆ(" + dfs + " ＝" +
                                        f_number + "  " + f_text,
                                    "", ""});
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(summary);
     if (q != 1)
         result.insert(result.end(), {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_using(value_mask(t2), t2), ""});

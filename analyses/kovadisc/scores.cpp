@@ -13,6 +13,7 @@
 #include "mask.h"
 #include "method.h"
 #include "number_text.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <string>
@@ -155,7 +156,7 @@ void print_score_histogram()
 {
     if (st.n > 70) check_deciles();
     frame::show_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::ask_yes_no("元のデ－タで分析を続けますか ?");
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::end_program();

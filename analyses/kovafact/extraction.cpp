@@ -13,6 +13,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ void write_eigenvalue_tables(double total)
     }
     lines.push_back("");
     frame::append_result(lines);
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     std::vector<std::string> summary{"  対角要素にSMC(重相関係数の２乗)と相関係数行列を用いた時の固有値の算出", "",
                                      std::string(18, ' ') + "対角ＳＭＣ" + std::string(11, ' ') + "相関行列" +
                                          std::string(10, ' ') + "累積寄与率"};

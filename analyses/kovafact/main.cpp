@@ -8,6 +8,7 @@
 #include "kovatevi.h"
 #include "main_input.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovafact {
 
@@ -18,8 +19,8 @@ namespace {
 constexpr frame::Settings kSettings{
     .program_file = "kovafact.exe",
     .extra_required = {"kovabrek.kmp"},
-    .extra_deletions_at_start = {"kovatemp.bmp"},
-    .extra_deletions_at_end = {"kovatemp.bmp", "kovatemp.dax"},
+    .extra_deletions_at_start = {kova::work::kGraphPicture},
+    .extra_deletions_at_end = {kova::work::kGraphPicture, kova::work::kSummaryText},
     .option_controls = {"CHECK1", "CHECK2", "TEXT1"},
     .main_strip_top = -1,
     .restart_question = "このプログラムを最初から行いますか",

@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "score_plots.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -84,7 +85,7 @@ void offer_loading_plots()
         frame::show_summary();
         frame::ask_yes_no("X-Y 軸上に因子負荷量(因子数" + kova::text_form(st.m) + "個)を表わしますか ?");
         const std::string reply = frame::state.reply_text;
-        kova::delete_if_exists("kovatemp.bmp");
+        kova::delete_if_exists(kova::work::kGraphPicture);
         frame::clear_summary_view();
         if (reply != "y") break;
         plot_factor_loadings();

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "work_files.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ std::vector<double> write_loading_table(std::vector<std::string> lines)
 
 void write_loading_summary(const std::vector<double>& sums)
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     const int w = std::min(9, st.m);
     std::string head = "変数";
     for (int j = 1; j <= w; ++j) head += kova::format_using("  ##   ", j);

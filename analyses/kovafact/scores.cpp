@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "program_code_handover.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <algorithm>
 
@@ -96,7 +97,7 @@ void close_factor_analysis()
     st.factor_scores = {};
     st.eigenvectors = {};
     frame::ask_yes_no("抽出因子数を変えて行いますか ?");
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     frame::clear_summary_view();
     if (frame::state.reply_text == "y") {
         write_analysis_separator();
@@ -119,7 +120,7 @@ void offer_principal_components()
     frame::delete_summary();
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::ask_restart();
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     analyses::write_program_code_if_present(kComponentAnalysisCode);
     frame::clear_screen();
     if (frame::state.print_job.open != 0) frame::close_print_job();

@@ -5,6 +5,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ namespace {
 constexpr frame::Settings kSettings{
     .program_file = "kovafigu.exe",
     .extra_required = {"kovabrek.kmp"},
-    .extra_deletions_at_end = {"kovatemp.bmp"},
+    .extra_deletions_at_end = {kova::work::kGraphPicture},
     .questions_draw_strip = true,
     .document_name = "Scatter plot-data",
     .method_title = "Scatter Plot",

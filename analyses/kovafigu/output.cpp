@@ -10,6 +10,7 @@
 #include "printed_figure.h"
 #include "printer.h"
 #include "result_box.h"
+#include "work_files.h"
 
 
 namespace kovafigu {
@@ -67,7 +68,7 @@ void finish_plot_output()
 
 void ask_continue_plot()
 {
-    st.result_shown = analyses::show_result_box("kovatemp.tmp", 32000, 14);
+    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, 14);
     kova::Form& f = form();
     f.fill_box(0, 392, 646, 457, 14);
     frame::ask_yes_no("この解析を続けますか ?");
@@ -85,7 +86,7 @@ void ask_continue_plot()
 void end_paint_mode()
 {
     st.paint_flag = 'n';
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
 }
 
 }  // namespace kovafigu

@@ -13,6 +13,7 @@
 #include "p_values.h"
 #include "runtime_error.h"
 #include "step_summary.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ void fit_hockey_stick()
     st.total = st.x.samples;
     find_candidate_splits();
     analyses::hide_step_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     const int k = st.x.variables;
     if (st.log_scale) {
         float* effect = st.x.column(k);

@@ -6,6 +6,7 @@
 #include "kovatevi.h"
 #include "programs.h"
 #include "regression_screens.h"
+#include "work_files.h"
 
 namespace kovahock {
 
@@ -30,8 +31,8 @@ namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovahock.exe",
-    .extra_deletions_at_start = {"kovatemp.bmp"},
-    .extra_deletions_at_end = {"kovatemp.dax", "kovatemp.bmp"},
+    .extra_deletions_at_start = {kova::work::kGraphPicture},
+    .extra_deletions_at_end = {kova::work::kSummaryText, kova::work::kGraphPicture},
     .main_strip_top = -1,
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,

@@ -16,6 +16,7 @@
 #include "regression_masks.h"
 #include "runtime_error.h"
 #include "step_summary.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,11 +163,11 @@ void ask_paint_copy()
 
 [[noreturn]] void end_hockey_analysis()
 {
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     frame::draw_message_strip();
     frame::ask_yes_no("このデータファイルで分析を続けますか ?");
     analyses::hide_step_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     st.role.assign(st.role.size(), kUnused);
     if (frame::state.reply_text != "y") frame::end_program();
     frame::append_result({std::string(20, ' ') + std::string(40, '='), ""});

@@ -6,6 +6,7 @@
 #include "files.h"
 #include "frame.h"
 #include "kova_dll.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ namespace kovajobs {
 
 void write_result_block(const std::vector<std::string>& lines)
 {
-    kova::TextFile out("kovatemp.tmp", kova::FileMode::Append);
+    kova::TextFile out(kova::work::kResultText, kova::FileMode::Append);
     if (!st.header_written) {
         out.write_line(frame::state.program_label + "  " + kova::date_text() + "  " + kova::time_text());
         st.header_written = true;

@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <exception>
 
@@ -13,7 +14,7 @@ namespace kovajobs {
 
 namespace {
 
-constexpr const char* kResultText = "kovatemp.tmp";
+constexpr const char* kResultText = kova::work::kResultText;
 constexpr int64_t kShownLimit = 32000;
 
 bool started(const char* program, const char* args)

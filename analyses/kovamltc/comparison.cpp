@@ -12,6 +12,7 @@
 #include "programs.h"
 #include "range_mask.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 
@@ -150,7 +151,7 @@ void prepare_comparison()
     for (std::string& l : covariance_block(c)) lines.push_back(std::move(l));
     frame::append_result(lines);
     f.set_pointer(kova::Pointer::Normal);
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     if (!st.morrison_now && st.use_bonferroni == 0 && st.use_glantz == 0) ask_continue();
     compare_by_glantz();
 }

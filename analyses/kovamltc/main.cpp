@@ -4,14 +4,15 @@
 
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovamltc.exe",
-    .extra_deletions_at_start = {"kovatemp.dat"},
+    .extra_deletions_at_start = {kova::work::kTaskValues},
     .print_masks = {"####", "#####.###", "#####   ", "#######.###"},
-    .extra_deletions_at_end = {"kovatemp.dax"},
+    .extra_deletions_at_end = {kova::work::kSummaryText},
     .option_controls = {"TEXT1", "RADIO1", "RADIO2", "TEXT2", "CHECK1", "CHECK2", "CHECK3"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}},
     .main_strip_top = -1,

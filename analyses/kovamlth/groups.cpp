@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "number_text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -120,9 +121,9 @@ void end_two_group_analysis()
 {
     st.complete1 = {};
     st.complete2 = {};
-    if (kova::file_exists("kovatemp.dax")) frame::show_summary();
+    if (kova::file_exists(kova::work::kSummaryText)) frame::show_summary();
     else frame::main_form().cls(0);
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::ask_yes_no("別の変数の組合せで解析を行ないますか ?");
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::end_program();

@@ -3,13 +3,14 @@
 
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovamlth.exe",
     .print_masks = {"#####.###", "####", nullptr, nullptr},
-    .extra_deletions_at_end = {"kovatemp.dax"},
+    .extra_deletions_at_end = {kova::work::kSummaryText},
     .option_controls = {"TEXT1", "RADIO1", "RADIO2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}},
     .questions_draw_strip = true,

@@ -8,13 +8,14 @@
 #include "frame.h"
 #include "program_code_handover.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovanmlf {
 
 void ask_continue_with_file()
 {
     frame::show_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::ask_yes_no("このファイルで分析を続けますか ?");
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::end_program();
@@ -31,7 +32,7 @@ void offer_discriminant_analysis()
     const kova::Answer a = kova::message_box("判別分析法で解析を行ないますか", kova::Buttons::YesNo, kova::Icon::Stop,
                                              frame::state.program_label);
     if (a != kova::Answer::Yes) frame::ask_restart();
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     analyses::write_program_code_if_present(14);
     frame::set_error_exit(frame::end_now);
     kova::chain_program("kovadisc.exe");

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "work_files.h"
 
 namespace kovanmlf {
 
@@ -24,7 +25,7 @@ namespace {
 
 void fit_logistic_model()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     const int16_t n = static_cast<int16_t>(st.design.rows());
     st.event_count = 0;
     kovatevi::siku(n, st.cut_value, st.design.column(st.coefficient_count), st.event_count);

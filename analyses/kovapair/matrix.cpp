@@ -11,6 +11,7 @@
 #include "kovasexi.h"
 #include "mask.h"
 #include "tables.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -128,7 +129,7 @@ void choose_next_variable()
 
 void extract_complete_samples()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     const int k = st.group_count;
     kova::Vec<float> flags(st.n);
     for (int g = 1; g <= k; ++g) kova_dll::sak1(st.n, st.matrix.column(g), flags.base());

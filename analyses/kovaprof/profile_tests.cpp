@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <string>
@@ -155,7 +156,7 @@ void run_profile_tests()
     const char* const advice = parallelism_rejected ? "×  以下の検討は意味を持ちません。" : "◎  以下の結果を検討して下さい。";
     frame::append_result(
         {"１．両プロフィ－ルの並行性の検討" + label, "", line1, "", verdict, std::string("        ") + advice, ""});
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary({"Profile analysis", "", " １．両プロフィ－ルの並行性の検討" + label, "", line1, "", verdict,
                            "", std::string("      ") + advice, ""});
 

@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "result_box.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace kovarank {
 void ask_continue_rank()
 {
     // The whole result text in view while the question waits.
-    st.result_shown = analyses::show_result_box("kovatemp.tmp", 32000, 14);
+    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, 14);
     kova::Form& f = frame::main_form();
     f.fill_box(0, 392, 646, 457, 14);
     st.pair.x = {};
@@ -40,7 +41,7 @@ void ask_continue_rank()
 void delete_summary_bitmap()
 {
     st.paint_answer = 'n';
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
 }
 
 void write_analysis_separator() { frame::append_result({std::string(20, ' ') + std::string(40, '-'), ""}); }

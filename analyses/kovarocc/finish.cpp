@@ -10,6 +10,7 @@
 #include "p_value_texts.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +30,7 @@ void finish_roc_analysis_step()
     frame::clear_form();
     frame::ask_yes_no("別の検査データで解析しますか ?");
     frame::delete_summary();
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     if (frame::state.reply_text == "y") {
         write_roc_separator();
         choose_display_option();

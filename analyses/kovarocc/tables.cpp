@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
+#include "work_files.h"
 
 #include <vector>
 
@@ -68,7 +69,7 @@ void compute_roc_tables_step()
     st.correlation_r = 0;
     check_test_direction();
     draw_roc_figure();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     write_test_report(1);
     write_roc_table(1);
     if (two_curves) {

@@ -9,6 +9,7 @@
 #include "p_values.h"
 #include "printed_figure.h"
 #include "printer.h"
+#include "work_files.h"
 
 namespace kovasimp {
 
@@ -73,7 +74,7 @@ const char* print_title()
 void ask_continue_analysis()
 {
     frame::ask_yes_no("この分析を続けますか ?");
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
 }
 
 }  // namespace kovasimp

@@ -13,6 +13,7 @@
 #include "regression_screens.h"
 #include "step_summary.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +169,7 @@ void take_first_independents()
 void run_regression_step()
 {
     frame::clear_screen();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     analyses::hide_step_summary();
     prepare_model_matrix();
     st.scan = 0;
@@ -230,7 +231,7 @@ void ask_change_independents()
     }
     role(st.d) = kUnused;
     analyses::hide_step_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     if (count_role(kDependent) == 0) ask_continue_with_file();
     if (st.automatic) {
         st.refit = false;

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "main_input.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <utility>
 
@@ -17,8 +18,8 @@ namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovasuut.exe",
-    .extra_deletions_at_start = {"kovatemp.bmp"},
-    .extra_deletions_at_end = {"kovatemp.bmp", "kovatemp.dax"},
+    .extra_deletions_at_start = {kova::work::kGraphPicture},
+    .extra_deletions_at_end = {kova::work::kGraphPicture, kova::work::kSummaryText},
     .option_controls = {"RADIO1", "RADIO2", "CHECK1", "CHECK2", "TEXT1", "TEXT2"},
     .message_strip_top = 392,
     .dialog_end = frame::DialogEnd::Band,

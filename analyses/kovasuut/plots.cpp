@@ -15,6 +15,7 @@
 #include "printer.h"
 #include "score_plots.h"
 #include "score_scatter.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,7 +192,7 @@ void plot_category_quantities()
         const std::string reply = frame::state.reply_text;
         frame::clear_summary_view();
         if (reply != "y" && reply != "p") return;
-        kova::delete_if_exists("kovatemp.bmp");
+        kova::delete_if_exists(kova::work::kGraphPicture);
         CategoryPlot p;
         p.printed = reply == "y";
         ask_category_axes(p.x, p.y);
@@ -223,7 +224,7 @@ void plot_sample_scores()
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") return;
     frame::clear_form();
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
     frame::set_error_exit(frame::on_system_error);
     analyses::ScorePlotSettings s;
     s.write_text = [](int, int) {

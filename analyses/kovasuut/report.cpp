@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "mask.h"
 #include "number_text.h"
+#include "work_files.h"
 
 #include <algorithm>
 
@@ -145,10 +146,10 @@ void show_eigenvalue_summary()
                                    solution_line("  累積値", 1, m, "####.##%", [&](int k) { return cumulative += contribution(k); }),
                                    dash};
     lines.insert(lines.end(), 8, "");
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);
     frame::show_summary();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
 }
 
 void show_category_summary()
@@ -161,7 +162,7 @@ void show_category_summary()
                                       [&](int k) { return static_cast<float>(st.category_quantities(i, k)); }));
     lines.push_back("");
     if (st.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);
     frame::show_summary();
 }

@@ -3,24 +3,26 @@
 // into a CSV file. A saving that fails ends the program.
 #include "kovasuut.h"
 
+#include "data_set_files.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "kovatevi.h"
 #include "last_folder.h"
 #include "number_text.h"
 #include "programs.h"
 #include "save_name.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace kovasuut {
 
 namespace {
 
-enum class Saved { Failed, Written, Cancelled };
+enum class Saved { Failed, Written, Refused };
 
 // "第 k因子の得点"; the first with five blanks and the data file path (from
 // the character after its first ":").
@@ -55,26 +57,21 @@ bool choose_score_names(analyses::SaveNames& names)
 // then the converter, which must leave the CSV file.
 Saved write_scores(const analyses::SaveNames& names)
 {
-    const int16_t variables = static_cast<int16_t>(st.solution_count);
-    try {
-        kova::TextFile header(names.header, kova::FileMode::Output, true);
-        try {
-            header.write_line(kova::print_form(st.solution_count));
-            for (const std::string& name : score_names()) header.write_line(name);
-            header.write_line(kova::print_form(st.kept_sample_count));
-            header.flush();
-            if (int e = kovasexi::foup_checked(variables, st.kept_sample_count, st.sample_score_table.base(),
-                                               names.values.c_str()))
-                kova::raise_error(e);
-            header.close();
-        } catch (const std::exception&) {
-            if (header.is_open()) header.abandon();
-            throw;
-        }
-    } catch (const std::exception&) {
-        kova::delete_if_exists(names.values);
-        return Saved::Failed;
+    kova::data::DataSet d;
+    d.variables = static_cast<int16_t>(st.solution_count);
+    d.samples = st.kept_sample_count;
+    d.names = score_names();
+    d.allocate(0.0f);
+    for (int c = 1; c <= d.variables; ++c) {
+        const float* x = st.sample_score_table.column(c);
+        std::copy(x, x + d.samples + 1, d.column(c));
     }
+    const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
+    if (r.error == kova::data::DataFileError::name_not_sjis) {
+        analyses::tell_name_refused(r);
+        return Saved::Refused;
+    }
+    if (!r.ok()) return Saved::Failed;
     try {
         kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     } catch (const std::exception&) {
@@ -111,7 +108,7 @@ void save_sample_scores()
     f.set_pointer(kova::Pointer::Hourglass);
     const Saved saved = write_scores(names);
     f.set_pointer(kova::Pointer::Normal);
-    if (saved == Saved::Written) return;
+    if (saved != Saved::Failed) return;
     kova::message_box("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop,
                       frame::state.program_label);
     frame::end_program();

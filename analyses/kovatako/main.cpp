@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "two_option_loop.h"
+#include "work_files.h"
 
 namespace kovatako {
 
@@ -24,7 +25,7 @@ void reset_options()
 
 constexpr frame::Settings kSettings{
     .program_file = "kovatako.exe",
-    .extra_deletions_at_end = {"kovatemp.dax", "kovatemp.bmp"},
+    .extra_deletions_at_end = {kova::work::kSummaryText, kova::work::kGraphPicture},
     .option_controls = {"RADIO1", "RADIO2", "TEXT1", "RADIO3", "RADIO4", "TEXT2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}},
     .option1_values = 2,

@@ -12,6 +12,7 @@
 #include "p_value_texts.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ void write_step_report()
     st.ss_mask.assign(14, ' ');
     kovatevi::lud9(st.cross(6, 6), 14, st.ss_mask.data());
     frame::clear_screen();
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     const std::vector<std::string> anova = anova_lines(f);
     const std::vector<std::string> results = result_lines(f);
     lines.insert(lines.end(), anova.begin(), anova.end());

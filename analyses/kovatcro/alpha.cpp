@@ -11,6 +11,7 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "kovavill.h"
+#include "work_files.h"
 
 namespace kovatcro {
 
@@ -106,7 +107,7 @@ bool compute_item_statistics()
 void show_alpha_summary()
 {
     frame::state.summary_shown = 0;
-    const char* summary = "kovatemp.dax";
+    const char* summary = kova::work::kSummaryText;
     if (kova::file_exists(summary) && kova::file_size(summary) <= 32000) {
         form().set_pointer(kova::Pointer::Hourglass);
         const std::string text = kova::read_file_text(summary);

@@ -4,6 +4,7 @@
 #include "kovatcro.h"
 
 #include "dialogs.h"
+#include "file_text.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
@@ -44,7 +45,7 @@ void prepare_items()
         if (st.barred_flag[static_cast<size_t>(j)] == 1) sel.marks[static_cast<size_t>(j)] = frame::kBarred;
         std::string& name = d.names[static_cast<size_t>(j - 1)];
         if (name.empty()) name = "var" + kova::text_form(j);
-        name = kova::sjis_left(name, 34);
+        name = kova::data::sjis_cut_whole(name, 34);
         st.data_backup.names[static_cast<size_t>(j - 1)] = name;
     }
 }

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "programs.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -156,11 +157,11 @@ void load_two_data_sets()
 
     std::string caption;
     kova::start_program("kovadore.exe", st.first_path, kova::kNormal, true);
-    if (kova::file_exists("kovatemp.tmp")) {
-        kova::TextFile in("kovatemp.tmp", kova::FileMode::Input);
+    if (kova::file_exists(kova::work::kCaptionLine)) {
+        kova::TextFile in(kova::work::kCaptionLine, kova::FileMode::Input);
         if (!in.eof()) caption = in.read_line();
         in.close();
-        kova::delete_file("kovatemp.tmp");
+        kova::delete_file(kova::work::kCaptionLine);
         const size_t colon = caption.find(':');
         if (colon != std::string::npos) caption.erase(colon + 1);
     }
@@ -206,7 +207,7 @@ void load_two_data_sets()
 
 void start_comparison()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::main_form().set_pointer(kova::Pointer::Hourglass);
     run_comparison();
 }

@@ -3,12 +3,13 @@
 
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace {
 
 constexpr frame::Settings kSettings{
     .program_file = "kovatest.exe",
-    .extra_deletions_at_end = {"kovatemp.dax"},
+    .extra_deletions_at_end = {kova::work::kSummaryText},
     .option_controls = {"TEXT1", "TEXT2", "TEXT3", "RADIO1", "RADIO2", "RADIO3", "RADIO4", "RADIO5", "RADIO6"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}, {"RADIO5", 3, 1},
                         {"RADIO6", 3, 2}},

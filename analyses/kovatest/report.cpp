@@ -10,6 +10,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cstdint>
 
@@ -139,7 +140,7 @@ std::vector<std::string> data_lines()
 
 void write_summary_table()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::clear_screen();
     to_summary({"◎ 解析結果" + compared_variables(), ""});
     const GroupStatistics& a = st.g1;

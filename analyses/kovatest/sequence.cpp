@@ -5,6 +5,7 @@
 #include "files.h"
 #include "frame.h"
 #include "number_text.h"
+#include "work_files.h"
 
 namespace kovatest {
 
@@ -41,7 +42,7 @@ void delete_summary()
 {
     frame::delete_summary();
     st.figure.paint_request = "n";
-    kova::delete_if_exists("kovatemp.bmp");
+    kova::delete_if_exists(kova::work::kGraphPicture);
 }
 
 void run_comparison()

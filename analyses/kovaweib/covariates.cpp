@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "number_text.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <string>
@@ -116,7 +117,7 @@ void set_up_model_data()
     st.parameter_count = static_cast<int16_t>(k + 2);
     for (int j = 1; j <= k + 2; ++j) kovasexi::move(n, selected.column(j), st.model_data.column(j));
     kovasexi::ben8(n, st.death_direction, st.boundary, st.model_data.column(k + 2));
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     fit_weibull_model();
     if (st.header_written == 0) write_result_header();
     write_estimation_report();

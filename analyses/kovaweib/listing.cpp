@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "work_files.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ void list_analysed_data()
 
 void ask_continue_with_file()
 {
-    kova::delete_if_exists("kovatemp.dax");
+    kova::delete_if_exists(kova::work::kSummaryText);
     frame::ask_yes_no("このファイルで分析を続けますか ?");
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::end_program();

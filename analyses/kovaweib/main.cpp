@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovaweib {
 
@@ -68,8 +69,8 @@ namespace {
 constexpr frame::Settings kSettings{
     .program_file = "kovaweib.exe",
     .extra_required = {"kovaakim.dll"},
-    .extra_deletions_at_start = {"kovatemp.dax"},
-    .extra_deletions_at_end = {"kovatemp.dax", "kovatemp.bmp"},
+    .extra_deletions_at_start = {kova::work::kSummaryText},
+    .extra_deletions_at_end = {kova::work::kSummaryText, kova::work::kGraphPicture},
     .clear_form_before_end = true,
     .option_controls = {"TEXT1", "RADIO1", "RADIO2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}},

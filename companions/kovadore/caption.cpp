@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "programs.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ constexpr const char* kEllipsis = "\x81\x63";  // "…" in Shift-JIS
 
 int16_t program_code()
 {
-    kova::TextFile in("kova.kvb", kova::FileMode::Input);
+    kova::TextFile in(kova::work::kProgramCode, kova::FileMode::Input);
     return kova::to_int16(in.read_number());
 }
 
@@ -59,7 +60,7 @@ void write_caption()
 {
     std::string path = kova::command_text();
     if (path.empty()) return;
-    if (!kova::file_exists("kova.kvb") || !kova::file_exists("kovavill.dll")) return;
+    if (!kova::file_exists(kova::work::kProgramCode) || !kova::file_exists("kovavill.dll")) return;
     int16_t code = program_code();
     std::string buffer(kTitleBuffer, ' ');
     kovavill::shoo(code, kTitleBuffer, buffer.data());
@@ -67,7 +68,7 @@ void write_caption()
     if (!caption_title(buffer, title)) return;
     // The frame reads the line as soon as this program has ended: it
     // replaces an old kovatemp.tmp whole, never half-written.
-    kova::write_file_bytes_replacing("kovatemp.tmp", caption_line(title, caption_name(path)) + "\r\n");
+    kova::write_file_bytes_replacing(kova::work::kCaptionLine, caption_line(title, caption_name(path)) + "\r\n");
 }
 
 }  // namespace kovadore

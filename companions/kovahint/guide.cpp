@@ -13,6 +13,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <exception>
@@ -186,9 +187,9 @@ void run_suggested_program()
         program += ".exe";
         // Started from the program menu, kova.kvb exists: the code goes
         // there; otherwise the guide hands back to the menu.
-        if (!kova::file_exists("kova.kvb")) return_to_menu();
-        kova::delete_file("kova.kvb");
-        kova::TextFile out("kova.kvb", kova::FileMode::Output);
+        if (!kova::file_exists(kova::work::kProgramCode)) return_to_menu();
+        kova::delete_file(kova::work::kProgramCode);
+        kova::TextFile out(kova::work::kProgramCode, kova::FileMode::Output);
         out.write_line(kova::print_form(static_cast<int>(state.program_code)));
         out.close();
         // A program that is not installed: kova.kvb keeps its code and the

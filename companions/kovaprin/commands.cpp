@@ -9,6 +9,7 @@
 #include "programs.h"
 #include "result_pages.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <exception>
 
@@ -53,9 +54,9 @@ void command_loop()
 void synchronise()
 {
     if (!companions::box_edited(result_box(), state.shown)) return;
-    if (!kova::file_exists("kovatemp.tmp")) return;
+    if (!kova::file_exists(kova::work::kResultText)) return;
     companions::ShownText edited = companions::box_as_shown(result_box());
-    kova::write_file_bytes_replacing("kovatemp.tmp", edited.bytes);
+    kova::write_file_bytes_replacing(kova::work::kResultText, edited.bytes);
     state.shown = edited;
 }
 
@@ -82,7 +83,7 @@ void run_again()
     f.cls();
     result_box().set_text("");
     f.hide();
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kResultText);
     // kova.kvb keeps its code: the program and its caption writer read it.
     kova::chain_program(name + ".EXE");
 }
@@ -93,7 +94,7 @@ void hand_over()
     state.handed_over = true;
     main_form().set_menu_enabled("MENU1", false);
     synchronise();
-    kova::write_file_bytes_replacing("kovatemp.txt", state.shown.bytes);
+    kova::write_file_bytes_replacing(kova::work::kPrinterText, state.shown.bytes);
     // Shown beside the viewer's window without taking the focus from it.
     kova::start_program("kovaword.exe", "", 4, false);
     kova::pause(250);
@@ -107,7 +108,7 @@ void print_results()
     synchronise();
     kova::Form& f = main_form();
     std::string caption = f.caption();
-    companions::print_result_pages("kovatemp.tmp", [&f] { f.set_caption(companions::program_title(41)); });
+    companions::print_result_pages(kova::work::kResultText, [&f] { f.set_caption(companions::program_title(41)); });
     f.set_caption(caption);
     state.printed = true;
 }

@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "number_text.h"
 #include "programs.h"
+#include "work_files.h"
 
 namespace kovaprin {
 
@@ -18,7 +19,7 @@ namespace {
 
 int16_t read_program_code()
 {
-    kova::TextFile in("kova.kvb", kova::FileMode::Input);
+    kova::TextFile in(kova::work::kProgramCode, kova::FileMode::Input);
     double code = in.eof() ? 0 : in.read_number();
     in.close();
     return kova::to_int16(code);
@@ -41,7 +42,7 @@ void show_result_text()
     f.show();
     state.window_shown = true;
     f.set_pointer(kova::Pointer::Hourglass);
-    std::string bytes = kova::read_file_bytes("kovatemp.tmp");
+    std::string bytes = kova::read_file_bytes(kova::work::kResultText);
     result_box().set_visible(true);
     f.set_menu_enabled("MENU0", true);
     state.shown = companions::show_in_box(result_box(), std::move(bytes));
@@ -59,7 +60,7 @@ void start_up()
     if (!kova::file_exists("kovahelp.pdf")) kova::end_program_now();
     kova::Form& f = main_form();
     bind_menu_bar();
-    if (kova::file_exists("kova.kvb")) {
+    if (kova::file_exists(kova::work::kProgramCode)) {
         state.program_code = read_program_code();
         std::string title = companions::program_title(state.program_code);
         // A code outside the program table names no title: the own caption stays.
@@ -68,10 +69,10 @@ void start_up()
         state.program_code = 0;
         f.set_menu_enabled("MENU4", false);
     }
-    if (!kova::file_exists("kovatemp.tmp") || !kova::file_exists("kovawait.kmp")) chain_or_end();
+    if (!kova::file_exists(kova::work::kResultText) || !kova::file_exists("kovawait.kmp")) chain_or_end();
     // A result text of fewer than 7 lines holds no result: the header alone.
-    if (companions::count_lines("kovatemp.tmp", 10) < 7) {
-        kova::delete_file("kovatemp.tmp");
+    if (companions::count_lines(kova::work::kResultText, 10) < 7) {
+        kova::delete_file(kova::work::kResultText);
         chain_or_end();
     }
     show_result_text();

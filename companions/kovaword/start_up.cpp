@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cstdlib>
 #include <exception>
@@ -13,7 +14,7 @@
 namespace kovaword {
 
 State state;
-const char* const kHandOver = "kovatemp.txt";
+const char* const kHandOver = kova::work::kPrinterText;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 kova::Control text_box() { return main_form().control("EDIT1"); }

@@ -6,6 +6,7 @@
 #include "runtime_error.h"
 #include "number_text.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cctype>
 #include <cmath>
@@ -181,7 +182,7 @@ void parse_table_text(std::string_view text, const TableShape& shape, DataSet& d
 bool read_clipboard_table(std::string& text, TableShape& shape)
 {
     try {
-        kova::delete_if_exists("kovatemp.tmp");
+        kova::delete_if_exists(kova::work::kScratchText);
         text = kova::clipboard_text();
         shape = scan_table_text(text);
     } catch (const kova::RunTimeError&) {

@@ -1,8 +1,8 @@
 #include "csv_file.h"
 
-#include "empty_columns.h"
-
+#include "csv_fields.h"
 #include "data_set_files.h"
+#include "empty_columns.h"
 #include "file_text.h"
 #include "files.h"
 #include "number_text.h"
@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cmath>
-#include <limits>
 
 namespace kova::data {
 
@@ -23,74 +21,45 @@ constexpr float kMissing = -999.0f;
 
 std::string var_name(int i) { return "var" + text_form(i); }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// A CSV file's records: a line, or several when a quoted field holds line
+// ends (joined with LF).
+class RecordReader {
+public:
+    explicit RecordReader(const std::string& path) : in_(path) {}
 
-// A number that fits a single, or false.
-bool to_single(double v, float& out)
-{
-    out = static_cast<float>(v);
-    return std::isfinite(out);
-}
-
-// A field that is only a decimal number of at most 15 significant digits
-// and a power of ten within 10^22 (almost every data value): both are exact
-// doubles, so one multiplication or division gives the correctly rounded
-// value that VAL gives (Clinger's fast path). False for any other text.
-bool plain_decimal(std::string_view f, double& v)
-{
-    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    size_t i = 0, n = f.size();
-    bool negative = false;
-    if (i < n && (f[i] == '+' || f[i] == '-')) negative = f[i++] == '-';
-    uint64_t m = 0;
-    int digits = 0, scale = 0;
-    bool any = false, point = false;
-    for (; i < n; ++i) {
-        char c = f[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
+    bool next(std::string_view& record)
+    {
+        std::string_view line;
+        if (!in_.next(line)) return false;
+        if (first_) {
+            first_ = false;
+            bom_ = line.substr(0, 3) == "\xEF\xBB\xBF";
+            if (bom_) line.remove_prefix(3);
         }
-        if (!is_digit(c)) break;
-        any = true;
-        if (m != 0 || c != '0')
-            if (++digits > 15) return false;
-        m = m * 10 + static_cast<uint64_t>(c - '0');
-        if (point) --scale;
-    }
-    if (!any) return false;
-    if (i < n && (f[i] == 'e' || f[i] == 'E')) {
-        ++i;
-        bool minus = false;
-        if (i < n && (f[i] == '+' || f[i] == '-')) minus = f[i++] == '-';
-        int e = 0, k = 0;
-        for (; i < n && is_digit(f[i]) && k < 4; ++i, ++k) e = e * 10 + (f[i] - '0');
-        if (k == 0 || k == 4) return false;
-        scale += minus ? -e : e;
-    }
-    if (i != n || scale < -22 || scale > 22) return false;
-    v = scale < 0 ? static_cast<double>(m) / powers[-scale] : static_cast<double>(m) * powers[scale];
-    if (negative) v = -v;
-    return true;
-}
-
-// The fields of one line; false when it holds more than 1000.
-bool split_fields(std::string_view line, std::vector<std::string_view>& fields)
-{
-    fields.clear();
-    size_t start = 0;
-    while (true) {
-        size_t comma = line.find(',', start);
-        if (fields.size() == kMaxFields) return false;
-        if (comma == std::string_view::npos) {
-            fields.push_back(line.substr(start));
+        if (line.find('"') == std::string_view::npos || !record_goes_on(line, false)) {
+            record = line;
             return true;
         }
-        fields.push_back(line.substr(start, comma - start));
-        start = comma + 1;
+        joined_.assign(line);
+        bool inside = true;
+        while (inside && in_.next(line)) {
+            joined_ += '\n';
+            joined_.append(line);
+            inside = record_goes_on(line, true);
+        }
+        record = joined_;
+        return true;
     }
-}
+
+    // The file began with the UTF-8 byte-order mark (dropped from the
+    // first record).
+    bool bom() const { return bom_; }
+
+private:
+    LineReader in_;
+    std::string joined_;
+    bool first_ = true, bom_ = false;
+};
 
 // A name that holds something other than a number.
 bool text_name(const std::string& name) { return name.find_first_not_of("-0123456789. ") != std::string::npos; }
@@ -126,27 +95,27 @@ bool names_doubtful(const std::vector<std::string>& names)
     return with_var > n / 2 || numeric > n / 2;
 }
 
-// First pass over the file: the names row, the line count, the last line
-// that can hold a value, the widest line and the encoding.
+// First pass over the file: the names row, the record count, the last
+// record that can hold a value, the widest record and the encoding.
 struct Survey {
     std::string names_row, first_row;
-    int64_t lines = 0;  // a file of nothing but line ends may have billions
+    int64_t records = 0;  // a file of nothing but line ends may have billions
     int64_t last_with_value = 0;
     bool too_many_fields = false;
-    bool utf8 = false;
+    TextEncoding encoding = TextEncoding::sjis;
 };
 
 // Byte classes of the first pass: a byte that can begin or be part of a
 // value (anything but a comma, a blank, a tab and a point), a byte beyond
-// ASCII.
-constexpr unsigned char kValueByte = 1, kHighByte = 2;
+// ASCII, a double quote.
+constexpr unsigned char kValueByte = 1, kHighByte = 2, kQuoteByte = 4;
 struct ByteClasses {
     unsigned char of[256];
     ByteClasses()
     {
         for (int c = 0; c < 256; ++c)
             of[c] = static_cast<unsigned char>((c == ',' || c == ' ' || c == '\t' || c == '.' ? 0 : kValueByte) |
-                                               (c >= 0x80 ? kHighByte : 0));
+                                               (c >= 0x80 ? kHighByte : 0) | (c == '"' ? kQuoteByte : 0));
     }
 };
 
@@ -155,69 +124,109 @@ Survey survey(const std::string& path)
     static const ByteClasses classes;
     Survey s;
     EncodingCheck encoding;
-    LineReader in(path);
-    std::string_view line;
-    while (in.next(line)) {
-        ++s.lines;
-        if (s.lines == 1) s.names_row.assign(line);
-        if (s.lines == 2) s.first_row.assign(line);
+    RecordReader in(path);
+    std::string_view record;
+    std::vector<std::string> fields;
+    while (in.next(record)) {
+        ++s.records;
+        if (s.records == 1) s.names_row.assign(record);
+        if (s.records == 2) s.first_row.assign(record);
         size_t commas = 0;
         unsigned char seen = 0;
-        for (char c : line) {
+        for (char c : record) {
             commas += c == ',';
             seen |= classes.of[static_cast<unsigned char>(c)];
         }
-        if (commas >= kMaxFields) s.too_many_fields = true;
-        if (seen & kValueByte) s.last_with_value = s.lines;
-        if ((seen & kHighByte) || s.lines == 1) encoding.line(line);
+        if (commas >= kMaxFields &&
+            ((seen & kQuoteByte) == 0 || !split_csv_record(record, fields, kMaxFields)))
+            s.too_many_fields = true;
+        if (seen & kValueByte) s.last_with_value = s.records;
+        if ((seen & kHighByte) || s.records == 1) encoding.line(record);
     }
-    s.utf8 = encoding.utf8();
+    s.encoding = in.bom() ? TextEncoding::utf8_bom : encoding_read(encoding);
     return s;
 }
 
-// The first n fields of a data row into sample r; false when a number
-// overflows a single. Fields past the n-th are not looked at.
-bool parse_row(std::string_view line, DataSet& d, int r, int n)
-{
-    size_t start = 0;
-    for (int c = 1; c <= n; ++c) {
-        size_t comma = line.find(',', start);
-        if (!csv_field_value(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start),
-                             d.at(r, c)))
-            return false;
-        if (comma == std::string_view::npos) return true;
-        start = comma + 1;
+// Reads the cells of one record into a data set, noting those that are no
+// number.
+class RowReader {
+public:
+    RowReader(DataSet& d, int n, CsvReadInfo& info) : d_(d), n_(n), info_(info) {}
+
+    // The first n fields of `record` (row `row` of the file) into sample r;
+    // false when a number overflows a single. Fields past the n-th are not
+    // looked at.
+    bool read(std::string_view record, int r, int64_t row)
+    {
+        if (record.find('"') != std::string_view::npos) {
+            split_csv_record(record, fields_, static_cast<size_t>(n_));
+            for (size_t c = 1; c <= fields_.size(); ++c)
+                if (!cell(fields_[c - 1], r, static_cast<int>(c), row)) return false;
+            return true;
+        }
+        size_t start = 0;
+        for (int c = 1; c <= n_; ++c) {
+            size_t comma = record.find(',', start);
+            if (!cell(record.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start),
+                      r, c, row))
+                return false;
+            if (comma == std::string_view::npos) return true;
+            start = comma + 1;
+        }
+        return true;
     }
-    return true;
+
+private:
+    bool cell(std::string_view text, int r, int c, int64_t row)
+    {
+        const CsvCell kind = csv_cell_value(text, d_.at(r, c));
+        if (kind == CsvCell::out_of_range) return false;
+        if (kind == CsvCell::not_a_number) {
+            if (info_.not_numbers.size() < CsvReadInfo::kMaxNotedCells)
+                info_.not_numbers.push_back({row, c, decode(text, info_.encoding != TextEncoding::sjis)});
+            ++info_.not_number_count;
+        }
+        return true;
+    }
+
+    DataSet& d_;
+    int n_;
+    CsvReadInfo& info_;
+    std::vector<std::string> fields_;
+};
+
+// A name as a data set holds it: a line end in a quoted name becomes a
+// blank (the header holds one name a line).
+std::string one_line(std::string name)
+{
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    return name;
+}
+
+// The first n names of the names row (empty past its end); `stray_quote`
+// when its quoting cannot be read.
+std::vector<std::string> names_of(const Survey& s, int n, bool& stray_quote, int& named)
+{
+    std::vector<std::string> fields;
+    split_csv_record(decode(s.names_row, s.encoding != TextEncoding::sjis), fields, kMaxFields, &stray_quote);
+    named = static_cast<int>(std::min<size_t>(fields.size(), static_cast<size_t>(n)));
+    std::vector<std::string> names(static_cast<size_t>(n));
+    for (int i = 0; i < named; ++i) names[static_cast<size_t>(i)] = one_line(std::move(fields[static_cast<size_t>(i)]));
+    return names;
 }
 
 }  // namespace
 
-bool csv_field_value(std::string_view f, float& value)
+std::string not_a_number_message(const CsvReadInfo& info)
 {
-    if (f.find("/0") != std::string_view::npos) {
-        value = kMissing;
-        return true;
-    }
-    size_t i = 0;
-    while (i < f.size() && (f[i] == ' ' || f[i] == '\t')) ++i;
-    size_t j = i;
-    if (j < f.size() && (f[j] == '+' || f[j] == '-')) ++j;
-    if (j < f.size() && f[j] == '.') ++j;
-    if (j >= f.size() || !is_digit(f[j])) {
-        value = kMissing;
-        return true;
-    }
-    // A plain number goes the fast way; anything else as VAL reads it.
-    double v = 0;
-    if (!plain_decimal(f.substr(i), v)) {
-        try {
-            v = val(f);
-        } catch (const RunTimeError&) {
-            return false;
-        }
-    }
-    return to_single(v, value);
+    if (info.not_numbers.empty()) return {};
+    const CsvReadInfo::Cell& c = info.not_numbers.front();
+    std::string text = std::to_string(c.row) + "行" + std::to_string(c.column) + "列の「" + c.text +
+                       "」は数値ではないため欠損値(-999)として読み込みました";
+    if (info.not_number_count > 1)
+        text += "（数値でないセルは全部で" + std::to_string(info.not_number_count) + "個）";
+    return text;
 }
 
 bool first_two_lines_hold_commas(const std::string& path)
@@ -242,25 +251,22 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     } catch (const RunTimeError& e) {
         return failure(DataFileError::unreadable, path, e.number());
     }
+    found.encoding = s.encoding;
     if (rules.names_row_required && s.names_row.empty()) return failure(DataFileError::empty_names_row, path);
     if (s.first_row.empty()) return failure(DataFileError::empty_second_line, path);
     if (s.too_many_fields) return failure(DataFileError::too_many_fields, path);
 
-    std::vector<std::string_view> fields;
-    split_fields(s.first_row, fields);
+    std::vector<std::string> fields;
+    split_csv_record(s.first_row, fields, kMaxFields);
     const int n = static_cast<int>(fields.size());
-    std::string names_text = decode(s.names_row, s.utf8);
-    split_fields(names_text, fields);
-    const int named = static_cast<int>(std::min<size_t>(fields.size(), static_cast<size_t>(n)));
-    std::vector<std::string> names(static_cast<size_t>(n));
+    bool stray_quote = false;
+    int named = 0;
+    std::vector<std::string> names = names_of(s, n, stray_quote, named);
     bool any_text = named < n;
-    for (int i = 0; i < named; ++i) {
-        names[static_cast<size_t>(i)].assign(fields[static_cast<size_t>(i)]);
-        any_text = any_text || text_name(names[static_cast<size_t>(i)]);
-    }
+    for (int i = 0; i < named; ++i) any_text = any_text || text_name(names[static_cast<size_t>(i)]);
     // The names row as the first sample (the menu's copy).
     const bool names_are_data = rules.numeric_names_row_is_data && !any_text;
-    // Lines after the last one that holds anything but commas, blanks and
+    // Records after the last one that holds anything but commas, blanks and
     // points are samples of -999 only, which the tidying drops.
     int64_t m = std::max<int64_t>(s.last_with_value, 1) - 1 + (names_are_data ? 1 : 0);
     if (m > kMaxSamples) return failure(DataFileError::too_many_samples, path);
@@ -271,25 +277,24 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     d.path = path;
     d.allocate(kMissing);
     try {
-        LineReader in(path);
-        std::string_view line;
-        in.next(line);
+        RecordReader in(path);
+        RowReader rows(d, n, found);
+        std::string_view record;
+        in.next(record);
         int r = 1;
         if (names_are_data) {
-            if (!parse_row(names_text, d, 1, n)) return failure(DataFileError::value_out_of_range, path);
+            if (!rows.read(record, 1, 1)) return failure(DataFileError::value_out_of_range, path);
             for (int c = 1; c <= n; ++c) names[static_cast<size_t>(c - 1)] = var_name(c);
             r = 2;
         }
-        for (; r <= m && in.next(line); ++r)
-            if (!parse_row(line, d, r, n)) return failure(DataFileError::value_out_of_range, path);
+        for (; r <= m && in.next(record); ++r)
+            if (!rows.read(record, r, names_are_data ? r : r + 1)) return failure(DataFileError::value_out_of_range, path);
     } catch (const RunTimeError& e) {
         return failure(DataFileError::unreadable, path, e.number());
     }
 
-    // Tidying. 1: names that a data set may not hold.
-    if (rules.replace_forbidden_names &&
-        std::any_of(names.begin(), names.end(),
-                    [](const std::string& s) { return s.find_first_of("\"'") != std::string::npos; })) {
+    // Tidying. 1: a names row that cannot be read.
+    if (rules.replace_forbidden_names && stray_quote) {
         for (int i = 1; i <= n; ++i) names[static_cast<size_t>(i - 1)] = var_name(i);
         found.names_replaced = true;
     }
@@ -313,25 +318,36 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         for (int i = named + 1; i <= variables; ++i) d.names[static_cast<size_t>(i - 1)] = var_name(i);
     // 5: names that look like data.
     found.names_doubtful = names_doubtful(d.names);
-    if (info) *info = found;
+    if (info) *info = std::move(found);
     return {};
 }
 
-DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables)
+std::string csv_names_row(const std::vector<std::string>& names, TextEncoding encoding)
+{
+    std::string row(encoding_mark(encoding));
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) row += ',';
+        row += encode(csv_quoted(names[i]), encoding);
+    }
+    return row;
+}
+
+DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables, TextEncoding encoding)
 {
     if (d.variables > max_variables) return failure(DataFileError::too_many_variables, path);
     if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
     d.names.resize(static_cast<size_t>(d.variables));
-    std::string row;
+    std::vector<std::string> names;
     for (int c = 1; c <= d.variables; ++c) {
         std::string& name = d.names[static_cast<size_t>(c - 1)];
         if (c == 1 && name.rfind("ID", 0) == 0) {
             name = "ＩＤ" + name.substr(2);
-            row += name;
+            names.push_back(name);
         } else {
-            row += (c > 1 ? "," : "") + sjis_left(name, 34);
+            names.push_back(sjis_cut_whole(name, 34));
         }
     }
+    const std::string row = csv_names_row(names, encoding_for(names, encoding));
     return write_sample_lines(path, row, d.samples, [&d](int r, std::string& line) {
         for (int c = 1; c <= d.variables; ++c) {
             if (c > 1) line += ',';

@@ -1,15 +1,17 @@
 // CSV data files: a row of names, then one row a sample, fields separated
-// by single commas, no quoting; Shift-JIS (or UTF-8, see file_text.h) with
-// CR LF or LF line ends.
+// by commas and quoted as spreadsheets and R quote them (csv_fields.h);
+// Shift-JIS or UTF-8 (see file_text.h), with or without a byte-order mark,
+// with CR LF or LF line ends.
 //
 // Read rules shared by every reader:
-// - the variable count is the number of fields of line 2 (an empty line 2 is
-//   refused); the sample count the number of lines after line 1; a line of
-//   more than 1000 fields is refused;
-// - a field reads -999 when it is empty or blank, ".", holds "/0" (a
-//   spreadsheet's division error) or begins with no number ("NA"), wherever
-//   it stands in its line; otherwise the number it begins with; cells past
-//   the end of a short row are -999;
+// - the variable count is the number of fields of the second record (an
+//   empty line 2 is refused); the sample count the number of records after
+//   the names row; a record of more than 1000 fields is refused;
+// - a cell is a number only when the whole of it spells one; an empty or
+//   blank cell, ".", "NA" and a cell holding "/0" (a spreadsheet's division
+//   error) are missing values (-999); any other text is no number: it reads
+//   -999 and is reported (CsvReadInfo); cells past the end of a short row
+//   are -999;
 // - after reading: trailing samples whose values are all -999 are dropped
 //   (a first sample is never dropped for itself), then trailing variables
 //   that have no name and hold only 0 and -999.
@@ -17,6 +19,9 @@
 #pragma once
 
 #include "data_set.h"
+#include "file_text.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -34,9 +39,9 @@ struct CsvReadRules {
     // "-", "." and blanks is the first sample, and the names become "var 1",
     // "var 2", ... (the menu's copy decides so without asking).
     bool numeric_names_row_is_data = false;
-    // When a name holds a double quote or an apostrophe, every name becomes
-    // "var 1", "var 2", ... (CsvReadInfo::names_replaced tells the caller to
-    // show its warning).
+    // When the names row holds a double quote that its quoting does not
+    // explain, every name becomes "var 1", "var 2", ...
+    // (CsvReadInfo::names_replaced tells the caller to show its warning).
     bool replace_forbidden_names = true;
     // From the second variable on, a variable without a name whose values
     // are all -999, or all 0, is removed.
@@ -47,17 +52,30 @@ struct CsvReadRules {
 struct CsvReadInfo {
     bool names_replaced = false;  // forbidden characters: the names are "var N"
     bool names_doubtful = false;  // the names look like data: the name-line check
+    // The file's encoding: a save of the data set to CSV writes in it.
+    TextEncoding encoding = TextEncoding::sjis;
+    // Cells that are no number, as the file numbers them (the names row is
+    // row 1, the first column 1): the first kMaxNotedCells, and how many
+    // there were.
+    struct Cell {
+        int64_t row = 0;
+        int column = 0;
+        std::string text;
+    };
+    static constexpr size_t kMaxNotedCells = 20;
+    std::vector<Cell> not_numbers;
+    int64_t not_number_count = 0;
 };
+
+// The message of the first cell that is no number ("" when every cell read
+// was one).
+std::string not_a_number_message(const CsvReadInfo& info);
 
 // Reads a CSV file into `d` (d.path = path). Errors: unreadable,
 // empty_names_row, empty_second_line, too_many_fields, value_out_of_range,
 // too_many_samples, too_many_variables, no_data.
 DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadRules& rules = {},
                              CsvReadInfo* info = nullptr);
-
-// The value of one field by the rules above; false when its number
-// overflows a single.
-bool csv_field_value(std::string_view field, float& value);
 
 // True when the first two lines of the file both hold a comma (a file of
 // another name is then read as CSV).
@@ -66,13 +84,19 @@ bool first_two_lines_hold_commas(const std::string& path);
 // The CSV form of a data set's name row holds at most this many variables.
 constexpr int kMaxCsvVariables = 256;
 
+// The names row as the file's bytes, a byte-order mark in front when the
+// encoding has one: each name quoted as csv_quoted() quotes it.
+std::string csv_names_row(const std::vector<std::string>& names, TextEncoding encoding);
+
 // Writes the data set as a CSV file: the first name, when it begins with
 // "ID", as "ＩＤ" and the rest, written whole (the data set's name changes
-// too); every other name cut to 34 bytes; values in the CSV number form
-// (".5", "-999"). The file is written whole and then replaces an old one.
-// Errors (nothing is written): too_many_variables (more than
-// `max_variables`: a spreadsheet's 256 for the data editor), cannot_replace;
-// write_failed.
-DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables = kMaxCsvVariables);
+// too); every other name cut to 34 bytes (Shift-JIS measure); values in the
+// CSV number form (".5", "-999"). The file is in `encoding`, or UTF-8 with
+// its mark when a name holds a character that Shift-JIS cannot hold. The
+// file is written whole and then replaces an old one. Errors (nothing is
+// written): too_many_variables (more than `max_variables`: a spreadsheet's
+// 256 for the data editor), cannot_replace; write_failed.
+DataFileResult write_csv_file(const std::string& path, DataSet& d, int max_variables = kMaxCsvVariables,
+                              TextEncoding encoding = TextEncoding::sjis);
 
 }  // namespace kova::data

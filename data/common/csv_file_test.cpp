@@ -75,7 +75,7 @@ TEST_F(CsvFile, ReadRules)
         {"a,b,c,d,e\r\n1,,.,  ,#DIV/0!\r\n", {"a", "b", "c", "d", "e"}, 1, {1, -999, -999, -999, -999}},
         {"a,b,c\r\n1,2,\r\n", {"a", "b", "c"}, 1, {1, 2, -999}},
         {"a,b\r\nNA,3\r\n", {"a", "b"}, 1, {-999, 3}},
-        {"a,b\r\n 1.5e2,-.25x\r\n", {"a", "b"}, 1, {150, -0.25f}},
+        {"a,b\r\n 1.5e2 ,-.25\r\n", {"a", "b"}, 1, {150, -0.25f}},
         // Line 2 sets the variable count; names past the names row are empty.
         {"a,b\r\n1,2,3\r\n", {"a", "b", ""}, 1, {1, 2, 3}},
         {"a,b,c\r\n1\r\n", {"a"}, 1, {1}},
@@ -92,8 +92,8 @@ TEST_F(CsvFile, ReadRules)
         // column that mixes 0 and -999 stays.
         {",,,d\r\n1,0,,4\r\n2,0,,5\r\n", {"", "d"}, 2, {1, 2, 4, 5}},
         {"a,,c\r\n1,0,3\r\n2,,3\r\n", {"a", "", "c"}, 2, {1, 2, 0, -999, 3, 3}},
-        // A name with a double quote or an apostrophe: every name replaced.
-        {"a,\"b\"\r\n1,2\r\n", {"var 1", "var 2"}, 1, {1, 2}},
+        // A names row whose quotes are no quoting: every name replaced.
+        {"a,b\"c\r\n1,2\r\n", {"var 1", "var 2"}, 1, {1, 2}},
         // LF line ends and a last line without one.
         {"a,b\n1,2\n3,4", {"a", "b"}, 2, {1, 3, 2, 4}},
     };
@@ -101,7 +101,7 @@ TEST_F(CsvFile, ReadRules)
         put("r.csv", c.text);
         expect_read(path("r.csv"), c);
     }
-    put("r.csv", "a,'b'\r\n1,2\r\n");
+    put("r.csv", "a,5'10\"\r\n1,2\r\n");
     DataSet d;
     CsvReadInfo info;
     ASSERT_TRUE(read_csv_file(path("r.csv"), d, {}, &info).ok());
@@ -111,19 +111,6 @@ TEST_F(CsvFile, ReadRules)
     put("r.csv", "1,2,x\r\n1,2,3\r\n");
     ASSERT_TRUE(read_csv_file(path("r.csv"), d, {}, &info).ok());
     EXPECT_TRUE(info.names_doubtful);
-}
-
-// Plain decimals take a fast way; every field must read as VAL reads it,
-// rounded to a single.
-TEST(CsvFieldValue, AsValReadsIt)
-{
-    for (const char* f : {"0.1", "-0.000123", "00012.50", "7.", ".5e1", "123456789012345", "1234567890123456",
-                          "9007199254740993", "1e22", "1e23", "1e-22", "2.5E-3", "3.4028234e38", "1.17549435e-38",
-                          "1e-45", "12abc", " 4", "1 2", "1d3", "+8", "-0"}) {
-        float v = 0;
-        ASSERT_TRUE(csv_field_value(f, v)) << f;
-        EXPECT_EQ(v, static_cast<float>(kova::val(f))) << f;
-    }
 }
 
 TEST_F(CsvFile, TheMenusCopyRules)
@@ -137,7 +124,7 @@ TEST_F(CsvFile, TheMenusCopyRules)
     const ReadCase cases[] = {
         {"1,2,3\r\n4,5,6\r\n", {"var 1", "var 2", "var 3"}, 2, {1, 4, 2, 5, 3, 6}},
         {"a,b\r\n1,,3\r\n4,5,\r\n", {"a", "b", "var 3"}, 2, {1, 4, -999, 5, 3, -999}},
-        {"a,\"b\"\r\n1,2\r\n", {"a", "\"b\""}, 1, {1, 2}},
+        {"a,b\"\r\n1,2\r\n", {"a", "b\""}, 1, {1, 2}},
         {"a,,c\r\n1,0,3\r\n", {"a", "", "c"}, 1, {1, 0, 3}},
         {"a\r\n1,\r\n2,0\r\n", {"a"}, 2, {1, 2}},
         {"\xEF\xBB\xBF" "1,2\r\n3,4\r\n", {"var 1", "var 2"}, 2, {1, 3, 2, 4}},
@@ -188,6 +175,97 @@ TEST_F(CsvFile, ShiftJisAndUtfEightGiveTheSameDataSet)
     put("b.csv", "\xEF\xBB\xBFID,体重,身長\n1,60.5,170\n");
     for (const char* name : {"s.csv", "u.csv", "b.csv"})
         expect_read(path(name), {name, {"ID", "体重", "身長"}, 1, {1, 60.5f, 170}});
+}
+
+// Quoted names and cells as spreadsheets write them: separators, doubled
+// quotes and line ends inside quotes, a byte-order mark, CR LF or LF.
+TEST_F(CsvFile, QuotedFieldsAsSpreadsheetsWriteThem)
+{
+    const ReadCase cases[] = {
+        {"\"dose, mg\",\"say \"\"hi\"\"\"\r\n\"1\",2\r\n", {"dose, mg", "say \"hi\""}, 1, {1, 2}},
+        {"\xEF\xBB\xBF\"a\",\"b\"\n1,\"2\"\n", {"a", "b"}, 1, {1, 2}},
+        // A quoted comma in a values row does not shift the later cells; a
+        // line end in a quoted name becomes a blank.
+        {"a,\"two\r\nlines\",c\r\n1,\"x,y\",3\r\n4,5,6\r\n", {"a", "two lines", "c"}, 2, {1, 4, -999, 5, 3, 6}},
+        // Blanks before an opening quote; the quoted empty cell is missing.
+        {"a, \"b\"\r\n1, \"\"\r\n2,3\r\n", {"a", "b"}, 2, {1, 2, -999, 3}},
+    };
+    for (const ReadCase& c : cases) {
+        put("q.csv", c.text);
+        expect_read(path("q.csv"), c);
+    }
+}
+
+// A file that R's write.csv wrote: quoted names, NA, text cells.
+TEST_F(CsvFile, ReadsWhatRWrites)
+{
+    // Rscript: write.csv(d, "r_write_csv.csv", row.names = FALSE, fileEncoding = "UTF-8")
+    DataSet d;
+    CsvReadInfo info;
+    ASSERT_TRUE(read_csv_file(KOVA_TEST_DATA "/csv/r_write_csv.csv", d, {}, &info).ok());
+    EXPECT_EQ(d.names, (std::vector<std::string>{"ID", "dose, mg", "note \"x\"", "µg/dL"}));
+    EXPECT_FALSE(info.names_replaced);
+    EXPECT_EQ(info.encoding, TextEncoding::utf8);
+    const std::vector<float> expected[] = {{101, 102, 103}, {12.5f, -999, 7.25f}, {-999, -999, -999}, {1e6f, 0.001f, -3}};
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(d.at(r, c), expected[c - 1][static_cast<size_t>(r - 1)]) << r << "," << c;
+    // The text column is reported, cell by cell; NA is a missing value.
+    ASSERT_EQ(info.not_number_count, 3);
+    EXPECT_EQ(info.not_numbers[1].row, 3);
+    EXPECT_EQ(info.not_numbers[1].column, 3);
+    EXPECT_EQ(info.not_numbers[1].text, "b,c");
+}
+
+// Cells that merely begin with a number are no number: read as missing and
+// reported with their row, column and text; a save writes -999, never the
+// number of their first characters.
+TEST_F(CsvFile, CellsThatAreNoNumber)
+{
+    put("n.csv", "a,b\r\n1.#INF,2\r\n3,1;6\r\n");
+    DataSet d;
+    CsvReadInfo info;
+    ASSERT_TRUE(read_csv_file(path("n.csv"), d, {}, &info).ok());
+    EXPECT_EQ(d.at(1, 1), -999.0f);
+    EXPECT_EQ(d.at(2, 2), -999.0f);
+    ASSERT_EQ(info.not_numbers.size(), 2u);
+    EXPECT_EQ(info.not_numbers[0].row, 2);
+    EXPECT_EQ(info.not_numbers[0].column, 1);
+    EXPECT_EQ(info.not_numbers[0].text, "1.#INF");
+    EXPECT_EQ(info.not_numbers[1].row, 3);
+    EXPECT_EQ(info.not_numbers[1].column, 2);
+    EXPECT_EQ(info.not_numbers[1].text, "1;6");
+    EXPECT_EQ(not_a_number_message(info),
+              "2行1列の「1.#INF」は数値ではないため欠損値(-999)として読み込みました（数値でないセルは全部で2個）");
+    ASSERT_TRUE(write_csv_file(path("n.csv"), d).ok());
+    EXPECT_EQ(get("n.csv"), "a,b\r\n-999,2\r\n3,-999\r\n");
+}
+
+// Names with a separator or a quote are written quoted and read back whole;
+// a file read as UTF-8 is written as UTF-8 (with its mark when it had one),
+// and names that Shift-JIS cannot hold make a UTF-8 file, never a "?".
+TEST_F(CsvFile, NamesAndEncodingKeptWhole)
+{
+    DataSet d = data_set({"dose, mg", "say \"hi\"", "体重"}, 1, {1, 2, 3});
+    ASSERT_TRUE(write_csv_file(path("w.csv"), d).ok());
+    EXPECT_EQ(get("w.csv"), "\"dose, mg\",\"say \"\"hi\"\"\",\x91\xcc\x8f\x64\r\n1,2,3\r\n");
+    expect_read(path("w.csv"), {"w.csv", {"dose, mg", "say \"hi\"", "体重"}, 1, {1, 2, 3}});
+
+    const std::string names = "ID,µg/dL,𠮷,é,한국,体重";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        put("u.csv", mark + names + "\n1,2,3,4,5,6\n");
+        CsvReadInfo info;
+        ASSERT_TRUE(read_csv_file(path("u.csv"), d, {}, &info).ok());
+        ASSERT_TRUE(write_csv_file(path("u.csv"), d, kMaxCsvVariables, info.encoding).ok());
+        EXPECT_EQ(get("u.csv"), mark + "ＩＤ,µg/dL,𠮷,é,한국,体重\r\n1,2,3,4,5,6\r\n");
+    }
+    // Read as Shift-JIS (plain ASCII), given a name beyond Shift-JIS.
+    d = data_set({"a", "µg/dL"}, 1, {1, 2});
+    ASSERT_TRUE(write_csv_file(path("s.csv"), d).ok());
+    EXPECT_EQ(get("s.csv"), "\xEF\xBB\xBF" "a,µg/dL\r\n1,2\r\n");
+    // The cut to 34 bytes keeps such characters as they are.
+    d = data_set({"x", std::string(32, 'a') + "é𠮷"}, 1, {1, 2});
+    ASSERT_TRUE(write_csv_file(path("s.csv"), d).ok());
+    EXPECT_EQ(get("s.csv"), "\xEF\xBB\xBF" "x," + std::string(32, 'a') + "é\r\n1,2\r\n");
 }
 
 TEST_F(CsvFile, FirstTwoLinesWithCommas)

@@ -55,7 +55,7 @@ void DataSet::shrink(int16_t keep_variables, int16_t keep_samples)
 
 DataFileResult failure(DataFileError error, const std::string& path, int run_time_error)
 {
-    return DataFileResult{error, run_time_error, path};
+    return DataFileResult{error, run_time_error, path, {}};
 }
 
 const char* describe(DataFileError error)
@@ -79,8 +79,14 @@ const char* describe(DataFileError error)
     case DataFileError::line_too_wide: return "a line would be wider than 1000 characters";
     case DataFileError::cannot_replace: return "the old file cannot be replaced";
     case DataFileError::write_failed: return "the file cannot be written";
+    case DataFileError::name_not_sjis: return "a name holds a character that Shift-JIS cannot hold";
     }
     return "unknown error";
+}
+
+std::string name_not_sjis_message(const DataFileResult& r)
+{
+    return "変数名の文字「" + r.character + "」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい";
 }
 
 void take_buffer_as_data_set(DataSet& d, DataSet& buffer)

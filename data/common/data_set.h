@@ -95,6 +95,7 @@ enum class DataFileError {
     line_too_wide,           // a fixed-width line of more than 1000 characters
     cannot_replace,          // the old file is there and cannot be replaced
     write_failed,            // creating or writing the new file failed
+    name_not_sjis,           // a name holds a character that a Shift-JIS file cannot hold
 };
 
 struct DataFileResult {
@@ -104,6 +105,8 @@ struct DataFileResult {
     int run_time_error = 0;
     // The file the error concerns.
     std::string path;
+    // The character refused (name_not_sjis).
+    std::string character;
 
     bool ok() const { return error == DataFileError::none; }
 };
@@ -112,5 +115,8 @@ DataFileResult failure(DataFileError error, const std::string& path, int run_tim
 
 // A short English description of an error, for logs and transcripts.
 const char* describe(DataFileError error);
+
+// The user's message of a name_not_sjis refusal: it names the character.
+std::string name_not_sjis_message(const DataFileResult& r);
 
 }  // namespace kova::data

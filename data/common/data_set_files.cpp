@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -199,7 +200,7 @@ DataFileResult write_sample_lines(const std::string& path, const std::optional<s
     TextFile out;
     try {
         out.open(path, FileMode::Output, true);
-        if (first_line) out.write_line(*first_line);
+        if (first_line) out.write_bytes(*first_line + "\r\n");
         std::string chunk;
         for (int r = 1; r <= samples; ++r) {
             row(r, chunk);
@@ -218,19 +219,39 @@ DataFileResult write_sample_lines(const std::string& path, const std::optional<s
     return {};
 }
 
-DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d,
-                                    const std::optional<std::string>& tag_line)
+std::string doc_header_bytes(const DataSet& d, TextEncoding encoding, const std::optional<std::string>& tag_line)
+{
+    std::string text = print_form(static_cast<int>(d.variables)) + "\r\n";
+    for (size_t i = 0; i < static_cast<size_t>(d.variables); ++i)
+        text += header_name_line(i < d.names.size() ? d.names[i] : std::string()) + "\r\n";
+    text += print_form(static_cast<int>(d.samples)) + "\r\n";
+    if (tag_line) text += *tag_line + "\r\n";
+    return std::string(encoding_mark(encoding)) + encode(text, encoding);
+}
+
+DataFileResult refuse_non_sjis_names(const DataSet& d, const std::string& path)
+{
+    for (const std::string& name : d.names) {
+        std::string c = first_non_sjis_character(name);
+        if (c.empty()) continue;
+        DataFileResult r = failure(DataFileError::name_not_sjis, path);
+        r.character = std::move(c);
+        return r;
+    }
+    return {};
+}
+
+namespace {
+
+DataFileResult write_pair(const std::string& header, const std::string& values, const DataSet& d,
+                          TextEncoding encoding, const std::optional<std::string>& tag_line)
 {
     for (const std::string& path : {header, values})
         if (cannot_replace(path)) return failure(DataFileError::cannot_replace, path, kPermissionDenied);
     TextFile head;
     try {
         head.open(header, FileMode::Output, true);
-        head.write_line(print_form(static_cast<int>(d.variables)));
-        for (size_t i = 0; i < static_cast<size_t>(d.variables); ++i)
-            head.write_line(header_name_line(i < d.names.size() ? d.names[i] : std::string()));
-        head.write_line(print_form(static_cast<int>(d.samples)));
-        if (tag_line) head.write_line(*tag_line);
+        head.write_bytes(doc_header_bytes(d, encoding, tag_line));
         head.flush();
     } catch (const RunTimeError& e) {
         head.abandon();
@@ -250,6 +271,16 @@ DataFileResult write_data_set_files(const std::string& header, const std::string
     return {};
 }
 
+}  // namespace
+
+DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d,
+                                    const std::optional<std::string>& tag_line)
+{
+    DataFileResult refused = refuse_non_sjis_names(d, header);
+    if (!refused.ok()) return refused;
+    return write_pair(header, values, d, TextEncoding::sjis, tag_line);
+}
+
 DataFileResult write_data_set(const std::string& base, const DataSet& d)
 {
     return write_data_set_files(base + ".doc", base + ".txt", d);
@@ -258,18 +289,18 @@ DataFileResult write_data_set(const std::string& base, const DataSet& d)
 DataFileResult write_working_copy(const DataSet& d, const std::optional<std::string>& tag_line)
 {
     try {
-        delete_if_exists("kvtempo.tmp");
+        delete_if_exists(kova::work::kWorkingBackup);
     } catch (const RunTimeError& e) {
-        return failure(DataFileError::cannot_replace, "kvtempo.tmp", e.number());
+        return failure(DataFileError::cannot_replace, kova::work::kWorkingBackup, e.number());
     }
-    return write_data_set_files("kvtempo.doc", "kvtempo.txt", d, tag_line);
+    return write_pair(kova::work::kWorkingHeader, kova::work::kWorkingValues, d, encoding_for(d.names, TextEncoding::sjis), tag_line);
 }
 
 DataFileResult read_working_copy(DataSet& d)
 {
-    DataFileResult r = read_doc_header("kvtempo.doc", d);
+    DataFileResult r = read_doc_header(kova::work::kWorkingHeader, d);
     if (!r.ok()) return r;
-    return read_data_values("kvtempo.txt", d);
+    return read_data_values(kova::work::kWorkingValues, d);
 }
 
 }  // namespace kova::data

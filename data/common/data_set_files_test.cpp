@@ -229,6 +229,31 @@ TEST_F(DataSetFiles, AFailedWriteLeavesTheOldPair)
     EXPECT_EQ(get("dir.doc"), "keep");
 }
 
+// The pair is Shift-JIS: a name it cannot hold is refused, naming the
+// character, and nothing is written; the working copy keeps such names in
+// a UTF-8 header instead.
+TEST_F(DataSetFiles, NamesBeyondShiftJis)
+{
+    put("old.doc", "keep");
+    const std::pair<std::string, std::string> cases[] = {{"µg/dL", "µ"}, {"𠮷野", "𠮷"}, {"café", "é"}, {"한국", "한"}};
+    for (const auto& [name, character] : cases) {
+        DataSet d = data_set({"体重", name}, 1, {1, 2});
+        DataFileResult r = write_data_set(path("old"), d);
+        EXPECT_EQ(r.error, DataFileError::name_not_sjis) << name;
+        EXPECT_EQ(r.character, character) << name;
+        EXPECT_EQ(get("old.doc"), "keep");
+        EXPECT_EQ(files(), std::vector<std::string>{"old.doc"});
+    }
+    DataSet d = data_set({"a", "µg/dL"}, 1, {1, 2});
+    EXPECT_EQ(name_not_sjis_message(write_data_set(path("old"), d)),
+              "変数名の文字「µ」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい");
+    ASSERT_TRUE(write_working_copy(d).ok());
+    EXPECT_EQ(get("kvtempo.doc"), "\xEF\xBB\xBF 2 \r\na\r\nµg/dL\r\n 1 \r\n");
+    DataSet back;
+    ASSERT_TRUE(read_working_copy(back).ok());
+    EXPECT_EQ(back.names, d.names);
+}
+
 TEST_F(DataSetFiles, WorkingCopy)
 {
     DataSet d = data_set({"体 重", "a b"}, 2, {1, 2, 3, 4});

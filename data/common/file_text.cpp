@@ -68,6 +68,65 @@ std::string decode(std::string_view bytes, bool utf8)
     return std::string(bytes);
 }
 
+TextEncoding encoding_read(const EncodingCheck& check)
+{
+    if (check.bom()) return TextEncoding::utf8_bom;
+    return check.utf8() ? TextEncoding::utf8 : TextEncoding::sjis;
+}
+
+std::string first_non_sjis_character(std::string_view s)
+{
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = utf8_sequence(s, i);
+        if (n == 0) return std::string(s.substr(i, 1));
+        std::string_view c = s.substr(i, n);
+        // The converter puts "?" in place of what it cannot convert; no
+        // Shift-JIS character of a text beyond ASCII holds that byte.
+        if (to_sjis(c).find('?') != std::string::npos) return std::string(c);
+        i += n;
+    }
+    return {};
+}
+
+TextEncoding encoding_for(const std::vector<std::string>& texts, TextEncoding wanted)
+{
+    if (wanted != TextEncoding::sjis) return wanted;
+    for (const std::string& t : texts)
+        if (!first_non_sjis_character(t).empty()) return TextEncoding::utf8_bom;
+    return wanted;
+}
+
+std::string encode(std::string_view utf8, TextEncoding encoding)
+{
+    return encoding == TextEncoding::sjis ? to_sjis(utf8) : std::string(utf8);
+}
+
+std::string sjis_cut_whole(std::string_view name, int width)
+{
+    std::string out;
+    int used = 0;
+    for (size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const size_t n = c < 0xC0 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        const std::string_view ch = name.substr(i, n);
+        const int w = c < 0x80 ? 1 : first_non_sjis_character(ch).empty() ? sjis_width(ch) : 2;
+        if (used + w > width) break;
+        out.append(ch);
+        used += w;
+        i += n;
+    }
+    return out;
+}
+
+std::string_view encoding_mark(TextEncoding encoding)
+{
+    return encoding == TextEncoding::utf8_bom ? kBom : std::string_view();
+}
+
 LineReader::LineReader(const std::string& path) : path_(path), buf_(1 << 20)
 {
     f_ = std::fopen(path.c_str(), "rb");

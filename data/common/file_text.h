@@ -3,7 +3,9 @@
 // usually UTF-8: a file that starts with the UTF-8 byte-order mark, or whose
 // bytes beyond ASCII all form valid UTF-8 sequences (at least one of them),
 // is read as UTF-8, every other file as Shift-JIS. Files the package writes
-// stay Shift-JIS with CR LF.
+// are Shift-JIS with CR LF, except a CSV file read as UTF-8 (written back as
+// it was read) and files whose names Shift-JIS cannot hold (UTF-8 with its
+// mark, never a "?" in a name's place).
 #pragma once
 
 #include <cstdio>
@@ -18,6 +20,7 @@ class EncodingCheck {
 public:
     void line(std::string_view bytes);
     bool utf8() const { return bom_ || (valid_ && multibyte_); }
+    bool bom() const { return bom_; }
 
 private:
     bool first_ = true, bom_ = false, valid_ = true, multibyte_ = false;
@@ -25,6 +28,32 @@ private:
 
 // Text of the file's encoding as UTF-8 (a byte-order mark dropped).
 std::string decode(std::string_view bytes, bool utf8);
+
+// How a text file is written.
+enum class TextEncoding { sjis, utf8, utf8_bom };
+
+// The encoding in which a file was read (EncodingCheck).
+TextEncoding encoding_read(const EncodingCheck& check);
+
+// The first character of a UTF-8 text that Shift-JIS cannot hold, "" when
+// it holds them all.
+std::string first_non_sjis_character(std::string_view utf8);
+
+// The encoding in which texts go to a file that prefers `wanted`: Shift-JIS
+// turns into UTF-8 with its mark when one of the texts holds a character
+// that Shift-JIS cannot hold.
+TextEncoding encoding_for(const std::vector<std::string>& texts, TextEncoding wanted);
+
+// A UTF-8 text as the bytes of a file in `encoding` (no mark).
+std::string encode(std::string_view utf8, TextEncoding encoding);
+
+// The text cut to `width` Shift-JIS bytes, never splitting a character; a
+// character that Shift-JIS cannot hold counts two bytes and stays as it is
+// (never a "?").
+std::string sjis_cut_whole(std::string_view utf8, int width);
+
+// The byte-order mark that a file in `encoding` begins with ("" or EF BB BF).
+std::string_view encoding_mark(TextEncoding encoding);
 
 // The lines of a file, read through a large buffer: each without its CR LF
 // or LF; a last line without a line end counts; a Ctrl-Z at the start of a

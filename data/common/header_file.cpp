@@ -1,7 +1,6 @@
 #include "header_file.h"
 
 #include "files.h"
-#include "number_text.h"
 #include "runtime_error.h"
 
 namespace kova::data {
@@ -9,13 +8,12 @@ namespace kova::data {
 DataFileResult write_doc_header(const std::string& header, const DataSet& d)
 {
     if (cannot_replace(header)) return failure(DataFileError::cannot_replace, header, kPermissionDenied);
+    DataFileResult refused = refuse_non_sjis_names(d, header);
+    if (!refused.ok()) return refused;
     TextFile out;
     try {
         out.open(header, FileMode::Output, true);
-        out.write_line(print_form(static_cast<int>(d.variables)));
-        for (size_t i = 0; i < static_cast<size_t>(d.variables); ++i)
-            out.write_line(header_name_line(i < d.names.size() ? d.names[i] : std::string()));
-        out.write_line(print_form(static_cast<int>(d.samples)));
+        out.write_bytes(doc_header_bytes(d, TextEncoding::sjis));
         out.close();
     } catch (const RunTimeError& e) {
         out.abandon();

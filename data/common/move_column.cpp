@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +14,7 @@ namespace kova::data {
 
 namespace {
 
-constexpr const char* kExchangeFile = "kovastop.tmp";
+constexpr const char* kExchangeFile = kova::work::kMovedColumn;
 
 void delete_exchange_file()
 {

@@ -10,6 +10,7 @@
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "statistics_window.h"
+#include "work_files.h"
 
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace {
 
 void write_normality_task(const DataSet& d, int16_t current)
 {
-    kova::delete_if_exists("kovatemp.tmp");
-    kova::TextFile f("kovatemp.tmp", kova::FileMode::Output);
+    kova::delete_if_exists(kova::work::kScratchText);
+    kova::TextFile f(kova::work::kScratchText, kova::FileMode::Output);
     f.write_line(kova::print_form(static_cast<int>(d.samples)));
     const float* x = d.column(current);
     for (int i = 1; i <= d.samples; ++i) f.write_line(kova::print_form(x[i]));

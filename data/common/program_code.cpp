@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cctype>
 
@@ -13,7 +14,7 @@ namespace kova::data {
 
 double read_program_code()
 {
-    kova::TextFile in("kova.kvb", kova::FileMode::Input);
+    kova::TextFile in(kova::work::kProgramCode, kova::FileMode::Input);
     return kova::val(in.read_field());
 }
 
@@ -21,8 +22,8 @@ void write_program_code(int16_t code)
 {
     kova::TextFile out;
     try {
-        kova::delete_if_exists("kova.kvb");
-        out.open("kova.kvb", kova::FileMode::Output);
+        kova::delete_if_exists(kova::work::kProgramCode);
+        out.open(kova::work::kProgramCode, kova::FileMode::Output);
         out.write_line(kova::print_form(static_cast<int>(code)));
         out.close();
     } catch (const kova::RunTimeError&) {
@@ -47,7 +48,7 @@ int16_t program_code_of(std::string_view program_file)
 
 void write_own_program_code_when_missing(std::string_view program_file)
 {
-    if (kova::file_exists("kova.kvb")) return;
+    if (kova::file_exists(kova::work::kProgramCode)) return;
     if (int16_t code = program_code_of(program_file); code != 0) write_program_code(code);
 }
 
@@ -62,8 +63,8 @@ std::string program_caption(int16_t code)
 PrinterSettings read_printer_settings()
 {
     PrinterSettings p;
-    if (!kova::file_exists("kova.prn")) return p;
-    kova::TextFile in("kova.prn", kova::FileMode::Input);
+    if (!kova::file_exists(kova::work::kPrinterSettings)) return p;
+    kova::TextFile in(kova::work::kPrinterSettings, kova::FileMode::Input);
     p.location = in.read_line();
     std::string fields[4];
     for (auto& f : fields)

@@ -7,6 +7,7 @@
 #include "runtime_error.h"
 #include "sheet.h"
 #include "statistics_window.h"
+#include "work_files.h"
 
 namespace kova::data {
 
@@ -42,7 +43,7 @@ bool statistics_command(int16_t code, const DataSet& d, int16_t current, const S
     if (code == 2) {
         unload_statistics_window();
         if (screen.disable_menus) screen.disable_menus();
-        kova::delete_if_exists("kovainfo.tmp");
+        kova::delete_if_exists(kova::work::kStatisticsTable);
         if (d.variables < 2) {
             // No table: the sheet's menus come back with the loop.
             if (screen.enable_menus) screen.enable_menus();

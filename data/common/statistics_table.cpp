@@ -9,6 +9,7 @@
 #include "question_dialogs.h"
 #include "result_pages.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace kova::data {
 
 namespace {
 
-const char* const kTableFile = "kovainfo.tmp";
+const char* const kTableFile = kova::work::kStatisticsTable;
 const std::string kRule = std::string(90, '-') + "\r\n";
 
 // Twelve columns for a minimum, maximum or median: "####" and the value's

@@ -18,6 +18,7 @@
 #include "question_dialogs.h"
 #include "read_failure.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 Step reject_clipboard_text()
 {
     state.data = data::DataSet{};
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kScratchText);
     editor_clear_screen();
     return Step::FileTypeHint;
 }
@@ -100,12 +101,12 @@ Step import_clipboard_table()
     disable_sheet_menus();
     state.start_editing = 0;
     editor_clear_screen();
-    if (!kova::file_exists("kova.kvb")) {
+    if (!kova::file_exists(kova::work::kProgramCode)) {
         state.return_code = 0;
         return Step::Confirm;
     }
     {
-        kova::TextFile in("kova.kvb", kova::FileMode::Input);
+        kova::TextFile in(kova::work::kProgramCode, kova::FileMode::Input);
         state.return_code = kova::to_int16(kova::val(in.read_field()));
     }
     if (!kova::clipboard_has_text()) return Step::FileTypeHint;
@@ -134,6 +135,7 @@ Step import_clipboard_table()
     take_clipboard_table(text, shape);
     f.set_pointer(kova::Pointer::Normal);
     state.loaded_from_csv = 0;
+    state.csv_encoding = kova::data::TextEncoding::sjis;
     state.names_check = 0;
     editor_clear_screen();
     return Step::Confirm;
@@ -158,6 +160,7 @@ namespace {
 Step read_chosen_file(const std::string& path)
 {
     state.loaded_from_csv = 0;
+    state.csv_encoding = kova::data::TextEncoding::sjis;
     state.names_check = 0;
     data::DataSet d;
     kova::Form& f = main_form();
@@ -168,6 +171,8 @@ Step read_chosen_file(const std::string& path)
     if (!r.ok()) return read_failed(r.path.empty() ? path : r.path, data::read_failure_reason(r));
     state.loaded_from_csv = read.loaded_from_csv ? 1 : 0;
     const data::CsvReadInfo& info = read.csv;
+    state.csv_encoding = info.encoding;
+    if (!info.not_numbers.empty()) message(data::not_a_number_message(info), kova::Buttons::Ok, kova::Icon::Exclamation);
     state.data = std::move(d);
     state.data_base_name = data::base_name(state.data.path);
     if (info.names_replaced) data::show_replaced_names_warning();

@@ -11,6 +11,7 @@
 #include "programs.h"
 #include "question_dialogs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -35,13 +36,13 @@ Step prepare_loaded_data()
     if (state.merge_mode > 0) return merge_data_files();
     // The working copy: the revert point of "一時fileの読込". When it cannot
     // be written the user is told, and editing goes on without it.
-    kova::delete_if_exists("kvtempo.doc");
-    kova::delete_if_exists("kvtempo.txt");
+    kova::delete_if_exists(kova::work::kWorkingHeader);
+    kova::delete_if_exists(kova::work::kWorkingValues);
     kova::data::DataFileResult r = kova::data::write_working_copy(state.data);
     f.set_pointer(kova::Pointer::Normal);
     if (!r.ok()) {
-        kova::delete_if_exists("kvtempo.doc");
-        kova::delete_if_exists("kvtempo.txt");
+        kova::delete_if_exists(kova::work::kWorkingHeader);
+        kova::delete_if_exists(kova::work::kWorkingValues);
         message("作業用の一時ファイル (kvtempo.doc, kvtempo.txt) を書き込めません\n"
                 "「一時fileの読込」は使えません",
                 kova::Buttons::Ok, kova::Icon::Exclamation);
@@ -55,7 +56,7 @@ Step prepare_loaded_data()
 
 Step reload_working_copy()
 {
-    if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) return Step::Sheet;
+    if (!kova::file_exists(kova::work::kWorkingHeader) || !kova::file_exists(kova::work::kWorkingValues)) return Step::Sheet;
     const std::string path = state.data.path;
     state.data = kova::data::DataSet{};
     state.data.path = path;
@@ -133,9 +134,9 @@ void leave_data_editor(int from_step)
     try {
         if (from_step <= 1) main_form().set_pointer(kova::Pointer::Normal);
         if (from_step <= 2) {
-            kova::delete_if_exists("kovatemp.tmp");
-            kova::delete_if_exists("kvtempo.doc");
-            kova::delete_if_exists("kvtempo.txt");
+            kova::delete_if_exists(kova::work::kScratchText);
+            kova::delete_if_exists(kova::work::kWorkingHeader);
+            kova::delete_if_exists(kova::work::kWorkingValues);
         }
         // Without both programs there is nowhere to return to.
         if (!kova::file_exists("kovaedit.exe") || !kova::file_exists("kova.exe")) kova::end_program_now();
@@ -148,7 +149,7 @@ void leave_data_editor(int from_step)
 void stop_on_system_error()
 {
     try {
-        for (const char* f : {"kvtempo.doc", "kvtempo.txt", "kvtempo.tmp", "kovainfo.tmp"}) kova::delete_if_exists(f);
+        for (const char* f : {kova::work::kWorkingHeader, kova::work::kWorkingValues, kova::work::kWorkingBackup, kova::work::kStatisticsTable}) kova::delete_if_exists(f);
         key_help_text();
     } catch (const kova::RunTimeError&) {
     }

@@ -9,6 +9,7 @@
 
 #include "data_set.h"
 #include "dialogs.h"
+#include "file_text.h"
 #include "forms.h"
 #include "option_selector.h"
 #include "sheet.h"
@@ -72,6 +73,8 @@ struct State {
     kova::data::DataSet data;
     std::string data_base_name;     // display name: the path without its extension
     int16_t loaded_from_csv = 0;    // the CSV flag
+    // The encoding of the CSV file read: a save to CSV writes in it.
+    kova::data::TextEncoding csv_encoding = kova::data::TextEncoding::sjis;
     int16_t names_check = 0;        // 0 names accepted, 1 names to check, 5 check stopped
     int16_t merge_mode = 0;         // 0 none, 1 to 4 a merge under way
     // The first data set of a merge: its name, file and counts when the

@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "statistics_window.h"
+#include "work_files.h"
 
 #include <new>
 #include <string>
@@ -162,7 +163,7 @@ Step return_to_first_data_set()
     // A clipboard table taken as the second data set leaves no names to
     // enter on the first.
     state.clipboard_origin = 0;
-    if (!kova::file_exists("kvtempo.doc") || !kova::file_exists("kvtempo.txt")) stop_on_system_error();
+    if (!kova::file_exists(kova::work::kWorkingHeader) || !kova::file_exists(kova::work::kWorkingValues)) stop_on_system_error();
     return reload_working_copy();
 }
 

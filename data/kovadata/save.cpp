@@ -41,7 +41,7 @@ Saved report_save_failure()
 Saved write_csv(const std::string& path)
 {
     for (;;) {
-        data::DataFileResult r = data::write_csv_file(path, state.data);
+        data::DataFileResult r = data::write_csv_file(path, state.data, data::kMaxCsvVariables, state.csv_encoding);
         if (r.ok()) return Saved::done;
         if (r.error == data::DataFileError::too_many_variables) {
             main_form().set_pointer(kova::Pointer::Normal);
@@ -60,9 +60,16 @@ Saved write_csv(const std::string& path)
     }
 }
 
+// A name that the pair cannot hold is refused with its character; the
+// save dialog opens again.
 Saved write_pair(const std::string& base)
 {
-    return data::write_data_set(base, state.data).ok() ? Saved::done : report_save_failure();
+    const data::DataFileResult r = data::write_data_set(base, state.data);
+    if (r.ok()) return Saved::done;
+    if (r.error != data::DataFileError::name_not_sjis) return report_save_failure();
+    main_form().set_pointer(kova::Pointer::Normal);
+    message(data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop);
+    return Saved::again;
 }
 
 Saved write_fixed_width(const std::string& chosen)

@@ -9,6 +9,7 @@
 #include "sheet.h"
 #include "sheet_keys.h"
 #include "statistics_window.h"
+#include "work_files.h"
 
 #include <cctype>
 #include <string>
@@ -66,7 +67,7 @@ Outcome dispatch_menu_codes()
         s.entry_buffer.clear();
         key_help_text();
         // Without both files of the working copy the sheet stays as it is.
-        if (kova::file_exists("kvtempo.doc") && kova::file_exists("kvtempo.txt")) return reload_working_copy();
+        if (kova::file_exists(kova::work::kWorkingHeader) && kova::file_exists(kova::work::kWorkingValues)) return reload_working_copy();
         return std::nullopt;
     case 4:
         main_form().set_pointer(kova::Pointer::Hourglass);

@@ -15,6 +15,7 @@
 #include "runtime_error.h"
 #include "text.h"
 #include "wait_picture.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -58,9 +59,9 @@ void data_editor_start_up()
     state.wait_picture = kova::data::wait_picture_by_hour();
     if (state.wait_picture.empty()) leave_data_editor(3);
     if (!kova::file_exists("kovahyou.pdf")) kova::end_program_now();
-    kova::delete_if_exists("kvtempo.doc");
-    kova::delete_if_exists("kvtempo.txt");
-    if (kova::file_exists("kova.kvb")) {
+    kova::delete_if_exists(kova::work::kWorkingHeader);
+    kova::delete_if_exists(kova::work::kWorkingValues);
+    if (kova::file_exists(kova::work::kProgramCode)) {
         state.start_code = kova::to_int16(kova::data::read_program_code());
         main_form().set_caption(kova::data::program_caption(state.start_code));
     }

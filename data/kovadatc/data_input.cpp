@@ -16,6 +16,7 @@
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 Step decline_clipboard()
 {
     state.data = data::DataSet{};
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kScratchText);
     clear_screen_with_picture();
     return Step::FileTypeHint;
 }
@@ -109,7 +110,7 @@ Step clipboard_step()
     clear_screen_with_picture();
     // Without kova.kvb nothing is offered: the empty data set goes to the
     // checks, which end the program.
-    if (!kova::file_exists("kova.kvb")) return Step::Checks;
+    if (!kova::file_exists(kova::work::kProgramCode)) return Step::Checks;
     state.menu_tag = "A";
     if (!kova::clipboard_has_text()) return Step::FileTypeHint;
 
@@ -131,7 +132,7 @@ Step clipboard_step()
 
     clear_screen_with_picture();
     show_data_summary();
-    state.data_path = "kovatemp.tmp";
+    state.data_path = kova::work::kScratchText;
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     data::parse_table_text(text, shape, state.data);
@@ -172,6 +173,7 @@ Step read_chosen_data_file(const std::string& path)
     state.data = std::move(d);
     state.data_path = state.data.path;
     state.data_name = data::base_name(state.data_path);
+    if (!info.not_numbers.empty()) message(data::not_a_number_message(info), kova::Buttons::Ok, kova::Icon::Exclamation);
     if (info.names_replaced) data::show_replaced_names_warning();
     if (info.names_doubtful) state.names_state = 1;
     return Step::Checks;

@@ -16,6 +16,7 @@
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "statistics_window.h"
+#include "work_files.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +27,8 @@ namespace {
 
 namespace data = kova::data;
 
-const char* const kCopyHeader = "kvtempo.doc";
-const char* const kCopyValues = "kvtempo.txt";
+const char* const kCopyHeader = kova::work::kWorkingHeader;
+const char* const kCopyValues = kova::work::kWorkingValues;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
@@ -121,7 +122,7 @@ void save_working_values()
         r = data::failure(data::DataFileError::write_failed, kCopyValues, e);
     } else {
         try {
-            kova::delete_if_exists("kvtempo.tmp");
+            kova::delete_if_exists(kova::work::kWorkingBackup);
         } catch (const kova::RunTimeError&) {
             // The values are saved; a leftover file blocks nothing.
         }

@@ -1,22 +1,14 @@
 // After loading: the checks that decide between handing the data set over
 // at once, asking first, checking doubtful names or starting again, and the
-// writer of the task files that the analysis program reads.
-//
-// The task files: kovatemp.tmp (the variable count, one name a line as
-// held, the sample count, the display name; Shift-JIS, CR LF) and
-// kovatemp.dat (the values, variable by variable, written by foup). The
-// values file is written last: its presence tells the caller that the
-// header is complete.
+// writing of the task files that the caller reads (task_header.h).
 #include "kovadatc.h"
 
-#include "files.h"
 #include "forms.h"
-#include "kovasexi.h"
 #include "name_check_screen.h"
-#include "number_text.h"
 #include "question_dialogs.h"
 #include "read_failure.h"
 #include "runtime_error.h"
+#include "task_header.h"
 
 #include <string>
 
@@ -25,9 +17,6 @@ namespace kovadatc {
 namespace {
 
 namespace data = kova::data;
-
-const char* const kTaskHeader = "kovatemp.tmp";
-const char* const kTaskValues = "kovatemp.dat";
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
@@ -51,43 +40,13 @@ bool all_names_hold_var()
     return true;
 }
 
-// Removes what a failed write left of the task files.
-void remove_task_files()
-{
-    try {
-        kova::delete_if_exists(kTaskValues);
-        kova::delete_if_exists(kTaskHeader);
-    } catch (const kova::RunTimeError&) {
-        // The program ends in any case; the caller reads no values file
-        // that the write did not finish (foup replaces only when complete).
-    }
-}
-
-// Writes the header whole, then the values; on a failure neither file is
-// left and the user is told why.
+// Writes the task files; on a failure neither file is left and the user is
+// told why.
 void write_task_header_and_values()
 {
-    const data::DataSet& d = state.data;
-    std::string failed_file, reason;
-    try {
-        kova::delete_if_exists(kTaskValues);
-        kova::delete_if_exists(kTaskHeader);
-        failed_file = kTaskHeader;
-        kova::TextFile out(kTaskHeader, kova::FileMode::Output, true);
-        out.write_line(kova::print_form(static_cast<int>(d.variables)));
-        for (const std::string& name : d.names) out.write_line(name);
-        out.write_line(kova::print_form(static_cast<int>(d.samples)));
-        out.write_line(state.data_name);
-        out.close();
-        failed_file = kTaskValues;
-        if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kTaskValues)) reason = kova::error_text(e);
-    } catch (const kova::RunTimeError& e) {
-        if (failed_file.empty()) failed_file = kTaskValues;
-        reason = kova::error_text(e.number());
-    }
-    if (reason.empty()) return;
-    remove_task_files();
-    end_with_read_failure(failed_file, "解析プログラムに渡すファイルを書き込めません (" + reason + ")");
+    const data::DataFileResult r = data::write_task_files(state.data, state.data_name);
+    if (r.ok()) return;
+    end_with_read_failure(r.path, "解析プログラムに渡すファイルを書き込めません (" + kova::error_text(r.run_time_error) + ")");
 }
 
 }  // namespace

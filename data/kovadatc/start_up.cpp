@@ -16,6 +16,7 @@
 #include "runtime_error.h"
 #include "text.h"
 #include "wait_picture.h"
+#include "work_files.h"
 
 #include <cstdint>
 #include <string>
@@ -73,11 +74,11 @@ void transform_start_up()
 {
     state.wait_picture_file = kova::data::wait_picture_by_hour();
     if (state.wait_picture_file.empty()) end_transform_program();
-    kova::delete_if_exists("kovatemp.tmp");
+    kova::delete_if_exists(kova::work::kTaskHeader);
     // A task values file left by an earlier run would tell the caller that
     // this run handed over.
-    kova::delete_if_exists("kovatemp.dat");
-    if (kova::file_exists("kova.kvb")) {
+    kova::delete_if_exists(kova::work::kTaskValues);
+    if (kova::file_exists(kova::work::kProgramCode)) {
         state.program_code = kova::to_int16(kova::data::read_program_code());
         std::string caption = kova::data::program_caption(state.program_code);
         if (!caption.empty()) main_form().set_caption(caption);
@@ -103,7 +104,7 @@ void transform_main_set_up()
     }
     state.working_copy_mode = false;
     try {
-        if (kova::file_exists("kvtempo.doc") && kova::file_exists("kvtempo.txt")) load_working_copy();
+        if (kova::file_exists(kova::work::kWorkingHeader) && kova::file_exists(kova::work::kWorkingValues)) load_working_copy();
     } catch (const kova::RunTimeError& e) {
         // The working copy is kept: the utility that wrote it finds it again.
         sheet_error_stop(e.number());
@@ -157,8 +158,8 @@ void end_with_normal_pointer()
 void delete_working_copy_and_end()
 {
     try {
-        kova::delete_if_exists("kvtempo.doc");
-        kova::delete_if_exists("kvtempo.txt");
+        kova::delete_if_exists(kova::work::kWorkingHeader);
+        kova::delete_if_exists(kova::work::kWorkingValues);
     } catch (const kova::RunTimeError&) {
         // The program ends in any case.
     }

@@ -8,6 +8,7 @@
 #include "programs.h"
 #include "question_dialogs.h"
 #include "text.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -145,8 +146,8 @@ Next run_choice()
     case 3:
         return csv_conversion_screen();
     case 8:
-        kova::delete_if_exists("kvtempo.doc");
-        kova::delete_if_exists("kvtempo.txt");
+        kova::delete_if_exists(kova::work::kWorkingHeader);
+        kova::delete_if_exists(kova::work::kWorkingValues);
         kova::chain_program("kovadata.EXE");
     case 5:
         return rename_preparation();

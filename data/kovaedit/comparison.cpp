@@ -12,6 +12,7 @@
 #include "programs.h"
 #include "question_dialogs.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -26,7 +27,7 @@ using kova::data::DataSet;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-const char* const kReport = "kovatemp.tmp";
+const char* const kReport = kova::work::kScratchText;
 const char kEnter[] = "\r";
 const char kUp[] = "\x1e";
 const char kDown[] = "\x1f";

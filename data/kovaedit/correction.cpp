@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -16,8 +17,8 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-const char* const kCopyHeader = "kvtempo.doc";
-const char* const kCopyValues = "kvtempo.txt";
+const char* const kCopyHeader = kova::work::kWorkingHeader;
+const char* const kCopyValues = kova::work::kWorkingValues;
 
 void delete_working_copy()
 {

@@ -11,6 +11,7 @@
 #include "last_folder.h"
 #include "question_dialogs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -72,7 +73,7 @@ Next data_set_to_csv()
     f.color(7, 2);
     std::string path;
     try {
-        const std::string folder = kova::file_exists("kovafile.kvb") ? kova::data::last_folder(false) : "";
+        const std::string folder = kova::file_exists(kova::work::kLastFolder) ? kova::data::last_folder(false) : "";
         const std::string base(kova::data::file_name(kova::data::base_name(state.data.path)));
         for (;;) {
             path = kova::save_file_dialog("EXCEL用ﾌｧｲﾙの保存", "CSV(*.csv)", folder + base + ".csv");

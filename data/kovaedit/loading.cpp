@@ -11,6 +11,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "task_header.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -18,8 +19,8 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-const char* const kTaskHeader = "kovatemp.tmp";
-const char* const kTaskValues = "kovatemp.dat";
+using kova::work::kTaskHeader;
+using kova::work::kTaskValues;
 
 void delete_task_files()
 {

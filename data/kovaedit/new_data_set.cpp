@@ -13,6 +13,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "variable_name_screen.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -20,8 +21,8 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 
-const char* const kEntryTask = "kovatemp.dat";
-const char* const kPreload = "kovatevi.tmp";
+const char* const kEntryTask = kova::work::kTaskValues;
+const char* const kPreload = kova::work::kEntryPreload;
 
 // A count typed after `question` on `row`: 0 abandons (an empty or
 // non-numeric reply too).
@@ -96,7 +97,7 @@ Next new_data_set()
 {
     int16_t variables = 0, samples = 0;
     if (!ask_counts(variables, samples)) {
-        for (const char* file : {"kovatemp.tmp", kPreload, kEntryTask, "kvtempo.doc", "kvtempo.txt"})
+        for (const char* file : {kova::work::kTaskHeader, kPreload, kEntryTask, kova::work::kWorkingHeader, kova::work::kWorkingValues})
             kova::delete_if_exists(file);
         return Next::ChoiceScreen;
     }

@@ -11,6 +11,7 @@
 #include "last_folder.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "work_files.h"
 
 namespace kovaedit {
 
@@ -38,7 +39,7 @@ std::string ask_header_name(std::string& chosen)
 {
     const bool choice2 = state.choice_code == 3;
     for (;;) {
-        const std::string folder = kova::file_exists("kovafile.kvb") ? kova::data::last_folder(false) : "";
+        const std::string folder = kova::file_exists(kova::work::kLastFolder) ? kova::data::last_folder(false) : "";
         chosen = kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", choice2 ? "ﾃｷｽﾄ(*.doc)" : "ﾃｷｽﾄ(*.csv);ﾃｷｽﾄ(*.doc)",
                                         folder + (choice2 ? "*.doc" : "*.csv"));
         if (chosen.empty() || chosen == kova::kCancelled) return "";

@@ -12,6 +12,7 @@
 #include "runtime_error.h"
 #include "text.h"
 #include "wait_picture.h"
+#include "work_files.h"
 
 #include <exception>
 
@@ -52,7 +53,7 @@ void edit_start_up()
         state.wait_picture_file = kova::data::wait_picture_by_hour();
         if (state.wait_picture_file.empty()) end_silently();
         if (!kova::file_exists("kova.exe")) end_silently();
-        kova::delete_if_exists("kovatemp.tmp");
+        kova::delete_if_exists(kova::work::kKovaTemp);
         if (!kova::file_exists("kovaview.kmp") || !kova::file_exists("kovawait.kvb")) end_silently();
         bind_handlers();
         kova::data::dialog.strip_top = 395;
@@ -90,7 +91,7 @@ void delete_work_files(bool from_start)
         kova::delete_if_exists("temptxt.txt");
         kova::delete_if_exists("tempdoc.doc");
     }
-    for (const char* f : {"kovatemp.tmp", "kovatevi.tmp", "kovatemp.dat", "kvtempo.doc", "kvtempo.txt"})
+    for (const char* f : {kova::work::kKovaTemp, kova::work::kEntryPreload, kova::work::kTaskValues, kova::work::kWorkingHeader, kova::work::kWorkingValues})
         kova::delete_if_exists(f);
 }
 
@@ -120,10 +121,10 @@ void clear_question_rows()
 
 void run_program_by_code(int16_t code)
 {
-    kova::delete_if_exists("kovatemp.tmp");
-    if (kova::file_exists("kova.kvb")) {
-        kova::delete_file("kova.kvb");
-        kova::TextFile out("kova.kvb", kova::FileMode::Output);
+    kova::delete_if_exists(kova::work::kKovaTemp);
+    if (kova::file_exists(kova::work::kProgramCode)) {
+        kova::delete_file(kova::work::kProgramCode);
+        kova::TextFile out(kova::work::kProgramCode, kova::FileMode::Output);
         out.write_line(kova::print_form(static_cast<int>(code)));
         out.close();
     }
@@ -144,8 +145,8 @@ void run_program_by_code(int16_t code)
 void edit_end_program()
 {
     try {
-        kova::delete_if_exists("kvtempo.doc");
-        kova::delete_if_exists("kvtempo.txt");
+        kova::delete_if_exists(kova::work::kWorkingHeader);
+        kova::delete_if_exists(kova::work::kWorkingValues);
         edit_clear_screen();
     } catch (const kova::RunTimeError&) {
         // The program ends in any case.

@@ -10,6 +10,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "variable_name_screen.h"
+#include "work_files.h"
 
 #include <algorithm>
 
@@ -122,7 +123,7 @@ Next fixed_width_screen()
     edit_clear_screen();
     if (kova::clipboard_has_text()) {
         if (std::optional<Next> next = import_clipboard_text()) return *next;
-        kova::delete_if_exists("kovatemp.tmp");
+        kova::delete_if_exists(kova::work::kScratchText);
         edit_clear_screen();
     }
     const int16_t direction = choose_direction("固定長 ⇒ Excel", "Excel ⇒ 固定長", 2);
@@ -136,7 +137,7 @@ Next import_fixed_width_text()
     kova::Form& f = main_form();
     TextImport& t = state.import;
     t = TextImport{};
-    const std::string folder = kova::file_exists("kovafile.kvb") ? kova::data::last_folder(false) : "";
+    const std::string folder = kova::file_exists(kova::work::kLastFolder) ? kova::data::last_folder(false) : "";
     t.path = kova::open_file_dialog("固定長ﾃﾞｰﾀﾌｧｲﾙのｵｰﾌﾟﾝ", "ﾃｷｽﾄ(*.*);ﾃｷｽﾄ(*.dat)", folder + "*.*");
     if (t.path.empty() || t.path == kova::kCancelled) ask_restart();
     if (!read_first_pass(t)) {

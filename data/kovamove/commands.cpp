@@ -9,6 +9,7 @@
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <initializer_list>
 #include <utility>
@@ -215,10 +216,10 @@ void release_range()
 
 void end_mover()
 {
-    kova::delete_if_exists("kovastop.tmp");
+    kova::delete_if_exists(kova::work::kMovedColumn);
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    kovasexi::foup(1, state.n, state.column.data(), "kovastop.tmp");
+    kovasexi::foup(1, state.n, state.column.data(), kova::work::kMovedColumn);
     f.set_pointer(kova::Pointer::Normal);
     kova::end_program_now();
 }

@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "programs.h"
+#include "work_files.h"
 
 #include <cstdlib>
 
@@ -25,7 +26,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 // help file the mover requires.
 bool required_files_present()
 {
-    for (const char* name : {"kova.exe", "kovahyou.pdf", "kovadata.exe", "kovastop.tmp", "kovaakim.dll"})
+    for (const char* name : {"kova.exe", "kovahyou.pdf", "kovadata.exe", kova::work::kMovedColumn, "kovaakim.dll"})
         if (!kova::file_exists(name)) return false;
     return true;
 }
@@ -95,7 +96,7 @@ void mover_start_up()
     state.column_copy.assign(size, 0);
     state.block_copy.assign(size, 0);
     int16_t err = 0;
-    kovasexi::finp(1, state.n, state.column.data(), err, "kovastop.tmp");
+    kovasexi::finp(1, state.n, state.column.data(), err, kova::work::kMovedColumn);
     if (err != 0) kova::end_program_now();
     state.top = 0;
     f.color(13, 2, 4);
@@ -107,7 +108,7 @@ void mover_start_up()
     draw_cursor_row();
     for (const char* item : {"MENU020", "MENU011", "MENU021"}) f.set_menu_enabled(item, false);
     f.set_pointer(kova::Pointer::Normal);
-    kova::delete_if_exists("kovastop.tmp");
+    kova::delete_if_exists(kova::work::kMovedColumn);
     state.jump_step = static_cast<int16_t>(state.n / 10);
     kova::Control end = f.control("BUTTON7");
     end.set_font("ＭＳ Ｐゴシック", 12);

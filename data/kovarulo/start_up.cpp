@@ -16,6 +16,7 @@
 #include "question_dialogs.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <cmath>
 #include <new>
@@ -68,14 +69,14 @@ void read_task(const std::string& name, double& variables, double& samples, int1
 // Mode 2: the preload, read and deleted; false when it is missing or short.
 bool read_preload()
 {
-    if (!kova::file_exists("kovatevi.tmp")) return false;
+    if (!kova::file_exists(kova::work::kEntryPreload)) return false;
     int16_t err = 0;
     try {
-        kovasexi::finp(state.matrix.variables, state.matrix.samples, state.matrix.matrix(), err, "kovatevi.tmp");
+        kovasexi::finp(state.matrix.variables, state.matrix.samples, state.matrix.matrix(), err, kova::work::kEntryPreload);
     } catch (const kova::RunTimeError&) {
         err = 1;
     }
-    kova::delete_if_exists("kovatevi.tmp");
+    kova::delete_if_exists(kova::work::kEntryPreload);
     return err == 0;
 }
 
@@ -111,7 +112,7 @@ void matrix_entry_start_up()
     state.label = kova::from_sjis(label);
     for (const char* picture : {"kovawaik.kvb", "kovawaic.kvb", "kovachok.kvb"})
         if (!kova::file_exists(picture)) end_before_task();
-    if (kova::file_exists("kova.kvb"))
+    if (kova::file_exists(kova::work::kProgramCode))
         f.set_caption(kova::data::program_caption(kova::to_int16(kova::data::read_program_code())));
     if (!kova::file_exists("kova.exe") || !kova::file_exists("kovaview.kmp")) end_before_task();
     set_up_buttons();
@@ -130,7 +131,7 @@ void matrix_entry_start_up()
             kova::raise_error(kova::kSubscriptOutOfRange);
         state.matrix.allocate(0);
         kovaakim::mo99(state.matrix.samples, state.matrix.variables, state.matrix.matrix());
-        if (kova::file_exists("kova.kvb")) {
+        if (kova::file_exists(kova::work::kProgramCode)) {
             state.program_code = static_cast<float>(kova::data::read_program_code());
             if (state.program_code != 1) hide_button(15);
         }
@@ -161,18 +162,18 @@ void finish_entry()
     }
     kova::data::hide_text1_label();
     close_statistics_window();
-    kova::delete_if_exists("kovatevi.tmp");
+    kova::delete_if_exists(kova::work::kEntryPreload);
     kova::set_mouse_trap(kova::Mouse::Left, false);
     // The result is written whole or not at all: a caller never takes part
     // of it for the user's data.
     int e = 0;
     try {
-        e = kovasexi::foup_checked(state.matrix.variables, state.matrix.samples, state.matrix.matrix(), "kovatemp.dat");
+        e = kovasexi::foup_checked(state.matrix.variables, state.matrix.samples, state.matrix.matrix(), kova::work::kTaskValues);
     } catch (const kova::RunTimeError& error) {
         e = error.number();
     }
     if (e != 0) {
-        kova::delete_if_exists("kovatemp.dat");
+        kova::delete_if_exists(kova::work::kTaskValues);
         entry_error_exit();
     }
     kova::end_program_now();

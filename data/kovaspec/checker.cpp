@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ namespace kovaspec {
 
 namespace {
 
-constexpr const char* kDiagnosis = "datakova.tmp";
+constexpr const char* kDiagnosis = kova::work::kAdjustedValues;
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 

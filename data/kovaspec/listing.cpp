@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "programs.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <algorithm>
 #include <string>
@@ -154,8 +155,8 @@ void next_list_page()
 
 void end_list_program()
 {
-    kova::delete_if_exists("datakova.tmp");
-    kova::delete_if_exists("kovaprin.tmp");
+    kova::delete_if_exists(kova::work::kAdjustedValues);
+    kova::delete_if_exists(kova::work::kListPrintBuffer);
     kova::end_program_now();
 }
 

@@ -13,6 +13,7 @@
 #include "result_pages.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "work_files.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ namespace kovaspec {
 
 namespace {
 
-constexpr const char* kBuffer = "kovaprin.tmp";
+constexpr const char* kBuffer = kova::work::kListPrintBuffer;
 constexpr int kBlockWidth = 102;
 constexpr int kMedianLimit = 5000;
 

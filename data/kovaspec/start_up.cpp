@@ -16,8 +16,10 @@
 #include "program_code.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "task_header.h"
 #include "text.h"
 #include "wait_picture.h"
+#include "work_files.h"
 
 #include <string>
 
@@ -44,7 +46,7 @@ void bind_menu_handlers()
     kova::on_event("DNE_ON", [] { state.next_flag = true; });
     kova::on_event("CFIL_ON", [] { state.toggle_flag = true; });
     kova::on_close("MAINFORM", [] {
-        kova::delete_if_exists("kovaprin.tmp");
+        kova::delete_if_exists(kova::work::kListPrintBuffer);
         kova::end_program_now();
         return false;
     });
@@ -67,22 +69,7 @@ bool read_list_header(const std::string& chosen)
 bool read_list_task()
 {
     state.kind = InputKind::task;
-    kova::data::DataSet& d = state.data;
-    try {
-        kova::TextFile in("kovatemp.tmp", kova::FileMode::Input);
-        double variables = in.read_number();
-        if (variables < 1 || variables > kova::data::kMaxVariables) return false;
-        d.variables = kova::to_int16(variables);
-        d.names.resize(static_cast<size_t>(d.variables));
-        for (std::string& name : d.names) name = in.read_field();
-        double samples = in.read_number();
-        if (samples < 1 || samples > kova::data::kMaxSamples) return false;
-        d.samples = kova::to_int16(samples);
-        state.data_path = in.eof() ? "" : in.read_line();
-        in.close();
-    } catch (const kova::RunTimeError&) {
-        return false;
-    }
+    if (!kova::data::read_task_header(kova::work::kTaskHeader, state.data, state.data_path).ok()) return false;
     return state.loaded = true;
 }
 
@@ -106,9 +93,9 @@ bool choose_list_file()
 // The values of the task files, both files deleted whatever the result.
 bool read_task_values()
 {
-    bool ok = state.loaded && kova::data::read_data_values("kovatemp.dat", state.data).ok();
-    kova::delete_if_exists("kovatemp.tmp");
-    kova::delete_if_exists("kovatemp.dat");
+    bool ok = state.loaded && kova::data::read_data_values(kova::work::kTaskValues, state.data).ok();
+    kova::delete_if_exists(kova::work::kTaskHeader);
+    kova::delete_if_exists(kova::work::kTaskValues);
     return ok;
 }
 
@@ -122,10 +109,10 @@ void list_start_up()
     std::string label(9, ' ');
     kovavill::labl(9, label.data());
     state.label = kova::from_sjis(label);
-    int16_t code = kova::file_exists("kova.kvb") ? kova::to_int16(kova::data::read_program_code()) : 32;
+    int16_t code = kova::file_exists(kova::work::kProgramCode) ? kova::to_int16(kova::data::read_program_code()) : 32;
     state.window_title = kova::data::program_caption(code);
-    kova::delete_if_exists("datakova.tmp");
-    kova::delete_if_exists("kovaprin.tmp");
+    kova::delete_if_exists(kova::work::kAdjustedValues);
+    kova::delete_if_exists(kova::work::kListPrintBuffer);
     if (!kova::file_exists("kovawait.kvb")) kova::end_program_now();
     kova::Form& f = main_form();
     f.set_caption(state.window_title);
@@ -149,7 +136,7 @@ void dispatch_list_input()
     std::string command = kova::command_text();
     if (command.empty()) {
         choose_list_file();
-    } else if (command == "kovatemp.tmp") {
+    } else if (command == kova::work::kTaskHeader) {
         read_list_task();
     } else if (ends_in_csv(command)) {
         read_list_csv(command);

@@ -26,8 +26,9 @@ protected:
     // The reference data set of one file: the group code (0 five times, 1
     // five times), x = 1..5 and 3..7, y ("体重") = 3, 5, 6, 8, 9 and 6, 7, 9,
     // 10, 12; `extra` adds samples (group code, x, y); the data transform
-    // program's `start`-th start hands it over.
-    void hand_over_reference(const std::vector<std::vector<double>>& extra = {}, int start = 1)
+    // program's `start`-th start hands it over, y named `y_name`.
+    void hand_over_reference(const std::vector<std::vector<double>>& extra = {}, int start = 1,
+                             const std::string& y_name = "体重")
     {
         std::vector<double> g = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
         std::vector<double> x = {1, 2, 3, 4, 5, 3, 4, 5, 6, 7};
@@ -40,7 +41,7 @@ protected:
         std::vector<double> values = g;
         values.insert(values.end(), x.begin(), x.end());
         values.insert(values.end(), y.begin(), y.end());
-        hand_over(start, {"群", "身長", "体重"}, static_cast<int>(g.size()), "/d/ref", values);
+        hand_over(start, {"群", "身長", y_name}, static_cast<int>(g.size()), "/d/ref", values);
     }
 
     // The lines of the result text from its first line holding `from`.

@@ -3,6 +3,8 @@
 // adjustment (an interaction column holding -99, a zero group effect).
 #include "kovaancv_fixture.h"
 
+#include "data_set_files.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -147,6 +149,18 @@ TEST_F(Kovaancv, SavedAdjustedValues)
     EXPECT_TRUE(has("adj.doc は既に存在します。置き換えますか ?")) << trace;
     EXPECT_EQ(kova_test::read_file(dir / "adj.doc"), "old");
     EXPECT_FALSE(has("kovatran")) << trace;
+
+    // A variable named with a comma and double quotes: the saved data set
+    // reads back with the name whole.
+    hand_over_reference({}, 3, "dose, \"mg\"");
+    ASSERT_EQ(run("click CHECK2\n" + kReferenceRun + "key n\nanswer YES\nfile " + (dir / "named").string() +
+                  "\nkey n\nkey n\n"),
+              0)
+        << trace;
+    kova::data::DataSet back;
+    ASSERT_TRUE(kova::data::read_data_set((dir / "named.doc").string(), back).ok()) << trace;
+    EXPECT_EQ(back.names, (std::vector<std::string>{"２群（0=１群 1=２群）", "dose, \"mg\"の補正値"}));
+    EXPECT_EQ(back.samples, 10);
 }
 
 }  // namespace

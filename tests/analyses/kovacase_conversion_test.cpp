@@ -2,6 +2,8 @@
 // and the save of the new data set.
 #include "kovacase_fixture.h"
 
+#include "data_set_files.h"
+
 namespace {
 
 using kovacase_test::Kovacase;
@@ -44,8 +46,9 @@ TEST_F(Conversion, CategoriesAppendedAndSaved)
     // 5 and 10 in category 0, 15 and 20 in 1, 25 in 2 (the counts before the shift).
     EXPECT_TRUE(has("第 0カテゴリ－の数        2")) << trace;
     EXPECT_TRUE(has("第 2カテゴリ－の数        1")) << trace;
+    // The new name's leading blank is kept by quoting it.
     EXPECT_EQ(lines_of("mydata.doc"),
-              (std::vector<std::string>{" 4 ", "age", "weight", "code", " 2番の変数のカテゴリー変換値", " 6 "}));
+              (std::vector<std::string>{" 4 ", "age", "weight", "code", "\" 2番の変数のカテゴリー変換値\"", " 6 "}));
     EXPECT_EQ(work("mydata.doc").substr(0, 5), " 4 \r\n");
     const std::vector<std::string> values = lines_of("mydata.txt");
     ASSERT_EQ(values.size(), 24u);
@@ -77,23 +80,27 @@ TEST_F(Conversion, RecodeAppended)
     ASSERT_EQ(run(mark_row(3) + "key y\nline 3\nline 4\nline 0\nkey y\nkey ESC\nkey ENTER\nfile recoded\nkey ENTER\n"), 0)
         << trace;
     EXPECT_EQ(lines_of("recoded.doc"),
-              (std::vector<std::string>{" 4 ", "age", "weight", "code", " 3番の変数のカテゴリー変換値", " 6 "}));
+              (std::vector<std::string>{" 4 ", "age", "weight", "code", "\" 3番の変数のカテゴリー変換値\"", " 6 "}));
     const std::vector<std::string> values = lines_of("recoded.txt");
     ASSERT_EQ(values.size(), 24u);
     EXPECT_EQ(values[18], "3");
 }
 
-// Names typed on the name screen: a comma beeps and asks again, a semicolon
-// is taken there and replaced at the end with the message.
+// Names typed on the name screen: a point beeps and asks again; a comma and
+// a double quote are kept, and the saved data set reads back with them; a
+// semicolon is taken there and replaced at the end with the message.
 TEST_F(Conversion, NamesCheckedBeforeTheSave)
 {
-    ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey y\nkey 2\ninput x,y\ninput a;b\nkey ESC\n"
-                                "answer OK\nkey ESC\nkey ENTER\nfile named\nkey ENTER\n"),
+    ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey y\nkey 2\ninput x.y\ninput dose, \"mg\"\n"
+                                "key DOWN\nkey 2\ninput a;b\nkey ESC\nanswer OK\nkey ESC\nkey ENTER\nfile named\nkey ENTER\n"),
               0)
         << trace;
-    EXPECT_TRUE(after("< input x,y", "beep")) << trace;
+    EXPECT_TRUE(after("< input x.y", "beep")) << trace;
     EXPECT_TRUE(has("変数名として使用が禁止されている記号が 1 個発見されました")) << trace;
-    EXPECT_EQ(lines_of("named.doc")[1], "var 1");
+    kova::data::DataSet back;
+    ASSERT_TRUE(kova::data::read_data_set((home / "named.doc").string(), back).ok());
+    EXPECT_EQ(back.names[0], "dose, \"mg\"");
+    EXPECT_EQ(back.names[1], "var 2");
 }
 
 // The save dialog cancelled, or an existing file not replaced: back to the

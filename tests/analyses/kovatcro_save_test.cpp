@@ -2,6 +2,8 @@
 // and the reverse-rank conversion.
 #include "kovatcro_fixture.h"
 
+#include "data_set_files.h"
+
 using namespace kovatcro_test;
 
 namespace {
@@ -35,6 +37,31 @@ TEST_F(Kovatcro, CompositeKeptAndSaved)
     EXPECT_EQ(work("scale.txt"), values_text(saved));
     EXPECT_TRUE(has("start-wait kovatran.exe \"scale.doc\" mode 1"));
     EXPECT_TRUE(before("start-wait kovatran.exe", "chain kovaprin.exe"));
+}
+
+// Names with a comma and a double quote are saved so that the package's
+// reader takes them back whole; a name that Shift-JIS cannot hold is
+// refused with its character and nothing is written.
+TEST_F(Kovatcro, NamesSavedWhole)
+{
+    const std::vector<std::string> names = {"dose, mg", "say \"hi\"", "\"I3\"", "I4"};
+    hand_over_columns(names, kItems);
+    ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile scale\n"), 0) << trace;
+    kova::data::DataSet back;
+    ASSERT_TRUE(kova::data::read_data_set((home / "scale.doc").string(), back).ok());
+    EXPECT_EQ(back.names, (std::vector<std::string>{"dose, mg", "say \"hi\"", "\"I3\"", "I4", "1+2+3"}));
+    EXPECT_EQ(back.samples, 8);
+
+    // The hand-over holds such a name in a UTF-8 header.
+    std::vector<double> values;
+    for (const auto& c : kItems) values.insert(values.end(), c.begin(), c.end());
+    act("kovadatc", 2,
+        {{"kovatemp.tmp", "\xEF\xBB\xBF 4 \r\nµg/dL\r\nI2\r\nI3\r\nI4\r\n 8 \r\nC:\\data\\items\r\n"},
+         {"kovatemp.dat", frame_test::task_values(values)}});
+    ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile other\nanswer OK\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("変数名の文字「µ」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい")) << trace;
+    EXPECT_FALSE(exists("other.doc"));
+    EXPECT_FALSE(exists("other.txt"));
 }
 
 // The save names: another extension is replaced, ".DOC" stays with its

@@ -37,6 +37,29 @@ TEST_F(Save, OverwriteACsvFile)
     EXPECT_FALSE(has("save-dialog"));
 }
 
+// A UTF-8 CSV file from a spreadsheet: a cell that is no number is told on
+// opening and read as missing; saved over, the file stays UTF-8 with its
+// names whole. The pair cannot hold "µ": refused with the character, the
+// save dialog again, nothing written.
+TEST_F(Save, UtfEightCsvKeptWhole)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("u.csv", "\"dose, mg\",µg/dL,体重\n1;6,2,3\n4,5,6\n");
+    ASSERT_EQ(run("file " + path("u.csv") + "\nanswer OK\nkey n\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("\"2行1列の「1;6」は数値ではないため欠損値(-999)として読み込みました\" OK")) << trace;
+    EXPECT_EQ(work("u.csv"), "\"dose, mg\",µg/dL,体重\r\n-999,2,3\r\n4,5,6\r\n");
+
+    put("u.csv", "\"dose, mg\",µg/dL,体重\n1,2,3\n");
+    ASSERT_EQ(run("file " + path("u.csv") + "\nkey t\nfile " + path("b.doc") + "\nanswer OK\nfile-cancel\n" +
+                  kEnd),
+              0)
+        << stderr_text();
+    EXPECT_TRUE(has("\"変数名の文字「µ」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい\" OK stop")) << trace;
+    EXPECT_EQ(count(kSaveDialog), 2u) << trace;
+    EXPECT_FALSE(exists("b.doc"));
+    EXPECT_FALSE(exists("b.txt"));
+}
+
 TEST_F(Save, SaveUnderANameByItsExtension)
 {
     ASSERT_EQ(edit("key t\nfile " + path("b.doc") + "\n"), 0) << stderr_text();
