@@ -90,7 +90,8 @@ KOVA_EXPORT(simm)
 
 // Fitted values yh = b0 + sum of X(i, column) b[j] over the columns whose
 // role is 11 (j counting those columns), observed values y from the column
-// whose role is 12, residuals e = y - yh (all stored as singles), and the
+// whose role is 12, residuals e = y - yh (taken from the fit in double; all
+// three stored as singles), and the
 // sums sse of e^2, se of e and dwn of the squared successive differences.
 int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, float* e, double* b, float* role,
              double* sse, double* dwn, double* se)
@@ -103,6 +104,7 @@ int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, flo
     for (int col = 1; col <= k; ++col) {
         if (role[col] == 12.0f) dependent = col;
     }
+    double previous = 0;
     for (int i = 1; i <= n; ++i) {
         double fit = b0;
         int term = 0;
@@ -111,13 +113,17 @@ int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, flo
         }
         yh[i] = static_cast<float>(fit);
         y[i] = dependent > 0 ? X[i + stride * (dependent - 1)] : 0.0f;
-        e[i] = y[i] - yh[i];
-        *sse += static_cast<double>(e[i]) * e[i];
-        *se += e[i];
+        // The residual from the fit in double: far from 0 the fitted value
+        // rounded to a single would lose the residual's digits.
+        const double r = y[i] - fit;
+        e[i] = static_cast<float>(r);
+        *sse += r * r;
+        *se += r;
         if (i > 1) {
-            const double d = static_cast<double>(e[i]) - e[i - 1];
+            const double d = r - previous;
             *dwn += d * d;
         }
+        previous = r;
     }
     return 1;
 }
