@@ -61,6 +61,9 @@ namespace {
 // Below this many columns a plain loop beats the BLAS call.
 constexpr int kSmall = 8;
 
+// Rows of a tile in which a block is filled.
+constexpr int32_t kTile = 32;
+
 // Rows per block: a block of deviations holds about two million doubles.
 int32_t block_rows(int p) { return std::max<int32_t>(256, 2000000 / std::max(p, 1)); }
 
@@ -110,25 +113,34 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
     std::vector<double> Y(P * static_cast<size_t>(rows)), present;
     if (r.skipped_) present.assign(Y.size(), 0.0);
     std::vector<std::pair<int32_t, int>> left_out;  // (row of the block, column)
+    std::vector<int32_t> block;                       // the kept rows of the block
     for (int32_t first = 1; first <= n; first += rows) {
         const int32_t last = std::min<int64_t>(n, static_cast<int64_t>(first) + rows - 1);
-        int32_t b = 0;
+        block.clear();
+        for (int32_t i = first; i <= last; ++i)
+            if (kept(i)) block.push_back(i);
+        const int32_t b = static_cast<int32_t>(block.size());
+        if (b == 0) continue;
         left_out.clear();
-        for (int32_t i = first; i <= last; ++i) {
-            if (!kept(i)) continue;
-            double* y = &Y[static_cast<size_t>(b) * P];
+        // Rows in tiles of kTile, column by column within a tile: each
+        // column is read in runs and the tile's rows stay in cache.
+        for (int32_t t0 = 0; t0 < b; t0 += kTile) {
+            const int32_t t1 = std::min(b, t0 + kTile);
             for (size_t j = 0; j < P; ++j) {
-                const float v = columns[j][i];
-                const bool in = counts(v, rule);
-                y[j] = in ? v - r.shift_[j] : 0.0;
-                if (r.skipped_) {
-                    present[static_cast<size_t>(b) * P + j] = in;
-                    if (!in) left_out.emplace_back(b, static_cast<int>(j));
+                const float* x = columns[j];
+                const double c = r.shift_[j];
+                for (int32_t t = t0; t < t1; ++t) {
+                    const float v = x[block[static_cast<size_t>(t)]];
+                    const bool in = counts(v, rule);
+                    const size_t at = static_cast<size_t>(t) * P + j;
+                    Y[at] = in ? v - c : 0.0;
+                    if (r.skipped_) {
+                        present[at] = in;
+                        if (!in) left_out.emplace_back(t, static_cast<int>(j));
+                    }
                 }
             }
-            ++b;
         }
-        if (b == 0) continue;
         for (int32_t t = 0; t < b; ++t) {
             const double* y = &Y[static_cast<size_t>(t) * P];
             for (size_t j = 0; j < P; ++j) {
