@@ -213,3 +213,29 @@ TEST(RoutinesAtScale, QuadraticRegressionSums)
 }
 
 }  // namespace
+
+namespace {
+
+// The eigen-analyses stop at the matrix's own scale: a covariance matrix
+// in small units is rotated as the same matrix in units of 1. The
+// eigenvalues of [[2, 1], [1, 2]] are 3 and 1 (eigen(matrix(c(2, 1, 1, 2), 2))).
+TEST(RoutinesAtScale, EigenAnalysesAtAnyScale)
+{
+    for (const double unit : {1.0, 1e-12, 1e-20, 1e8}) {
+        SCOPED_TRACE(unit);
+        std::vector<double> a{0, 2 * unit, unit, unit, 2 * unit}, v(5), lam(3);
+        float npos = 0;
+        int16_t err = 0;
+        kova_dll::comp(2, a.data(), v.data(), lam.data(), npos, err);
+        ASSERT_EQ(err, 0);
+        EXPECT_NEAR(lam[1], 3 * unit, 1e-12 * unit);
+        EXPECT_NEAR(lam[2], unit, 1e-12 * unit);
+        std::vector<double> A{0, 2 * unit, unit, 0, unit, 2 * unit}, ev(3), V(6);
+        kovavill::shop(2, ev.data(), A.data(), V.data(), err);
+        ASSERT_EQ(err, 0);
+        EXPECT_NEAR(ev[1], 3 * unit, 1e-12 * unit);
+        EXPECT_NEAR(ev[2], unit, 1e-12 * unit);
+    }
+}
+
+}  // namespace
