@@ -109,7 +109,7 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
 
     // Second pass, by blocks of rows: z = x - shift (0 where left out), one
     // row of the block after the other in Y (p x rows, by columns).
-    const int32_t rows = block_rows(p);
+    const int32_t rows = std::max<int32_t>(1, std::min(n, block_rows(p)));
     std::vector<double> Y(P * static_cast<size_t>(rows)), present;
     if (r.skipped_) present.assign(Y.size(), 0.0);
     std::vector<std::pair<int32_t, int>> left_out;  // (row of the block, column)
