@@ -2,6 +2,7 @@
 // correlation matrix of all variables on them.
 #include "kovapart.h"
 
+#include "cross_products.h"
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
@@ -20,18 +21,19 @@ kova::Mat<float> x;
 // The role of variable i in the current choice.
 bool is_used(int i) { return frame::state.selection.marks[static_cast<size_t>(i)] != kNotUsed; }
 
+// Every pair's r as kova_dll corr gives it (over the pairs in which neither
+// value is missing: variables that are not used keep their missing values),
+// all at once from the shared kernel of centred cross products.
 void compute_correlation_matrix(int16_t n)
 {
     kova::Mat<double>& r = st.correlation;
     r = kova::Mat<double>(st.v, st.v);
+    std::vector<const float*> columns;
+    for (int i = 1; i <= st.v; ++i) columns.push_back(x.column(i));
+    const kova::CentredProducts c = kova::centred_products(n, columns, kova::MissingValues::Skip);
     for (int i = 1; i <= st.v; ++i) {
         r(i, i) = 1;
-        for (int j = 1; j < i; ++j) {
-            double c = 0;
-            int16_t missing = 0;
-            kova_dll::corr(n, x.column(j), x.column(i), c, missing);
-            r(j, i) = r(i, j) = c;
-        }
+        for (int j = 1; j < i; ++j) r(j, i) = r(i, j) = c.correlation(j, i);
     }
 }
 

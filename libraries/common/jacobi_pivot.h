@@ -7,10 +7,34 @@
 // never chosen.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 namespace kova {
+
+// The scale of a symmetric n x n matrix for the stop rule of its Jacobi
+// rotations: the largest |a(i, i)| (the largest |a(i, j)| when the diagonal
+// is 0), so that the rule "off-diagonal below limit x scale" stops a
+// covariance matrix in any units where it stops the same matrix scaled to
+// 1 on the diagonal. A correlation matrix has scale 1.
+template <typename Element>
+double jacobi_scale(int n, Element a)
+{
+    double d = 0, any = 0;
+    for (int i = 1; i <= n; ++i) {
+        d = std::max(d, std::fabs(a(i, i)));
+        for (int j = 1; j <= n; ++j) any = std::max(any, std::fabs(a(i, j)));
+    }
+    return d > 0 ? d : any;
+}
+
+// True when the largest off-diagonal magnitude meets the stop rule.
+inline bool jacobi_settled(double largest, double limit, double scale)
+{
+    return largest < limit * scale || largest == 0;
+}
 
 // Which of equal largest elements is the pivot.
 enum class PivotTies {

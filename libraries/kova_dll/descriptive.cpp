@@ -2,10 +2,13 @@
 // deviation, ranges, correlation, paired differences, sums of squares and
 // cross products, the repeated-measures decomposition, the profile table
 // summary, the transformations of the data programs and three array fillers.
-// All sums are accumulated in double precision.
+// Sums of squares and cross products are those of deviations from the
+// means (the shared centred kernel), in double precision.
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "missing.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,40 +30,31 @@ double sd_of(double ss, double df)
 // missing; cnt is their number.
 int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
 {
-    double s = 0, q = 0;
-    float lo = 999999.0f, hi = -999999.0f;
-    int32_t m = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const float v = x[i];
-        if (kova::is_missing(v)) continue;
-        ++m;
-        s += v;
-        q += static_cast<double>(v) * v;
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
-    }
-    *cnt = static_cast<float>(m);
-    if (m == 0) {
+    const kova::Moments m = kova::centred_moments_of(n, x);
+    kova::ValueRange range;
+    for (int32_t i = 1; i <= n; ++i)
+        if (!kova::is_missing(x[i])) range.add(x[i]);
+    *cnt = static_cast<float>(m.count);
+    if (m.count == 0) {
         *mean = -999.0;
         *min = -999.0f;
         *max = -999.0f;
         *sd = 0;
         return 1;
     }
-    *mean = s / m;
-    *min = lo;
-    *max = hi;
-    const double ss = q - s * s / m;
-    *sd = (m >= 2 && ss >= 0) ? std::sqrt(ss / (m - 1)) : 0.0;
+    *mean = m.mean;
+    *min = range.lo;
+    *max = range.hi;
+    *sd = sd_of(m.ss, m.count - 1);
     return 1;
 }
 KOVA_EXPORT(mean)
 
-// Smallest and largest value; with all = 1 every element counts, otherwise
+// Smallest and largest value (999999 and -999999 when none counts); with all = 1 every element counts, otherwise
 // the missing codes are skipped and counted in nmiss.
 int32_t defo(int16_t n, float* x, float* min, float* max, float* nmiss, int16_t all)
 {
-    float lo = 999999.0f, hi = -999999.0f;
+    kova::ValueRange range;
     int32_t miss = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const float v = x[i];
@@ -68,11 +62,10 @@ int32_t defo(int16_t n, float* x, float* min, float* max, float* nmiss, int16_t 
             ++miss;
             continue;
         }
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
+        range.add(v);
     }
-    *min = lo;
-    *max = hi;
+    *min = range.low_or(999999.0f);
+    *max = range.high_or(-999999.0f);
     *nmiss = static_cast<float>(miss);
     return 1;
 }
@@ -83,24 +76,9 @@ KOVA_EXPORT(defo)
 // positive (a constant variable), never a NaN.
 int32_t corr(int16_t n, float* x, float* y, double* r, int16_t* nmiss)
 {
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    int32_t m = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const float a = x[i], b = y[i];
-        if (kova::is_missing(a) || kova::is_missing(b)) continue;
-        ++m;
-        sx += a;
-        sy += b;
-        sxx += static_cast<double>(a) * a;
-        syy += static_cast<double>(b) * b;
-        sxy += static_cast<double>(a) * b;
-    }
-    *nmiss = static_cast<int16_t>(n > 0 ? n - m : 0);
-    *r = 0;
-    if (m == 0) return 1;
-    const double mx = sx / m, my = sy / m;
-    const double prod = (sxx - m * mx * mx) * (syy - m * my * my);
-    if (prod > 0) *r = (sxy - m * mx * my) / std::sqrt(prod);
+    const kova::CentredProducts c = kova::centred_products(n, {x, y}, kova::MissingValues::Skip);
+    *nmiss = static_cast<int16_t>(n > 0 ? n - static_cast<int32_t>(c.pair_count(1, 2)) : 0);
+    *r = c.correlation(1, 2);
     return 1;
 }
 KOVA_EXPORT(corr)
@@ -110,15 +88,9 @@ KOVA_EXPORT(corr)
 int32_t pair(int16_t n, float* x, float* y, double* mean, double* sd)
 {
     if (n < 1) return 1;
-    double s = 0, q = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const float d = x[i] - y[i];
-        s += d;
-        q += static_cast<double>(d) * d;
-    }
-    *mean = s / n;
-    const double ss = q - s * s / n;
-    *sd = ss < 0 ? 0.0 : sd_of(ss, n - 1);
+    const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x[i] - y[i]); });
+    *mean = m.mean;
+    *sd = sd_of(m.ss, n - 1);
     return 1;
 }
 KOVA_EXPORT(pair)
@@ -140,13 +112,7 @@ KOVA_EXPORT(scor)
 int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp)
 {
     if (n < 1) return 1;
-    double sx = 0, sy = 0, sxy = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        sx += x[i];
-        sy += y[i];
-        sxy += static_cast<double>(x[i]) * y[i];
-    }
-    *sp = sxy - sx * sy / n;
+    *sp = kova::centred_products(n, {x, y}).sp(1, 2);
     *cov = n > 1 ? *sp / (n - 1) : 0.0;
     return 1;
 }
@@ -179,16 +145,7 @@ int32_t mltd(int16_t n, int16_t k, float* x, int16_t* cols, double* cm, double* 
     const int32_t stride = n + 1;
     double within = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        double s = 0, q = 0;
-        for (int32_t j = 1; j <= k; ++j) {
-            const double v = x[i + stride * (cols[j] - 1)];
-            s += v;
-            q += v * v;
-        }
-        if (k > 0) {
-            const double rm = s / k;
-            within += q - k * rm * rm;
-        }
+        within += kova::centred_moments(k, [&](int32_t j) { return static_cast<double>(x[i + stride * (cols[j] - 1)]); }).ss;
     }
     double g = 0;
     for (int32_t j = 1; j <= k; ++j) g += cm[cols[j]];
@@ -216,37 +173,31 @@ int32_t paar(int16_t n, int16_t k, float* x, double* s1, double* s2)
     const int32_t stride = n + 3;
     auto at = [&](int32_t i, int32_t j) -> float& { return x[i + stride * (j - 1)]; };
     for (int32_t i = 1; i <= n; ++i) {
-        double s = 0, q = 0;
         for (int32_t j = 1; j <= k; ++j) {
             const double v = at(i, j);
-            s += v;
-            q += v * v;
             s1[j] += v;
             s2[j] += v * v;
         }
-        const double rm = s / k;
-        at(i, k + 1) = static_cast<float>(rm);
-        at(i, k + 2) = static_cast<float>(sd_of(std::fabs(q - k * rm * rm), k - 1));
+        const kova::Moments row = kova::centred_moments(k, [&](int32_t j) { return static_cast<double>(at(i, j)); });
+        at(i, k + 1) = static_cast<float>(row.mean);
+        at(i, k + 2) = static_cast<float>(sd_of(row.ss, k - 1));
         const double stored = at(i, k + 1);
         s1[k + 1] += stored;
         s2[k + 1] += stored * stored;
     }
+    // Means and standard deviations of the columns, about their own means.
     for (int32_t j = 1; j <= k + 1; ++j) {
-        at(n + 1, j) = static_cast<float>(s1[j] / n);
-        at(n + 2, j) = static_cast<float>(sd_of(std::fabs(s2[j] - s1[j] * s1[j] / n), n - 1));
+        const kova::Moments col = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(at(i, j)); });
+        at(n + 1, j) = static_cast<float>(col.mean);
+        at(n + 2, j) = static_cast<float>(sd_of(col.ss, n - 1));
     }
     const double nk = static_cast<double>(n) * k;
-    double t1 = 0, t2 = 0, cq = 0;
-    for (int32_t j = 1; j <= k; ++j) {
-        t1 += s1[j];
-        t2 += s2[j];
-        const double c = at(n + 1, j);
-        cq += c * c;
-    }
-    const double g = t1 / nk;
-    at(n + 2, k + 2) = static_cast<float>(sd_of(std::fabs(t2 - nk * g * g), nk - 1));
-    const double gm = at(n + 1, k + 1);
-    at(n + 1, k + 2) = static_cast<float>(sd_of(std::fabs(cq - k * gm * gm), k - 1));
+    const kova::Moments cells = kova::centred_moments(static_cast<int32_t>(nk), [&](int32_t c) {
+        return static_cast<double>(at((c - 1) % n + 1, (c - 1) / n + 1));
+    });
+    at(n + 2, k + 2) = static_cast<float>(sd_of(cells.ss, nk - 1));
+    const kova::Moments means = kova::centred_moments(k, [&](int32_t j) { return static_cast<double>(at(n + 1, j)); });
+    at(n + 1, k + 2) = static_cast<float>(sd_of(means.ss, k - 1));
     return 1;
 }
 KOVA_EXPORT(paar)

@@ -4,6 +4,7 @@
 // critical correlation coefficient. All arithmetic is in double precision.
 // A statistic that is not a number gives a result that is not a number: a
 // p-value of 0 or 100 would be read as a decision.
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
@@ -380,16 +381,10 @@ int32_t pelo(int16_t n, float side, double* x, double* p, double* mean, double* 
 {
     if (n < 1) return 1;
     if (*mean * *sd == 0) {
-        double sum = 0, squares = 0;
-        for (int i = 1; i <= n; ++i) {
-            sum += x[i];
-            squares += x[i] * x[i];
-        }
-        *mean = sum / n;
-        // One value has no spread, and rounding may leave the sum of squared
-        // deviations of equal values slightly negative: both give sd = 0.
-        const double ss = squares - n * *mean * *mean;
-        *sd = n > 1 && ss > 0 ? std::sqrt(ss / (n - 1)) : 0;
+        const kova::Moments m = kova::centred_moments(n, [x](int32_t i) { return x[i]; });
+        *mean = m.mean;
+        // One value, or equal values, have no spread: sd = 0.
+        *sd = n > 1 && m.ss > 0 ? std::sqrt(m.ss / (n - 1)) : 0;
     }
     const double s = side;
     for (int i = 1; i <= n; ++i) {

@@ -198,11 +198,12 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
         kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan,
                                 [&](int k, int line) { return std::fabs(A(k, line)); });
         const long bound = kova::jacobi_rotation_bound(n);
+        const double scale = kova::jacobi_scale(n, A);
         bool converged = false;
         for (long rotation = 0; rotation < bound; ++rotation) {
             int p, q;
             const double c = pivot.largest(p, q);
-            if (c < 1e-9) {
+            if (kova::jacobi_settled(c, 1e-9, scale)) {
                 converged = true;
                 break;
             }
@@ -272,7 +273,8 @@ void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int1
 
 // Eigenvalues and eigenvectors of the symmetric a by Jacobi rotations, each
 // on the largest off-diagonal element of the upper triangle (the last one met
-// in a row-by-row scan among equals), until that element is below 1e-9.
+// in a row-by-row scan among equals), until that element is below 1e-9 times
+// the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
 // lam receives the eigenvalues in descending order and v the eigenvectors in
 // the same order, the vectors of positive eigenvalues scaled by
 // sqrt(lam(j)) and also written into a. err = 1 when a holds an infinity or

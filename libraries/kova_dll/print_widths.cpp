@@ -1,7 +1,9 @@
 // Print widths of a column of values: the decimals it needs (0 to 3) and the
 // characters of its integer part, a leading blank or minus sign included.
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -86,7 +88,7 @@ KOVA_EXPORT(keta)
 // Width of the integer part and decimals of a column.
 int32_t ket1(int16_t n, float* x, int16_t* width, int16_t* dec)
 {
-    float mn = 999999.0f, mx = -999999.0f;
+    kova::ValueRange range;
     bool seen99 = false, seen999 = false;
     for (int32_t i = 1; i <= n; ++i) {
         const float v = x[i];
@@ -96,12 +98,11 @@ int32_t ket1(int16_t n, float* x, int16_t* width, int16_t* dec)
         } else if (is999(v)) {
             seen999 = true;
         } else {
-            if (v < mn) mn = v;
-            if (v > mx) mx = v;
+            range.add(v);
         }
     }
     *dec = static_cast<int16_t>(column_decimals(n, x));
-    *width = integer_width(mn, mx, seen99, seen999);
+    *width = integer_width(range.low_or(999999.0f), range.high_or(-999999.0f), seen99, seen999);
     return 1;
 }
 KOVA_EXPORT(ket1)
@@ -112,10 +113,7 @@ KOVA_EXPORT(ket1)
 int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, float* min, float* max,
              int16_t* cnt)
 {
-    double sum = 0;
-    int32_t m = 0;
-    float lo = 999999.0f, hi = -999999.0f;
-    float nzlo = 999999.0f, nzhi = -999999.0f;
+    kova::ValueRange all, nonzero;
     int32_t c[3] = {0, 0, 0};
     bool seen99 = false, seen999 = false;
     for (int32_t i = 1; i <= n; ++i) {
@@ -128,23 +126,21 @@ int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, fl
             seen999 = true;
             continue;
         }
-        sum += v;
-        ++m;
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
+        all.add(v);
         if (v == 0) continue;
-        if (v < nzlo) nzlo = v;
-        if (v > nzhi) nzhi = v;
+        nonzero.add(v);
         const Fractions f = fractions(v);
         for (int d = 0; d < 3; ++d)
             if (f.frac[d] >= 0.1f) ++c[d];
     }
-    *cnt = static_cast<int16_t>(m);
-    if (m == 0) {
+    const kova::Moments m = kova::centred_moments_of(n, x);
+    *cnt = static_cast<int16_t>(m.count);
+    if (m.count == 0) {
         *mean = -999.0;
         return 1;
     }
-    *mean = sum / m;
+    *mean = m.mean;
+    const float lo = all.lo, hi = all.hi;
     *dec = static_cast<int16_t>(c[2] > 0 ? 3 : c[1] > 0 ? 2 : c[0] > 0 ? 1 : 0);
     if (std::fabs(*mean) < 1 && std::fabs(hi) < 10 && std::fabs(lo) < 10) {
         int16_t w = 2;
@@ -153,7 +149,7 @@ int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, fl
         if (seen999) w = 5;
         *width = w;
     } else {
-        *width = integer_width(nzlo, nzhi, seen99, seen999);
+        *width = integer_width(nonzero.low_or(999999.0f), nonzero.high_or(-999999.0f), seen99, seen999);
     }
     *min = lo;
     *max = hi;

@@ -1,40 +1,36 @@
 // ROC routines: the test values of the two status groups, one row of the ROC
 // table per cut-off, and the area under the curve with its Hanley-McNeil
 // standard error.
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kova_dll {
 
 namespace {
 
-struct GroupStats {
-    int32_t count = 0;
-    double sum = 0, sumsq = 0;
-    float min = 999999.0f, max = -999999.0f;
-
-    void add(float v)
-    {
-        ++count;
-        sum += v;
-        sumsq += static_cast<double>(v) * v;
-        min = std::min(min, v);
-        max = std::max(max, v);
-    }
-    void put(int16_t* cnt, double* mean, double* ss, float* lo, float* hi) const
-    {
-        *cnt = static_cast<int16_t>(count);
-        *mean = count > 0 ? sum / count : 0;
-        *ss = count > 0 ? sumsq - sum * sum / count : 0;
-        *lo = min;
-        *hi = max;
-    }
-};
+// Count, mean, sum of squared deviations and range of the values of x in
+// one group; a group without values keeps 999999 and -999999 as its range.
+void describe(int16_t n, const float* x, std::function<bool(int32_t)> in_group, int16_t* cnt, double* mean,
+              double* ss, float* lo, float* hi)
+{
+    const kova::Moments m = kova::centred_moments(n, [x](int32_t i) { return static_cast<double>(x[i]); }, in_group);
+    kova::ValueRange range;
+    for (int32_t i = 1; i <= n; ++i)
+        if (in_group(i)) range.add(x[i]);
+    *cnt = static_cast<int16_t>(m.count);
+    *mean = m.mean;
+    *ss = m.ss;
+    *lo = range.low_or(999999.0f);
+    *hi = range.high_or(-999999.0f);
+}
 
 }  // namespace
 
@@ -43,10 +39,8 @@ struct GroupStats {
 int32_t rocs(int16_t n, float c, const float* g, const float* x, int16_t* cnt0, double* mean0, double* ss0,
              float* min0, float* max0, int16_t* cnt1, double* mean1, double* ss1, float* min1, float* max1)
 {
-    GroupStats s0, s1;
-    for (int32_t i = 1; i <= n; ++i) (g[i] > c ? s1 : s0).add(x[i]);
-    s0.put(cnt0, mean0, ss0, min0, max0);
-    s1.put(cnt1, mean1, ss1, min1, max1);
+    describe(n, x, [&](int32_t i) { return !(g[i] > c); }, cnt0, mean0, ss0, min0, max0);
+    describe(n, x, [&](int32_t i) { return g[i] > c; }, cnt1, mean1, ss1, min1, max1);
     return 1;
 }
 KOVA_EXPORT(rocs)

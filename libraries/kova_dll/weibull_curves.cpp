@@ -5,6 +5,7 @@
 // and b(k + 2) the Weibull shape.
 #include "kova_dll.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -48,10 +49,9 @@ int32_t yosi(int16_t n, int16_t k, double* b, float* x, float* cv)
     if (n < 1) return 1;
     const long stride = n + 1L;
     const double eta = eta_at_means(n, k, b, x);
-    float tmax = -999999.0f;
-    for (int i = 1; i <= n; ++i) {
-        if (x[i + stride * k] > tmax) tmax = x[i + stride * k];
-    }
+    kova::ValueRange times;
+    for (int i = 1; i <= n; ++i) times.add(x[i + stride * k]);
+    const float tmax = times.hi;
     for (int i = 1; i <= n; ++i) {
         const float t = static_cast<float>(grid_offset(i, tmax, n));
         cv[i] = t;
@@ -68,11 +68,9 @@ int32_t yosj(int16_t n, int16_t k, int32_t /*unused*/, double* b, float* x, floa
     if (n < 1) return 1;
     const long stride = n + 1L;
     const double eta = eta_at_means(n, k, b, x);
-    float tmax = -9999999.0f, tmin = 9999999.0f;
-    for (int i = 1; i <= n; ++i) {
-        if (cv[i] > tmax) tmax = cv[i];
-        if (cv[i] < tmin) tmin = cv[i];
-    }
+    kova::ValueRange times;
+    for (int i = 1; i <= n; ++i) times.add(cv[i]);
+    const float tmax = times.hi, tmin = times.lo;
     const double span = static_cast<double>(tmax) - tmin;
     for (int i = 1; i <= n; ++i) {
         const float t = static_cast<float>(tmax - grid_offset(i, span, n));

@@ -1,6 +1,7 @@
 // Array clearing, filling, copying, negating and summing; the print mask of a
 // value by its magnitude and decimals; the rounding unit of a value; the
 // correlation within one group. None of these test for missing values.
+#include "cross_products.h"
 #include "kovaakim.h"
 #include "routine_table.h"
 
@@ -130,23 +131,16 @@ int32_t tttx(float x, double* p)
 }
 KOVA_EXPORT(tttx)
 
-// Pearson r over the rows whose group value g[i] equals grp; m is the
-// caller's count of those rows. Sums in double precision.
-int32_t corl(int16_t n, int16_t grp, float m, float* x, float* y, float* g, double* r)
+// Pearson r over the rows whose group value g[i] equals grp, from the sums
+// of products of deviations about their means; m, the caller's count of
+// those rows, is not needed.
+int32_t corl(int16_t n, int16_t grp, float /*m*/, float* x, float* y, float* g, double* r)
 {
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     const float key = grp;
-    for (int i = 1; i <= n; ++i) {
-        if (g[i] != key) continue;
-        const double u = x[i], v = y[i];
-        sx += u;
-        sy += v;
-        sxx += u * u;
-        syy += v * v;
-        sxy += u * v;
-    }
-    const double dm = m;
-    *r = (sxy - sx * sy / dm) / std::sqrt((sxx - sx * sx / dm) * (syy - sy * sy / dm));
+    const kova::PairMoments p = kova::centred_pair(
+        n, [x](int32_t i) { return static_cast<double>(x[i]); }, [y](int32_t i) { return static_cast<double>(y[i]); },
+        [g, key](int32_t i) { return g[i] == key; });
+    *r = p.sp / std::sqrt(p.x.ss * p.y.ss);
     return 1;
 }
 KOVA_EXPORT(corl)

@@ -6,6 +6,7 @@
 // sing: it is set to 1 on failure and left alone otherwise.
 #include "kovapask.h"
 #include "matrix_index.h"
+#include "pivot_scale.h"
 #include "routine_table.h"
 
 #include <cmath>
@@ -61,7 +62,8 @@ bool all_finite(const double* x, int n)
 }  // namespace
 
 // b = the inverse of a (both stride n + 1; a is destroyed). A pivot below
-// 1e-10 in magnitude sets sing = 1 and ends the routine with a and b as far
+// 1e-10 at the scale of its row and column of a (kova::PivotScale: the same
+// for a matrix of sums of products in any units) sets sing = 1 and ends the routine with a and b as far
 // as they got; so does a result that overflowed. b never keeps an infinity
 // or a nan: it is then left as the identity.
 int32_t invm(int16_t n_, double* b, double* a, int16_t* sing)
@@ -87,18 +89,23 @@ int32_t invm(int16_t n_, double* b, double* a, int16_t* sing)
     };
     identity();
 
+    const kova::PivotScale scale(n, A);
+    std::vector<int> origin(static_cast<size_t>(n + 1));  // the row of a now in row r
+    for (int r = 1; r <= n; ++r) origin[static_cast<size_t>(r)] = r;
     std::vector<double> q(static_cast<size_t>(n + 1));
     for (int i = 1; i <= n; ++i) {
         int pivot = i;
         for (int r = i + 1; r <= n; ++r)
             if (std::fabs(A(r, i)) > std::fabs(A(pivot, i))) pivot = r;
-        if (pivot != i)
+        if (pivot != i) {
             for (int c = 1; c <= n; ++c) {
                 std::swap(A(pivot, c), A(i, c));
                 std::swap(B(pivot, c), B(i, c));
             }
+            std::swap(origin[static_cast<size_t>(pivot)], origin[static_cast<size_t>(i)]);
+        }
         const double d = A(i, i);
-        if (!(std::fabs(d) >= 1e-10)) return fail();
+        if (scale.negligible(d, origin[static_cast<size_t>(i)], i, 1e-10)) return fail();
         for (int c = 1; c <= n; ++c) {
             A(i, c) = A(i, c) / d;
             B(i, c) = B(i, c) / d;

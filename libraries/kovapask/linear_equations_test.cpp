@@ -53,7 +53,8 @@ TEST(KovapaskInvm, FailuresSetSingWithoutInfinities)
     };
     const Case cases[] = {
         {"equal columns", {1, 2, 1, 2}},
-        {"pivot of 1e-11", {1e-11, 0, 0, 1}},
+        // The second pivot is 1e-12 of its row's and column's scale.
+        {"nearly equal columns", {1, 1, 1, 1 + 1e-12}},
         {"nan", {1, kNan, 0, 1}},
         {"overflow", {1e-10, 0, 1e300, 1}},
     };

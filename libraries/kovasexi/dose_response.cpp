@@ -1,10 +1,12 @@
 // Data preparation of the benchmark dose and Weibull survival analyses (the
 // dose-response pair check, complete rows, life-table counts) and the times
 // and curves of fitted Weibull and probit-type models.
+#include "cross_products.h"
 #include "kovasexi.h"
 #include "missing.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -45,7 +47,6 @@ int32_t ben6(int16_t n, float* XY, int16_t* m, float* t, float* sign, int16_t* e
     float* y = XY + n + 1;
     *sign = 0;
     float smallest = 9999999.0f;
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
     int kept = 0;
     for (int j = 1; j <= n; ++j) {
         const float xj = x[j], yj = y[j];
@@ -54,11 +55,6 @@ int32_t ben6(int16_t n, float* XY, int16_t* m, float* t, float* sign, int16_t* e
         x[kept] = xj;
         y[kept] = yj;
         if (yj < smallest) smallest = yj;
-        sx += xj;
-        sy += yj;
-        sxx += static_cast<double>(xj) * xj;
-        syy += static_cast<double>(yj) * yj;
-        sxy += static_cast<double>(xj) * yj;
     }
     *m = static_cast<int16_t>(kept);
     *ymin = smallest;
@@ -67,17 +63,13 @@ int32_t ben6(int16_t n, float* XY, int16_t* m, float* t, float* sign, int16_t* e
         return 1;
     }
     *err = 0;
-    const double mx = sx / kept, my = sy / kept;
-    const double Syy = syy - kept * my * my;
-    const double Sxx = sxx - kept * mx * mx;
-    // A sum of squares at or below the threshold (rounding can leave it
-    // slightly negative) means a constant variable: t = 0.
-    if (Syy < 1e-13 || Sxx < 1e-13) {
+    const kova::CentredProducts c = kova::centred_products(kept, {x, y});
+    // A variable without spread at its own scale: t = 0.
+    if (kova::no_spread(c.ss(1), kept, c.mean(1)) || kova::no_spread(c.ss(2), kept, c.mean(2))) {
         *t = 0;
         return 1;
     }
-    double r = (sxy - kept * mx * my) / std::sqrt(Syy * Sxx);
-    r = std::fmin(1.0, std::fmax(-1.0, r));
+    const double r = c.correlation(1, 2);
     if (r > 0) *sign = 1;
     if (r < 0) *sign = -1;
     *t = static_cast<float>(r * std::sqrt(kept - 2.0) / std::sqrt(1.0 - r * r));
@@ -151,11 +143,9 @@ KOVA_EXPORT(invp)
 int32_t yosj(int16_t n, float sign, double lnlam, double kappa, float* V)
 {
     const long stride = n + 1L;
-    float lo = 999999.9f, hi = -999999.9f;
-    for (int i = 1; i <= n; ++i) {
-        if (V[i] < lo) lo = V[i];
-        if (V[i] > hi) hi = V[i];
-    }
+    kova::ValueRange range;
+    for (int i = 1; i <= n; ++i) range.add(V[i]);
+    const float lo = range.lo, hi = range.hi;
     // One point (callers pass two or more) is the grid's start alone.
     const double step = n > 1 ? (static_cast<double>(hi) - lo) / (n - 1) : 0.0;
     const double scale = std::exp(lnlam);

@@ -6,9 +6,11 @@
 // lo + (hi - lo)(i - 0.5) / 40, so it is centred on lo + (i - 1)(hi - lo) / 40.
 // The limits are computed in extended precision and rounded to singles
 // before the comparison.
+#include "cross_products.h"
 #include "kovasexi.h"
 #include "missing.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -50,37 +52,24 @@ private:
     float limit_[kMaxBins + 2] = {};
 };
 
-void widen(int32_t n, const float* x, float& lo, float& hi)
+void widen(int32_t n, const float* x, kova::ValueRange& range)
 {
-    for (int32_t i = 1; i <= n; ++i) {
-        if (x[i] < lo) lo = x[i];
-        if (x[i] > hi) hi = x[i];
-    }
+    for (int32_t i = 1; i <= n; ++i) range.add(x[i]);
 }
 
-// Sum and sum of squares of a column's values that are neither missing nor
-// equal to skip; their number is returned.
-int32_t column_sums(int32_t n, const float* x, const float* skip, double& s, double& q)
+// Mean and sum of squared deviations of a column's values that are neither
+// missing nor equal to skip.
+kova::Moments column_moments(int32_t n, const float* x, const float* skip)
 {
-    s = q = 0;
-    int32_t m = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        const float v = x[i];
-        if (kova::is_missing(v) || (skip && v == *skip)) continue;
-        ++m;
-        s += v;
-        q += static_cast<double>(v) * v;
-    }
-    return m;
+    return kova::centred_moments(
+        n, [x](int32_t i) { return static_cast<double>(x[i]); },
+        [x, skip](int32_t i) { return !kova::is_missing(x[i]) && !(skip && x[i] == *skip); });
 }
 
-// The standard deviation from the sums, 0 for fewer than two values or a
-// negative corrected sum.
-double sd_from_sums(int32_t m, double s, double q)
+// The standard deviation, 0 for fewer than two values.
+double sd_of(const kova::Moments& m)
 {
-    if (m < 2) return 0;
-    const double ss = q - s * s / m;
-    return ss >= 0 ? std::sqrt(ss / (m - 1)) : 0.0;
+    return m.count < 2 ? 0.0 : std::sqrt(m.ss / (m.count - 1));
 }
 
 }  // namespace
@@ -119,14 +108,15 @@ int32_t paih(int16_t n, float lo, float hi, float* x, int16_t* h)
 }
 KOVA_EXPORT(paih)
 
-// Smallest and largest value of two arrays together. No missing-value test.
+// Smallest and largest value of two arrays together (999999 and -999999 when
+// both are empty). No missing-value test.
 int32_t defo(int16_t count1, int16_t count2, float* x1, float* x2, float* min, float* max)
 {
-    float lo = 999999.0f, hi = -999999.0f;
-    widen(count1, x1, lo, hi);
-    widen(count2, x2, lo, hi);
-    *min = lo;
-    *max = hi;
+    kova::ValueRange range;
+    widen(count1, x1, range);
+    widen(count2, x2, range);
+    *min = range.low_or(999999.0f);
+    *max = range.high_or(-999999.0f);
     return 1;
 }
 KOVA_EXPORT(defo)
@@ -135,18 +125,16 @@ KOVA_EXPORT(defo)
 // number of zeros.
 int32_t henk(int16_t n, float* dst, float* src, float* min, float* max, float* nzero)
 {
-    float lo = 999999.0f, hi = -999999.0f;
+    kova::ValueRange range;
     int32_t zeros = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const float v = src[i];
         dst[i] = v;
         if (v == 0) ++zeros;
-        if (kova::is_missing(v)) continue;
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
+        if (!kova::is_missing(v)) range.add(v);
     }
-    *min = lo;
-    *max = hi;
+    *min = range.low_or(999999.0f);
+    *max = range.high_or(-999999.0f);
     *nzero = static_cast<float>(zeros);
     return 1;
 }
@@ -156,26 +144,21 @@ KOVA_EXPORT(henk)
 // neither missing nor equal to skip; cnt is their number.
 int32_t mean(int16_t n, float skip, float* x, double* mean, double* sd, float* min, float* max, int16_t* cnt)
 {
-    double s = 0, q = 0;
-    const int32_t m = column_sums(n, x, &skip, s, q);
-    float lo = 999999.0f, hi = -999999.0f;
-    for (int32_t i = 1; i <= n; ++i) {
-        const float v = x[i];
-        if (kova::is_missing(v) || v == skip) continue;
-        if (v < lo) lo = v;
-        if (v > hi) hi = v;
-    }
-    if (m > 0) {
-        *mean = s / m;
-        *min = lo;
-        *max = hi;
+    const kova::Moments m = column_moments(n, x, &skip);
+    kova::ValueRange range;
+    for (int32_t i = 1; i <= n; ++i)
+        if (!kova::is_missing(x[i]) && x[i] != skip) range.add(x[i]);
+    if (m.count > 0) {
+        *mean = m.mean;
+        *min = range.lo;
+        *max = range.hi;
     } else {
         *mean = -999.0;
         *min = -999.0f;
         *max = -999.0f;
     }
-    *sd = sd_from_sums(m, s, q);
-    *cnt = static_cast<int16_t>(m);
+    *sd = sd_of(m);
+    *cnt = static_cast<int16_t>(m.count);
     return 1;
 }
 KOVA_EXPORT(mean)
@@ -210,10 +193,9 @@ KOVA_EXPORT(skew)
 int32_t ben5(int16_t rows, int16_t cols, float* X, double* sd, float* cnt)
 {
     for (int32_t c = 1; c <= cols; ++c) {
-        double s = 0, q = 0;
-        const int32_t m = column_sums(rows, X + static_cast<int32_t>(rows + 1) * (c - 1), nullptr, s, q);
-        sd[c] = sd_from_sums(m, s, q);
-        cnt[c] = static_cast<float>(m);
+        const kova::Moments m = column_moments(rows, X + static_cast<int32_t>(rows + 1) * (c - 1), nullptr);
+        sd[c] = sd_of(m);
+        cnt[c] = static_cast<float>(m.count);
     }
     return 1;
 }

@@ -7,11 +7,13 @@
 //   -Lambda + delta (eta + ln kappa + (kappa - 1) ln t)
 // to the log-likelihood, delta being 1 for an event and 0 when censored.
 #include "kovasexi.h"
+#include "pivot_scale.h"
 #include "routine_table.h"
 
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace kovasexi {
 
@@ -90,8 +92,8 @@ double weibull_loglik(int n, int k, const double* b, const double* lnt, const T*
 
 // Gauss-Jordan inversion with row pivoting of the leading n x n part of A
 // (column length lda; destroyed) into B (column length n; the caller puts
-// zeros off the diagonal), and its determinant. A pivot below 1e-10 in
-// magnitude sets sing = 1 and stops, leaving det as it was.
+// zeros off the diagonal), and its determinant. A pivot below 1e-10 at the
+// scale of its row and column of A (kova::PivotScale) sets sing = 1 and stops, leaving det as it was.
 int32_t ben1(int16_t lda, int16_t n, double* A, double* B, double* det, int16_t* sing)
 {
     const long sa = lda + 1L, sb = n + 1L;
@@ -99,6 +101,9 @@ int32_t ben1(int16_t lda, int16_t n, double* A, double* B, double* det, int16_t*
     auto bm = [&](int r, int c) -> double& { return B[r + sb * (c - 1)]; };
     *sing = 0;
     for (int i = 1; i <= n; ++i) bm(i, i) = 1;
+    const kova::PivotScale scale(n, a);
+    std::vector<int> origin(static_cast<size_t>(n > 0 ? n + 1 : 1));  // the row of A now in row r
+    for (int r = 1; r <= n; ++r) origin[static_cast<size_t>(r)] = r;
     double d = 1;
     for (int i = 1; i <= n; ++i) {
         bool swapped = false;
@@ -113,10 +118,11 @@ int32_t ben1(int16_t lda, int16_t n, double* A, double* B, double* det, int16_t*
                     std::swap(a(p, c), a(i, c));
                     std::swap(bm(p, c), bm(i, c));
                 }
+                std::swap(origin[static_cast<size_t>(p)], origin[static_cast<size_t>(i)]);
             }
         }
         const double pivot = a(i, i);
-        if (std::fabs(pivot) < 1e-10) {
+        if (scale.negligible(pivot, origin[static_cast<size_t>(i)], i, 1e-10)) {
             *sing = 1;
             return 1;
         }

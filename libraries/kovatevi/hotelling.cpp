@@ -4,10 +4,12 @@
 // Data matrices are singles by (row, variable) with column stride n + 1;
 // covariance matrices are doubles with the stride each routine states;
 // element (i, j) with stride s lies at i + s (j - 1). All sums are doubles.
+#include "cross_products.h"
 #include "kovatevi.h"
 #include "matrix_index.h"
 #include "missing.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -30,37 +32,31 @@ double quadratic_form(int p, const double* S, int s, const double* d)
 }  // namespace
 
 // Per variable of the n x k data X: Y = a copy, mean, sd (divisor n - 1),
-// min and max (starting at 999999 and -999999); C1 and C2 (stride k + 1)
+// min and max (999999 and -999999 without rows); C1 and C2 (stride k + 1)
 // both receive the covariance matrix. No value is taken as missing.
 int32_t logw(int16_t n, int16_t k, float* X, float* Y, double* mean, double* sd, float* min, float* max, double* C1,
              double* C2)
 {
     const int ds = n + 1, cs = k + 1;
+    const kova::CentredProducts c = kova::centred_products(n, kova::matrix_columns(k, X, n + 1));
     for (int i = 1; i <= k; ++i) {
-        double sum = 0, squares = 0;
-        min[i] = 999999;
-        max[i] = -999999;
+        kova::ValueRange range;
         for (int r = 1; r <= n; ++r) {
             const float x = X[elem(r, i, ds)];
             Y[elem(r, i, ds)] = x;
-            sum += x;
-            squares += static_cast<double>(x) * x;
-            if (x > max[i]) max[i] = x;
-            if (x < min[i]) min[i] = x;
+            range.add(x);
         }
+        min[i] = range.low_or(999999.0f);
+        max[i] = range.high_or(-999999.0f);
         // With no rows there is no mean; with one row no spread.
-        mean[i] = n > 0 ? sum / n : 0;
-        const double ss = n > 0 ? squares - sum * sum / n : 0;
-        sd[i] = ss > 0 && n > 1 ? std::sqrt(ss / (n - 1)) : 0;
+        mean[i] = c.mean(i);
+        sd[i] = n > 1 ? std::sqrt(c.ss(i) / (n - 1)) : 0;
     }
     for (int i = 1; i <= k; ++i)
         for (int j = i; j <= k; ++j) {
-            double cross = 0;
-            for (int r = 1; r <= n; ++r)
-                cross += static_cast<double>(Y[elem(r, i, ds)]) * static_cast<double>(Y[elem(r, j, ds)]);
-            const double c = n > 1 ? (cross - n * mean[i] * mean[j]) / (n - 1) : 0;
-            C1[elem(i, j, cs)] = C1[elem(j, i, cs)] = c;
-            C2[elem(i, j, cs)] = C2[elem(j, i, cs)] = c;
+            const double v = n > 1 ? c.sp(i, j) / (n - 1) : 0;
+            C1[elem(i, j, cs)] = C1[elem(j, i, cs)] = v;
+            C2[elem(i, j, cs)] = C2[elem(j, i, cs)] = v;
         }
     return 1;
 }
@@ -72,19 +68,16 @@ KOVA_EXPORT(logw)
 // a copy of SP. No value is taken as missing.
 int32_t izu1(int16_t n, int16_t k, float* X, float* mean, double* SP, double* SP2)
 {
-    const int ds = n + 1, cs = k + 1;
+    const int cs = k + 1;
+    const kova::CentredProducts c = kova::centred_products(n, kova::matrix_columns(k, X, n + 1));
     if (n > 0)
-        for (int i = 1; i <= k; ++i) {
-            double sum = 0;
-            for (int r = 1; r <= n; ++r) sum += X[elem(r, i, ds)];
-            mean[i] = static_cast<float>(sum / n);
-        }
+        for (int i = 1; i <= k; ++i) mean[i] = static_cast<float>(c.mean(i));
+    // About the rounded means the sums exceed those about the exact means by
+    // n (exact - rounded) products.
     for (int i = 1; i <= k; ++i)
         for (int j = i; j <= k; ++j) {
-            double sum = 0;
-            for (int r = 1; r <= n; ++r)
-                sum += (static_cast<double>(X[elem(r, i, ds)]) - mean[i]) * (static_cast<double>(X[elem(r, j, ds)]) - mean[j]);
-            SP[elem(i, j, cs)] += sum;
+            const double shift = n * (c.mean(i) - mean[i]) * (c.mean(j) - mean[j]);
+            SP[elem(i, j, cs)] += c.sp(i, j) + shift;
             SP[elem(j, i, cs)] = SP[elem(i, j, cs)];
         }
     for (int j = 1; j <= k; ++j)

@@ -45,8 +45,8 @@ TEST(KovateviLogw, StatisticsAndCovariance)
 
 TEST(KovateviLogw, ConstantAndVeryNegativeColumns)
 {
-    // Column 1 is constant; column 2 lies below -999999, so max keeps its
-    // starting value.
+    // Column 1 is constant; column 2 lies below -999999 and still has its
+    // own largest value.
     std::vector<float> x = {0, 3, 3, 3, 0, -2e6f, -3e6f, -4e6f};
     std::vector<float> y(x.size()), min(3), max(3);
     std::vector<double> mean(3), sd(3, 9);
@@ -56,7 +56,7 @@ TEST(KovateviLogw, ConstantAndVeryNegativeColumns)
     EXPECT_EQ(c1(1, 1), 0);
     EXPECT_EQ(c1(1, 2), 0);
     EXPECT_EQ(c1(2, 1), 0);
-    EXPECT_EQ(max[2], -999999.0f);
+    EXPECT_EQ(max[2], -2e6f);  // max(c(-2e6, -3e6, -4e6))
     EXPECT_EQ(min[2], -4e6f);
     EXPECT_DOUBLE_EQ(sd[2], 1e6);  // sd(c(-2e6, -3e6, -4e6))
 }

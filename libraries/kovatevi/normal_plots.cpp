@@ -2,6 +2,7 @@
 // normal scores, and how far the points lie from a straight line, measured
 // as 1 - r^2 (r the correlation of values and scores) for the values as they
 // are, their square roots and their logarithms.
+#include "cross_products.h"
 #include "exchange_sort.h"
 #include "kovatevi.h"
 #include "missing.h"
@@ -51,27 +52,19 @@ int prepare_plot(int16_t n, const float* x, float* w)
     return m;
 }
 
-// 1 - r^2 between u(value) and the score over the m rows of W, with the sums
-// in double precision; 1.0, with spread false, when either has no spread.
-// Equal values have none even where rounding keeps m S(u^2) from equalling
-// S(u)^2 exactly (as it does for many equal values).
+// 1 - r^2 between u(value) and the score over the m rows of W, from sums of
+// products of deviations in double precision; 1.0, with spread false, when
+// the sorted values are all equal (u keeps their order, so then u(value)
+// has no spread either).
 template <typename U>
 double line_measure(int m, const float* w, int32_t stride, U u, bool& spread)
 {
-    double su = 0, suu = 0, sz = 0, szz = 0, suz = 0;
-    for (int k = 1; k <= m; ++k) {
-        const double uk = u(w[k]);
-        const double zk = w[stride + k];
-        su += uk;
-        suu += uk * uk;
-        sz += zk;
-        szz += zk * zk;
-        suz += uk * zk;
-    }
-    spread = w[1] != w[m] && m * suu != su * su && m * szz != sz * sz;
+    const kova::PairMoments p = kova::centred_pair(
+        m, [&](int32_t k) { return static_cast<double>(u(w[k])); },
+        [&](int32_t k) { return static_cast<double>(w[stride + k]); });
+    spread = w[1] != w[m] && p.x.ss > 0 && p.y.ss > 0;
     if (!spread) return 1.0;
-    const double cross = suz - su * sz / m;
-    return 1 - cross * cross / ((suu - su * su / m) * (szz - sz * sz / m));
+    return 1 - p.sp * p.sp / (p.x.ss * p.y.ss);
 }
 
 double identity(float v) { return v; }

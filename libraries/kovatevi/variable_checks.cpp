@@ -1,5 +1,6 @@
 // Checks whether variables can carry an analysis (enough values, some
 // spread), a count above a cut, and compactions that keep the usable rows.
+#include "cross_products.h"
 #include "kovatevi.h"
 #include "missing.h"
 #include "routine_table.h"
@@ -13,39 +14,19 @@ using kova::is_missing;
 
 namespace {
 
-constexpr double kNoSpread = 1e-8;
-
-// Count, and sum of squared deviations about the mean, of the usable values
-// of one group. The squares are taken about the mean in a second pass: the
-// one-pass form q - s^2 / c equals it in exact arithmetic, but in floating
-// point it leaves rounding residues far above 1e-8 for many equal values of
-// some magnitude, and would pass a constant variable as usable.
-struct Spread {
-    long count = 0;
-    double sum = 0;
-    double squares = 0;
-};
-
+// Count, mean and sum of squared deviations (about the mean, in a second
+// pass) of the usable values of one group.
 template <typename InGroup>
-Spread spread(int n, const float* x, InGroup in_group)
+kova::Moments spread(int n, const float* x, InGroup in_group)
 {
-    Spread s;
-    for (int i = 1; i <= n; ++i) {
-        if (is_missing(x[i]) || !in_group(i)) continue;
-        ++s.count;
-        s.sum += x[i];
-    }
-    if (s.count == 0) return s;
-    const double mean = s.sum / static_cast<double>(s.count);
-    for (int i = 1; i <= n; ++i) {
-        if (is_missing(x[i]) || !in_group(i)) continue;
-        const double d = x[i] - mean;
-        s.squares += d * d;
-    }
-    return s;
+    return kova::centred_moments(
+        n, [x](int32_t i) { return static_cast<double>(x[i]); },
+        [x, &in_group](int32_t i) { return !is_missing(x[i]) && in_group(i); });
 }
 
-bool no_spread(const Spread& s) { return std::fabs(s.squares) < kNoSpread; }
+// No spread at the values' own scale: a variable measured in small units or
+// far from 0 passes as long as its values differ at all.
+bool no_spread(const kova::Moments& s) { return kova::no_spread(s.ss, s.count, s.mean); }
 
 }  // namespace
 
@@ -55,7 +36,7 @@ int32_t sikc(int16_t n, int16_t k, float* X, float* bad)
 {
     const long stride = n + 1;
     for (int v = 1; v <= k; ++v) {
-        const Spread s = spread(n, X + stride * (v - 1), [](int) { return true; });
+        const kova::Moments s = spread(n, X + stride * (v - 1), [](int) { return true; });
         bad[v] = (s.count < 5 || no_spread(s)) ? 1.0f : 0.0f;
     }
     return 1;
@@ -71,8 +52,8 @@ int32_t siki(int16_t n, int16_t k, float c, float* X, float* g, float* bad)
     const long stride = n + 1;
     for (int v = 1; v <= k; ++v) {
         const float* x = X + stride * (v - 1);
-        const Spread s1 = spread(n, x, [&](int i) { return g[i] > c; });
-        const Spread s2 = spread(n, x, [&](int i) { return !(g[i] > c); });
+        const kova::Moments s1 = spread(n, x, [&](int i) { return g[i] > c; });
+        const kova::Moments s2 = spread(n, x, [&](int i) { return !(g[i] > c); });
         if (s1.count + s2.count < 5 || s1.count < 3 || s2.count < 3 || no_spread(s2) || no_spread(s1))
             bad[v] = 1.0f;
     }

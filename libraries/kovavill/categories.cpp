@@ -5,6 +5,7 @@
 #include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
+#include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,16 +40,26 @@ int32_t datx(int16_t n, float* x, int16_t* cnt)
 KOVA_EXPORT(datx)
 
 // Widens lo and hi to the usable values and counts the usable values that
-// are not whole numbers. Callers preset lo = 999999 and hi = -999999.
+// are not whole numbers. Callers preset lo = 999999 and hi = -999999: a range
+// with lo above hi holds no value yet, and its first value starts it, so
+// that values beyond those presets give their own range.
 int32_t tccc(int16_t n, float* x, int16_t* nf, float* lo, float* hi)
 {
     int fractions = 0;
+    kova::ValueRange range;
+    if (!(*lo > *hi)) {
+        range.add(*lo);
+        range.add(*hi);
+    }
     for (int i = 1; i <= n; ++i) {
         const float v = x[i];
         if (is_missing(v)) continue;
-        if (v > *hi) *hi = v;
-        if (v < *lo) *lo = v;
+        range.add(v);
         if (!is_whole(v)) ++fractions;
+    }
+    if (range.any) {
+        *lo = range.lo;
+        *hi = range.hi;
     }
     *nf = static_cast<int16_t>(fractions);
     return 1;
@@ -69,17 +80,17 @@ KOVA_EXPORT(tccd)
 // values met while the running range reaches outside 0 to 20.
 int32_t cass(int16_t n, float* x, float* mx, float* mn, float* nf, float* nb)
 {
-    float hi = -999999.0f, lo = 999999.0f, fractions = 0.0f, outside = 0.0f;
+    kova::ValueRange range;
+    float fractions = 0.0f, outside = 0.0f;
     for (int i = 1; i <= n; ++i) {
         const float v = x[i];
         if (is_missing(v)) continue;
-        if (v > hi) hi = v;
-        if (v < lo) lo = v;
+        range.add(v);
         if (!is_whole(v)) fractions += 1.0f;
-        if (lo < 0.0f || hi > 20.0f) outside += 1.0f;
+        if (range.lo < 0.0f || range.hi > 20.0f) outside += 1.0f;
     }
-    *mx = hi;
-    *mn = lo;
+    *mx = range.high_or(-999999.0f);
+    *mn = range.low_or(999999.0f);
     *nf = fractions;
     *nb = outside;
     return 1;

@@ -7,6 +7,7 @@
 // Matrices are doubles (the data and scores singles) stored by columns from
 // index 1; element (i, j) of a matrix with column stride s lies at
 // i + s (j - 1).
+#include "cross_products.h"
 #include "kovavill.h"
 #include "jacobi_pivot.h"
 #include "matrix_index.h"
@@ -90,9 +91,8 @@ void rotate_pair(double* l, int p, int j1, int j2, double phi)
 // and var holds their sums of squared deviations; sd and R are not written.
 //
 // A constant variable is recognised by its largest value equalling its
-// smallest, as well as by a sum of squared deviations of 0 or below: the sum
-// of squares less the squared sum over n can leave a rounding residue above
-// 0 for a constant column (seven values of 3.3 leave 1.4e-14).
+// smallest, as well as by a sum of squared deviations (about the mean, in
+// the shared centred kernel) of 0.
 int32_t shok(int16_t n_, int16_t p_, float* X, double* mean, float* max, float* min, double* sd, double* var,
              double* R, int16_t* err)
 {
@@ -102,19 +102,16 @@ int32_t shok(int16_t n_, int16_t p_, float* X, double* mean, float* max, float* 
         if (p >= 1) *err = 1;
         return 1;
     }
-    auto x = [&](int s, int j) { return static_cast<double>(X[elem(s, j, n + 1)]); };
+    const kova::CentredProducts c = kova::centred_products(n, kova::matrix_columns(p, X, n + 1));
     for (int j = 1; j <= p; ++j) {
-        double sum = 0, squares = 0;
         float lo = X[elem(1, j, n + 1)], hi = lo;
         for (int s = 1; s <= n; ++s) {
             const float v = X[elem(s, j, n + 1)];
             if (v < lo) lo = v;
             if (v > hi) hi = v;
-            sum += v;
-            squares += static_cast<double>(v) * v;
         }
-        const double ss = squares - sum * sum / n;
-        mean[j] = sum / n;
+        const double ss = c.ss(j);
+        mean[j] = c.mean(j);
         min[j] = lo;
         max[j] = hi;
         var[j] = ss;
@@ -125,9 +122,7 @@ int32_t shok(int16_t n_, int16_t p_, float* X, double* mean, float* max, float* 
     }
     for (int i = 1; i <= p; ++i)
         for (int j = i + 1; j <= p; ++j) {
-            double products = 0;
-            for (int s = 1; s <= n; ++s) products += x(s, i) * x(s, j);
-            const double r = (products - n * mean[i] * mean[j]) / std::sqrt(var[i] * var[j]);
+            const double r = c.sp(i, j) / std::sqrt(var[i] * var[j]);
             R[elem(i, j, p + 1)] = r;
             R[elem(j, i, p + 1)] = r;
         }
@@ -160,7 +155,8 @@ KOVA_EXPORT(shon)
 // Eigenvalues (ev, descending) and unit eigenvectors (columns of V) of the
 // symmetric n x n A (stride n + 1, destroyed) by Jacobi rotations, each on
 // the largest element below the diagonal (the first met scanning rows 2..n
-// and within a row columns 1..q - 1), until that element is below 1e-15.
+// and within a row columns 1..q - 1), until that element is below 1e-15
+// times the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
 // err = 1 when the rotations have not met that rule within their bound, when
 // a rotation cannot be formed (entries whose squares overflow), or when A
 // held a nan or an infinity; ev and V then hold the sorted state of the last
@@ -183,11 +179,12 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
         kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan,
                                 [&](int k, int line) { return std::fabs(a(line, k)); });
         const long bound = kova::jacobi_rotation_bound(n);
+        const double scale = kova::jacobi_scale(n, a);
         bool settled = false;
         for (long rotation = 0; rotation <= bound; ++rotation) {
             int p, q;
             const double largest = pivot.largest(p, q);
-            if (largest < 1e-15) {
+            if (kova::jacobi_settled(largest, 1e-15, scale)) {
                 settled = true;
                 break;
             }

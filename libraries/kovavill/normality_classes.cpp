@@ -4,6 +4,7 @@
 // with the outer classes pooled in four ways. Class 1 holds the values up to
 // c(1), class j the values above c(j - 1) up to c(j), class 10 those above
 // c(9). No value is tested for being missing.
+#include "cross_products.h"
 #include "kovavill.h"
 #include "routine_table.h"
 
@@ -59,20 +60,14 @@ int32_t chi5(int16_t n, float m, double ss, const float* x, float* c, float* cnt
 }
 KOVA_EXPORT(chi5)
 
-// As chi5, from the mean and standard deviation of the n doubles r, summed in
-// one pass in double precision. Each value is classified as a single, like
+// As chi5, from the mean and standard deviation of the n doubles r (the sum
+// of squared deviations about the mean, in double precision). Each value is classified as a single, like
 // the cut points, so that equal values all fall in one class.
 int32_t chit(int16_t n, const double* r, float* c, float* cnt)
 {
-    double sum = 0, sumsq = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        sum += r[i];
-        sumsq += r[i] * r[i];
-    }
-    const double m = sum / n;
-    double ss = sumsq - n * m * m;
-    if (ss < 0) ss = 0;
-    const double s = std::sqrt(ss / (n - 1));
+    const kova::Moments moments = kova::centred_moments(n, [r](int32_t i) { return r[i]; });
+    const double m = moments.mean;
+    const double s = std::sqrt(moments.ss / (n - 1));
     for (int i = 1; i <= 9; ++i) c[i] = static_cast<float>(m + s * (i / 2.0 - 2.5));
     for (int j = 1; j <= 10; ++j) cnt[j] = 0;
     for (int32_t i = 1; i <= n; ++i) cnt[classify(static_cast<float>(r[i]), c)] += 1;

@@ -1,6 +1,7 @@
 // Splitting the rows of a data matrix into two groups by a threshold, the
 // centred sums of a quadratic regression, the fitted values and residuals of
 // a multiple regression, and the log-likelihood of a logistic model.
+#include "cross_products.h"
 #include "kovavill.h"
 #include "missing.h"
 #include "routine_table.h"
@@ -57,9 +58,10 @@ int32_t simk(int16_t N, int16_t c, int16_t la, int16_t lb, float thr, float* g, 
 }
 KOVA_EXPORT(simk)
 
-// Centred sums of squares and products of y on x and q = x^2: the means
-// mq, mx, my and Sxx are set; Sqq, Sxq, Syy, Sqy and Sxy are added to the
-// caller's (cleared) values before their centring. With no values the means
+// Centred sums of squares and products of y on x and q = x^2 (means first,
+// then sums of products of deviations): the means mq, mx, my and Sxx are
+// set; Sqq, Sxq, Syy, Sqy and Sxy are added to the caller's (cleared)
+// values. With no values the means
 // and Sxx are 0 and the other sums are left as they were.
 int32_t simm(int16_t n, double* mq, double* mx, double* my, double* Sqq, double* Sxq, double* Syy, double* Sqy,
              double* Sxy, double* Sxx, float* x, float* y)
@@ -68,35 +70,28 @@ int32_t simm(int16_t n, double* mq, double* mx, double* my, double* Sqq, double*
         *mq = *mx = *my = *Sxx = 0;
         return 1;
     }
-    double sq = 0, sx = 0, sy = 0, sxx = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double xi = x[i], yi = y[i], q = xi * xi;
-        *Sqq += q * q;
-        *Sxq += q * xi;
-        *Syy += yi * yi;
-        *Sqy += q * yi;
-        *Sxy += xi * yi;
-        sxx += q;
-        sq += q;
-        sx += xi;
-        sy += yi;
-    }
-    *mq = sq / n;
-    *mx = sx / n;
-    *my = sy / n;
-    *Sxx = sxx - n * *mx * *mx;
-    *Sqq -= n * *mq * *mq;
-    *Sxq -= n * *mx * *mq;
-    *Syy -= n * *my * *my;
-    *Sqy -= n * *my * *mq;
-    *Sxy -= n * *my * *mx;
+    auto xv = [x](int32_t i) { return static_cast<double>(x[i]); };
+    auto yv = [y](int32_t i) { return static_cast<double>(y[i]); };
+    auto qv = [x](int32_t i) { return static_cast<double>(x[i]) * x[i]; };
+    const kova::PairMoments qx = kova::centred_pair(n, qv, xv), qy = kova::centred_pair(n, qv, yv),
+                            xy = kova::centred_pair(n, xv, yv);
+    *mq = qx.x.mean;
+    *mx = qx.y.mean;
+    *my = qy.y.mean;
+    *Sxx = qx.y.ss;
+    *Sqq += qx.x.ss;
+    *Sxq += qx.sp;
+    *Syy += qy.y.ss;
+    *Sqy += qy.sp;
+    *Sxy += xy.sp;
     return 1;
 }
 KOVA_EXPORT(simm)
 
 // Fitted values yh = b0 + sum of X(i, column) b[j] over the columns whose
 // role is 11 (j counting those columns), observed values y from the column
-// whose role is 12, residuals e = y - yh (all stored as singles), and the
+// whose role is 12, residuals e = y - yh (taken from the fit in double; all
+// three stored as singles), and the
 // sums sse of e^2, se of e and dwn of the squared successive differences.
 int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, float* e, double* b, float* role,
              double* sse, double* dwn, double* se)
@@ -109,6 +104,7 @@ int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, flo
     for (int col = 1; col <= k; ++col) {
         if (role[col] == 12.0f) dependent = col;
     }
+    double previous = 0;
     for (int i = 1; i <= n; ++i) {
         double fit = b0;
         int term = 0;
@@ -117,13 +113,17 @@ int32_t duwr(int16_t n, int16_t k, double b0, float* X, float* y, float* yh, flo
         }
         yh[i] = static_cast<float>(fit);
         y[i] = dependent > 0 ? X[i + stride * (dependent - 1)] : 0.0f;
-        e[i] = y[i] - yh[i];
-        *sse += static_cast<double>(e[i]) * e[i];
-        *se += e[i];
+        // The residual from the fit in double: far from 0 the fitted value
+        // rounded to a single would lose the residual's digits.
+        const double r = y[i] - fit;
+        e[i] = static_cast<float>(r);
+        *sse += r * r;
+        *se += r;
         if (i > 1) {
-            const double d = static_cast<double>(e[i]) - e[i - 1];
+            const double d = r - previous;
             *dwn += d * d;
         }
+        previous = r;
     }
     return 1;
 }

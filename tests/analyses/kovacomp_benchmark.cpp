@@ -4,13 +4,16 @@
 // that ends at the variable choice; beside it R's eigen(cor(X)) of the same
 // data when Rscript is there.
 #include "installation.h"
+#include "kovavill/kovavill.h"
 #include "large_task.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,25 @@ double value(long i)
 {
     const long j = i / kSamples + 1, s = i % kSamples + 1;
     return static_cast<double>((s * (2 * j + 1) + j * j) % 32003) * 0.25;
+}
+
+// The part of the analysis that forms the sums of cross products: kovavill
+// shok (means, ranges, standard deviations and the correlation matrix) on
+// the same data in memory.
+double seconds_of_cross_products()
+{
+    const long stride = kSamples + 1;
+    std::vector<float> X(static_cast<size_t>(stride) * kVariables);
+    for (long i = 0; i < static_cast<long>(kVariables) * kSamples; ++i)
+        X[static_cast<size_t>(i / kSamples * stride + i % kSamples + 1)] = static_cast<float>(value(i));
+    std::vector<double> mean(kVariables + 1), sd(kVariables + 1), var(kVariables + 1);
+    std::vector<double> R(static_cast<size_t>(kVariables + 1) * kVariables);
+    std::vector<float> max(kVariables + 1), min(kVariables + 1);
+    int16_t err = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    kovavill::shok(kSamples, kVariables, X.data(), mean.data(), max.data(), min.data(), sd.data(), var.data(),
+                   R.data(), err);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 }  // namespace
@@ -47,12 +69,12 @@ int main()
     std::printf("32000 x 999: statistics, correlation matrix, eigen-analysis and component scores %.2f s (hand-over "
                 "and program alone: %.2f s)%s\n",
                 full - handover, handover, analysed ? "" : " -- not analysed");
-    if (std::system("command -v Rscript >/dev/null 2>&1") == 0) {
-        const std::string r =
-            "Rscript -e 'X <- sapply(1:999, function(j) ((1:32000 * (2*j + 1) + j*j) %% 32003) * 0.25); "
-            "t <- system.time(e <- eigen(cor(X), symmetric = TRUE)); "
-            "cat(sprintf(\"R eigen(cor(X)): %.2f s elapsed; first eigenvalue %.4f\\n\", t[[\"elapsed\"]], e$values[1]))'";
-        if (std::system(r.c_str()) != 0) std::cerr << "Rscript failed\n";
-    }
+    std::printf("of which the statistics and the correlation matrix (kovavill shok) alone: %.2f s\n",
+                seconds_of_cross_products());
+    kova_test::print_r_figure(
+        "X <- sapply(1:999, function(j) ((1:32000 * (2*j + 1) + j*j) %% 32003) * 0.25); "
+        "c <- system.time(R <- cor(X)); t <- system.time(e <- eigen(R, symmetric = TRUE)); "
+        "cat(sprintf(\"R cor(X): %.2f s, eigen(R): %.2f s elapsed; first eigenvalue %.4f\\n\", "
+        "c[[\"elapsed\"]], t[[\"elapsed\"]], e$values[1]))");
     return analysed ? 0 : 1;
 }

@@ -2,8 +2,11 @@
 // hand: the hand-over, the complete-case extraction of two used variables
 // with missing values, and the correlation matrix of all 999 variables on
 // the complete cases. Prints the time beyond a run that only starts and
-// ends the program.
+// ends the program, and beside it R's time for the same correlations (on the
+// complete cases of the two used variables, every other pair over its
+// complete pairs) when Rscript is there.
 #include "installation.h"
+#include "large_task.h"
 
 #include <chrono>
 #include <cstdio>
@@ -56,5 +59,10 @@ int main()
                 "and end alone: %.2f s)%s\n",
                 full - base, base, analysed ? "" : " -- no table written");
     if (!analysed) std::cerr << inst.trace.substr(inst.trace.size() > 4000 ? inst.trace.size() - 4000 : 0) << "\n";
+    kova_test::print_r_figure(
+        "i <- 0:(999 * 32000 - 1); v <- ((i * 7919) %% 1000) * 0.25; v[i %% 97 == 0] <- NA; "
+        "X <- matrix(v, nrow = 32000); keep <- complete.cases(X[, 1:2]); "
+        "t <- system.time(R <- cor(X[keep, ], use = \"pairwise.complete.obs\")); "
+        "cat(sprintf(\"R cor of the same data (pairwise complete): %.2f s elapsed\\n\", t[[\"elapsed\"]]))");
     return analysed ? 0 : 1;
 }

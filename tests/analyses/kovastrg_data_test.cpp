@@ -154,3 +154,72 @@ TEST_F(Kovastrg, AnotherAnalysisOfTheSameFile)
 }
 
 }  // namespace
+
+namespace {
+
+// y (offset 1e6), x1 (offset 1e6), x2 (offset 1e5) and x3 (units of 1e-6),
+// twelve singles each, made in R:
+//   f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "double", size = 4, n = length(x))
+//   set.seed(7); n <- 12
+//   x1 <- f32(1e6 + round(runif(n, 0, 50) * 8) / 8); x2 <- f32(1e5 + runif(n, 0, 20))
+//   x3 <- f32(runif(n, 1, 9) * 1e-6); x4 <- f32(sample(1:4, n, TRUE) * 1e-7)
+//   y <- f32(1e6 + 2 * (x1 - 1e6) - 3 * (x2 - 1e5) + 4e6 * x3 + rnorm(n))
+// written with nine significant digits, so that the program reads the same
+// singles.
+const char* const kScaleValues[4] = {
+    "1000089.56 1000040.25 1000009.12 1000022.19 1000024.69 1000094.06 999999.75 1000091.44 999988.188 "
+    "1000038.12 999973.125 999999.438",
+    "1000049.5 1000019.88 1000005.75 1000003.5 1000012.12 1000039.62 1000017 1000048.62 1000008.25 1000023 "
+    "1000008.62 1000011.62",
+    "100015.453 100001.93 100009.07 100001.695 100011.211 100000.172 100019.711 100006.328 100012.789 100005.906 "
+    "100019.938 100018.117",
+    "8.90991305e-06 1.52516589e-06 6.01631018e-06 4.92380013e-06 8.76819558e-06 3.89776687e-06 6.43994781e-06 "
+    "3.10975952e-06 2.48571405e-06 2.48114588e-06 4.03437389e-06 7.77619516e-06"};
+
+}  // namespace
+
+// A variable in units of 1e-6 is not barred, and the equation far from 0
+// meets R's lm(y ~ x1 + x2 + x3) at every printed digit.
+TEST_F(Kovastrg, DataFarFromZeroAndInSmallUnits)
+{
+    std::string values;
+    for (const char* column : kScaleValues) {
+        std::string c = column;
+        std::replace(c.begin(), c.end(), ' ', '\n');
+        values += c + "\n";
+    }
+    act("kovadatc", 1,
+        {{"kovatemp.tmp", frame_test::task_header({"y", "x1", "x2", "x3"}, 12, "C:\\data\\scale")},
+         {"kovatemp.dat", values}},
+        {"kovatemp.tmp"});
+    ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"
+                  "key n\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_FALSE(has("使用禁止")) << trace;
+    const std::vector<std::string> text = result_text();
+    const std::vector<std::string> expected = {
+        // m <- lm(y ~ x1 + x2 + x3); mean(y), sd(y), mean(x1), sd(x1), mean(x2), sd(x2)
+        "    1   1000030.828        41.502        999973       1000094  y",
+        "    2   1000020.625        16.412       1000004       1000050  x1",
+        "    3    100010.193         7.130        100000        100020  x2",
+        // anova(m): SSR 18942.0657, SSE 4.247765, F 11891.4709
+        "        回帰             18942.07       3       6314.022  11891.471  P<0.0001",
+        "        残差                 4.25       8          0.531",
+        // sqrt(summary(m)$r.squared)
+        "         重　相　関　係　数　　  (R)      0.99989",
+        // coef(summary(m)): 2.01510826, -3.02727488, 4006645.04054, -712380.806289;
+        // t 146.4716, -82.2078, 39.4632; beta = b sd(x) / sd(y)
+        "Y =     +2.01511 * X(   2)     0.79690    146.472 (P<0.0001)  x1",
+        "        -3.02727 * X(   3)    -0.52012    -82.208 (P<0.0001)  x2",
+        "     +4006645.04 * X(   4)     0.24485     39.463 (P<0.0001)  x3",
+        "      -712380.81",
+        // confint(m)
+        "      2            2.015  (       1.983  ～       2.047)",
+        "      4          4006645  (     3772520  ～     4240770)",
+        // e <- resid(m); sum(diff(e)^2) / sum(e^2)
+        "   Durbin-Watson 比  =     1.25798",
+    };
+    for (const std::string& line : expected)
+        EXPECT_NE(std::find(text.begin(), text.end(), line), text.end()) << line;
+}

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace kova_test {
@@ -25,6 +26,12 @@ double seconds_of_run(Installation& inst, const std::string& program, const std:
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (rc != 0) std::cerr << "run ended with " << rc << "\n" << inst.trace << "\n";
     return s;
+}
+
+void print_r_figure(const std::string& expression)
+{
+    if (std::system("command -v Rscript >/dev/null 2>&1") != 0) return;
+    if (std::system(("Rscript -e '" + expression + "'").c_str()) != 0) std::cerr << "Rscript failed\n";
 }
 
 }  // namespace kova_test

@@ -19,4 +19,8 @@ std::string hand_over_large_task(Installation& inst, int variables, int samples,
 // not end with 0 is reported on stderr with its transcript.
 double seconds_of_run(Installation& inst, const std::string& program, const std::string& script);
 
+// Runs R on `expression` (Rscript -e) when Rscript is installed, so that a
+// benchmark prints R's figure for the same work beside its own.
+void print_r_figure(const std::string& expression);
+
 }  // namespace kova_test
