@@ -63,6 +63,13 @@ KOVA_ROUTINE("kova_dll", medx, (int16_t n, float* x, float* w, float& med, float
              (int16_t, float*, float*, float*, float*, float*), (n, x, w, &med, &min, &max))
 KOVA_ROUTINE("kova_dll", medi, (int16_t n, float* x, float* w, float& med, float& cnt),
              (int16_t, float*, float*, float*, float*), (n, x, w, &med, &cnt))
+// The same three with a 32-bit count, for pooled samples past 32767 (two
+// groups from two data files): rank, hose and medx call them.
+KOVA_ROUTINE("kova_dll", rnkL, (int32_t n, float* x, float* r), (int32_t, float*, float*), (n, x, r))
+KOVA_ROUTINE("kova_dll", hosL, (int32_t n, float* x, float* done, double& tc), (int32_t, float*, float*, double*),
+             (n, x, done, &tc))
+KOVA_ROUTINE("kova_dll", mdxL, (int32_t n, float* x, float* w, float& med, float& min, float& max),
+             (int32_t, float*, float*, float*, float*, float*), (n, x, w, &med, &min, &max))
 KOVA_ROUTINE("kova_dll", sort, (int16_t n, float* x), (int16_t, float*), (n, x))
 KOVA_ROUTINE("kova_dll", junk, (int16_t n, float* key, float* a, float* b), (int16_t, float*, float*, float*),
              (n, key, a, b))
