@@ -25,7 +25,7 @@ double sd_of(double ss, double df)
 
 // Mean, standard deviation, smallest and largest of the values that are not
 // missing; cnt is their number.
-int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
+int32_t meaL(int32_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
 {
     double s = 0, q = 0;
     float lo = 999999.0f, hi = -999999.0f;
@@ -53,6 +53,12 @@ int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* m
     const double ss = q - s * s / m;
     *sd = (m >= 2 && ss >= 0) ? std::sqrt(ss / (m - 1)) : 0.0;
     return 1;
+}
+KOVA_EXPORT(meaL)
+
+int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
+{
+    return meaL(n, x, mean, sd, min, max, cnt);
 }
 KOVA_EXPORT(mean)
 
@@ -137,7 +143,7 @@ int32_t scor(int16_t n, float* x, float* y, double* ss)
 KOVA_EXPORT(scor)
 
 // Corrected sum of cross products sp and the covariance sp / (n - 1).
-int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp)
+int32_t varL(int32_t n, float* x, float* y, double* cov, double* sp)
 {
     if (n < 1) return 1;
     double sx = 0, sy = 0, sxy = 0;
@@ -150,6 +156,9 @@ int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp)
     *cov = n > 1 ? *sp / (n - 1) : 0.0;
     return 1;
 }
+KOVA_EXPORT(varL)
+
+int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp) { return varL(n, x, y, cov, sp); }
 KOVA_EXPORT(vari)
 
 // Covariance about the given means.

@@ -35,6 +35,11 @@ KOVA_ROUTINE("kova_dll", scor, (int16_t n, float* x, float* y, double& ss), (int
              (n, x, y, &ss))
 KOVA_ROUTINE("kova_dll", vari, (int16_t n, float* x, float* y, double& cov, double& sp),
              (int16_t, float*, float*, double*, double*), (n, x, y, &cov, &sp))
+// mean and vari with a 32-bit count, for pooled samples past 32767.
+KOVA_ROUTINE("kova_dll", meaL, (int32_t n, float* x, double& mean, double& sd, float& min, float& max, float& cnt),
+             (int32_t, float*, double*, double*, float*, float*, float*), (n, x, &mean, &sd, &min, &max, &cnt))
+KOVA_ROUTINE("kova_dll", varL, (int32_t n, float* x, float* y, double& cov, double& sp),
+             (int32_t, float*, float*, double*, double*), (n, x, y, &cov, &sp))
 KOVA_ROUTINE("kova_dll", deve, (int16_t n, float* x, double mx, float* y, double my, double& cov),
              (int16_t, float*, double, float*, double, double*), (n, x, mx, y, my, &cov))
 KOVA_ROUTINE("kova_dll", deff, (int16_t n, float* x, float* y, float* d), (int16_t, float*, float*, float*),
