@@ -1,4 +1,5 @@
 #include "mask.h"
+#include "statistic_mask.h"
 
 #include "runtime_error.h"
 #include "text.h"
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace kova {
@@ -153,6 +155,57 @@ std::string format_using(std::string_view mask, std::initializer_list<MaskValue>
 }
 
 std::string format_using(std::string_view mask, double value) { return format_using(mask, {MaskValue(value)}); }
+
+namespace {
+
+// The significant digits that a field's text shows (leading zeros aside).
+int significant_digits(const std::string& text)
+{
+    int n = 0;
+    bool started = false;
+    for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        started = started || c != '0';
+        if (started) ++n;
+    }
+    return n;
+}
+
+// v in exponent form in `width` characters: a sign position (a blank, or
+// "+" for a field with a plus sign, for a positive v), the mantissa
+// with as many decimals as fit (at most 5), "E", the exponent's sign and at
+// least two digits.
+std::string exponent_form(double v, int width, bool sign_plus)
+{
+    for (int decimals = std::max(0, std::min(5, width - 7)); decimals >= 0; --decimals) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*E", decimals, std::fabs(v));
+        std::string text = (v < 0 ? "-" : sign_plus ? "+" : " ") + std::string(buf);
+        if (static_cast<int>(text.size()) <= width || decimals == 0)
+            return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string format_statistic(std::string_view mask, double value)
+{
+    for (size_t i = 0; i < mask.size(); ++i) {
+        size_t end, text_end;
+        NumberField f;
+        if (is_text_field(mask, i, text_end)) break;
+        if (!is_number_field(mask, i, f, end)) continue;
+        const std::string fixed = format_number(f, value);
+        if (value == 0 || fixed[0] == '%') break;
+        const double shown = std::strtod(fixed.c_str(), nullptr);
+        const bool exact = std::fabs(shown - value) <= 1e-6 * std::fabs(value);
+        if (shown != 0 && (exact || significant_digits(fixed) >= 3)) break;
+        const int width = static_cast<int>(end - i);
+        return std::string(mask.substr(0, i)) + exponent_form(value, width, f.sign_plus) + format_using(mask.substr(end), {});
+    }
+    return format_using(mask, value);
+}
 
 std::string format_using(std::string_view mask, std::string_view text)
 {

@@ -1,5 +1,6 @@
 // Expected texts follow the formatted print rules of the package's run time.
 #include "mask.h"
+#include "statistic_mask.h"
 #include "runtime_error.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,28 @@ TEST(Mask, SeveralValuesAndMismatches)
     EXPECT_EQ(format_using("no field", 5.0), "no field");
     EXPECT_THROW(format_using("##", std::string_view("x")), RunTimeError);
     EXPECT_THROW(format_using("& &", 1.0), RunTimeError);
+}
+
+// A statistic that is not 0 never shows as 0 or with fewer than three
+// significant digits of an inexact value: exponent form in the field's width.
+TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
+{
+    struct Case {
+        const char* mask;
+        double value;
+        const char* out;
+    } cases[] = {
+        {"#####.###", 3.45e-6, " 3.45E-06"},        // only zeros in the field
+        {"#####.###", -3.45e-6, "-3.45E-06"},
+        {"##########.#####", 1.234567e-10, "     1.23457E-10"},
+        {"+#####.#####", 9.0357536e-07, "+9.03575E-07"},  // a signed field
+        {"###.####", 0.00012345, " 1.2E-04"},       // fewer than three digits shown
+        {"a ##.### b", -0.0004, "a -4E-04 b"},
+        {"#####.###", 0.012, "    0.012"},          // exact in the field: unchanged
+        {"####", 5, "   5"},
+        {"#####.###", 0, "    0.000"},              // zero stays zero
+        {"#####.###", 12.3456, "   12.346"},
+        {"##.#", 123456, "%123456.0"},              // too wide: as format_using
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }

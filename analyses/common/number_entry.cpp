@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "mask.h"
 #include "number_text.h"
+#include "text.h"
 
 #include <algorithm>
 
@@ -80,13 +81,33 @@ struct Entry {
         return static_cast<int16_t>(from);
     }
 
+    // The help line, or in its place why a typed number was passed over.
+    bool noted = false;
+
+    void show_help(const std::string& note)
+    {
+        if (note.empty() && !noted) return;
+        form().locate(s.help_column, row + s.help_row_offset);
+        form().print(std::string(static_cast<size_t>(s.erase_width), ' '));
+        form().locate(s.help_column, row + s.help_row_offset);
+        form().color(note.empty() ? s.help_color : 4, s.background);
+        form().print(note.empty() ? std::string(s.help_text) : kova::sjis_left(note, s.erase_width));
+        form().color(0, s.background);
+        noted = !note.empty();
+    }
+
     // The entry and, for a number in range, the variable's name.
     void show()
     {
         if (text.size() > 3) text = "1";
         if (linked()) {
-            entry.current = eligible_from(static_cast<int>(kova::val(text)));
+            const int typed = static_cast<int>(kova::val(text));
+            entry.current = eligible_from(typed);
             text = digits(entry.current);
+            std::string note;
+            if (s.ineligible_reason && typed >= 1 && typed <= upper && typed != entry.current)
+                note = digits(static_cast<int16_t>(typed)) + "番は" + s.ineligible_reason(typed) + "→" + text + "番";
+            show_help(note);
         }
         form().locate(s.entry_column, row);
         form().print(std::string(5, ' '));

@@ -39,6 +39,11 @@ struct NumberEntrySettings {
     // the next eligible number at or above it (below it for a step down),
     // wrapping round; the text always shows the number's digits.
     bool (*eligible)(int number) = nullptr;
+    // With eligible numbers: why a number is not eligible (a short text:
+    // "使用禁止(値5個未満か一定)"). A typed number that is passed over for the
+    // next eligible one is then told on the help line ("13番は<why>→1番")
+    // until the next key.
+    const char* (*ineligible_reason)(int number) = nullptr;
     // With eligible numbers: the entry starts at the first eligible number
     // after the current one (wrapping round) in place of the first one.
     bool propose_next_eligible = false;

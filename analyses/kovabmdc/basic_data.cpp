@@ -100,6 +100,8 @@ void write_basic_data()
     if (st.exposure_form == 2) result.push_back("　注）曝露データは√X 変換値");
     if (st.response_logged == 1) result.push_back("  注）影響データはlog(X)変換値");
     if (st.exposure_form == 3) result.push_back("　注）曝露データはX^" + st.power_text + "変換値");
+    if (st.exposure_form == 3 && st.power_at_limit)
+        result.push_back("　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：より大きい k で更に大きい可能性があります");
     result.push_back("");
     frame::append_result(result);
 

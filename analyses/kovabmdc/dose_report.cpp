@@ -293,14 +293,11 @@ void next_exposure_form()
     else st.exposure_form = 3;
     if (st.exposure_form == 3) {
         st.exposure_power = 1.001;
-        st.power_iterations = 1;
-        st.previous_abs_t = 0;
+        st.power_iterations = 0;
         kova::Form& f = frame::main_form();
         f.cls(0);
         f.fill_box(0, 0, 646, 392, 15);
         f.draw_picture("kovabrek.kmp", 420, 35);
-        const kova::ClockTime now = kova::clock_now();
-        seed_power_search(now.minute * 100 + now.second);
     }
     frame::transfer(prepare_regression_data);
 }

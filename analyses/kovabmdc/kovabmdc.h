@@ -60,11 +60,10 @@ struct State {
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
     float f_value = 0;
     float exposure_abs_t = 0;
+    bool power_at_limit = false;      // the power search's best k is the range's upper end
     bool negative_exposure = false;  // a negative exposure among the complete rows
     int16_t power_iterations = 0;
     int16_t power_progress = 0;
-    float previous_abs_t = 0;
-    uint32_t random_seed = 0;  // the power search's generator
 
     // The report.
     bool header_written = false;
@@ -108,7 +107,6 @@ void draw_confounder_names();
 // regression.cpp
 [[noreturn]] void prepare_regression_data();
 // The power search's generator seeded (with the clock's mmss).
-void seed_power_search(int seed);
 
 // basic_data.cpp
 [[noreturn]] void write_basic_data();

@@ -7,13 +7,14 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovaakim.h"
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kovabmdc {
 
@@ -157,51 +158,144 @@ void fit_least_squares()
     st.exposure_abs_t = std::fabs(st.coefficient_t(1));
 }
 
-// The next number of the power search's generator, in [0, 1).
-double next_random()
+// |t| of the exposure's coefficient in the fit of the response on the
+// exposure raised to k and the confounders, in double precision from the
+// complete rows (exposure, confounders, response: `rows`, m x p). The
+// search compares |t| at nearby powers, where it differs in its eighth
+// digit: single-precision columns would decide the maximum by rounding.
+double abs_t_at(const kova::Mat<float>& rows, double k)
 {
-    st.random_seed = st.random_seed * 1103515245u + 12345u;
-    return static_cast<double>((st.random_seed >> 8) & 0xFFFFFF) / 16777216.0;
+    const int m = rows.rows(), p = rows.cols(), q = p - 1;  // q regressors
+    std::vector<std::vector<double>> c(static_cast<size_t>(p), std::vector<double>(static_cast<size_t>(m)));
+    for (int j = 1; j <= p; ++j) {
+        double mean = 0;
+        for (int i = 1; i <= m; ++i) {
+            const double v = j == 1 ? std::pow(static_cast<double>(rows(i, 1)), k) : rows(i, j);
+            c[static_cast<size_t>(j - 1)][static_cast<size_t>(i - 1)] = v;
+            mean += v;
+        }
+        mean /= m;
+        for (double& v : c[static_cast<size_t>(j - 1)]) v -= mean;
+    }
+    const auto dot = [&](int a, int b) {
+        double s = 0;
+        for (int i = 0; i < m; ++i) s += c[static_cast<size_t>(a)][static_cast<size_t>(i)] * c[static_cast<size_t>(b)][static_cast<size_t>(i)];
+        return s;
+    };
+    // [S | I | Sxy] reduced by Gauss-Jordan with partial pivoting.
+    std::vector<std::vector<double>> a(static_cast<size_t>(q), std::vector<double>(static_cast<size_t>(2 * q + 1), 0.0));
+    for (int r = 0; r < q; ++r) {
+        for (int j = 0; j < q; ++j) a[static_cast<size_t>(r)][static_cast<size_t>(j)] = dot(r, j);
+        a[static_cast<size_t>(r)][static_cast<size_t>(q + r)] = 1;
+        a[static_cast<size_t>(r)][static_cast<size_t>(2 * q)] = dot(r, q);
+    }
+    for (int col = 0; col < q; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < q; ++r)
+            if (std::fabs(a[static_cast<size_t>(r)][static_cast<size_t>(col)]) >
+                std::fabs(a[static_cast<size_t>(pivot)][static_cast<size_t>(col)]))
+                pivot = r;
+        std::swap(a[static_cast<size_t>(col)], a[static_cast<size_t>(pivot)]);
+        const double d = a[static_cast<size_t>(col)][static_cast<size_t>(col)];
+        if (d == 0) return 0;
+        for (double& v : a[static_cast<size_t>(col)]) v /= d;
+        for (int r = 0; r < q; ++r) {
+            if (r == col) continue;
+            const double f = a[static_cast<size_t>(r)][static_cast<size_t>(col)];
+            for (int j = 0; j <= 2 * q; ++j)
+                a[static_cast<size_t>(r)][static_cast<size_t>(j)] -= f * a[static_cast<size_t>(col)][static_cast<size_t>(j)];
+        }
+    }
+    double ssr = 0;
+    for (int r = 0; r < q; ++r) ssr += a[static_cast<size_t>(r)][static_cast<size_t>(2 * q)] * dot(r, q);
+    const double mse = (dot(q, q) - ssr) / (m - q - 1);
+    const double v = a[0][static_cast<size_t>(q)] * mse;
+    return v > 0 ? std::fabs(a[0][static_cast<size_t>(2 * q)]) / std::sqrt(v) : 0;
 }
 
-// One step of the search for k: false when the search has converged.
-bool step_power()
+// One step of the search: |t| at k, and a box of the progress bar every
+// fourth step.
+double search_step(const kova::Mat<float>& rows, double k)
 {
-    const double d = std::fabs(static_cast<double>(st.exposure_abs_t) - st.previous_abs_t);
-    if (d < 1e-7) return false;
-    double step = st.exposure_abs_t < st.previous_abs_t ? -1 : 1;
-    kovaakim::tttx(static_cast<float>(d), step);
-    if (st.power_iterations % 400 == 0) {
-        ++st.power_progress;
-        step += 0.01 * next_random() * step;
-        if (st.power_progress < 23)
-            form().fill_box(83 + 20 * st.power_progress, 290, 97 + 20 * st.power_progress, 330, 0);
-    }
-    st.exposure_power += 0.1 * step;
-    st.previous_abs_t = st.exposure_abs_t;
     ++st.power_iterations;
-    return true;
+    if (st.power_iterations % 4 == 0 && st.power_progress < 22) {
+        ++st.power_progress;
+        form().fill_box(83 + 20 * st.power_progress, 290, 97 + 20 * st.power_progress, 330, 0);
+    }
+    return abs_t_at(rows, k);
+}
+
+constexpr double kLowestPower = 1, kHighestPower = 6;
+
+// The power k in [1, 6] whose fit has the largest |t|: a scan in steps of
+// 0.1 from k = 1 finds the highest point, and a golden-section search
+// between its two neighbours settles it to 1e-7.
+double search_power()
+{
+    // The complete rows with the exposure untransformed.
+    form().set_pointer(kova::Pointer::Hourglass);
+    st.exposure_form = 0;
+    build_work_matrix();
+    st.exposure_form = 3;
+    const kova::Mat<float> rows = st.work_matrix;
+    const auto t_at = [&rows](double k) { return search_step(rows, k); };
+    constexpr double kStep = 0.1;
+    double best_k = kLowestPower, best = t_at(kLowestPower);
+    for (int i = 1; kLowestPower + i * kStep <= kHighestPower + 1e-9; ++i) {
+        const double k = kLowestPower + i * kStep;
+        const double t = t_at(k);
+        if (t > best) {
+            best = t;
+            best_k = k;
+        }
+    }
+    double a = std::max(kLowestPower, best_k - kStep), b = std::min(kHighestPower, best_k + kStep);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double tc = t_at(c), td = t_at(d);
+    while (b - a > 1e-7) {
+        if (tc >= td) {
+            b = d;
+            d = c;
+            td = tc;
+            c = b - g * (b - a);
+            tc = t_at(c);
+        } else {
+            a = c;
+            c = d;
+            tc = td;
+            d = a + g * (b - a);
+            td = t_at(d);
+        }
+    }
+    const double k = (a + b) / 2;
+    // The search stops at the range's ends: the highest |t| found there.
+    if (k - kLowestPower < 1e-6 && best >= t_at(k)) return kLowestPower;
+    if (kHighestPower - k < 1e-6 && best >= t_at(k)) return kHighestPower;
+    return k;
 }
 
 }  // namespace
 
-void seed_power_search(int seed) { st.random_seed = static_cast<uint32_t>(seed); }
-
 void prepare_regression_data()
 {
     frame::set_error_exit(frame::on_system_error);
-    for (;;) {
-        form().set_pointer(kova::Pointer::Hourglass);
-        build_work_matrix();
-        describe_columns();
-        fit_least_squares();
-        if (st.try_transforms == 0 || st.exposure_form != 3) {
-            if (st.try_transforms == 1 && st.exposure_form == 0) st.previous_abs_t = st.exposure_abs_t;
-            write_basic_data();
+    st.power_at_limit = false;
+    if (st.exposure_form == 3 && st.try_transforms != 0) {
+        const double k = search_power();
+        // |t| is largest at k = 1 or below: X^k adds nothing to X.
+        if (k == kLowestPower) {
+            frame::append_result({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、X^k の解析は行いません", ""});
+            ask_continuation();
         }
-        if (st.power_iterations > 8800 || st.exposure_power > 6 || st.exposure_power < 1) ask_continuation();
-        if (!step_power()) write_basic_data();
+        st.power_at_limit = k == kHighestPower;
+        st.exposure_power = k;
     }
+    form().set_pointer(kova::Pointer::Hourglass);
+    build_work_matrix();
+    describe_columns();
+    fit_least_squares();
+    write_basic_data();
 }
 
 }  // namespace kovabmdc

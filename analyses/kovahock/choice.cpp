@@ -19,11 +19,18 @@ bool selectable_effect(int v)
     return v != st.exposure && st.barred[v] != 1;
 }
 
+// Why the effect prompt passes a variable over.
+const char* effect_refusal(int v)
+{
+    return v == st.exposure ? "曝露変数" : "使用禁止(値5個未満か一定)";
+}
+
 analyses::NumberEntrySettings entry_settings(bool effect)
 {
     analyses::NumberEntrySettings s = analyses::list_entry_settings("≫　矢印で変更　≫実行");
     if (effect) {
         s.eligible = selectable_effect;
+        s.ineligible_reason = effect_refusal;
         s.propose_next_eligible = true;
     }
     return s;

@@ -30,12 +30,12 @@ GroupFit fit_rows(int first, int n)
     GroupFit g;
     float* x = st.groups.column(1) + (first - 1);
     float* y = st.groups.column(2) + (first - 1);
-    const auto count = static_cast<int16_t>(n);
+    // The pooled rows of two data files pass 32767: the 32-bit forms.
     float cnt = 0;
-    kova_dll::mean(count, x, g.mean_x, g.sd_x, g.min_x, g.max_x, cnt);
-    kova_dll::mean(count, y, g.mean_y, g.sd_y, g.min_y, g.max_y, cnt);
+    kova_dll::meaL(n, x, g.mean_x, g.sd_x, g.min_x, g.max_x, cnt);
+    kova_dll::meaL(n, y, g.mean_y, g.sd_y, g.min_y, g.max_y, cnt);
     double covariance = 0;
-    kova_dll::vari(count, x, y, covariance, g.sxy);
+    kova_dll::varL(n, x, y, covariance, g.sxy);
     g.sxx = g.sd_x * g.sd_x * (n - 1);
     g.syy = g.sd_y * g.sd_y * (n - 1);
     return g;

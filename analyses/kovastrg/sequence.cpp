@@ -33,9 +33,16 @@ bool eligible_for_entry(int v)
     return v >= 1 && v <= st.p && role(v) == (st.entry_mode == 1 ? kIndependent : kInModel);
 }
 
+// Why a variable cannot be entered or removed.
+const char* entry_refusal(int)
+{
+    return st.entry_mode == 1 ? "投入できる独立変数でない" : "モデルに含まれる変数でない";
+}
+
 const analyses::NumberEntrySettings kNumberEntry = [] {
     analyses::NumberEntrySettings s = analyses::list_entry_settings("≫ 矢印で変更 ≫実行");
     s.eligible = eligible_for_entry;
+    s.ineligible_reason = entry_refusal;
     return s;
 }();
 

@@ -24,12 +24,21 @@ constexpr float kUnused = 0, kCandidate = 1, kInModel = 11, kJustRemoved = 21, k
 struct Fit {
     int p = 0;                  // terms
     std::vector<int> powers;    // 1..p: the power of term k
-    std::vector<double> c;      // 1..p: C(power, 6)
     std::vector<double> b;      // 0..p: b(0) the intercept
     std::vector<float> t;       // 1..p
     double ssr = 0, sse = 0, msr = 0, mse = 0;
     float f = 0;
     bool reportable = false;    // residual degrees of freedom and a positive MSE
+    std::string unfitted;       // why a model is not reportable
+};
+
+// The least-squares solution of the centred response on centred power
+// columns: coefficients in the original units and the diagonal of the
+// inverse of the columns' cross products (1..p).
+struct ColumnFit {
+    enum State { Fitted, NoSpread, NoDegreesOfFreedom, Dependent } state = Fitted;
+    std::vector<double> b, inverse_diagonal;
+    double sse = 0;
 };
 
 struct State {
@@ -50,6 +59,8 @@ struct State {
     kova::Vec<double> mean{6}, sd{6};
     kova::Mat<double> cross{6, 6};       // C, sums of cross products of deviations
     kova::Mat<double> corr{6, 6};        // r below, t above the diagonal
+    kova::Mat<double> powers;            // m x 5: x^k - mean(x^k), formed from standardised x
+    std::vector<double> response;        // 1..m: y - mean(y)
     float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
     int model_code[6] = {};
 
@@ -91,6 +102,10 @@ std::vector<std::string> variable_lines();
 void build_polynomial_terms();
 std::vector<std::string> correlation_block();
 [[noreturn]] void start_model_selection();
+
+// powers.cpp
+void form_centred_powers();
+ColumnFit fit_power_columns(const std::vector<int>& powers);
 
 // regression.cpp
 [[noreturn]] void start_degree_fit();

@@ -5,9 +5,8 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "jaco_inverse.h"
-#include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -24,23 +23,15 @@ void set_states(float value)
     st.term_state[6] = kResponse;
 }
 
-// The inverse of the model terms' cross products: a singular matrix ends
-// in its message and the restart question.
-kova::Mat<double> invert_model_matrix(int p)
+// A model matrix with a term of no spread among several: its message and
+// the restart question.
+[[noreturn]] void singular_model_matrix()
 {
-    kova::Mat<double> s2(6, 6);
-    kovatevi::izu9(st.term_state, s2.base(), st.cross.base());
-    kova::Mat<double> a(p, p), inverse;
-    for (int j = 1; j <= p; ++j)
-        for (int i = 1; i <= p; ++i) a(i, j) = s2(i, j);
-    if (!analyses::invert_by_jaco(a, inverse)) {
-        frame::clear_screen();
-        kova::Form& f = frame::main_form();
-        f.locate(24, 11);
-        f.print("逆行列の算出でエラーが生じました");
-        frame::ask_restart();
-    }
-    return inverse;
+    frame::clear_screen();
+    kova::Form& f = frame::main_form();
+    f.locate(24, 11);
+    f.print("逆行列の算出でエラーが生じました");
+    frame::ask_restart();
 }
 
 [[noreturn]] void no_significant_correlation()
@@ -62,35 +53,41 @@ bool fit_model(Fit& f)
     for (int i = 1; i <= 5; ++i)
         if (st.term_state[i] == kInModel) f.powers.push_back(i);
     const int p = f.p = static_cast<int>(f.powers.size()) - 1;
-    kova::Mat<double> inv;
-    try {
-        inv = invert_model_matrix(p);
-    } catch (const kova::RunTimeError&) {
-        return false;
+    const ColumnFit cf = fit_power_columns(f.powers);
+    switch (cf.state) {
+    case ColumnFit::NoSpread:
+        // One term without spread is the run time's division by zero.
+        if (p == 1) return false;
+        singular_model_matrix();
+    case ColumnFit::NoDegreesOfFreedom:
+        f.unfitted = "残差の自由度がありません（データ数が項の数＋２未満）";
+        return true;
+    case ColumnFit::Dependent:
+        f.unfitted = "項どうしが数値的に区別できません（一次従属）";
+        return true;
+    case ColumnFit::Fitted:
+        break;
     }
-    f.c.assign(static_cast<size_t>(p) + 1, 0.0);
-    for (int k = 1; k <= p; ++k) f.c[static_cast<size_t>(k)] = st.cross(f.powers[static_cast<size_t>(k)], 6);
-    f.b.assign(static_cast<size_t>(p) + 1, 0.0);
+    const double sst = st.cross(6, 6);
+    f.b = cf.b;
     f.b[0] = st.mean(6);
-    for (int k = 1; k <= p; ++k) {
-        double b = 0;
-        for (int j = 1; j <= p; ++j) b += inv(k, j) * f.c[static_cast<size_t>(j)];
-        f.b[static_cast<size_t>(k)] = b;
-        f.b[0] -= b * st.mean(f.powers[static_cast<size_t>(k)]);
-        f.ssr += b * f.c[static_cast<size_t>(k)];
-    }
+    for (int k = 1; k <= p; ++k) f.b[0] -= f.b[static_cast<size_t>(k)] * st.mean(f.powers[static_cast<size_t>(k)]);
+    f.sse = cf.sse;
+    f.ssr = sst - f.sse;
     f.msr = f.ssr / p;
-    f.sse = st.cross(6, 6) - f.ssr;
-    // Without residual degrees of freedom or residual spread there are no
-    // t values and no F: such a model is not reported. A residual sum of
-    // squares within 1e-12 of the total is the rounding of an exact fit.
+    // Without residual spread there are no t values and no F: such a model
+    // is not reported. A residual sum of squares within 1e-12 of the total
+    // is the rounding of an exact fit.
+    if (!(f.sse > 1e-12 * sst)) {
+        f.unfitted = "残差がありません（完全に当てはまります）";
+        return true;
+    }
     const int df = st.m - p - 1;
-    if (df < 1 || !(f.sse > 1e-12 * st.cross(6, 6))) return true;
     f.mse = f.sse / df;
     f.t.assign(static_cast<size_t>(p) + 1, 0.0f);
     for (int k = 1; k <= p; ++k)
-        f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(
-            kova::checked_div(f.b[static_cast<size_t>(k)], kova::checked_sqrt(inv(k, k) * f.mse))));
+        f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(kova::checked_div(
+            f.b[static_cast<size_t>(k)], kova::checked_sqrt(cf.inverse_diagonal[static_cast<size_t>(k)] * f.mse))));
     f.f = kova::checked(static_cast<float>(f.msr / f.mse));
     f.reportable = true;
     return true;
@@ -101,8 +98,8 @@ std::vector<std::string> anova_lines(const Fit& f)
     const std::string rule = std::string(6, ' ') + std::string(64, '-');
     const double sst = st.cross(6, 6);
     const auto row = [&](const char* name, double ss, int df, double ms) {
-        return std::string(11, ' ') + name + kova::format_using(st.ss_mask, ss) +
-               kova::format_using("########", df) + kova::format_using(st.ss_mask, ms);
+        return std::string(11, ' ') + name + kova::format_statistic(st.ss_mask, ss) +
+               kova::format_using("########", df) + kova::format_statistic(st.ss_mask, ms);
     };
     return {std::string(32, ' ') + "分散分析表",
             rule,
@@ -172,6 +169,8 @@ void run_regression_step()
     }
     frame::set_error_exit(frame::on_system_error);
     if (!f.reportable) {
+        // The model cannot be fitted: a line under its heading says why.
+        frame::append_result({"", std::string(14, ' ') + "この多項式は計算できません：" + f.unfitted});
         if (st.fit_degree > 0) next_degree();
         end_without_terms();
     }

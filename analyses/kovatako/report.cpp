@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -62,7 +63,7 @@ std::vector<std::string> result_lines(const Fit& f)
         const size_t kk = static_cast<size_t>(k);
         const int power = f.powers[kk];
         const float p = static_cast<float>(analyses::t_test_p(f.t[kk], static_cast<float>(df)));
-        line += kova::format_using(coefficient_mask(f.b[kk]), f.b[kk]) + " * X^" + kova::format_using("#", power) +
+        line += kova::format_statistic(coefficient_mask(f.b[kk]), f.b[kk]) + " * X^" + kova::format_using("#", power) +
                 "    " + kova::format_using("#####.###", f.t[kk]) + t_p_part(f.t[kk], df) + "    " +
                 kTermLabels[power];
         lines.push_back(line);
@@ -72,7 +73,7 @@ std::vector<std::string> result_lines(const Fit& f)
             st.removal = power;
         }
     }
-    lines.push_back(line + kova::format_using(coefficient_mask(f.b[0]), f.b[0]));
+    lines.push_back(line + kova::format_statistic(coefficient_mask(f.b[0]), f.b[0]));
     return lines;
 }
 

@@ -35,6 +35,7 @@ void build_polynomial_terms()
     // One pair has no spread to divide by: the system error stop.
     if (st.m == 1) kova::raise_error(kova::kDivisionByZero, "one complete pair");
     kovasexi::logf(st.m, st.corr.base(), st.cross.base(), st.sd.base());
+    form_centred_powers();
 }
 
 std::vector<std::string> correlation_block()

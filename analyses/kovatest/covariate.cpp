@@ -2,6 +2,7 @@
 
 #include "kovapask.h"
 #include "kovasexi.h"
+#include "number_text.h"
 #include "one_based.h"
 
 #include <cmath>
@@ -33,14 +34,16 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
                                          double mean1, double mean2)
 {
     CovariateAdjustment a;
-    const int16_t n1 = static_cast<int16_t>(y1.size()), n2 = static_cast<int16_t>(y2.size());
-    const int16_t n = static_cast<int16_t>(n1 + n2);
+    // One group of one data file each; the pooled count of two files passes
+    // 32767 and goes to the 32-bit forms of the routines.
+    const int16_t n1 = kova::checked16(static_cast<long>(y1.size())), n2 = kova::checked16(static_cast<long>(y2.size()));
+    const int32_t n = n1 + n2;
     std::vector<float> ya = one_based(y1), xa = one_based(x1), yb = one_based(y2), xb = one_based(x2);
     const GroupSums g1 = group_sums(ya, xa, n1), g2 = group_sums(yb, xb, n2);
     a.mx1 = g1.mx;
     a.mx2 = g2.mx;
     kovapask::comr(n1, n2, a.mx1, a.mx2, xa.data(), xb.data(), a.wxx);
-    a.df = static_cast<int16_t>(n1 + n2 - 2);
+    a.df = n - 2;
     a.correlations = g1.syy * g1.sxx != 0 && g2.syy * g2.sxx != 0;
     if (a.correlations) {
         a.r1 = static_cast<float>(g1.sxy / std::sqrt(g1.syy * g1.sxx));
@@ -54,12 +57,12 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
     kovapask::comt(n1, mean1, a.mx1, ya.data(), xa.data(), px.data(), py.data(), wyy, wxy);
     kovapask::comt(n2, mean2, a.mx2, yb.data(), xb.data(), px.data() + n1, py.data() + n1, wyy, wxy);
     double sum_x = 0, sum_y = 0;
-    kovapask::comw(n, px.data(), py.data(), sum_x, sum_y);
-    kovasexi::logi(n, sum_x, sum_y, a.r, px.data(), py.data());
+    kovapask::cmwL(n, px.data(), py.data(), sum_x, sum_y);
+    kovasexi::lgiL(n, sum_x, sum_y, a.r, px.data(), py.data());
     const float mx = static_cast<float>(sum_x / n);
     a.mse = (wyy - wxy * wxy / a.wxx) / (a.df - 1);
     a.b = wxy / a.wxx;
-    kovasexi::logd(n, mx, a.b, px.data(), py.data());
+    kovasexi::lgdL(n, mx, a.b, px.data(), py.data());
 
     double s1 = 0, s2 = 0;
     kovapask::comv(n1, py.data(), s1);

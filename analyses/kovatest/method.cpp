@@ -7,6 +7,7 @@
 #include "kovavill.h"
 #include "one_based.h"
 #include "p_values.h"
+#include "number_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,7 +18,13 @@ using analyses::one_based;
 
 namespace {
 
-int16_t count(const Column& values) { return static_cast<int16_t>(values.size()); }
+// The number of values of a column. Two groups from two data files hold up
+// to 32000 values each, so pooled counts reach 64000: counts stay 32-bit,
+// pooled ones go to the routines' 32-bit forms, and a count handed to a
+// 16-bit routine (one group, one data file) is checked on the way.
+int32_t count(const Column& values) { return static_cast<int32_t>(values.size()); }
+
+int16_t count16(const Column& values) { return kova::checked16(static_cast<long>(values.size())); }
 
 }  // namespace
 
@@ -45,7 +52,7 @@ GroupStatistics compute_group_statistics(const Column& values)
     std::vector<float> x = one_based(values);
     GroupStatistics g;
     float found = 0;
-    kova_dll::mean(count(values), x.data(), g.mean, g.sd, g.min, g.max, found);
+    kova_dll::mean(count16(values), x.data(), g.mean, g.sd, g.min, g.max, found);
     return g;
 }
 
@@ -85,7 +92,7 @@ std::vector<float> rank_values(const Column& values)
 {
     std::vector<float> x = one_based(values);
     std::vector<float> r(x.size(), 0.0f);
-    kova_dll::rank(count(values), x.data(), r.data());
+    kova_dll::rnkL(count(values), x.data(), r.data());
     return {r.begin() + 1, r.end()};
 }
 
@@ -94,7 +101,7 @@ double tie_sum(const std::vector<float>& ranks)
     std::vector<float> r = one_based(ranks);
     std::vector<float> marks(r.size(), 0.0f);
     double t = 0;
-    kova_dll::hose(count(ranks), r.data(), marks.data(), t);
+    kova_dll::hosL(static_cast<int32_t>(ranks.size()), r.data(), marks.data(), t);
     return t;
 }
 
@@ -114,12 +121,12 @@ MedianTest median_test(const Column& group1, const Column& group2)
     MedianTest m;
     std::vector<float> x = one_based(pooled(group1, group2));
     std::vector<float> sorted(x.size(), 0.0f);
-    kova_dll::medx(static_cast<int16_t>(x.size() - 1), x.data(), sorted.data(), m.median, m.min, m.max);
+    kova_dll::mdxL(static_cast<int32_t>(x.size() - 1), x.data(), sorted.data(), m.median, m.min, m.max);
     if (m.max == m.min) return m;
     m.shown = true;
     std::vector<float> g1 = one_based(group1), g2 = one_based(group2);
-    kovapask::cunt(count(group1), m.median, g1.data(), m.above1, m.below1);
-    kovapask::cunt(count(group2), m.median, g2.data(), m.above2, m.below2);
+    kovapask::cunt(count16(group1), m.median, g1.data(), m.above1, m.below1);
+    kovapask::cunt(count16(group2), m.median, g2.data(), m.above2, m.below2);
     double margin = 0;
     kovasexi::mets(m.above1, m.above2, m.below1, m.below2, margin, m.chi_square);
     m.computable = margin != 0;
@@ -132,9 +139,9 @@ RankSumTest rank_sum_test(const Column& group1, const Column& group2)
     RankSumTest u;
     const std::vector<float> ranks = rank_values(pooled(group1, group2));
     std::vector<float> r = one_based(ranks);
-    const int16_t n1 = count(group1), n2 = count(group2);
-    kovapask::comv(n1, r.data(), u.r1);
-    kovapask::comv(n2, r.data() + n1, u.r2);
+    const int32_t n1 = count(group1), n2 = count(group2);
+    kovapask::comv(count16(group1), r.data(), u.r1);
+    kovapask::comv(count16(group2), r.data() + n1, u.r2);
     u.tie_sum = tie_sum(ranks);
     const double a = n1, b = n2, n = a + b;
     u.variance = a * b / (n * (n - 1)) * ((n + 1) * n * (n - 1) / 12 - u.tie_sum / 12);
@@ -149,7 +156,7 @@ PairedT compute_paired_t(const Column& group1, const Column& group2)
 {
     PairedT p;
     std::vector<float> x = one_based(group1), y = one_based(group2);
-    const int16_t n = count(group1);
+    const int16_t n = count16(group1);
     kova_dll::pair(n, x.data(), y.data(), p.mean_difference, p.sd_difference);
     p.t = p.sd_difference <= 0 ? 0.0f
                                : static_cast<float>(p.mean_difference * std::sqrt(double(n)) / p.sd_difference);
@@ -180,7 +187,7 @@ void judge_by_table(SignedRankTest& w)
 SignedRankTest signed_rank_test(const Column& group1, const Column& group2)
 {
     SignedRankTest w;
-    const int16_t n = count(group1);
+    const int16_t n = count16(group1);
     std::vector<float> x = one_based(group1), y = one_based(group2);
     std::vector<float> signs(n + 1, 0.0f), differences(n + 1, 0.0f);
     float m = 0;

@@ -6,6 +6,7 @@
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "one_based.h"
 #include "number_text.h"
 #include "runtime_error.h"
@@ -23,6 +24,9 @@ using Lines = std::vector<std::string>;
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
 std::string fmt(const char* mask, double v) { return kova::format_using(mask, kova::checked(v)); }
+
+// A mean, SD or mean difference: never shown as 0 when it is not.
+std::string statistic(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
 std::string plain(double v) { return kova::print_form(static_cast<float>(kova::checked(v))); }
 
 const char* const kPhraseHead = "＊ ＊　危険率";
@@ -64,7 +68,7 @@ bool group_median(const Column& values, float& median)
     std::vector<float> x = analyses::one_based(values);
     std::vector<float> work(x.size(), 0.0f);
     float count = 0;
-    kova_dll::medi(static_cast<int16_t>(values.size()), x.data(), work.data(), median, count);
+    kova_dll::medi(kova::checked16(static_cast<long>(values.size())), x.data(), work.data(), median, count);
     return count == static_cast<float>(values.size());
 }
 
@@ -145,8 +149,8 @@ void write_summary_table()
     to_summary({"◎ 解析結果" + compared_variables(), ""});
     const GroupStatistics& a = st.g1;
     const GroupStatistics& b = st.g2;
-    const std::string mean_row = row("平　　均  ", fmt(kMeanMask, a.mean), fmt(kMeanMask, b.mean));
-    const std::string sd_row = row("標準偏差  ", fmt(kMeanMask, a.sd), fmt(kMeanMask, b.sd));
+    const std::string mean_row = row("平　　均  ", statistic(kMeanMask, a.mean), statistic(kMeanMask, b.mean));
+    const std::string sd_row = row("標準偏差  ", statistic(kMeanMask, a.sd), statistic(kMeanMask, b.sd));
     const std::string count_row = row("サンプル  ", fmt(kCountMask, n1()), fmt(kCountMask, n2()));
     to_summary({kGroupHeading, kRule, mean_row, sd_row, count_row, kRule, ""});
 
@@ -189,9 +193,9 @@ void write_paired_t_text()
 {
     const PairedT& p = st.paired;
     const Lines lines{"      t 値       " + fmt("#####.###", p.t) + blanks(13) + "-> 差の平均値 " +
-                          fmt("#####.###", p.mean_difference),
+                          statistic("#####.###", p.mean_difference),
                       "     自由度        " + fmt("#####", p.df) + blanks(15) + "-> 標準偏差　 " +
-                          fmt("#####.###", p.sd_difference),
+                          statistic("#####.###", p.sd_difference),
                       "      確率         " + p_value_text(p.p_percent)};
     to_summary(append(append({"  ◆ 対応のあるｔ検定", ""}, lines), {""}));
     frame::append_result(append(append({" [ 対応のあるｔ検定 ]", ""}, lines), {""}));

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
+#include "missing.h"
 #include "number_entry_layouts.h"
 #include "number_text.h"
 #include "programs.h"
@@ -54,6 +55,10 @@ void print_at(int column, int row, int color, const std::string& text)
         frame::ask_yes_no("境界値より大きい数値が｢死亡｣で良いですか ?");
         st.death_direction = frame::state.reply_text == "y" ? 0 : 1;
     }
+    // Without a death there is nothing to fit: the status variable is asked
+    // again.
+    kova::data::DataSet& d = frame::state.data;
+    if (!deaths_present(d.samples, d.column(st.status_variable))) choose_status_variable();
     frame::select_variables();
 }
 
@@ -79,6 +84,23 @@ void print_at(int column, int row, int color, const std::string& text)
 }
 
 }  // namespace
+
+bool deaths_present(int n, const float* status)
+{
+    int deaths = 0, censored = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float v = status[i];
+        if (kova::is_missing(v)) continue;
+        const bool death = st.death_direction == 0 ? v >= st.boundary : v < st.boundary;
+        ++(death ? deaths : censored);
+    }
+    if (deaths > 0) return true;
+    const std::string& name = frame::state.data.names[static_cast<size_t>(st.status_variable - 1)];
+    kova::message_box("｢打ち切り・死亡｣の変数" + kova::print_form(static_cast<int>(st.status_variable)) + "(" + name +
+                          ")に死亡がないため解析できません（死亡 0 例、打ち切り" + kova::print_form(censored) + "例）",
+                      kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    return false;
+}
 
 // The message of a data set too small to analyse: "Yes" goes back to the
 // main screen, "No" to the restart question.
@@ -136,8 +158,10 @@ void choose_status_variable()
         if (st.status_minimum > st.status_maximum) continue;
         break;
     }
+    // One value only: every case a death, unless the value is 0, the code
+    // of a censored time, when no case is.
     if (st.status_minimum == st.status_maximum) {
-        st.boundary = st.status_maximum - 1;
+        st.boundary = st.status_maximum == 0 ? 1 : st.status_maximum - 1;
         confirm_death_direction();
     }
     ask_boundary();

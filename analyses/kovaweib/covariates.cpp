@@ -110,6 +110,8 @@ void set_up_model_data()
     kovasexi::move(n, selected.column(k + 2), st.model_data.column(2));
     st.parameter_count = 2;
     kovasexi::ben8(n, st.death_direction, st.boundary, st.model_data.column(2));
+    // The complete cases may hold no death although the variable does.
+    if (!deaths_present(n, selected.column(k + 2))) frame::ask_restart();
     fit_weibull_model();
     st.null_deviance = -2 * st.log_likelihood;
 

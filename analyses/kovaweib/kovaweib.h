@@ -60,6 +60,10 @@ int16_t print_option();
 [[noreturn]] void too_few_data();
 [[noreturn]] void choose_survival_time();
 [[noreturn]] void choose_status_variable();
+// Whether the status column (1..n; missing values left out) holds a death by
+// the boundary and direction in st; without one, a message naming the
+// variable with its counts of deaths and censored times.
+bool deaths_present(int n, const float* status);
 
 // covariates.cpp: the covariate screen and the model's data.
 void prepare_covariate_screen();

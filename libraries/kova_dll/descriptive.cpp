@@ -28,7 +28,7 @@ double sd_of(double ss, double df)
 
 // Mean, standard deviation, smallest and largest of the values that are not
 // missing; cnt is their number.
-int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
+int32_t meaL(int32_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
 {
     const kova::Moments m = kova::centred_moments_of(n, x);
     kova::ValueRange range;
@@ -47,6 +47,12 @@ int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* m
     *max = range.hi;
     *sd = sd_of(m.ss, m.count - 1);
     return 1;
+}
+KOVA_EXPORT(meaL)
+
+int32_t mean(int16_t n, float* x, double* mean, double* sd, float* min, float* max, float* cnt)
+{
+    return meaL(n, x, mean, sd, min, max, cnt);
 }
 KOVA_EXPORT(mean)
 
@@ -109,13 +115,16 @@ int32_t scor(int16_t n, float* x, float* y, double* ss)
 KOVA_EXPORT(scor)
 
 // Corrected sum of cross products sp and the covariance sp / (n - 1).
-int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp)
+int32_t varL(int32_t n, float* x, float* y, double* cov, double* sp)
 {
     if (n < 1) return 1;
     *sp = kova::centred_products(n, {x, y}).sp(1, 2);
     *cov = n > 1 ? *sp / (n - 1) : 0.0;
     return 1;
 }
+KOVA_EXPORT(varL)
+
+int32_t vari(int16_t n, float* x, float* y, double* cov, double* sp) { return varL(n, x, y, cov, sp); }
 KOVA_EXPORT(vari)
 
 // Covariance about the given means.

@@ -35,6 +35,11 @@ KOVA_ROUTINE("kova_dll", scor, (int16_t n, float* x, float* y, double& ss), (int
              (n, x, y, &ss))
 KOVA_ROUTINE("kova_dll", vari, (int16_t n, float* x, float* y, double& cov, double& sp),
              (int16_t, float*, float*, double*, double*), (n, x, y, &cov, &sp))
+// mean and vari with a 32-bit count, for pooled samples past 32767.
+KOVA_ROUTINE("kova_dll", meaL, (int32_t n, float* x, double& mean, double& sd, float& min, float& max, float& cnt),
+             (int32_t, float*, double*, double*, float*, float*, float*), (n, x, &mean, &sd, &min, &max, &cnt))
+KOVA_ROUTINE("kova_dll", varL, (int32_t n, float* x, float* y, double& cov, double& sp),
+             (int32_t, float*, float*, double*, double*), (n, x, y, &cov, &sp))
 KOVA_ROUTINE("kova_dll", deve, (int16_t n, float* x, double mx, float* y, double my, double& cov),
              (int16_t, float*, double, float*, double, double*), (n, x, mx, y, my, &cov))
 KOVA_ROUTINE("kova_dll", deff, (int16_t n, float* x, float* y, float* d), (int16_t, float*, float*, float*),
@@ -63,6 +68,13 @@ KOVA_ROUTINE("kova_dll", medx, (int16_t n, float* x, float* w, float& med, float
              (int16_t, float*, float*, float*, float*, float*), (n, x, w, &med, &min, &max))
 KOVA_ROUTINE("kova_dll", medi, (int16_t n, float* x, float* w, float& med, float& cnt),
              (int16_t, float*, float*, float*, float*), (n, x, w, &med, &cnt))
+// The same three with a 32-bit count, for pooled samples past 32767 (two
+// groups from two data files): rank, hose and medx call them.
+KOVA_ROUTINE("kova_dll", rnkL, (int32_t n, float* x, float* r), (int32_t, float*, float*), (n, x, r))
+KOVA_ROUTINE("kova_dll", hosL, (int32_t n, float* x, float* done, double& tc), (int32_t, float*, float*, double*),
+             (n, x, done, &tc))
+KOVA_ROUTINE("kova_dll", mdxL, (int32_t n, float* x, float* w, float& med, float& min, float& max),
+             (int32_t, float*, float*, float*, float*, float*), (n, x, w, &med, &min, &max))
 KOVA_ROUTINE("kova_dll", sort, (int16_t n, float* x), (int16_t, float*), (n, x))
 KOVA_ROUTINE("kova_dll", junk, (int16_t n, float* key, float* a, float* b), (int16_t, float*, float*, float*),
              (n, key, a, b))

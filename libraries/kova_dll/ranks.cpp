@@ -85,11 +85,14 @@ void life_by_exchanges(int32_t n, float* u)
 }  // namespace
 
 // r(i) = mid-rank of x(i) among x(1..n), missing codes included.
-int32_t rank(int16_t n, float* x, float* r)
+int32_t rnkL(int32_t n, float* x, float* r)
 {
     mid_ranks(n, x, false, r, nullptr);
     return 1;
 }
+KOVA_EXPORT(rnkL)
+
+int32_t rank(int16_t n, float* x, float* r) { return rnkL(n, x, r); }
 KOVA_EXPORT(rank)
 
 // Mid-ranks as `rank`, and t(i) = the size of the tie group of x(i).
@@ -114,7 +117,7 @@ KOVA_EXPORT(ramk)
 // Tie correction: the sum over tie groups of t^3 - t. A group whose
 // elements all have the done flag 1 is skipped; every element of a group
 // counted is marked done. A NaN belongs to no group and stays unmarked.
-int32_t hose(int16_t n, float* x, float* done, double* tc)
+int32_t hosL(int32_t n, float* x, float* done, double* tc)
 {
     std::vector<int32_t> at;
     std::vector<float> v{0.0f};
@@ -137,10 +140,13 @@ int32_t hose(int16_t n, float* x, float* done, double* tc)
     *tc = sum;
     return 1;
 }
+KOVA_EXPORT(hosL)
+
+int32_t hose(int16_t n, float* x, float* done, double* tc) { return hosL(n, x, done, tc); }
 KOVA_EXPORT(hose)
 
 // w = x sorted descending, its median, and its extremes.
-int32_t medx(int16_t n, float* x, float* w, float* med, float* min, float* max)
+int32_t mdxL(int32_t n, float* x, float* w, float* med, float* min, float* max)
 {
     if (n < 1) return 1;
     for (int32_t i = 1; i <= n; ++i) w[i] = x[i];
@@ -150,6 +156,9 @@ int32_t medx(int16_t n, float* x, float* w, float* med, float* min, float* max)
     *min = w[n];
     return 1;
 }
+KOVA_EXPORT(mdxL)
+
+int32_t medx(int16_t n, float* x, float* w, float* med, float* min, float* max) { return mdxL(n, x, w, med, min, max); }
 KOVA_EXPORT(medx)
 
 // Median of the values that are not missing, which are copied to w(1..cnt)

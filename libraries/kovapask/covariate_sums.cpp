@@ -110,12 +110,15 @@ int32_t comv(int16_t n, float* x, double* s)
 KOVA_EXPORT(comv)
 
 // sx += sum x; sy += sum y.
-int32_t comw(int16_t n, float* x, float* y, double* sx, double* sy)
+int32_t cmwL(int32_t n, float* x, float* y, double* sx, double* sy)
 {
     *sx += sum_of(n, x);
     *sy += sum_of(n, y);
     return 1;
 }
+KOVA_EXPORT(cmwL)
+
+int32_t comw(int16_t n, float* x, float* y, double* sx, double* sy) { return cmwL(n, x, y, sx, sy); }
 KOVA_EXPORT(comw)
 
 // ss += the sum of squares of x about m.

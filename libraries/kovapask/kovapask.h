@@ -70,6 +70,9 @@ KOVA_ROUTINE("kovapask", comt,
 KOVA_ROUTINE("kovapask", comv, (int16_t n, float* x, double& s), (int16_t, float*, double*), (n, x, &s))
 KOVA_ROUTINE("kovapask", comw, (int16_t n, float* x, float* y, double& sx, double& sy),
              (int16_t, float*, float*, double*, double*), (n, x, y, &sx, &sy))
+// comw with a 32-bit count, for pooled samples past 32767.
+KOVA_ROUTINE("kovapask", cmwL, (int32_t n, float* x, float* y, double& sx, double& sy),
+             (int32_t, float*, float*, double*, double*), (n, x, y, &sx, &sy))
 KOVA_ROUTINE("kovapask", comx, (int16_t n, double m, float* x, double& ss), (int16_t, double, float*, double*),
              (n, m, x, &ss))
 KOVA_ROUTINE("kovapask", stdm,

@@ -30,12 +30,12 @@ double fisher_back(double u)
 
 // Pearson r of x[1..n] and y[1..n] about the means sx / n and sy / n; r = 0
 // when either sum of squares is 0. No value is treated as missing.
-int32_t logi(int16_t n, double sx, double sy, float* r, float* x, float* y)
+int32_t lgiL(int32_t n, double sx, double sy, float* r, float* x, float* y)
 {
     double sxx = 0, syy = 0, sxy = 0;
     if (n > 0) {
         const double mx = sx / n, my = sy / n;
-        for (int i = 1; i <= n; ++i) {
+        for (int32_t i = 1; i <= n; ++i) {
             const double dx = x[i] - mx, dy = y[i] - my;
             sxx += dx * dx;
             syy += dy * dy;
@@ -45,6 +45,9 @@ int32_t logi(int16_t n, double sx, double sy, float* r, float* x, float* y)
     *r = (sxx == 0 || syy == 0) ? 0.0f : static_cast<float>(sxy / std::sqrt(sxx * syy));
     return 1;
 }
+KOVA_EXPORT(lgiL)
+
+int32_t logi(int16_t n, double sx, double sy, float* r, float* x, float* y) { return lgiL(n, sx, sy, r, x, y); }
 KOVA_EXPORT(logi)
 
 // 95% interval of the correlation r from n pairs by Fisher's z; the caller
@@ -73,15 +76,18 @@ KOVA_EXPORT(kukr)
 
 // Removes a linear trend: y[i] -= (x[i] - m) b, the product rounded to
 // single precision before the subtraction.
-int32_t logd(int16_t n, float m, double b, float* x, float* y)
+int32_t lgdL(int32_t n, float m, double b, float* x, float* y)
 {
-    for (int i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
         const float d = x[i] - m;
         const float product = static_cast<float>(d * b);
         y[i] = y[i] - product;
     }
     return 1;
 }
+KOVA_EXPORT(lgdL)
+
+int32_t logd(int16_t n, float m, double b, float* x, float* y) { return lgdL(n, m, b, x, y); }
 KOVA_EXPORT(logd)
 
 // Compacts the pairs of x and y in which neither value is missing into the

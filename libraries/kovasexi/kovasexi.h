@@ -139,12 +139,18 @@ KOVA_ROUTINE("kovasexi", inpp, (double p, double& z), (double, double*), (p, &z)
 // the polynomial matrix m x 6, column length m)
 KOVA_ROUTINE("kovasexi", logi, (int16_t n, double sx, double sy, float& r, float* x, float* y),
              (int16_t, double, double, float*, float*, float*), (n, sx, sy, &r, x, y))
+// logi with a 32-bit count, for pooled samples past 32767.
+KOVA_ROUTINE("kovasexi", lgiL, (int32_t n, double sx, double sy, float& r, float* x, float* y),
+             (int32_t, double, double, float*, float*, float*), (n, sx, sy, &r, x, y))
 KOVA_ROUTINE("kovasexi", kukn, (float r, float n, float& hi, float& lo), (float, float, float*, float*),
              (r, n, &hi, &lo))
 KOVA_ROUTINE("kovasexi", kukr, (float n, double tx, double ty, double d2, double& rs),
              (float, double, double, double, double*), (n, tx, ty, d2, &rs))
 KOVA_ROUTINE("kovasexi", logd, (int16_t n, float m, double b, float* x, float* y),
              (int16_t, float, double, float*, float*), (n, m, b, x, y))
+// logd with a 32-bit count, for pooled samples past 32767.
+KOVA_ROUTINE("kovasexi", lgdL, (int32_t n, float m, double b, float* x, float* y),
+             (int32_t, float, double, float*, float*), (n, m, b, x, y))
 KOVA_ROUTINE("kovasexi", tako,
              (int16_t n, float* x, float* y, double* X1, double* X2, double* X3, double* X4, double* X5,
               double* Y, double* mom, float& m),

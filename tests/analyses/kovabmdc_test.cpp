@@ -106,10 +106,11 @@ std::vector<std::string> dose_block(const std::string& note, const std::vector<s
 // With both transforms ticked the passes run X, log10(X+1), √X and X^k, each
 // with its notes and its doses on the untransformed exposure. From R, per
 // pass, with xt the transformed dose: fit <- lm(y2 ~ xt), BMD and BMDL as in
-// the first test, back-transformed by 10^v - 1, v^2 and v^(1/k). The search
-// for k run in R on |t| of lm(y2 ~ I(dose^k)) from k = 1.001 with the same
-// steps converges after 37 steps at k = 1.312111 (no random step before
-// step 400); mean, sd, min, max of y2: 11.999, 3.416, 6.280, 19.390.
+// the first test, back-transformed by 10^v - 1, v^2 and v^(1/k). The power
+// k with the largest |t| of lm(y2 ~ I(dose^k)) in [1, 6]:
+//   optimize(function(k) abs(summary(lm(y2 ~ I(dose^k)))$coefficients[2, 3]), c(1, 6),
+//            maximum = TRUE, tol = 1e-8)$maximum = 1.624452;
+// mean, sd, min, max of y2: 11.999, 3.416, 6.280, 19.390.
 TEST_F(Kovabmdc, ExposureFormsInTurn)
 {
     hand_over_columns({"dose", "response"}, {kDose, kCurvedResponse});
@@ -125,20 +126,19 @@ TEST_F(Kovabmdc, ExposureFormsInTurn)
     EXPECT_TRUE(result_has(dose_block("   [√X変換値から算出]", {"     BMD=      0.109       (BMDL=      0.061)",
                                                             "     BMD=      0.504       (BMDL=      0.282)",
                                                             "     BMD=      1.414       (BMDL=      0.791)"})));
-    // The X^k doses within 0.002: the program's k comes from the search on
-    // single-precision t values, R's from doubles (R: 3.309886, 5.929420,
-    // 8.783789; BMDL 2.727603, 4.886302, 7.238523).
+    // The X^k doses within 0.002 at k = 1.624452 (R: 5.385436, 8.624544,
+    // 11.846508; BMDL 4.608909, 7.380969, 10.138358).
     const std::vector<std::string> result = result_lines();
-    const auto block = std::find(result.begin(), result.end(), "○ Benchmark Dose Calculation   [X^1.312変換値から算出]");
+    const auto block = std::find(result.begin(), result.end(), "○ Benchmark Dose Calculation   [X^1.624変換値から算出]");
     ASSERT_GE(std::distance(block, result.end()), 5) << trace;
-    const double expected[3][2] = {{3.309886, 2.727603}, {5.929420, 4.886302}, {8.783789, 7.238523}};
+    const double expected[3][2] = {{5.385436, 4.608909}, {8.624544, 7.380969}, {11.846508, 10.138358}};
     for (int i = 0; i < 3; ++i) {
         const std::string& line = block[2 + i];
         EXPECT_NEAR(std::stod(line.substr(line.find("BMD=") + 4)), expected[i][0], 0.002) << line;
         EXPECT_NEAR(std::stod(line.substr(line.find("(BMDL=") + 6)), expected[i][1], 0.002) << line;
     }
     EXPECT_TRUE(result_has({"   2       11.999       3.416       6.280      19.390    response", std::string(90, '-'),
-                            "　注）曝露データはX^1.312変換値"}))
+                            "　注）曝露データはX^1.624変換値"}))
         << trace;
     EXPECT_TRUE(result_has({std::string(90, '-'), "  注）曝露データはlog(X+1)変換値", ""}));
     EXPECT_TRUE(result_has({std::string(90, '-'), "　注）曝露データは√X 変換値", ""}));
@@ -146,12 +146,12 @@ TEST_F(Kovabmdc, ExposureFormsInTurn)
     EXPECT_TRUE(has("draw kovabrek.kmp at 420 35")) << trace;
     // The X^k graph: the fitted power's curve in grey with its legend.
     EXPECT_EQ(count("≫ 上の図をペイント上に描きますか ?"), 2u);
-    EXPECT_TRUE(has("16|" + std::string(60, ' ') + "α＋βX^1.312\n")) << trace;
+    EXPECT_TRUE(has("16|" + std::string(60, ' ') + "α＋βX^1.624\n")) << trace;
 }
 
-// A response whose |t| is largest below k = 1 (optimize() in R: 0.768): the
-// single-precision search does not settle within k from 1 to 6 and gives up
-// without a report for X^k; the end questions follow.
+// A response whose |t| is largest below k = 1 (optimize() in R: 0.768): no
+// report for X^k, and a line in the result text says why; the end
+// questions follow.
 TEST_F(Kovabmdc, PowerSearchGivesUp)
 {
     hand_over_columns({"dose", "response"}, {kDose, kResponse});
@@ -162,8 +162,29 @@ TEST_F(Kovabmdc, PowerSearchGivesUp)
                             [](const std::string& l) { return l.starts_with("○ Benchmark Dose Calculation"); }),
               2);
     EXPECT_TRUE(result_has({"○ Benchmark Dose Calculation   [log(X+1)変換値から算出]"}));
-    EXPECT_EQ(work("kovatemp.tmp").find("X^"), std::string::npos);
+    EXPECT_EQ(work("kovatemp.tmp").find(kova::to_sjis("曝露データはX^")), std::string::npos);
+    EXPECT_TRUE(result_has({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、X^k の解析は行いません"}))
+        << work("kovatemp.tmp");
     EXPECT_TRUE(has("同じ曝露量変数でこの分析を続けますか ?")) << trace;
+}
+
+// A response flat up to dose 20 and high at 40: |t| of the fit on dose^k
+// still grows at k = 6, the upper end of the search (R:
+//   optimize(function(k) abs(summary(lm(y ~ I(dose^k)))$coefficients[2, 3]), c(1, 6),
+//            maximum = TRUE)$maximum = 5.999923; |t| at 6 57.75583, at 7 58.65709).
+// The X^k block says so.
+TEST_F(Kovabmdc, PowerSearchAtTheUpperEnd)
+{
+    // set.seed(9); y <- round(10 - 0.03 * dose * (dose < 40) + 10 * (dose == 40) + rnorm(40, 0, 0.5), 2)
+    const std::vector<double> rising_at_the_top = {
+        9.62,  9.59,  9.93,  9.86,  10.22, 9.41,  10.6,  9.99, 9.88,  9.82,  10.34, 9.47,  9.74,  9.57,
+        10.62, 9.28,  9.66,  8.39,  10.14, 9.35,  10.28, 9.49, 9.27,  9.86,  9.05,  10.74, 9.51,  9.05,
+        9.61,  9.58,  19.54, 19.84, 20.52, 20.08, 20.02, 19.49, 20.19, 19.59, 20.18, 20.05};
+    hand_over_columns({"dose", "response"}, {kDose, rising_at_the_top});
+    ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"　注）曝露データはX^6変換値",
+                            "　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：より大きい k で更に大きい可能性があります"}))
+        << work("kovatemp.tmp");
 }
 
 }  // namespace

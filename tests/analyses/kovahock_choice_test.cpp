@@ -127,4 +127,28 @@ TEST_F(Kovahock, SmallDataAndAnotherFile)
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 }
 
+// A typed effect number that the prompt passes over is told with its
+// reason on the help line: with the exposure v2, the proposal 1 and the
+// digit 3 make 13, a constant variable, and the entry moves on to 1; the
+// next digit restores the help line and 12 is taken.
+TEST_F(Kovahock, PassedOverEffectIsTold)
+{
+    std::vector<double> values;
+    std::vector<std::string> names;
+    for (int v = 1; v <= 13; ++v) {
+        names.push_back("v" + std::to_string(v));
+        for (int i = 1; i <= 12; ++i) values.push_back(v == 13 ? 7 : i * v % 11 + i);
+    }
+    hand_over(1, names, 12, "C:\\data\\thirteen", values);
+    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey 3\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    const std::string help = "07|" + std::string(35, ' ');
+    const size_t three = trace.find("< key 3\n"), two = trace.find("< key 2\n");
+    ASSERT_NE(two, std::string::npos) << trace;
+    const std::string after_three = trace.substr(three, two - three), after_two = trace.substr(two);
+    EXPECT_NE(after_three.find(help + "13番は使用禁止(値5個未満か一定)→1番\n"), std::string::npos) << after_three;
+    EXPECT_NE(after_three.find("06|   ● 影響量の変数番号は      1    v1\n"), std::string::npos) << after_three;
+    EXPECT_NE(after_two.find(help + "≫　矢印で変更　≫実行\n"), std::string::npos) << after_two;
+    EXPECT_NE(after_two.find("06|   ● 影響量の変数番号は      12   v12\n"), std::string::npos) << after_two;
+}
+
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(Kovatako, NoSignificantPolynomial)
 }
 
 // Seven pairs leave one residual degree of freedom to the quintic
-// (deviance(lm(y ~ poly(x, 5, raw = TRUE))) 16.10823); six leave none, and
-// the quintic is not reported.
+// (deviance(lm(y ~ poly(x, 5, raw = TRUE))) 16.10823); six leave none: a
+// line under the quintic's heading says why it is not reported.
 TEST_F(Kovatako, FewestPairsForTheQuintic)
 {
     hand_over(1, {"y", "x"}, 7, "/d/seven", {5, 3, 6, 2, 7, 4, 4, 1, 2, 3, 4, 5, 6, 7});
@@ -62,8 +62,11 @@ TEST_F(Kovatako, FewestPairsForTheQuintic)
 
     hand_over(2, {"y", "x"}, 6, "/d/six", {5, 3, 6, 2, 7, 4, 1, 2, 3, 4, 5, 6});
     ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
-    EXPECT_EQ(result_from("◆◆◆  5次の項", 4),
-              (std::vector<std::string>{"◆◆◆  5次の項　◆◆◆", "", "", "◆◆◆  4次の項　◆◆◆"}));
+    EXPECT_EQ(result_from("◆◆◆  5次の項", 6),
+              (std::vector<std::string>{
+                  "◆◆◆  5次の項　◆◆◆", "", "",
+                  std::string(14, ' ') + "この多項式は計算できません：残差の自由度がありません（データ数が項の数＋２未満）", "",
+                  "◆◆◆  4次の項　◆◆◆"}));
 }
 
 // Models without residual spread are not reported: the exact line y = 2x + 1

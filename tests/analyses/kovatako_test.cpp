@@ -11,6 +11,8 @@
 // The selection rules were followed step by step in R with lm(y ~ P[, terms]).
 #include "kovatako_fixture.h"
 
+#include <cmath>
+
 using namespace kovatako_test;
 
 namespace {
@@ -193,6 +195,57 @@ TEST_F(Kovatako, ContinueWithTheSameFile)
     EXPECT_EQ(count("start-wait kovadatc.exe"), 1u) << trace;
     EXPECT_EQ(count(kContinue), 2u) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+// x in a narrow range far from 0 (50 to 100) and y of degree 5: the raw
+// powers' cross products would have a condition near 1e20. From R, with
+//   x <- round(50 + (0:29) * 50 / 29, 2); set.seed(3);
+//   y <- round(3 + 0.02 * (x - 75)^2 - 0.0005 * (x - 75)^3 + 1e-6 * (x - 75)^5 + rnorm(30, 0, 0.8), 2);
+//   x <- f32(x); y <- f32(y) (single precision, f32 as above):
+//   summary(lm(y ~ poly(x, 5, raw = TRUE))): b 138.38070, -3.8085088, 0.051379231, -3.4198699e-4,
+//     9.0357606e-7, intercept -1952.1385; t 3.191, -3.175, 3.137, -3.097, 3.070; F 205.2036 on 5, 24;
+//     deviance 11.50524 of 503.3629;
+//   summary(lm(y ~ poly(x, 4, raw = TRUE))): b 6.5821104, -0.14647523, 1.2194246e-3, -3.1459697e-6,
+//     intercept -81.928073; t 0.934, -1.009, 0.931, -0.722; F 190.0863 on 4, 25;
+//   after X^4 leaves, summary(lm(y ~ x + I(x^2) + I(x^3))): b 1.5425403, -0.04209378,
+//     2.7563371e-4, intercept 7.6346650; t 1.666, -3.347, 4.939; F 258.0324.
+const std::vector<double> kNarrowY = {12.78, 13.08, 12.85, 10.78, 10.73, 9.41, 8.26, 7.96, 5.07, 6.16,
+                                      3.81,  2.92,  2.84,  3.34,  3.14,  2.77, 2.36, 2.81, 4.61, 4.16,
+                                      3.99,  4.23,  5.46,  5.07,  6.96,  7.94, 10.96, 12.74, 14.31, 16.54};
+
+TEST_F(Kovatako, NarrowRangeFarFromZero)
+{
+    std::vector<double> values = kNarrowY;
+    for (int i = 0; i < 30; ++i) values.push_back(std::round((50 + i * 50.0 / 29) * 100) / 100);
+    hand_over(1, {"y", "x"}, 30, "/d/narrow", values);
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\nkey n\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
+    // The quintic, then the quartic and its reduction to X, X^2, X^3.
+    EXPECT_EQ(result_from("           回帰", 3),
+              (std::vector<std::string>{"           回帰         491.85766       5      98.37153    205.204",
+                                        "           残差          11.50524      24       0.47939",
+                                        "           全体         503.36290      29      17.35734"}));
+    EXPECT_EQ(result_from("Y =", 6),
+              (std::vector<std::string>{"Y =     +138.381 * X^1        3.191 (P=0.0039)      １次の項",
+                                        "        -3.80851 * X^2       -3.175 (P=0.0041)      ２次の項",
+                                        "      +0.0513792 * X^3        3.137 (P=0.0045)      ３次の項",
+                                        "    -0.000341987 * X^4       -3.097 (P=0.0049)      ４次の項",
+                                        "    +0.000000904 * X^5        3.070 (P=0.0053)      ５次の項",
+                                        "        -1952.14"}));
+    EXPECT_EQ(result_from("           回帰", 1, 1),
+              std::vector<std::string>{"           回帰         487.33928       4     121.83482    190.086"});
+    EXPECT_EQ(result_from("Y =", 5, 1),
+              (std::vector<std::string>{"Y =     +6.58211 * X^1        0.934 (P=0.3592)      １次の項",
+                                        "       -0.146475 * X^2       -1.009 (P=0.3228)      ２次の項",
+                                        "     +0.00121942 * X^3        0.931 (P=0.3606)      ３次の項",
+                                        "    -0.000003146 * X^4       -0.722 (P=0.4773)      ４次の項",
+                                        "        -81.9281"}));
+    EXPECT_EQ(result_from("           回帰", 1, 2),
+              std::vector<std::string>{"           回帰         487.00559       3     162.33520    258.032"});
+    EXPECT_EQ(result_from("Y =", 4, 2),
+              (std::vector<std::string>{"Y =     +1.54254 * X^1        1.666 (P=0.1077)      １次の項",
+                                        "      -0.0420938 * X^2       -3.347 (P=0.0025)      ２次の項",
+                                        "    +0.000275634 * X^3        4.939 (P<0.0001)      ３次の項",
+                                        "        +7.63466"}));
 }
 
 }  // namespace

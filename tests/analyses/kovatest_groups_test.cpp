@@ -94,6 +94,64 @@ TEST_F(Kovatest, TwoFilesCaptionOfSixtySixBytes)
 }
 
 
+// Two data files of n samples each, one variable: a_i = (37 i mod 1001) / 4
+// and b_i = (53 i mod 997) / 4 + 2, i = 1..n (ties within and across the
+// groups); the pooled counts pass 32767. The unpaired tests of 16500
+// against 16500 and 32000 against 32000 samples, from R:
+//   t.test(a, b, var.equal = TRUE): t -1.875495, df 32998, p 0.06073352;
+//     n 32000: t -2.635067, df 63998, p 0.008414101;
+//   the median m <- median(c(a, b)) = 125.75; the counts of a and b above m
+//     ("Median <") 8192, 8289 and below it 8292, 8194;
+//     chisq.test(matrix(c(8292, 8192, 8194, 8289), 2)) 1.129886, p 0.2877997;
+//     n 32000: above 15887, 16080, below 16081, 15888, 2.306306, p 0.1288499;
+//   median(a) 125, median(b) 126.5; r <- rank(c(a, b)): sum(r[1:n]) 270640714.5,
+//     sum(r[-(1:n)]) 273875785.5;
+//     n 32000: 1017878133, 1030153867;
+//   W <- wilcox.test(a, b, exact = FALSE, correct = FALSE)$statistic;
+//   (W - n^2 / 2) / sqrt(n^2 / 12 * (2n + 1 - sum(t^3 - t) / (2n (2n - 1)))), t the tie
+//   sizes of c(a, b): -1.8694, p 0.0615702; n 32000: -2.6264, p 0.00862871.
+TEST_F(Kovatest, TwoFilesPastThe16BitCounts)
+{
+    struct Case {
+        int n;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {16500,
+         {"       |   ｔ値   |       -1.875       |",
+          "       |  確  率  |      P=0.0607      |",
+          "           Median <    8192       8289",
+          "           Median >    8292       8194",
+          "           χ2値 (Yates) =      1.13   P=0.2878",
+          "（中央値         125  ）の順位和    270640714.5",
+          "（中央値       126.5  ）の順位和    273875785.5",
+          "          Mann-Whitney Ｕ検定         Z =   -1.869      P=0.0616"}},
+        {32000,
+         {"       |   ｔ値   |       -2.635       |",
+          "       |  確  率  |      P=0.0084      |",
+          "           Median <   15887      16080",
+          "           Median >   16081      15888",
+          "           χ2値 (Yates) =      2.31   P=0.1288",
+          "）の順位和   1017878133.0",
+          "）の順位和   1030153867.0",
+          "          Mann-Whitney Ｕ検定         Z =   -2.626      P=0.0086"}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<double> a, b;
+        for (int i = 1; i <= c.n; ++i) {
+            a.push_back((37L * i % 1001) * 0.25);
+            b.push_back((53L * i % 997) * 0.25 + 2);
+        }
+        hand_over(start, {"a"}, c.n, "/d/first", a);
+        hand_over(start + 1, {"b"}, c.n, "/d/second", b);
+        start += 2;
+        ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        const std::string result = kova::from_sjis(work("kovatemp.tmp"));
+        for (const std::string& line : c.lines) EXPECT_NE(result.find(line), std::string::npos) << line << "\n" << result;
+    }
+}
+
 // Five variables of four samples.
 std::vector<double> five_variables()
 {

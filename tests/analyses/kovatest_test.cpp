@@ -95,6 +95,24 @@ TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
 }
 
 
+// The same values in units of 1e-6: the means and SDs, which the mask
+// "########.####" would show as 0, in exponent form; the t test unchanged.
+// R: mean(g1 * 1e-6) 1.257143e-05, sd 1.835497e-06, mean(g2 * 1e-6)
+// 1.138889e-05, sd 1.035850e-05; t.test(..., var.equal = TRUE) t 0.296.
+TEST_F(Kovatest, SmallUnitMeansInExponentForm)
+{
+    std::vector<double> small = kTwoColumns;
+    for (double& v : small)
+        if (v != -999) v *= 1e-6;
+    hand_over(1, {"x", "y"}, 10, "/d/set1", small);
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    const std::string result = work("kovatemp.tmp");
+    for (const char* line : {"             平　　均    1.25714E-05   1.13889E-05 ",
+                             "             標準偏差    1.83550E-06   1.03585E-05 ",
+                             "       |   ｔ値   |        0.296       |        0.336        |"})
+        EXPECT_NE(result.find(sjis_line(line)), std::string::npos) << line << "\n" << kova::from_sjis(result);
+}
+
 TEST_F(Kovatest, PairedTwoVariables)
 {
     // Ten complete pairs and one with a missing first value.

@@ -173,6 +173,35 @@ TEST_F(Kovaweib, TooLittleData)
 
 namespace {
 
+// A status without a death is refused with its variable and counts: a
+// status of 0 alone (censored times) asks for the status again, where the
+// covariate x (0/1) taken as status leaves nothing to choose; a status
+// whose only death lacks the covariate leaves no death among the complete
+// cases: the restart question. Nothing is written to the result text.
+TEST_F(Kovaweib, StatusWithoutADeathIsRefused)
+{
+    struct Case {
+        std::vector<double> status;
+        std::string script;
+        std::string shown;
+    } cases[] = {
+        {std::vector<double>(13, 0), "key ENTER\nkey ENTER\nkey ENTER\nanswer OK\nkey ENTER\nkey y\nanswer NO\nanswer NO\n",
+         "｢打ち切り・死亡｣の変数 2 (status)に死亡がないため解析できません（死亡 0 例、打ち切り 13 例）"},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+         "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer OK\nanswer NO\n",
+         "｢打ち切り・死亡｣の変数 2 (status)に死亡がないため解析できません（死亡 0 例、打ち切り 12 例）"},
+    };
+    int set = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        hand_over_columns({"time", "status", "x"}, {kSurvival[0], c.status, kSurvival[2]}, "/d/survival", set++);
+        ASSERT_EQ(run(c.script), 0) << trace;
+        EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"" + c.shown + "\" OK exclamation -> OK")) << trace;
+        EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+        EXPECT_FALSE(exists("kovatemp.tmp")) << trace;
+    }
+}
+
 // A covariate equal to the status separates deaths from censored times:
 // the estimate runs off to infinity. The fit stops with a message and the
 // restart question, never hanging, and writes no result.
