@@ -28,6 +28,28 @@ std::vector<double> data_values()
 const std::string kChoice = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey RIGHT\nkey LEFT\nkey A\n"
                             "click BUTTON2\nmouse left 200 117\nkey UP\nkey UP\nkey 0\nkey ESC\n";
 
+// The name column is left out only when every name is the default one; a
+// name that merely holds "var" keeps it.
+TEST_F(Kovacomp, NameColumnUnlessEveryNameIsTheDefault)
+{
+    const struct {
+        std::vector<std::string> names;
+        bool column;
+    } cases[] = {
+        {{"covariate", "variance", "var 3", "var 4", "rare"}, true},
+        {{"var 1", "var 2", "var 3", "var 4", "var 5"}, false},
+    };
+    for (const auto& c : cases) {
+        hand_over(1, c.names, 30, "C:\\data\\clinic", data_values());
+        ASSERT_EQ(run("key ENTER\n" + kChoice + "key n\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> text = result_lines();
+        ASSERT_GE(text.size(), 9u);
+        EXPECT_EQ(text[4], std::string(c.column ? 100 : 64, '-')) << c.names[0];
+        EXPECT_EQ(text[5].find("変数名") != std::string::npos, c.column) << text[5];
+        EXPECT_EQ(text[7].find("covariate") != std::string::npos, c.column) << text[7];
+    }
+}
+
 TEST_F(Kovacomp, DataSetWithScores)
 {
     hand_over(1, kNames, 30, "C:\\data\\clinic", data_values());

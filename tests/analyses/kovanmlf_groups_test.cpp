@@ -14,7 +14,7 @@ namespace {
 
 const std::string kRestart = "\"このプログラムを最初から行いますか\"";
 const std::string kTooFew = "\"データ数が少ないため計算できません。別のファイルで行いますか\"";
-const std::string kOffer = "\"判別分析法で解析を行ないますか\"";
+const std::string kOffer = "。判別分析法で解析を行ないますか\"";
 
 std::vector<std::string> names(int count)
 {
@@ -79,6 +79,7 @@ TEST_F(Kovanmlf, TooFewData)
     hand_over(2, names(2), 30, "/d/few", scattered(30, 2, 1));
     ASSERT_EQ(run("key ENTER\nanswer NO\nanswer NO\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before(kTooFew, kOffer)) << trace;
+    EXPECT_TRUE(has("\"データ数が少ないためロジスティックモデルを計算できません" + kOffer)) << trace;
     EXPECT_TRUE(before(kOffer, kRestart)) << trace;
     // 18 samples of 3 variables go on to the classifying variable.
     hand_over(3, names(3), 18, "/d/few", scattered(18, 3, 1));
