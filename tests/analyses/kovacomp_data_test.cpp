@@ -30,24 +30,28 @@ const std::string kChoice = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey 
 
 // The name column is left out only when every name is the default one; a
 // name that merely holds "var" keeps it.
-TEST_F(Kovacomp, NameColumnUnlessEveryNameIsTheDefault)
-{
-    const struct {
-        std::vector<std::string> names;
-        bool column;
-    } cases[] = {
-        {{"covariate", "variance", "var 3", "var 4", "rare"}, true},
-        {{"var 1", "var 2", "var 3", "var 4", "var 5"}, false},
-    };
-    for (const auto& c : cases) {
-        hand_over(1, c.names, 30, "C:\\data\\clinic", data_values());
+class NameColumn : public Kovacomp {
+protected:
+    void expect_name_column(const std::vector<std::string>& names, bool column)
+    {
+        hand_over(1, names, 30, "C:\\data\\clinic", data_values());
         ASSERT_EQ(run("key ENTER\n" + kChoice + "key n\nkey n\nkey n\n"), 0) << trace;
         const std::vector<std::string> text = result_lines();
         ASSERT_GE(text.size(), 9u);
-        EXPECT_EQ(text[4], std::string(c.column ? 100 : 64, '-')) << c.names[0];
-        EXPECT_EQ(text[5].find("変数名") != std::string::npos, c.column) << text[5];
-        EXPECT_EQ(text[7].find("covariate") != std::string::npos, c.column) << text[7];
+        EXPECT_EQ(text[4], std::string(column ? 100 : 64, '-')) << names[0];
+        EXPECT_EQ(text[5].find("変数名") != std::string::npos, column) << text[5];
+        EXPECT_EQ(text[7].find("covariate") != std::string::npos, column) << text[7];
     }
+};
+
+TEST_F(NameColumn, NamesHoldingVarKeepIt)
+{
+    expect_name_column({"covariate", "variance", "var 3", "var 4", "rare"}, true);
+}
+
+TEST_F(NameColumn, DefaultNamesLeaveItOut)
+{
+    expect_name_column({"var 1", "var 2", "var 3", "var 4", "var 5"}, false);
 }
 
 TEST_F(Kovacomp, DataSetWithScores)

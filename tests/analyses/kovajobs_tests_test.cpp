@@ -137,7 +137,8 @@ TEST_F(Kovajobs, ProportionRefusals)
     ASSERT_EQ(run("menu MEN28\nline 5\nline 3\nline abc\nline abc\nline -5\nline 10\nline 3\nline 10\nkey n\nkey n\n"),
               0)
         << trace;
-    EXPECT_EQ(count("11|              分子は0以上、分母は1以上で分子以上の数値を入力して下さい"), 3u) << trace;
+    // Shown at both prompts of each of the three pairs asked again.
+    EXPECT_EQ(count("11|              分子は0以上、分母は1以上で分子以上の数値を入力して下さい"), 6u) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
     EXPECT_NE(result_text().find("標本偏差　　＝  0.14491"), std::string::npos) << result_text();
 }

@@ -85,7 +85,8 @@ TEST_F(Kovamlth, ClassAloneIsNoChoice)
 TEST_F(Kovamlth, ClassOfTwoValuesTooFew)
 {
     hand_over(1, {"class", "p"}, 10, "/d/cls", with_class({1, 1, 1, 1, 1, 1, 2, 2, 2, 2}, 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nanswer NO\n"), 0) << trace;
+    // The screen stays until a key, then the question.
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
     EXPECT_FALSE(has("少なすぎます")) << trace;
 }
@@ -121,7 +122,7 @@ TEST_F(Kovamlth, BoundaryRefusals)
     std::vector<double> klass;
     for (int i = 1; i <= 12; ++i) klass.push_back(i);
     hand_over(1, {"class", "p"}, 12, "/d/many", with_class(klass, 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 2\nline 3\nline 11\nline 10\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 2\nline 3\nline 11\nline 10\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("< line 10", kRestart)) << trace;
     EXPECT_TRUE(has("いずれか一方のサンプル数が少なすぎます!!")) << trace;
 }

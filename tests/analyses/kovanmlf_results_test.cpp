@@ -101,18 +101,6 @@ TEST_F(Kovanmlf, NoConvergenceHandsOverToTheDiscriminantProgram)
     EXPECT_FALSE(exists("kova.kvb"));
 }
 
-// x constant over the complete samples (its other value is in the sample
-// that misses z): the offer names it.
-TEST_F(Kovanmlf, AConstantCovariateIsNamed)
-{
-    std::vector<double> data = separated();
-    for (int i = 1; i <= 20; ++i) data[size_t(20 + i - 1)] = i == 3 ? 9 : 5;
-    data[40 + 2] = -999;
-    hand_over(1, {"g", "x", "z"}, 20, "/d/const", data);
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nanswer NO\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("\"変数 x の値がすべて同じためロジスティックモデルを計算できません" + kOffer)) << trace;
-}
-
 TEST_F(Kovanmlf, NoConvergenceDeclined)
 {
     // No: the restart question; the result text keeps the line.

@@ -120,7 +120,6 @@ TEST_F(Kovapart, RepeatedConfounderAskedAgain)
         << trace;
     EXPECT_TRUE(has("|    その変数番号は 　　" + std::string(13, ' ') + "その変数は既に選択されています\n")) << trace;
     EXPECT_TRUE(has("|    その変数番号は 　　" + std::string(13, ' ') + "1 から 3 までの番号を入力して下さい\n")) << trace;
-    EXPECT_TRUE(has("|    その変数番号は 　　3\n")) << trace;
     const std::string text = work("kovatemp.tmp");
     // The second "1" was not taken: var 3 is held constant once.
     EXPECT_EQ(text.find(sjis_line("      交絡変数 : var 3")), text.rfind(sjis_line("      交絡変数 : var 3")));

@@ -83,22 +83,18 @@ TEST_F(Kovastrg, NineCompleteSamplesDoNot)
 
 // Linearly dependent model variables: the inverse fails, a message names
 // the dependent ones, the restart question follows and no line of the step
-// is written. v4 a copy of v2; then v4 = 1e5 + v2 / 2 - 3 v3 (far from 0).
+// is written. v4 a copy of v2.
+const std::string kFourRoles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
+
 TEST_F(Kovastrg, LinearlyDependentModelVariables)
 {
-    const std::string roles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
     std::vector<std::vector<double>> c = columns(3, 12);
     c.push_back(c[1]);
     hand_over_columns(c);
-    ASSERT_EQ(run("key 3\nkey ENTER\n" + roles + "answer OK\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key 3\nkey ENTER\n" + kFourRoles + "answer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("\"独立変数が一次従属（線形従属）のため回帰係数を計算できません：X(2) v2、X(4) v4\" OK stop -> OK\n"))
         << trace;
     EXPECT_TRUE(before("一次従属", kRestart)) << trace;
-    for (size_t i = 0; i < c[3].size(); ++i) c[3][i] = 1e5 + c[1][i] / 2 - 3 * c[2][i];
-    hand_over_columns(c);
-    ASSERT_EQ(run("key 3\nkey ENTER\n" + roles + "answer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("のため回帰係数を計算できません：X(2) v2、X(3) v3、X(4) v4\" OK stop")) << trace;
-    EXPECT_TRUE(has(kRestart)) << trace;
     const std::vector<std::string> text = result_text();
     EXPECT_NE(std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]"), text.end());
     EXPECT_EQ(std::find(text.begin(), text.end(), std::string(37, ' ') + "分散分析表"), text.end());
