@@ -40,6 +40,12 @@ void entry_step()
     show_main_form();
 }
 
+bool printer_failed(const std::exception& e)
+{
+    auto* error = dynamic_cast<const kova::RunTimeError*>(&e);
+    return error && error->number() == kova::kPrinterError && settings().document_name;
+}
+
 }  // namespace
 
 const Settings& settings() { return *the_settings; }
@@ -67,6 +73,9 @@ void run_steps(Step first)
         } catch (const std::exception& e) {
             if (kova::tracing()) kova::trace_line(std::string("run-time error: ") + e.what());
             next = (state.error_exit == nullptr || in_error_exit) ? end_now : state.error_exit;
+            // A failure of the printer goes to the printer's exit; any other
+            // error to the exit in force, printing or not.
+            if (!in_error_exit && printer_failed(e)) next = on_printer_error;
             in_error_exit = true;
         }
     }

@@ -36,6 +36,9 @@ void end_now_step() { kova::end_program_now(); }
 void ask_restart_step()
 {
     close_open_files();
+    // A message printed just before (a refusal, a failed computation) stays
+    // until the user has seen it: the question would otherwise wipe it.
+    if (kova::text_unread()) wait_for_end_key("いずれかのキーを押して下さい");
     if (settings().restart_over_wait_picture) {
         if (!state.wait_picture.empty()) main_form().draw_picture(state.wait_picture, 0, 0);
     } else {
@@ -69,7 +72,7 @@ void on_task_file_error_step()
 void on_printer_error_step()
 {
     close_open_files();
-    clear_form();
+    // The form stays under the message, so that the user sees where it came.
     kova::message_box("｢ｺﾏﾝﾄﾞﾒﾆｭｰ｣､｢ﾌﾟﾘﾝﾀｰ設定用ﾌｧｲﾙの作成｣で｢場所｣を変更して下さい", kova::Buttons::Ok,
                       kova::Icon::None, "Printerの設定場所が間違っています");
     state.restart_answer = "n";

@@ -14,7 +14,8 @@ namespace frame {
 void open_print_job()
 {
     if (state.print_job.open != 0 || !settings().document_name) return;
-    set_error_exit(on_printer_error);
+    // A failing printer reaches the printer's error exit from the
+    // dispatcher; the error exit in force stays for every other error.
     state.print_job.printer = std::make_unique<kova::PrintJob>(state.printer.location, settings().document_name);
     kova::PrintJob& p = *state.print_job.printer;
     p.set_units(kova::PrintUnits::TenthMm);

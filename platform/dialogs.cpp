@@ -140,6 +140,7 @@ Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::strin
         auto it = by_button.find(box.clickedButton());
         a = it == by_button.end() ? escape : it->second;
     }
+    mark_text_read();
     trace_line("msgbox \"" + std::string(caption) + "\" \"" + std::string(text) + "\" " + button_set_name(buttons) +
                " " + icon_name(icon) + " -> " + answer_name(a));
     return a;
@@ -158,6 +159,7 @@ std::string input_box(std::string_view prompt, std::string_view title, std::stri
                                           to_q(default_text), &ok);
         result = ok ? s.toStdString() : kCancelled;
     }
+    mark_text_read();
     trace_line("inputbox \"" + std::string(title) + "\" \"" + std::string(prompt) + "\" \"" + std::string(default_text) +
                "\" -> " + (result == kCancelled ? "cancel" : "\"" + result + "\""));
     return result;

@@ -544,7 +544,11 @@ void program_start(int argc, char** argv)
     app().hidden_start = mode && std::string(mode) == "0";
     app().start_without_activation = mode && (std::string(mode) == "4" || std::string(mode) == "5");
     load_resources();
-    set_wait_poll([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    // While a started program is waited for, the user has the screen in view.
+    set_wait_poll([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        mark_text_read();
+    });
     // The transcript keeps what a program showed last before it chains or
     // ends, also when it never waited for input (the start-up splash).
     set_end_hook([] { gui::trace_screens(); });
@@ -569,6 +573,7 @@ std::string inkey(int max_wait_ms, int* waited_ms)
         doevents();
     }
     if (waited_ms) *waited_ms = waited;
+    mark_text_read();
     if (app().keys.empty()) return "";
     std::string k = app().keys.front();
     app().keys.pop_front();

@@ -57,6 +57,13 @@ std::string inkey(int max_wait_ms = kLongestIdleWaitMs, int* waited_ms = nullptr
 // Pauses for hundredths of a second; the forms stay responsive. Under a
 // script it returns at once, the shown screens traced as at a wait.
 void pause(int hundredths);
+// Whether text was printed on a form's text screen since the user last had
+// a chance to read it: since the last key read, line input or dialog, or
+// since a clear of the text. A program that is about to wipe the screen
+// asks first, so that no message vanishes unseen.
+bool text_unread();
+// The user has seen what is shown (a key read, a dialog answered).
+void mark_text_read();
 void beep();
 // Plays a WAV file of the installation to its end (silent when the system
 // has no player).

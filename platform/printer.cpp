@@ -43,7 +43,6 @@ std::string dialog_choice_name() { return dialog_choice(); }
 }  // namespace gui
 
 namespace {
-constexpr int kPrinterError = 482;
 
 bool is_port(const std::string& location)
 {

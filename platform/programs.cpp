@@ -249,9 +249,9 @@ void start_program(std::string_view name, std::string_view args, int window_mode
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     } else {
         while (true) {
+            if (wait_poll()) wait_poll()();
             pid_t r = ::waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) break;
-            if (wait_poll()) wait_poll()();
             pause_briefly();
         }
     }

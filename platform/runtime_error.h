@@ -29,6 +29,7 @@ enum ErrorNumber : int {
     kPermissionDenied = 70,
     kPathFileAccessError = 75,
     kPathNotFound = 76,
+    kPrinterError = 482,
 };
 
 class RunTimeError : public std::runtime_error {

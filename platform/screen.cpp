@@ -165,6 +165,7 @@ void Form::cls(int mode)
     if (mode != 5) {
         impl_->blank_cells();
         impl_->cur_row = impl_->cur_col = 0;
+        mark_text_read();
     }
     impl_->screen_dirty = true;
     impl_->canvas->update();
@@ -179,6 +180,13 @@ void Form::locate(int column, int row)
 int Form::row() const { return impl_->cur_row; }
 int Form::column() const { return impl_->cur_col; }
 
+namespace {
+bool unread = false;
+}
+
+bool text_unread() { return unread; }
+void mark_text_read() { unread = false; }
+
 void Form::print(std::string_view text)
 {
     for (auto& [ch, width] : characters(text)) {
@@ -188,6 +196,7 @@ void Form::print(std::string_view text)
         }
         if (ch == "\r") continue;
         impl_->put_char(ch, width);
+        if (ch != " ") unread = true;
     }
     impl_->canvas->update();
 }
@@ -246,6 +255,7 @@ std::string Form::line_input(std::string_view prompt, bool escape_answers)
     }
     impl_->new_line();
     impl_->canvas->update();
+    mark_text_read();
     return typed;
 }
 

@@ -11,6 +11,7 @@
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
+#include "split_line.h"
 
 #include <string>
 
@@ -81,8 +82,7 @@ void write_header()
     if (st.data_file_count == 1) {
         lines.push_back("File - " + st.file_name1);
         lines.emplace_back();
-        lines.push_back(std::string(12, ' ') + "変数" + kova::print_form(static_cast<int>(st.split_variable)) +
-                        "のデータで分割（基準値は" + kova::print_form(st.split_boundary) + ")");
+        lines.push_back(analyses::split_line(st.split_variable, st.split_boundary));
         const std::string& split_name = name(k() + st.split_variable);
         if (!split_name.empty()) lines.push_back(std::string(13, ' ') + "⇒ " + split_name);
         lines.emplace_back();

@@ -67,7 +67,13 @@ void reset_options()
     st.input_path = 1;
     frame::run_data_transform();
     kova::data::DataSet& d = frame::state.data;
-    if (d.variables < 3 || d.samples < 10) frame::ask_restart();
+    const char* refusal = d.samples < 10      ? "サンプル数が10個未満のため解析を続けることができません"
+                          : d.variables < 3 ? "変数が3個未満のため解析を続けることができません"
+                                            : nullptr;
+    if (refusal) {
+        kova::message_box(refusal, kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
+        frame::ask_restart();
+    }
     st.work_path = d.path;
     st.loaded = kova::Mat<float>(d.samples, d.variables);
     for (int j = 1; j <= d.variables; ++j) kovasexi::move(d.samples, d.column(j), st.loaded.column(j));

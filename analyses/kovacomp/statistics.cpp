@@ -3,6 +3,7 @@
 // correlation, the standardisation of the scores, and the statistics table.
 #include "kovacomp.h"
 
+#include "default_name.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "kovaakim.h"
@@ -42,8 +43,10 @@ std::string dash_line(bool names_real) { return std::string(names_real ? 100 : 6
 
 void print_basic_statistics(const BasicStatistics& b)
 {
-    const bool names_real = std::any_of(st.names.begin(), st.names.end(),
-                                        [](const std::string& name) { return name.find("var") == std::string::npos; });
+    // The name column is left out only when every name is the default one.
+    const bool names_real = !std::all_of(st.names.begin(), st.names.end(), [](const std::string& name) {
+        return analyses::is_default_variable_name(name);
+    });
     std::vector<std::string> lines;
     if (st.header_done == 0) {
         lines = frame::result_heading_lines();

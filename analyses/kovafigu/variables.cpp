@@ -21,24 +21,33 @@ const analyses::NumberEntrySettings kEntry{
     .on_escape = end_from_entry,
 };
 
+// The grouping variable is neither Y nor X: the entry proposes the next
+// number after X that is neither, and steps over both.
+const analyses::NumberEntrySettings kGroupEntry{
+    .help_text = kEntry.help_text,
+    .eligible = [](int v) { return v != st.y_number && v != st.x_number; },
+    .propose_next_eligible = true,
+    .on_escape = end_from_entry,
+};
+
 // A prompt on a line of its own and the number entered on its row.
-int16_t ask_number(const char* prompt)
+int16_t ask_number(const char* prompt, const analyses::NumberEntrySettings& settings = kEntry)
 {
     kova::Form& f = form();
     const int row = f.row();
     f.print_line(prompt);
-    return analyses::enter_variable_number(st.entry, kEntry, row, st.data.variables, st.names);
+    return analyses::enter_variable_number(st.entry, settings, row, st.data.variables, st.names);
 }
 
 // Asks on the same row again, silently, while `equal` says the number is
 // taken already.
 template <typename Taken>
-int16_t ask_distinct_number(const char* prompt, Taken taken)
+int16_t ask_distinct_number(const char* prompt, Taken taken, const analyses::NumberEntrySettings& settings = kEntry)
 {
     kova::Form& f = form();
     for (;;) {
         const int row = f.row();
-        const int16_t v = ask_number(prompt);
+        const int16_t v = ask_number(prompt, settings);
         if (!taken(v)) return v;
         f.locate(0, row);
         f.print(std::string(78, ' '));
@@ -63,9 +72,8 @@ void choose_plot_variables()
     st.y_number = ask_number("    Ｙ軸の変数番号は         ");
     st.x_number = ask_distinct_number("    Ｘ軸の変数番号は         ", [](int16_t v) { return v == st.y_number; });
     f.print_line();
-    st.group_number = ask_distinct_number("    群分けの変数番号は       ", [](int16_t v) {
-        return v == st.x_number || v == st.y_number;
-    });
+    st.group_number = ask_distinct_number(
+        "    群分けの変数番号は       ", [](int16_t v) { return v == st.x_number || v == st.y_number; }, kGroupEntry);
     st.band_choice = 'n';
     frame::set_error_exit(frame::on_system_error);
     f.cls(0);

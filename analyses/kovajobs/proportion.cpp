@@ -86,6 +86,7 @@ Interval proportion_limits(double x, double n, float a)
 void proportion_interval()
 {
     double x = 0, n = 0;
+    bool refused = false;
     for (;;) {
         frame::clear_screen();
         form().color(5, 2);
@@ -95,10 +96,18 @@ void proportion_interval()
         put_text(12, 4, "―――――　　　　（Ａは分子、Ａ＋Ｂは分母）");
         put_text(12, 5, "　Ａ＋Ｂ  ");
         form().color(4, 2);
+        if (refused) {
+            // The values typed before were refused: say what is taken.
+            form().color(2, 2);
+            put_text(14, 11, "分子は0以上、分母は1以上で分子以上の数値を入力して下さい");
+            form().color(4, 2);
+        }
         x = read_whole(8, "割合算出のための分子の値は    ");
         n = read_whole(9, "割合算出のための分母の値は    ");
-        if (!(n < 0 || n < x)) break;
+        if (x >= 0 && n >= 1 && n >= x) break;
+        refused = true;
     }
+    put_text(0, 11, std::string(78, ' '));
     put_text(0, 8, std::string(78, ' '));
     put_text(0, 9, std::string(78, ' '));
     const std::string numerator = kova::format_using("割合算出のための分子の値   ############", x);

@@ -45,6 +45,21 @@ double read_value(int column, int row, const char* prompt)
     return kova::val(form().line_input(prompt));
 }
 
+// The observed count: a number above 0 (the intervals take its logarithm);
+// anything else is refused with a line that says so, and asked again.
+double read_observed()
+{
+    for (;;) {
+        const double observed = read_value(14, 8, "SMR 算出のための観察度数の値は    ");
+        if (observed > 0) {
+            print_at(0, 11, std::string(78, ' '), 7);
+            return observed;
+        }
+        print_at(0, 8, std::string(78, ' '), 7);
+        print_at(14, 11, "観察度数には0より大きい数値を入力して下さい", 2);
+    }
+}
+
 struct Limits {
     double lower95, upper95, lower99, upper99;
 };
@@ -71,7 +86,7 @@ std::string interval_line(const char* label, double lower, double upper)
 {
     kova::Form& f = form();
     title_and_fraction(kSmrTitle, 12);
-    const double observed = read_value(14, 8, "SMR 算出のための観察度数の値は    ");
+    const double observed = read_observed();
     const double expected = read_value(14, 9, "SMR 算出のための期待度数の値は    ");
     if (expected <= 0) show_menu_screen();
     print_at(0, 8, std::string(78, ' '), 7);

@@ -53,6 +53,14 @@ float enter_cell(int cell)
 
 void print_total(int column, int row, double total) { print_at(column, row, kova::format_using("######", total), 7); }
 
+// "P = 0.0123456    (side)"; a probability that would show as 0.0000000
+// is "P<0.0000001" in the same width.
+std::string exact_p_text(double p, const char* side)
+{
+    if (p < 0.00000005) return std::string("P<0.0000001      ") + side;
+    return kova::format_using(std::string("P = #.#######    ") + side, p);
+}
+
 // Fisher's lines: the smallest cell first (the first on ties), the table
 // turned so that the cell comes first.
 void fisher_lines(std::vector<std::string>& block)
@@ -67,8 +75,8 @@ void fisher_lines(std::vector<std::string>& block)
     kova_dll::fish(a, b, c, d, work.data(), one_sided, two_sided);
     if (two_sided < one_sided) return;
     if (one_sided < 0) one_sided = 0;
-    block.push_back("   直接確率 P = " + kova::format_using("#.#######    (片側検定)", one_sided));
-    const std::string two = "直接確率 P = " + kova::format_using("#.#######    (両側検定)", two_sided);
+    block.push_back("   直接確率 " + exact_p_text(one_sided, "(片側検定)"));
+    const std::string two = "直接確率 " + exact_p_text(two_sided, "(両側検定)");
     print_at(25, 15, two, 7);
     block.push_back("   " + two);
     block.push_back("");

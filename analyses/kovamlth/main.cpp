@@ -21,6 +21,9 @@ constexpr frame::Settings kSettings{
     .selection_bounds = "２個以上選択",
     .empty_choice = frame::EmptyChoice::AskRestart,
     .barred_state_text = " 未使用 ",
+    // The long heading and its bounds fit on their row of 80 columns.
+    .selection_heading_indent = 2,
+    .selection_bounds_gap = 3,
 };
 
 constexpr frame::Hooks kHooks{

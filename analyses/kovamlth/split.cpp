@@ -83,16 +83,28 @@ void check_boundary()
 void split_by_sample_number()
 {
     kova::data::DataSet& d = frame::state.data;
+    int row = 0;
     for (;;) {
-        const int row = form().row();
+        row = form().row();
         form().print("    何番から第２群としますか (全サンプル" + kova::print_form(static_cast<int>(d.samples)));
         const std::string reply = form().line_input(")   ");
         st.start_number = kova::to_int16(kova::val(reply));
         blank_row(row);
         if (st.start_number == 0) frame::ask_restart();
         if (d.samples - 10 > st.start_number && st.start_number > 10) break;
+        // Each group keeps at least 11 samples: the allowed numbers are said
+        // on the row below, and the number is asked again.
+        form().locate(4, row + 1);
+        form().color(2, 14);
+        if (d.samples - 11 >= 11)
+            form().print("11 から" + kova::print_form(d.samples - 11) + "までの番号を入力して下さい (0: 終了)");
+        else
+            form().print("サンプル数が少ないため２群に分けられません (0: 終了)");
+        form().color(7, 14);
         form().locate(0, row);
     }
+    blank_row(row + 1);
+    form().locate(78, row);
     form().print_line();
     const int16_t k = st.start_number;
     st.group_matrix1 = kova::data::DataSet{d.variables, static_cast<int16_t>(k - 1), {}, {}, d.path};

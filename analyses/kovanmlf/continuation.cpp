@@ -26,11 +26,11 @@ void ask_continue_with_file()
     restore_split_data();
 }
 
-void offer_discriminant_analysis()
+void offer_discriminant_analysis(const std::string& reason)
 {
     frame::clear_screen();
-    const kova::Answer a = kova::message_box("判別分析法で解析を行ないますか", kova::Buttons::YesNo, kova::Icon::Stop,
-                                             frame::state.program_label);
+    const kova::Answer a = kova::message_box(reason + "。判別分析法で解析を行ないますか", kova::Buttons::YesNo,
+                                             kova::Icon::Stop, frame::state.program_label);
     if (a != kova::Answer::Yes) frame::ask_restart();
     kova::delete_if_exists(kova::work::kResultText);
     analyses::write_program_code_if_present(14);

@@ -111,7 +111,10 @@ std::vector<std::string> summary_block()
 void report_estimates()
 {
     // A singular information matrix is a fit that cannot be made.
-    if (!invert_information(st.fit.second_derivatives, st.coefficient_count, st.covariance)) report_no_convergence();
+    if (!invert_information(st.fit.second_derivatives, st.coefficient_count, st.covariance)) {
+        st.fit.singular = true;
+        report_no_convergence();
+    }
     frame::append_result(result_block());
     frame::clear_screen();
     frame::append_summary(summary_block());

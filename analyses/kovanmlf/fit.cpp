@@ -39,11 +39,26 @@ void fit_logistic_model()
     finish_fit();
 }
 
+std::string fit_failure_reason()
+{
+    const char* cannot = "ためロジスティックモデルを計算できません";
+    const int constant = constant_column(st.design, st.chosen_count);
+    if (constant > 0) {
+        const int16_t v = st.chosen[static_cast<size_t>(constant)];
+        return "変数 " + frame::state.data.names[static_cast<size_t>(v - 1)] + " の値がすべて同じ" + cannot;
+    }
+    if (separates(st.design, st.coefficient_count, st.cut_value, st.fit.previous) ||
+        separates(st.design, st.coefficient_count, st.cut_value, st.fit.coefficients))
+        return std::string("２群が変数の値で完全に分離される") + cannot;
+    if (st.fit.singular) return std::string("情報行列が特異な(逆行列がない)") + cannot;
+    return std::string("反復計算が収束しない") + cannot;
+}
+
 void report_no_convergence()
 {
     frame::set_error_exit(frame::on_system_error);
     frame::append_result({"    データが収束しません"});
-    offer_discriminant_analysis();
+    offer_discriminant_analysis(fit_failure_reason());
 }
 
 }  // namespace kovanmlf

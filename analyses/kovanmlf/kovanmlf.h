@@ -74,6 +74,8 @@ void prepare_logistic_selection();
 // fit.cpp: the Newton-Raphson fit and its reports.
 [[noreturn]] void fit_logistic_model();
 [[noreturn]] void report_no_convergence();
+// Why the fit failed, as the hand-over question states it.
+std::string fit_failure_reason();
 
 // estimates.cpp: the estimates report.
 [[noreturn]] void report_estimates();
@@ -86,6 +88,8 @@ void prepare_logistic_selection();
 
 // continuation.cpp: the continue question and the hand-over.
 [[noreturn]] void ask_continue_with_file();
-[[noreturn]] void offer_discriminant_analysis();
+// The reason the logistic model cannot be fitted, then the question
+// whether to go on with the discriminant program.
+[[noreturn]] void offer_discriminant_analysis(const std::string& reason);
 
 }  // namespace kovanmlf

@@ -26,16 +26,16 @@ void report_likelihood_lines()
     const int k = st.chosen_count;
     const std::string p_text =
         "  " + format_p_value(analyses::chi_square_p(static_cast<float>(lr), static_cast<float>(k)));
-    const std::string null_line = kova::format_using("        尤度（定数項のみの対数尤度）#########.###", d0);
+    const std::string null_line = kova::format_using("        -2対数尤度（定数項のみ）    #########.###", d0);
     frame::append_result(
         {null_line,
-         kova::format_using("        尤度（回帰モデルの対数尤度）#########.###   ", d1) + "(AIC =" +
+         kova::format_using("        -2対数尤度（回帰モデル）    #########.###   ", d1) + "(AIC =" +
              kova::format_using("########.##", d1 + 2 * (k + 1)) + ")",
          "",
          kova::format_using("        モデルの尤度比検定(-2 LOG L) ########.###   ", lr) + "(自由度 =" +
              kova::print_form(k) + ")" + p_text,
          ""});
-    frame::append_summary({null_line, kova::format_using("        尤度（回帰モデルの対数尤度）#########.###", d1), "",
+    frame::append_summary({null_line, kova::format_using("        -2対数尤度（回帰モデル）    #########.###", d1), "",
                            kova::format_using("        モデルの尤度比検定(-2 LOG L) ########.###  ", lr) + p_text, "",
                            ""});
 }

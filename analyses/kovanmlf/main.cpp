@@ -61,7 +61,7 @@ constexpr frame::Hooks kHooks{
             d = kova::data::DataSet{};
             frame::reset_main_screen();
         }
-        offer_discriminant_analysis();
+        offer_discriminant_analysis("データ数が少ないためロジスティックモデルを計算できません");
     }
     frame::main_form().color(0, 14);
     frame::set_caption_from_data_file();

@@ -28,6 +28,7 @@ bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, flo
     fit.coefficients.redim(k1, 0.0);
     fit.iterations = 0;
     fit.change = 1;
+    fit.singular = false;
     kova::Vec<double> score(k1), step(k1);
     kova::Mat<double> information(k1, k1);
     const size_t cells = static_cast<size_t>(k1 + 1) * static_cast<size_t>(k1);
@@ -40,13 +41,38 @@ bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, flo
         if (!all_finite(score.base(), static_cast<size_t>(k1 + 1)) ||
             !all_finite(fit.second_derivatives.base(), cells))
             return false;
+        fit.previous = fit.coefficients;
         kovapask::mpvv(coefficient_count, step.base(), score.base(), information.base(),
                        fit.second_derivatives.base(), fit.coefficients.base(), fit.change);
         // A singular matrix gives no step and a change of 1e30.
+        fit.singular = fit.change >= 1e30;
         if (!std::isfinite(fit.change) || fit.change >= 1e30 ||
             !all_finite(fit.coefficients.base(), static_cast<size_t>(k1 + 1)))
             return false;
         if (fit.iterations > kMaxIterations) return false;
+    }
+    return true;
+}
+
+int constant_column(const kova::Mat<float>& design, int variables)
+{
+    for (int j = 1; j <= variables; ++j) {
+        bool constant = true;
+        for (int i = 2; i <= design.rows() && constant; ++i) constant = design(i, j) == design(1, j);
+        if (constant) return j;
+    }
+    return 0;
+}
+
+bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut, const kova::Vec<double>& b)
+{
+    const int k1 = coefficient_count;
+    if (b.upper() < k1 || !all_finite(b.base() + 1, static_cast<size_t>(k1))) return false;
+    for (int i = 1; i <= design.rows(); ++i) {
+        double eta = b(k1);
+        for (int j = 1; j < k1; ++j) eta += b(j) * design(i, j);
+        const bool outcome = design(i, k1) > cut;
+        if (outcome ? !(eta > 0) : !(eta < 0)) return false;
     }
     return true;
 }

@@ -22,6 +22,10 @@ struct LogisticFit {
     kova::Mat<double> second_derivatives;
     int iterations = 0;
     double change = 1;
+    // The coefficients before the last step, and whether a step found the
+    // information matrix singular: what a failed fit tells of its cause.
+    kova::Vec<double> previous;
+    bool singular = false;
 };
 
 // Newton-Raphson from zero coefficients on `design` (samples x
@@ -30,6 +34,14 @@ struct LogisticFit {
 // tolerance within kMaxIterations steps, or when a step cannot be made: a
 // singular matrix, an overflow or a value that is not finite.
 bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, float cut, LogisticFit& fit);
+
+// The first of the `variables` columns of `design` whose values are all
+// equal (1-based), 0 when none is.
+int constant_column(const kova::Mat<float>& design, int variables);
+// The coefficients classify every sample right (an outcome where the linear
+// predictor is above 0, none where it is below): a complete separation, for
+// which the likelihood has no maximum.
+bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut, const kova::Vec<double>& coefficients);
 
 // The inverse of minus the second derivatives (order n) into `covariance`.
 // False when the information matrix is singular.

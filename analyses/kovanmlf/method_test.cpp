@@ -42,10 +42,20 @@ TEST(LogisticFit, FitsThatCannotBeMade)
     kova::Mat<float> separated = design_of({{1, 2, 3, 4, 5, 6, 7, 8}, {0, 0, 0, 0, 1, 1, 1, 1}});
     LogisticFit fit;
     EXPECT_FALSE(fit_newton_raphson(separated, 2, 0.5f, fit));
+    // What the failure tells of its cause: the coefficients before the last
+    // step separate the groups; no column is constant.
+    EXPECT_TRUE(separates(separated, 2, 0.5f, fit.previous) || separates(separated, 2, 0.5f, fit.coefficients));
+    EXPECT_EQ(constant_column(separated, 1), 0);
     // Two equal columns: the second derivatives are singular from the start.
     kova::Mat<float> twins = design_of({{1, 4, 2, 5, 3, 6}, {1, 4, 2, 5, 3, 6}, {0, 1, 1, 0, 1, 0}});
     EXPECT_FALSE(fit_newton_raphson(twins, 3, 0.5f, fit));
     EXPECT_EQ(fit.iterations, 1);
+    EXPECT_TRUE(fit.singular);
+    EXPECT_FALSE(separates(twins, 3, 0.5f, fit.previous));
+    // A constant second column is found as such.
+    kova::Mat<float> flat = design_of({{1, 4, 2, 5, 3, 6}, {5, 5, 5, 5, 5, 5}, {0, 1, 1, 0, 1, 0}});
+    EXPECT_FALSE(fit_newton_raphson(flat, 3, 0.5f, fit));
+    EXPECT_EQ(constant_column(flat, 2), 2);
     // A singular information matrix has no covariance matrix.
     kova::Mat<double> singular(2, 2, -1.0), v;
     EXPECT_FALSE(invert_information(singular, 2, v));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kovapair {
 
@@ -23,37 +24,53 @@ const char* t_cell_mask(float t)
 namespace {
 
 // The lower triangle with the diagonal: a heading of the group numbers, then
-// row r with its cells 1..r.
-Lines triangle_lines(const PairMatrix& pair, int k, const char* number_mask, std::string (*cell)(float))
+// row r with its cells 1..r, each cell a blank and `width` characters, so
+// that every entry stands in its own column under its group number.
+Lines triangle_lines(const PairMatrix& pair, int k, size_t width, const std::function<std::string(float)>& cell)
 {
+    const std::string number_mask = std::string(width - 4, ' ') + "###  ";
     std::string heading = "   ";
     for (int j = 1; j <= k; ++j) heading += kova::format_using(number_mask, j);
     Lines lines{heading};
     for (int r = 1; r <= k; ++r) {
         std::string line = kova::format_using("## ", r);
-        for (int c = 1; c <= r; ++c) line += cell(pair(r, c));
+        for (int c = 1; c <= r; ++c) {
+            const float v = pair(r, c);
+            line += " " + (std::isnan(v) ? std::string(width, ' ') : cell(v));
+        }
         lines.push_back(line);
     }
     return lines;
 }
 
-const std::string kBlankCell(7, ' ');
-
-std::string t_cell(float t) { return std::isnan(t) ? kBlankCell : kova::format_using(t_cell_mask(t), t); }
-
 }  // namespace
 
-Lines t_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, "  ###  ", t_cell); }
+std::string t_matrix_mask(const PairMatrix& pair, int k)
+{
+    float largest = 0;
+    for (int r = 1; r <= k; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (!std::isnan(pair(r, c))) largest = std::max(largest, std::fabs(pair(r, c)));
+    size_t digits = 1;
+    for (float bound = 10; largest + 0.0005f >= bound && digits < 9; bound *= 10) ++digits;
+    return std::string(digits + 2, '#') + ".###";
+}
+
+Lines t_matrix_lines(const PairMatrix& pair, int k)
+{
+    const std::string mask = t_matrix_mask(pair, k);
+    return triangle_lines(pair, k, mask.size(), [&mask](float t) { return kova::format_using(mask, t); });
+}
 
 std::string p_cell(float p)
 {
-    if (std::isnan(p)) return kBlankCell;
+    if (std::isnan(p)) return std::string(7, ' ');
     std::string digits = frame::p_value_digits(p);
     if (digits[0] == '=') digits[0] = ' ';
     return digits;
 }
 
-Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, "   ##  ", p_cell); }
+Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, 7, p_cell); }
 
 bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
                       float& c1)

@@ -19,7 +19,11 @@ using PairMatrix = kova::Mat<float>;
 // cell that holds NaN (a t value that cannot be computed) is 7 blanks in
 // both tables.
 const char* t_cell_mask(float t);
-// The t table: the lower triangle with the diagonal, under the group numbers.
+// The one mask of a t table: three decimals and room for its largest
+// magnitude with its sign ("###.###" up to 9.9995).
+std::string t_matrix_mask(const PairMatrix& pair, int k);
+// The t table: the lower triangle with the diagonal, under the group
+// numbers; every cell a blank and the mask's width (blanks for NaN).
 Lines t_matrix_lines(const PairMatrix& pair, int k);
 // A P value in percent as a cell of the P table: "<0.0001", " 1.0000", or a
 // blank, "0." and four digits.

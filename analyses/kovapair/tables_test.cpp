@@ -35,14 +35,21 @@ TEST(KovapairTables, LowerTriangles)
     pair(2, 1) = pair(1, 2) = -2.5f;
     pair(3, 1) = pair(1, 3) = 15.25f;
     pair(3, 2) = pair(2, 3) = 1500.4f;
-    EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"       1      2      3  ", " 1   0.000", " 2  -2.500  0.000",
-                                              " 3   15.25   1500  0.000"}));
+    // One mask for the whole table, wide enough for 1500.4 with three
+    // decimals; every cell in its own column.
+    EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"           1          2          3  ", " 1       0.000",
+                                              " 2      -2.500      0.000", " 3      15.250   1500.400      0.000"}));
+    pair(3, 2) = pair(2, 3) = std::numeric_limits<float>::quiet_NaN();
+    // Without 1500.4 the mask is that of 15.25; the NaN cell is blank.
+    EXPECT_EQ(t_matrix_lines(pair, 3)[3], " 3    15.250             0.000");
     for (int i = 1; i <= 3; ++i) pair(i, i) = 99.999f;
     pair(2, 1) = 3.21f;
     pair(3, 1) = 0.005f;
     pair(3, 2) = 50;
-    EXPECT_EQ(p_matrix_lines(pair, 3), (Lines{"       1      2      3  ", " 1  1.0000", " 2  0.0321 1.0000",
-                                              " 3 <0.0001 0.5000 1.0000"}));
+    // Adjacent "<0.0001" entries stay apart.
+    pair(2, 1) = 0.004f;
+    EXPECT_EQ(p_matrix_lines(pair, 3), (Lines{"        1       2       3  ", " 1   1.0000", " 2  <0.0001  1.0000",
+                                              " 3  <0.0001  0.5000  1.0000"}));
 }
 
 TEST(KovapairTables, MinMaxMasks)

@@ -60,12 +60,32 @@ std::vector<int> choose_confounders()
         for (int t = 1; t <= m; ++t) chosen.push_back(t);
         return chosen;
     }
+    kova::Form& f = frame::main_form();
+    bool noted = false;
     while (static_cast<int>(chosen.size()) < m) {
         int t = ask_whole_number("    その変数番号は 　　");
         bool taken = std::find(chosen.begin(), chosen.end(), t) != chosen.end();
         if (t < 1 || t > k || taken) {
+            // Asked again on the same row, with the reason beside it.
             frame::erase_previous_line();
+            const int row = f.row();
+            f.locate(36, row);
+            f.print(std::string(42, ' '));
+            f.locate(36, row);
+            f.color(2, 14);
+            f.print(taken ? "その変数は既に選択されています"
+                          : "1 から" + kova::print_form(k) + "までの番号を入力して下さい");
+            f.color(0, 14);
+            f.locate(0, row);
+            noted = true;
             continue;
+        }
+        if (noted) {
+            const int row = f.row() - 1;
+            f.locate(36, row);
+            f.print(std::string(42, ' '));
+            f.locate(0, row + 1);
+            noted = false;
         }
         chosen.push_back(t);
     }

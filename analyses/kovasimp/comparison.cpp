@@ -204,7 +204,7 @@ void report_group_lines()
 
 std::string t_p_text(double t, double df, bool computable)
 {
-    if (!computable || df < 1 || !std::isfinite(t)) return "計算不能";
+    if (!computable || !(df >= 1) || !std::isfinite(t)) return "計算不能";
     t_probability(t, df);
     p_value_text();
     return st.p_text;

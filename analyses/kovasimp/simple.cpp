@@ -233,8 +233,11 @@ void write_means_block()
         return head + kova::format_using("#####.###", mean) + "      標準偏差    " + kova::format_using("#####.###", sd) +
                (transformed ? st.transform_label : "");
     };
+    // n: the pairs used, those with a missing value left out.
     frame::append_result({line("     従属変数 :   平均値  ", st.mean_y, st.sd_y, st.transformed_variable == 1),
-                         line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2), ""});
+                         line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2),
+                         kova::format_using("     ペア数（欠測値を除く）  n =#######", static_cast<double>(st.sample_count)),
+                         ""});
 }
 
 void run_regression()

@@ -5,7 +5,9 @@
 #include "kovastrg.h"
 
 #include "frame.h"
+#include "dialogs.h"
 #include "kovapask.h"
+#include "linear_dependence.h"
 #include "mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -26,6 +28,20 @@ float residual_df() { return static_cast<float>(st.n - st.k - 1); }
 double coefficient_p(size_t r) { return analyses::t_test_p(st.t[r], residual_df()); }
 
 std::string coefficient(size_t r) { return kova::format_using(analyses::coefficient_mask(st.b[r]), st.b[r]); }
+
+// The model's variables are linearly dependent: the message names those
+// that the sums of products show to be, then the restart question.
+[[noreturn]] void refuse_dependent_model()
+{
+    std::string message = "独立変数が一次従属（線形従属）のため回帰係数を計算できません";
+    const std::vector<int> set = analyses::linearly_dependent_variables(st.a);
+    for (size_t i = 0; i < set.size(); ++i) {
+        const int16_t v = st.m[static_cast<size_t>(set[i])];
+        message += (i == 0 ? "：" : "、") + std::string("X(") + std::to_string(v) + ") " + name_of(v);
+    }
+    kova::message_box(message, kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
+    frame::ask_restart();
+}
 
 struct StepFigures {
     float r2 = 0, r = 0, r2adj = 0;
@@ -147,7 +163,7 @@ void prepare_model_matrix()
     kova::Mat<double> work = st.a;
     int16_t singular = 0;
     kovapask::invm(st.k, st.a_inv.base(), work.base(), singular);
-    if (singular == 1) frame::ask_restart();
+    if (singular == 1) refuse_dependent_model();
 }
 
 void fit_regression()

@@ -10,6 +10,7 @@
 #include "one_based.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "split_line.h"
 #include "text.h"
 #include "work_files.h"
 
@@ -129,8 +130,7 @@ std::vector<std::string> data_lines()
         st.file_lines_written = true;
     }
     if (st.split_variable != 0 && !st.split_line_written) {
-        lines.push_back(blanks(12) + "変数" + kova::print_form(static_cast<int>(st.split_variable)) +
-                        "のデータで分割（基準値は" + plain(st.split_boundary) + "）");
+        lines.push_back(analyses::split_line(st.split_variable, kova::checked(st.split_boundary)));
         const std::string name = name_of(names1(), st.split_variable);
         if (!name.empty()) lines.push_back(blanks(13) + "⇒ " + name);
         lines.push_back("");

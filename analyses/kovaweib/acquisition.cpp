@@ -102,15 +102,21 @@ bool deaths_present(int n, const float* status)
     return false;
 }
 
-// The message of a data set too small to analyse: "Yes" goes back to the
+// The message of a data set that cannot be analysed: "Yes" goes back to the
 // main screen, "No" to the restart question.
-void too_few_data()
+void too_few_data(const std::string& reason)
 {
-    const kova::Answer a = kova::message_box("データ数が少ないため計算できません。別のファイルで行いますか",
-                                             kova::Buttons::YesNo, kova::Icon::Stop, frame::state.program_label);
+    const kova::Answer a = kova::message_box(reason + "。別のファイルで行いますか", kova::Buttons::YesNo,
+                                             kova::Icon::Stop, frame::state.program_label);
     if (a != kova::Answer::Yes) frame::ask_restart();
     frame::state.data = kova::data::DataSet{};
     frame::reset_main_screen();
+}
+
+void constant_covariate(int variable)
+{
+    too_few_data("共変量 " + frame::state.data.names[static_cast<size_t>(variable - 1)] +
+                 " の値がすべて同じ(標準偏差0)のため計算できません");
 }
 
 void acquire_data_set()

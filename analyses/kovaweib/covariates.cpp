@@ -44,7 +44,7 @@ void prepare_covariate_screen()
     st.screen_sd.redim(d.variables);
     st.screen_count.redim(d.variables);
     kovasexi::ben5(d.samples, d.variables, d.matrix(), st.screen_sd.base(), st.screen_count.base());
-    int barred = 0;
+    int barred = 0, constant = 0;
     for (int i = 1; i <= d.variables; ++i) {
         std::string& name = d.names[static_cast<size_t>(i - 1)];
         if (name.empty()) name = "var" + kova::text_form(i);
@@ -57,12 +57,17 @@ void prepare_covariate_screen()
         if (st.screen_sd(i) == 0 || st.screen_count(i) < 3) {
             st.screen_text[static_cast<size_t>(i)] = "異常変数のため使用禁止";
             marks[static_cast<size_t>(i)] = frame::kBarred;
+            if (!in_use(i) && st.screen_sd(i) == 0 && st.screen_count(i) >= 3 && constant == 0) constant = i;
         }
         if (marks[static_cast<size_t>(i)] > 0) ++barred;
     }
     // With every variable barred no covariate can be chosen: the same
-    // question as for a data set too small, not a silent end.
-    if (barred == d.variables) too_few_data();
+    // question as for a data set too small, naming a constant covariate
+    // where that is the reason.
+    if (barred == d.variables) {
+        if (constant > 0) constant_covariate(constant);
+        too_few_data();
+    }
     frame::VariableSelection& sel = frame::state.selection;
     sel.note = "最大使用変数" + kova::print_form(static_cast<int>(kova::int_floor(d.samples / 10.0)) - 1);
     sel.note_column = 57;
@@ -104,6 +109,12 @@ void set_up_model_data()
     st.case_count = n;
     // A model needs at least two cases to be fitted and its curve drawn.
     if (n < 2) too_few_data();
+    // A covariate constant over the complete cases has no estimate.
+    for (int j = 1; j <= k; ++j) {
+        const float* column = selected.column(j);
+        if (std::all_of(column + 1, column + n + 1, [column](float v) { return v == column[1]; }))
+            constant_covariate(st.column_list[static_cast<size_t>(j)]);
+    }
 
     st.model_data = kova::Mat<float>(n, 2);
     kovasexi::move(n, selected.column(k + 1), st.model_data.column(1));

@@ -57,7 +57,11 @@ int16_t print_option();
 
 // acquisition.cpp: the data set, the survival time and its status.
 [[noreturn]] void acquire_data_set();
-[[noreturn]] void too_few_data();
+// A data set that cannot be analysed: the reason and the question whether
+// to go on with another file.
+[[noreturn]] void too_few_data(const std::string& reason = "データ数が少ないため計算できません");
+// A covariate that is constant: the refusal names it.
+[[noreturn]] void constant_covariate(int variable);
 [[noreturn]] void choose_survival_time();
 [[noreturn]] void choose_status_variable();
 // Whether the status column (1..n; missing values left out) holds a death by

@@ -101,7 +101,8 @@ void draw_text_picture()
 bool check_files()
 {
     kova::Form& f = main_form();
-    f.color(7, kBackground, 4);
+    // Black on the white form (colour 7 would be white there).
+    f.color(0, kBackground, 4);
     f.locate(1, kLoadingRow);
     f.print("ファイル読込み中…");
     for (const char* file : kFiles) {

@@ -2,6 +2,7 @@
 // printer.
 #include "kovaword.h"
 
+#include "dialogs.h"
 #include "files.h"
 #include "forms.h"
 #include "programs.h"
@@ -79,6 +80,23 @@ void start_up()
     if (kova::file_exists(kHandOver)) load(kHandOver, state.title);
 }
 
+namespace {
+
+// Runs one command; a failure (a printer that cannot print, a file that
+// cannot be deleted or read) is shown and the window stays with its text
+// and edits, so that the user can try again or save.
+void run_command(void (*command)(), const char* failure)
+{
+    try {
+        command();
+    } catch (const std::exception&) {
+        main_form().set_pointer(kova::Pointer::Normal);
+        kova::message_box(failure, kova::Buttons::Ok, kova::Icon::Exclamation, companions::package_label());
+    }
+}
+
+}  // namespace
+
 void command_loop()
 {
     Commands& c = state.commands;
@@ -86,14 +104,14 @@ void command_loop()
         c = Commands{};
         std::string key = kova::inkey();
         auto is = [&key](char lower) { return key.size() == 1 && (key[0] == lower || key[0] == lower - 32); };
-        if (c.open || is('o')) open_file();
+        if (c.open || is('o')) run_command(open_file, "ファイルを開くことができませんでした");
         else if (c.end || is('x')) end_sequence();
-        else if (c.print || is('p')) print_file();
-        else if (c.help || is('h')) help();
-        else if (c.clear || is('d')) clear_screen();
-        else if (c.save_as || is('a')) save_as();
-        else if (c.overwrite || is('s')) overwrite();
-        else if (c.remove || is('k')) delete_file_of_folder();
+        else if (c.print || is('p')) run_command(print_file, "印刷できませんでした。プリンターを確認して下さい");
+        else if (c.help || is('h')) run_command(help, "ヘルプを開くことができませんでした");
+        else if (c.clear || is('d')) run_command(clear_screen, "画面を消去できませんでした");
+        else if (c.save_as || is('a')) run_command(save_as, "ファイルを保存できませんでした");
+        else if (c.overwrite || is('s')) run_command(overwrite, "ファイルを保存できませんでした");
+        else if (c.remove || is('k')) run_command(delete_file_of_folder, "ファイルを削除できませんでした");
     }
 }
 

@@ -85,13 +85,17 @@ std::string number_characters(const std::string& field)
     return kept;
 }
 
+// A tab, or the escape character that some programs put between the
+// cells of a copied table in its place.
+bool is_tab(char c) { return c == '\t' || c == '\x1b'; }
+
 std::vector<std::string> split_fields(const std::string& line, bool blank_separated)
 {
     std::vector<std::string> fields;
     std::string field;
     if (!blank_separated) {
         for (char c : line) {
-            if (c == '\t') {
+            if (is_tab(c)) {
                 fields.push_back(field);
                 field.clear();
             } else {
@@ -109,7 +113,7 @@ std::vector<std::string> split_fields(const std::string& line, bool blank_separa
             if (!field.empty() || !closed_by_blank) fields.push_back(field);
             field.clear();
             closed_by_blank = false;
-        } else if (c == ' ' || c == '\t') {
+        } else if (c == ' ' || is_tab(c)) {
             if (!field.empty()) {
                 fields.push_back(field);
                 field.clear();
@@ -140,7 +144,7 @@ TableShape scan_table_text(std::string_view text)
             s.refused = true;
             return s;
         }
-        if (c == '\t') {
+        if (is_tab(c)) {
             ++tabs;
         } else if (!number_char(line, i) && allowed(line[i + 1])) {
             s.blank_separated = true;

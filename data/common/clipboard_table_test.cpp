@@ -119,6 +119,9 @@ TEST(TableParse, EachFieldIsTheNumberItHolds)
         // A number beyond the range of a single holds none; the largest
         // single still reads.
         {"55D573\t1E+39\t-3.4E+38\n", {{M, M, -3.4e38f}}},
+        // The escape character separates cells as a tab does, alone or mixed
+        // with tabs.
+        {"1\x1b" "2\x1b" "3\n4\t\x1b" "6\n7\x1b" "8\t9\n", {{1, 2, 3}, {4, M, 6}, {7, 8, 9}}},
         // Fields of more than ten missing cells at a line's end.
         {repeat("1\t", 12) + "1\n1\n1\n", {std::vector<float>(13, 1), {1, M, M, M, M, M, M, M, M, M, M, M, M},
                                           {1, M, M, M, M, M, M, M, M, M, M, M, M}}},

@@ -243,9 +243,14 @@ double chi_square_series(double chi, double df)
 
 // p = P(|T| >= |t|) for Student's t with df degrees of freedom, in percent.
 // The series needs whole df: a fraction is cut to its whole part, df below 1
-// gives 100 (no distribution), and df above kMaxSeriesDf counts as that.
+// gives 100 (no distribution), and df above kMaxSeriesDf counts as that. A
+// df that is not a number gives no probability (NaN), as a t that is not.
 int32_t tval(float t, float df, double* p)
 {
+    if (std::isnan(df)) {
+        *p = df;
+        return 1;
+    }
     const double n = series_df(df);
     *p = n == 0 ? 100 : t_two_sided(t, n) * 100;
     return 1;
@@ -258,8 +263,8 @@ KOVA_EXPORT(tval)
 int32_t fval(float f, float df1, float df2, double* p)
 {
     const double ff = f, d1 = df1, d2 = df2;
-    if (std::isnan(ff)) {
-        *p = ff;
+    if (std::isnan(ff) || std::isnan(d1) || std::isnan(d2)) {
+        *p = NAN;
         return 1;
     }
     if (!(d1 >= 1) || !(d2 >= 1)) {
@@ -302,8 +307,8 @@ int32_t cval(float chi, float df, double* p)
 {
     const double x = chi, d = df;
     double prob;
-    if (std::isnan(x)) {
-        prob = x;
+    if (std::isnan(x) || std::isnan(d)) {
+        prob = NAN;
     } else if (x == INFINITY && d >= 1) {
         prob = 0;
     } else if (!(x > 0) || !(d >= 1)) {

@@ -113,7 +113,7 @@ TEST(Tval, ClosedValues)
 // whole part, and beyond a million the series runs with a million.
 TEST(Tval, DegreesOfFreedomOutsideTheSeries)
 {
-    for (float df : {0.0f, -3.0f, 0.5f, kNaN}) EXPECT_EQ(tval(2, df), 100) << df;
+    for (float df : {0.0f, -3.0f, 0.5f}) EXPECT_EQ(tval(2, df), 100) << df;
     EXPECT_EQ(tval(2, 2.5f), tval(2, 2));
     EXPECT_EQ(tval(2, 10.9f), tval(2, 10));
     EXPECT_NEAR(tval(2, 1e30f), 4.5500533851319185, 5e-9);  // 200*pt(-2, 1e6)
@@ -218,7 +218,7 @@ TEST(Fval, GuardsAndClosedValues)
     for (float f : {0.0f, -1.0f}) EXPECT_EQ(fval(f, 3, 10), 100);
     EXPECT_EQ(fval(5000, 2, 2000), 0);
     // Degrees of freedom below 1 have no distribution: 100, never a false 0.
-    for (float df : {0.0f, 0.5f, -2.0f, kNaN}) {
+    for (float df : {0.0f, 0.5f, -2.0f}) {
         EXPECT_EQ(fval(3, df, 10), 100) << df;
         EXPECT_EQ(fval(3, 10, df), 100) << df;
     }
@@ -337,7 +337,7 @@ TEST(Cval, GuardsAndClosedValues)
     // alone would give a few 1e-5 above it.
     EXPECT_LE(cval(0.0072f, 13), 100.0);
     EXPECT_NEAR(cval(0.0072f, 13), 100.0, 3e-5);
-    for (float df : {0.5f, 0.0f, -1.0f, kNaN}) EXPECT_EQ(cval(5, df), 100) << df;
+    for (float df : {0.5f, 0.0f, -1.0f}) EXPECT_EQ(cval(5, df), 100) << df;
     // Arguments far beyond any table end with a probability, not a hang.
     for (float df : {1e20f, 1e30f}) {
         const double p = cval(df, df);
@@ -660,6 +660,11 @@ TEST(PValues, NotANumberInNotANumberOut)
         {"norm(inf)", norm(inf), 1},                        // pnorm(Inf)
         {"norm(-inf)", norm(-inf), 0},                      // pnorm(-Inf)
         {"pval(NaN, 3, 10)", pval(kNaN, 3, 10), NAN},       // qf(NaN, 3, 10)
+        // Degrees of freedom that are not a number: no probability either.
+        {"tval(2, NaN)", tval(2, kNaN), NAN},               // 2*pt(-2, NaN)
+        {"fval(3, NaN, 10)", fval(3, kNaN, 10), NAN},       // pf(3, NaN, 10, lower=FALSE)
+        {"fval(3, 10, NaN)", fval(3, 10, kNaN), NAN},       // pf(3, 10, NaN, lower=FALSE)
+        {"cval(5, NaN)", cval(5, kNaN), NAN},               // pchisq(5, NaN, lower=FALSE)
     };
     for (const auto& row : rows) {
         if (std::isnan(row.want))

@@ -37,7 +37,7 @@ TEST_F(Kovaancv, BoundaryTypedAtMinimumAndMaximum)
         << trace;
     EXPECT_TRUE(has("≫ ２群の境界値は 3.5 で良いですか ?")) << trace;
     EXPECT_TRUE(before("< line 2", "\"一方のサンプル数が少なすぎます\"")) << trace;
-    EXPECT_EQ(result_from("            変数", 1), std::vector<std::string>{"            変数 1 のデータで分割（基準値は 1 )"});
+    EXPECT_EQ(result_from("            変数", 1), std::vector<std::string>{"            変数 1 のデータで分割（基準値は 1 ）"});
     EXPECT_EQ(result_from("             サンプル", 1),
               std::vector<std::string>{"             サンプル             5             5  "});
 }

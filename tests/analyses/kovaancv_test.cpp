@@ -27,7 +27,7 @@ const std::vector<std::string> kReference = {
     "",
     "File - /d/ref",
     "",
-    "            変数 1 のデータで分割（基準値は .5 )",
+    "            変数 1 のデータで分割（基準値は 0.5 ）",
     "             ⇒ 群",
     "",
     "",

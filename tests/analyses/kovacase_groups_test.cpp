@@ -98,7 +98,7 @@ TEST_F(Kovacase, TypedBoundary)
 TEST_F(Kovacase, TwoCodesWithTooFewOfOne)
 {
     hand_over(1, {"exposure", "group"}, 20, "/d/cc", columns(codes({{0, 10}, {1, 10}}), codes({{1, 16}, {2, 4}})));
-    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey ENTER\nkey 1\nkey y\nkey DOWN\nkey ENTER\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey ENTER\nkey 1\nkey y\nkey DOWN\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
     EXPECT_FALSE(has("割振られました")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe") || has("chain kova.exe")) << trace;

@@ -28,6 +28,32 @@ std::vector<double> data_values()
 const std::string kChoice = "key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey RIGHT\nkey LEFT\nkey A\n"
                             "click BUTTON2\nmouse left 200 117\nkey UP\nkey UP\nkey 0\nkey ESC\n";
 
+// The name column is left out only when every name is the default one; a
+// name that merely holds "var" keeps it.
+class NameColumn : public Kovacomp {
+protected:
+    void expect_name_column(const std::vector<std::string>& names, bool column)
+    {
+        hand_over(1, names, 30, "C:\\data\\clinic", data_values());
+        ASSERT_EQ(run("key ENTER\n" + kChoice + "key n\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> text = result_lines();
+        ASSERT_GE(text.size(), 9u);
+        EXPECT_EQ(text[4], std::string(column ? 100 : 64, '-')) << names[0];
+        EXPECT_EQ(text[5].find("変数名") != std::string::npos, column) << text[5];
+        EXPECT_EQ(text[7].find("covariate") != std::string::npos, column) << text[7];
+    }
+};
+
+TEST_F(NameColumn, NamesHoldingVarKeepIt)
+{
+    expect_name_column({"covariate", "variance", "var 3", "var 4", "rare"}, true);
+}
+
+TEST_F(NameColumn, DefaultNamesLeaveItOut)
+{
+    expect_name_column({"var 1", "var 2", "var 3", "var 4", "var 5"}, false);
+}
+
 TEST_F(Kovacomp, DataSetWithScores)
 {
     hand_over(1, kNames, 30, "C:\\data\\clinic", data_values());

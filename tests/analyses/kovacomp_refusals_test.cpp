@@ -76,8 +76,10 @@ std::vector<double> constant_after_deletion()
 
 INSTANTIATE_TEST_SUITE_P(
     Kovacomp, Refused,
-    ::testing::Values(Refusal{"TwoVariables", 2, 12, columns(2, 12), "", ""},
-                      Refusal{"NineSamples", 3, 9, columns(3, 9), "", ""},
+    ::testing::Values(Refusal{"TwoVariables", 2, 12, columns(2, 12), "",
+                              "\"変数が3個未満のため解析を続けることができません\" OK stop"},
+                      Refusal{"NineSamples", 3, 9, columns(3, 9), "",
+                              "\"サンプル数が10個未満のため解析を続けることができません\" OK stop"},
                       Refusal{"TwoChosen", 3, 12, columns(3, 12), "key 1\nkey DOWN\nkey 1\nkey ESC\n", ""},
                       // Samples 2, 6 and 9 miss a chosen value: 9 left.
                       Refusal{"NineLeft", 3, 12, with_missing(columns(3, 12), {1, 5, 12 + 8}), "key A\nkey ESC\n",

@@ -32,7 +32,7 @@ TEST_F(Kovadisc, TwoCodesWithTooFewSamples)
 {
     // A 0/1 variable with 5 zeros: the restart question without a message.
     hand_over(1, {"g", "x"}, 30, "/d/g5", with_class(repeated({{0, 5}, {1, 25}}), 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("< key ENTER", kRestart)) << trace;
     EXPECT_EQ(count("msgbox "), 1u) << trace;
 }

@@ -93,6 +93,20 @@ TEST_F(Kovafigu, ATypedDigitReplacesTheProposedNumber)
     EXPECT_EQ(lines[5], "Ｙ 変数番号    2  身長");
 }
 
+// Y = 2 and X = 1: the grouping entry proposes 3, the next number that is
+// neither, so one Enter takes it.
+TEST_F(Kovafigu, TheGroupingProposalIsNeitherYNorX)
+{
+    hand_over_growth();
+    ASSERT_EQ(run("key ENTER\nkey BS\nkey 2\nkey ENTER\nkey BS\nkey 1\nkey ENTER\nkey ENTER\nkey y\nkey y\nkey n\nkey n\n"), 0)
+        << trace;
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_GE(lines.size(), 18u) << trace;
+    EXPECT_EQ(lines[4], "Ｘ 変数番号    1  体重");
+    EXPECT_EQ(lines[5], "Ｙ 変数番号    2  身長");
+    EXPECT_EQ(lines[15], kPad20 + "● (0)  r= 0.837 P=0.1633  ( N=    4 )");
+}
+
 // The data set's refusals, each with its box and the main screen again
 // (whose end button then ends the program without a result text); 3
 // variables and 10 samples are enough.

@@ -37,12 +37,14 @@ TEST_F(Kovajobs, SmrTwentyFiveOverTen)
 // Repeated with "y" (no question again): 50 cases show the judgement, 51 the
 // chi-square; 33 interpolates between the rows 30 and 35; above 10000 no
 // judgement; an expected count of 0 goes back to the menu, where item 9
-// asks the question again; an observed count of 0 is the system error.
+// asks the question again; an observed count that is not a number above 0
+// ("0", "-5", "abc", "nan") is refused with a line that says so and asked
+// again.
 TEST_F(Kovajobs, SmrEdgeCases)
 {
     ASSERT_EQ(run("menu MEN29\nkey x\nkey 1\nline 50\nline 40\nkey y\nline 51\nline 30\nkey y\nline 33\nline 20\n"
-                  "key y\nline 12000\nline 10000\nkey y\nline 5\nline 0\nmenu MEN29\nkey 1\nline 0\nline 10\n"
-                  "answer OK\nanswer NO\n"),
+                  "key y\nline 12000\nline 10000\nkey y\nline 5\nline 0\nmenu MEN29\nkey 1\nline 0\nline -5\nline abc\n"
+                  "line nan\nline 4\nline 10\nkey n\nkey N\n"),
               0)
         << trace;
     const std::string text = result_text();
@@ -68,7 +70,11 @@ TEST_F(Kovajobs, SmrEdgeCases)
     EXPECT_NE(text.find("ＳＭＲ =       1.200   \r\n \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("＜χ2値 =    400.00   P<0.0001 (両側検定)＞"), std::string::npos) << text;
     EXPECT_EQ(count("< menu MEN29"), 2u) << trace;
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"システムエラーのためプログラムを中断します\" OK stop -> OK")) << trace;
+    EXPECT_EQ(count("11|              観察度数には0より大きい数値を入力して下さい"), 4u) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+    // 4 / 10 then taken: 0.4 and its intervals exp(log(0.4) + c(-1, 1) *
+    // 1.96 / 2) 0.15012 1.06582.
+    EXPECT_NE(text.find("95%信頼区間       0.15 ～     1.07"), std::string::npos) << text;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 

@@ -129,15 +129,18 @@ TEST_F(Kovajobs, ProportionIntervals)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
-// A denominator below the numerator asks both again; a denominator of 0
-// cannot be computed and goes to the system error and the restart question.
+// A denominator below the numerator, a denominator of 0 ("abc" twice) and a
+// negative numerator ask both again with a line that says what is taken;
+// 3 of 10 is then computed: binom 0.3, sqrt(0.3 * 0.7 / 10) 0.14491.
 TEST_F(Kovajobs, ProportionRefusals)
 {
-    ASSERT_EQ(run("menu MEN28\nline 5\nline 3\nline 0\nline 0\nanswer OK\nanswer NO\n"), 0) << trace;
-    // Both values asked again: the script's second pair is taken.
-    EXPECT_TRUE(before("< line 3", "< line 0")) << trace;
-    EXPECT_TRUE(has("システムエラーのためプログラムを中断します")) << trace;
-    EXPECT_TRUE(has("chain kova.exe")) << trace;
+    ASSERT_EQ(run("menu MEN28\nline 5\nline 3\nline abc\nline abc\nline -5\nline 10\nline 3\nline 10\nkey n\nkey n\n"),
+              0)
+        << trace;
+    // Shown at both prompts of each of the three pairs asked again.
+    EXPECT_EQ(count("11|              分子は0以上、分母は1以上で分子以上の数値を入力して下さい"), 6u) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+    EXPECT_NE(result_text().find("標本偏差　　＝  0.14491"), std::string::npos) << result_text();
 }
 
 }  // namespace
@@ -199,6 +202,19 @@ TEST_F(Kovajobs, TwoByTwoBlock)
                                         "                    陰性尢度比(LR)=    0.1529", ""})),
               std::string::npos)
         << result_text();
+}
+
+// Fisher's P below the mask's last digit is "P<0.0000001", as other P values
+// below their masks are. R: m <- matrix(c(40, 1, 1, 40), 2);
+// fisher.test(m)$p.value 7.919308e-21, alternative = "greater" 3.959654e-21.
+TEST_F(Kovajobs, TinyFisherProbability)
+{
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "40", "1", "1", "40") + "key n\nkey n\n"), 0) << trace;
+    const std::string text = result_text();
+    for (const char* line : {"   直接確率 P<0.0000001      (片側検定)\r\n", "   直接確率 P<0.0000001      (両側検定)\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("0.0000000"), std::string::npos) << text;
+    EXPECT_TRUE(has("15|                         直接確率 P<0.0000001      (両側検定)")) << trace;
 }
 
 // Tables repeated with "y" at the continue question: one zero cell, the

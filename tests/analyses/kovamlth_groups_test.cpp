@@ -28,6 +28,11 @@ TEST_F(Kovamlth, SplitBySampleNumber)
     hand_over(1, {"a", "b"}, 22, "/d/n22", scattered(22, 2, 1));
     ASSERT_EQ(run("key 2\nkey ENTER\nline 10\nline 12\nline 11\nkey ESC\nanswer NO\n"), 0) << trace;
     EXPECT_EQ(count("何番から第２群としますか (全サンプル 22 )"), 3u) << trace;
+    // Each refusal says the allowed numbers, below the prompt.
+    EXPECT_EQ(count("|    11 から 11 までの番号を入力して下さい (0: 終了)"), 2u) << trace;
+    // The selection heading and its bounds on one row of 80 columns.
+    EXPECT_TRUE(has("|  第１、２群の使用する変数番号の確認 <0:未使用 1:使用 A:全変数>   ２個以上選択\n")) << trace;
+    EXPECT_FALSE(has("|個以上選択")) << trace;
     EXPECT_FALSE(has("比較の方法は")) << trace;
     EXPECT_TRUE(before("< key ESC", kRestart)) << trace;
     EXPECT_EQ(work("kovatemp.tmp"), sjis_lines({"KOVA V9.6  26/02/03  09:05:07", "Multiple Comparison for Two-Group Data",
@@ -80,7 +85,8 @@ TEST_F(Kovamlth, ClassAloneIsNoChoice)
 TEST_F(Kovamlth, ClassOfTwoValuesTooFew)
 {
     hand_over(1, {"class", "p"}, 10, "/d/cls", with_class({1, 1, 1, 1, 1, 1, 2, 2, 2, 2}, 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nanswer NO\n"), 0) << trace;
+    // The screen stays until a key, then the question.
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
     EXPECT_FALSE(has("少なすぎます")) << trace;
 }
@@ -116,7 +122,7 @@ TEST_F(Kovamlth, BoundaryRefusals)
     std::vector<double> klass;
     for (int i = 1; i <= 12; ++i) klass.push_back(i);
     hand_over(1, {"class", "p"}, 12, "/d/many", with_class(klass, 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 2\nline 3\nline 11\nline 10\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 2\nline 3\nline 11\nline 10\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("< line 10", kRestart)) << trace;
     EXPECT_TRUE(has("いずれか一方のサンプル数が少なすぎます!!")) << trace;
 }

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kRestart = "\"このプログラムを最初から行いますか\"";
 const std::string kTooFew = "\"データ数が少ないため計算できません。別のファイルで行いますか\"";
-const std::string kOffer = "\"判別分析法で解析を行ないますか\"";
+const std::string kOffer = "。判別分析法で解析を行ないますか\"";
 
 std::vector<std::string> names(int count)
 {
@@ -62,7 +62,7 @@ TEST_F(Kovanmlf, CutOfAClassifyingVariable)
     EXPECT_FALSE(has("使用する変数の確認")) << trace;
     // Two codes with 4 samples in one: the restart question at once.
     hand_over(4, {"c", "x", "y"}, 20, "/d/g4", with_class(repeated({{0, 4}, {1, 16}}), 2));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
     EXPECT_FALSE(has("使用する変数の確認")) << trace;
 }
@@ -79,6 +79,7 @@ TEST_F(Kovanmlf, TooFewData)
     hand_over(2, names(2), 30, "/d/few", scattered(30, 2, 1));
     ASSERT_EQ(run("key ENTER\nanswer NO\nanswer NO\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before(kTooFew, kOffer)) << trace;
+    EXPECT_TRUE(has("\"データ数が少ないためロジスティックモデルを計算できません" + kOffer)) << trace;
     EXPECT_TRUE(before(kOffer, kRestart)) << trace;
     // 18 samples of 3 variables go on to the classifying variable.
     hand_over(3, names(3), 18, "/d/few", scattered(18, 3, 1));
@@ -98,7 +99,7 @@ TEST_F(Kovanmlf, BarredVariablesAndCompleteSamples)
     const std::vector<double> v4 = {2, -999, 3, 7, 1, 6, 8, -99, 6, 4, 5, 3, 9, 11, -999, 12, 4, -999, 8, -999};
     for (const auto* v : {&v2, &v3, &v4}) data.insert(data.end(), v->begin(), v->end());
     hand_over(1, {"g", "flat", "m6", "m5"}, 20, "/d/bar", data);
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey A\nkey ESC\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey A\nkey ESC\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("ﾍﾝｽｳ    2  未使用   標準偏差が０のため使用不可")) << trace;
     EXPECT_TRUE(has("ﾍﾝｽｳ    1  未使用   ２群に分ける変数のため使用不可")) << trace;
     EXPECT_TRUE(has("ﾍﾝｽｳ    3   使用    m6")) << trace;

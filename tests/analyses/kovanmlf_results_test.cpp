@@ -6,7 +6,7 @@ using namespace kovanmlf_test;
 
 namespace {
 
-const std::string kOffer = "\"判別分析法で解析を行ないますか\"";
+const std::string kOffer = "。判別分析法で解析を行ないますか\"";
 
 // Rows first..last of every variable of R's infert.
 std::vector<double> infert_rows(int first, int last)
@@ -89,7 +89,7 @@ TEST_F(Kovanmlf, NoConvergenceHandsOverToTheDiscriminantProgram)
     put("kova.kvb", " 22 \r\n");
     hand_over(1, {"g", "x", "z"}, 20, "/d/sep", separated());
     ASSERT_EQ(run(kSeparatedRun + "answer YES\n"), 0) << trace;
-    EXPECT_TRUE(has(kOffer)) << trace;
+    EXPECT_TRUE(has("\"２群が変数の値で完全に分離されるためロジスティックモデルを計算できません" + kOffer)) << trace;
     EXPECT_TRUE(has("chain kovadisc.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
     EXPECT_EQ(work("kova.kvb"), " 14 \r\n");

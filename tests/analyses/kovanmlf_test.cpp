@@ -39,8 +39,8 @@ const std::vector<std::string> kThreeVariableEstimates = {
     "",
     // m$null.deviance 316.1711, m$deviance 279.0368, AIC(m) 287.0368,
     // LR 37.13431 with 3 df: pchisq(37.13431, 3, lower = FALSE) = 4.3e-8
-    "        尤度（定数項のみの対数尤度）      316.171",
-    "        尤度（回帰モデルの対数尤度）      279.037   (AIC =     287.04)",
+    "        -2対数尤度（定数項のみ）          316.171",
+    "        -2対数尤度（回帰モデル）          279.037   (AIC =     287.04)",
     "",
     "        モデルの尤度比検定(-2 LOG L)       37.134   (自由度 = 3 )  P<0.0001",
     "",
@@ -142,8 +142,8 @@ TEST_F(Kovanmlf, BackwardEliminationOnInfert)
         "              +1.19721 * X(  5)        0.211643     31.998   P<0.0001     3.311 (   2.187～     5.013)",
         "              -1.70786                 0.267709", "",
         // m2$deviance 279.612, AIC(m2) 285.612, LR 36.55913 with 2 df
-        "        尤度（定数項のみの対数尤度）      316.171",
-        "        尤度（回帰モデルの対数尤度）      279.612   (AIC =     285.61)", "",
+        "        -2対数尤度（定数項のみ）          316.171",
+        "        -2対数尤度（回帰モデル）          279.612   (AIC =     285.61)", "",
         "        モデルの尤度比検定(-2 LOG L)       36.559   (自由度 = 2 )  P<0.0001", ""}))
         << trace;
     // The summary holds the final model only; after "y" three empty lines

@@ -167,7 +167,7 @@ TEST_F(Kovapart, FewerThanTenCompleteCases)
     values[1] = values[5] = -999;  // x1, samples 2 and 6
     values[12 + 8] = -999;         // x2, sample 9
     hand_over(1, names(3), 12, "C:\\data\\gaps", values);
-    ASSERT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 2\nkey ESC\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 2\nkey ESC\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("beep", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_TRUE(has("\"このプログラムを最初から実行しますか\" YES/NO stop -> NO")) << trace;
     EXPECT_EQ(work_lines("kovatemp.tmp").size(), 4u);

@@ -107,8 +107,9 @@ TEST_F(Kovapart, TypedNoDegreeOfFreedom)
     EXPECT_TRUE(has("|V002       0.071  \n")) << trace;
 }
 
-// A confounder number already taken is erased and asked again, like one out
-// of range.
+// A confounder number already taken is asked again on the same row with
+// "already chosen" beside it, one out of range with the allowed range; the
+// note goes when a number is taken.
 TEST_F(Kovapart, RepeatedConfounderAskedAgain)
 {
     // R5 <- matrix(c(1,.5,.4,.3,.2, .5,1,.3,.2,.1, .4,.3,1,.25,.15, .3,.2,.25,1,.35, .2,.1,.15,.35,1), 5)
@@ -117,6 +118,8 @@ TEST_F(Kovapart, RepeatedConfounderAskedAgain)
                   "key 3\nkey DOWN\nkey 3\nkey ESC\nline 2\nline 1\nline 1\nline 4\nline 3\nkey n\nkey n\n"),
               0)
         << trace;
+    EXPECT_TRUE(has("|    その変数番号は 　　" + std::string(13, ' ') + "その変数は既に選択されています\n")) << trace;
+    EXPECT_TRUE(has("|    その変数番号は 　　" + std::string(13, ' ') + "1 から 3 までの番号を入力して下さい\n")) << trace;
     const std::string text = work("kovatemp.tmp");
     // The second "1" was not taken: var 3 is held constant once.
     EXPECT_EQ(text.find(sjis_line("      交絡変数 : var 3")), text.rfind(sjis_line("      交絡変数 : var 3")));

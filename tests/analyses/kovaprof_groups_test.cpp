@@ -140,7 +140,7 @@ TEST_F(Kovaprof, SplitByATwoCodeVariable)
     // Only 3 samples coded 2: the restart question.
     rows.resize(8);
     hand_over_rows(2, {"group", "spring", "summer", "autumn"}, "/d/coded", rows);
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
 }
 

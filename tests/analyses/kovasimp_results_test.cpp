@@ -50,7 +50,8 @@ TEST_F(Kovasimp, TypedPairsListedAndTheirLine)
                           indent + "    5                5              5", "",
           "従属変数（Ｙ）の番号    2   var 2", "独立変数（Ｘ）の番号    1   var 1", "",
           "     従属変数 :   平均値      4.000      標準偏差        1.225",  // mean(y), sd(y)
-          "     独立変数 :   平均値      3.000      標準偏差        1.581", "", "  回帰式",
+          "     独立変数 :   平均値      3.000      標準偏差        1.581",
+          "     ペア数（欠測値を除く）  n =      5", "", "  回帰式",
           "        Y( 2 ) =     0.600000 x X( 1 )   +     2.20000", ""},
          anova_head(),
          {"           回帰           3.60000       1       3.60000      4.500  P=0.1240",
@@ -178,6 +179,8 @@ TEST_F(Kovasimp, ThreePairsAsALineAndAsAQuadratic)
           "                勾配　：   -2.7874 ～    6.6445", "                定数　：  -15.026  ～   12.741", "",
           std::string(20, ' ') + std::string(40, '-'), "", "", "従属変数（Ｙ）の番号    2   var 2"}}));
     EXPECT_NE(text.find(simple), std::string::npos) << trace;
+    // The pair with the missing value is left out: n = 3.
+    EXPECT_NE(text.find(sjis_lines({"     ペア数（欠測値を除く）  n =      3"})), std::string::npos) << trace;
     EXPECT_EQ(text.find("Simple regression analysis"), text.rfind("Simple regression analysis"));
     const std::string quadratic =
         sjis_lines({"    Y( 2 ) =    0.500000 x X( 1 )^2 -    0.500000 x X( 1 ) +     1.00000",

@@ -20,8 +20,8 @@ TEST_F(Slopes, SplitOrFileRefusedAtOnce)
         std::string script;
     };
     const std::vector<Case> cases = {
-        {"four at one value", 10, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, kOneFile + "key y\nkey ENTER\nanswer NO\n"},
-        {"nine samples", 9, {0, 0, 0, 0, 1, 1, 1, 1, 1}, kOneFile + "answer NO\n"},
+        {"four at one value", 10, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, kOneFile + "key y\nkey ENTER\nkey z\nanswer NO\n"},
+        {"nine samples", 9, {0, 0, 0, 0, 1, 1, 1, 1, 1}, kOneFile + "key z\nanswer NO\n"},
     };
     int start = 1;
     for (const Case& c : cases) {

@@ -81,18 +81,20 @@ TEST_F(Kovastrg, NineCompleteSamplesDoNot)
     EXPECT_EQ(result_text().size(), 4u);
 }
 
-// Two identical model variables: the inverse fails, the restart question
-// follows and no line of the step is written.
-TEST_F(Kovastrg, IdenticalModelVariables)
+// Linearly dependent model variables: the inverse fails, a message names
+// the dependent ones, the restart question follows and no line of the step
+// is written. v4 a copy of v2.
+const std::string kFourRoles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
+
+TEST_F(Kovastrg, LinearlyDependentModelVariables)
 {
     std::vector<std::vector<double>> c = columns(3, 12);
     c.push_back(c[1]);
     hand_over_columns(c);
-    ASSERT_EQ(run("key 3\nkey ENTER\n" + std::string("key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n") +
-                  "answer NO\n"),
-              0)
+    ASSERT_EQ(run("key 3\nkey ENTER\n" + kFourRoles + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("\"独立変数が一次従属（線形従属）のため回帰係数を計算できません：X(2) v2、X(4) v4\" OK stop -> OK\n"))
         << trace;
-    EXPECT_TRUE(has(kRestart)) << trace;
+    EXPECT_TRUE(before("一次従属", kRestart)) << trace;
     const std::vector<std::string> text = result_text();
     EXPECT_NE(std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]"), text.end());
     EXPECT_EQ(std::find(text.begin(), text.end(), std::string(37, ' ') + "分散分析表"), text.end());

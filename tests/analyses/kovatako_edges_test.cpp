@@ -83,7 +83,7 @@ TEST_F(Kovatako, ExactFitAndSingularMatrix)
     EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
 
     hand_over(2, {"y", "x"}, 6, "/d/flat", {1, 2, 3, 4, 5, 7, 2, 2, 2, 2, 2, 2});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("STEP"), 0u);
 }

@@ -129,8 +129,8 @@ TEST_F(Kovaweib, OneValueStatusAndStatusEqualToTime)
 
 // Refusals before any fit: a time of 0 (the first screen again); a data
 // set of 9 samples (Yes: the main screen with the listing off); two
-// variables, every variable barred, or no complete case left for the model
-// (No: the restart question).
+// variables, every variable barred, a constant covariate, or no complete
+// case left for the model (No: the restart question).
 TEST_F(Kovaweib, TooLittleData)
 {
     struct Case {
@@ -151,9 +151,14 @@ TEST_F(Kovaweib, TooLittleData)
          "key ENTER\nanswer YES\nkey ESC\n", "データ数が少ないため計算できません。別のファイルで行いますか"},
         {{"time", "death"}, {t10, d10}, "key ENTER\nanswer NO\nanswer NO\n",
          "データ数が少ないため計算できません。別のファイルで行いますか"},
+        // A constant covariate is named, over the data set or over the
+        // complete cases (x varies only in the case without a time).
         {{"time", "death", "x"}, {t10, d10, std::vector<double>(10, 4)},
          "key ENTER\nkey ENTER\nkey ENTER\nkey y\nanswer NO\nanswer NO\n",
-         "データ数が少ないため計算できません。別のファイルで行いますか"},
+         "共変量 x の値がすべて同じ(標準偏差0)のため計算できません。別のファイルで行いますか"},
+        {{"time", "death", "age"}, {{5, 8, 12, 3, 15, 20, 7, 9, 25, -999}, d10, {4, 4, 4, 4, 4, 4, 4, 4, 4, 9}},
+         "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer NO\nanswer NO\n",
+         "共変量 age の値がすべて同じ(標準偏差0)のため計算できません。別のファイルで行いますか"},
         {{"time", "death", "x"},
          {{-999, -999, -999, 3, 15, 20, 7, 9, 25, 11}, d10, {1, 2, 3, -999, -999, -999, -999, -999, -999, -999}},
          "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer NO\nanswer NO\n",

@@ -44,6 +44,15 @@ TEST_F(Splash, AMissingFileHandsOverToTheConsole)
     uninstall("kovaedit");
     ASSERT_EQ(run("kovastat", ""), 0) << stderr_text();
     EXPECT_NE(last_screen("kovastat").find(" ファイル読込み中…kovaedit\n"), std::string::npos) << trace;
+    // The loading line is black on the white form, not white on white.
+    const size_t line = trace.rfind("ファイル読込み中…kovaedit");
+    ASSERT_NE(line, std::string::npos) << trace;
+    const size_t colours = trace.find("|colours", line);
+    ASSERT_NE(colours, std::string::npos) << trace;
+    const std::string runs = trace.substr(colours, trace.find('\n', colours) - colours);
+    EXPECT_NE(runs.find(" 1-"), std::string::npos) << runs;
+    EXPECT_NE(runs.find(":000000/"), std::string::npos) << runs;
+    EXPECT_EQ(runs.find(":ffffff/-"), std::string::npos) << runs;
     // The menu waits for the splash: the console is told so.
     EXPECT_TRUE(has("[kovastat] chain kovachek.exe \"kovastat\" mode 1\n[kovachek] stand-in \"kovastat\"\n")) << trace;
 

@@ -156,3 +156,24 @@ TEST_F(ResultPrograms, TextFilePrinterPrintsAnEditWithoutWritingTheUsersFile)
     EXPECT_EQ(work("kovatemp.txt"), edited);
     EXPECT_EQ(pages("kovaword")[0][7], "         line 5 編集");
 }
+
+// A printer that cannot print: the failure is shown, the window keeps the
+// edited text, and the edit can be printed again or saved. (A failed delete
+// takes the same way; as the test runs it cannot be made to fail.)
+TEST_F(ResultPrograms, TextFilePrinterKeepsTheEditsWhenAPrintFails)
+{
+    const fs::path file = root / "a.txt";
+    put_at(file, result_text(8));
+    const std::string edited = "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5 x\r\nline 6\r\nline 7\r\nline 8\r\n";
+    const std::string edit = "edit EDIT1 line 1\\nline 2\\nline 3\\nline 4\\nline 5 x\\nline 6\\nline 7\\nline 8\\n\n";
+    env += " KOVA_PRINT_TO=/nonexistent/folder/out.pdf";
+    ASSERT_EQ(run("kovaword", "menu MENU4\nfile " + file.string() + "\n" + edit +
+                                  "menu MENU5\nprint OK\nanswer OK\nkey p\nprint OK\nanswer OK\nmenu MENU7\nmenu MENU1\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(count("[kovaword] msgbox \"KOVA V9.6\" \"印刷できませんでした。プリンターを確認して下さい\" OK exclamation -> OK"),
+              2u)
+        << trace;
+    // The edit survived both failures and was saved by the overwrite.
+    EXPECT_EQ(read(file), edited);
+}

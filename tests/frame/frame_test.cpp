@@ -106,6 +106,42 @@ TEST_F(Frame, ALocationNamingNoQueueShowsThePrinterMessageAndEndsWithoutTheResta
     EXPECT_TRUE(exists("kovatemp.tmp"));
 }
 
+TEST_F(Frame, ThePrinterMessageStandsOnTheFormAsItWas)
+{
+    put("kova.prn", kova::to_sjis("No Such Queue\r\nＭＳ ゴシック\r\n10\r\n75\r\n\r\n"));
+    ASSERT_EQ(run("key s\nkey l\nanswer OK\n"), 0);
+    // Nothing cleared the form between the failure and the message.
+    EXPECT_TRUE(has("00|location [No Such Queue]")) << trace;
+    const size_t error = trace.find("run-time error:"), box = trace.find("msgbox \"Printerの");
+    ASSERT_NE(box, std::string::npos) << trace;
+    EXPECT_EQ(trace.substr(error, box - error).find("clear"), std::string::npos) << trace;
+}
+
+TEST_F(Frame, AnErrorAfterPrintingIsASystemErrorWithTheRestartQuestion)
+{
+    // The job opened and printed; a later division by zero has nothing to do
+    // with the printer.
+    ASSERT_EQ(run("key k\nkey x\nanswer OK\nanswer NO\n"), 0);
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"システムエラーのためプログラムを中断します\" OK none -> OK\n")) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"このプログラムを最初から実行しますか\" YES/NO stop -> NO\n")) << trace;
+    EXPECT_FALSE(has("Printerの設定場所が間違っています")) << trace;
+}
+
+TEST_F(Frame, AMessageStaysUntilSeenBeforeTheRestartQuestion)
+{
+    // Printed just before the question: the question waits for a key first,
+    // and the screen at that wait shows the message.
+    ASSERT_EQ(run("key u\nkey z\nanswer NO\n"), 0);
+    const size_t shown = trace.find("|refused"), key = trace.find("< key z"), box = trace.find("最初から実行しますか");
+    ASSERT_NE(shown, std::string::npos) << trace;
+    ASSERT_NE(key, std::string::npos) << trace;
+    EXPECT_TRUE(shown < key && key < box) << trace;
+    EXPECT_TRUE(has("\"≫ いずれかのキーを押して下さい\"")) << trace;
+    // A screen the user has already seen goes straight to the question.
+    ASSERT_EQ(run("key t\nanswer NO\n"), 0);
+    EXPECT_FALSE(has("いずれかのキー")) << trace;
+}
+
 TEST_F(Frame, PrintJobPagesHoldTheLinesPerPageAndOneTitle)
 {
     // 160 counted lines, then a second opening of the job and one line more.

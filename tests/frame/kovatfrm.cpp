@@ -132,6 +132,9 @@ void test_loop()
             kova::chain_program("kovanone.exe");
         } else if (key == "t") {
             frame::ask_restart();
+        } else if (key == "u") {
+            show("refused");
+            frame::ask_restart();
         } else if (key == "m") {
             frame::reset_main_screen();
         } else if (key == "w") {
