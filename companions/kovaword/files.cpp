@@ -142,7 +142,7 @@ void overwrite()
     if (state.current.empty() || !kova::file_exists(state.current)) return;
     while (!write_box(state.current))
         if (!companions::write_failed_retry()) return;
-    state.loaded = companions::box_as_shown(text_box());
+    state.loaded = companions::box_as_shown(text_box(), state.loaded);
 }
 
 void save_as()
@@ -198,7 +198,7 @@ void print_file()
         companions::print_result_pages(state.current);
     } else if (hand_over) {
         // The hand-over file is this program's own: it takes the edit.
-        companions::ShownText edited = companions::box_as_shown(text_box());
+        companions::ShownText edited = companions::box_as_shown(text_box(), state.loaded);
         kova::write_file_bytes_replacing(kHandOver, edited.bytes);
         state.loaded = edited;
         companions::print_result_pages(kHandOver);

@@ -1,10 +1,10 @@
 // Reading the text of data files. The package's own files are Shift-JIS, but
 // a CSV file or header saved by a spreadsheet or an editor on Linux is
-// usually UTF-8: a file that starts with the UTF-8 byte-order mark, or whose
-// bytes beyond ASCII all form valid UTF-8 sequences (at least one of them),
-// is read as UTF-8, every other file as Shift-JIS. Files the package writes
-// stay Shift-JIS with CR LF.
+// usually UTF-8; the platform's rule tells which (text_encoding.h). Files the
+// package writes stay Shift-JIS with CR LF.
 #pragma once
+
+#include "text_encoding.h"
 
 #include <cstdio>
 #include <string>
@@ -13,18 +13,10 @@
 
 namespace kova::data {
 
-// Watches the lines of a file to tell its encoding.
-class EncodingCheck {
-public:
-    void line(std::string_view bytes);
-    bool utf8() const { return bom_ || (valid_ && multibyte_); }
-
-private:
-    bool first_ = true, bom_ = false, valid_ = true, multibyte_ = false;
-};
+using kova::EncodingCheck;
 
 // Text of the file's encoding as UTF-8 (a byte-order mark dropped).
-std::string decode(std::string_view bytes, bool utf8);
+inline std::string decode(std::string_view bytes, bool utf8) { return decode_text(bytes, utf8); }
 
 // The lines of a file, read through a large buffer: each without its CR LF
 // or LF; a last line without a line end counts; a Ctrl-Z at the start of a
