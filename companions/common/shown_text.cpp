@@ -65,13 +65,13 @@ std::string encoded(kova::Control box, const ShownText& shown)
 
 }  // namespace
 
-ShownText show_in_box(kova::Control box, std::string bytes)
+ShownText show_in_box(kova::Control box, std::string bytes, bool tell_unsure)
 {
     kova::DecodedText decoded = kova::decode_either(bytes);
     box.set_text(decoded.text);
     box.set_font("ＭＳ ゴシック", 12);
     box.scroll_home();
-    if (!decoded.certain)
+    if (tell_unsure && !decoded.certain)
         kova::message_box(std::string("このファイルの文字コードを判別できません。") + (decoded.utf8 ? "UTF-8" : "Shift-JIS") +
                               " として読み込みました",
                           kova::Buttons::Ok, kova::Icon::Information, package_label());

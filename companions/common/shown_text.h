@@ -3,8 +3,7 @@
 // and the text of the result box EDIT1 against the bytes of the file it shows.
 //
 // The box holds the text decoded from the file's own encoding (UTF-8 or
-// Shift-JIS, told by the platform's rule; a text of which the rule cannot
-// tell says in a message box which it was read as); the file's own bytes are
+// Shift-JIS, told by the platform's rule); the file's own bytes are
 // kept beside it, and an edited text is written back in the same encoding. Until the user changes the box (its change event), the box
 // stands for exactly those bytes, so a text that the user did not change is
 // copied, written back and printed byte for byte (undecodable bytes,
@@ -41,8 +40,10 @@ struct ShownText {
 // Marks `shown` as changed at every change that the user makes in EDIT1.
 void watch_box(ShownText& shown);
 // Puts the bytes into the box (font "ＭＳ ゴシック" 12 points, scrolled to
-// its first line and column) and returns them as shown.
-ShownText show_in_box(kova::Control box, std::string bytes);
+// its first line and column) and returns them as shown. With `tell_unsure`,
+// a text whose encoding the rule cannot tell says in a message box which
+// encoding it was read as (for a file the user chose).
+ShownText show_in_box(kova::Control box, std::string bytes, bool tell_unsure = false);
 // The box's present text taken as the shown text (after it was written), in
 // the encoding of the text shown before.
 ShownText box_as_shown(kova::Control box, const ShownText& before);

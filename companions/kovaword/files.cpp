@@ -126,7 +126,8 @@ void load(const std::string& file, const std::string& caption)
     f.set_pointer(kova::Pointer::Hourglass);
     std::string bytes = kova::read_file_bytes(file);
     text_box().set_visible(true);
-    state.loaded = companions::show_in_box(text_box(), std::move(bytes));
+    // The hand-over is the package's own file; a file the user chose may be of either encoding.
+    state.loaded = companions::show_in_box(text_box(), std::move(bytes), !same_file(file, kHandOver));
     f.set_pointer(kova::Pointer::Normal);
     Available& a = state.available;
     set_available(a.open, "MENU4", false);
