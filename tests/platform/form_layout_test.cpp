@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -144,6 +143,5 @@ TEST(FirstScreens, EveryProgramShowsItsFirstScreenWithoutALayoutFault)
         inst.run(program, "", "2026-02-03 09:05:07", program == "kovamove" ? " 3= 1" : "");
         EXPECT_NE(inst.trace.find("[" + program + "] show "), std::string::npos) << program << "\n" << inst.trace;
         EXPECT_EQ(inst.trace.find("layout "), std::string::npos) << program << "\n" << inst.trace;
-        if (std::getenv("DUMP")) std::cerr << inst.trace;
     }
 }
