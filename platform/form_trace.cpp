@@ -53,6 +53,7 @@ void trace_controls(Form::Impl* impl)
         QWidget* w = impl->controls.at(name);
         if (w->isVisibleTo(impl->window)) lines.push_back(control_line(impl, name, w));
     }
+    for (const std::string& fault : layout_faults(impl)) lines.push_back("  " + fault);
     std::string block;
     for (const auto& l : lines) block += l + "\n";
     if (block == impl->traced_controls) return;
@@ -95,6 +96,9 @@ void trace_text_screen(Form& f)
         }
         lines.push_back(std::string(num) + text.substr(0, end + 1));
         lines.push_back("  |colours" + runs);
+        // A row that the client area cuts off is text that nobody can read.
+        if ((r + 1) * impl->cell_h > impl->canvas->height())
+            lines.push_back("  layout screen row " + std::to_string(r) + " leaves the window");
     }
     trace_lines(lines);
 }

@@ -258,6 +258,24 @@ void load_resources()
     app().resources = QJsonDocument::fromJson(f.readAll()).object();
 }
 
+}  // namespace
+
+void gui::use_forms(const std::string& json_path)
+{
+    QFile f(QString::fromStdString(json_path));
+    if (!f.open(QIODevice::ReadOnly)) raise_error(kFileNotFound, json_path);
+    app().resources = QJsonDocument::fromJson(f.readAll()).object();
+}
+
+std::vector<std::string> gui::form_names()
+{
+    std::vector<std::string> names;
+    for (const QString& key : app().resources.keys()) names.push_back(key.toStdString());
+    return names;
+}
+
+namespace {
+
 void add_menu(Form::Impl* impl, QMenu* parent_menu, QMenuBar* bar, const QJsonArray& items, const std::string& parent)
 {
     for (const QJsonValue& v : items) {
@@ -332,7 +350,9 @@ QWidget* make_control(Form::Impl* impl, const std::string& form_name, const QJso
     w->setGeometry(json_int(o, "x", 0), json_int(o, "y", 0), json_int(o, "w", 48), json_int(o, "h", 24));
     if (o.contains("font")) {
         QJsonArray f = o.value("font").toArray();
-        w->setFont(gui::point_font(to_std(f.at(0).toString()), f.at(1).toInt(9), f.at(2).toBool(false)));
+        gui::set_control_font(w, gui::point_font(to_std(f.at(0).toString()), f.at(1).toInt(9), f.at(2).toBool(false)));
+    } else {
+        gui::fit_control_text(w);
     }
     set_widget_colors(w, json_color(o.value("fore"), QColor()), json_color(o.value("back"), QColor()));
     w->setVisible(o.value("visible").toBool(true));
@@ -752,6 +772,8 @@ Form::Form(std::string name) : name_(std::move(name)), impl_(new Impl)
     impl_->pen = QPen(Qt::black);
     color(0, impl_->bg_index, 4);
     for (const QJsonValue& c : o.value("controls").toArray()) make_control(impl_, name_, c.toObject());
+    // Once every control stands in its place, the room beside each is known.
+    for (auto& entry : impl_->controls) gui::fit_control_text(entry.second);
 }
 
 Form::~Form()
@@ -862,7 +884,8 @@ void Control::set_caption(std::string_view text)
     QWidget* w = widget_of(form_, name_);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(to_q(text));
     else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(to_q(text));
-    else set_text(text);
+    else return set_text(text);
+    gui::fit_control_text(w);
 }
 
 std::string Control::caption() const
@@ -900,7 +923,7 @@ bool Control::value() const
 
 void Control::set_font(std::string_view name, int size, bool bold)
 {
-    widget_of(form_, name_)->setFont(gui::point_font(name, size, bold));
+    gui::set_control_font(widget_of(form_, name_), gui::point_font(name, size, bold));
 }
 
 void Control::set_colors(int fore, int back)

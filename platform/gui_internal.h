@@ -131,4 +131,25 @@ bool query_close(const std::string& form);
 void take_scripted_clipboard();
 QWidget* main_window();
 
+// Takes the forms of a resource file other than the program's own, and the
+// names of the forms it holds (for checks over the forms of every program).
+void use_forms(const std::string& json_path);
+std::vector<std::string> form_names();
+
+// Captions that fit (control_fit.cpp). A control with a caption is set in
+// the font asked for (by its form or its program), or in the largest smaller
+// size at which its text fits its room.
+bool has_caption(const QWidget* w);
+// The width that the control's style leaves for its text, in pixels.
+int text_room(const QWidget* w);
+// The width of the control's text in `font`, its widest line.
+double text_width(const QWidget* w, const QFont& font);
+void set_control_font(QWidget* w, const QFont& asked);
+// Fits the control's present text into its room (after a caption change).
+void fit_control_text(QWidget* w);
+// What a person would see amiss among the visible controls of a form: a
+// control that leaves the client area, a text wider than its control, a
+// control over another. One line each, "layout ...".
+std::vector<std::string> layout_faults(Form::Impl* impl);
+
 }  // namespace kova::gui

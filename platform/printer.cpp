@@ -50,6 +50,19 @@ bool is_port(const std::string& location)
     return location.empty() || port.match(QString::fromStdString(location)).hasMatch();
 }
 
+QFont job_font(std::string_view name, int points, bool bold)
+{
+    QFont f = gui::point_font(name, points, bold);
+    f.setStyleStrategy(QFont::PreferDefault);
+    return f;
+}
+
+void set_page(QPrinter& p)
+{
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setFullPage(false);
+}
+
 std::string pdf_name(std::string_view document)
 {
     std::string name;
@@ -146,8 +159,7 @@ PrintJob::PrintJob(std::string_view location, std::string_view document, bool us
     } else {
         p.setPrinterName(QString::fromStdString(impl_->destination));
     }
-    p.setPageSize(QPageSize(QPageSize::A4));
-    p.setFullPage(false);
+    set_page(p);
     if (!impl_->painter.begin(&p)) raise_error(kPrinterError, "cannot print to " + impl_->destination);
     impl_->pen = QPen(Qt::black);
     set_font("ＭＳ ゴシック", 10);
@@ -165,9 +177,7 @@ PrintJob::~PrintJob()
 void PrintJob::set_font(std::string_view name, int points, bool bold)
 {
     impl_->check();
-    QFont f = gui::point_font(name, points, bold);
-    f.setStyleStrategy(QFont::PreferDefault);
-    impl_->painter.setFont(f);
+    impl_->painter.setFont(job_font(name, points, bold));
     impl_->font_text = "\"" + std::string(name) + "\" " + std::to_string(points) + (bold ? " bold" : "");
 }
 
@@ -274,5 +284,39 @@ void PrintJob::end_document()
 
 int PrintJob::page() const { return impl_->page; }
 std::string PrintJob::destination() const { return impl_->destination; }
+
+std::vector<std::string> printed_pieces(std::string_view text, std::string_view indent, std::string_view font, int points)
+{
+    static QPrinter page(QPrinter::HighResolution);
+    static bool ready = false;
+    if (!ready) {
+        page.setOutputFormat(QPrinter::PdfFormat);
+        set_page(page);
+        ready = true;
+    }
+    QFontMetricsF fm(job_font(font, points, false), &page);
+    double room = page.pageRect(QPrinter::DevicePixel).width() -
+                  fm.horizontalAdvance(QString::fromUtf8(indent.data(), static_cast<int>(indent.size())));
+    QString line = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    if (fm.horizontalAdvance(line) <= room) return {std::string(text)};
+    std::vector<std::string> pieces;
+    QString piece;
+    double used = 0;
+    for (int i = 0; i < line.size();) {
+        int len = line.at(i).isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+        QString ch = line.mid(i, len);
+        double wide = fm.horizontalAdvance(ch);
+        if (!piece.isEmpty() && used + wide > room) {
+            pieces.push_back(piece.toStdString());
+            piece.clear();
+            used = 0;
+        }
+        piece += ch;
+        used += wide;
+        i += len;
+    }
+    pieces.push_back(piece.toStdString());
+    return pieces;
+}
 
 }  // namespace kova

@@ -60,4 +60,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A line of text cut into the pieces that each fit across a printed page
+// (A4 within the job's margins) after `indent`, in the font given, so that
+// nothing runs off the paper's edge; cut between characters, an empty line
+// one empty piece.
+std::vector<std::string> printed_pieces(std::string_view text, std::string_view indent, std::string_view font, int points);
+
 }  // namespace kova

@@ -120,7 +120,10 @@ void Form::set_text_font(std::string_view name, int size)
     int w = impl_->image.isNull() ? 640 : impl_->image.width();
     int h = impl_->image.isNull() ? 432 : impl_->image.height();
     impl_->cols = std::max(1, w / impl_->cell_w);
-    impl_->rows = std::max(25, (h + impl_->cell_h - 1) / impl_->cell_h);
+    // At least the 25 rows of the programs' screens; a taller client area
+    // adds only the rows that it shows whole, so that the row a console
+    // scrolls at is never cut off by the window's edge.
+    impl_->rows = std::max(25, h / impl_->cell_h);
     impl_->scroll_top = 0;
     impl_->scroll_bottom = impl_->rows - 1;
     impl_->blank_cells();

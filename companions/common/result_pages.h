@@ -2,7 +2,9 @@
 // lines a page after a nine-blank indent, three empty lines above and below,
 // and the footer "Page ####" on the 84th line of every page; document
 // "Results", "ＭＳ ゴシック" at 9 points, on the printer chosen in the print
-// dialog. Lines print as they stand: never wrapped, never interpreted.
+// dialog. The file is read as UTF-8 or Shift-JIS by its own encoding; a line
+// wider than the page goes on over the next lines (each after the indent), and
+// the pages count the lines as printed. Lines are never interpreted.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include "kovavill.h"
 #include "runtime_error.h"
 #include "text.h"
+#include "text_encoding.h"
 
 #include <algorithm>
 
@@ -51,15 +52,37 @@ void watch_box(ShownText& shown)
     kova::on_event("EDIT1_CHANGE", [&shown] { shown.changed = true; });
 }
 
-ShownText show_in_box(kova::Control box, std::string bytes)
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The box's text as bytes in the encoding of the shown text.
+std::string encoded(kova::Control box, const ShownText& shown)
 {
-    box.set_text(kova::from_sjis(bytes));
-    box.set_font("ＭＳ ゴシック", 12);
-    box.scroll_home();
-    return ShownText{std::move(bytes), false};
+    if (!shown.utf8) return kova::to_sjis(box.text());
+    return (shown.bom ? std::string(kBom) : std::string()) + box.text();
 }
 
-ShownText box_as_shown(kova::Control box) { return ShownText{kova::to_sjis(box.text()), false}; }
+}  // namespace
+
+ShownText show_in_box(kova::Control box, std::string bytes, bool tell_unsure)
+{
+    kova::DecodedText decoded = kova::decode_either(bytes);
+    box.set_text(decoded.text);
+    box.set_font("ＭＳ ゴシック", 12);
+    box.scroll_home();
+    if (tell_unsure && !decoded.certain)
+        kova::message_box(std::string("このファイルの文字コードを判別できません。") + (decoded.utf8 ? "UTF-8" : "Shift-JIS") +
+                              " として読み込みました",
+                          kova::Buttons::Ok, kova::Icon::Information, package_label());
+    bool bom = bytes.compare(0, kBom.size(), kBom) == 0;
+    return ShownText{std::move(bytes), false, decoded.utf8, bom};
+}
+
+ShownText box_as_shown(kova::Control box, const ShownText& before)
+{
+    return ShownText{encoded(box, before), false, before.utf8, before.bom};
+}
 
 ShownText clear_box(kova::Control box)
 {
@@ -69,12 +92,12 @@ ShownText clear_box(kova::Control box)
 
 bool box_edited(kova::Control box, const ShownText& shown)
 {
-    return shown.changed && kova::to_sjis(box.text()) != shown.bytes;
+    return shown.changed && encoded(box, shown) != shown.bytes;
 }
 
 std::string box_bytes(kova::Control box, const ShownText& shown)
 {
-    return shown.changed ? kova::to_sjis(box.text()) : shown.bytes;
+    return shown.changed ? encoded(box, shown) : shown.bytes;
 }
 
 bool write_whole(const std::string& path, const std::string& bytes)

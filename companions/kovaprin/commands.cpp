@@ -55,7 +55,7 @@ void synchronise()
 {
     if (!companions::box_edited(result_box(), state.shown)) return;
     if (!kova::file_exists(kova::work::kResultText)) return;
-    companions::ShownText edited = companions::box_as_shown(result_box());
+    companions::ShownText edited = companions::box_as_shown(result_box(), state.shown);
     kova::write_file_bytes_replacing(kova::work::kResultText, edited.bytes);
     state.shown = edited;
 }

@@ -126,7 +126,8 @@ void load(const std::string& file, const std::string& caption)
     f.set_pointer(kova::Pointer::Hourglass);
     std::string bytes = kova::read_file_bytes(file);
     text_box().set_visible(true);
-    state.loaded = companions::show_in_box(text_box(), std::move(bytes));
+    // The hand-over is the package's own file; a file the user chose may be of either encoding.
+    state.loaded = companions::show_in_box(text_box(), std::move(bytes), !same_file(file, kHandOver));
     f.set_pointer(kova::Pointer::Normal);
     Available& a = state.available;
     set_available(a.open, "MENU4", false);
@@ -142,7 +143,7 @@ void overwrite()
     if (state.current.empty() || !kova::file_exists(state.current)) return;
     while (!write_box(state.current))
         if (!companions::write_failed_retry()) return;
-    state.loaded = companions::box_as_shown(text_box());
+    state.loaded = companions::box_as_shown(text_box(), state.loaded);
 }
 
 void save_as()
@@ -198,7 +199,7 @@ void print_file()
         companions::print_result_pages(state.current);
     } else if (hand_over) {
         // The hand-over file is this program's own: it takes the edit.
-        companions::ShownText edited = companions::box_as_shown(text_box());
+        companions::ShownText edited = companions::box_as_shown(text_box(), state.loaded);
         kova::write_file_bytes_replacing(kHandOver, edited.bytes);
         state.loaded = edited;
         companions::print_result_pages(kHandOver);

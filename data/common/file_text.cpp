@@ -9,65 +9,6 @@
 
 namespace kova::data {
 
-namespace {
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Length of the valid UTF-8 sequence at s[i] (beyond ASCII), 0 when invalid.
-size_t utf8_sequence(std::string_view s, size_t i)
-{
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n;
-    unsigned min;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, min = 0x80;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, min = 0x800;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, min = 0x10000;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    unsigned cp = c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n; ++k) {
-        unsigned char t = static_cast<unsigned char>(s[i + k]);
-        if ((t & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (t & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
-}  // namespace
-
-void EncodingCheck::line(std::string_view bytes)
-{
-    if (first_) {
-        first_ = false;
-        if (bytes.substr(0, 3) == kBom) {
-            bom_ = true;
-            return;
-        }
-    }
-    if (bom_ || !valid_) return;
-    for (size_t i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = utf8_sequence(bytes, i);
-        if (n == 0) {
-            valid_ = false;
-            return;
-        }
-        multibyte_ = true;
-        i += n;
-    }
-}
-
-std::string decode(std::string_view bytes, bool utf8)
-{
-    if (!utf8) return from_sjis(bytes);
-    if (bytes.substr(0, 3) == kBom) bytes.remove_prefix(3);
-    return std::string(bytes);
-}
-
 TextEncoding encoding_read(const EncodingCheck& check)
 {
     if (check.bom()) return TextEncoding::utf8_bom;
@@ -81,7 +22,7 @@ std::string first_non_sjis_character(std::string_view s)
             ++i;
             continue;
         }
-        size_t n = utf8_sequence(s, i);
+        size_t n = kova::utf8_sequence(s, i);
         if (n == 0) return std::string(s.substr(i, 1));
         std::string_view c = s.substr(i, n);
         // The converter puts "?" in place of what it cannot convert; no

@@ -1,12 +1,12 @@
 // Reading the text of data files. The package's own files are Shift-JIS, but
 // a CSV file or header saved by a spreadsheet or an editor on Linux is
-// usually UTF-8: a file that starts with the UTF-8 byte-order mark, or whose
-// bytes beyond ASCII all form valid UTF-8 sequences (at least one of them),
-// is read as UTF-8, every other file as Shift-JIS. Files the package writes
-// are Shift-JIS with CR LF, except a CSV file read as UTF-8 (written back as
-// it was read) and files whose names Shift-JIS cannot hold (UTF-8 with its
-// mark, never a "?" in a name's place).
+// usually UTF-8; the platform's rule tells which (text_encoding.h). Files the
+// package writes are Shift-JIS with CR LF, except a CSV file read as UTF-8
+// (written back as it was read) and files whose names Shift-JIS cannot hold
+// (UTF-8 with its mark, never a "?" in a name's place).
 #pragma once
+
+#include "text_encoding.h"
 
 #include <cstdio>
 #include <string>
@@ -15,19 +15,10 @@
 
 namespace kova::data {
 
-// Watches the lines of a file to tell its encoding.
-class EncodingCheck {
-public:
-    void line(std::string_view bytes);
-    bool utf8() const { return bom_ || (valid_ && multibyte_); }
-    bool bom() const { return bom_; }
-
-private:
-    bool first_ = true, bom_ = false, valid_ = true, multibyte_ = false;
-};
+using kova::EncodingCheck;
 
 // Text of the file's encoding as UTF-8 (a byte-order mark dropped).
-std::string decode(std::string_view bytes, bool utf8);
+inline std::string decode(std::string_view bytes, bool utf8) { return decode_text(bytes, utf8); }
 
 // How a text file is written.
 enum class TextEncoding { sjis, utf8, utf8_bom };

@@ -1,0 +1,142 @@
+// Captions that fit their controls. The forms place their controls in
+// pixels and name their fonts in points, and the installed Japanese fonts are
+// wider than the fonts the forms were drawn for. Every control keeps its
+// place; a label, radio button or check box whose text does not fit grows to
+// the right into free space (up to the next control beside it, or the
+// window's edge), and what still does not fit is set in the largest smaller
+// size (in half points) at which the whole text fits the room that the
+// control's style leaves for it. Buttons keep their size: they stand in rows.
+#include "gui_internal.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+namespace kova::gui {
+
+namespace {
+
+constexpr const char* kAskedFont = "kovaAskedFont";
+constexpr const char* kFormWidth = "kovaFormWidth";
+constexpr double kSmallestPoints = 6.0;
+constexpr int kGap = 4;  // free pixels kept before the next control
+
+QString control_text(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+QRect button_contents(const QAbstractButton* b, QStyle::SubElement element)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    return b->style()->subElementRect(element, &opt, b);
+}
+
+// The widest the control may grow: to the next control to its right that
+// shares some of its rows (shown or not: it may be shown later), or to the
+// client area's edge.
+int free_width(const QWidget* w, int form_width)
+{
+    QRect r(w->x(), w->y(), form_width, w->height());
+    int right = w->parentWidget()->width();
+    for (const QObject* o : w->parentWidget()->children()) {
+        auto* other = qobject_cast<const QWidget*>(o);
+        if (!other || other == w || other->isWindow()) continue;
+        QRect g = other->geometry();
+        bool beside = g.top() < r.bottom() + 1 && r.top() < g.bottom() + 1 && g.left() >= r.right() + 1;
+        if (beside) right = std::min(right, g.left() - kGap);
+    }
+    return std::max(form_width, right - w->x());
+}
+
+}  // namespace
+
+bool has_caption(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w); }
+
+int text_room(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QPushButton*>(w)) return button_contents(b, QStyle::SE_PushButtonContents).width();
+    if (auto* r = qobject_cast<const QRadioButton*>(w)) return button_contents(r, QStyle::SE_RadioButtonContents).width();
+    if (auto* c = qobject_cast<const QCheckBox*>(w)) return button_contents(c, QStyle::SE_CheckBoxContents).width();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->contentsRect().width() - std::max(0, l->indent());
+    return w->width();
+}
+
+double text_width(const QWidget* w, const QFont& font)
+{
+    QString text = control_text(w);
+    if (text.isEmpty()) return 0;
+    // Buttons show "&x" as an underlined x; labels show the text as it is.
+    int flags = qobject_cast<const QAbstractButton*>(w) ? Qt::TextShowMnemonic : 0;
+    return QFontMetricsF(font).size(flags, text).width();
+}
+
+void set_control_font(QWidget* w, const QFont& asked)
+{
+    w->setProperty(kAskedFont, asked);
+    fit_control_text(w);
+}
+
+void fit_control_text(QWidget* w)
+{
+    if (!has_caption(w)) return;
+    QVariant asked = w->property(kAskedFont);
+    QFont font = asked.isValid() ? asked.value<QFont>() : w->font();
+    if (!asked.isValid()) w->setProperty(kAskedFont, font);
+    // The width the form gave, then as much more as the text needs and the
+    // free space allows.
+    QVariant given = w->property(kFormWidth);
+    int form_width = given.isValid() ? given.toInt() : w->width();
+    if (!given.isValid()) w->setProperty(kFormWidth, form_width);
+    int width = form_width;
+    if (!qobject_cast<const QPushButton*>(w)) {
+        if (w->width() != form_width) w->resize(form_width, w->height());
+        double short_by = text_width(w, font) - text_room(w);
+        if (short_by > 0) width = std::min(free_width(w, form_width), form_width + static_cast<int>(std::ceil(short_by)));
+    }
+    if (w->width() != width) w->resize(width, w->height());
+    double room = text_room(w);
+    double points = font.pointSizeF();
+    while (points - 0.5 >= kSmallestPoints && text_width(w, font) > room) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    if (w->font() != font) w->setFont(font);
+}
+
+std::vector<std::string> layout_faults(Form::Impl* impl)
+{
+    std::vector<std::string> faults;
+    QRect client = impl->canvas->rect();
+    std::vector<std::pair<std::string, QWidget*>> shown;
+    for (const auto& [name, w] : impl->controls)
+        if (w->isVisibleTo(impl->window)) shown.emplace_back(control_name(impl->form_name, name), w);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [name, w] = shown[i];
+        QRect r = w->geometry();
+        if (!client.contains(r))
+            faults.push_back("layout " + name + " leaves the window: " + std::to_string(r.x()) + "," + std::to_string(r.y()) +
+                             " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + " in " +
+                             std::to_string(client.width()) + "x" + std::to_string(client.height()));
+        double wide = text_width(w, w->font());
+        if (has_caption(w) && wide > text_room(w))
+            faults.push_back("layout " + name + " text " + std::to_string(static_cast<int>(std::ceil(wide))) +
+                             " px wide in " + std::to_string(text_room(w)));
+        for (size_t k = i + 1; k < shown.size(); ++k)
+            if (r.intersects(shown[k].second->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
+    }
+    return faults;
+}
+
+}  // namespace kova::gui
