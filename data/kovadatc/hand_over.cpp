@@ -68,7 +68,8 @@ void remove_task_files()
 void write_task_header_and_values()
 {
     const data::DataSet& d = state.data;
-    std::string failed_file, reason;
+    std::string failed_file;
+    int error = 0;
     try {
         kova::delete_if_exists(kTaskValues);
         kova::delete_if_exists(kTaskHeader);
@@ -80,14 +81,14 @@ void write_task_header_and_values()
         out.write_line(state.data_name);
         out.close();
         failed_file = kTaskValues;
-        if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kTaskValues)) reason = kova::error_text(e);
+        error = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), kTaskValues);
     } catch (const kova::RunTimeError& e) {
         if (failed_file.empty()) failed_file = kTaskValues;
-        reason = kova::error_text(e.number());
+        error = e.number();
     }
-    if (reason.empty()) return;
+    if (error == 0) return;
     remove_task_files();
-    end_with_read_failure(failed_file, "解析プログラムに渡すファイルを書き込めません (" + reason + ")");
+    end_with_write_failure(data::failure(data::DataFileError::write_failed, failed_file, error));
 }
 
 }  // namespace
