@@ -43,7 +43,7 @@ public:
     // Closes without keeping a replacing output's new text.
     void abandon();
     // Writes out what is buffered and, for a replacing output, makes it
-    // durable under its temporary name, so that a full disk shows here,
+    // durable (still without its name), so that a full disk shows here,
     // before close() replaces the old file.
     void flush();
     bool is_open() const { return f_ != nullptr; }

@@ -15,6 +15,19 @@ namespace kova {
 
 namespace {
 
+// The digits of the scientific form [buf, end) ("d.ddde±xx" or "de±xx"):
+// their count, and the decimal exponent of the first.
+int scientific_digits(const char* buf, const char* end, char* digits, int& exp10)
+{
+    int n = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    exp10 = 0;
+    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
+    return n;
+}
+
 // The digits of |v| rounded to `sig` significant digits, without trailing
 // zeros: their count, and the decimal exponent of the first digit. T is the
 // value's own type (float or double); `sig` is below its precision.
@@ -36,13 +49,7 @@ int significant_digits(T v, int sig, char* digits, int& exp10)
     // Otherwise rounded exactly as printf's "%.*e" rounds.
     if (end == buf)
         end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a), std::chars_format::scientific, sig - 1).ptr;
-    // buf = d.ddddde±xx (or de±xx)
-    int n = 0;
-    const char* p = buf;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    exp10 = 0;
-    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
+    int n = scientific_digits(buf, end, digits, exp10);
     while (n > 1 && digits[n - 1] == '0') --n;
     return n;
 }
@@ -136,14 +143,7 @@ int shortest_digits(float v, char* digits, int& exp10)
 {
     char buf[32];
     const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific).ptr;
-    // buf = d.ddde±xx or de±xx
-    int n = 0;
-    const char* p = buf;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    exp10 = 0;
-    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
-    return n;
+    return scientific_digits(buf, end, digits, exp10);
 }
 
 std::string value_digits(float v)

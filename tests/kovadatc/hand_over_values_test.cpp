@@ -3,9 +3,6 @@
 // written is reported as a write with its reason.
 #include "kovadatc_fixture.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -24,8 +21,7 @@ TEST_F(Transform, ValuesOfManyDigitsAreHandedOverWhole)
               (std::vector<std::string>{"1000001", "1234567", "16777215", "123456.7", "-9.876543e-007", "65031.3"}));
 }
 
-// Files larger than 48 KB cannot be written (SIGXFSZ ignored, so a write
-// reports EFBIG, as root too): the values of 1 x 20000 samples, about
+// Files larger than 48 KB cannot be written: the values of 1 x 20000 samples, about
 // 140 KB, do not fit, the header and the transcript do.
 TEST_F(Transform, AHandOverThatCannotBeWrittenSaysSo)
 {
@@ -33,16 +29,7 @@ TEST_F(Transform, AHandOverThatCannotBeWrittenSaysSo)
     std::string csv = "x\r\n";
     for (int r = 1; r <= 20000; ++r) csv += std::to_string(1000000 + r) + "\r\n";
     put("big.csv", csv);
-    struct rlimit old {};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit lim = old;
-    lim.rlim_cur = 48 * 1024;
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &lim);
-    const int code = run("file " + path("big.csv") + "\nanswer OK\n");
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-    ASSERT_EQ(code, 0) << stderr_text();
+    ASSERT_EQ(run_with_files_limited("file " + path("big.csv") + "\nanswer OK\n", 48 * 1024), 0) << stderr_text();
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"解析プログラムに渡すファイルを書き込めません\nkovatemp.dat\n"
                     "ディスクの空き容量が不足しています\"")) << trace;
     EXPECT_FALSE(has("データファイルを読み込めません")) << trace;
