@@ -55,7 +55,11 @@ void DataSet::shrink(int16_t keep_variables, int16_t keep_samples)
 
 DataFileResult failure(DataFileError error, const std::string& path, int run_time_error)
 {
-    return DataFileResult{error, run_time_error, path};
+    DataFileResult r;
+    r.error = error;
+    r.run_time_error = run_time_error;
+    r.path = path;
+    return r;
 }
 
 const char* describe(DataFileError error)
