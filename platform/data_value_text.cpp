@@ -1,14 +1,18 @@
-// The values file's form of a single ("%lg" of the single widened to double,
-// three exponent digits) without the formatted-output machinery: six
-// significant digits rounded half to even from the exact binary value, as
-// C's formatted output rounds, in integer arithmetic. Values too small for
-// that arithmetic (below about 1e-26) take formatted output itself.
+// The values file's form of a single: C's "%lg" of the single widened to
+// double, with a three-digit exponent, whenever its six digits read back as
+// the single; otherwise the fewest digits that do (seven to nine), shown as
+// "%.<n>lg" shows n digits. The six digits are rounded half to even from the
+// exact binary value, as C's formatted output rounds, in integer
+// arithmetic; values too small for that arithmetic (below about 1e-26) take
+// formatted output itself.
 #include "number_text.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <system_error>
 
 namespace kova {
 
@@ -141,11 +145,12 @@ void put_chars(char* out, uint64_t w)
     }
 }
 
-// The formatted-output form, for the values the integer path cannot take.
+// The formatted-output form ("%lg" as to_chars gives it, whatever the
+// locale), for the values the integer path cannot take.
 [[gnu::noinline, gnu::cold]] char* formatted(float v, char* out)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(v));
+    *std::to_chars(buf, buf + sizeof buf - 1, static_cast<double>(v), std::chars_format::general, 6).ptr = '\0';
     const char* e = std::strchr(buf, 'e');
     if (!e) {
         const size_t len = std::strlen(buf);
@@ -158,6 +163,51 @@ void put_chars(char* out, uint64_t w)
     for (size_t i = digits; i < 3; ++i) *out++ = '0';
     std::memcpy(out, e + 2, digits);
     return out + digits;
+}
+
+// True when the text [b, e) reads back as v.
+bool reads_back(const char* b, const char* e, float v)
+{
+    float w = 0;
+    const auto [p, ec] = std::from_chars(b, e, w);
+    return ec == std::errc() && p == e && w == v;
+}
+
+// The form of a value whose six digits do not read back as it: its fewest
+// digits that do, as "%.<n>lg" shows n of them (at least six), at out.
+[[gnu::noinline]] char* shortest_form(float v, char* out)
+{
+    char digits[16];
+    int x = 0;
+    const int n = shortest_digits(v, digits, x);
+    const int precision = n > 6 ? n : 6;
+    if (std::signbit(v)) *out++ = '-';
+    if (x < -4 || x >= precision) {
+        *out++ = digits[0];
+        if (n > 1) {
+            *out++ = '.';
+            out = std::copy(digits + 1, digits + n, out);
+        }
+        *out++ = 'e';
+        *out++ = x < 0 ? '-' : '+';
+        const int ax = x < 0 ? -x : x;
+        *out++ = static_cast<char>('0' + ax / 100);
+        std::memcpy(out, kPairs.c + 2 * (ax % 100), 2);
+        return out + 2;
+    }
+    if (x < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -x - 1, '0');
+        return std::copy(digits, digits + n, out);
+    }
+    // x + 1 digits before the point (zeros after the digits when there are
+    // fewer), the rest after it.
+    const int before = x + 1;
+    out = std::copy(digits, digits + std::min(n, before), out);
+    if (n <= before) return std::fill_n(out, before - n, '0');
+    *out++ = '.';
+    return std::copy(digits + before, digits + n, out);
 }
 
 // How many of the six digits in w are left without the trailing zeros.
@@ -229,6 +279,12 @@ int significant_digits(uint64_t w)
     const uint64_t q = n >> s, r = n & ((uint64_t(1) << s) - 1), half = uint64_t(1) << (s - 1);
     const uint64_t digits = q + static_cast<uint64_t>((r > half) | ((r == half) & (q & 1)));
     if (digits - 100000 >= 900000) return nullptr;  // another exponent after all
+    // The six digits read back as the value when their quotient by 10^(5 - x)
+    // is the value: both are singles exactly (digits < 2^24, 10^k for k <= 10)
+    // and one division rounds their exact quotient as the reader rounds the
+    // text.
+    static constexpr float kTensF[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+    if (static_cast<float>(digits) / kTensF[5 - x] != std::fabs(v)) return shortest_form(v, out);
     *out = '-';
     return digits_form(digits, x, out + (bits >> 31));
 }
@@ -257,8 +313,12 @@ char* value_form(float v, char* out)
     int x = (p * 78913) >> 18;
     if (static_cast<double>(a) >= kTens.ten_to(x + 1)) ++x;
     uint64_t digits = 0;
+    char* const start = out - (std::signbit(v) ? 1 : 0);
     for (;;) {
-        if (!scaled(m, e, 5 - x, digits)) return formatted(v, out - (std::signbit(v) ? 1 : 0));
+        if (!scaled(m, e, 5 - x, digits)) {
+            char* const end = formatted(v, start);
+            return reads_back(start, end, v) ? end : shortest_form(v, start);
+        }
         if (digits < 100000) --x;
         else if (digits > 1000000) ++x;
         else break;
@@ -267,7 +327,8 @@ char* value_form(float v, char* out)
         digits = 100000;
         ++x;
     }
-    return digits_form(digits, x, out);
+    char* const end = digits_form(digits, x, out);
+    return reads_back(start, end, v) ? end : shortest_form(v, start);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "field_scan.h"
 #include "folders.h"
 #include "number_text.h"
+#include "replacement_file.h"
 #include "runtime_error.h"
 #include "text.h"
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +28,7 @@ int errno_error(int err)
     case EPERM:
     case EROFS: return kPermissionDenied;
     case ENOSPC:
+    case EFBIG:  // a file that may grow no further: no room for it
     case EDQUOT: return kDiskFull;
     case EEXIST: return kFileAlreadyExists;
     case ENAMETOOLONG:
@@ -53,38 +54,6 @@ fs::path replaced_file(const fs::path& path)
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
     return p;
-}
-
-// Creates the new file of a replacing write, unique and hidden, in the
-// folder of `target`: with the mode of the file it replaces, or for a new
-// file with the mode any new file gets (0666 less the umask, which the
-// system applies). Gives the open descriptor and its name, or -1 with errno.
-int create_replacement(const fs::path& target, std::string& temp)
-{
-    static thread_local std::mt19937 random(std::random_device{}());
-    const std::string stem = (target.has_parent_path() ? target.parent_path().string() : std::string(".")) + "/." +
-                             target.filename().string() + ".";
-    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = stem;
-        for (int i = 0; i < 6; ++i) temp += letters[random() % (sizeof letters - 1)];
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return -1;
-        }
-        struct stat old;
-        if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
-            int e = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            errno = e;
-            return -1;
-        }
-        return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 [[noreturn]] void raise_errno(const std::string& path)
@@ -212,6 +181,7 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
     path_ = path;
     mode_ = mode;
     temp_path_.clear();
+    replacing_ = false;
     in_pos_ = in_end_ = 0;
     written_ = synced_ = 0;
     switch (mode) {
@@ -225,17 +195,18 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
         if (replace_when_complete) {
             target_path_ = replaced_file(path).string();
             std::string temp;
-            int fd = create_replacement(target_path_, temp);
+            int fd = open_replacement(target_path_, temp);
             if (fd < 0) raise_errno(path);
             f_ = ::fdopen(fd, "wb");
             if (!f_) {
                 int e = errno;
                 ::close(fd);
-                ::unlink(temp.c_str());
+                drop_replacement(temp);
                 errno = e;
                 raise_errno(path);
             }
             temp_path_ = temp;
+            replacing_ = true;
         } else {
             f_ = std::fopen(path.c_str(), "wb");
             if (!f_) raise_errno(path);
@@ -262,7 +233,7 @@ void TextFile::write_bytes(std::string_view bytes)
     // its pages start on their way to the disk as it grows, so that little
     // is left to wait for at the end.
     written_ += bytes.size();
-    if (!temp_path_.empty() && written_ - synced_ >= kWritebackStep) {
+    if (replacing_ && written_ - synced_ >= kWritebackStep) {
         ::sync_file_range(::fileno(f_), static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
                           SYNC_FILE_RANGE_WRITE);
         synced_ = written_;
@@ -282,9 +253,11 @@ void TextFile::close()
     if (!f_) return;
     FILE* f = f_;
     f_ = nullptr;
+    const bool replacing = replacing_;
+    replacing_ = false;
     bool ok = std::fflush(f) == 0;
     int e = errno;
-    if (ok && !temp_path_.empty() && ::fsync(::fileno(f)) != 0) {
+    if (ok && replacing && (::fsync(::fileno(f)) != 0 || !name_replacement(::fileno(f), temp_path_, target_path_))) {
         ok = false;
         e = errno;
     }
@@ -292,14 +265,13 @@ void TextFile::close()
         ok = false;
         e = errno;
     }
-    if (!temp_path_.empty()) {
-        std::string tmp = temp_path_;
-        temp_path_.clear();
-        if (ok && ::rename(tmp.c_str(), target_path_.c_str()) != 0) {
+    if (replacing) {
+        if (ok && ::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
             ok = false;
             e = errno;
         }
-        if (!ok) ::unlink(tmp.c_str());
+        if (ok) temp_path_.clear();
+        drop_replacement(temp_path_);
     }
     if (!ok) {
         errno = e;
@@ -310,7 +282,7 @@ void TextFile::close()
 void TextFile::flush()
 {
     check_write();
-    if (std::fflush(f_) != 0 || (!temp_path_.empty() && ::fsync(::fileno(f_)) != 0)) raise_errno(path_);
+    if (std::fflush(f_) != 0 || (replacing_ && ::fsync(::fileno(f_)) != 0)) raise_errno(path_);
 }
 
 void TextFile::abandon()
@@ -318,8 +290,8 @@ void TextFile::abandon()
     if (!f_) return;
     std::fclose(f_);
     f_ = nullptr;
-    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
-    temp_path_.clear();
+    if (replacing_) drop_replacement(temp_path_);
+    replacing_ = false;
 }
 
 bool TextFile::fill()

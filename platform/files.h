@@ -30,11 +30,12 @@ public:
     TextFile& operator=(const TextFile&) = delete;
 
     // Output creates the file anew (an old one is deleted first); with
-    // `replace_when_complete` the text goes to a temporary file in the same
-    // folder that replaces the old file only at close(), so a write that
-    // fails never loses it; the new file keeps the old one's mode, and a
-    // symbolic link keeps pointing at its target, which is the file
-    // replaced. Append adds to the end (creating the file).
+    // `replace_when_complete` the text goes to a new file in the same folder
+    // that replaces the old file only at close(), so a write that fails or
+    // is killed never loses it; the new file has no name until then where
+    // the file system allows it (replacement_file.h); it keeps the old one's
+    // mode, and a symbolic link keeps pointing at its target, which is the
+    // file replaced. Append adds to the end (creating the file).
     void open(const std::string& path, FileMode mode, bool replace_when_complete = false);
     // Closes the file; for a replacing output, renames the new file over the
     // old one. Raises the error of a failed write.
@@ -42,7 +43,7 @@ public:
     // Closes without keeping a replacing output's new text.
     void abandon();
     // Writes out what is buffered and, for a replacing output, makes it
-    // durable under its temporary name, so that a full disk shows here,
+    // durable (still without its name), so that a full disk shows here,
     // before close() replaces the old file.
     void flush();
     bool is_open() const { return f_ != nullptr; }
@@ -78,6 +79,8 @@ private:
 
     FILE* f_ = nullptr;
     std::string path_, temp_path_, target_path_;
+    // A replacing output: the new file replaces target_path_ at close().
+    bool replacing_ = false;
     FileMode mode_ = FileMode::Input;
     std::vector<char> in_;
     size_t in_pos_ = 0, in_end_ = 0;
@@ -108,6 +111,11 @@ std::string read_file_text(std::string_view name);
 // Writes bytes so that an existing file is replaced only when the new one is
 // complete.
 void write_file_bytes_replacing(std::string_view name, std::string_view bytes);
+// Deletes the temporary files that replacing writes killed halfway left in
+// the folder (those of processes that are still running stay). A replacing
+// write does it in its folder, and the data programs in the folder of a data
+// file that they open.
+void remove_abandoned_files(const std::string& folder);
 
 // Error number for a failed C library file call.
 int errno_error(int err);

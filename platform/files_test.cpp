@@ -149,13 +149,13 @@ TEST_F(Files, ReplacingWriteKeepsTheOldFileUntilComplete)
     EXPECT_EQ(read_file_bytes("data.txt"), "old\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 
-    // Flushed, the new text is complete under its temporary name and the
-    // old file still there.
+    // Flushed, the new text is complete, still without a name (so that a
+    // program killed now leaves nothing behind), and the old file there.
     TextFile f("data.txt", FileMode::Output, true);
     f.write_line("new");
     f.flush();
     EXPECT_EQ(read_file_bytes("data.txt"), "old\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
     f.close();
     EXPECT_EQ(read_file_bytes("data.txt"), "new\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);

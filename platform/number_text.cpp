@@ -9,10 +9,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace kova {
 
 namespace {
+
+// The digits of the scientific form [buf, end) ("d.ddde±xx" or "de±xx"):
+// their count, and the decimal exponent of the first.
+int scientific_digits(const char* buf, const char* end, char* digits, int& exp10)
+{
+    int n = 0;
+    const char* p = buf;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') digits[n++] = *p;
+    exp10 = 0;
+    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
+    return n;
+}
 
 // The digits of |v| rounded to `sig` significant digits, without trailing
 // zeros: their count, and the decimal exponent of the first digit. T is the
@@ -35,30 +49,20 @@ int significant_digits(T v, int sig, char* digits, int& exp10)
     // Otherwise rounded exactly as printf's "%.*e" rounds.
     if (end == buf)
         end = std::to_chars(buf, buf + sizeof buf, static_cast<double>(a), std::chars_format::scientific, sig - 1).ptr;
-    // buf = d.ddddde±xx (or de±xx)
-    int n = 0;
-    const char* p = buf;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
-    exp10 = 0;
-    std::from_chars(p + (p + 1 < end && p[1] == '+' ? 2 : 1), end, exp10);
+    int n = scientific_digits(buf, end, digits, exp10);
     while (n > 1 && digits[n - 1] == '0') --n;
     return n;
 }
 
-// The digits of v with its sign ("-" only), in fixed or exponent form.
-template <typename T>
-std::string basic_digits(T v, int sig, char exp_letter, int exp_digits)
+// The digits (n of them, the first of decimal exponent e) with the sign,
+// laid out as the print statement lays out `sig` significant digits: the
+// exponent form when the fixed one would need more than `sig` digits before
+// or after the point.
+std::string laid_out(bool negative, const char* digits, int n, int e, int sig, char exp_letter, int exp_digits)
 {
-    // A NaN or an infinity printed as a number would read as a result.
-    if (!std::isfinite(v)) raise_error(kOverflow);
-    if (v == 0) return "0";
-    char digits[32];
-    int e = 0;
-    const int n = significant_digits(v, sig, digits, e);
     char out[64];
     char* o = out;
-    if (v < 0) *o++ = '-';
+    if (negative) *o++ = '-';
     const int after_point = n - 1 - e;  // digits after the point in fixed form
     if (e >= sig || after_point > sig) {
         *o++ = digits[0];
@@ -87,6 +91,34 @@ std::string basic_digits(T v, int sig, char exp_letter, int exp_digits)
     return std::string(out, o);
 }
 
+// The digits of v with its sign ("-" only), in fixed or exponent form.
+template <typename T>
+std::string basic_digits(T v, int sig, char exp_letter, int exp_digits)
+{
+    // A NaN or an infinity printed as a number would read as a result.
+    if (!std::isfinite(v)) raise_error(kOverflow);
+    if (v == 0) return "0";
+    char digits[32];
+    int e = 0;
+    const int n = significant_digits(v, sig, digits, e);
+    return laid_out(v < 0, digits, n, e, sig, exp_letter, exp_digits);
+}
+
+// True when the n digits, the first of decimal exponent e, read back as |v|.
+bool digits_read_back(const char* digits, int n, int e, float v)
+{
+    char text[48];
+    char* o = text;
+    *o++ = digits[0];
+    *o++ = '.';
+    o = std::copy(digits + 1, digits + n, o);
+    *o++ = 'e';
+    o = std::to_chars(o, text + sizeof text, e).ptr;
+    float back = 0;
+    const auto [end, ec] = std::from_chars(text, o, back);
+    return ec == std::errc() && end == o && back == std::fabs(v);
+}
+
 std::string signed_text(const std::string& digits)
 {
     return digits[0] == '-' ? digits : " " + digits;
@@ -107,7 +139,31 @@ std::string print_form(double v) { return text_form(v) + " "; }
 std::string print_form(int v) { return text_form(v) + " "; }
 std::string print_form(long v) { return text_form(v) + " "; }
 
-std::string csv_form(float v) { return number_digits(v); }
+int shortest_digits(float v, char* digits, int& exp10)
+{
+    char buf[32];
+    const char* const end = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific).ptr;
+    return scientific_digits(buf, end, digits, exp10);
+}
+
+std::string value_digits(float v)
+{
+    if (!std::isfinite(v)) raise_error(kOverflow);
+    if (v == 0) return "0";
+    char digits[32];
+    int e = 0;
+    int n = significant_digits(v, 6, digits, e);
+    int sig = 6;
+    if (!digits_read_back(digits, n, e, v)) {
+        n = shortest_digits(v, digits, e);
+        sig = std::max(n, 6);
+    }
+    return laid_out(v < 0, digits, n, e, sig, 'E', 2);
+}
+
+std::string value_print_form(float v) { return signed_text(value_digits(v)) + " "; }
+
+std::string csv_form(float v) { return value_digits(v); }
 std::string csv_form(double v) { return number_digits(v); }
 
 double val(std::string_view text)

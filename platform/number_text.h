@@ -6,8 +6,9 @@
 //   text form:  the print form without its trailing blank (" 12");
 //   CSV form:   no blanks at all ("12", ".5", "-3.25").
 //
-// A single shows at most 6 significant digits and a double at most 15; the
-// exponent form ("1.5E+07", "1D+016") is used when the fixed form would need
+// A single shows at most 6 significant digits and a double at most 15 (a
+// single written to a file shows the digits that keep it: see value_digits);
+// the exponent form ("1.5E+07", "1D+016") is used when the fixed form would need
 // more digits before the point than that, or more of them after it. A single
 // writes its exponent with "E" and at least two digits, a double with "D"
 // and three. A value that is not finite (NaN, infinity) raises the overflow
@@ -30,6 +31,7 @@ std::string text_form(double v);
 std::string text_form(int v);
 std::string text_form(long v);
 
+// The CSV form of a single holds the digits that keep it (value_digits).
 std::string csv_form(float v);
 std::string csv_form(double v);
 
@@ -38,8 +40,26 @@ std::string csv_form(double v);
 std::string number_digits(float v);
 std::string number_digits(double v);
 
+// A single as a file keeps it: the print statement's digits when its six
+// significant digits read back as the same single, otherwise the fewest that
+// do (seven to nine), laid out by the same rules with that many digits in
+// place of six ("1.23457E+06" is written "1234567", ".1234567" stays
+// fixed). So every value of at most six significant digits keeps the text
+// that the print statement gives it.
+std::string value_digits(float v);
+// value_digits with the print form's blanks (" 1234567 "), for hand-over
+// files written in the print statement's form.
+std::string value_print_form(float v);
+
+// The fewest significant digits that read back as |v| (v finite, not 0):
+// their count (1 to 9), the digits at `digits` (room for 9) and the decimal
+// exponent of the first.
+int shortest_digits(float v, char* digits, int& exp10);
+
 // A single in the form of the values file: C's "%lg" of the single widened
-// to double, with an exponent of at least three digits ("1.23457e+006").
+// to double, with an exponent of at least three digits ("1.23457e+006"),
+// when those six digits read back as the single; otherwise the fewest digits
+// that do, as "%.<n>lg" shows n digits ("1234567", "1.2345679e+008").
 std::string data_value_form(float v);
 // The same form written at out (at most 16 bytes; out must have room for
 // 24, which may all be written); returns its end.

@@ -80,6 +80,41 @@ TEST(NumberText, TextAndCsvForms)
     EXPECT_EQ(text_form(0.25), " .25");
 }
 
+// A single written to a file keeps its value: the print statement's six
+// digits when they read back as the single, otherwise the fewest that do,
+// laid out by the same rules with that many digits. The digits are R's:
+// the smallest n of 6..9 for which sprintf("%.*g", n, v) rounds back to the
+// single v (R rounding a double to a single with round(x / 2^(e-23)) * 2^(e-23)).
+TEST(NumberText, ValueDigitsKeepTheSingle)
+{
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {
+        // Six digits or fewer: the print statement's text, unchanged.
+        {0.5f, ".5"}, {-12.25f, "-12.25"}, {1e7f, "1E+07"}, {1e6f, "1E+06"}, {65031.3f, "65031.3"},
+        {12345.67f, "12345.67"}, {1.5e-5f, ".000015"}, {-999.0f, "-999"}, {0.0f, "0"},
+        // More digits: "1234567", "123456.7", "1000001", "16777216", "16777215"
+        {1234567.0f, "1234567"}, {123456.7f, "123456.7"}, {1000001.0f, "1000001"},
+        {16777216.0f, "16777216"}, {16777215.0f, "16777215"}, {-1234567.0f, "-1234567"},
+        {999999.5f, "999999.5"}, {1000000.75f, "1000000.75"},
+        // "1.2345679e+08", "3.355443e+07": more digits before the point than the value has
+        {123456789.0f, "1.2345679E+08"}, {33554430.0f, "3.355443E+07"},
+        // "1.234567e-07", "-9.876543e-07", "0.1234567", "0.00024414062"
+        {1.234567e-7f, "1.234567E-07"}, {-9.876543e-7f, "-9.876543E-07"}, {0.1234567f, ".1234567"},
+        {0x1p-12f, "2.4414062E-04"}, {3.14159265f, "3.1415927"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(value_digits(c.v), c.text) << c.v;
+        EXPECT_EQ(csv_form(c.v), c.text) << c.v;
+        EXPECT_EQ(std::strtof(c.text, nullptr), c.v) << c.text;
+    }
+    EXPECT_EQ(value_print_form(1000001.0f), " 1000001 ");
+    EXPECT_EQ(value_print_form(-0.1234567f), "-.1234567 ");
+    // The screen's print form keeps six digits.
+    EXPECT_EQ(print_form(1000001.0f), " 1E+06 ");
+}
+
 // Every number keeps the value that C's "%.5e" (a single) or "%.14e" (a
 // double) rounds it to, over random bit patterns of every magnitude:
 // normal numbers, subnormal ones, and values whose shortest digits are more
@@ -150,24 +185,33 @@ TEST(NumberText, DataValueForm)
         float v;
         const char* text;
     } cases[] = {
-        {12.0f, "12"},           {0.5f, "0.5"},          {-999.0f, "-999"},      {123456.7f, "123457"},
-        {1234567.0f, "1.23457e+006"}, {0.0001f, "0.0001"}, {0.00001f, "1e-005"}, {0.0f, "0"},
-        {-0.0f, "-0"},           {-99.0f, "-99"},        {3.0e38f, "3e+038"},    {-1.5e-30f, "-1.5e-030"},
-        // R: sprintf("%g", x) of the single's exact value
-        {999999.5f, "1e+006"},   {1234565.0f, "1.23456e+006"},  {1234575.0f, "1.23458e+006"},
-        {0x1p-20f, "9.53674e-007"}, {1e10f, "1e+010"},   {16777216.0f, "1.67772e+007"},
-        {0x1p-149f, "1.4013e-045"}, {123.45f, "123.45"}, {-0x1p-12f, "-0.000244141"},
-        {100000.0f, "100000"},   {999999.0f, "999999"},  {99999.5f, "99999.5"},  {0x1p-13f, "0.00012207"},
+        {12.0f, "12"},           {0.5f, "0.5"},          {-999.0f, "-999"},      {0.0001f, "0.0001"},
+        {0.00001f, "1e-005"},    {0.0f, "0"},            {-0.0f, "-0"},          {-99.0f, "-99"},
+        {3.0e38f, "3e+038"},     {-1.5e-30f, "-1.5e-030"}, {1e10f, "1e+010"},    {1e6f, "1e+006"},
+        // R: sprintf("%g", x) of the single's exact value, which reads back as the single
+        {0x1p-149f, "1.4013e-045"}, {123.45f, "123.45"}, {100000.0f, "100000"}, {999999.0f, "999999"},
+        {99999.5f, "99999.5"},   {65031.3f, "65031.3"},
+        // Six digits that do not read back: R's sprintf("%.*g", n, x) with the
+        // smallest n that rounds back to the single (see ValueDigitsKeepTheSingle)
+        {123456.7f, "123456.7"}, {1234567.0f, "1234567"}, {1000001.0f, "1000001"},
+        {999999.5f, "999999.5"}, {1234565.0f, "1234565"},  {1234575.0f, "1234575"},
+        {0x1p-20f, "9.536743e-007"}, {16777216.0f, "16777216"}, {-16777215.0f, "-16777215"},
+        {-0x1p-12f, "-0.00024414062"}, {0x1p-13f, "0.00012207031"}, {123456789.0f, "1.2345679e+008"},
+        {33554430.0f, "3.355443e+007"}, {1.234567e-7f, "1.234567e-007"}, {-9.876543e-7f, "-9.876543e-007"},
+        {0.1234567f, "0.1234567"}, {99999.95f, "99999.95"}, {3.14159265f, "3.1415927"},
     };
     for (const auto& c : cases) EXPECT_EQ(data_value_form(c.v), c.text) << c.v;
 }
 
 // The values-file form as formatted output gives it, the reference for the
-// integer arithmetic that writes it now.
+// integer arithmetic that writes it now: "%lg" when it reads back as the
+// single, otherwise "%.<n>lg" with the smallest n that does.
 std::string formatted_data_value(float v)
 {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(v));
+    for (int n = 7; n <= 9 && std::isfinite(v) && std::strtof(buf, nullptr) != v; ++n)
+        std::snprintf(buf, sizeof buf, "%.*lg", n, static_cast<double>(v));
     std::string s = buf;
     const size_t e = s.find('e');
     if (e == std::string::npos) return s;

@@ -2,12 +2,16 @@
 
 #include "data_set_files.h"
 #include "file_names.h"
+#include "files.h"
 
 namespace kova::data {
 
 DataFileRead read_data_file(const std::string& path, DataSet& d, const CsvReadRules& rules)
 {
     DataFileRead read;
+    // Saves in the folder that a killed program left unfinished go first.
+    const size_t slash = path.rfind('/');
+    remove_abandoned_files(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash));
     switch (file_kind(path)) {
     case FileKind::bad_csv:
         read.loaded_from_csv = true;

@@ -55,7 +55,11 @@ void DataSet::shrink(int16_t keep_variables, int16_t keep_samples)
 
 DataFileResult failure(DataFileError error, const std::string& path, int run_time_error)
 {
-    return DataFileResult{error, run_time_error, path, {}};
+    DataFileResult r;
+    r.error = error;
+    r.run_time_error = run_time_error;
+    r.path = path;
+    return r;
 }
 
 const char* describe(DataFileError error)
@@ -66,7 +70,10 @@ const char* describe(DataFileError error)
     case DataFileError::count_not_a_number: return "a count of the header is no number";
     case DataFileError::count_out_of_range: return "a count of the header is out of range";
     case DataFileError::values_missing: return "the values file is missing";
-    case DataFileError::values_short: return "the values file ends early or holds a text that is no number";
+    case DataFileError::values_short: return "the values file ends early";
+    case DataFileError::values_not_a_number: return "a value of the values file is not a number";
+    case DataFileError::values_too_large: return "a number of the values file is too large";
+    case DataFileError::values_too_many: return "the values file holds more numbers than the header counts";
     case DataFileError::csv_name_not_csv: return "the name holds .csv but does not end in it";
     case DataFileError::not_a_data_file: return "neither a data set nor a CSV file";
     case DataFileError::empty_names_row: return "the names row is empty";

@@ -83,6 +83,9 @@ enum class DataFileError {
     count_out_of_range,      // variables not 1..999, samples not 1..32000
     values_missing,          // no values file beside the header
     values_short,            // the values file ends before variables x samples numbers
+    values_not_a_number,     // a value of the values file is not wholly a number
+    values_too_large,        // a number of the values file is too large for a single
+    values_too_many,         // the values file holds more than variables x samples numbers
     csv_name_not_csv,        // the name holds ".csv" without ending in it
     not_a_data_file,         // neither a data set nor a CSV file
     empty_names_row,         // a CSV names row that is empty (the menu's copy)
@@ -107,6 +110,12 @@ struct DataFileResult {
     std::string path;
     // The character refused (name_not_sjis).
     std::string character;
+    // A refused value of a values file: its line (from 1) and its text
+    // (UTF-8); values_too_many: the numbers the header counts and those the
+    // file holds.
+    int64_t line = 0;
+    std::string text;
+    int64_t expected = 0, found = 0;
 
     bool ok() const { return error == DataFileError::none; }
 };

@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "runtime_error.h"
 #include "work_files.h"
+#include "values_reader.h"
 
 #include <cerrno>
 #include <cmath>
@@ -151,14 +152,25 @@ DataFileResult read_data_values(const std::string& values, DataSet& d)
     }
     if (size < 2 * count - 1) return failure(DataFileError::values_short, values);
     d.allocate(0.0f);
-    int16_t err = 0;
-    try {
-        kovasexi::finp(d.variables, d.samples, d.matrix(), err, values.c_str());
-    } catch (const RunTimeError& e) {
-        return failure(DataFileError::values_short, values, e.number());
+    // The numbers after the last one are counted: a file that holds more
+    // than its header says is refused, not cut short by a later save.
+    const ValuesRead got = read_values(values.c_str(), d.variables, d.samples, d.matrix(), true);
+    DataFileResult r;
+    switch (got.end) {
+    case ValuesRead::End::complete: return {};
+    case ValuesRead::End::unopened: return failure(DataFileError::unreadable, values, errno_error(got.error));
+    case ValuesRead::End::file_short: return failure(DataFileError::values_short, values);
+    case ValuesRead::End::not_a_number: r = failure(DataFileError::values_not_a_number, values); break;
+    case ValuesRead::End::too_large: r = failure(DataFileError::values_too_large, values); break;
+    case ValuesRead::End::too_many: r = failure(DataFileError::values_too_many, values); break;
     }
-    if (err != 0) return failure(DataFileError::values_short, values);
-    return {};
+    EncodingCheck check;
+    check.line(got.text);
+    r.line = got.line;
+    r.text = decode(got.text, check.utf8());
+    r.expected = count;
+    r.found = got.numbers;
+    return r;
 }
 
 DataFileResult read_data_set(const std::string& chosen, DataSet& d)

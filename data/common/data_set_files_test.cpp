@@ -25,7 +25,7 @@ TEST_F(DataSetFiles, HeaderAndValuesBytes)
     ASSERT_TRUE(write_data_set(path("SAMPLE"), d).ok());
     EXPECT_EQ(get("SAMPLE.doc"), " 3 \r\nID\r\n" + kWeight + "\r\n" + kHeight + "\r\n 25 \r\n");
     std::string txt = get("SAMPLE.txt");
-    EXPECT_EQ(txt.substr(0, 26), "12.5\r\n-999\r\n1.23457e+006\r\n");
+    EXPECT_EQ(txt.substr(0, 21), "12.5\r\n-999\r\n1234567\r\n");
     EXPECT_EQ(std::count(txt.begin(), txt.end(), '\n'), 75);
     EXPECT_EQ(files(), (std::vector<std::string>{"SAMPLE.doc", "SAMPLE.txt"}));
 
@@ -33,7 +33,7 @@ TEST_F(DataSetFiles, HeaderAndValuesBytes)
     ASSERT_TRUE(read_data_set(path("SAMPLE.doc"), back).ok());
     EXPECT_EQ(back.names, d.names);
     EXPECT_EQ(back.samples, 25);
-    EXPECT_EQ(back.at(3, 1), 1234570.0f);  // six significant digits
+    EXPECT_EQ(back.at(3, 1), 1234567.0f);
     EXPECT_EQ(back.at(2, 1), -999.0f);
     EXPECT_EQ(back.path, path("SAMPLE.doc"));
 }
@@ -172,7 +172,7 @@ TEST_F(DataSetFiles, ReadersTellWhatIsWrong)
         {" 2 \r\nx\r\n", "1\r\n", DataFileError::unreadable},  // ends before the counts
         {" 1 \r\nx\r\n 2 \r\n", nullptr, DataFileError::values_missing},
         {" 1 \r\nx\r\n 3 \r\n", "1\r\n2\r\n", DataFileError::values_short},
-        {" 1 \r\nx\r\n 2 \r\n", "1\r\nNA\r\n", DataFileError::values_short},
+        {" 1 \r\nx\r\n 2 \r\n", "1\r\nNA\r\n", DataFileError::values_not_a_number},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path("h.txt"));

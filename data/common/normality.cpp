@@ -24,7 +24,7 @@ void write_normality_task(const DataSet& d, int16_t current)
     kova::TextFile f(kova::work::kScratchText, kova::FileMode::Output);
     f.write_line(kova::print_form(static_cast<int>(d.samples)));
     const float* x = d.column(current);
-    for (int i = 1; i <= d.samples; ++i) f.write_line(kova::print_form(x[i]));
+    for (int i = 1; i <= d.samples; ++i) f.write_line(kova::value_print_form(x[i]));
     f.write_line(d.names[static_cast<size_t>(current - 1)]);
     f.close();
 }

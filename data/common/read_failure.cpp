@@ -14,6 +14,13 @@ std::string read_failure_reason(const DataFileResult& result)
     case DataFileError::count_out_of_range: return "変数の数は1～999、サンプル数は1～32000でなければなりません";
     case DataFileError::values_missing: return "数値ファイル (.txt) がありません";
     case DataFileError::values_short: return "数値ファイルの数値が不足しています";
+    case DataFileError::values_not_a_number:
+        return "数値ファイルの" + std::to_string(result.line) + "行目が数値ではありません (" + result.text + ")";
+    case DataFileError::values_too_large:
+        return "数値ファイルの" + std::to_string(result.line) + "行目に扱えない大きさの数値があります (" + result.text + ")";
+    case DataFileError::values_too_many:
+        return "数値ファイルの数値が多すぎます (変数の数×サンプル数 " + std::to_string(result.expected) + " 個に対して " +
+               std::to_string(result.found) + " 個)";
     case DataFileError::csv_name_not_csv: return "ファイル名が .csv で終わっていません";
     case DataFileError::not_a_data_file: return "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません";
     case DataFileError::empty_names_row: return "変数名の行が空です";

@@ -1,8 +1,8 @@
 // Saving the data set: overwrite, save under a name (data set pair, CSV or
 // fixed-width export by the chosen extension), a new data set without
 // saving, the temporary save of the working copy, and the error stop of the
-// sheet. A completed save ends the editor; a failed one says so and returns
-// to the sheet with the data and the working copy as they were, so that the
+// sheet. A completed save ends the editor; a failed one says so, with the
+// reason, and returns to the sheet with the data and the working copy as they were, so that the
 // user can save elsewhere.
 #include "kovadata.h"
 
@@ -15,8 +15,8 @@
 #include "number_text.h"
 #include "read_failure.h"
 #include "runtime_error.h"
+#include "write_failure.h"
 
-#include <filesystem>
 #include <string>
 
 namespace kovadata {
@@ -29,18 +29,33 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 enum class Saved { done, failed, again };
 
-Saved report_save_failure()
+Saved report_save_failure(const std::string& detail = {})
 {
     main_form().set_pointer(kova::Pointer::Normal);
-    message("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop);
+    message("データファイルの保存に失敗しました" + detail, kova::Buttons::Ok, kova::Icon::Stop);
     return Saved::failed;
 }
 
+// The failure with its file and its reason (a folder that may not be
+// written, a full disk, ...).
+Saved report_save_failure(const data::DataFileResult& r)
+{
+    return report_save_failure("\n" + r.path + "\n" + data::write_failure_reason(r));
+}
+
 // The CSV file. A spreadsheet's 256 variables refuse the form (the dialog
-// again); an old file that cannot be replaced asks to retry.
+// again); a file that another program holds asks to retry.
 Saved write_csv(const std::string& path)
 {
     for (;;) {
+        if (data::held_by_another_program(path)) {
+            main_form().set_pointer(kova::Pointer::Normal);
+            message("EXCELなど別のプログラムが同名ファイルを使用しています", kova::Buttons::Ok, kova::Icon::Exclamation);
+            if (message("再試行の場合はExcel終了後「再試行」を、上書保存しない場合は「キャンセル」を押して下さい",
+                        kova::Buttons::RetryCancel, kova::Icon::Information) != kova::Answer::Retry)
+                return report_save_failure();
+            continue;
+        }
         data::DataFileResult r = data::write_csv_file(path, state.data, data::kMaxCsvVariables, state.csv_encoding);
         if (r.ok()) return Saved::done;
         if (r.error == data::DataFileError::too_many_variables) {
@@ -49,14 +64,7 @@ Saved write_csv(const std::string& path)
             message("KOVA(*.doc)ﾌｧｲﾙとして保存できます", kova::Buttons::Ok, kova::Icon::Stop);
             return Saved::again;
         }
-        // A folder in the file's place is no file another program holds.
-        if (r.error != data::DataFileError::cannot_replace || std::filesystem::is_directory(path))
-            return report_save_failure();
-        main_form().set_pointer(kova::Pointer::Normal);
-        message("EXCELなど別のプログラムが同名ファイルを使用しています", kova::Buttons::Ok, kova::Icon::Exclamation);
-        if (message("再試行の場合はExcel終了後「再試行」を、上書保存しない場合は「キャンセル」を押して下さい",
-                    kova::Buttons::RetryCancel, kova::Icon::Information) != kova::Answer::Retry)
-            return report_save_failure();
+        return report_save_failure(r);
     }
 }
 
@@ -66,7 +74,7 @@ Saved write_pair(const std::string& base)
 {
     const data::DataFileResult r = data::write_data_set(base, state.data);
     if (r.ok()) return Saved::done;
-    if (r.error != data::DataFileError::name_not_sjis) return report_save_failure();
+    if (r.error != data::DataFileError::name_not_sjis) return report_save_failure(r);
     main_form().set_pointer(kova::Pointer::Normal);
     message(data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop);
     return Saved::again;
@@ -81,7 +89,7 @@ Saved write_fixed_width(const std::string& chosen)
         message("変数が多いため固定長ﾌｧｲﾙを作成できません", kova::Buttons::Ok, kova::Icon::Stop);
         return Saved::again;
     }
-    return report_save_failure();
+    return report_save_failure(r);
 }
 
 // After a completed save the editor ends through its error stop, which
@@ -165,8 +173,9 @@ Outcome temporary_save()
     // The working copy is written as a pair: a failure leaves the previous
     // one, and the data stay on the sheet.
     if (!r.ok())
-        message("一時保存に失敗しました（前回の一時ファイルはそのまま残っています）", kova::Buttons::Ok,
-                kova::Icon::Stop);
+        message("一時保存に失敗しました（前回の一時ファイルはそのまま残っています）\n" + r.path + "\n" +
+                    data::write_failure_reason(r),
+                kova::Buttons::Ok, kova::Icon::Stop);
     return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 #include "runtime_error.h"
 #include "statistics_window.h"
 #include "work_files.h"
+#include "write_failure.h"
 
 #include <optional>
 #include <string>
@@ -46,9 +47,8 @@ std::string read_menu_tag(int16_t variables)
 
 std::string write_failure_text(const data::DataFileResult& r)
 {
-    const std::string reason =
-        r.run_time_error != 0 ? kova::error_text(r.run_time_error) : std::string(data::describe(r.error));
-    return "一時ファイルを書き込めません\n" + r.path + "\n" + reason + "\n前回の一時ファイルはそのまま残っています";
+    return "一時ファイルを書き込めません\n" + r.path + "\n" + data::write_failure_reason(r) +
+           "\n前回の一時ファイルはそのまま残っています";
 }
 
 void remember_copy_counts()

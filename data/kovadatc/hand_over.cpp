@@ -46,7 +46,7 @@ void write_task_header_and_values()
 {
     const data::DataFileResult r = data::write_task_files(state.data, state.data_name);
     if (r.ok()) return;
-    end_with_read_failure(r.path, "解析プログラムに渡すファイルを書き込めません (" + kova::error_text(r.run_time_error) + ")");
+    end_with_write_failure(r);
 }
 
 }  // namespace

@@ -110,6 +110,9 @@ kova::Answer message(const std::string& text, kova::Buttons buttons, kova::Icon 
 [[noreturn]] void delete_working_copy_and_end();
 // A data set that cannot be used: its box, then the end without task files.
 [[noreturn]] void end_with_read_failure(const std::string& path, const std::string& reason);
+// The task files for the analysis program cannot be written: the box with
+// the file and the reason, then the end.
+[[noreturn]] void end_with_write_failure(const kova::data::DataFileResult& result);
 
 // Data choice and loading.
 [[noreturn]] void run_transform(Step first);

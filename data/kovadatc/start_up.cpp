@@ -17,6 +17,7 @@
 #include "text.h"
 #include "wait_picture.h"
 #include "work_files.h"
+#include "write_failure.h"
 
 #include <cstdint>
 #include <string>
@@ -170,6 +171,15 @@ void end_with_read_failure(const std::string& path, const std::string& reason)
 {
     main_form().set_pointer(kova::Pointer::Normal);
     message(kova::data::read_failure_text(path, reason), kova::Buttons::Ok, kova::Icon::Stop);
+    end_transform_program();
+}
+
+void end_with_write_failure(const kova::data::DataFileResult& result)
+{
+    main_form().set_pointer(kova::Pointer::Normal);
+    message("解析プログラムに渡すファイルを書き込めません\n" + result.path + "\n" +
+                kova::data::write_failure_reason(result),
+            kova::Buttons::Ok, kova::Icon::Stop);
     end_transform_program();
 }
 

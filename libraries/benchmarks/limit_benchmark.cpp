@@ -3,7 +3,8 @@
 // fwrite with one thread, rank() and median()) when Rscript and data.table
 // are installed:
 // - finp and foup on a values file of 32000 x 999 numbers (two decimals,
-//   one a line, CR LF), made here from a fixed seed; peak memory;
+//   one a line, CR LF), made here from a fixed seed; peak memory; foup on
+//   the same values offset by 1e5 (seven to nine digits each);
 // - rank, ranc, ramk, medi (and the other sorts) on 32000 values with ties
 //   and missing values;
 // - TextFile's read_line and read_field on a CSV of the same matrix;
@@ -157,6 +158,16 @@ fs::path values_file(const fs::path& dir, int rows, int cols, double& finp_s, do
     });
     if (err != 0) std::fprintf(stderr, "finp: err %d\n", err);
     peak_mb = peak_megabytes();
+    // The same values offset by 1e5: seven to nine significant digits each,
+    // which take the writer's longer way.
+    for (int c = 0; c < cols; ++c)
+        for (int r = 1; r <= rows; ++r) x[stride * c + r] += 100000.0f;
+    const fs::path long_file = dir / "long.txt";
+    const double long_s = median_seconds(1, 1, [&] {
+        kovasexi::foup_checked(static_cast<int16_t>(cols), static_cast<int16_t>(rows), x.data(), long_file.c_str());
+    });
+    std::printf("  foup, values of 7 to 9 digits %7.4f s, %.1f MB\n", long_s, fs::file_size(long_file) / 1e6);
+    fs::remove(long_file);
     return file;
 }
 

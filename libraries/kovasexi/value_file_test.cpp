@@ -57,7 +57,7 @@ protected:
 
 
 // The line foup writes for one value.
-TEST_F(ValueFile, WritesEachValueAsPercentLgWithAThreeDigitExponent)
+TEST_F(ValueFile, WritesEachValueWithTheDigitsThatKeepItInPercentLgForm)
 {
     struct Case {
         float v;
@@ -66,23 +66,30 @@ TEST_F(ValueFile, WritesEachValueAsPercentLgWithAThreeDigitExponent)
         {12.0f, "12"},
         {0.5f, "0.5"},
         {-999.0f, "-999"},
-        {123456.7f, "123457"},
-        {1234567.0f, "1.23457e+006"},
+        // More than six digits: the fewest that keep the single, as
+        // sprintf("%.*g", n, x) shows them (R, with the smallest n that
+        // rounds back to the single).
+        {123456.7f, "123456.7"},         // sprintf("%.7g", 123456.703125)
+        {1234567.0f, "1234567"},         // sprintf("%.7g", 1234567)
+        {1000001.0f, "1000001"},         // sprintf("%.7g", 1000001)
         {0.0001f, "0.0001"},
         {0.00001f, "1e-005"},
         {0.0f, "0"},
         {-0.0f, "-0"},
         // Singles widened to double; R: sprintf("%g", <the widened value>).
-        {3.14159265f, "3.14159"},         // sprintf("%g", 3.1415927410125732) "3.14159"
+        {3.14159265f, "3.1415927"},       // sprintf("%.8g", 3.1415927410125732) "3.1415927"
         {0.1f, "0.1"},                    // sprintf("%g", 0.100000001490116) "0.1"
-        {99999.95f, "100000"},            // sprintf("%g", 99999.953125) "100000"
-        {999999.5f, "1e+006"},            // sprintf("%g", 999999.5) "1e+06": half to even
+        {99999.95f, "99999.95"},          // sprintf("%.7g", 99999.953125) "99999.95"
+        {999999.5f, "999999.5"},          // sprintf("%.7g", 999999.5) "999999.5"
+        {1e6f, "1e+006"},                 // sprintf("%g", 1e6) "1e+06"
         {0.000123456f, "0.000123456"},    // sprintf("%g", 0.000123456004075706) "0.000123456"
         {-0.0001f, "-0.0001"},            // sprintf("%g", -9.999999747378752e-05) "-0.0001"
         {2.5e-7f, "2.5e-007"},            // sprintf("%g", 2.499999993688107e-07) "2.5e-07"
         {1e10f, "1e+010"},                // sprintf("%g", 1e10) "1e+10"
-        {1234565.0f, "1.23456e+006"},     // sprintf("%g", 1234565) "1.23456e+06": half to even
-        {-16777216.0f, "-1.67772e+007"},  // sprintf("%g", -16777216) "-1.67772e+07"
+        {1234565.0f, "1234565"},          // sprintf("%.7g", 1234565) "1234565"
+        {-16777216.0f, "-16777216"},      // sprintf("%.8g", -16777216) "-16777216"
+        {123456789.0f, "1.2345679e+008"}, // sprintf("%.8g", 123456792) "1.2345679e+08"
+        {-9.876543e-7f, "-9.876543e-007"},  // sprintf("%.7g", -9.8765428901970154e-07)
         {0x1p-149f, "1.4013e-045"},       // sprintf("%g", 2^-149) "1.4013e-45"
         {-3.0e38f, "-3e+038"},            // sprintf("%g", -3.0000000054977558e38) "-3e+38"
         // Not a data value: written as the missing value, so the file reads.
@@ -133,11 +140,18 @@ TEST_F(ValueFile, ReadsAnyWhiteSpaceBetweenNumbers)
         {"empty file", "", 1, {-5, -5, -5, -5}},
         {"Ctrl-Z ends the file", "1\r\n2\r\n\x1a" "3\r\n4\r\n", 1, {1, 2, -5, -5}},
         {"a text that is not a number", "1\r\n2\r\nabc\r\n4\r\n", 1, {1, 2, -5, -5}},
-        {"a number followed by text", "1\r\n2x\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
-        {"an exponent without digits", "1\r\n2e\r\n3\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"a number followed by text", "1\r\n2x\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"an exponent without digits", "1\r\n2e\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
         {"a sign alone", "1\r\n-\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
         // A number too large for a single is refused like a text that is no
         // number; one too small reads as zero or the nearest subnormal.
+        // A value is a number only when all of it spells one.
+        {"two points", "1\r\n1.5.3\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"a sign inside", "1\r\n2\r\n1-2\r\n4\r\n", 1, {1, 2, -5, -5}},
+        {"text after an exponent", "1\r\n1e5x\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"an unfinished exponent at the end", "1\r\n2\r\n3\r\n4e", 1, {1, 2, 3, -5}},
+        {"inf and nan", "1\r\ninf\r\nnan\r\n4\r\n", 1, {1, -5, -5, -5}},
+        {"a number, then a Ctrl-Z", "1\r\n2\r\n3\r\n4\x1a", 0, {1, 2, 3, 4}},
         {"too large for a single", "1\r\n1e39\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
         {"too large, negative", "1\r\n2\r\n-1e999\r\n4\r\n", 1, {1, 2, -5, -5}},
         {"a 66-digit field", "1\r\n" + std::string(66, '9') + "\r\n3\r\n4\r\n", 1, {1, -5, -5, -5}},
@@ -162,20 +176,30 @@ TEST_F(ValueFile, ReadsAnyWhiteSpaceBetweenNumbers)
     }
 }
 
-TEST_F(ValueFile, RoundTripKeepsSixSignificantDigits)
+// Every single comes back as it was written: values of seven to nine
+// significant digits (IDs past a million, offsets of 1e5 and 1e6 with
+// decimals, the limits of a single's 24 bits, small units) with those of six
+// or fewer, whose lines stay as they were.
+TEST_F(ValueFile, RoundTripKeepsEverySingle)
 {
-    float x[7] = {0, -999.0f, -99.0f, 1234567.0f, 0.1f, 123456.7f, 1e-5f};
-    ASSERT_EQ(kovasexi::foup_checked(1, 6, x, path("r.txt").c_str()), 0);
-    float y[7] = {};
+    const float kept[] = {1234567.0f,  123456.7f,    1000001.0f,   1000000.0f,  16777215.0f,   16777216.0f,
+                          -16777215.0f, 8388607.5f,  1.234567e-7f, -9.876543e-7f, 1.0000001e-6f, 0.1234567f,
+                          65031.3f,    1000000.25f,  100000.12f,   -123456.78f, 123456789.0f,  3.4028235e38f,
+                          -999.0f,     0.1f,         12.5f,        1e-5f};
+    const int16_t n = static_cast<int16_t>(std::size(kept));
+    std::vector<float> x(kept, kept + n);
+    x.insert(x.begin(), 0.0f);
+    ASSERT_EQ(kovasexi::foup_checked(1, n, x.data(), path("r.txt").c_str()), 0);
+    std::vector<float> y(x.size(), -5.0f);
     int16_t err = 1;
-    kovasexi::finp(1, 6, y, err, path("r.txt").c_str());
+    kovasexi::finp(1, n, y.data(), err, path("r.txt").c_str());
     EXPECT_EQ(err, 0);
-    EXPECT_EQ(y[1], -999.0f);
-    EXPECT_EQ(y[2], -99.0f);
-    EXPECT_EQ(y[3], 1234570.0f);
-    EXPECT_EQ(y[4], 0.1f);
-    EXPECT_EQ(y[5], 123457.0f);
-    EXPECT_EQ(y[6], 1e-5f);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(y[i], x[i]) << i << ": " << x[i];
+    // The values of six digits or fewer keep their lines.
+    const std::string text = get("r.txt");
+    EXPECT_NE(text.find("\r\n1e+006\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n65031.3\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n-999\r\n0.1\r\n12.5\r\n1e-005\r\n"), std::string::npos);
 }
 
 TEST_F(ValueFile, ALargeMatrixCrossesTheBuffersIntact)
@@ -188,10 +212,7 @@ TEST_F(ValueFile, ALargeMatrixCrossesTheBuffersIntact)
     int16_t err = 1;
     kovasexi::finp(c, r, y.data(), err, path("big.txt").c_str());
     EXPECT_EQ(err, 0);
-    for (size_t i = 0; i < x.size(); ++i) {
-        // Six significant digits: a relative error of at most 5e-6, and the single's own.
-        ASSERT_NEAR(y[i], x[i], std::fabs(x[i]) * 6e-6) << i;
-    }
+    for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(y[i], x[i]) << i;
 }
 
 TEST_F(ValueFile, NoColumnsOrNoRowsWriteAnEmptyFileAndReadNothing)
@@ -289,10 +310,10 @@ TEST_F(ValueFile, NumbersDoNotFollowTheProgramsLocale)
     int16_t err = 1;
     kovasexi::finp(1, 2, y, err, path("l.txt").c_str());
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(text, "0.5\r\n1.23457e+006\r\n");
+    EXPECT_EQ(text, "0.5\r\n1234567\r\n");
     EXPECT_EQ(err, 0);
     EXPECT_EQ(y[1], 0.5f);
-    EXPECT_EQ(y[2], 1234570.0f);
+    EXPECT_EQ(y[2], 1234567.0f);
 }
 
 // Files larger than the blocks that finp reads and foup writes, with numbers
@@ -350,7 +371,8 @@ TEST_F(ValueFile, LargeFilesReadAndWriteAsFormattedInputAndOutputDo)
         }
 
     // foup of 300000 singles of every kind against "%lg" with three
-    // exponent digits, line by line.
+    // exponent digits, line by line; "%.<n>lg" with the smallest n that
+    // reads back as the single where "%lg" does not.
     std::vector<float> values(10 * 30001, 0.0f);
     std::string reference;
     for (size_t i = 1; i < values.size(); ++i) {
@@ -359,6 +381,8 @@ TEST_F(ValueFile, LargeFilesReadAndWriteAsFormattedInputAndOutputDo)
         if (i % 3 == 0) values[i] = static_cast<float>(static_cast<int>(gen() % 2000000) - 1000000) / 100.0f;
         char buf[64];
         std::snprintf(buf, sizeof buf, "%lg", static_cast<double>(values[i]));
+        for (int n = 7; n <= 9 && std::isfinite(values[i]) && std::strtof(buf, nullptr) != values[i]; ++n)
+            std::snprintf(buf, sizeof buf, "%.*lg", n, static_cast<double>(values[i]));
         std::string line = buf;
         const size_t e = line.find('e');
         if (!std::isfinite(values[i])) line = "-999";

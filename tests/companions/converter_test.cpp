@@ -47,10 +47,11 @@ TEST_F(Converter, DataSetBecomesCsv)
 
 TEST_F(Converter, NumbersAndNames)
 {
-    // Values in the package's number form without the blank.
+    // Values in the package's number form without the blank, with the
+    // digits that keep each single (1234567 whole, not 1.23457E+06).
     save("numbers", {"v"}, 6, "0.5\r\n-3\r\n1234567\r\n1e+010\r\n-0.25\r\n0\r\n");
     ASSERT_EQ(convert("numbers"), 0) << stderr_text();
-    EXPECT_EQ(work("data/numbers.csv"), "v\r\n.5\r\n-3\r\n1.23457E+06\r\n1E+10\r\n-.25\r\n0\r\n");
+    EXPECT_EQ(work("data/numbers.csv"), "v\r\n.5\r\n-3\r\n1234567\r\n1E+10\r\n-.25\r\n0\r\n");
 
     // Only a first name's "ID" becomes "ＩＤ", and that name stays whole;
     // other names of 35 bytes or more are cut to 34, never inside a

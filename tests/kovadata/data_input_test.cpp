@@ -68,6 +68,8 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         {"word.doc", " x \r\n", "数値ではありません"},
         {"many.doc", " 1000 \r\n", "変数の数は1～999"},
         {"short.doc", " 1 \r\na\r\n 3 \r\n", "数値ファイルの数値が不足しています"},
+        {"text.doc", " 1 \r\na\r\n 3 \r\n", "数値ファイルの2行目が数値ではありません (abc)"},
+        {"long.doc", " 1 \r\na\r\n 1 \r\n", "数値ファイルの数値が多すぎます (変数の数×サンプル数 1 個に対して 2 個)"},
         {"nopair.doc", " 1 \r\na\r\n 1 \r\n", "数値ファイル (.txt) がありません"},
         {"wide.csv", "a\r\n" + std::string(1000, ',') + "\r\n", "1000を超える項目"},
         {"empty.csv", "a,b\r\n\r\n1,2\r\n", "２行目"},
@@ -76,6 +78,8 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         {"zeros.csv", ",\r\n-999,-999\r\n", "有効なデータがありません"},
     };
     put("short.txt", "1\r\n2\r\n");
+    put("text.txt", "1\r\nabc\r\n3\r\n");
+    put("long.txt", "1\r\n2\r\n");
     for (const auto& c : cases) {
         put("kova.kvb", " 2 \r\n");
         put(c.name, c.bytes);

@@ -3,6 +3,8 @@
 // saving, the temporary save, and saves that fail.
 #include "kovadata_fixture.h"
 
+#include <unistd.h>
+
 using kovadata_test::Editor;
 
 namespace {
@@ -11,7 +13,9 @@ const char* const kChainToMenu = "[kovadata] chain kova.exe \"\" mode 1\n[kova] 
 const char* const kEnd = "close\nanswer OK\n";
 const char* const kSaveDialog =
     "[kovadata] save-dialog \"KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存\" \"ｶﾝﾏ区切ﾌｧｲﾙ(*.csv);KOVA(*.doc);固定長ﾌｧｲﾙ(*.dat)\" \"";
-const char* const kFailure = "msgbox \"KOVA V9.6\" \"データファイルの保存に失敗しました\" OK stop";
+const char* const kFailure = "msgbox \"KOVA V9.6\" \"データファイルの保存に失敗しました";
+// The reason of a failure where a folder stands in the file's place.
+const char* const kFolderInPlace = "\n同じ名前のフォルダがあります\" OK stop";
 const char* const kCsv = "a,b\r\n1,2\r\n3,4\r\n";
 
 }  // namespace
@@ -143,6 +147,7 @@ TEST_F(Save, AFailedSaveReturnsToTheSheet)
     ASSERT_EQ(edit("key t\nfile " + path("x.csv") + "\nanswer OK\nkey t\nfile " + path("y.csv") + "\n"), 0)
         << stderr_text();
     EXPECT_EQ(count(kFailure), 1u) << trace;
+    EXPECT_TRUE(has(std::string(kFailure) + "\n" + path("x.csv") + kFolderInPlace)) << trace;
     EXPECT_TRUE(fs::is_directory(home / "x.csv"));
     // The sheet again with the edit, which the next save writes.
     EXPECT_EQ(work("y.csv"), "a,b\r\n9,2\r\n3,4\r\n");
@@ -162,6 +167,7 @@ TEST_F(Save, AFailedOverwriteLeavesTheDataAndTheWorkingCopy)
               0)
         << stderr_text();
     EXPECT_EQ(count(kFailure), 1u) << trace;
+    EXPECT_TRUE(has(std::string(kFailure) + "\nｸﾘｯﾌﾟﾎﾞｰﾄﾞ.doc" + kFolderInPlace)) << trace;
     EXPECT_FALSE(exists("ｸﾘｯﾌﾟﾎﾞｰﾄﾞ.txt"));
     // The editor went on with the edit: the temporary save holds it.
     EXPECT_EQ(work_lines("kvtempo.txt").at(0), "9");
@@ -178,10 +184,36 @@ TEST_F(Save, AFailedTemporarySaveIsReportedAndEditingGoesOn)
     put("kvtempo.tmp/x", "x");
     ASSERT_EQ(run("file " + path("a.csv") + "\nanswer OK\ntype 9\nkey ENTER\nkey r\nanswer OK\nkey n\n"), 0)
         << stderr_text();
-    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"一時保存に失敗しました（前回の一時ファイルはそのまま残っています）\" OK stop"),
+    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"一時保存に失敗しました（前回の一時ファイルはそのまま残っています）\nkvtempo.tmp" +
+                    std::string(kFolderInPlace)),
               1u)
         << trace;
     EXPECT_EQ(work("a.csv"), "a,b\r\n9,2\r\n3,4\r\n");
+}
+
+// The overwrite of a CSV file that another program holds (a spreadsheet's
+// lock file beside it) asks to retry; Cancel gives up. In a folder that may
+// not be written, the failure says so.
+TEST_F(Save, AnOverwriteTellsAHeldFileFromAFolderThatMayNotBeWritten)
+{
+    put(".~lock.a.csv#", ",user,host,01.01.2026 10:00,user;");
+    ASSERT_EQ(edit("key n\nanswer OK\nanswer RETRY\nanswer OK\nanswer CANCEL\nanswer OK\n" + std::string(kEnd)), 0)
+        << stderr_text();
+    EXPECT_EQ(count("\"EXCELなど別のプログラムが同名ファイルを使用しています\" OK exclamation"), 2u) << trace;
+    EXPECT_TRUE(has(std::string(kFailure) + "\" OK stop")) << trace;
+    EXPECT_EQ(work("a.csv"), kCsv);
+    fs::remove(home / ".~lock.a.csv#");
+    if (::geteuid() == 0) return;  // the owner of every folder may write it
+    fs::create_directories(home / "ro");
+    put("ro/b.csv", kCsv);
+    fs::permissions(home / "ro", fs::perms(0555));
+    put("kova.kvb", " 2 \r\n");
+    const int code = run("file " + path("ro/b.csv") + "\ntype 9\nkey ENTER\nkey n\nanswer OK\n" + kEnd);
+    fs::permissions(home / "ro", fs::perms(0755));
+    ASSERT_EQ(code, 0) << stderr_text();
+    EXPECT_TRUE(has(std::string(kFailure) + "\n" + path("ro/b.csv") + "\nフォルダに書き込む権限がありません\"")) << trace;
+    EXPECT_FALSE(has("EXCELなど")) << trace;
+    EXPECT_EQ(work("ro/b.csv"), kCsv);
 }
 
 TEST_F(Save, AnErrorOnTheSheetIsShownAndLeavesTheWorkingCopy)

@@ -151,7 +151,9 @@ TEST_F(Sheet, TypedValues)
         {"1234567", "101", "101", 1},
         {"12-", "101", "101", 1},
         {"1-", "1", "1", 0},
-        {"123.4567", "123.457", "123.457", 2},
+        // The cell shows three decimals; the working copy keeps the single
+        // whole (R: sprintf("%.7g", 123.45670318603516) "123.4567").
+        {"123.4567", "123.457", "123.4567", 2},
         {"1..5", "1.5", "1.5", 1},
         {"-0.", "101", "101", 0},
         {"12q", "12", "12", 1},
@@ -173,7 +175,7 @@ TEST_F(Sheet, TypedValuesAreStoredAtTheirPlaces)
     ASSERT_EQ(open("d", "type -12\nkey DOWN\ntype 12.5\nkey ENTER\nkey DOWN\nkey UP\nkey DOWN\ntype 123.4567\nkey "
                         "RIGHT\nkey r\n" + std::string(kEnd)),
               0);
-    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"-12", "12.5", "123.457", "201", "202", "203"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), std::vector<std::string>({"-12", "12.5", "123.4567", "201", "202", "203"}));
     EXPECT_TRUE(has(row_with(2, "12.5"))) << trace;
     EXPECT_TRUE(has(row_with(3, "123.457"))) << trace;
 }

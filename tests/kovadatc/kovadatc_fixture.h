@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,21 @@ protected:
     int run(const std::string& script, const std::string& clock = "2026-02-03 16:05:07")
     {
         return Installation::run("kovadatc", script, clock);
+    }
+    // A run whose files may not grow beyond `limit` bytes (SIGXFSZ ignored,
+    // so a write reports EFBIG, as root too).
+    int run_with_files_limited(const std::string& script, rlim_t limit)
+    {
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        struct rlimit lim = old;
+        lim.rlim_cur = limit;
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const int code = run(script);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        return code;
     }
     std::string path(const std::string& name) const { return (home / name).string(); }
     bool no_task_files() const { return !exists("kovatemp.tmp") && !exists("kovatemp.dat"); }

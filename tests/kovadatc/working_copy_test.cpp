@@ -3,9 +3,6 @@
 // save, the items each tag allows, and what is left after failures.
 #include "kovadatc_fixture.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -130,16 +127,7 @@ TEST_F(WorkingCopy, AFailedWriteKeepsTheOldPair)
                                "type 9\nkey ENTER\nmenu MENU021\nanswer OK\n"}) {
         put("kvtempo.doc", doc);
         put("kvtempo.txt", values);
-        struct rlimit old {};
-        ::getrlimit(RLIMIT_FSIZE, &old);
-        struct rlimit lim = old;
-        lim.rlim_cur = 48 * 1024;
-        auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-        const int code = run(script);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, previous);
-        ASSERT_EQ(code, 0) << script << stderr_text();
+        ASSERT_EQ(run_with_files_limited(script, 48 * 1024), 0) << script << stderr_text();
         EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"一時ファイルを書き込めません")) << script << trace;
         EXPECT_EQ(work("kvtempo.doc"), doc) << script;
         EXPECT_EQ(work("kvtempo.txt"), values) << script;

@@ -109,9 +109,11 @@ TEST_F(Utility, TheRulerPagesThroughALongFirstLine)
     EXPECT_TRUE(has("変数番号   2 : 開始カラム番号  79    カラム長  15      (終了ｶﾗﾑ  93 )")) << trace;
     EXPECT_TRUE(has("19|        変数番号   3 : 開始カラム番号\n")) << trace;
     EXPECT_EQ(work("out.doc"), " 4 \r\nvar 1\r\nvar 2\r\nvar 3\r\nvar 4\r\n 2 \r\n");
-    // Columns 75-78 "5678", 79-93 "901234567890123", 101-103 "123", 1 "1".
+    // Columns 75-78 "5678", 79-93 "901234567890123", 101-103 "123", 1 "1";
+    // the single of 901234567890123 with the digits that keep it (R:
+    // sprintf("%.7g", 901234596773888) "9.012346e+14").
     EXPECT_EQ(work_lines("out.txt"),
-              (Lines{"5678", "5678", "9.01235e+014", "9.01235e+014", "123", "123", "1", "1"}));
+              (Lines{"5678", "5678", "9.012346e+014", "9.012346e+014", "123", "123", "1", "1"}));
 }
 
 TEST_F(Utility, EntriesOutsideTheLineAreAskedAgain)

@@ -128,9 +128,10 @@ TEST_F(Mover, NavigationButtonsBySampleCount)
 
 TEST_F(Mover, EndingWritesTheColumnBackAndTheCloseBoxWritesNothing)
 {
-    // Ending without a move: the values in the values-file form.
+    // Ending without a move: the values in the values-file form, with the
+    // digits each single needs (R: sprintf("%.7g", 1.2345670461654663)).
     ASSERT_EQ(run_mover("1.234567\r\n-999\r\n3e-7\r\n", " 3= 2", "key ESC\n"), 0) << stderr_text();
-    EXPECT_EQ(work("kovastop.tmp"), "1.23457\r\n-999\r\n3e-007\r\n");
+    EXPECT_EQ(work("kovastop.tmp"), "1.234567\r\n-999\r\n3e-007\r\n");
     const char* box = "msgbox \"KOVA Message\" \"ここで強制終了すると、データファイルに異常が発生します\" OK/CANCEL question";
     ASSERT_EQ(run_mover(counting(5), " 5= 1", "close\nanswer CANCEL\nkey ESC\n"), 0) << stderr_text();
     EXPECT_TRUE(has(box)) << trace;

@@ -1,0 +1,357 @@
+#include "values_reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kova {
+
+namespace {
+
+// The C locale for the calling thread while the object lives: the numbers
+// of a values file have a decimal point whatever locale the program was
+// started in (the window system sets the user's).
+class CLocaleScope {
+public:
+    CLocaleScope() : c_(newlocale(LC_ALL_MASK, "C", nullptr)), old_(c_ ? uselocale(c_) : nullptr) {}
+    ~CLocaleScope()
+    {
+        if (!c_) return;
+        uselocale(old_);
+        freelocale(c_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    locale_t c_;
+    locale_t old_;
+};
+
+// The numbers of a values file: white space skipped, then an optional sign,
+// digits with an optional decimal point, and an optional exponent, followed
+// by white space or the end of the file. The file is read in large blocks
+// and each number converted where it stands, rounded as strtof rounds it.
+class NumberReader {
+public:
+    enum class Got { Number, End, NotANumber, TooLarge };
+
+    explicit NumberReader(int fd) : fd_(fd), buf_((1 << 20) + kRoom, '\0') {}
+    NumberReader(const NumberReader&) = delete;
+    NumberReader& operator=(const NumberReader&) = delete;
+
+    // Reads up to n numbers into out; gives how many it read (fewer at the
+    // end of the file or where a value that is not a number stands: see
+    // stop()).
+    size_t read(float* out, size_t n)
+    {
+        size_t i = 0;
+        while (i < n) {
+            const char* p = buf_.data() + pos_;
+            while (is_space(*p)) ++p;
+            pos_ = static_cast<size_t>(p - buf_.data());
+            if (short_number(p, out[i])) {
+                ++i;
+                continue;
+            }
+            if (next(out[i]) != Got::Number) break;
+            ++i;
+        }
+        return i;
+    }
+
+    // Why the last read or next stopped, and where in the file the value it
+    // refused begins.
+    Got stop() const { return stop_; }
+    int64_t stop_offset() const { return stop_offset_; }
+
+    // The next number; End at the end of the file (or a read error);
+    // NotANumber where a value that is not wholly a number stands; TooLarge
+    // for a number too large for a single.
+    Got next(float& v) { return stop_ = next_value(v); }
+
+private:
+    Got next_value(float& v)
+    {
+        for (;;) {
+            // The byte after the last one read is always 0, which ends
+            // every run of blanks or digits without a test of the length.
+            const char* const b = buf_.data();
+            const char* p = b + pos_;
+            while (is_space(*p)) ++p;
+            pos_ = static_cast<size_t>(p - b);
+            if (pos_ == end_) {
+                if (done_) return Got::End;
+                refill();
+                continue;
+            }
+            if (short_number(p, v)) return Got::Number;
+            Number number;
+            const char* const stop = scan(p, b + end_, number);
+            // A number must stand whole in the buffer: one that reaches its
+            // end may go on in the next block.
+            if (stop >= b + end_ && !done_) {
+                refill();
+                continue;
+            }
+            stop_offset_ = consumed_ + static_cast<int64_t>(pos_);
+            // The number is the whole value only when white space or the
+            // end of the file follows it, and an exponent has its digits.
+            if (number.digits == 0 || (stop < b + end_ && !is_space(*stop))) return Got::NotANumber;
+            if (stop >= b + end_ && std::strchr("eE+-", b[end_ - 1])) return Got::NotANumber;
+            pos_ = static_cast<size_t>(std::min(stop, b + end_) - b);
+            if (number.fits_single()) {
+                v = number.value();
+                return Got::Number;
+            }
+            return convert(p + (*p == '+' ? 1 : 0), b + pos_, v) ? Got::Number : Got::TooLarge;
+        }
+    }
+
+    // Bytes after the last one read: the 0 that ends runs, and room for
+    // reading eight bytes at once from any place up to it.
+    static constexpr size_t kRoom = 17;
+
+    // Eight bytes at p, the first in the lowest byte.
+    static uint64_t eight_bytes(const char* p)
+    {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    // The value of the n (0 to 7) digits in the low bytes of x, which holds
+    // each byte less '0'.
+    static uint64_t digits_value(uint64_t x, int n)
+    {
+        if (n == 0) return 0;
+        x <<= 64 - 8 * n;  // the digits to the top, zeros before them
+        x = x * 10 + (x >> 8);
+        constexpr uint64_t mask = 0x000000FF000000FF, mul1 = 100 + (1000000ULL << 32), mul2 = 1 + (10000ULL << 32);
+        return (((x & mask) * mul1) + (((x >> 16) & mask) * mul2)) >> 32;
+    }
+    // How many digits begin x (a byte less '0' each); 8 when all do.
+    static int leading_digits(uint64_t x)
+    {
+        const uint64_t other = (x | (x + 0x7676767676767676)) & 0x8080808080808080;
+        return other ? std::countr_zero(other) >> 3 : 8;
+    }
+    // The common number of a values file, an optional minus and at most
+    // seven digits before and after an optional point, read eight bytes at
+    // a time without a test per byte; false for any other text, which the
+    // general reader takes.
+    [[gnu::always_inline]] bool short_number(const char* p, float& v)
+    {
+        static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+        static constexpr uint32_t kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+        constexpr uint64_t kZeros = 0x3030303030303030;
+        const bool negative = *p == '-';
+        const char* t = p + negative;
+        const uint64_t whole = eight_bytes(t) - kZeros;
+        const int before = leading_digits(whole);
+        if (before == 8) return false;
+        uint64_t w = digits_value(whole, before);
+        t += before;
+        int after = 0;
+        if (*t == '.') {
+            const uint64_t part = eight_bytes(t + 1) - kZeros;
+            after = leading_digits(part);
+            if (after == 8) return false;
+            w = w * kTens[after] + digits_value(part, after);
+            t += 1 + after;
+        }
+        const char* const end = buf_.data() + end_;
+        if (before + after == 0 || t >= end || !is_space(*t) || w >= (1u << 24)) return false;
+        const float f = static_cast<float>(w) / kPowers[after];
+        v = negative ? -f : f;
+        pos_ = static_cast<size_t>(t - buf_.data());
+        return true;
+    }
+
+    static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static unsigned digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+    // A number as its digits w times 10^exp10; w is exact while there are
+    // at most 19 digits.
+    struct Number {
+        bool negative = false;
+        long digits = 0;
+        uint64_t w = 0;
+        long exp10 = 0;
+
+        // When w < 2^24 and |exp10| <= 10, w and 10^|exp10| are singles
+        // exactly, and one multiplication or division rounds their exact
+        // product or quotient as strtof rounds the text.
+        bool fits_single() const { return digits <= 19 && w < (1u << 24) && exp10 >= -10 && exp10 <= 10; }
+        float value() const
+        {
+            static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+            float f = static_cast<float>(w);
+            f = exp10 < 0 ? f / kPowers[-exp10] : f * kPowers[exp10];
+            return negative ? -f : f;
+        }
+    };
+
+    // Reads the number at p into `number` and gives where it ends; that is
+    // `end` when the buffer ended before the number did.
+    static const char* scan(const char* p, const char* end, Number& number)
+    {
+        if (*p == '+' || *p == '-') number.negative = *p++ == '-';
+        const char* const first = p;
+        uint64_t w = 0;
+        for (unsigned d; (d = digit(*p)) <= 9; ++p) w = w * 10 + d;
+        number.digits = p - first;
+        if (*p == '.') {
+            const char* const point = ++p;
+            for (unsigned d; (d = digit(*p)) <= 9; ++p) w = w * 10 + d;
+            number.exp10 = -(p - point);
+            number.digits += p - point;
+        }
+        number.w = w;
+        if (p >= end || number.digits == 0) return p;
+        // An exponent counts only with at least one digit.
+        if (*p == 'e' || *p == 'E') {
+            const char* q = p + 1;
+            bool minus = false;
+            if (q < end && (*q == '+' || *q == '-')) minus = *q++ == '-';
+            if (q >= end) return end;
+            if (digit(*q) <= 9) {
+                long e = 0;
+                for (unsigned d; (d = digit(*q)) <= 9; ++q)
+                    if (e < 100000) e = e * 10 + d;
+                number.exp10 += minus ? -e : e;
+                p = q;
+            }
+        }
+        return p;
+    }
+
+    // The single nearest to the text; false when it overflows a single.
+    static bool convert(const char* from, const char* to, float& v)
+    {
+        const auto [ptr, ec] = std::from_chars(from, to, v);
+        if (ec == std::errc() && ptr == to) return true;
+        // Out of range: strtof tells an underflow (to zero or the smallest
+        // single, kept) from an overflow (infinity, refused).
+        const float w = std::strtof(std::string(from, to).c_str(), nullptr);
+        if (std::isinf(w)) return false;
+        v = w;
+        return true;
+    }
+
+    // Moves the unread bytes to the front (growing the buffer when one
+    // number fills it) and reads the next block. A Ctrl-Z ends the file, as
+    // it did for text files on the package's original platform.
+    void refill()
+    {
+        if (pos_ > 0) {
+            std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+            consumed_ += static_cast<int64_t>(pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (end_ + kRoom == buf_.size()) buf_.resize(2 * buf_.size() - kRoom);
+        ssize_t got;
+        do got = ::read(fd_, buf_.data() + end_, buf_.size() - kRoom - end_);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            done_ = true;
+            buf_[end_] = '\0';
+            return;
+        }
+        const void* eof = std::memchr(buf_.data() + end_, 0x1A, static_cast<size_t>(got));
+        if (eof) {
+            got = static_cast<const char*>(eof) - (buf_.data() + end_);
+            done_ = true;
+        }
+        end_ += static_cast<size_t>(got);
+        buf_[end_] = '\0';
+    }
+
+    int fd_;
+    std::vector<char> buf_;
+    size_t pos_ = 0, end_ = 0;
+    // Bytes of the file before the buffer's first.
+    int64_t consumed_ = 0;
+    bool done_ = false;
+    Got stop_ = Got::Number;
+    int64_t stop_offset_ = 0;
+};
+
+// The line (from 1) of the byte at `offset` and the value that begins
+// there, read again from the file: a refused value is reported with both.
+void describe_value(int fd, int64_t offset, ValuesRead& out)
+{
+    out.line = 1;
+    std::vector<char> block(1 << 16);
+    for (int64_t at = 0; at < offset;) {
+        const ssize_t got = ::pread(fd, block.data(), static_cast<size_t>(std::min<int64_t>(offset - at, 1 << 16)), at);
+        if (got <= 0) break;
+        out.line += std::count(block.data(), block.data() + got, '\n');
+        at += got;
+    }
+    char text[64];
+    const ssize_t got = ::pread(fd, text, sizeof text, offset);
+    size_t n = got > 0 ? static_cast<size_t>(got) : 0;
+    n = static_cast<size_t>(std::find_if(text, text + n, [](char c) {
+                                return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x1A;
+                            }) - text);
+    out.text.assign(text, n);
+}
+
+}  // namespace
+
+ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
+{
+    ValuesRead out;
+    const int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) {
+        out.end = ValuesRead::End::unopened;
+        out.error = path ? errno : EINVAL;
+        return out;
+    }
+    {
+        CLocaleScope c_locale;
+        NumberReader in(fd);
+        const int32_t stride = static_cast<int32_t>(r) + 1;
+        const size_t rows = r > 0 ? static_cast<size_t>(r) : 0;
+        bool whole = true;
+        for (int32_t col = 1; col <= c && whole; ++col) {
+            const size_t got = in.read(x + stride * (col - 1) + 1, rows);
+            out.numbers += static_cast<int64_t>(got);
+            whole = got == rows;
+        }
+        float rest = 0;
+        if (whole && count_rest)
+            while (in.next(rest) == NumberReader::Got::Number) ++out.numbers;
+        switch (whole && !count_rest ? NumberReader::Got::End : in.stop()) {
+        case NumberReader::Got::Number:
+        case NumberReader::Got::End:
+            if (!whole) out.end = ValuesRead::End::file_short;
+            else if (count_rest && out.numbers > static_cast<int64_t>(rows) * std::max<int>(c, 0))
+                out.end = ValuesRead::End::too_many;
+            break;
+        case NumberReader::Got::NotANumber:
+        case NumberReader::Got::TooLarge:
+            out.end = in.stop() == NumberReader::Got::TooLarge ? ValuesRead::End::too_large
+                                                               : ValuesRead::End::not_a_number;
+            describe_value(fd, in.stop_offset(), out);
+            break;
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+}  // namespace kova
