@@ -128,9 +128,9 @@ TEST_F(Kovahock, SmallDataAndAnotherFile)
 }
 
 // A typed effect number that the prompt passes over is told with its
-// reason on the help line: with the exposure v2, the proposal 1 and the
-// digit 3 make 13, a constant variable, and the entry moves on to 1; the
-// next digit restores the help line and 12 is taken.
+// reason on the help line: with the exposure v2, the digits 1 and 3 (the
+// first replacing the proposal) make 13, a constant variable, and the entry
+// moves on to 1; the next digit restores the help line and 12 is taken.
 TEST_F(Kovahock, PassedOverEffectIsTold)
 {
     std::vector<double> values;
@@ -140,7 +140,7 @@ TEST_F(Kovahock, PassedOverEffectIsTold)
         for (int i = 1; i <= 12; ++i) values.push_back(v == 13 ? 7 : i * v % 11 + i);
     }
     hand_over(1, names, 12, "C:\\data\\thirteen", values);
-    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey 3\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey 1\nkey 3\nkey 2\nkey ENTER\nkey n\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     const std::string help = "07|" + std::string(35, ' ');
     const size_t three = trace.find("< key 3\n"), two = trace.find("< key 2\n");
     ASSERT_NE(two, std::string::npos) << trace;
