@@ -67,9 +67,13 @@ Run start(const fs::path& dir, const std::string& name)
     const fs::path home = dir / name;
     fs::create_directories(home);
     std::ofstream(home / "kova.kvb") << " 9 \r\n";
-    // The matrix entry program waits on its sheet only with a task: a
-    // matrix of 5 variables and 20 samples.
-    if (name == "kovarulo") std::ofstream(home / "kovatemp.dat") << " 5 \r\n 20 \r\n2\r\n";
+    // The matrix entry program waits on its sheet only with a task, named
+    // by its argument: a new matrix of 5 variables and 20 samples.
+    std::string task;
+    if (name == "kovarulo") {
+        task = "kovatemp.dat";
+        std::ofstream(home / task) << " 5 \r\n 20 \r\n1\r\n";
+    }
     std::vector<std::string> env_text = {"QT_QPA_PLATFORM=offscreen", "KOVA_HOME=" + home.string(),
                                          "KOVA_COUNT_WAKES=" + run.wake_file.string()};
     for (char** e = environ; *e; ++e)
@@ -79,7 +83,7 @@ Run start(const fs::path& dir, const std::string& name)
     for (auto& e : env_text) env.push_back(e.data());
     env.push_back(nullptr);
     std::string path = program.string();
-    char* argv[] = {path.data(), nullptr};
+    char* argv[] = {path.data(), task.empty() ? nullptr : task.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
