@@ -68,11 +68,11 @@ Run start(const fs::path& dir, const std::string& name)
     fs::create_directories(home);
     std::ofstream(home / "kova.kvb") << " 9 \r\n";
     // The matrix entry program waits on its sheet only with a task, named
-    // by its argument: a new matrix of 5 variables and 20 samples.
+    // by its argument: a new 5 x 5 matrix.
     std::string task;
     if (name == "kovarulo") {
         task = "kovatemp.dat";
-        std::ofstream(home / task) << " 5 \r\n 20 \r\n1\r\n";
+        std::ofstream(home / task) << " 5 \r\n 5 \r\n1\r\n";
     }
     std::vector<std::string> env_text = {"QT_QPA_PLATFORM=offscreen", "KOVA_HOME=" + home.string(),
                                          "KOVA_COUNT_WAKES=" + run.wake_file.string()};
