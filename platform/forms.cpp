@@ -33,7 +33,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QThread>
-#include <QTimer>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <clocale>
@@ -501,28 +501,6 @@ void take_script_event()
     }
 }
 
-// Runs the pending window events; when there are none, blocks in the event
-// loop until one arrives or `ms` milliseconds have passed (a timer wakes
-// it). Returns the milliseconds spent.
-int wait_events(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    if (ms <= 0) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return 0;
-    }
-    // A precise timer: a coarse one may end a long wait early by a few
-    // percent, and a loop that waits until a duty is due would then wake a
-    // second time for the rest.
-    QTimer wake;
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
-    wake.start(ms);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return static_cast<int>(clock.elapsed());
-}
-
 // A program whose work folder cannot be used ends before anything else:
 // the reason on stderr and in a message box, then a failing exit code.
 [[noreturn]] void end_without_work_folder(const std::string& fault)
@@ -564,9 +542,11 @@ void program_start(int argc, char** argv)
     app().hidden_start = mode && std::string(mode) == "0";
     app().start_without_activation = mode && (std::string(mode) == "4" || std::string(mode) == "5");
     load_resources();
-    // While a started program is waited for, the user has the screen in view.
-    set_wait_poll([] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // A waiting start wakes when its program ends; where the system cannot
+    // tell, it looks again after a short wait. While a started program is
+    // waited for, the user has the screen in view.
+    set_wait_poll([](int fd) {
+        gui::wait_for_events(fd >= 0 ? kLongestIdleWaitMs : 10, fd);
         mark_text_read();
     });
     // The transcript keeps what a program showed last before it chains or
@@ -587,7 +567,7 @@ std::string inkey(int max_wait_ms, int* waited_ms)
             take_script_event();
             doevents();
         } else {
-            waited = wait_events(std::clamp(max_wait_ms, 0, kLongestDutyWaitMs));
+            waited = gui::wait_for_events(std::clamp(max_wait_ms, 0, kLongestDutyWaitMs));
         }
     } else {
         doevents();
@@ -611,7 +591,7 @@ void pause(int hundredths)
     QElapsedTimer t;
     t.start();
     for (qint64 left; (left = hundredths * 10 - t.elapsed()) > 0;)
-        wait_events(static_cast<int>(std::min<qint64>(left, kLongestDutyWaitMs)));
+        gui::wait_for_events(static_cast<int>(std::min<qint64>(left, kLongestDutyWaitMs)));
 }
 
 void beep()

@@ -46,12 +46,12 @@ void doevents();
 // window system's event loop until an event arrives or max_wait_ms have
 // passed, so a polling loop uses almost no processor; waited_ms, when given,
 // receives the milliseconds it waited (a loop that counts its passes as a
-// clock counts those as well). A loop that polls something other than
-// events waits the default kLongestIdleWaitMs; a loop that knows when its
-// next timed duty is due waits until then, at most kLongestDutyWaitMs
-// (every wake-up of an idle program costs the machine, so a waiting
-// program wakes about once a second).
-constexpr int kLongestIdleWaitMs = 50;
+// clock counts those as well). Under a script it never waits. A loop that
+// polls something other than events waits the default kLongestIdleWaitMs
+// (a waiting program wakes at most twice a second); a loop that knows when
+// its next timed duty is due waits until then, at most kLongestDutyWaitMs
+// (every wake-up of an idle program costs the machine).
+constexpr int kLongestIdleWaitMs = 500;
 constexpr int kLongestDutyWaitMs = 1000;
 std::string inkey(int max_wait_ms = kLongestIdleWaitMs, int* waited_ms = nullptr);
 // Pauses for hundredths of a second; the forms stay responsive. Under a

@@ -22,6 +22,12 @@ class QPainter;
 
 namespace kova::gui {
 
+// The one waiting loop: runs the pending window events; when there are
+// none, blocks in the event loop until one arrives, `fd` (when >= 0)
+// becomes readable, or `ms` milliseconds have passed. Returns the
+// milliseconds spent.
+int wait_for_events(int ms, int fd = -1);
+
 // The two 16-colour tables: F for text, B for text backgrounds and drawing;
 // with a Standard palette both are that palette.
 Palette palette();

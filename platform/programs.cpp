@@ -13,6 +13,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -24,9 +25,9 @@ namespace kova {
 
 namespace {
 
-std::function<void()>& wait_poll()
+std::function<void(int)>& wait_poll()
 {
-    static std::function<void()> poll;
+    static std::function<void(int)> poll;
     return poll;
 }
 
@@ -109,10 +110,32 @@ void trace_start(const char* what, std::string_view name, std::string_view args,
                    std::to_string(mode));
 }
 
-void pause_briefly()
+// A descriptor that becomes readable when the process ends; -1 when the
+// system has none.
+int process_end_descriptor(pid_t pid)
 {
-    timespec ts{0, 10 * 1000 * 1000};
-    nanosleep(&ts, nullptr);
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// Waits for the program's end while the caller's wait keeps its forms
+// responsive; without such a wait, simply blocks.
+void wait_for_end(pid_t pid, int& status)
+{
+    const int end = wait_poll() ? process_end_descriptor(pid) : -1;
+    // The caller's events are looked at once even when the program has
+    // already ended.
+    if (wait_poll()) wait_poll()(end);
+    while (true) {
+        pid_t r = ::waitpid(pid, &status, wait_poll() ? WNOHANG : 0);
+        if (r == pid || (r < 0 && errno != EINTR)) break;
+        if (r == 0) wait_poll()(end);
+    }
+    if (end >= 0) ::close(end);
 }
 
 }  // namespace
@@ -131,7 +154,7 @@ std::string program_path(std::string_view name)
     return executable(p) ? p : std::string();
 }
 
-void set_wait_poll(std::function<void()> poll) { wait_poll() = std::move(poll); }
+void set_wait_poll(std::function<void(int fd)> poll) { wait_poll() = std::move(poll); }
 void set_end_hook(std::function<void()> hook) { end_hook() = std::move(hook); }
 
 std::string command_text() { return command(); }
@@ -248,12 +271,7 @@ void start_program(std::string_view name, std::string_view args, int window_mode
     if (!wait || got > 0) {
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     } else {
-        while (true) {
-            if (wait_poll()) wait_poll()();
-            pid_t r = ::waitpid(pid, &status, WNOHANG);
-            if (r == pid || (r < 0 && errno != EINTR)) break;
-            pause_briefly();
-        }
+        wait_for_end(pid, status);
     }
     if (got > 0) raise_error(kFileNotFound, path + ": " + std::strerror(exec_errno));
 }

@@ -26,15 +26,19 @@ namespace kova {
 enum WindowMode { kHide = 0, kNormal = 1 };
 
 // Starts the program. Without `wait`, returns at once; with it, returns when
-// the program has ended, calling the poll set below every few milliseconds
-// so that the caller's forms stay responsive.
+// the program has ended, meanwhile calling the wait set below so that the
+// caller's forms stay responsive.
 void start_program(std::string_view name, std::string_view args = {}, int window_mode = kNormal, bool wait = false);
 
 // Starts the program in place of the running one: the caller ends.
 [[noreturn]] void chain_program(std::string_view name, std::string_view args = {});
 
-// The poll that a waiting start calls (the form layer sets its event pump).
-void set_wait_poll(std::function<void()> poll);
+// The wait that a waiting start calls until its program ends (the form
+// layer sets its event loop): it runs the caller's events and blocks until
+// one arrives or `fd` becomes readable, which it does when the started
+// program ends (fd is -1 when the system cannot tell, and the wait then
+// returns within a short time). Without one, the start blocks.
+void set_wait_poll(std::function<void(int fd)> poll);
 
 // What runs before a chain or an end replaces or ends the process.
 void set_end_hook(std::function<void()> hook);

@@ -3,6 +3,7 @@
 #include "runtime_error.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -39,12 +40,23 @@ protected:
 
 TEST_F(Programs, WaitingStartReturnsWhenTheProgramHasEnded)
 {
+    // The caller's wait blocks on the descriptor it is given (as the form
+    // layer's event loop does) and is woken by the program's end, not by a
+    // ticking clock.
     int polls = 0;
-    set_wait_poll([&] { ++polls; });
+    set_wait_poll([&](int fd) {
+        ++polls;
+        pollfd end{fd, POLLIN, 0};
+        ::poll(&end, 1, 5000);
+    });
+    auto t0 = std::chrono::steady_clock::now();
     start_program("kovatprg.exe", out + "=slow", 0, true);
+    const auto took = std::chrono::steady_clock::now() - t0;
     set_wait_poll(nullptr);
     EXPECT_EQ(contents(out), "slow 0\n");
-    EXPECT_GT(polls, 3);  // the caller's events were pumped while it waited
+    EXPECT_GE(polls, 1);
+    EXPECT_LE(polls, 2);
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
     EXPECT_NE(contents(trace).find("[platform_core_test] start-wait kovatprg.exe \"" + out + "=slow\" mode 0"),
               std::string::npos);
 }

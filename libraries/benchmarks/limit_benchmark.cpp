@@ -7,8 +7,8 @@
 //   the same values offset by 1e5 (seven to nine digits each);
 // - rank, ranc, ramk, medi (and the other sorts) on 32000 values with ties
 //   and missing values;
-// - TextFile's read_line and read_field on a CSV of the same matrix;
-// - the processor time of a waiting program menu and data editor over 10 s.
+// - TextFile's read_line and read_field on a CSV of the same matrix.
+// (idle_benchmark measures waiting programs.)
 // Usage: limit_benchmark [samples variables]   (default 32000 999). It is
 // not a test: it prints the figures and the targets.
 #include "files.h"
@@ -28,14 +28,8 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -72,28 +66,6 @@ double peak_megabytes()
     rusage u{};
     ::getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024.0;
-}
-
-// Processor time of all threads of a process in nanoseconds, from the
-// scheduler's statistics, and how many times they went to sleep (each a
-// wake-up later); -1 when the process has gone.
-struct Waiting {
-    long long ns = -1, sleeps = 0;
-};
-Waiting waiting(pid_t pid)
-{
-    Waiting w;
-    std::error_code ec;
-    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
-    for (const auto& task : fs::directory_iterator(tasks, ec)) {
-        std::ifstream stat(task.path() / "schedstat"), status(task.path() / "status");
-        long long ns = -1;
-        if (!(stat >> ns)) continue;
-        w.ns = std::max(w.ns, 0LL) + ns;
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) w.sleeps += std::atoll(line.c_str() + 24);
-    }
-    return w;
 }
 
 struct Reference {
@@ -254,53 +226,6 @@ void text_file(const fs::path& dir, int rows, int cols)
     fs::remove(csv);
 }
 
-// The processor time of a waiting program over 10 s (all its threads) and
-// its wake-ups a second: the program menu, and the data editor on its
-// empty sheet (a program whose loop keeps the default wait).
-void idle_program(const fs::path& dir, const char* name, const char* what)
-{
-    const fs::path kova = fs::path(KOVA_INSTALL_DIR) / name;
-    if (!fs::exists(kova)) {
-        std::printf("idle %s: %s not built\n", what, kova.c_str());
-        return;
-    }
-    const fs::path home = dir / "home";
-    fs::create_directories(home);
-    std::ofstream(home / "kova.kvb") << " 9 \r\n";
-    std::vector<std::string> env_text = {"QT_QPA_PLATFORM=offscreen", "KOVA_HOME=" + home.string()};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("KOVA_", 0) != 0 && std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
-            env_text.push_back(*e);
-    std::vector<char*> env;
-    for (auto& e : env_text) env.push_back(e.data());
-    env.push_back(nullptr);
-    std::string path = kova.string();
-    char* argv[] = {path.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::printf("idle %s: cannot start %s\n", what, path.c_str());
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // start-up
-    const Waiting before = waiting(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    const Waiting after = waiting(pid);
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-    if (before.ns < 0 || after.ns < 0) {
-        std::printf("idle %s: it ended before it was measured\n", what);
-        return;
-    }
-    std::printf("idle %s: %.3f %% of a core over 10 s (target <= 0.1 %%), %.1f wake-ups a second\n", what,
-                (after.ns - before.ns) / 1e8, (after.sleeps - before.sleeps) / 10.0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -334,8 +259,6 @@ int main(int argc, char** argv)
     }
     fs::remove(values);
     text_file(dir, rows, cols);
-    idle_program(dir, "kova", "menu");
-    idle_program(dir, "kovadata", "data editor");
     fs::remove_all(dir);
     return 0;
 }

@@ -179,6 +179,16 @@ TEST_F(Gui, AnIdleKeyReadWaitsForAnEventOrItsTime)
     EXPECT_EQ(inkey(100000, &waited), "");
     EXPECT_LT(waited, kLongestDutyWaitMs + 500);
 
+    // With nothing to do, a read of the default time waits half a second:
+    // a waiting program wakes at most twice a second.
+    qint64 idle = 0;
+    for (int i = 0; i < 10 && idle < 499; ++i) {
+        clock.restart();
+        EXPECT_EQ(inkey(), "");
+        idle = clock.elapsed();
+    }
+    EXPECT_GE(idle, 499);
+
     QWidget* target = f().impl()->canvas;
     QTimer::singleShot(30, [target] {
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
