@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
+#include "save_name.h"
 #include "text.h"
 #include "work_files.h"
 
@@ -28,25 +29,23 @@ using kova::work::kAdjustedValues;
 // An existing file of the data set's three names is replaced only when the
 // user agrees; then the old CSV file goes too, since the converter never
 // replaces one.
-bool may_replace(const std::string& header)
+bool may_replace(const analyses::SaveNames& names)
 {
-    const std::string base = header.substr(0, header.size() - 3);
-    for (const char* ext : {"doc", "txt", "csv"}) {
-        const std::string path = base + ext;
-        if (!kova::file_exists(path)) continue;
+    for (const std::string* path : {&names.header, &names.values, &names.csv}) {
+        if (!kova::file_exists(*path)) continue;
         const kova::Answer a =
-            kova::message_box(std::string(kova::data::file_name(path)) + " は既に存在します。置き換えますか ?",
+            kova::message_box(std::string(kova::data::file_name(*path)) + " は既に存在します。置き換えますか ?",
                               kova::Buttons::YesNo, kova::Icon::Question, frame::state.program_label);
         if (a != kova::Answer::Yes) return false;
-        for (const char* old : {"doc", "txt", "csv"}) kova::delete_if_exists(base + old);
+        for (const std::string* old : {&names.header, &names.values, &names.csv}) kova::delete_if_exists(*old);
         return true;
     }
     return true;
 }
 
-// The header path chosen in the save dialog ("" when cancelled or not to
-// be replaced).
-std::string chosen_adjusted_header()
+// The names chosen in the save dialog (no header name when cancelled or
+// not to be replaced).
+analyses::SaveNames chosen_adjusted_names()
 {
     std::string folder, chosen;
     try {
@@ -60,14 +59,14 @@ std::string chosen_adjusted_header()
         frame::ask_restart();
     }
     if (chosen.empty() || chosen == "\x1b") return {};
-    const std::string header = kova::data::header_path(chosen);
-    return may_replace(header) ? header : std::string();
+    const analyses::SaveNames names = analyses::save_names(chosen);
+    return may_replace(names) ? names : analyses::SaveNames{};
 }
 
 // The group codes and the adjusted values of the whole scratch file saved
-// as a data set under `header` (a failure leaves neither file), then the
+// as a data set under `names` (a failure leaves neither file), then the
 // converter; true when it was written.
-bool write_adjusted_data_set(const std::string& header)
+bool write_adjusted_data_set(const analyses::SaveNames& names)
 {
     kova::Mat<float> x;
     if (!kova::file_exists(kAdjustedValues) ||
@@ -80,10 +79,10 @@ bool write_adjusted_data_set(const std::string& header)
     d.allocate(0.0f);
     for (int c = 1; c <= 2; ++c) std::copy(x.column(c), x.column(c) + d.samples + 1, d.column(c));
     const kova::data::DataFileResult r =
-        kova::data::write_data_set_files(header, kova::data::written_values_path(header), d);
+        kova::data::write_data_set_files(names.header, names.values, d);
     if (r.error == kova::data::DataFileError::name_not_sjis) analyses::tell_name_refused(r);
     if (!r.ok()) return false;
-    kova::start_program("kovatran.exe", header, kova::kNormal, true);
+    kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     return true;
 }
 
@@ -133,21 +132,21 @@ void offer_saving_adjusted_values()
         frame::state.option[3] = 0;
         return;
     }
-    const std::string header = chosen_adjusted_header();
+    const analyses::SaveNames names = chosen_adjusted_names();
     frame::set_error_exit(frame::on_system_error);
-    if (header.empty()) return;
+    if (names.header.empty()) return;
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     bool done = false;
     try {
-        done = write_adjusted_data_set(header);
+        done = write_adjusted_data_set(names);
     } catch (const kova::RunTimeError&) {
         frame::close_open_files();
     }
     f.set_pointer(kova::Pointer::Normal);
     if (done) return;
-    kova::delete_if_exists(header);
-    kova::delete_if_exists(kova::data::written_values_path(header));
+    kova::delete_if_exists(names.header);
+    kova::delete_if_exists(names.values);
 }
 
 }  // namespace kovaancv
