@@ -6,7 +6,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
-#include "program_code_handover.h"
+#include "program_code_writing.h"
 #include "programs.h"
 #include "text.h"
 
@@ -61,7 +61,7 @@ void menu_mouse_pick()
 {
     frame::set_error_exit(frame::end_now);
     frame::state.wait_picture.clear();
-    analyses::write_program_code_if_present(6);
+    kova::data::write_program_code_if_present(6);
     kova::chain_program("kovajobs.exe");
 }
 

@@ -11,7 +11,7 @@
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
-#include "program_code_handover.h"
+#include "program_code_writing.h"
 #include "programs.h"
 #include "work_files.h"
 
@@ -121,7 +121,7 @@ void offer_principal_components()
     frame::clear_summary_view();
     if (frame::state.reply_text != "y") frame::ask_restart();
     kova::delete_if_exists(kova::work::kResultText);
-    analyses::write_program_code_if_present(kComponentAnalysisCode);
+    kova::data::write_program_code_if_present(kComponentAnalysisCode);
     frame::clear_screen();
     if (frame::state.print_job.open != 0) frame::close_print_job();
     frame::set_error_exit(frame::end_now);

@@ -8,7 +8,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "number_text.h"
-#include "program_code_handover.h"
+#include "program_code_writing.h"
 #include "programs.h"
 #include "text.h"
 
@@ -76,7 +76,7 @@ void move_item(int step)
     frame::clear_screen();
     frame::set_error_exit(frame::end_now);
     frame::state.wait_picture.clear();
-    analyses::write_program_code_if_present(code);
+    kova::data::write_program_code_if_present(code);
     kova::chain_program(program);
 }
 

@@ -6,7 +6,7 @@
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
-#include "program_code_handover.h"
+#include "program_code_writing.h"
 #include "programs.h"
 #include "work_files.h"
 
@@ -33,7 +33,7 @@ void offer_discriminant_analysis(const std::string& reason)
                                              kova::Icon::Stop, frame::state.program_label);
     if (a != kova::Answer::Yes) frame::ask_restart();
     kova::delete_if_exists(kova::work::kResultText);
-    analyses::write_program_code_if_present(14);
+    kova::data::write_program_code_if_present(14);
     frame::set_error_exit(frame::end_now);
     kova::chain_program("kovadisc.exe");
 }

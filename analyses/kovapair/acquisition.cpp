@@ -8,7 +8,7 @@
 #include "kovapask.h"
 #include "mask.h"
 #include "number_text.h"
-#include "program_code_handover.h"
+#include "program_code_writing.h"
 #include "programs.h"
 
 #include <string>
@@ -111,7 +111,7 @@ void ask_repeated_measurement()
     frame::ask_yes_no("Repeated Measurement Dataの解析ですか ?");
     frame::clear_screen();
     if (frame::state.reply_text != "y") load_groups();
-    analyses::write_program_code_if_present(18);  // kovamltc
+    kova::data::write_program_code_if_present(18);  // kovamltc
     frame::clear_screen();
     frame::close_print_job();
     frame::set_error_exit(frame::on_handoff_error);

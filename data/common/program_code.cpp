@@ -18,17 +18,34 @@ double read_program_code()
     return kova::val(in.read_field());
 }
 
+namespace {
+
+// kova.kvb's one line, the code in the print form (" 17 ").
+void write_code_line(kova::TextFile& out, int16_t code)
+{
+    out.write_line(kova::print_form(static_cast<int>(code)));
+    out.close();
+}
+
+}  // namespace
+
 void write_program_code(int16_t code)
 {
     kova::TextFile out;
     try {
         kova::delete_if_exists(kova::work::kProgramCode);
         out.open(kova::work::kProgramCode, kova::FileMode::Output);
-        out.write_line(kova::print_form(static_cast<int>(code)));
-        out.close();
+        write_code_line(out, code);
     } catch (const kova::RunTimeError&) {
         if (out.is_open()) out.abandon();
     }
+}
+
+void write_program_code_if_present(int16_t code)
+{
+    if (!kova::file_exists(kova::work::kProgramCode)) return;
+    kova::TextFile out(kova::work::kProgramCode, kova::FileMode::Output, true);
+    write_code_line(out, code);
 }
 
 int16_t program_code_of(std::string_view program_file)

@@ -13,6 +13,12 @@ namespace kova::data {
 // passed over: the program then starts without kova.kvb.
 void write_program_code(int16_t code);
 
+// The hand-over from one program to another: kova.kvb, when the menu left
+// one, is replaced by the code of the program taken over to, written whole
+// before it replaces the old file (a failure raises the run time's error);
+// without kova.kvb nothing is written.
+void write_program_code_if_present(int16_t code);
+
 // The code under which the program table lists a program file
 // ("kovapair.exe" or "kovapair"); 0 when it lists none.
 int16_t program_code_of(std::string_view program_file);
