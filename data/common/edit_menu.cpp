@@ -11,6 +11,7 @@
 #include "question_dialogs.h"
 #include "statistics_window.h"
 #include "text.h"
+#include "value_transforms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,18 +43,19 @@ void record_pick(int16_t action, int y)
     pending_pick.y = y;
 }
 
-// The labels of a reversible transformation and the bytes that the load
-// name loses for each; tested in this order on the unchanged name, so the
-// last one found decides.
+// The labels of the reversible transformations (found without their
+// leading blank, anywhere in the name); the load name loses a label's
+// bytes with its blank. Tested in the order of the kinds on the unchanged
+// name, so the last one found decides.
 void update_load_name(EditMenu& m)
 {
     const std::string& name = m.data().names[static_cast<size_t>(m.current() - 1)];
-    const std::pair<const char*, int> labels[] = {{"[log(10)]", 10}, {"[Root]", 7}, {"[log(e)]", 9}};
     std::string load;
     bool found = false;
-    for (const auto& [label, cut] : labels) {
-        if (name.find(label) == std::string::npos) continue;
-        load = kova::sjis_left(name, std::max(0, kova::sjis_width(name) - cut));
+    for (int16_t kind = kLog10; kind <= kNaturalLog; ++kind) {
+        const std::string label = transform_label(kind);
+        if (name.find(label.substr(1)) == std::string::npos) continue;
+        load = kova::sjis_left(name, std::max(0, kova::sjis_width(name) - static_cast<int>(label.size())));
         found = true;
     }
     if (found) m.host->set_load_name(m.current(), load);
