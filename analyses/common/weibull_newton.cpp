@@ -8,7 +8,8 @@ namespace analyses {
 
 WeibullFitEnd weibull_newton_fit(int16_t n, int16_t p, kova::Mat<float>& data, WeibullFit& fit, int step_limit)
 {
-    kova::Vec<double> log_times(n);
+    kova::Vec<double>& log_times = fit.log_times;
+    log_times.redim(n);
     int16_t failed = 0;
     kovasexi::tlco(n, data.column(p - 1), log_times.base(), failed);
     if (failed == 1) return WeibullFitEnd::NonPositiveTime;

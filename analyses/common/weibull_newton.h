@@ -26,6 +26,7 @@ struct WeibullFit {
     // 1..p: the covariate coefficients, the intercept (p - 1), the shape (p).
     kova::Vec<double> parameters;
     kova::Mat<double> covariance;  // p x p
+    kova::Vec<double> log_times;   // 1..n: the logarithms of the times
     int steps = 0;
 };
 

@@ -1,15 +1,14 @@
-// The maximum-likelihood fit of the Weibull regression by Newton
-// iteration from b = 0 and alpha = 1: the score and the Hessian of the log
-// likelihood, the Newton step, the log likelihood and AIC at the estimate,
-// and the covariance matrix as the inverse of the negative Hessian.
+// The maximum-likelihood fit of the Weibull regression by Newton iteration
+// from b = 0 and alpha = 1 (the shared Newton fit), the log likelihood and
+// AIC at the estimate; a fit that ends otherwise is told and leads to the
+// restart question.
 #include "kovaweib.h"
 
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovapask.h"
 #include "kovasexi.h"
-#include "runtime_error.h"
+#include "weibull_newton.h"
 
 #include <string_view>
 
@@ -21,13 +20,6 @@ namespace {
 // to exactly 0, or a slowly diverging fit, would otherwise run for ever.
 constexpr int kIterationLimit = 100;
 
-struct Fit {
-    int16_t n = 0, p = 0;
-    kova::Vec<double> log_times;
-    kova::Vec<double> gradient, step;
-    kova::Mat<double> hessian, work;
-};
-
 [[noreturn]] void fail(std::string_view message)
 {
     frame::main_form().set_pointer(kova::Pointer::Normal);
@@ -35,61 +27,27 @@ struct Fit {
     frame::ask_restart();
 }
 
-void compute_score_and_information(Fit& f)
+// The message of a fit that did not converge.
+std::string_view failure_message(analyses::WeibullFitEnd end)
 {
-    f.gradient.redim(f.p);
-    f.hessian.redim(f.p, f.p);
-    int16_t failed = 0;
-    kovasexi::ben2(f.n, f.p, 0.5f, st.parameters.base(), f.gradient.base(), f.hessian.column(1), f.log_times.base(),
-                   st.model_data.column(1), failed);
-    if (failed == 1) fail("解析中に０割が発生しました");
+    using analyses::WeibullFitEnd;
+    switch (end) {
+    case WeibullFitEnd::NonPositiveTime: return "生存期間に０以下の数値が含まれています";
+    case WeibullFitEnd::ShapeVanished: return "解析中に０割が発生しました";
+    case WeibullFitEnd::SingularStep: return "０割が発生しました";
+    case WeibullFitEnd::SingularInformation: return "逆行列計算でエラーが発生しました";
+    case WeibullFitEnd::TooManySteps:
+    case WeibullFitEnd::Converged: break;
+    }
+    return "反復計算が収束しませんでした";
 }
 
-void solve_newton_step(Fit& f)
-{
-    int16_t failed = 0;
-    kovapask::lequ(f.p, f.p, f.work.column(1), f.step.base(), failed);
-    if (failed == 1) fail("０割が発生しました");
-}
-
-void compute_log_likelihood(Fit& f)
+void compute_log_likelihood(int16_t n, int16_t p, analyses::WeibullFit& fit)
 {
     st.log_likelihood = 0;
-    kovasexi::ben4(f.n, f.p, 0.5f, st.parameters.base(), f.log_times.base(), st.model_data.column(1),
+    kovasexi::ben4(n, p, 0.5f, st.parameters.base(), fit.log_times.base(), st.model_data.column(1),
                    st.log_likelihood);
-    st.aic = -2 * st.log_likelihood + 2 * f.p;
-}
-
-void invert_information(Fit& f)
-{
-    kova::Mat<double> inverse(f.p, f.p);
-    double determinant = 1;
-    int16_t failed = 0;
-    kovasexi::ben1(f.p, f.p, f.work.column(1), inverse.column(1), determinant, failed);
-    if (failed == 1) fail("逆行列計算でエラーが発生しました");
-    st.covariance = inverse;
-}
-
-void newton_iterate(Fit& f)
-{
-    st.iteration_count = 0;
-    double measure = 1;
-    f.step.redim(f.p);
-    f.work.redim(f.p, f.p);
-    while (measure > 1e-10) {
-        if (st.iteration_count >= kIterationLimit) fail("反復計算が収束しませんでした");
-        ++st.iteration_count;
-        compute_score_and_information(f);
-        kovasexi::ben3(f.p, f.step.base(), f.gradient.base(), f.work.column(1), f.hessian.column(1));
-        solve_newton_step(f);
-        measure = 0;
-        kovasexi::ben9(f.p, 1e-16, st.parameters.base(), f.step.base(), measure);
-        for (int i = 1; i <= f.p; ++i) kova::checked(st.parameters(i));
-    }
-    for (int c = 1; c <= f.p; ++c)
-        for (int r = 1; r <= f.p; ++r) f.work(r, c) = -f.hessian(r, c);
-    compute_log_likelihood(f);
-    invert_information(f);
+    st.aic = -2 * st.log_likelihood + 2 * p;
 }
 
 }  // namespace
@@ -98,17 +56,16 @@ void fit_weibull_model()
 {
     kova::Form& form = frame::main_form();
     form.set_pointer(kova::Pointer::Text);
-    Fit f;
-    f.n = st.case_count;
-    f.p = st.parameter_count;
-    f.log_times.redim(f.n);
-    st.parameters.redim(f.p);
-    st.covariance.redim(f.p, f.p);
-    if (st.parameters(f.p) <= 0) st.parameters(f.p) = 1;
-    int16_t failed = 0;
-    kovasexi::tlco(f.n, st.model_data.column(f.p - 1), f.log_times.base(), failed);
-    if (failed == 1) fail("生存期間に０以下の数値が含まれています");
-    newton_iterate(f);
+    const int16_t n = st.case_count, p = st.parameter_count;
+    analyses::WeibullFit fit;
+    fit.parameters.redim(p);
+    fit.parameters(p) = 1;
+    const analyses::WeibullFitEnd end = analyses::weibull_newton_fit(n, p, st.model_data, fit, kIterationLimit);
+    st.iteration_count = static_cast<int16_t>(fit.steps);
+    if (end != analyses::WeibullFitEnd::Converged) fail(failure_message(end));
+    st.parameters = fit.parameters;
+    st.covariance = fit.covariance;
+    compute_log_likelihood(n, p, fit);
     form.set_pointer(kova::Pointer::Normal);
 }
 
