@@ -15,6 +15,7 @@ void run_two_option_loop(Step refresh, Step run)
         case MainEvent::Key: break;
         }
         if (in.key == "1" || in.key == "2") {
+            state.key = in.key;
             ++state.option[in.key == "1" ? 1 : 2];
             transfer(refresh);
         }

@@ -1,5 +1,5 @@
-// The main screen with its input method and method choices, the program's
-// own main loop, and the acquisition of the data: a data file through the
+// The main screen with its input method and method choices on the frame's
+// two-option loop, and the acquisition of the data: a data file through the
 // data transform program, or values typed into the matrix entry program.
 #include "kovamltc.h"
 
@@ -8,8 +8,8 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
-#include "main_input.h"
 #include "matrix_entry.h"
+#include "two_option_loop.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -78,6 +78,7 @@ void bind_method_checks()
 
 void apply_option_state()
 {
+    if (frame::state.key == "2") st.toggle_method = true;
     frame::state.key.clear();
     if (input_method() > 2) input_method() = 1;
     frame::state.event_code = 0;
@@ -116,28 +117,7 @@ namespace {
 
 }  // namespace
 
-void run_main_loop()
-{
-    for (;;) {
-        const frame::MainInput in = frame::wait_main_input();
-        switch (in.event) {
-        case frame::MainEvent::FileCheck: frame::run_data_list_program();
-        case frame::MainEvent::Run: run_analysis();
-        case frame::MainEvent::Option: apply_option_state();
-        case frame::MainEvent::Key: break;
-        }
-        if (in.key == "1") {
-            ++input_method();
-            apply_option_state();
-        }
-        if (in.key == "2") {
-            ++method_index();
-            st.toggle_method = true;
-            apply_option_state();
-        }
-        if (in.key == "\r") run_analysis();
-    }
-}
+void run_main_loop() { frame::run_two_option_loop(apply_option_state, run_analysis); }
 
 void acquire_from_data_file()
 {
