@@ -1,5 +1,6 @@
 // P value texts: the thresholds and the four rounded digits.
 #include "frame.h"
+#include "p_value_text.h"
 #include "runtime_error.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +27,19 @@ TEST(PValueText, RefusesNaNAndInfinity)
 {
     EXPECT_THROW(frame::p_value_text(std::nan("")), kova::RunTimeError);
     EXPECT_THROW(frame::p_value_text(std::numeric_limits<double>::infinity()), kova::RunTimeError);
+}
+
+// The same p in the two precisions: 0.015 as a single is 0.01499999966472387.
+// In double, R's floor(100 * 0.01499999966472387 + 0.5) is 1; as a single,
+// 100 p rounds to 1.5 (the nearest single; the next one below is
+// 1.5 - 2^-23), so the digits are 0002. The forms only add their texts.
+TEST(PValueText, PrecisionAndForms)
+{
+    const double p = 0.01499999966472387;
+    EXPECT_EQ(frame::p_value_in(p, frame::PForm::Bare), "P=0.0001");
+    EXPECT_EQ(frame::p_value_in(p, frame::PForm::Bare, frame::PPrecision::Single), "P=0.0002");
+    EXPECT_EQ(frame::p_value_in(3.21, frame::PForm::Text), " P=0.0321");
+    EXPECT_EQ(frame::p_value_in(3.21, frame::PForm::Digits), "=0.0321");
+    EXPECT_EQ(frame::p_value_in(-2, frame::PForm::WideCell, frame::PPrecision::Single), " <0.0001  ");
+    EXPECT_EQ(frame::p_value_in(99.999, frame::PForm::BoundedCell), " >.9999 ");
 }

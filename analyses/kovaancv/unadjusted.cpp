@@ -9,6 +9,7 @@
 #include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
+#include "p_value_text.h"
 #include "p_values.h"
 #include "text.h"
 #include "work_files.h"
@@ -65,7 +66,7 @@ std::string table_border(bool middle)
 
 std::string statistics_rule() { return std::string(12, ' ') + rule(42); }
 
-std::string p_value_text(double percent) { return " " + frame::p_value_text(percent); }
+std::string p_value_text(double percent) { return frame::p_value_in(percent, frame::PForm::Text); }
 
 void print_basic_statistics()
 {

@@ -45,8 +45,7 @@ std::string chi_square_mask(double chi)
 
 std::string format_chi_square_p(double chi, float df)
 {
-    const double p = analyses::chi_square_p(static_cast<float>(chi), df);
-    return frame::p_value_text(p < 0 ? 0 : p);
+    return frame::p_value_text(analyses::chi_square_p(static_cast<float>(chi), df));
 }
 
 std::vector<std::string> eigenvalue_table(const EigenTable& t)

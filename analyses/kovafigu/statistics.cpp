@@ -63,8 +63,7 @@ double correlation_t(double r, double df) { return r * kova::checked_sqrt(df / (
 
 std::string p_value_text(double t, double df)
 {
-    return analyses::p_value_form(analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(df)),
-                                  analyses::PForm::Bare);
+    return analyses::t_p_cell_text(kova::checked(static_cast<float>(t)), static_cast<float>(df), analyses::PForm::Bare);
 }
 
 void correlate_groups()

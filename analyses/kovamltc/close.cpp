@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "matrix_index.h"
+#include "p_value_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -71,8 +72,7 @@ std::string f_test_p_text(float f, float df1, float df2, double& p)
 {
     p = analyses::f_test_p(kova::checked(f), df1, df2);
     if (p < 0) p = 0;
-    if (p < 0.01f) return " P<0.0001";
-    return " " + frame::p_value_text(p);
+    return frame::p_value_in(p, frame::PForm::Text);
 }
 
 // The inverse of the order-m matrix a (column stride `stride`, element

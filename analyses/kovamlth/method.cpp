@@ -17,7 +17,7 @@ float critical_f(float alpha, float first_df, float second_df)
     return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
 }
 
-std::string make_p_text(double percent) { return frame::p_value_text(percent < 0 ? 0 : percent); }
+std::string make_p_text(double percent) { return frame::p_value_text(percent); }
 
 std::string p_text_of_f(float f, float first_df, float second_df, float* percent)
 {

@@ -89,7 +89,7 @@ bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova
     return true;
 }
 
-std::string format_p_value(double percent) { return analyses::p_value_form(percent, analyses::PForm::Bare); }
+std::string format_p_value(double percent) { return analyses::coefficient_p_text(percent); }
 
 double wald_p(float chi) { return analyses::chi_square_p(chi, 1); }
 

@@ -68,8 +68,7 @@ double coefficient_t(double c, int df)
 
 std::string t_p_value_text(double t, int df)
 {
-    return analyses::p_value_form(analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(df)),
-                                  analyses::PForm::Text);
+    return analyses::t_p_cell_text(kova::checked(static_cast<float>(t)), static_cast<float>(df), analyses::PForm::Text);
 }
 
 void enter_rank_pair()

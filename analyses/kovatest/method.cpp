@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "one_based.h"
+#include "p_value_text.h"
 #include "p_values.h"
 #include "number_text.h"
 
@@ -36,7 +37,7 @@ double chi_square_p_value(float chi_value, float chi_df) { return analyses::chi_
 
 double normal_p_value(float z_shown) { return chi_square_p_value(z_shown * z_shown, 1); }
 
-std::string p_value_text(double p_percent) { return " " + frame::p_value_text(p_percent); }
+std::string p_value_text(double p_percent) { return frame::p_value_in(p_percent, frame::PForm::Text); }
 
 std::string f_p_digits(double p_percent)
 {

@@ -11,6 +11,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "number_text.h"
+#include "p_values.h"
 #include "range_mask.h"
 #include "text.h"
 
@@ -203,10 +204,7 @@ std::string choose_value_mask(double value)
 
 std::string chi_square_p_text(double statistic, float degrees_of_freedom)
 {
-    double p = 0;
-    kova_dll::cval(static_cast<float>(statistic), degrees_of_freedom, p);
-    if (p < 0) p = 0;
-    return frame::p_value_text(p);
+    return frame::p_value_text(analyses::chi_square_p(static_cast<float>(statistic), degrees_of_freedom));
 }
 
 void write_estimation_report()
