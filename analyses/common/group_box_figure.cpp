@@ -5,6 +5,7 @@
 #include "kovasexi.h"
 #include "value_axis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace analyses {
