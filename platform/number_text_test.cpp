@@ -243,6 +243,19 @@ TEST(NumberText, DataValueFormAsFormattedOutputGivesIt)
     }
     for (int i = -2000000; i <= 2000000; i += 7)
         if (!check(static_cast<float>(i) / 100.0f) || !check(static_cast<float>(i) * 1000.0f)) return;
+    // Singles spread evenly over the decades from 1e-7 to 1e7 with either
+    // sign, whole numbers up to 2^24, and decimals of six to nine
+    // significant digits (m / 10^k).
+    std::uniform_real_distribution<double> decade(-7.0, 7.0);
+    for (int i = 0; i < 300000; ++i) {
+        const float sign = gen() % 2 ? -1.0f : 1.0f;
+        const int digits = 6 + static_cast<int>(gen() % 4);
+        const double m = std::pow(10.0, digits - 1) + gen() % static_cast<uint32_t>(9 * std::pow(10.0, digits - 1));
+        if (!check(sign * static_cast<float>(std::pow(10.0, decade(gen)))) ||
+            !check(sign * static_cast<float>(gen() % (1u << 24))) ||
+            !check(sign * static_cast<float>(m / std::pow(10.0, static_cast<int>(gen() % 16)))))
+            return;
+    }
     for (int p = -45; p <= 38; ++p) {
         float v = std::pow(10.0f, static_cast<float>(p));
         for (int step = 0; step < 200 && std::isfinite(v); ++step, v = std::nextafter(v, 0.0f))

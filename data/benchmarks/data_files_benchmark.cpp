@@ -1,11 +1,20 @@
 // Time and peak memory of the data files at the package's limit: a data set
 // of 32000 samples x 999 variables (values of one to six significant
-// digits, some -999). Run by hand: data_files_benchmark [folder]; the files
-// go to a temporary folder (about 1 GB) that is removed at the end.
+// digits, some -999). The opening of the pair and of the CSV file as the
+// data programs open them (the file read, the sheet's column decimals, the
+// working copy written) is set beside finp on the values file and beside
+// data.table's fread with one thread on the CSV file (when Rscript and
+// data.table are installed), with the targets. Run by hand:
+// data_files_benchmark [folder]; the files go to a temporary folder (about
+// 1 GB) that is removed at the end.
+#include "column_profile.h"
 #include "csv_file.h"
+#include "data_file.h"
 #include "data_set_files.h"
 #include "fixed_width.h"
+#include "kovasexi.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +26,7 @@
 #include <sys/resource.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -74,6 +84,14 @@ DataSet first_variables(DataSet d, int variables)
     return d;
 }
 
+// The load averages of the machine, for the figures.
+std::string load_average()
+{
+    std::string text;
+    std::getline(std::ifstream("/proc/loadavg"), text);
+    return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
+}
+
 // Processor time of this process (user and system) in seconds.
 double cpu_seconds()
 {
@@ -82,7 +100,8 @@ double cpu_seconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void step(const char* what, const std::function<DataFileResult()>& run)
+// The wall time of a step.
+double step(const char* what, const std::function<DataFileResult()>& run)
 {
     reset_peak();
     double before = peak_mb();
@@ -95,6 +114,57 @@ void step(const char* what, const std::function<DataFileResult()>& run)
     std::printf("%-36s %6.2f s (cpu %6.2f s)  peak %6.1f MB = %.2f x matrix (%.1f MB before)%s\n", what, s, cpu,
                 peak_mb(), peak_mb() / matrix, before, r.ok() ? "" : describe(r.error));
     std::fflush(stdout);
+    return s;
+}
+
+// The median wall time of three runs of f.
+double median_of_three(const std::function<void()>& f)
+{
+    double t[3];
+    for (double& s : t) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    std::sort(t, t + 3);
+    return t[1];
+}
+
+// data.table's fread with one thread on the file (median of three), or -1
+// without R and data.table.
+double fread_seconds(const std::string& csv)
+{
+    if (std::system("command -v Rscript > /dev/null 2>&1") != 0) return -1;
+    const std::string cmd = "Rscript -e 'if (!requireNamespace(\"data.table\", quietly = TRUE)) quit(status = 1); "
+                            "t <- sapply(1:3, function(i) { gc(); system.time(data.table::fread(\"" + csv +
+                            "\", nThread = 1))[[\"elapsed\"]] }); cat(median(t))' > fread.txt 2> /dev/null";
+    if (std::system(cmd.c_str()) != 0) return -1;
+    double s = -1;
+    std::ifstream("fread.txt") >> s;
+    return s;
+}
+
+// A chosen file opened as the data programs open it: read, the column
+// decimals of every variable, the working copy written.
+DataFileResult open_as_the_editor(const std::string& path)
+{
+    DataSet d;
+    DataFileRead read = read_data_file(path, d);
+    if (!read.result.ok()) return read.result;
+    int16_t decimals = 0;
+    for (int v = 1; v <= d.variables; ++v) decimals = std::max(decimals, column_profile(d, v).decimals);
+    if (decimals > 3) std::printf("impossible decimals\n");
+    return write_working_copy(d);
+}
+
+void print_against(const char* what, double ours, const char* reference, double theirs, double target)
+{
+    if (theirs <= 0) {
+        std::printf("  %-30s %6.2f s   (no %s figure)\n", what, ours, reference);
+        return;
+    }
+    std::printf("  %-30s %6.2f s   %s %6.2f s   ours / %s %5.2f   (target <= %.1f)\n", what, ours, reference, theirs,
+                reference, ours / theirs, target);
 }
 
 }  // namespace
@@ -138,6 +208,19 @@ int main(int argc, char** argv)
         for (float& v : fixed.values)
             if (v != -999.0f) v = std::copysign(std::fmod(std::round(std::fabs(v)), 1000.0f), v);
         step("write a fixed-width export of 150", [&] { return write_fixed_width_file("w150.dat", fixed); });
+    }
+    {
+        // finp on the values file of the pair, into a matrix of its shape.
+        std::vector<float> x(static_cast<size_t>(kSamples + 1) * kVariables);
+        int16_t err = 0;
+        const double finp = median_of_three([&] { kovasexi::finp(kVariables, kSamples, x.data(), err, "big.txt"); });
+        x = std::vector<float>();
+        const double fread = fread_seconds("big.csv");
+        const double pair = step("open the pair as the editor does", [] { return open_as_the_editor("big.doc"); });
+        const double csv = step("open the CSV as the editor does", [] { return open_as_the_editor("big.csv"); });
+        std::printf("opening against reading alone (load %s):\n", load_average().c_str());
+        print_against("pair opened", pair, "finp", finp, 1.5);
+        print_against("CSV opened", csv, "fread", fread, 2.0);
     }
     for (const char* f : {"big.doc", "big.txt", "big.csv", "w256.csv", "w150.dat"})
         if (fs::exists(f)) std::printf("  %-10s %8.1f MB\n", f, fs::file_size(f) / 1048576.0);

@@ -1,7 +1,7 @@
 #include "column_profile.h"
 
-#include "kova_dll.h"
 #include "text.h"
+#include "value_decimals.h"
 
 namespace kova::data {
 
@@ -9,11 +9,10 @@ ColumnProfile column_profile(const DataSet& d, int variable)
 {
     ColumnProfile p;
     p.base_name = sjis_left(d.names[static_cast<size_t>(variable - 1)], 34);
-    int16_t width = 0, count = 0;
-    double mean = 0;
-    float min = 0, max = 0;
-    // spec only reads the column.
-    kova_dll::spec(d.samples, const_cast<float*>(d.column(variable)), width, p.decimals, mean, min, max, count);
+    // The decimals by spec's count over the column, without the rest of
+    // what spec works out (moments, range, width), which the sheet does not
+    // use.
+    p.decimals = column_shown_decimals(d.samples, d.column(variable));
     return p;
 }
 

@@ -1,7 +1,7 @@
 // The column profile of a variable on the data sheet: its base name (the
 // name cut to 34 bytes, which a transformation's undo looks for in the
-// transformed name) and its number of decimals (0 to 3, from kova_dll's
-// spec over its values).
+// transformed name) and its number of decimals (0 to 3, as kova_dll's
+// spec counts them over its values).
 #pragma once
 
 #include "data_set.h"

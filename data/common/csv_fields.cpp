@@ -153,6 +153,17 @@ std::string csv_quoted(std::string_view field)
 
 CsvCell csv_cell_value(std::string_view f, float& value)
 {
+    // A plain number between blanks (almost every cell) in one pass: a text
+    // that plain_decimal takes holds no "/0" and spells a number, so the
+    // tests below would find nothing to refuse in it.
+    std::string_view t = f;
+    while (!t.empty() && is_blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && is_blank(t.back())) t.remove_suffix(1);
+    double plain = 0;
+    if (plain_decimal(t, plain) && std::isfinite(static_cast<float>(plain))) {
+        value = static_cast<float>(plain);
+        return CsvCell::number;
+    }
     value = kMissing;
     if (f.find("/0") != std::string_view::npos) return CsvCell::missing;
     while (!f.empty() && is_blank(f.front())) f.remove_prefix(1);

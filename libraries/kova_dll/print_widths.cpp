@@ -3,6 +3,7 @@
 #include "cross_products.h"
 #include "kova_dll.h"
 #include "routine_table.h"
+#include "value_decimals.h"
 #include "value_range.h"
 
 #include <cmath>
@@ -12,24 +13,10 @@ namespace kova_dll {
 
 namespace {
 
-// The fractional parts of a = |v| + 0.0001, 10a and 100a, each rounded to a
-// single: the digit after the d-th decimal is 0 when frac[d] < 0.1.
-struct Fractions {
-    float frac[3];
-};
-
-Fractions fractions(float v)
-{
-    const float a = static_cast<float>(std::fabs(v) + 0.0001);
-    const float a10 = a * 10.0f;
-    const float a100 = a10 * 10.0f;
-    return {{a - std::floor(a), a10 - std::floor(a10), a100 - std::floor(a100)}};
-}
-
 // The class of a value: the first d (0, 1, 2) whose test it passes, else 3.
 int decimals_of(float v)
 {
-    const Fractions f = fractions(v);
+    const kova::Fractions f = kova::fractions(v);
     for (int d = 0; d < 3; ++d)
         if (f.frac[d] < 0.1f) return d;
     return 3;
@@ -114,7 +101,6 @@ int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, fl
              int16_t* cnt)
 {
     kova::ValueRange all, nonzero;
-    int32_t c[3] = {0, 0, 0};
     bool seen99 = false, seen999 = false;
     for (int32_t i = 1; i <= n; ++i) {
         const float v = x[i];
@@ -129,9 +115,6 @@ int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, fl
         all.add(v);
         if (v == 0) continue;
         nonzero.add(v);
-        const Fractions f = fractions(v);
-        for (int d = 0; d < 3; ++d)
-            if (f.frac[d] >= 0.1f) ++c[d];
     }
     const kova::Moments m = kova::centred_moments_of(n, x);
     *cnt = static_cast<int16_t>(m.count);
@@ -141,7 +124,7 @@ int32_t spec(int16_t n, float* x, int16_t* width, int16_t* dec, double* mean, fl
     }
     *mean = m.mean;
     const float lo = all.lo, hi = all.hi;
-    *dec = static_cast<int16_t>(c[2] > 0 ? 3 : c[1] > 0 ? 2 : c[0] > 0 ? 1 : 0);
+    *dec = kova::column_shown_decimals(n, x);
     if (std::fabs(*mean) < 1 && std::fabs(hi) < 10 && std::fabs(lo) < 10) {
         int16_t w = 2;
         if (lo < 0) w = 3;

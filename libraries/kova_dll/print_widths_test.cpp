@@ -1,9 +1,15 @@
 #include "kova_dll.h"
 
 #include "test_arrays.h"
+#include "value_decimals.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -110,3 +116,26 @@ TEST(KovaDllPrintWidths, ColumnSpecificationFigures)
 }
 
 }  // namespace
+
+// The fractional part without floor is the fractional part: every single
+// from 0 up (random bit patterns, the neighbours of 2^23 and whole numbers),
+// and 0 for NaN and infinity, which fail the test "at least 0.1" as their
+// NaN did.
+TEST(KovaDllPrintWidths, FractionOfIsTheFractionalPart)
+{
+    std::mt19937 gen(31);
+    auto expect_fraction = [](float a) {
+        const float expected = a - std::floor(a);
+        ASSERT_EQ(kova::fraction_of(a), expected) << std::hexfloat << a;
+    };
+    for (int i = 0; i < 2000000; ++i) {
+        uint32_t bits = gen() & 0x7FFFFFFFu;
+        float a;
+        std::memcpy(&a, &bits, sizeof a);
+        if (std::isfinite(a)) expect_fraction(a);
+    }
+    for (float a = 8388600.0f; a < 8388620.0f; a = std::nextafter(a, 1e9f)) expect_fraction(a);
+    for (float a : {0.0f, 0.0001f, 0.5f, 1.0f, 2.9999998f, 16777216.0f, 3e38f}) expect_fraction(a);
+    EXPECT_EQ(kova::fraction_of(std::numeric_limits<float>::infinity()), 0.0f);
+    EXPECT_EQ(kova::fraction_of(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+}
