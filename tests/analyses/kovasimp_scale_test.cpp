@@ -1,0 +1,80 @@
+// kovasimp on one data set far from 0 and in small units: the straight line
+// with its analysis of variance and intervals against R's lm on the same
+// singles.
+#include "kovasimp_fixture.h"
+#include "result_lines.h"
+#include "scaled_data.h"
+
+namespace {
+
+using kova_test::ScaledForm;
+using kovasimp_test::kFileYisTwo;
+using kovasimp_test::Kovasimp;
+
+struct Case {
+    ScaledForm form;
+    std::vector<std::string> texts;
+};
+
+// y on x of the shared scale data (29 complete pairs). For each form, in R:
+//   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset); m <- lm(y ~ x)
+//   mean(y), sd(y), mean(x), sd(x); coef(m); anova(m), var(y); cor(x, y); confint(m)
+// Under the scale of 1e-6 and 1e-7 the sums of squares, means and the
+// intercept print as zeros (or two digits): only the slope, F, r and the
+// slope's interval are compared there.
+TEST_F(Kovasimp, LineAtEveryScale)
+{
+    const std::vector<Case> cases = {
+        {kova_test::kPlain,
+         {"     従属変数 :   平均値    321.826      標準偏差       98.613",  // 321.82628 98.613025
+          "     独立変数 :   平均値    344.160      標準偏差      133.100",  // 344.15962 133.10024
+          "     ペア数（欠測値を除く）  n =     29",
+          "        Y( 2 ) =     0.708478 x X( 1 )   +     77.9966",  // 0.70847841 77.99662
+          // 248982.570 / 23304.236 / 272286.806; 863.12, 9724.529; F 288.46813
+          "           回帰          248982.6       1      248982.6    288.468  P<0.0001",
+          "           残差           23304.2      27         863.1", "           全体          272286.8      28        9724.5",
+          "                    参考： 相関係数＝ 0.956",                 // 0.95624940
+          "                勾配　：    0.6229 ～    0.7941",             // 0.62288917 0.79406765
+          "                定数　：   46.485  ～  109.508"}},            // 46.485056 109.508184
+        {kova_test::kOffset1e5,
+         {"     従属変数 :   平均値  %100321.826      標準偏差       98.614",  // 100321.82570 98.613695
+          "     独立変数 :   平均値  %100344.159      標準偏差      133.101",  // 100344.15948 133.10052
+          "        Y( 2 ) =     0.708480 x X( 1 )   +     29230.0",           // 0.70847977 29230.018
+          // 248984.571 / 23305.931 / 272290.502; 863.183, 9724.661; F 288.44946
+          "           回帰          248984.6       1      248984.6    288.449  P<0.0001",
+          "           残差           23305.9      27         863.2", "           全体          272290.5      28        9724.7",
+          "                    参考： 相関係数＝ 0.956",                   // 0.95624675
+          "                勾配　：    0.6229 ～    0.7941",               // 0.62288760 0.79407195
+          "                定数　：20641.336  ～37818.701"}},             // 20641.33601 37818.70071
+        {kova_test::kOffset1e6,
+         {"     従属変数 :   平均値  %1000321.832      標準偏差       98.617",  // 1000321.832 98.617303
+          "     独立変数 :   平均値  %1000344.155      標準偏差      133.104",  // 1000344.155 133.10411
+          "        Y( 2 ) =     0.708476 x X( 1 )   +    291601.9",            // 0.70847609 291601.9184
+          // 248995.403 / 23315.027 / 272310.430; 863.52, 9725.3725; F 288.34948
+          "           回帰          248995.4       1      248995.4    288.349  P<0.0001",
+          "           残差           23315.0      27         863.5", "           全体          272310.4      28        9725.4",
+          "                    参考： 相関係数＝ 0.956",                    // 0.95623256
+          "                勾配　：    0.6229 ～    0.7941",                // 0.62286952 0.79408266
+          "                定数　：%205965.884  ～%377237.953"}},          // 205965.8859 377237.9510
+        // 0.70847836 (t 16.984348, F 288.46809), r 0.95624939, 0.62288912 0.79406761
+        {kova_test::kScaled1e6,
+         {"        Y( 2 ) =     0.708478 x X( 1 )", "    288.468  P<0.0001", "                    参考： 相関係数＝ 0.956",
+          "                勾配　：    0.6229 ～    0.7941"}},
+        // 0.70847837 (F 288.46812), r 0.95624939, 0.62288913 0.79406760
+        {kova_test::kScaled1e7,
+         {"        Y( 2 ) =     0.708478 x X( 1 )", "    288.468  P<0.0001", "                    参考： 相関係数＝ 0.956",
+          "                勾配　：    0.6229 ～    0.7941"}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, c.form));
+        // As is, the line, the band of the line, no prediction.
+        ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0)
+            << stderr_text() << trace;
+        kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
+    }
+}
+
+}  // namespace
