@@ -77,4 +77,68 @@ TEST_F(Kovasimp, LineAtEveryScale)
     }
 }
 
+// The quadratic of y on x of the same data. For each form, in R (centred,
+// then written in x; raw powers of x far from 0 are too ill-conditioned
+// for lm's own QR):
+//   xc <- x - mean(x); q <- lm(y ~ xc + I(xc^2)); b2 <- coef(q)[3]
+//   b1 <- coef(q)[2] - 2 * b2 * mean(x); a <- coef(q)[1] - coef(q)[2] * mean(x) + b2 * mean(x)^2
+//   V <- vcov(q); t1 <- b1 / sqrt(V[2,2] + 4 * mean(x)^2 * V[3,3] - 4 * mean(x) * V[2,3])
+//   t2 <- b2 / sqrt(V[3,3]); sqrt(summary(q)$r.squared), summary(q)$fstatistic
+//   anova(lm(y ~ x), q): the residual sums of squares, their difference and F
+// The scaled forms' sums of squares print as zeros and are not compared.
+TEST_F(Kovasimp, QuadraticAtEveryScale)
+{
+    const std::string b(15, ' ');
+    const std::vector<Case> cases = {
+        // b2 -0.00050190013 b1 1.0630531 a 23.999208; t2 -1.31605 (P 19.964 %),
+        // t1 3.90040 (0.0606 %); R 0.95904, F 149.0103; RSS 23304.2362
+        // 21848.7896, 1455.4466, F 1.7320
+        {kova_test::kPlain,
+         {"    Y( 2 ) =   -0.000502 x X( 1 )^2 +     1.06305 x X( 1 ) +     23.9992",
+          "       t-値(２次項)=  -1.316 (P=0.1996)    t-値(１次項)=   3.900 (P=0.0006)",
+          "       R  =    0.959       F( 2 , 26 )  =     149.010   P<0.0001",
+          b + " 一次回帰からの残差　   27   23304.236", b + " 二次回帰からの残差　   26   21848.790   840.3381",
+          b + " 平方和の減少　　　　    1    1455.447  1455.4466", b + " 有意性の検定  F( 1 , 26 ) =    1.732   P=0.1996"}},
+        // b2 -0.00050185711 b1 101.43444 a -5024849.36; t2 -1.31586 (19.971 %),
+        // t1 1.32511 (19.666 %); F 148.9978; RSS 23305.9314 21850.7723,
+        // 1455.1591, F 1.7315
+        {kova_test::kOffset1e5,
+         {"    Y( 2 ) =   -0.000502 x X( 1 )^2 +     101.434 x X( 1 ) -   5024849.4",
+          "       t-値(２次項)=  -1.316 (P=0.1997)    t-値(１次項)=   1.325 (P=0.1967)",
+          "       R  =    0.959       F( 2 , 26 )  =     148.998   P<0.0001",
+          b + " 一次回帰からの残差　   27   23305.931", b + " 二次回帰からの残差　   26   21850.772   840.4143",
+          b + " 平方和の減少　　　　    1    1455.159  1455.1591", b + " 有意性の検定  F( 1 , 26 ) =    1.731   P=0.1997"}},
+        // b2 -0.00050171599 b1 1004.4949 a -501778886.9; t2 -1.31531 (19.989 %),
+        // t1 1.31624 (19.958 %); R 0.95902, F 148.9380; RSS 23315.0270
+        // 21860.4378, 1454.5893, F 1.7300
+        {kova_test::kOffset1e6,
+         {"    Y( 2 ) =   -0.000502 x X( 1 )^2 +     1004.49 x X( 1 ) - 501778886.9",
+          "       t-値(２次項)=  -1.315 (P=0.1999)    t-値(１次項)=   1.316 (P=0.1996)",
+          "       R  =    0.959       F( 2 , 26 )  =     148.938   P<0.0001",
+          b + " 一次回帰からの残差　   27   23315.027", b + " 二次回帰からの残差　   26   21860.438   840.7861",
+          b + " 平方和の減少　　　　    1    1454.589  1454.5893", b + " 有意性の検定  F( 1 , 26 ) =    1.730   P=0.1999"}},
+        // b2 -501.90022 b1 1.0630531; the t values, R, F as for the plain data
+        {kova_test::kScaled1e6,
+         {"    Y( 2 ) =    -501.900 x X( 1 )^2 +     1.06305 x X( 1 )",
+          "       t-値(２次項)=  -1.316 (P=0.1996)    t-値(１次項)=   3.900 (P=0.0006)",
+          "       R  =    0.959       F( 2 , 26 )  =     149.010   P<0.0001",
+          b + " 有意性の検定  F( 1 , 26 ) =    1.732   P=0.1996"}},
+        // b2 -5019.0011 b1 1.0630531
+        {kova_test::kScaled1e7,
+         {"    Y( 2 ) =    -5019.00 x X( 1 )^2 +     1.06305 x X( 1 )",
+          "       t-値(２次項)=  -1.316 (P=0.1996)    t-値(１次項)=   3.900 (P=0.0006)",
+          "       R  =    0.959       F( 2 , 26 )  =     149.010   P<0.0001",
+          b + " 有意性の検定  F( 1 , 26 ) =    1.732   P=0.1996"}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, c.form));
+        // The quadratic, no picture.
+        ASSERT_EQ(run(kFileYisTwo + "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+        kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
+    }
+}
+
 }  // namespace
