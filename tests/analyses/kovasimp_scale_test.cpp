@@ -16,13 +16,30 @@ struct Case {
     std::vector<std::string> texts;
 };
 
+class KovasimpScales : public Kovasimp {
+protected:
+    // One run per form of x and y of the shared scale data with `script`
+    // after the choice of Y and X, and its result text's expected parts.
+    void run_forms(const std::vector<Case>& cases, const std::string& script)
+    {
+        int start = 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.form.name);
+            hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                      kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, c.form));
+            ASSERT_EQ(run(kFileYisTwo + script), 0) << stderr_text() << trace;
+            kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
+        }
+    }
+};
+
 // y on x of the shared scale data (29 complete pairs). For each form, in R:
 //   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset); m <- lm(y ~ x)
 //   mean(y), sd(y), mean(x), sd(x); coef(m); anova(m), var(y); cor(x, y); confint(m)
 // Under the scale of 1e-6 and 1e-7 the sums of squares, means and the
 // intercept print as zeros (or two digits): only the slope, F, r and the
 // slope's interval are compared there.
-TEST_F(Kovasimp, LineAtEveryScale)
+TEST_F(KovasimpScales, LineAtEveryScale)
 {
     const std::vector<Case> cases = {
         {kova_test::kPlain,
@@ -65,16 +82,8 @@ TEST_F(Kovasimp, LineAtEveryScale)
          {"        Y( 2 ) =     0.708478 x X( 1 )", "    288.468  P<0.0001", "                    参考： 相関係数＝ 0.956",
           "                勾配　：    0.6229 ～    0.7941"}},
     };
-    int start = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
-                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, c.form));
-        // As is, the line, the band of the line, no prediction.
-        ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0)
-            << stderr_text() << trace;
-        kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
-    }
+    // As is, the line, the band of the line, no prediction.
+    run_forms(cases, "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n");
 }
 
 // The quadratic of y on x of the same data. For each form, in R (centred,
@@ -86,7 +95,7 @@ TEST_F(Kovasimp, LineAtEveryScale)
 //   t2 <- b2 / sqrt(V[3,3]); sqrt(summary(q)$r.squared), summary(q)$fstatistic
 //   anova(lm(y ~ x), q): the residual sums of squares, their difference and F
 // The scaled forms' sums of squares print as zeros and are not compared.
-TEST_F(Kovasimp, QuadraticAtEveryScale)
+TEST_F(KovasimpScales, QuadraticAtEveryScale)
 {
     const std::string b(15, ' ');
     const std::vector<Case> cases = {
@@ -130,15 +139,8 @@ TEST_F(Kovasimp, QuadraticAtEveryScale)
           "       R  =    0.959       F( 2 , 26 )  =     149.010   P<0.0001",
           b + " 有意性の検定  F( 1 , 26 ) =    1.732   P=0.1996"}},
     };
-    int start = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
-                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, c.form));
-        // The quadratic, no picture.
-        ASSERT_EQ(run(kFileYisTwo + "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
-        kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
-    }
+    // The quadratic, no picture.
+    run_forms(cases, "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n");
 }
 
 }  // namespace
