@@ -175,9 +175,9 @@ void estimate_threshold()
 {
     const RegressionFit& f = st.fit;
     const float smallest = st.splits[1], m = st.exposure_max;
-    float t = smallest;
+    double t = smallest;
     if (st.best != 1) {
-        t = static_cast<float>(kova::checked_div(st.level - f.b0, f.b[1]));
+        t = kova::checked_div(st.level - f.b0, f.b[1]);
         if (t > m || t <= smallest) t = smallest;
     }
     st.threshold = t;

@@ -121,7 +121,7 @@ void draw_exposure_effect_graph()
 void draw_fitted_lines()
 {
     if (!st.plotted) return;
-    const float start = st.threshold_found ? st.threshold : 0;
+    const float start = st.threshold_found ? static_cast<float>(st.threshold) : 0.0f;
     if (st.threshold_found) {
         const int level = map_y_to_pixel(fitted(st.threshold));
         draw_line(map_x_to_pixel(0), level, map_x_to_pixel(st.threshold), level);

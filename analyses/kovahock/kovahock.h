@@ -71,7 +71,8 @@ struct State {
     int16_t below_count = 0;     // c0
     double level = 0;            // the mean effect below s, analysis scale
     RegressionFit fit;
-    float threshold = 0;
+    // T, held in double: a single far from 0 would drop printed digits.
+    double threshold = 0;
     bool threshold_found = false;
     double lower_limit = 0;
     bool limit_found = false;

@@ -74,7 +74,9 @@ struct State {
 
     // The quadratic regression.
     double quad_coef = 0, linear_coef = 0, quad_intercept = 0;
-    double s11 = 0, s12 = 0, s22 = 0, syy2 = 0;
+    // Centred sums of X and X² (s11, s22), the determinant of their matrix
+    // and the centred sum of squares of Y.
+    double s11 = 0, s22 = 0, quad_det = 0, syy2 = 0;
     double quad_regression_ss = 0, quad_residual_ss = 0, quad_residual_ms = 0;
     double multiple_r = 0;
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kovasimp {
 
@@ -68,7 +69,7 @@ std::string quadratic_equation()
 void write_fit_tests()
 {
     const double df = n_of() - 3;
-    const double scale = st.quad_residual_ms / (st.s11 * st.s22 - st.s12 * st.s12);
+    const double scale = st.quad_residual_ms / st.quad_det;
     auto t_of = [&](double coefficient, double s) {
         const Ratio t = over_residual(coefficient, std::sqrt(s * scale));
         if (t.finite) t_probability(t.value, df);
@@ -115,19 +116,47 @@ void write_curvature_test()
 
 }  // namespace
 
+// The X values less a centre c that every one of them loses exactly (the
+// single nearest their mean, or 0 when a difference would round): the sums
+// of X and X² far from 0 then keep their digits.
+std::vector<float> shifted_x(float& c)
+{
+    const int n = static_cast<int>(st.sample_count);
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += st.pair_x[static_cast<size_t>(i)];
+    c = static_cast<float>(sum / n);
+    std::vector<float> u(st.pair_x.size(), 0.0f);
+    for (int i = 1; i <= n; ++i) {
+        const double d = static_cast<double>(st.pair_x[static_cast<size_t>(i)]) - c;
+        u[static_cast<size_t>(i)] = static_cast<float>(d);
+        if (static_cast<double>(u[static_cast<size_t>(i)]) != d) {
+            c = 0;
+            return st.pair_x;
+        }
+    }
+    return u;
+}
+
 bool fit_quadratic()
 {
     const auto n = static_cast<int16_t>(st.sample_count);
-    double mean_x2 = 0, mean_x = 0, mean_y = 0, s2y = 0, s1y = 0;
-    st.s22 = st.s12 = st.syy2 = st.s11 = 0;
-    kovavill::simm(n, mean_x2, mean_x, mean_y, st.s22, st.s12, st.syy2, s2y, s1y, st.s11, st.pair_x.data(),
-                   st.pair_y.data());
-    const double det = st.s22 * st.s11 - st.s12 * st.s12;
+    float c = 0;
+    std::vector<float> u = shifted_x(c);
+    // The fit of Y on u = X - c and u², then its terms in X:
+    // b2 X² + (b1u - 2 b2 c) X + (a_u - b1u c + b2 c²).
+    double mean_u2 = 0, mean_u = 0, mean_y = 0, s2y = 0, s1y = 0, s22 = 0, s12 = 0;
+    st.s22 = st.syy2 = st.s11 = 0;
+    kovavill::simm(n, mean_u2, mean_u, mean_y, s22, s12, st.syy2, s2y, s1y, st.s11, u.data(), st.pair_y.data());
+    const double det = s22 * st.s11 - s12 * s12;
     if (det == 0 || st.syy2 == 0) return false;
-    st.quad_coef = (s2y * st.s11 - s1y * st.s12) / det;
-    st.linear_coef = (s1y * st.s22 - s2y * st.s12) / det;
-    st.quad_intercept = mean_y - st.quad_coef * mean_x2 - st.linear_coef * mean_x;
-    st.quad_regression_ss = st.quad_coef * s2y + st.linear_coef * s1y;
+    const double b2 = (s2y * st.s11 - s1y * s12) / det, b1u = (s1y * s22 - s2y * s12) / det;
+    st.quad_det = det;
+    // The centred sum of squares of X² = u² + 2 c u + c².
+    st.s22 = s22 + 4.0 * c * s12 + 4.0 * c * c * st.s11;
+    st.quad_coef = b2;
+    st.linear_coef = b1u - 2.0 * b2 * c;
+    st.quad_intercept = mean_y - b2 * mean_u2 - b1u * mean_u - b1u * c + b2 * c * c;
+    st.quad_regression_ss = b2 * s2y + b1u * s1y;
     st.quad_residual_ss = st.syy2 - st.quad_regression_ss;
     // A fit through every point leaves no residual.
     if (st.quad_residual_ss <= st.syy2 * 1e-12) st.quad_residual_ss = 0;

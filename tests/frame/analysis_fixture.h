@@ -48,6 +48,12 @@ protected:
             {"kovatemp.tmp"});
     }
 
+    // The same with the data set's files as they stand.
+    void hand_over(int start, const std::string& header, const std::string& values)
+    {
+        act("kovadatc", start, {{"kovatemp.tmp", header}, {"kovatemp.dat", values}}, {"kovatemp.tmp"});
+    }
+
     // The matrix entry program's n-th start keeps a matrix, column by column.
     void type_matrix(int start, const std::vector<double>& values)
     {

@@ -1,0 +1,106 @@
+// kovahock on the threshold data far from 0 and in small units: the split
+// found, the final model and the threshold against R's lm on the same
+// singles.
+#include "kovahock_fixture.h"
+#include "scaled_data.h"
+
+using namespace kovahock_test;
+using kova_test::ScaledForm;
+
+namespace {
+
+struct Case {
+    ScaledForm form;
+    std::vector<std::string> texts;
+};
+
+// The threshold data (kovahock_fixture.h) as f32(v * scale + offset). In R,
+// for each form:
+//   x <- f32(x0 * scale + offset) (likewise z, y); s <- f32(8 * scale + offset)
+//   the best split by adjusted R² over every split is s in every form;
+//   sel <- x >= s; m <- lm(y[sel] ~ x[sel] + scale(z[sel])); anova(m), summary(m)
+//   r <- cor(cbind(x, scale(z), y)[sel, ]); 200 * pt(-abs(r * sqrt(23 / (1 - r^2))), 23)
+//   level <- mean(y[x < s]); T <- (level - coef(m)[1]) / coef(m)[2]
+//   u <- polyroot(c(d^2 - fm / 25, 2 * b1 * d, b1^2 - fm / Sxx)) with
+//   d <- mean(y[sel]) - level, fm <- qf(.95, 1, 22) * deviance(m) / 22:
+//   the lower limit L is mean(x[sel]) + the lower root.
+// The plain form's report is tested whole in kovahock_test.cpp.
+TEST_F(Kovahock, ThresholdAtEveryScale)
+{
+    const std::vector<Case> cases = {
+        {kova_test::kPlain,
+         {"        回帰             225.6144       2       112.8072   2483.648",
+          "          推定曝露閾値         8.044",        // 8.0441074
+          "            95％信頼下限値     7.824"}},      // 7.8236054
+        {kova_test::kOffset1e5,
+         {// mean 100010.25 100005.175 100009.0406, sd 5.8452260 3.1532442 3.3671483
+          "    1    100010.250         5.845        100001        100020  dose",
+          "    2    100005.175         3.153        100000        100010  age",
+          "    3    100009.041         3.367        100005        100016  resp",
+          // r 0.31342, P 12.7105 %
+          "  2    .6249           0.313 ", "  3   <.0001   .1271         ",
+          "                    分散分析表  (曝露量の分割値 100008 )",
+          // SSR 225.58244 SSE 1.001067 Syy 226.58351; 112.79122 0.045503 9.440980; F 2478.7628
+          "        回帰             225.5824       2       112.7912   2478.763",
+          "        残差               1.0011      22         0.0455",
+          "        全体             226.5835      24         9.4410",
+          // R 0.99778851, R* 0.99758722, R² 0.99558191
+          "         重　相　関　係　数　　  (R)      0.99779           P<0.0001",
+          "         自由度調整済重相関係数  (R*)     0.99759", "            寄与率                        0.99558",
+          // b 0.79516836 (beta 0.95232815, t 66.84586), 0.66227825 (0.21554203,
+          // 15.129336), b0 20482.848
+          "Y =    +0.795168 * X(   1)     0.95233     66.846 (P<0.0001)  dose",
+          "       +0.662278 * X(   2)     0.21554     15.129 (P<0.0001)  age", "       +20482.85",
+          // level 100006.08125 (n 15), T 100008.04529, L 100007.82461
+          "          非影響量の平均値100006.081  (n= 15 )", "          推定曝露閾値     %100008.045",
+          "            95％信頼下限値 %100007.825"}},
+        {kova_test::kOffset1e6,
+         {// mean 1000010.25 1000005.175 1000009.03125, sd 5.8452260 3.1532442 3.3709021
+          "    1   1000010.250         5.845       1000001       1000020  dose",
+          "    2   1000005.175         3.153       1000000       1000010  age",
+          "    3   1000009.031         3.371       1000005       1000016  resp",
+          // r 0.31484, P 12.52996 %
+          "  2    .6249           0.315 ", "  3   <.0001   .1253         ",
+          "                    分散分析表  (曝露量の分割値 1.00001E+06 )",
+          // SSR 225.29740 SSE 0.983853 Syy 226.28125 (exactly: the effects are
+          // sixteenths); 112.64870 0.044721 9.428385; F 2518.9455
+          "        回帰             225.2974       2       112.6487   2518.946",
+          "        残差               0.9839      22         0.0447",
+          "        全体             226.2813      24         9.4284",
+          // R 0.99782367, R* 0.99762559, R² 0.99565208
+          "         重　相　関　係　数　　  (R)      0.99782           P<0.0001",
+          "         自由度調整済重相関係数  (R*)     0.99763", "            寄与率                        0.99565",
+          // b 0.79427384 (beta 0.95189196, t 67.352256), 0.66633357 (0.21700664,
+          // 15.354565), b0 205725.848
+          "Y =    +0.794274 * X(   1)     0.95189     67.352 (P<0.0001)  dose",
+          "       +0.666334 * X(   2)     0.21701     15.355 (P<0.0001)  age", "      +205725.85",
+          // level 1000006.0625 (n 15), T 1000008.0197, L 1000007.8000
+          "          非影響量の平均値%1000006.063  (n= 15 )", "          推定曝露閾値     %1000008.020",
+          "            95％信頼下限値 %1000007.800"}},
+        // The sums of squares, the level, T and L print as zeros; F 2483.6491,
+        // b 0.79517889 (t 66.907866), the confounder's 6.628480e-07 (t 15.156197),
+        // b0 -3.165045e-07; R 0.99779285, R* 0.99759195, R² 0.99559056
+        {kova_test::kScaled1e6,
+         {"  2    .6249           0.314 ", "  3   <.0001   .1269         ", "   2483.649",
+          "         重　相　関　係　数　　  (R)      0.99779           P<0.0001",
+          "         自由度調整済重相関係数  (R*)     0.99759", "            寄与率                        0.99559",
+          "Y =    +0.795179 * X(   1)     0.95228     66.908 (P<0.0001)  dose",
+          "    +0.000000663 * X(   2)     0.21571     15.156 (P<0.0001)  age", "    -0.000000317"}},
+        // F 2483.6499, b 0.79517889 (t 66.907876), the confounder's t 15.156203
+        {kova_test::kScaled1e7,
+         {"  2    .6249           0.314 ", "  3   <.0001   .1269         ", "   2483.650",
+          "         重　相　関　係　数　　  (R)      0.99779           P<0.0001",
+          "Y =    +0.795179 * X(   1)     0.95228     66.908 (P<0.0001)  dose",
+          " * X(   2)     0.21571     15.156 (P<0.0001)  age"}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
+                  kova_test::scaled_values(threshold_columns(), c.form));
+        ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
+        kova_test::expect_texts(result_text(), c.texts);
+    }
+}
+
+}  // namespace

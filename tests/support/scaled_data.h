@@ -1,0 +1,84 @@
+// One made-up data set in the forms that test statistics at any scale: as
+// it stands, far from 0 (offsets 1e5 and 1e6) and in small units (scaled by
+// 1e-6 and 1e-7), each value rounded once to a single, as R's
+//   f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "double", size = 4, n = length(x))
+//   f32(x * scale + offset)
+// gives it; the missing value code stays as it is.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kova_test {
+
+struct ScaledForm {
+    const char* name;
+    double scale;
+    double offset;
+};
+
+inline constexpr ScaledForm kPlain{"plain", 1, 0};
+inline constexpr ScaledForm kOffset1e5{"offset 1e5", 1, 1e5};
+inline constexpr ScaledForm kOffset1e6{"offset 1e6", 1, 1e6};
+inline constexpr ScaledForm kScaled1e6{"scaled 1e-6", 1e-6, 0};
+inline constexpr ScaledForm kScaled1e7{"scaled 1e-7", 1e-7, 0};
+
+inline constexpr double kMissingCode = -999;
+
+// Thirty samples of x, y, z and w made in R (7 significant digits, ties x3 = x7, y5 = y12
+// and w4 = w20, y11 missing):
+//   set.seed(86); n <- 30
+//   x0 <- round(runif(n, 100, 600), 4); x0[7] <- x0[3]
+//   y0 <- round(50 + 0.75 * x0 + rnorm(n, 0, 30), 4); y0[12] <- y0[5]
+//   z0 <- round(200 - 0.3 * x0 + rnorm(n, 0, 25), 4)
+//   w0 <- round(0.2 * y0 + 0.1 * z0 + rnorm(n, 0, 20), 4); w0[20] <- w0[4]
+//   y0[11] <- NA
+inline const std::vector<std::vector<double>> kScaleColumns = {
+    {480.3872, 345.3348, 551.1752, 209.5958, 332.2639, 540.147,  551.1752, 208.0808, 468.5356, 304.868,
+     210.3651, 241.8843, 386.3295, 471.0146, 267.6992, 457.7868, 405.0356, 345.2784, 517.7301, 199.2347,
+     376.8436, 323.6077, 210.1364, 358.4608, 189.3124, 173.5581, 535.2668, 229.3343, 146.7747, 153.7775},
+    {410.2633, 344.7865, 476.474,  188.6272, 319.3575, 427.8446, 470.9523, 254.9689, 411.2472, 296.496,
+     -999,     319.3575, 360.94,   390.1198, 226.5691, 400.9002, 329.5545, 333.3997, 469.0403, 162.7684,
+     349.0089, 331.0958, 266.0083, 353.7295, 215.7371, 214.5136, 447.2193, 261.1656, 173.8211, 126.9958},
+    {93.0867,  128.806,  4.1104,   150.469,  98.9686,  41.928,   38.5343,  187.4283, -5.9122,  100.5111,
+     109.3201, 144.8847, 62.1492,  44.8719,  136.0762, 46.2189,  70.9158,  98.4738,  60.2982,  135.8018,
+     126.6559, 87.6357,  141.7072, 112.8841, 131.2062, 166.6508, 48.039,   94.4044,  164.5203, 184.7406},
+    {59.5811,  65.7516,  130.6908, 34.2352,  103.2175, 75.0638,  102.8466, 51.7117,  76.7244,  104.4127,
+     45.9054,  98.7074,  82.711,   94.754,   79.2745,  72.1996,  63.5545,  98.8392,  100.3279, 34.2352,
+     71.4852,  92.2245,  80.4532,  64.6284,  49.1808,  55.8816,  73.5974,  64.3967,  28.6115,  16.6356}};
+
+// The single that f32(v * scale + offset) gives.
+inline float scaled_single(double v, const ScaledForm& form)
+{
+    return static_cast<float>(v * form.scale + form.offset);
+}
+
+// kovatemp.dat of the columns in `form`, variable by variable, each single
+// written with nine significant digits so that it reads back the same.
+inline std::string scaled_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+{
+    std::string out;
+    char buf[40];
+    for (const std::vector<double>& column : columns)
+        for (double v : column) {
+            if (v == kMissingCode) std::snprintf(buf, sizeof buf, "%g\r\n", v);
+            else std::snprintf(buf, sizeof buf, "%.9g\r\n", static_cast<double>(scaled_single(v, form)));
+            out += buf;
+        }
+    return out;
+}
+
+// Each expected text stands in some line of the result text (a whole line,
+// or the part of it that prints at least three significant digits).
+inline void expect_texts(const std::vector<std::string>& text, const std::vector<std::string>& expected)
+{
+    for (const std::string& e : expected)
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [&](const std::string& l) { return l.find(e) != std::string::npos; }))
+            << e;
+}
+
+}  // namespace kova_test
