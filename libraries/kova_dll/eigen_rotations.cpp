@@ -4,6 +4,7 @@
 // ones.
 #include "jacobi_pairs.h"
 #include "jacobi_pivot.h"
+#include "jacobi_vectors.h"
 #include "kova_dll.h"
 #include "matrix_index.h"
 #include "routine_table.h"
@@ -11,10 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace kova_dll {
 
@@ -25,26 +22,7 @@ using kova::elem;
 // How many columns ahead the walk along a row asks for its pairs.
 constexpr int kAhead = 24;
 
-// x <- cs x + sn y and y <- -sn x + cs y elementwise over count elements
-// (two at a time where the processor has lanes for two: each lane takes the
-// same operations).
-void rotate_pair(double* __restrict x, double* __restrict y, size_t count, double cs, double sn)
-{
-    size_t k = 0;
-#ifdef __SSE2__
-    const __m128d c2 = _mm_set1_pd(cs), s2 = _mm_set1_pd(sn), ms2 = _mm_set1_pd(-sn);
-    for (; k + 2 <= count; k += 2) {
-        const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
-        _mm_storeu_pd(x + k, _mm_add_pd(_mm_mul_pd(c2, a), _mm_mul_pd(s2, b)));
-        _mm_storeu_pd(y + k, _mm_add_pd(_mm_mul_pd(ms2, a), _mm_mul_pd(c2, b)));
-    }
-#endif
-    for (; k < count; ++k) {
-        const double a = x[k], b = y[k];
-        x[k] = cs * a + sn * b;
-        y[k] = -sn * a + cs * b;
-    }
-}
+using kova::JacobiVectors;
 
 // The rotation on (p, q), p < q, of the matrix held in m: the columns p and q
 // are mixed (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
@@ -57,7 +35,7 @@ void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kov
     double* cp = m.column(p);
     double* cq = m.column(q);
     // r < p: the pairs (a(r, p), a(p, r)) and (a(r, q), a(q, r)) in turn.
-    rotate_pair(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
+    JacobiVectors::mix(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
     // The block of p and q: the column pass, then the row pass.
     double& app = m.diag(p);
     double& aqq = m.diag(q);
@@ -81,7 +59,7 @@ void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kov
         double* u = m.column(r) + 2 * (p - 1);
         double* w = cq + 2 * (r - 1);
         std::swap(w[0], w[1]);
-        rotate_pair(u, w, 2, cs, sn);
+        JacobiVectors::mix(u, w, 2, cs, sn);
         std::swap(w[0], w[1]);
         pivot.changed(r, u[0]);
     }
@@ -91,7 +69,7 @@ void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kov
         m.prefetch(r + kAhead, q);
         double* u = m.column(r) + 2 * (p - 1);
         double* w = m.column(r) + 2 * (q - 1);
-        rotate_pair(u, w, 2, cs, sn);
+        JacobiVectors::mix(u, w, 2, cs, sn);
         pivot.changed(r, u[0], w[0]);
     }
     pivot.rotated(p, q);
@@ -103,6 +81,7 @@ enum class Outcome { Settled, Unformed, Unsettled };
 // them.
 Outcome rotate_until_settled(kova::JacobiPairs& m, int n, double* v, double scale)
 {
+    JacobiVectors vectors(v, n, n);
     kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan, m);
     const long bound = kova::jacobi_rotation_bound(n);
     for (long rotation = 0; rotation < bound; ++rotation) {
@@ -119,7 +98,7 @@ Outcome rotate_until_settled(kova::JacobiPairs& m, int n, double* v, double scal
         const double cs = 1 / std::sqrt(1 + t * t);
         const double sn = t * cs;
 
-        rotate_pair(v + elem(1, p, n), v + elem(1, q, n), static_cast<size_t>(n), cs, sn);
+        vectors.rotate(p, q, cs, sn);
         rotate(m, n, p, q, cs, sn, pivot);
     }
     return Outcome::Unsettled;

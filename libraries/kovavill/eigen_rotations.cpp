@@ -3,6 +3,7 @@
 // and unit eigenvectors.
 #include "jacobi_pairs.h"
 #include "jacobi_pivot.h"
+#include "jacobi_vectors.h"
 #include "kovavill.h"
 #include "matrix_index.h"
 #include "routine_table.h"
@@ -19,16 +20,6 @@ using kova::elem;
 
 // How many columns ahead the walk along a row asks for its pairs.
 constexpr int kAhead = 24;
-
-// The rotation of the eigenvectors: vq <- c vq - sn vp, vp <- sn vq + c vp.
-void rotate_vectors(double* __restrict vq, double* __restrict vp, int n, double c, double sn)
-{
-    for (int t = 0; t < n; ++t) {
-        const double vx = vq[t], vy = vp[t];
-        vq[t] = c * vx - sn * vy;
-        vp[t] = sn * vx + c * vy;
-    }
-}
 
 // Element t (t != p, q) of rows and columns q and p: x = a(t, q) and
 // y = a(t, p) give a(t, q) = a(q, t) = c x - sn y and a(t, p) = a(p, t) =
@@ -96,6 +87,7 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
     if (n > 1) {
         kova::JacobiPairs m(n);
         m.load(a);
+        kova::JacobiVectors vectors(V, n, s);
         kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan, m);
         const long bound = kova::jacobi_rotation_bound(n);
         const double scale = kova::jacobi_scale(n, a);
@@ -120,7 +112,8 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
             const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
             const double sn = s0 / (2 * c);
             rotate(m, n, p, q, c, sn, pivot);
-            rotate_vectors(&v(1, q), &v(1, p), n, c, sn);
+            // vq <- c vq - sn vp, vp <- sn vq + c vp: the same operations.
+            vectors.rotate(q, p, c, -sn);
             const double g = (aa + bb) / 2;
             const double f = (std::fabs(d) / r) * d - s0 * e;
             m.diag(q) = g + f;
@@ -131,6 +124,7 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
             pivot.rotated(p, q);
         }
         m.store(a);
+        vectors.apply();
         if (!settled) *err = 1;
     }
 
