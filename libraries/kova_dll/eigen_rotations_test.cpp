@@ -35,12 +35,7 @@ Result plain_comp(int n, std::vector<double> a)
     };
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) V(r, c) = r == c ? 1.0 : 0.0;
-    double scale = 0, any = 0;
-    for (int i = 1; i <= n; ++i) {
-        scale = std::fmax(scale, std::fabs(A(i, i)));
-        for (int j = 1; j <= n; ++j) any = std::fmax(any, std::fabs(A(i, j)));
-    }
-    if (scale == 0) scale = any;
+    const double scale = kova::test::jacobi_plain_scale(n, A);
     const long bound = std::max(32L * n * n, 10000L);
     bool settled = n < 2;
     for (long rotation = 0; rotation < bound && !settled; ++rotation) {

@@ -29,12 +29,7 @@ Result plain_shop(int n, std::vector<double> a)
     auto V = [&](int r, int c) -> double& { return v[static_cast<size_t>(r) + static_cast<size_t>(s) * (c - 1)]; };
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) V(r, c) = r == c ? 1.0 : 0.0;
-    double scale = 0, any = 0;
-    for (int i = 1; i <= n; ++i) {
-        scale = std::fmax(scale, std::fabs(A(i, i)));
-        for (int j = 1; j <= n; ++j) any = std::fmax(any, std::fabs(A(i, j)));
-    }
-    if (scale == 0) scale = any;
+    const double scale = kova::test::jacobi_plain_scale(n, A);
     const long bound = std::max(32L * n * n, 10000L);
     int16_t err = 0;
     if (n > 1) {

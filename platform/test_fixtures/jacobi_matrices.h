@@ -18,6 +18,19 @@ struct JacobiMatrix {
     std::vector<double> a;  // element (i, j) at i + stride (j - 1)
 };
 
+// The scale of the stop rule of the Jacobi rotations on a(r, c): the largest
+// |a(i, i)|, or the largest |a(i, j)| when the diagonal is 0.
+template <typename Element>
+double jacobi_plain_scale(int n, Element a)
+{
+    double diagonal = 0, any = 0;
+    for (int i = 1; i <= n; ++i) {
+        diagonal = std::fmax(diagonal, std::fabs(a(i, i)));
+        for (int j = 1; j <= n; ++j) any = std::fmax(any, std::fabs(a(i, j)));
+    }
+    return diagonal > 0 ? diagonal : any;
+}
+
 inline std::vector<JacobiMatrix> jacobi_matrices(int n, int stride, unsigned seed)
 {
     std::mt19937_64 gen(seed);
