@@ -1,11 +1,10 @@
 // The pivot of the Jacobi eigen-analyses: the largest off-diagonal element of
 // a symmetric n x n matrix held as kova::JacobiPairs. Each line (a column of
 // the upper triangle or a row of the lower one: the elements (k, line) or
-// (line, k), k < line) keeps its running
-// maximum, brought up to date after each rotation, so that finding the pivot
-// costs a pass over n maxima instead of a scan of the triangle; the pivot is
-// the one that the scan would choose. Elements that are not numbers are
-// never chosen.
+// (line, k), k < line) keeps its running maximum, brought up to date after
+// each rotation, so that finding the pivot costs a pass over n maxima
+// instead of a scan of the triangle; the pivot is the one that the scan
+// would choose. Elements that are not numbers are never chosen.
 #pragma once
 
 #include "jacobi_pairs.h"

@@ -28,8 +28,8 @@ using kova::JacobiVectors;
 // are mixed (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
 // cs a(r, q), r = 1..n), and then the rows p and q in the same way. Each
 // element takes the same operations in the same order as in the two passes
-// over a matrix stored by columns; the maxima of the lines that changed are
-// brought up to date on the way.
+// over a matrix stored by columns; the new elements of the lines that
+// changed are noted on the way and their maxima brought up to date after.
 void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kova::JacobiPivot& pivot)
 {
     double* cp = m.column(p);

@@ -35,8 +35,8 @@ inline void rotate_element(double* xq, int iq, double* yp, int ip, double c, dou
 }
 
 // The rotation on (p, q), p < q, of the matrix held in m, each element by
-// the same operations as on the matrix stored by columns; the maxima of the
-// lines that changed are brought up to date on the way.
+// the same operations as on the matrix stored by columns; the new elements
+// of the lines that changed are noted on the way.
 void rotate(kova::JacobiPairs& m, int n, int p, int q, double c, double sn, kova::JacobiPivot& pivot)
 {
     double* cp = m.column(p);
