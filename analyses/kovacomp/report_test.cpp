@@ -1,6 +1,11 @@
 #include "report.h"
 
+#include "p_values.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,43 @@ TEST(KovacompReport, TwelveFactors)
     EXPECT_EQ(summary[3], std::string(76, '-'));
     EXPECT_EQ(summary[4], "    2  1.100  2.100  3.100  4.100  5.100  6.100  7.100  8.100  9.100 10.100");
     EXPECT_EQ(summary[9], " 因子番号10以上は表示されません");
+}
+
+// The marks of a matrix's worth of correlations against the plain test of
+// each: P of its t by the series, then the levels. Sample counts with even
+// and odd degrees of freedom, small and past 32767; correlations on a fine
+// grid and at the critical values themselves, a unit in the last place of
+// a single either side.
+TEST(KovacompReport, MarksAgreeWithThePlainTestOfEachCorrelation)
+{
+    for (float n : {5.0f, 50.0f, 51.0f, 1000.0f, 32000.0f, 32001.0f}) {
+        SCOPED_TRACE(n);
+        const float df = n - 2;
+        std::vector<double> rs;
+        for (int i = -1000; i <= 1000; ++i) rs.push_back(i / 1000.0);
+        for (double level : {5.0, 1.0, static_cast<double>(0.1f)}) {
+            // The t where P crosses the level, by halving, as a correlation.
+            double lo = 0, hi = 1000;
+            for (int i = 0; i < 100; ++i) {
+                const double mid = (lo + hi) / 2;
+                (analyses::t_test_p(static_cast<float>(mid), df) > level ? lo : hi) = mid;
+            }
+            float tf = static_cast<float>(hi);
+            for (int k = 0; k < 3; ++k) tf = std::nextafter(tf, 0.0f);
+            for (int k = 0; k < 7; ++k, tf = std::nextafter(tf, 1e9f)) {
+                const double t = tf;
+                rs.push_back(t / std::sqrt(df + t * t));
+                rs.push_back(-t / std::sqrt(df + t * t));
+            }
+        }
+        rs.push_back(NAN);
+        for (double r : rs) {
+            const double t = std::fabs(r) > static_cast<double>(0.99999f) ? 99.999 : r * std::sqrt(df / (1 - r * r));
+            const double p = analyses::t_test_p(static_cast<float>(t), df);
+            const char* want = p > 5 ? "  " : p > 1 ? "* " : p > static_cast<double>(0.1f) ? "**" : "\\\\";
+            EXPECT_EQ(kovacomp::mark_correlation(r, n).mark, want) << r;
+        }
+    }
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ int main(int argc, char** argv)
         kova_dll::comp(n, c.data(), v.data(), lam.data(), npos, err);
         const double comp_time = seconds_since(start);
 
-        std::printf("%6d %10.3f %10.3f %10.3f %12.3g %12.3g %10d\n", p, jaco_time, invm_time, comp_time, jaco_resid,
-                    invm_resid, err);
+        std::printf("%6d %10.3f %10.3f %10.3f %12.3g %12.3g %10d%s\n", p, jaco_time, invm_time, comp_time, jaco_resid,
+                    invm_resid, err, p == 999 ? "   (target: comp <= 5 s)" : "");
         std::fflush(stdout);
     }
     return 0;

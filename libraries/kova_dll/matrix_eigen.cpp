@@ -1,19 +1,15 @@
-// Matrix inverse by repeated elimination, Jacobi eigen-analysis of a
-// symmetric matrix, the test of equal trailing eigenvalues, the raw varimax
-// rotation and the scaling and ordering of loadings.
+// Matrix inverse by repeated elimination, the test of equal trailing
+// eigenvalues, the raw varimax rotation and the scaling and ordering of
+// loadings.
 //
 // Matrices are doubles stored by columns from index 1; each routine names its
 // column stride, and element (i, j) with stride s lies at i + s (j - 1).
 #include "kova_dll.h"
-#include "jacobi_pivot.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
-#include <sys/mman.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace kova_dll {
@@ -128,177 +124,6 @@ int32_t jaco(int16_t n_, double* a, double* b, double* /*w*/, int16_t* sing)
 }
 
 KOVA_EXPORT(jaco)
-
-namespace {
-
-// From this order on comp works on copies in large pages.
-constexpr int kLargePageOrder = 128;
-
-// A working copy of the doubles x[1..count - 1] in a fresh mapping aligned to
-// 2 MB and offered to the system for large pages (memory that the heap has
-// used before keeps its small pages); it is written back to x when it goes.
-// When not wanted, or when the memory is not to be had, it is x itself.
-class LargePageCopy {
-public:
-    LargePageCopy(double* x, size_t count, bool wanted) : x_(x), count_(count)
-    {
-        if (!wanted) return;
-        constexpr size_t kAlign = size_t{2} << 20;
-        const size_t bytes = (count * sizeof(double) + kAlign - 1) / kAlign * kAlign;
-        length_ = bytes + kAlign;
-        mapping_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapping_ == MAP_FAILED) {
-            mapping_ = nullptr;
-            return;
-        }
-        const auto start = (reinterpret_cast<uintptr_t>(mapping_) + kAlign - 1) / kAlign * kAlign;
-        copy_ = reinterpret_cast<double*>(start);
-        madvise(copy_, bytes, MADV_HUGEPAGE);
-        std::memcpy(copy_ + 1, x + 1, (count - 1) * sizeof(double));
-    }
-    ~LargePageCopy()
-    {
-        if (!copy_) return;
-        std::memcpy(x_ + 1, copy_ + 1, (count_ - 1) * sizeof(double));
-        munmap(mapping_, length_);
-    }
-    LargePageCopy(const LargePageCopy&) = delete;
-    LargePageCopy& operator=(const LargePageCopy&) = delete;
-    double* data() { return copy_ ? copy_ : x_; }
-
-private:
-    double* x_;
-    size_t count_;
-    void* mapping_ = nullptr;
-    size_t length_ = 0;
-    double* copy_ = nullptr;
-};
-
-// The work of comp on a and v, both of stride n.
-void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int16_t* err)
-{
-    *err = 0;
-    auto A = [&](int r, int c) -> double& { return a[elem(r, c, n)]; };
-    auto V = [&](int r, int c) -> double& { return v[elem(r, c, n)]; };
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) V(r, c) = r == c ? 1.0 : 0.0;
-    auto all_finite = [&] {
-        for (int c = 1; c <= n; ++c)
-            for (int r = 1; r <= n; ++r)
-                if (!std::isfinite(A(r, c))) return false;
-        return true;
-    };
-    // A nan or an infinity can never meet the stop rule.
-    if (!all_finite()) {
-        *err = 1;
-        return;
-    }
-
-    if (n >= 2) {
-        kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan,
-                                [&](int k, int line) { return std::fabs(A(k, line)); });
-        const long bound = kova::jacobi_rotation_bound(n);
-        const double scale = kova::jacobi_scale(n, A);
-        bool converged = false;
-        for (long rotation = 0; rotation < bound; ++rotation) {
-            int p, q;
-            const double c = pivot.largest(p, q);
-            if (kova::jacobi_settled(c, 1e-9, scale)) {
-                converged = true;
-                break;
-            }
-
-            double d = A(p, p) - A(q, q);
-            const double e = A(p, q);
-            const double sg = d < 0 ? -1.0 : 1.0;
-            d = d + sg * std::sqrt(d * d + 4 * e * e);
-            if (d == 0) {
-                *err = 1;
-                return;
-            }
-            const double t = 2 * e / d;
-            const double cs = 1 / std::sqrt(1 + t * t);
-            const double sn = t * cs;
-
-            for (int r = 1; r <= n; ++r) {
-                const double x = A(r, p), y = A(r, q);
-                A(r, p) = cs * x + sn * y;
-                A(r, q) = -sn * x + cs * y;
-                const double vx = V(r, p), vy = V(r, q);
-                V(r, p) = cs * vx + sn * vy;
-                V(r, q) = -sn * vx + cs * vy;
-            }
-            // Rows p and q.
-            for (int r = 1; r <= n; ++r) {
-                const double x = A(p, r), y = A(q, r);
-                A(p, r) = cs * x + sn * y;
-                A(q, r) = -sn * x + cs * y;
-            }
-            pivot.rotated(p, q);
-        }
-        // A nan is never a pivot: one that rotations of entries near the
-        // double range made would be left standing.
-        if (!converged || !all_finite()) {
-            *err = 1;
-            return;
-        }
-    }
-
-    int positives = 0;
-    for (int j = 1; j <= n; ++j) {
-        lam[j] = A(j, j);
-        if (lam[j] > 0) ++positives;
-    }
-    *npos = static_cast<float>(positives);
-
-    for (int j = 1; j <= n - 1; ++j) {
-        int m = j;
-        for (int k = j + 1; k <= n; ++k)
-            if (lam[k] > lam[m]) m = k;
-        if (m != j) {
-            std::swap(lam[m], lam[j]);
-            for (int r = 1; r <= n; ++r) std::swap(V(r, m), V(r, j));
-        }
-    }
-    for (int j = 1; j <= positives; ++j) {
-        const double scale = std::sqrt(lam[j]);
-        for (int r = 1; r <= n; ++r) {
-            V(r, j) = V(r, j) * scale;
-            A(r, j) = V(r, j);
-        }
-    }
-}
-
-}  // namespace
-
-// Eigenvalues and eigenvectors of the symmetric a by Jacobi rotations, each
-// on the largest off-diagonal element of the upper triangle (the last one met
-// in a row-by-row scan among equals), until that element is below 1e-9 times
-// the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
-// lam receives the eigenvalues in descending order and v the eigenvectors in
-// the same order, the vectors of positive eigenvalues scaled by
-// sqrt(lam(j)) and also written into a. err = 1 when a holds an infinity or
-// a nan, when a rotation cannot be formed, or when the rotations do not meet
-// the stop rule within their bound; lam and npos are then left as they were.
-//
-// The rotations work on copies of a and v in memory that the system may back
-// with large pages: each rotation walks along two rows of a, one element per
-// column, and with ordinary pages that walk is dominated by address
-// translation once n is a few hundred.
-//
-// The largest element is found from a running maximum of each column of the
-// upper triangle (JacobiPivot), so each rotation costs a few passes over n
-// elements instead of a scan of the whole triangle.
-int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t* err)
-{
-    const int n = n_;
-    const size_t count = n > 0 ? elem(n, n, n) + 1 : 1;
-    LargePageCopy work_a(a, count, n >= kLargePageOrder), work_v(v, count, n >= kLargePageOrder);
-    rotate_and_sort(n, work_a.data(), work_v.data(), lam, npos, err);
-    return 1;
-}
-
-KOVA_EXPORT(comp)
 
 // Tests that the last p - i eigenvalues are equal, i = 0..k - 1, with the
 // chi-square statistic corrected for the i eigenvalues left out: chi(i + 1)

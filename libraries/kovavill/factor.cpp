@@ -1,15 +1,14 @@
 // Matrix work of the factor analysis: the summary and correlation matrix of a
-// data matrix, a symmetric copy, the Jacobi eigen-analysis, the ordering of
-// loadings, loadings and communalities from eigenvectors, the normalised and
-// the raw varimax rotation, the scaling of rows whose communality exceeds 1,
-// and factor scores by the regression method.
+// data matrix, a symmetric copy, the ordering of loadings, loadings and
+// communalities from eigenvectors, the normalised and the raw varimax
+// rotation, the scaling of rows whose communality exceeds 1, and factor
+// scores by the regression method.
 //
 // Matrices are doubles (the data and scores singles) stored by columns from
 // index 1; element (i, j) of a matrix with column stride s lies at
 // i + s (j - 1).
 #include "cross_products.h"
 #include "kovavill.h"
-#include "jacobi_pivot.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
@@ -151,98 +150,6 @@ int32_t shon(int16_t p_, double* A, double* B)
 }
 
 KOVA_EXPORT(shon)
-
-// Eigenvalues (ev, descending) and unit eigenvectors (columns of V) of the
-// symmetric n x n A (stride n + 1, destroyed) by Jacobi rotations, each on
-// the largest element below the diagonal (the first met scanning rows 2..n
-// and within a row columns 1..q - 1), until that element is below 1e-15
-// times the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
-// err = 1 when the rotations have not met that rule within their bound, when
-// a rotation cannot be formed (entries whose squares overflow), or when A
-// held a nan or an infinity; ev and V then hold the sorted state of the last
-// rotation.
-//
-// The largest element is found from the running maximum of each row of the
-// lower triangle (JacobiPivot), so a rotation costs a few passes over n
-// elements instead of a scan of the triangle.
-int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
-{
-    const int n = n_;
-    const int s = n + 1;
-    *err = 0;
-    auto a = [&](int r, int c) -> double& { return A[elem(r, c, s)]; };
-    auto v = [&](int r, int c) -> double& { return V[elem(r, c, s)]; };
-    for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) v(r, c) = r == c ? 1.0 : 0.0;
-
-    if (n > 1) {
-        kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan,
-                                [&](int k, int line) { return std::fabs(a(line, k)); });
-        const long bound = kova::jacobi_rotation_bound(n);
-        const double scale = kova::jacobi_scale(n, a);
-        bool settled = false;
-        for (long rotation = 0; rotation <= bound; ++rotation) {
-            int p, q;
-            const double largest = pivot.largest(p, q);
-            if (kova::jacobi_settled(largest, 1e-15, scale)) {
-                settled = true;
-                break;
-            }
-            if (rotation == bound) break;
-
-            const double aa = a(p, p), bb = a(q, q), e = a(q, p);
-            const double d = (bb - aa) / 2;
-            const double r = std::sqrt(d * d + e * e);
-            // Entries so large that the square overflows (or an infinity)
-            // give no rotation; continuing would write meaningless values.
-            if (!std::isfinite(r)) break;
-            const double s0 = d > 0 ? -e / r : d < 0 ? e / r : -1.0;
-            const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
-            const double sn = s0 / (2 * c);
-            for (int t = 1; t <= n; ++t) {
-                if (t != p && t != q) {
-                    const double x = a(t, q), y = a(t, p);
-                    const double nq = c * x - sn * y, np = sn * x + c * y;
-                    a(t, q) = nq;
-                    a(q, t) = nq;
-                    a(t, p) = np;
-                    a(p, t) = np;
-                }
-                const double vx = v(t, q), vy = v(t, p);
-                v(t, q) = c * vx - sn * vy;
-                v(t, p) = sn * vx + c * vy;
-            }
-            const double g = (aa + bb) / 2;
-            const double f = (std::fabs(d) / r) * d - s0 * e;
-            a(q, q) = g + f;
-            a(p, p) = g - f;
-            a(q, p) = 0;
-            a(p, q) = 0;
-
-            pivot.rotated(p, q);
-        }
-        if (!settled) *err = 1;
-    }
-
-    // A nan is never taken as a pivot, so one in A is left standing while
-    // the rest rotates: the eigenvalues then mean nothing.
-    for (int c = 1; c <= n; ++c)
-        for (int r = c; r <= n; ++r)
-            if (!std::isfinite(a(r, c))) *err = 1;
-    for (int j = 1; j <= n; ++j) ev[j] = a(j, j);
-    for (int j = 1; j <= n - 1; ++j) {
-        int m = j;
-        for (int k = j + 1; k <= n; ++k)
-            if (ev[k] > ev[m]) m = k;
-        if (m != j) {
-            std::swap(ev[j], ev[m]);
-            for (int t = 1; t <= n; ++t) std::swap(v(t, j), v(t, m));
-        }
-    }
-    return 1;
-}
-
-KOVA_EXPORT(shop)
 
 // ss(j) = the sum of squares of column j of the p x k loadings L (stride
 // p + 1); the columns and ss in descending order of ss, equal sums kept in

@@ -66,8 +66,8 @@ int main()
     const double full = kova_test::seconds_of_run(inst, "kovacomp", "key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n");
     const bool analysed = inst.work("kovatemp.tmp").find("Ｖｅｃｔｏｒ") != std::string::npos ||
                           inst.trace.find("主成分得点を二次平面にプロットしますか") != std::string::npos;
-    std::printf("32000 x 999: statistics, correlation matrix, eigen-analysis and component scores %.2f s (hand-over "
-                "and program alone: %.2f s)%s\n",
+    std::printf("32000 x 999: statistics, correlation matrix, eigen-analysis and component scores %.2f s (target "
+                "<= 8 s; hand-over and program alone: %.2f s)%s\n",
                 full - handover, handover, analysed ? "" : " -- not analysed");
     std::printf("of which the statistics and the correlation matrix (kovavill shok) alone: %.2f s\n",
                 seconds_of_cross_products());

@@ -1,4 +1,5 @@
-// kovafact on 200 variables of 32000 samples, run by hand: the statistics,
+// kovafact on 200 and on 999 variables of 32000 samples (or on the numbers
+// of variables given as arguments), run by hand: the statistics,
 // the correlation matrix and the principal factor extraction of the default
 // 10 factors with its iterated communalities, the rotation and the scores,
 // timed beyond a run that ends after the hand-over.
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kVariables = 200;
 constexpr int kSamples = 32000;
 constexpr int kFactors = 10;
 
@@ -46,18 +47,18 @@ struct Passes {
     double seconds = 0;
 };
 
-// The iteration of the communalities on the benchmark's data: its passes
-// and the time they took.
-Passes iterate_communalities()
+// The iteration of the communalities on the benchmark's data of p
+// variables: its passes and the time they took.
+Passes iterate_communalities(int16_t p)
 {
-    const int16_t p = kVariables;
-    kova::Mat<float> x(kSamples, kVariables);
-    for (int j = 1; j <= kVariables; ++j)
+    kova::Mat<float> x(kSamples, p);
+    for (int j = 1; j <= p; ++j)
         for (int s = 1; s <= kSamples; ++s)
             x(s, j) = static_cast<float>(value(static_cast<long>(j - 1) * kSamples + s - 1));
-    std::vector<double> mean(kVariables + 1), sd(kVariables + 1), var(kVariables + 1), ev(kVariables + 1);
-    std::vector<double> h(kVariables + 1), u(kVariables + 1);
-    std::vector<float> max(kVariables + 1), min(kVariables + 1);
+    const size_t count = static_cast<size_t>(p) + 1;
+    std::vector<double> mean(count), sd(count), var(count), ev(count);
+    std::vector<double> h(count), u(count);
+    std::vector<float> max(count), min(count);
     kova::Mat<double> r(p, p), work(p, p), inverse(p, p), vectors(p, p), loadings(p, kFactors);
     int16_t err = 0;
     kovavill::shok(kSamples, p, x.base(), mean.data(), max.data(), min.data(), sd.data(), var.data(), r.base(), err);
@@ -69,7 +70,7 @@ Passes iterate_communalities()
     }
     Passes passes;
     const auto t0 = Clock::now();
-    for (int16_t settled = 0; settled != p && passes.count < 10 * kVariables;) {
+    for (int16_t settled = 0; settled != p && passes.count < 10 * p;) {
         kovavill::shon(p, r.base(), work.base());
         for (int i = 1; i <= p; ++i) work(i, i) = h[static_cast<size_t>(i)];
         kovavill::shop(p, ev.data(), work.base(), vectors.base(), err);
@@ -80,16 +81,16 @@ Passes iterate_communalities()
     return passes;
 }
 
-}  // namespace
-
-int main()
+// The whole analysis of p variables and its iteration again; false when the
+// analysis did not reach its result.
+bool run(int p)
 {
-    kova_test::Installation inst("kovafact_benchmark");
+    kova_test::Installation inst("kovafact_benchmark_" + std::to_string(p));
     inst.program("kovafact");
     inst.link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kovabrek.kmp",
                "kova_dll.so", "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
     inst.stand_in({"kova", "kovaprin", "kovadatc", "kovadore", "kovacomp"});
-    kova_test::hand_over_large_task(inst, kVariables, kSamples, value);
+    kova_test::hand_over_large_task(inst, p, kSamples, value);
     const std::filesystem::path acts = inst.inst / "kovadatc.act";
     std::filesystem::copy(acts / "1", acts / "2");
     // Two variables chosen: the restart question, after the hand-over alone.
@@ -99,11 +100,25 @@ int main()
     const double full =
         kova_test::seconds_of_run(inst, "kovafact", "key ENTER\nkey A\nkey ESC\nline 0\nkey n\nkey n\nkey n\nkey n\n");
     const bool analysed = inst.work("kovatemp.tmp").find("[ Varimax") != std::string::npos;
-    std::printf("32000 x 200: statistics, correlation matrix, extraction of 10 factors, rotation and scores %.2f s "
+    std::printf("32000 x %d: statistics, correlation matrix, extraction of 10 factors, rotation and scores %.2f s%s "
                 "(hand-over and program alone: %.2f s)%s\n",
-                full - handover, handover, analysed ? "" : " -- not analysed");
-    const Passes passes = iterate_communalities();
+                p, full - handover, p == 999 ? " (target <= 60 s)" : "", handover, analysed ? "" : " -- not analysed");
+    std::fflush(stdout);
+    const Passes passes = iterate_communalities(static_cast<int16_t>(p));
     std::printf("the same iteration again: %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
                 passes.seconds / passes.count, passes.seconds);
-    return analysed ? 0 : 1;
+    std::fflush(stdout);
+    return analysed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty()) sizes = {200, 999};
+    bool all = true;
+    for (int p : sizes) all = run(p) && all;
+    return all ? 0 : 1;
 }

@@ -1,0 +1,87 @@
+// The eigenvectors of a Jacobi eigen-analysis, accumulated in batches. Each
+// rotation mixes two columns of the vectors, x <- cs x + sn y and
+// y <- -sn x + cs y; applied one by one, every rotation walks two whole
+// columns of a matrix far larger than the cache. The rotations are noted
+// instead and applied a batch at a time to blocks of rows that stay in the
+// cache: each element still takes the same rotations, by the same
+// operations, in the same order.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace kova {
+
+class JacobiVectors {
+public:
+    // The vectors: v(r, c) at v[r + stride (c - 1)], r, c = 1..n.
+    JacobiVectors(double* v, int n, int stride) : v_(v), n_(n), stride_(static_cast<size_t>(stride))
+    {
+        batch_.reserve(kBatch);
+    }
+    ~JacobiVectors() { apply(); }
+    JacobiVectors(const JacobiVectors&) = delete;
+    JacobiVectors& operator=(const JacobiVectors&) = delete;
+
+    // Columns x and y: x <- cs x + sn y, y <- -sn x + cs y.
+    void rotate(int x, int y, double cs, double sn)
+    {
+        batch_.push_back({x, y, cs, sn});
+        if (batch_.size() == kBatch) apply();
+    }
+
+    // The noted rotations applied.
+    void apply()
+    {
+        for (int first = 1; first <= n_; first += kRows) {
+            const int rows = n_ - first + 1 < kRows ? n_ - first + 1 : kRows;
+            for (const Rotation& r : batch_)
+                mix(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+        }
+        batch_.clear();
+    }
+
+    // x <- cs x + sn y and y <- -sn x + cs y elementwise over count elements
+    // (two at a time where the processor has lanes for two: each lane takes
+    // the same operations).
+    static void mix(double* __restrict x, double* __restrict y, size_t count, double cs, double sn)
+    {
+        size_t k = 0;
+#ifdef __SSE2__
+        const __m128d c2 = _mm_set1_pd(cs), s2 = _mm_set1_pd(sn), ms2 = _mm_set1_pd(-sn);
+        for (; k + 2 <= count; k += 2) {
+            const __m128d a = _mm_loadu_pd(x + k), b = _mm_loadu_pd(y + k);
+            _mm_storeu_pd(x + k, _mm_add_pd(_mm_mul_pd(c2, a), _mm_mul_pd(s2, b)));
+            _mm_storeu_pd(y + k, _mm_add_pd(_mm_mul_pd(ms2, a), _mm_mul_pd(c2, b)));
+        }
+#endif
+        for (; k < count; ++k) {
+            const double a = x[k], b = y[k];
+            x[k] = cs * a + sn * b;
+            y[k] = -sn * a + cs * b;
+        }
+    }
+
+private:
+    static constexpr size_t kBatch = 4096;
+    static constexpr int kRows = 16;
+
+    struct Rotation {
+        int x, y;
+        double cs, sn;
+    };
+
+    // Column c from its element 0 (elements 1..n are the rows).
+    double* column(int c) { return v_ + stride_ * static_cast<size_t>(c - 1); }
+
+    double* v_;
+    int n_;
+    size_t stride_;
+    std::vector<Rotation> batch_;
+};
+
+}  // namespace kova

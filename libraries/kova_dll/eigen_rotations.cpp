@@ -1,0 +1,190 @@
+// Jacobi eigen-analysis of a symmetric matrix (comp): rotations on the
+// largest off-diagonal element of the upper triangle, the eigenvalues in
+// descending order and the eigenvectors scaled by the roots of the positive
+// ones.
+#include "jacobi_pairs.h"
+#include "jacobi_pivot.h"
+#include "jacobi_vectors.h"
+#include "kova_dll.h"
+#include "matrix_index.h"
+#include "routine_table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace kova_dll {
+
+namespace {
+
+using kova::elem;
+
+// How many columns ahead the walk along a row asks for its pairs.
+constexpr int kAhead = 24;
+
+using kova::JacobiVectors;
+
+// The rotation on (p, q), p < q, of the matrix held in m: the columns p and q
+// are mixed (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
+// cs a(r, q), r = 1..n), and then the rows p and q in the same way. Each
+// element takes the same operations in the same order as in the two passes
+// over a matrix stored by columns; the new elements of the lines that
+// changed are noted on the way and their maxima brought up to date after.
+void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kova::JacobiPivot& pivot)
+{
+    double* cp = m.column(p);
+    double* cq = m.column(q);
+    // r < p: the pairs (a(r, p), a(p, r)) and (a(r, q), a(q, r)) in turn.
+    JacobiVectors::mix(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
+    // The block of p and q: the column pass, then the row pass.
+    double& app = m.diag(p);
+    double& aqq = m.diag(q);
+    double& apq = cq[2 * (p - 1)];
+    double& aqp = cq[2 * (p - 1) + 1];
+    double x = app, y = apq;
+    app = cs * x + sn * y;
+    apq = -sn * x + cs * y;
+    x = aqp, y = aqq;
+    aqp = cs * x + sn * y;
+    aqq = -sn * x + cs * y;
+    x = app, y = aqp;
+    app = cs * x + sn * y;
+    aqp = -sn * x + cs * y;
+    x = apq, y = aqq;
+    apq = cs * x + sn * y;
+    aqq = -sn * x + cs * y;
+    // p < r < q: (a(p, r), a(r, p)) in column r, (a(r, q), a(q, r)) in column q.
+    for (int r = p + 1; r < q; ++r) {
+        m.prefetch(r + kAhead, p);
+        double* u = m.column(r) + 2 * (p - 1);
+        double* w = cq + 2 * (r - 1);
+        std::swap(w[0], w[1]);
+        JacobiVectors::mix(u, w, 2, cs, sn);
+        std::swap(w[0], w[1]);
+        pivot.changed(r, u[0]);
+    }
+    // r > q: (a(p, r), a(r, p)) and (a(q, r), a(r, q)), both in column r.
+    for (int r = q + 1; r <= n; ++r) {
+        m.prefetch(r + kAhead, p);
+        m.prefetch(r + kAhead, q);
+        double* u = m.column(r) + 2 * (p - 1);
+        double* w = m.column(r) + 2 * (q - 1);
+        JacobiVectors::mix(u, w, 2, cs, sn);
+        pivot.changed(r, u[0], w[0]);
+    }
+    pivot.rotated(p, q);
+}
+
+enum class Outcome { Settled, Unformed, Unsettled };
+
+// The rotations on m until the stop rule is met; v (stride n) accumulates
+// them.
+Outcome rotate_until_settled(kova::JacobiPairs& m, int n, double* v, double scale)
+{
+    JacobiVectors vectors(v, n, n);
+    kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan, m);
+    const long bound = kova::jacobi_rotation_bound(n);
+    for (long rotation = 0; rotation < bound; ++rotation) {
+        int p, q;
+        const double c = pivot.largest(p, q);
+        if (kova::jacobi_settled(c, 1e-9, scale)) return Outcome::Settled;
+
+        double d = m.diag(p) - m.diag(q);
+        const double e = m.column(q)[2 * (p - 1)];
+        const double sg = d < 0 ? -1.0 : 1.0;
+        d = d + sg * std::sqrt(d * d + 4 * e * e);
+        if (d == 0) return Outcome::Unformed;
+        const double t = 2 * e / d;
+        const double cs = 1 / std::sqrt(1 + t * t);
+        const double sn = t * cs;
+
+        vectors.rotate(p, q, cs, sn);
+        rotate(m, n, p, q, cs, sn, pivot);
+    }
+    return Outcome::Unsettled;
+}
+
+// The work of comp on a and v, both of stride n.
+void rotate_and_sort(int n, double* a, double* v, double* lam, float* npos, int16_t* err)
+{
+    *err = 0;
+    auto A = [&](int r, int c) -> double& { return a[elem(r, c, n)]; };
+    auto V = [&](int r, int c) -> double& { return v[elem(r, c, n)]; };
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) V(r, c) = r == c ? 1.0 : 0.0;
+    auto all_finite = [&] {
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                if (!std::isfinite(A(r, c))) return false;
+        return true;
+    };
+    // A nan or an infinity can never meet the stop rule.
+    if (!all_finite()) {
+        *err = 1;
+        return;
+    }
+
+    if (n >= 2) {
+        kova::JacobiPairs m(n);
+        m.load(A);
+        const Outcome outcome = rotate_until_settled(m, n, v, kova::jacobi_scale(n, A));
+        m.store(A);
+        // A nan is never a pivot: one that rotations of entries near the
+        // double range made would be left standing.
+        if (outcome != Outcome::Settled || !all_finite()) {
+            *err = 1;
+            return;
+        }
+    }
+
+    int positives = 0;
+    for (int j = 1; j <= n; ++j) {
+        lam[j] = A(j, j);
+        if (lam[j] > 0) ++positives;
+    }
+    *npos = static_cast<float>(positives);
+
+    for (int j = 1; j <= n - 1; ++j) {
+        int m = j;
+        for (int k = j + 1; k <= n; ++k)
+            if (lam[k] > lam[m]) m = k;
+        if (m != j) {
+            std::swap(lam[m], lam[j]);
+            for (int r = 1; r <= n; ++r) std::swap(V(r, m), V(r, j));
+        }
+    }
+    for (int j = 1; j <= positives; ++j) {
+        const double scale = std::sqrt(lam[j]);
+        for (int r = 1; r <= n; ++r) {
+            V(r, j) = V(r, j) * scale;
+            A(r, j) = V(r, j);
+        }
+    }
+}
+
+}  // namespace
+
+// Eigenvalues and eigenvectors of the symmetric a by Jacobi rotations, each
+// on the largest off-diagonal element of the upper triangle (the last one met
+// in a row-by-row scan among equals), until that element is below 1e-9 times
+// the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
+// lam receives the eigenvalues in descending order and v the eigenvectors in
+// the same order, the vectors of positive eigenvalues scaled by
+// sqrt(lam(j)) and also written into a. err = 1 when a holds an infinity or
+// a nan, when a rotation cannot be formed, or when the rotations do not meet
+// the stop rule within their bound; lam and npos are then left as they were.
+//
+// The rotations work on the matrix held as pairs of its elements
+// (kova::JacobiPairs), so that rows and columns are walked alike, and the
+// largest element is found from a running maximum of each column of the
+// upper triangle (JacobiPivot), so each rotation costs a few passes over n
+// elements instead of a scan of the whole triangle.
+int32_t comp(int16_t n_, double* a, double* v, double* lam, float* npos, int16_t* err)
+{
+    rotate_and_sort(n_, a, v, lam, npos, err);
+    return 1;
+}
+
+KOVA_EXPORT(comp)
+
+}  // namespace kova_dll

@@ -1,0 +1,151 @@
+// Jacobi eigen-analysis of a symmetric matrix (shop): rotations on the
+// largest element below the diagonal, the eigenvalues in descending order
+// and unit eigenvectors.
+#include "jacobi_pairs.h"
+#include "jacobi_pivot.h"
+#include "jacobi_vectors.h"
+#include "kovavill.h"
+#include "matrix_index.h"
+#include "routine_table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace kovavill {
+
+namespace {
+
+using kova::elem;
+
+// How many columns ahead the walk along a row asks for its pairs.
+constexpr int kAhead = 24;
+
+// Element t (t != p, q) of rows and columns q and p: x = a(t, q) and
+// y = a(t, p) give a(t, q) = a(q, t) = c x - sn y and a(t, p) = a(p, t) =
+// sn x + c y; xq and yp are the element pairs that hold them.
+inline void rotate_element(double* xq, int iq, double* yp, int ip, double c, double sn)
+{
+    const double x = xq[iq], y = yp[ip];
+    const double nq = c * x - sn * y, np = sn * x + c * y;
+    xq[0] = nq;
+    xq[1] = nq;
+    yp[0] = np;
+    yp[1] = np;
+}
+
+// The rotation on (p, q), p < q, of the matrix held in m, each element by
+// the same operations as on the matrix stored by columns; the new elements
+// of the lines that changed are noted on the way.
+void rotate(kova::JacobiPairs& m, int n, int p, int q, double c, double sn, kova::JacobiPivot& pivot)
+{
+    double* cp = m.column(p);
+    double* cq = m.column(q);
+    for (int t = 1; t < p; ++t) rotate_element(cq + 2 * (t - 1), 0, cp + 2 * (t - 1), 0, c, sn);
+    for (int t = p + 1; t < q; ++t) {
+        m.prefetch(t + kAhead, p);
+        double* yp = m.column(t) + 2 * (p - 1);
+        rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
+        pivot.changed(t, yp[1]);
+    }
+    for (int t = q + 1; t <= n; ++t) {
+        m.prefetch(t + kAhead, p);
+        m.prefetch(t + kAhead, q);
+        double* ct = m.column(t);
+        rotate_element(ct + 2 * (q - 1), 1, ct + 2 * (p - 1), 1, c, sn);
+        pivot.changed(t, ct[2 * (p - 1) + 1], ct[2 * (q - 1) + 1]);
+    }
+}
+
+}  // namespace
+
+// Eigenvalues (ev, descending) and unit eigenvectors (columns of V) of the
+// symmetric n x n A (stride n + 1, destroyed) by Jacobi rotations, each on
+// the largest element below the diagonal (the first met scanning rows 2..n
+// and within a row columns 1..q - 1), until that element is below 1e-15
+// times the matrix's scale (kova::jacobi_scale; 1 for a correlation matrix).
+// err = 1 when the rotations have not met that rule within their bound, when
+// a rotation cannot be formed (entries whose squares overflow), or when A
+// held a nan or an infinity; ev and V then hold the sorted state of the last
+// rotation.
+//
+// The rotations work on the matrix held as pairs of its elements
+// (kova::JacobiPairs), so that rows and columns are walked alike, and the
+// largest element is found from the running maximum of each row of the
+// lower triangle (JacobiPivot), so a rotation costs a few passes over n
+// elements instead of a scan of the triangle.
+int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
+{
+    const int n = n_;
+    const int s = n + 1;
+    *err = 0;
+    auto a = [&](int r, int c) -> double& { return A[elem(r, c, s)]; };
+    auto v = [&](int r, int c) -> double& { return V[elem(r, c, s)]; };
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) v(r, c) = r == c ? 1.0 : 0.0;
+
+    if (n > 1) {
+        kova::JacobiPairs m(n);
+        m.load(a);
+        kova::JacobiVectors vectors(V, n, s);
+        kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan, m);
+        const long bound = kova::jacobi_rotation_bound(n);
+        const double scale = kova::jacobi_scale(n, a);
+        bool settled = false;
+        for (long rotation = 0; rotation <= bound; ++rotation) {
+            int p, q;
+            const double largest = pivot.largest(p, q);
+            if (kova::jacobi_settled(largest, 1e-15, scale)) {
+                settled = true;
+                break;
+            }
+            if (rotation == bound) break;
+
+            double* pq = m.column(q) + 2 * (p - 1);
+            const double aa = m.diag(p), bb = m.diag(q), e = pq[1];
+            const double d = (bb - aa) / 2;
+            const double r = std::sqrt(d * d + e * e);
+            // Entries so large that the square overflows (or an infinity)
+            // give no rotation; continuing would write meaningless values.
+            if (!std::isfinite(r)) break;
+            const double s0 = d > 0 ? -e / r : d < 0 ? e / r : -1.0;
+            const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
+            const double sn = s0 / (2 * c);
+            rotate(m, n, p, q, c, sn, pivot);
+            // vq <- c vq - sn vp, vp <- sn vq + c vp: the same operations.
+            vectors.rotate(q, p, c, -sn);
+            const double g = (aa + bb) / 2;
+            const double f = (std::fabs(d) / r) * d - s0 * e;
+            m.diag(q) = g + f;
+            m.diag(p) = g - f;
+            pq[0] = 0;
+            pq[1] = 0;
+
+            pivot.rotated(p, q);
+        }
+        m.store(a);
+        vectors.apply();
+        if (!settled) *err = 1;
+    }
+
+    // A nan is never taken as a pivot, so one in A is left standing while
+    // the rest rotates: the eigenvalues then mean nothing.
+    for (int c = 1; c <= n; ++c)
+        for (int r = c; r <= n; ++r)
+            if (!std::isfinite(a(r, c))) *err = 1;
+    for (int j = 1; j <= n; ++j) ev[j] = a(j, j);
+    for (int j = 1; j <= n - 1; ++j) {
+        int m = j;
+        for (int k = j + 1; k <= n; ++k)
+            if (ev[k] > ev[m]) m = k;
+        if (m != j) {
+            std::swap(ev[j], ev[m]);
+            for (int t = 1; t <= n; ++t) std::swap(v(t, j), v(t, m));
+        }
+    }
+    return 1;
+}
+
+KOVA_EXPORT(shop)
+
+}  // namespace kovavill
