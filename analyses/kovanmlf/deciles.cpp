@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 
@@ -29,7 +30,7 @@ std::vector<std::string> table_lines(const std::string& first, const DecileTable
                                    analyses::decile_scale()};
     for (int i = 1; i <= 10; ++i)
         lines.push_back(kova::format_using("    ###", i) + kova::format_using("######  ", t.observed[i]) +
-                        kova::format_using("#####.# ", t.expected[i]) + kova::format_using("###.#### ", t.mean[i]) +
+                        kova::format_nonzero("#####.# ", t.expected[i]) + kova::format_nonzero("###.#### ", t.mean[i]) +
                         analyses::decile_marks(t.mean[i], t.observed[i] / static_cast<float>(g)));
     lines.push_back(analyses::decile_scale());
     return lines;
@@ -61,7 +62,7 @@ void decile_check()
     frame::append_summary(table_lines("◇ ", t, g));
     double chi = 0;
     const std::string p_text = decile_chi_square(t, chi);
-    const std::vector<std::string> closing{kova::format_using("     χ２値 =######.###    ", chi) + p_text +
+    const std::vector<std::string> closing{kova::format_nonzero("     χ２値 =######.###    ", chi) + p_text +
                                                std::string(5, ' ') + "* は期待度合、+ は観測度合を表示",
                                            ""};
     frame::append_result(closing);
