@@ -29,7 +29,7 @@ std::vector<std::string> decile_table(const std::string& first, const Decile (&d
     for (int i = 1; i <= 10; ++i) {
         const Decile& d = deciles[i];
         lines.push_back(kova::format_using("     ##", i) + kova::format_using("######  ", d.observed) +
-                        kova::format_nonzero("#####.# ", d.expected) + kova::format_nonzero("###.#### ", d.mean) +
+                        kova::format_using("#####.# ", d.expected) + kova::format_using("###.#### ", d.mean) +
                         analyses::decile_marks(d.mean, d.observed / static_cast<float>(size)));
     }
     lines.push_back(analyses::decile_scale());

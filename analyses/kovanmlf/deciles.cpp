@@ -30,7 +30,7 @@ std::vector<std::string> table_lines(const std::string& first, const DecileTable
                                    analyses::decile_scale()};
     for (int i = 1; i <= 10; ++i)
         lines.push_back(kova::format_using("    ###", i) + kova::format_using("######  ", t.observed[i]) +
-                        kova::format_nonzero("#####.# ", t.expected[i]) + kova::format_nonzero("###.#### ", t.mean[i]) +
+                        kova::format_using("#####.# ", t.expected[i]) + kova::format_using("###.#### ", t.mean[i]) +
                         analyses::decile_marks(t.mean[i], t.observed[i] / static_cast<float>(g)));
     lines.push_back(analyses::decile_scale());
     return lines;
