@@ -189,7 +189,12 @@ std::string exponent_form(double v, int width, bool sign_plus)
 
 }  // namespace
 
-std::string format_statistic(std::string_view mask, double value)
+namespace {
+
+// The first number field of `mask` holding `value`, in exponent form where
+// the fixed form shows only zeros of a value that is not 0, or fewer than
+// `fewest_digits` significant digits of a value that it cannot hold exactly.
+std::string statistic_in_field(std::string_view mask, double value, int fewest_digits)
 {
     for (size_t i = 0; i < mask.size(); ++i) {
         size_t end, text_end;
@@ -200,11 +205,36 @@ std::string format_statistic(std::string_view mask, double value)
         if (value == 0 || fixed[0] == '%') break;
         const double shown = std::strtod(fixed.c_str(), nullptr);
         const bool exact = std::fabs(shown - value) <= 1e-6 * std::fabs(value);
-        if (shown != 0 && (exact || significant_digits(fixed) >= 3)) break;
-        const int width = static_cast<int>(end - i);
-        return std::string(mask.substr(0, i)) + exponent_form(value, width, f.sign_plus) + format_using(mask.substr(end), {});
+        if (shown != 0 && (exact || significant_digits(fixed) >= fewest_digits)) break;
+        const std::string exponent = exponent_form(value, static_cast<int>(end - i), f.sign_plus);
+        // A narrow field whose exponent form holds no more digits keeps its fixed form.
+        if (shown != 0 && significant_digits(exponent.substr(0, exponent.find('E'))) <= significant_digits(fixed)) break;
+        return std::string(mask.substr(0, i)) + exponent + format_using(mask.substr(end), {});
     }
     return format_using(mask, value);
+}
+
+}  // namespace
+
+std::string format_statistic(std::string_view mask, double value) { return statistic_in_field(mask, value, 3); }
+
+std::string format_nonzero(std::string_view mask, double value) { return statistic_in_field(mask, value, 1); }
+
+std::string format_nonzero(std::string_view mask, std::initializer_list<MaskValue> values)
+{
+    std::string out;
+    size_t from = 0;
+    for (const MaskValue& value : values) {
+        const auto* d = std::get_if<double>(&value);
+        size_t i = from, end = 0;
+        NumberField f;
+        while (i < mask.size() && !is_text_field(mask, i, end) && !is_number_field(mask, i, f, end)) ++i;
+        // Text values, text fields or a mask that starts again: as format_using.
+        if (!d || i >= mask.size() || is_text_field(mask, i, end)) return format_using(mask, values);
+        out += format_nonzero(mask.substr(from, end - from), *d);
+        from = end;
+    }
+    return out + format_using(mask.substr(from), {});
 }
 
 std::string format_using(std::string_view mask, std::string_view text)

@@ -95,10 +95,45 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
         {"###.####", 0.00012345, " 1.2E-04"},       // fewer than three digits shown
         {"a ##.### b", -0.0004, "a -4E-04 b"},
         {"#####.###", 0.012, "    0.012"},          // exact in the field: unchanged
+        {"##.###", 0.0123, " 0.012"},               // the exponent form would hold fewer digits
+        {"##.####", 0.000333, " 0.0003"},
+        {"##.###", -3.45e-6, "-3E-06"},             // zeros in a narrow field: the digit that fits
         {"####", 5, "   5"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"#####.###", 12.3456, "   12.346"},
         {"##.#", 123456, "%123456.0"},              // too wide: as format_using
     };
     for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
+}
+
+// A value that is not 0 never shows as 0; any digit that the field shows
+// keeps the fixed form.
+TEST(Mask, NonzeroValuesNeverShowAsZero)
+{
+    struct Case {
+        const char* mask;
+        double value;
+        const char* out;
+    } cases[] = {
+        {"#####.###", 3.45e-6, " 3.45E-06"},
+        {"  #####.### ±", -1.234567e-10, "  -1.23E-10 ±"},
+        {"+#####.#####", 9.0357536e-07, "+9.03575E-07"},
+        {"###.####", 0.00012345, "  0.0001"},         // one digit shown: unchanged
+        {"###.###", 0.099, "  0.099"},
+        {"#####.###", 0, "    0.000"},              // zero stays zero
+        {"####", 0.3, " 3E-01"},                    // wider than the field: the digit that fits
+        {"##.#", 123456, "%123456.0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_nonzero(c.mask, c.value), c.out) << c.mask << " " << c.value;
+}
+
+// Several statistics in one mask: each field on its own; a count among them
+// prints as before; text values or a mask that starts again as format_using.
+TEST(Mask, SeveralStatisticsInOneMask)
+{
+    EXPECT_EQ(format_nonzero("#####.### ～ #####.###", {12.3456, 3.45e-6}), "   12.346 ～  3.45E-06");
+    EXPECT_EQ(format_nonzero("[#####.###]####[#####.###] end", {-2.5e-7, 7.0, 0.0}), "[-2.50E-07]   7[    0.000] end");
+    EXPECT_EQ(format_nonzero("##.### ##.###", {1.0}), " 1.000 ");
+    EXPECT_EQ(format_nonzero("& &##.###", {std::string("ab"), 1e-6}), "ab  0.000");
+    EXPECT_EQ(format_nonzero("##.###", {1e-6, 2.0}), " 0.000 2.000");
 }

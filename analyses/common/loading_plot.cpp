@@ -4,6 +4,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "printed_figure.h"
 #include "printer.h"
@@ -95,8 +96,8 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
                       kova::format_using("##", plot.axis_y));
         for (int i = 1; i <= p; ++i)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
-                          kova::format_using("  ###.###", plot.x[static_cast<size_t>(i)]) +
-                          kova::format_using(" ###.###", plot.y[static_cast<size_t>(i)]));
+                          kova::format_nonzero("  ###.###", plot.x[static_cast<size_t>(i)]) +
+                          kova::format_nonzero(" ###.###", plot.y[static_cast<size_t>(i)]));
         if (p <= s.filled_up_to) print_fillers(26 - p, s);
     }
     print_counted();

@@ -1,6 +1,7 @@
 #include "residual_listing.h"
 
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -54,9 +55,9 @@ std::vector<std::string> residual_listing_lines(const std::vector<float>& observ
         const float z = kova::checked_div((residuals[i] - mean) * 10.0f, sd);
         const int d = static_cast<int>(std::floor(kova::checked(z + 0.5f)));
         lines.push_back(kova::format_using("####", static_cast<double>(i + 1)) +
-                        kova::format_using("  #####.###", observed[i]) +
-                        kova::format_using("  #####.###", predicted[i]) +
-                        kova::format_using("  #####.###", residuals[i]) + residual_plot_field(d, base));
+                        kova::format_nonzero("  #####.###", observed[i]) +
+                        kova::format_nonzero("  #####.###", predicted[i]) +
+                        kova::format_nonzero("  #####.###", residuals[i]) + residual_plot_field(d, base));
     }
     lines.push_back(axis);
     lines.push_back(texts.legend);
@@ -66,7 +67,7 @@ std::vector<std::string> residual_listing_lines(const std::vector<float>& observ
     if (t.s2 == 0) kova::raise_error(kova::kDivisionByZero, "runs test");
     const double p = t_test_p(t.u, 99999);
     lines.push_back("    残差の検討： 連(run)の数による標準正規分布近似 Ｕ ＝" +
-                    kova::format_using("####.###     ", t.u) + texts.runs_p_gap + p_value_form(p, texts.runs_p_form));
+                    kova::format_nonzero("####.###     ", t.u) + texts.runs_p_gap + p_value_form(p, texts.runs_p_form));
     lines.push_back("");
     return lines;
 }

@@ -13,6 +13,7 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -123,12 +124,12 @@ void keep_adjusted_values(int n1, int n2)
 
 std::vector<std::string> mean_lines(const char* indent_mean, const char* indent_sd)
 {
-    return {std::string(indent_mean) + kova::format_using("  #####.###       ", st.adjusted_mean1) +
-                kova::format_using("#####.###       ", st.adjusted_mean2) +
-                kova::format_using("#####.###", st.adjusted_mean1 - st.adjusted_mean2),
-            std::string(indent_sd) + kova::format_using("  #####.###       ", st.adjusted_sd1) +
-                kova::format_using("#####.###       ", st.adjusted_sd2) +
-                kova::format_using("#####.### (推定の標準誤差)", st.se)};
+    return {std::string(indent_mean) + kova::format_nonzero("  #####.###       ", st.adjusted_mean1) +
+                kova::format_nonzero("#####.###       ", st.adjusted_mean2) +
+                kova::format_nonzero("#####.###", st.adjusted_mean1 - st.adjusted_mean2),
+            std::string(indent_sd) + kova::format_nonzero("  #####.###       ", st.adjusted_sd1) +
+                kova::format_nonzero("#####.###       ", st.adjusted_sd2) +
+                kova::format_nonzero("#####.### (推定の標準誤差)", st.se)};
 }
 
 std::vector<std::string> coefficient_lines(const Model& m)
@@ -137,7 +138,7 @@ std::vector<std::string> coefficient_lines(const Model& m)
     const std::string f_p = p_value_text(analyses::f_test_p(static_cast<float>(f), static_cast<float>(m.p), m.df));
     std::vector<std::string> lines{
         std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",
-        std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_using(f_mask(f), f) + " ( df1 =" +
+        std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_nonzero(f_mask(f), f) + " ( df1 =" +
             kova::print_form(static_cast<float>(m.p)) + ", df2 =" + kova::print_form(m.df) + ")    " + f_p,
         ""};
     for (int r = 2; r <= m.p; ++r) {
@@ -145,8 +146,8 @@ std::vector<std::string> coefficient_lines(const Model& m)
         const float t = static_cast<float>(m.t[static_cast<size_t>(r)]);
         const int term = st.term_list[static_cast<size_t>(r - 1)];
         lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
-                        kova::format_using(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
-                        kova::format_using("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
+                        kova::format_nonzero(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
+                        kova::format_nonzero("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
                         name(term));
     }
     lines.emplace_back();
@@ -184,7 +185,7 @@ void covariance_adjustment_step()
         block.push_back(std::move(l));
     block.push_back(rule);
     block.push_back(std::string(10, ' ') + "調整後の２群の有意性     ｔ値 =" +
-                    kova::format_using("######.###  ( df =", -t1) + kova::print_form(m.df) + ")  " + p_text);
+                    kova::format_nonzero("######.###  ( df =", -t1) + kova::print_form(m.df) + ")  " + p_text);
     block.push_back(rule);
     block.emplace_back();
     frame::append_result(block);
@@ -193,7 +194,7 @@ void covariance_adjustment_step()
                                          "   調整後のデータ    1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差"};
         for (std::string& l : mean_lines("       平 均 値 : ", "       標準偏差 : ")) summary.push_back(std::move(l));
         summary.emplace_back();
-        summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_using("######.### (df =", -t1) +
+        summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_nonzero("######.### (df =", -t1) +
                           kova::print_form(m.df) + ")  " + p_text);
         summary.emplace_back();
         frame::append_summary(summary);

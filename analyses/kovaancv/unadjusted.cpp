@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovaakim.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "p_values.h"
@@ -37,8 +38,8 @@ std::vector<std::string> statistics_table()
     return {statistics_rule(),
             std::string(28, ' ') + "1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
             statistics_rule(),
-            std::string(13, ' ') + "平　　均  " + kova::format_using(kStatisticsMask, {st.g1.mean, st.g2.mean}),
-            std::string(13, ' ') + "標準偏差  " + kova::format_using(kStatisticsMask, {st.g1.sd, st.g2.sd}),
+            std::string(13, ' ') + "平　　均  " + kova::format_nonzero(kStatisticsMask, {st.g1.mean, st.g2.mean}),
+            std::string(13, ' ') + "標準偏差  " + kova::format_nonzero(kStatisticsMask, {st.g1.sd, st.g2.sd}),
             std::string(13, ' ') + "最 小 値　" + kova::format_using(min_max_mask(st.g1.min), st.g1.min) +
                 kova::format_using(min_max_mask(st.g2.min), st.g2.min),
             std::string(13, ' ') + "最 大 値　" + kova::format_using(min_max_mask(st.g1.max), st.g1.max) +
@@ -108,8 +109,8 @@ void unadjusted_t_tests()
     lines.push_back(table_border(false));
     lines.push_back(indent + "|          |  等分散 (Student)  |  不等分散 (Welch)   |");
     lines.push_back(table_border(true));
-    lines.push_back(indent + "|  ｔ-値   |" + kova::format_using("    #####.###       |", st.t) +
-                    kova::format_using("    #####.###        |", st.tw));
+    lines.push_back(indent + "|  ｔ-値   |" + kova::format_nonzero("    #####.###       |", st.t) +
+                    kova::format_nonzero("    #####.###        |", st.tw));
     lines.push_back(indent + "|    df    |" + kova::format_using("       ######       |", st.df) +
                     kova::format_using("       ######        |", st.dfw));
     lines.push_back(indent + "|  確 率   |" + kova::format_using("     &          &   |", p_value_text(p_student)) +
@@ -124,7 +125,7 @@ void unadjusted_t_tests()
     frame::append_result(lines);
     if (in_batch()) return;
     const double q = chosen_p < 0 ? 0 : chosen_p;
-    frame::append_summary({std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_using("#####.###  ", chosen_t) +
+    frame::append_summary({std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_nonzero("#####.###  ", chosen_t) +
                                "(" + frame::p_value_text(q) + ")",
                            ""});
 }

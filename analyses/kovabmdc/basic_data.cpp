@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "text.h"
 
@@ -25,7 +26,7 @@ std::string column_name(int j)
 std::string statistics(int j)
 {
     const char* mask = "########.###";
-    return kova::format_using(mask, st.column_mean(j)) + kova::format_using(mask, st.column_sd(j)) +
+    return kova::format_nonzero(mask, st.column_mean(j)) + kova::format_nonzero(mask, st.column_sd(j)) +
            kova::format_using(mask, st.column_min(j)) + kova::format_using(mask, st.column_max(j));
 }
 
@@ -42,7 +43,7 @@ std::string correlation_line()
     const int p = st.work_column_count;
     std::string text = correlation_p_text(st.correlations(p, 1), st.case_count);
     text = text.find('<') != std::string::npos ? text.substr(1) : "=" + text.substr(2);
-    return "   量－影響の関係      ( r =" + kova::format_using("##.###   P", st.correlations(1, p)) + text + ")";
+    return "   量－影響の関係      ( r =" + kova::format_nonzero("##.###   P", st.correlations(1, p)) + text + ")";
 }
 
 void write_correlation_matrix()
@@ -59,7 +60,7 @@ void write_correlation_matrix()
             std::string line = kova::format_using("###  ", i);
             for (int j = first; j <= last; ++j) {
                 if (i == j) line += std::string(8, ' ');
-                else if (i < j) line += kova::format_using("###.### ", st.correlations(i, j));
+                else if (i < j) line += kova::format_nonzero("###.### ", st.correlations(i, j));
                 else line += correlation_p_text(st.correlations(i, j), st.case_count);
             }
             lines.push_back(line);

@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -37,7 +38,7 @@ std::vector<std::string> regression_table(const std::string& heading, const std:
 {
     const int k = st.regressor_count, n = st.case_count;
     const std::string rule = indent + std::string(80, '-');
-    std::vector<std::string> lines = {heading + kova::format_using("#######.###", st.f_value) + " " +
+    std::vector<std::string> lines = {heading + kova::format_nonzero("#######.###", st.f_value) + " " +
                                           regression_p_text(st.regression_p) + ")",
                                       rule, columns, rule};
     for (int i = 1; i <= k; ++i) {
@@ -45,12 +46,12 @@ std::vector<std::string> regression_table(const std::string& heading, const std:
         const double se = b / t;
         const double p = t_p_value(t, n - k - 1);
         if (i == 1) st.exposure_p = p;
-        lines.push_back(indent + kova::format_using(value_mask(b), b) + "  " +
-                        kova::format_using("#####.#####", st.std_coefficients(i)) + " " +
-                        kova::format_using(value_mask(se), se) + kova::format_using("#####.###", t) + " (" +
+        lines.push_back(indent + kova::format_nonzero(value_mask(b), b) + "  " +
+                        kova::format_nonzero("#####.#####", st.std_coefficients(i)) + " " +
+                        kova::format_nonzero(value_mask(se), se) + kova::format_nonzero("#####.###", t) + " (" +
                         coefficient_p_text(p) + ")  " + regressor_name(i));
     }
-    lines.push_back(indent + kova::format_using(value_mask(st.intercept), st.intercept) + std::string(48, ' ') +
+    lines.push_back(indent + kova::format_nonzero(value_mask(st.intercept), st.intercept) + std::string(48, ' ') +
                     "定数項");
     lines.push_back(rule);
     return lines;
@@ -111,9 +112,9 @@ void compute_benchmark_doses()
 
 void write_cutoff_and_graph()
 {
-    std::string line = kova::format_using("Cutoff point = ######.###", st.cutoff_point);
+    std::string line = kova::format_nonzero("Cutoff point = ######.###", st.cutoff_point);
     if (st.response_logged == 1)
-        line += "  (変換前値" + kova::format_using(st.response_mask, std::pow(10.0, st.cutoff_point)) + ") ";
+        line += "  (変換前値" + kova::format_nonzero(st.response_mask, std::pow(10.0, st.cutoff_point)) + ") ";
     frame::append_result({std::string(15, ' ') + line, ""});
     frame::append_summary({std::string(10, ' ') + line, ""});
     frame::main_form().set_pointer(kova::Pointer::Normal);
@@ -174,9 +175,9 @@ bool write_benchmark_doses()
     std::vector<std::string> block = {
         "○ Benchmark Dose Calculation" + st.dose_note,
         "",
-        po + "   BMR=0.02" + kova::format_using(mask, {st.bmd_02, st.bmdl_02}),
-        po + "   BMR=0.05" + kova::format_using(mask, {st.bmd_05, st.bmdl_05}),
-        po + "   BMR=0.10" + kova::format_using(mask, {st.bmd_10, st.bmdl_10}),
+        po + "   BMR=0.02" + kova::format_nonzero(mask, {st.bmd_02, st.bmdl_02}),
+        po + "   BMR=0.05" + kova::format_nonzero(mask, {st.bmd_05, st.bmdl_05}),
+        po + "   BMR=0.10" + kova::format_nonzero(mask, {st.bmd_10, st.bmdl_10}),
     };
     if (st.exposure_p > 5)
         block.insert(block.end(),
@@ -195,14 +196,14 @@ void write_likelihood_ratio_block()
     const double l1 = l0 + n * kova::checked_log(1 - st.r_squared);
     const double g = l0 - l1;
     const std::string p = chi2_p_text(g, k);
-    const std::string whole = kova::format_using("        全尤値（定数項のみの対数尤度）#########.##", l0);
-    const std::string model = kova::format_using("        偏尤値（回帰モデルの対数尤度）#########.##", l1);
+    const std::string whole = kova::format_nonzero("        全尤値（定数項のみの対数尤度）#########.##", l0);
+    const std::string model = kova::format_nonzero("        偏尤値（回帰モデルの対数尤度）#########.##", l1);
     frame::append_result({whole, model,
-                          kova::format_using("        モデルの尤度比検定(-2 LOG L)   ########.##    ", g) +
+                          kova::format_nonzero("        モデルの尤度比検定(-2 LOG L)   ########.##    ", g) +
                               "(自由度 =" + kova::print_form(k) + ")   " + p,
                           ""});
     frame::append_summary(
-        {whole, model, kova::format_using("        モデルの尤度比検定(-2 LOG L)  #########.##            ", g) + p, ""});
+        {whole, model, kova::format_nonzero("        モデルの尤度比検定(-2 LOG L)  #########.##            ", g) + p, ""});
 }
 
 }  // namespace

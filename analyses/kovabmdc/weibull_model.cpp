@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -154,15 +155,15 @@ std::vector<std::string> weibull_report_lines(const WeibullResult& r, const std:
     for (int i = 1; i <= k; ++i) {
         const double se = std::sqrt(r.fit.covariance(i, i));
         const auto chi = static_cast<float>(b(i) * b(i) / r.fit.covariance(i, i));
-        out.push_back(indent + kova::format_using(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
-                      kova::format_using(weibull_value_mask(se), se) + kova::format_using("######.###  ", chi) +
+        out.push_back(indent + kova::format_nonzero(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
+                      kova::format_nonzero(weibull_value_mask(se), se) + kova::format_nonzero("######.###  ", chi) +
                       chi_square_p_text(chi) + "  " + kova::sjis_left(names[static_cast<size_t>(i - 1)], 20));
     }
     out.push_back(rule);
     const double alpha = b(k + 2);
     const std::string mask = weibull_value_mask(alpha);
-    out.push_back(std::string(10, ' ') + "形状母数α " + kova::format_using(mask, alpha) + "    (標準誤差" +
-                  kova::format_using(mask, std::sqrt(r.fit.covariance(k + 2, k + 2))) + ")");
+    out.push_back(std::string(10, ' ') + "形状母数α " + kova::format_nonzero(mask, alpha) + "    (標準誤差" +
+                  kova::format_nonzero(mask, std::sqrt(r.fit.covariance(k + 2, k + 2))) + ")");
     out.push_back("");
     return out;
 }

@@ -11,6 +11,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "mean_rules.h"
 #include "number_text.h"
 
@@ -57,7 +58,7 @@ void t_quantiles(float n, double t[3])
     for (int i = 0; i < 3; ++i) t[i] = std::sqrt(upper_f_quantile(p[i], 1, n - 1));
 }
 
-std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_using(mask, {lower, upper}); }
+std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_nonzero(mask, {lower, upper}); }
 
 // The six interval lines of a block and an empty line after each three.
 void interval_lines(std::vector<std::string>& r, const Description& d)
@@ -74,8 +75,8 @@ void interval_lines(std::vector<std::string>& r, const Description& d)
 
 std::string centre_line(const char* name, const Description& d)
 {
-    return kova::format_using((std::string(name) + " ########.###   ").c_str(), d.centre) +
-           kova::format_using("→　標準偏差 #######.####", d.spread);
+    return kova::format_nonzero((std::string(name) + " ########.###   ").c_str(), d.centre) +
+           kova::format_nonzero("→　標準偏差 #######.####", d.spread);
 }
 
 void print_screen_block(const char* name, const Description& d)

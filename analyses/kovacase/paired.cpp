@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "result_lines.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_using(m, v); }
+std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
 
 struct Paired {
     float boundary = 0;

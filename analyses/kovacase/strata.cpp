@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "result_lines.h"
 
@@ -118,10 +119,10 @@ void show_pooled(const Pooled& p)
 {
     form().locate(13, 20);
     form().print("Mantel-Haenszel法によるχ2値  =" +
-                 (p.chi_known ? kova::format_using("#######.###", p.chi) + blanks(5) + p.p_text : "  " + std::string(kCannot)));
+                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + p.p_text : "  " + std::string(kCannot)));
     form().locate(13, 21);
     form().print("Mantel-Haenszel法によるOdds ratio =" +
-                 (p.odds_known ? kova::format_using("#######.###", p.odds) : "  " + std::string(kCannot)));
+                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
 }
 
 // The crude table's Yates chi-square and odds ratio.
@@ -132,18 +133,18 @@ void crude_lines(std::vector<std::string>& r, const Cells& t)
     double product = 0, yates = 0;
     kovasexi::mets(a, b, c, d, product, yates);
     const auto chi = static_cast<float>(yates);
-    r.push_back(blanks(10) + "総計の χ2 (Yates) = " + kova::format_using("########.###", chi) + "  " +
+    r.push_back(blanks(10) + "総計の χ2 (Yates) = " + kova::format_nonzero("########.###", chi) + "  " +
                 format_p_value(chi_square_p_value(chi, 1)));
     std::string line = blanks(10) + "総計の Odds比      =";
     if (a * d == 0) {
         line += "    0";
     } else {
         const OddsRatio o = odds_ratio_interval(a, b, c, d);
-        line += kova::format_using("######.##     ", o.odds) + kova::format_using("[ 95%信頼区間 #####.## ～", o.lower);
+        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lower);
         if (o.upper > 999999)
             line += " ∞ ]       (近似)";
         else
-            line += kova::format_using("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
+            line += kova::format_nonzero("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
     }
     r.push_back(line);
     r.push_back("");
@@ -174,12 +175,12 @@ void write_result_block(const std::vector<Cells>& strata, const Cells& crude, co
         r.push_back("");
     }
     r.push_back(blanks(10) + "Mantel-Haenszel法によるχ2値  =" +
-                (p.chi_known ? kova::format_using("#######.###", p.chi) + blanks(5) + p.p_text + "  (df=１)"
+                (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + p.p_text + "  (df=１)"
                              : "  " + std::string(kCannot)));
     r.push_back(blanks(10) + "Mantel-Haenszel法によるOdds ratio =" +
-                (p.odds_known ? kova::format_using("#######.###", p.odds) : "  " + std::string(kCannot)));
+                (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
     r.push_back(blanks(22) + "Odds ratioの95%信頼区間" +
-                (p.odds_known ? kova::format_using("#######.### ～ #######.###", {p.lower, p.upper})
+                (p.odds_known ? kova::format_nonzero("#######.### ～ #######.###", {p.lower, p.upper})
                               : "  " + std::string(kCannot)));
     r.push_back("");
     crude_lines(r, crude);

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_using(m, v); }
+std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
 
 // Cells 1 to 4: (-)(-), (+)(-), (-)(+), (+)(+) of factors A and B.
 struct Counts {

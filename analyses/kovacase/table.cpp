@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "result_lines.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_using(m, v); }
+std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
 
 
 // The result text appended, the whole of it shown at the question.

@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "loading_plot.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "report.h"
 #include "score_plots.h"
@@ -35,7 +36,7 @@ void write_score_text(int x, int y)
     int16_t missing = 0;
     kova_dll::corr(static_cast<int16_t>(n), st.scores.column(x), st.scores.column(y), r, missing);
     f.locate(12, 19);
-    f.print(kova::format_using("因子得点       r = ##.###   (df=", r) + kova::print_form(n - 2) + ")    " +
+    f.print(kova::format_nonzero("因子得点       r = ##.###   (df=", r) + kova::print_form(n - 2) + ")    " +
             mark_correlation(r, st.n).text);
 }
 

@@ -10,6 +10,7 @@
 #include "kovatevi.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "text.h"
 
@@ -62,7 +63,7 @@ void print_basic_statistics(const BasicStatistics& b)
     st.score_sds.assign(k + 1, 0.0f);
     for (size_t i = 1; i <= k; ++i) {
         std::string line = kova::format_using("####", st.chosen[i - 1]) + std::string(10, ' ') +
-                           kova::format_using("#####.###     ", b.means[i]) + kova::format_using("#####.### ", b.sds[i]) +
+                           kova::format_nonzero("#####.###     ", b.means[i]) + kova::format_nonzero("#####.### ", b.sds[i]) +
                            min_max_text(b.minima[i]) + min_max_text(b.maxima[i]);
         if (names_real) line += std::string(7, ' ') + kova::sjis_left(st.names[i - 1], 30);
         lines.push_back(line);

@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "method.h"
 #include "number_text.h"
 #include "p_values.h"
@@ -89,7 +90,7 @@ void test_covariance_matrices(double det1, double det2, double det)
     double chi_p = analyses::chi_square_p(static_cast<float>(chi), df);
     if (chi_p < 0) chi_p = 0;
     frame::append_result({"[ 分散共分散行列の検定 ]", "",
-                          kova::format_using("     χ2値 = ############.##      ", chi) + format_p_value(chi_p) +
+                          kova::format_nonzero("     χ2値 = ############.##      ", chi) + format_p_value(chi_p) +
                               "        (自由度 =" + kova::print_form(static_cast<int>(df)) + ")",
                           ""});
 }
@@ -158,10 +159,10 @@ std::string coefficient_line(int i, bool with_name)
 {
     const double p_value = st.coef_p(i) < 0 ? 0 : st.coef_p(i);
     std::string line = std::string(i == 1 ? "   Ｚ＝  " : "   　　  ") +
-                       kova::format_using(coefficient_mask(st.coefficient(i)), st.coefficient(i)) + " x Ｘ(" +
+                       kova::format_nonzero(coefficient_mask(st.coefficient(i)), st.coefficient(i)) + " x Ｘ(" +
                        kova::format_using("###", var(i)) + ")    " +
-                       kova::format_using("#####.###", st.d2_without(i)) +
-                       kova::format_using("#####.###", st.coef_t(i)) + "  " +
+                       kova::format_nonzero("#####.###", st.d2_without(i)) +
+                       kova::format_nonzero("#####.###", st.coef_t(i)) + "  " +
                        format_p_value(static_cast<float>(p_value));
     return with_name ? line + "  " + name(var(i)) : line;
 }
@@ -172,15 +173,15 @@ void report_function()
     st.reported = st.coefficient;
     if (q == 1) st.d2_without(1) = st.d2;
     const std::string constant =
-        "   　　  " + kova::format_using(coefficient_mask(st.coefficient(0)), st.coefficient(0));
+        "   　　  " + kova::format_nonzero(coefficient_mask(st.coefficient(0)), st.coefficient(0));
     const float df2 = st.n - static_cast<float>(q) - 1;
     const float f_value = static_cast<float>(
         kova::checked_div(df2 * static_cast<double>(st.n1) * st.n2 * st.d2, q * static_cast<double>(st.n) * (st.n - 2)));
     const float t2 = static_cast<float>(st.d2 * st.n1 * st.n2 / st.n);
     double f_p = analyses::f_test_p(f_value, static_cast<float>(q), df2);
     const std::string f_text = format_p_value(static_cast<float>(f_p < 0 ? 0 : f_p));
-    const std::string d2_text = kova::format_using(value_mask(st.d2), st.d2);
-    const std::string f_number = kova::format_using(value_mask(f_value), f_value);
+    const std::string d2_text = kova::format_nonzero(value_mask(st.d2), st.d2);
+    const std::string f_number = kova::format_nonzero(value_mask(f_value), f_value);
     const std::string dfs = kova::print_form(q) + "," + kova::print_form(static_cast<int>(df2)) + ")";
 
     std::vector<std::string> result{"[ Discriminant Analysis ]", "",
@@ -203,7 +204,7 @@ void report_function()
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(summary);
     if (q != 1)
-        result.insert(result.end(), {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_using(value_mask(t2), t2), ""});
+        result.insert(result.end(), {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_nonzero(value_mask(t2), t2), ""});
     frame::append_result(result);
 }
 

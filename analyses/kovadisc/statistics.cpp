@@ -10,6 +10,7 @@
 #include "kovatevi.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "method.h"
 #include "number_text.h"
 #include "p_values.h"
@@ -68,11 +69,11 @@ void write_basic_data(const Tests& t)
         const bool untested = st.not_tested(v) == 1;
         lines.push_back(indent + kova::format_using(" 変数  ####", v) +
                         (name.find("var") != std::string::npos ? "" : " --- " + name));
-        lines.push_back(indent + "    平　　均" + kova::format_using(" ######.###    ", st.mean1(v)) +
-                        kova::format_using(" ######.###    ", st.mean2(v)) +
-                        (untested ? "       -" : kova::format_using(" t=####.###", st.variable_t(v))));
-        lines.push_back(indent + "    標準偏差" + kova::format_using(" ######.###    ", t.sd1(v)) +
-                        kova::format_using(" ######.###    ", t.sd2(v)) +
+        lines.push_back(indent + "    平　　均" + kova::format_nonzero(" ######.###    ", st.mean1(v)) +
+                        kova::format_nonzero(" ######.###    ", st.mean2(v)) +
+                        (untested ? "       -" : kova::format_nonzero(" t=####.###", st.variable_t(v))));
+        lines.push_back(indent + "    標準偏差" + kova::format_nonzero(" ######.###    ", t.sd1(v)) +
+                        kova::format_nonzero(" ######.###    ", t.sd2(v)) +
                         (untested ? "       -" : "  " + t.p_text[static_cast<size_t>(v)]));
         lines.push_back(indent + "    サンプル" + kova::format_using("  #########    ", st.n1) +
                         kova::format_using("  #########    ", st.n2) +
@@ -132,7 +133,7 @@ void list_pooled_covariance()
                 const double value = st.pooled(vr, st.chosen[static_cast<size_t>(q)]);
                 char mask[16] = {};
                 kovatevi::lud1(value, 14, mask);
-                line += kova::format_using(std::string(mask, 14), value);
+                line += kova::format_nonzero(std::string(mask, 14), value);
             }
             lines.push_back(line);
         }

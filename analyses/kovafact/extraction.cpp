@@ -11,6 +11,7 @@
 #include "kovapask.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "programs.h"
 #include "work_files.h"
@@ -49,7 +50,7 @@ void write_eigenvalue_tables(double total)
         lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
                  std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
         for (int i = 1; i <= st.p; ++i)
-            lines.push_back(kova::format_using("        ###         ###.####              ###.####",
+            lines.push_back(kova::format_nonzero("        ###         ###.####              ###.####",
                                                {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
                                                 st.full_eigenvalues[static_cast<size_t>(i)]}));
         st.eigen_table_written = true;
@@ -64,7 +65,7 @@ void write_eigenvalue_tables(double total)
     for (int i = 1; i <= max_factor_count(st.p); ++i) {
         const size_t k = static_cast<size_t>(i);
         cumulative += st.full_eigenvalues[k];
-        summary.push_back(kova::format_using("        ###       ###.####            ###.####            ###.###",
+        summary.push_back(kova::format_nonzero("        ###       ###.####            ###.####            ###.###",
                                              {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
     }
     summary.push_back("");

@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "loading_plot.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "score_plots.h"
 #include "work_files.h"
@@ -71,7 +72,7 @@ void write_score_correlation(int x, int y)
     kova_dll::corr(static_cast<int16_t>(st.n), st.factor_scores.column(x), st.factor_scores.column(y), r, missing);
     kova::Form& f = frame::main_form();
     f.locate(12, 20);
-    f.print(" 因子得点 " + kova::format_using("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
+    f.print(" 因子得点 " + kova::format_nonzero("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
             analyses::mark_correlation(r, static_cast<float>(st.n)).text);
 }
 

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "work_files.h"
 
 #include <algorithm>
@@ -29,12 +30,12 @@ void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadi
     lines.push_back(std::string(static_cast<size_t>(14 + 9 * (last - first + 1)), '-'));
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using("####", chosen[i - 1]);
-        for (int j = first; j <= last; ++j) line += kova::format_using("#####.###", loadings(static_cast<int>(i), j));
-        if (with_communality) line += kova::format_using("   ##.###", communalities[i]);
+        for (int j = first; j <= last; ++j) line += kova::format_nonzero("#####.###", loadings(static_cast<int>(i), j));
+        if (with_communality) line += kova::format_nonzero("   ##.###", communalities[i]);
         lines.push_back(line);
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = first; j <= last; ++j) sum_line += kova::format_using("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = first; j <= last; ++j) sum_line += kova::format_nonzero("#####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
 }
 
@@ -66,11 +67,11 @@ void write_loading_summary(const std::vector<double>& sums)
                                    std::string(static_cast<size_t>(14 + 7 * w), '-')};
     for (int i = 1; i <= st.p; ++i) {
         std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
-        for (int j = 1; j <= w; ++j) line += kova::format_using("###.###", st.loadings(i, j));
-        lines.push_back(line + kova::format_using("   ##.###", st.communalities[static_cast<size_t>(i)]));
+        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("###.###", st.loadings(i, j));
+        lines.push_back(line + kova::format_nonzero("   ##.###", st.communalities[static_cast<size_t>(i)]));
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = 1; j <= w; ++j) sum_line += kova::format_using("###.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= w; ++j) sum_line += kova::format_nonzero("###.###", sums[static_cast<size_t>(j)]);
     lines.insert(lines.end(), {"", sum_line, "", ""});
     frame::append_summary(lines);
 }

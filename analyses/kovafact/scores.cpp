@@ -10,6 +10,7 @@
 #include "frame.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "program_code_writing.h"
 #include "programs.h"
@@ -40,7 +41,7 @@ void write_factor_scores()
     std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
     for (int s = 1; s <= st.n; ++s) {
         std::string line = kova::format_using("#####", s);
-        for (int j = 1; j <= w; ++j) line += kova::format_using("#####.###", st.factor_scores(s, j));
+        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("#####.###", st.factor_scores(s, j));
         lines.push_back(line);
     }
     lines.insert(lines.end(), {"", ""});

@@ -7,6 +7,7 @@
 #include "kovaakim.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ std::vector<std::string> statistics_lines()
     for (int k = 1; k <= st.p; ++k) {
         const size_t i = static_cast<size_t>(k);
         const int number = st.chosen[i - 1];
-        std::string line = kova::format_using("#####", number) + kova::format_using("##########.###", st.means[i]) +
-                           kova::format_using("##########.###", st.sds[i]) + extreme_text(st.minima[i]) +
+        std::string line = kova::format_using("#####", number) + kova::format_nonzero("##########.###", st.means[i]) +
+                           kova::format_nonzero("##########.###", st.sds[i]) + extreme_text(st.minima[i]) +
                            extreme_text(st.maxima[i]);
         const std::string& name = names[static_cast<size_t>(number - 1)];
         if (name.find("var") == std::string::npos) line += std::string(7, ' ') + name;
@@ -72,7 +73,7 @@ std::vector<std::string> correlation_lines()
         for (int r = first; r <= st.p; ++r) {
             std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(r - 1)]);
             for (int c = first; c <= std::min(last, r); ++c)
-                line += kova::format_using("###.###", st.correlation(r, c)) +
+                line += kova::format_nonzero("###.###", st.correlation(r, c)) +
                         analyses::significance_mark(st.correlation(r, c), marks);
             lines.push_back(line);
         }

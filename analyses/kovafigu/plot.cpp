@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "printer.h"
 
@@ -77,7 +78,7 @@ void draw_legend()
         f.locate(62, row);
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
-        f.print("r=" + kova::format_using("##.### ", group.r) + group.p_text);
+        f.print("r=" + kova::format_nonzero("##.### ", group.r) + group.p_text);
     }
 }
 

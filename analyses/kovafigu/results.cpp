@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "printer.h"
 #include "score_scatter.h"
@@ -82,24 +83,24 @@ void ask_plot_options()
 
 std::string correlation_text()
 {
-    std::string text = "単相関係数　　（ｒ）    " + kova::format_using("##.###", st.fit.r);
+    std::string text = "単相関係数　　（ｒ）    " + kova::format_nonzero("##.###", st.fit.r);
     if (std::fabs(st.fit.r) < 0.99) text += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
     return text;
 }
 
 std::string interval_line()
 {
-    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_using(" ###.### ", st.fit.lower) +
-           "≦ ｒ ≦" + kova::format_using("##.###", st.fit.upper);
+    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_nonzero(" ###.### ", st.fit.lower) +
+           "≦ ｒ ≦" + kova::format_nonzero("##.###", st.fit.upper);
 }
 
 std::string equation_line()
 {
     const double b = st.fit.b, a = st.fit.a;
     return std::string(16, ' ') + "Y(" + kova::print_form(static_cast<int>(st.y_number)) + ") = " +
-           kova::format_using(analyses::choose_coefficient_mask(b), b) + " x X(" +
+           kova::format_nonzero(analyses::choose_coefficient_mask(b), b) + " x X(" +
            kova::print_form(static_cast<int>(st.x_number)) + ") " + (a < 0 ? "-" : "+") +
-           kova::format_using(analyses::choose_coefficient_mask(a), std::fabs(a));
+           kova::format_nonzero(analyses::choose_coefficient_mask(a), std::fabs(a));
 }
 
 std::vector<std::string> fit_summary()
@@ -116,7 +117,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_using("##.### ", row.r) +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_nonzero("##.### ", row.r) +
                         row.p_text + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
@@ -137,7 +138,7 @@ void print_plot_results()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_using("##.###  ", row.r) +
+        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_nonzero("##.###  ", row.r) +
                       row.p_text + "  (" + kova::print_form(row.count) + ")");
     }
     print_counted("");

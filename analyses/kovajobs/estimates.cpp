@@ -6,6 +6,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 
 #include <cmath>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 
 const std::string kIndent(20, ' ');
 
-std::string upper_limit(double upper) { return kova::format_using(choose_value_mask_short(upper), upper); }
+std::string upper_limit(double upper) { return kova::format_nonzero(choose_value_mask_short(upper), upper); }
 
 void exposure_estimates(std::vector<std::string>& block)
 {
@@ -30,7 +31,7 @@ void exposure_estimates(std::vector<std::string>& block)
     if (x[1] * x[4] == 0) {
         line += "    0";
     } else {
-        line += kova::format_using("######.##     ", odds) + kova::format_using("[ 95%信頼区間 #####.## ～", lo);
+        line += kova::format_nonzero("######.##     ", odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", lo);
         if (hi > 999999)
             line += " ∞ ]       (近似計算)";
         else
@@ -48,8 +49,8 @@ void exposure_estimates(std::vector<std::string>& block)
     for (const auto& r : risks) {
         float rr = 0, low = 0, high = 0;
         kovasexi::metv(r.a, r.b, r.c, r.d, rr, low, high);
-        block.push_back(kIndent + r.label + kova::format_using("######.##     ", rr) +
-                        kova::format_using("[ 95%信頼区間 #####.## ～", low) + upper_limit(high) + " ]");
+        block.push_back(kIndent + r.label + kova::format_nonzero("######.##     ", rr) +
+                        kova::format_nonzero("[ 95%信頼区間 #####.## ～", low) + upper_limit(high) + " ]");
     }
     block.push_back("");
 }
@@ -96,7 +97,7 @@ void test_estimates(std::vector<std::string>& block)
             std::string line = kIndent + r.label + kova::format_using("##.####   ", value[i]);
             if (r.x != 0) {
                 const Limits l = exact_binomial_limits(r.x, r.y);
-                line += kova::format_using("[ 95%信頼区間 ##.#### ～", l.lower) + kova::format_using("##.#### ]", l.upper);
+                line += kova::format_nonzero("[ 95%信頼区間 ##.#### ～", l.lower) + kova::format_nonzero("##.#### ]", l.upper);
             }
             block.push_back(line);
         }
@@ -106,9 +107,9 @@ void test_estimates(std::vector<std::string>& block)
     }
     if (value[0] == 0 || value[1] == 0 || value[2] == 0 || value[3] == 0) return;
     const std::string positive =
-        value[1] == 1 ? std::string(9, ' ') + "∞" : kova::format_using("#####.####", value[0] / (1 - value[1]));
+        value[1] == 1 ? std::string(9, ' ') + "∞" : kova::format_nonzero("#####.####", value[0] / (1 - value[1]));
     block.push_back(kIndent + "陽性尢度比(LR)=" + positive);
-    block.push_back(kIndent + "陰性尢度比(LR)=" + kova::format_using("#####.####", (1 - value[0]) / value[1]));
+    block.push_back(kIndent + "陰性尢度比(LR)=" + kova::format_nonzero("#####.####", (1 - value[0]) / value[1]));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "matrix_entry.h"
 #include "number_text.h"
 
@@ -37,7 +38,7 @@ bool read_count(const char* prompt, float& count)
 std::string table_row(const kova::Mat<float>& t, int row, const char* indent, const char* mask)
 {
     std::string line = indent;
-    for (int j = 1; j <= t.cols(); ++j) line += kova::format_using(mask, t(row, j));
+    for (int j = 1; j <= t.cols(); ++j) line += kova::format_nonzero(mask, t(row, j));
     return line;
 }
 
@@ -100,7 +101,7 @@ bool table_chi_square(const kova::Mat<float>& t, double& chi)
     } else {
         const float df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
         const std::string p_text = frame::p_value_text(chi_square_p(static_cast<float>(chi), df));
-        const std::string lines[] = {"      χ2値    =" + kova::format_using(choose_value_mask(chi), chi),
+        const std::string lines[] = {"      χ2値    =" + kova::format_nonzero(choose_value_mask(chi), chi),
                                      kova::format_using("      自由度    =      ########", df), "      危険率"};
         f.print_line(lines[0]);
         f.print_line(lines[1]);

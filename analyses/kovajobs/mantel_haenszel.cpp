@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ int16_t ask_strata()
     }
 }
 
-std::string masked(double x) { return kova::format_using(choose_value_mask(x), x); }
+std::string masked(double x) { return kova::format_nonzero(choose_value_mask(x), x); }
 
 void write_report(const kova::Mat<float>& table, float chi, float odds, float variance)
 {

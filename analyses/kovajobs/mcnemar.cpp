@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -94,16 +95,16 @@ std::vector<std::string> odds_ratio_lines(float x12, float x21)
     std::string ratio = std::string(10, ' ') + "∞";
     if (r.limits != Limits::LowerOnly) {
         double odds = static_cast<double>(x12) / x21;
-        ratio = kova::format_using(choose_value_mask(odds), odds);
+        ratio = kova::format_nonzero(choose_value_mask(odds), odds);
     }
     std::string interval;
     if (r.limits == Limits::LowerOnly)
-        interval = kova::format_using("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
+        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
     else if (r.limits == Limits::UpperOnly)
-        interval = kova::format_using("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
+        interval = kova::format_nonzero("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
     else
-        interval = kova::format_using("       ［ 95% 信頼区間  ####.## ～", r.lower) +
-                   kova::format_using("#####.## ］", r.upper);
+        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～", r.lower) +
+                   kova::format_nonzero("#####.## ］", r.upper);
     return {"", std::string(8, ' ') + "Odds比 =" + ratio, "", interval};
 }
 
@@ -123,7 +124,7 @@ void mcnemar_test()
 
     const double d = std::fabs(x21 - x12) - 1;
     const double chi = d * d / (x12 + x21);
-    const std::string chi_text = kova::format_using(choose_value_mask(chi), chi) + "    " +
+    const std::string chi_text = kova::format_nonzero(choose_value_mask(chi), chi) + "    " +
                                  frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
     print_at(15, 17, "χ2値 (McNemar 検定)  =" + chi_text, 7);
 

@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
@@ -139,7 +140,7 @@ void proportion_interval()
     for (const auto& level : levels) {
         const Interval r = proportion_limits(x, n, level.a);
         const std::string text =
-            kova::format_using(std::string(level.label) + limits_mask, {r.lower * scale, r.upper * scale});
+            kova::format_nonzero(std::string(level.label) + limits_mask, {r.lower * scale, r.upper * scale});
         put_text(20, level.row, "  " + text);
         block.push_back("         " + text);
     }

@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "kovaakim.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
@@ -74,12 +75,12 @@ Limits log_limits(double ratio, double se)
 
 std::string chi_and_p(double chi)
 {
-    return kova::format_using("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+    return kova::format_nonzero("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
 }
 
 std::string interval_line(const char* label, double lower, double upper)
 {
-    return kova::format_using(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
+    return kova::format_nonzero(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
 }
 
 [[noreturn]] void smr_test()
@@ -92,13 +93,13 @@ std::string interval_line(const char* label, double lower, double upper)
     print_at(0, 8, std::string(78, ' '), 7);
     print_at(0, 9, std::string(78, ' '), 7);
     const std::string observed_text = kova::format_using("SMR 算出のための観察度数     #####", observed);
-    const std::string expected_text = kova::format_using("SMR 算出のための期待度数     #####.###", expected);
+    const std::string expected_text = kova::format_nonzero("SMR 算出のための期待度数     #####.###", expected);
     print_at(14, 8, observed_text, 7);
     const double smr = observed / expected;
     print_at(14, 9, expected_text, 7);
     f.color(3, 2);
     f.locate(16, 13);
-    f.print(kova::format_using("ＳＭＲ =######.###    ", smr));
+    f.print(kova::format_nonzero("ＳＭＲ =######.###    ", smr));
     // Rothman's interval for a single study group; no interval without an
     // observed case.
     const Limits r = log_limits(smr, kova::checked_div(1.0, kova::checked_sqrt(observed)));
@@ -109,7 +110,7 @@ std::string interval_line(const char* label, double lower, double upper)
     if (observed <= kLargestTabled) kovaakim::smrr(static_cast<float>(std::floor(observed)), smr, flag, at5, at1);
     const char* judgement = flag == 2 ? "P<0.01" : flag == 1 ? "P<0.05" : " n.s. ";
     const std::string reference =
-        kova::format_using("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {at5, at1});
+        kova::format_nonzero("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {at5, at1});
     if (observed > kShownJudgement) {
         f.print_line();
     } else {
@@ -125,8 +126,8 @@ std::string interval_line(const char* label, double lower, double upper)
 
     std::vector<std::string> block = {
         kSmrTitle, "", kova::format_using("       SMR 算出のための観察度数    #####", observed),
-        kova::format_using("       SMR 算出のための期待度数    #####.###", expected), ""};
-    const std::string ratio = kova::format_using("             ＳＭＲ =  ######.###  ", smr);
+        kova::format_nonzero("       SMR 算出のための期待度数    #####.###", expected), ""};
+    const std::string ratio = kova::format_nonzero("             ＳＭＲ =  ######.###  ", smr);
     if (observed > kLargestTabled) {
         block.push_back(ratio + " ");
     } else {
@@ -137,7 +138,7 @@ std::string interval_line(const char* label, double lower, double upper)
     if (observed > kShownJudgement) print_at(38, 13, "χ2値=" + chi_and_p(chi), 5);
     block.insert(block.end(), {" ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
                                "               　" + interval95, "                 " + interval99,
-                               kova::format_using("                ＜χ2値 = ######.##   ", chi) +
+                               kova::format_nonzero("                ＜χ2値 = ######.##   ", chi) +
                                    frame::p_value_text(chi_square_p(static_cast<float>(chi), 1)) + " (両側検定)＞",
                                ""});
     write_result_block(block);
@@ -174,9 +175,9 @@ double enter_rate_value(const char* prompt, int column, int row)
     const double t0 = enter_rate_value("非曝露群の人年数は         ", 54, 5);
 
     const double i1 = a1 / t1, i0 = a0 / t0, ratio = i1 / i0;
-    const std::string rate1 = kova::format_using("曝露群の発症率    ######.###### (人口千人当たり)", i1 * 1000);
-    const std::string rate0 = kova::format_using("非曝露群の発症率  ######.###### (人口千人当たり)", i0 * 1000);
-    const std::string ratio_text = kova::format_using("相対リスク          ######.###", ratio);
+    const std::string rate1 = kova::format_nonzero("曝露群の発症率    ######.###### (人口千人当たり)", i1 * 1000);
+    const std::string rate0 = kova::format_nonzero("非曝露群の発症率  ######.###### (人口千人当たり)", i0 * 1000);
+    const std::string ratio_text = kova::format_nonzero("相対リスク          ######.###", ratio);
     print_at(15, 7, rate1, 7);
     print_at(15, 8, rate0, 7);
     print_at(15, 10, ratio_text, 7);
@@ -185,8 +186,8 @@ double enter_rate_value(const char* prompt, int column, int row)
     const double expected = cases * t1 / time, variance = cases * t1 * t0 / (time * time);
     const double chi = (a1 - expected) * (a1 - expected) / variance;
     const Limits r = log_limits(ratio, std::sqrt(1 / a1 + 1 / a0));
-    const std::string wald95 = kova::format_using("95％Wald信頼区間 ######.## ～ ######.##", {r.lower95, r.upper95});
-    const std::string wald99 = kova::format_using("99％Wald信頼区間 ######.## ～ ######.##", {r.lower99, r.upper99});
+    const std::string wald95 = kova::format_nonzero("95％Wald信頼区間 ######.## ～ ######.##", {r.lower95, r.upper95});
+    const std::string wald99 = kova::format_nonzero("99％Wald信頼区間 ######.## ～ ######.##", {r.lower99, r.upper99});
     const std::string chi_text = "χ2値=" + chi_and_p(chi);
     print_at(18, 11, wald95, 7);
     print_at(18, 12, wald99, 7);

@@ -7,6 +7,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void fisher_lines(std::vector<std::string>& block)
 
 std::string chi_square_line(const char* label, double chi)
 {
-    return std::string(label) + kova::format_using(choose_value_mask(chi), chi) + "    " +
+    return std::string(label) + kova::format_nonzero(choose_value_mask(chi), chi) + "    " +
            frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
 }
 

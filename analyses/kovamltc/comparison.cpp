@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "programs.h"
 #include "range_mask.h"
@@ -83,7 +84,7 @@ Lines statistics_block(ComparisonData& c)
     for (int j = 1; j <= c.k; ++j) {
         const size_t i = static_cast<size_t>(j);
         std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
-                           kova::format_using("#######.###", c.mean[i]) + kova::format_using("#######.###", c.sd[i]) +
+                           kova::format_nonzero("#######.###", c.mean[i]) + kova::format_nonzero("#######.###", c.sd[i]) +
                            kova::format_using(choose_extreme_mask(c.min[i]), c.min[i]) +
                            kova::format_using(choose_extreme_mask(c.max[i]), c.max[i]);
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
@@ -110,7 +111,7 @@ Lines covariance_block(const ComparisonData& c)
             std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
             for (int col = first; col <= std::min(last, row); ++col) {
                 const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
-                line += kova::format_using(choose_matrix_mask(v), v);
+                line += kova::format_nonzero(choose_matrix_mask(v), v);
             }
             out.push_back(line);
         }

@@ -7,6 +7,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -56,12 +57,12 @@ Lines anova_table(const Anova& a, int indent)
     const std::string rule = blanks(indent - 1) + std::string(60, '-');
     Lines out = {blanks(indent + 3) + "Analysis of Variance Table for Repeated Measurements", rule,
                  blanks(indent) + "Source of variation            SS         df          MS", rule,
-                 blanks(indent) + "Treatments      " + kova::format_using(m, {a.ss_treat, a.df1, a.ms_treat}),
-                 blanks(indent) + "Residual        " + kova::format_using(m, {a.ss_res, a.df2, a.ms_res}), rule};
+                 blanks(indent) + "Treatments      " + kova::format_nonzero(m, {a.ss_treat, a.df1, a.ms_treat}),
+                 blanks(indent) + "Residual        " + kova::format_nonzero(m, {a.ss_res, a.df2, a.ms_res}), rule};
     if (a.residual_zero) {
         out.push_back(blanks(10) + kNoResidual);
     } else {
-        out.push_back(blanks(indent + 10) + "F-value =" + kova::format_using("########.###      ", a.f) + a.p_text);
+        out.push_back(blanks(indent + 10) + "F-value =" + kova::format_nonzero("########.###      ", a.f) + a.p_text);
         out.push_back(rule);
     }
     out.push_back("");
@@ -87,7 +88,7 @@ Lines pair_comparisons(const ComparisonData& c, const Anova& a)
             out.push_back(blanks(7) +
                           kova::format_using("### - ###    ", {static_cast<double>(c.used[static_cast<size_t>(i)]),
                                                               static_cast<double>(c.used[static_cast<size_t>(j)])}) +
-                          kova::format_using("######.###      ", d) + kova::format_using("#####.###          ", t) +
+                          kova::format_nonzero("######.###      ", d) + kova::format_nonzero("#####.###          ", t) +
                           frame::p_value_text(bonferroni) + blanks(4) + frame::p_value_text(sidak));
         }
         if (i < c.k - 1) out.push_back("");

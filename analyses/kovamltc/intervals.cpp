@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -20,7 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string limit(double v) { return kova::format_using("#####.###", v); }
+std::string limit(double v) { return kova::format_nonzero("#####.###", v); }
 
 const std::string kIntervalTitle = "同時信頼区間 (Simultaneous confidence intervals)";
 const std::string kIntervalHead = "変数間         ９５％信頼区間" + blanks(12) + "９９％信頼区間       有意性";
@@ -136,7 +137,7 @@ void compare_by_morrison()
     double p = 0;
     const std::string p_text = f_test_p_text(static_cast<float>(kova::checked(fv)), df1, df2, p);
     const std::string f_line = blanks(10) + "Ｆ(" + kova::print_form(df1) + "," + kova::print_form(df2) + ") =" +
-                               kova::format_using("#####.###", fv) + blanks(3) + p_text;
+                               kova::format_nonzero("#####.###", fv) + blanks(3) + p_text;
     const std::string verdict = blanks(15) + (std::fabs(p) < 5 ? "変数間には有意な変動が認められる" : "有意な変動は認められない");
     frame::append_summary({"  ● 変数間の有意性検定 (Morrison Method)", "", f_line, "", verdict, ""});
 

@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "data_set.h"
 #include "mask.h"
+#include "statistic_mask.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::vector<std::string> typed_data_listing(const std::vector<std::string>& mask
         for (int s = 1; s <= d.samples; ++s) {
             std::string row = kova::format_using("####", s);
             for (int j = first; j <= last; ++j)
-                row += kova::format_using(masks[static_cast<size_t>(j - 1)], d.at(s, j));
+                row += kova::format_nonzero(masks[static_cast<size_t>(j - 1)], d.at(s, j));
             lines.push_back(row);
         }
         lines.push_back("");

@@ -5,6 +5,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -48,7 +49,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
             for (int i = first; i <= std::min(last, j); ++i) {
                 std::string mask(14, ' ');
                 kovatevi::lud1(s(j, i), 14, mask.data());
-                line += kova::format_using(mask, s(j, i));
+                line += kova::format_nonzero(mask, s(j, i));
             }
             out.push_back(line);
         }

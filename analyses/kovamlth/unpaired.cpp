@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "method.h"
 #include "number_text.h"
 #include "output.h"
@@ -41,7 +42,7 @@ std::vector<std::string> equal_covariance_test(double det1, double det2, const k
     const std::string blanks(12, ' ');
     return {"      ２群の分散共分散行列が等しいか否かの検定",
             "",
-            blanks + "χ2値 = " + kova::format_using("######.##    ", *chi) + make_p_text(percent),
+            blanks + "χ2値 = " + kova::format_nonzero("######.##    ", *chi) + make_p_text(percent),
             "",
             blanks + (percent < 5 ? "２群は等分散ではありません！" : "２群は等分散です"),
             ""};

@@ -7,6 +7,7 @@
 #include "kovapask.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -56,7 +57,7 @@ std::vector<std::string> variable_lines(int v, int column)
         kovavill::welc(n1, n2, m1, m2, sd1, sd2, df, dfw, t, tw);
         const bool welch = static_cast<float>(analyses::f_test_p(f, df1, df2)) < 2.5f;
         const float chosen_t = welch ? tw : t, chosen_df = welch ? dfw : df;
-        t_cell = kova::format_using(" t= ####.###", chosen_t);
+        t_cell = kova::format_nonzero(" t= ####.###", chosen_t);
         p_cell = "    " + format_p_value(analyses::t_test_p(chosen_t, chosen_df)) + " ";
         df_cell = kova::format_using("  df= ######", chosen_df);
     }
@@ -66,9 +67,9 @@ std::vector<std::string> variable_lines(int v, int column)
     const std::string cell = "  #####.###    ", count = "  #########    ";
     const std::string pad(11, ' ');
     return {first,
-            pad + "平　　均" + kova::format_using(cell, m1) + kova::format_using(cell, m2) + t_cell,
-            pad + "標準偏差" + kova::format_using(cell, sd1) + kova::format_using(cell, sd2) + p_cell,
-            pad + "サンプル" + kova::format_using(count, n1) + kova::format_using(count, n2) + df_cell};
+            pad + "平　　均" + kova::format_nonzero(cell, m1) + kova::format_nonzero(cell, m2) + t_cell,
+            pad + "標準偏差" + kova::format_nonzero(cell, sd1) + kova::format_nonzero(cell, sd2) + p_cell,
+            pad + "サンプル" + kova::format_nonzero(count, n1) + kova::format_nonzero(count, n2) + df_cell};
 }
 
 }  // namespace

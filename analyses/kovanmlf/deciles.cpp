@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 
@@ -61,7 +62,7 @@ void decile_check()
     frame::append_summary(table_lines("◇ ", t, g));
     double chi = 0;
     const std::string p_text = decile_chi_square(t, chi);
-    const std::vector<std::string> closing{kova::format_using("     χ２値 =######.###    ", chi) + p_text +
+    const std::vector<std::string> closing{kova::format_nonzero("     χ２値 =######.###    ", chi) + p_text +
                                                std::string(5, ' ') + "* は期待度合、+ は観測度合を表示",
                                            ""};
     frame::append_result(closing);

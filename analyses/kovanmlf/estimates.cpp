@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "runtime_error.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ namespace {
 
 int16_t chosen_at(int i) { return st.chosen[static_cast<size_t>(i)]; }
 
-std::string estimate(double x) { return kova::format_using(pick_estimate_mask(x), x); }
+std::string estimate(double x) { return kova::format_nonzero(pick_estimate_mask(x), x); }
 
 void append_covariance_blocks(std::vector<std::string>& lines)
 {
@@ -76,7 +77,7 @@ std::vector<std::string> result_block()
         note_candidate(i, w, candidate_chi);
         lines.push_back((i == 1 ? "    Y =" : std::string(7, ' ')) + signed_estimate(b) +
                         kova::format_using(" * X(###)  ", chosen_at(i)) + estimate(w.se) + "   " +
-                        kova::format_using("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
+                        kova::format_nonzero("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
     }
     const double se0 = kova::checked_sqrt(st.covariance(k + 1, k + 1));
     lines.push_back(std::string(7, ' ') + signed_estimate(st.fit.coefficients(k + 1)) + std::string(11, ' ') +
@@ -98,7 +99,7 @@ std::vector<std::string> summary_block()
         const Wald w = wald_of(i);
         lines.push_back((i == 1 ? "     Y =" : std::string(8, ' ')) + signed_estimate(st.fit.coefficients(i)) +
                         kova::format_using(" * X(###)   ", chosen_at(i)) + estimate(w.se) + std::string(4, ' ') +
-                        kova::format_using("####.### ", w.chi) + wald_p_text(w.p));
+                        kova::format_nonzero("####.### ", w.chi) + wald_p_text(w.p));
     }
     lines.push_back(std::string(8, ' ') + signed_estimate(st.fit.coefficients(k + 1)) + std::string(12, ' ') +
                     estimate(kova::checked_sqrt(st.covariance(k + 1, k + 1))));

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 
@@ -26,26 +27,26 @@ void report_likelihood_lines()
     const int k = st.chosen_count;
     const std::string p_text =
         "  " + format_p_value(analyses::chi_square_p(static_cast<float>(lr), static_cast<float>(k)));
-    const std::string null_line = kova::format_using("        -2対数尤度（定数項のみ）    #########.###", d0);
+    const std::string null_line = kova::format_nonzero("        -2対数尤度（定数項のみ）    #########.###", d0);
     frame::append_result(
         {null_line,
-         kova::format_using("        -2対数尤度（回帰モデル）    #########.###   ", d1) + "(AIC =" +
-             kova::format_using("########.##", d1 + 2 * (k + 1)) + ")",
+         kova::format_nonzero("        -2対数尤度（回帰モデル）    #########.###   ", d1) + "(AIC =" +
+             kova::format_nonzero("########.##", d1 + 2 * (k + 1)) + ")",
          "",
-         kova::format_using("        モデルの尤度比検定(-2 LOG L) ########.###   ", lr) + "(自由度 =" +
+         kova::format_nonzero("        モデルの尤度比検定(-2 LOG L) ########.###   ", lr) + "(自由度 =" +
              kova::print_form(k) + ")" + p_text,
          ""});
-    frame::append_summary({null_line, kova::format_using("        -2対数尤度（回帰モデル）    #########.###", d1), "",
-                           kova::format_using("        モデルの尤度比検定(-2 LOG L) ########.###  ", lr) + p_text, "",
+    frame::append_summary({null_line, kova::format_nonzero("        -2対数尤度（回帰モデル）    #########.###", d1), "",
+                           kova::format_nonzero("        モデルの尤度比検定(-2 LOG L) ########.###  ", lr) + p_text, "",
                            ""});
 }
 
 std::string fitted_line(int number, int row)
 {
-    std::string line = kova::format_using("####", number) + kova::format_using("####.####", st.fitted(row, 1)) +
-                       kova::format_using("###.#####", st.fitted(row, 2));
+    std::string line = kova::format_using("####", number) + kova::format_nonzero("####.####", st.fitted(row, 1)) +
+                       kova::format_nonzero("###.#####", st.fitted(row, 2));
     for (int j = 1; j <= st.chosen_count; ++j)
-        line += kova::format_using(st.value_masks[static_cast<size_t>(st.chosen[static_cast<size_t>(j)])],
+        line += kova::format_nonzero(st.value_masks[static_cast<size_t>(st.chosen[static_cast<size_t>(j)])],
                                    st.design(row, j));
     return line;
 }

@@ -4,6 +4,7 @@
 #include "kovapask.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
 
@@ -108,9 +109,9 @@ std::string odds_ratio_columns(double b, double se)
 {
     if (std::fabs(b) > 7) return "";
     const double lower = std::exp(b - 1.96 * se), upper = std::exp(b + 1.96 * se);
-    std::string text = kova::format_using("######.### (", std::exp(b)) + kova::format_using("####.###", lower) + "～";
+    std::string text = kova::format_nonzero("######.### (", std::exp(b)) + kova::format_nonzero("####.###", lower) + "～";
     if (upper >= 100000000) return text + "    ∞    )";
-    return text + kova::format_using(upper > 9999 ? "##########" : "######.###", upper) + ")";
+    return text + kova::format_nonzero(upper > 9999 ? "##########" : "######.###", upper) + ")";
 }
 
 std::vector<std::string> build_value_masks(kova::data::DataSet& data)

@@ -7,6 +7,7 @@
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "tables.h"
 
@@ -66,16 +67,16 @@ bool two_way_anova()
     kovavill::sssi(ss_total, 14, mask);
     const std::string ss_mask(mask, 14);
     auto sums = [&](double ss, float df) {
-        return kova::format_using(ss_mask, ss) + kova::format_using("########", df);
+        return kova::format_nonzero(ss_mask, ss) + kova::format_using("########", df);
     };
     auto sums_and_f = [&](double ss, float df, double ms, float f, float p) {
-        return sums(ss, df) + kova::format_using(ss_mask, ms) + kova::format_using("#######.###", f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_nonzero(ss_mask, ms) + kova::format_nonzero("#######.###", f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {
         nine + "ｸﾞﾙｰﾌﾟ間" + sums_and_f(ss_groups, st.df_groups, ms_groups, f_groups, p_groups),
         nine + "ｻﾝﾌﾟﾙ間 " + sums_and_f(ss_samples, st.df_samples, ms_samples, f_samples, p_samples),
-        nine + "残差    " + sums(ss_residual, st.df_residual) + kova::format_using(ss_mask, st.ms_residual),
+        nine + "残差    " + sums(ss_residual, st.df_residual) + kova::format_nonzero(ss_mask, st.ms_residual),
         nine + "全体    " + sums(ss_total, df_total),
     };
     const std::string heading = std::string(25, ' ') + "平方和    自由度    不偏分散      Ｆ値";
@@ -107,8 +108,8 @@ void scheffe_comparison()
         "",
         "        ⇒ 変数間の比較 (処理数=" + kova::print_form(st.df_groups + 1) + ", ｻﾝﾌﾟﾙ数=" +
             kova::print_form(st.df_samples + 1) + ")",
-        std::string(11, ' ') + "＜5%水準差 =" + kova::format_using("#####.###    1%水準差 =", d5) +
-            kova::format_using("#####.###", d1) + "＞",
+        std::string(11, ' ') + "＜5%水準差 =" + kova::format_nonzero("#####.###    1%水準差 =", d5) +
+            kova::format_nonzero("#####.###", d1) + "＞",
         "",
         rule,
         "   ｸﾞﾙ-ﾌﾟ間　    95%信頼区間                 99%信頼区間          有意性",
@@ -120,8 +121,8 @@ void scheffe_comparison()
             float p = f_test_p(d * d / (se * se), st.df_groups, st.df_residual);
             if (p < 0) p = 0;
             lines.push_back(kova::format_using(" ### -", i) + kova::format_using("### ", j) +
-                            kova::format_using("#####.### ≦μ≦", d - d5) + kova::format_using("#####.###", d + d5) +
-                            kova::format_using("   #####.### ≦μ≦", d - d1) + kova::format_using("#####.###", d + d1) +
+                            kova::format_nonzero("#####.### ≦μ≦", d - d5) + kova::format_nonzero("#####.###", d + d5) +
+                            kova::format_nonzero("   #####.### ≦μ≦", d - d1) + kova::format_nonzero("#####.###", d + d1) +
                             "  P" + frame::p_value_digits(p));
         }
         if (i < k - 1) lines.push_back("");

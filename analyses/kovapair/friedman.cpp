@@ -6,6 +6,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "tables.h"
 
@@ -52,7 +53,7 @@ Lines rank_sum_comparisons(const kova::Mat<float>& ranks, int n, int k, float v)
                 }
             }
             lines.push_back(std::string(12, ' ') + kova::format_using("### -", i) +
-                            kova::format_using("###          ", j) + kova::format_using("#######.#            ", d) +
+                            kova::format_using("###          ", j) + kova::format_nonzero("#######.#            ", d) +
                             significance);
         }
         if (i < k - 1) lines.push_back("");
@@ -90,10 +91,10 @@ void friedman_test()
 
     if (st.continuous == 0)
         frame::append_summary({"  ◆ グループ間変動の有意性検定 (Friedman検定)", "",
-                               kova::format_using("    　　検定統計量　Ｑ = #####.##  ", q) + statistic, "", "",
+                               kova::format_nonzero("    　　検定統計量　Ｑ = #####.##  ", q) + statistic, "", "",
                                "        ⇒ 多重比較の結果はこの解析プログラム終了後に表示"});
     Lines lines = {"◇ グループ間変動の有意性検定 (Friedman検定)", "",
-                   kova::format_using("   検定統計量　Ｑ = #####.## ", q) + statistic};
+                   kova::format_nonzero("   検定統計量　Ｑ = #####.## ", q) + statistic};
     if (p <= 5) {
         const auto v = static_cast<float>(2.0 * n * (squares - sum_squares / n) / ((n - 1) * (k - 1)));
         lines.push_back("");

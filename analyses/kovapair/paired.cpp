@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "tables.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ Lines dunnett_lines(int k, int n)
     if (!dunnett_criteria(st.dunnett5, st.dunnett1, k, n, c5, c1)) return {};
     return {std::string(8, ' ') + "⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
             std::string(12, ' ') + "[組合せ数" + kova::format_using("##", k - 1) + "個]    t(p<0.05)=" +
-                kova::format_using("##.##       t(p<0.01)=", c5) + kova::format_using("##.##", c1),
+                kova::format_nonzero("##.##       t(p<0.01)=", c5) + kova::format_nonzero("##.##", c1),
             ""};
 }
 

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "tables.h"
 
@@ -24,9 +25,9 @@ void basic_statistics_table()
         double mean = 0, sd = 0;
         float min = 0, max = 0, count = 0;
         kova_dll::mean(st.n, st.matrix.column(g), mean, sd, min, max, count);
-        groups.push_back(std::string(10, ' ') + kova::format_using(frame::state.print_mask[3], g) +
-                         kova::format_using(frame::state.print_mask[4], mean) +
-                         kova::format_using(frame::state.print_mask[4], sd) + kova::format_using(min_max_mask(min), min) +
+        groups.push_back(std::string(10, ' ') + kova::format_nonzero(frame::state.print_mask[3], g) +
+                         kova::format_nonzero(frame::state.print_mask[4], mean) +
+                         kova::format_nonzero(frame::state.print_mask[4], sd) + kova::format_using(min_max_mask(min), min) +
                          kova::format_using(min_max_mask(max), max));
         if (g == 1 || max > st.value_max) st.value_max = max;
         if (g == 1 || min < st.value_min) st.value_min = min;

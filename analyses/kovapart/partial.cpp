@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -181,8 +182,8 @@ void report_partial_correlations()
             for (int t : chosen) places.push_back(rows + columns + t);
             const double x = partial_correlation(invert_submatrix(places), d);
             partial(j, i) = x;
-            s_line += kova::format_using(" ##.###", x) + analyses::significance_mark(x, marks);
-            r_line += kova::format_using(" ##.###  ", x);
+            s_line += kova::format_nonzero(" ##.###", x) + analyses::significance_mark(x, marks);
+            r_line += kova::format_nonzero(" ##.###  ", x);
         }
         summary.push_back(s_line);
         result.push_back(r_line);

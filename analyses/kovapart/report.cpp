@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
@@ -50,7 +51,7 @@ double multiple_comparison_r(double alpha)
 std::string criteria_line(int combinations, double r05, double r01)
 {
     return std::string(10, ' ') + "[組合せ数" + kova::format_using("###", combinations) + "の場合]" +
-           kova::format_using("   P<0.05基準 : r =##.###    ", r05) + kova::format_using(" P<0.01基準 : r =##.###", r01);
+           kova::format_nonzero("   P<0.05基準 : r =##.###    ", r05) + kova::format_nonzero(" P<0.01基準 : r =##.###", r01);
 }
 
 // The criteria block; nothing of it when n is below 4 or its arithmetic fails.
@@ -93,7 +94,7 @@ std::vector<std::string> simple_correlation_table()
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (int i = 1; i <= rows; ++i) {
             double value = st.used(rows + static_cast<int>(j) + 1, i);
-            line += kova::format_using(" ##.###", value) + analyses::significance_mark(value, marks);
+            line += kova::format_nonzero(" ##.###", value) + analyses::significance_mark(value, marks);
         }
         lines.push_back(line);
     }

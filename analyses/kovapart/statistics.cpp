@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "range_mask.h"
 
@@ -58,8 +59,8 @@ std::string min_max_text(float value) { return kova::format_using(analyses::rang
         kova_dll::mean(n, x.column(i), mean, sd, min, max, count);
         if (!is_used(i)) continue;
         if (sd == 0) ++zero_sd;
-        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_using("#######.###", mean) +
-                        kova::format_using("#######.###", sd) + min_max_text(min) + min_max_text(max));
+        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_nonzero("#######.###", mean) +
+                        kova::format_nonzero("#######.###", sd) + min_max_text(min) + min_max_text(max));
     }
     compute_correlation_matrix(n);
     if (zero_sd > 0) {

@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "method.h"
 #include "number_text.h"
 #include "p_value_texts.h"
@@ -49,7 +50,7 @@ std::string p_text(double percent) { return analyses::p_value_form(static_cast<f
 std::string f_line(const FTest& f, const char* mask, const std::string& text)
 {
     return "     Ｆ (" + kova::print_form(f.df1) + "," + kova::print_form(f.df2) + ") ＝" +
-           kova::format_using(mask, f.f) + std::string(8, ' ') + text;
+           kova::format_nonzero(mask, f.f) + std::string(8, ' ') + text;
 }
 
 std::string rule_line() { return std::string(6, ' ') + std::string(59, '-'); }
@@ -66,8 +67,8 @@ void write_interval_table(const ProfileInput& in, const std::vector<float>& w, c
         if (previous != 0 && p.ui != previous) out.emplace_back();
         previous = p.ui;
         out.push_back(kova::format_using("      ## ", p.ui) + kova::format_using("- ##", p.uj) +
-                      kova::format_using("  #####.### ", p.d) + kova::format_using("#####.###", p.lower) + "≦ μ ≦" +
-                      kova::format_using("#####.###", p.upper) + std::string(7, ' ') + p.mark);
+                      kova::format_nonzero("  #####.### ", p.d) + kova::format_nonzero("#####.###", p.lower) + "≦ μ ≦" +
+                      kova::format_nonzero("#####.###", p.upper) + std::string(7, ' ') + p.mark);
     }
     out.insert(out.end(), {rule_line(), std::string(14, ' ') + "μ:荷重平均の変数間の差(Ｍi－Ｍj)", "", ""});
     frame::append_result(out);
@@ -77,7 +78,7 @@ void write_interval_table(const ProfileInput& in, const std::vector<float>& w, c
 Lines coincidence_lines(const TTest& t, double p, bool summary)
 {
     if (!t.computable) return {std::string(9, ' ') + "計算できません。"};
-    Lines out{"     ｔ ( df=" + kova::print_form(t.df) + ") ＝" + kova::format_using("#####.###", t.t) +
+    Lines out{"     ｔ ( df=" + kova::print_form(t.df) + ") ＝" + kova::format_nonzero("#####.###", t.t) +
                   std::string(9, ' ') + p_text(p),
               ""};
     if (p > 5) {
@@ -123,7 +124,7 @@ void write_covariance_blocks()
                 const double v = st.covariance_matrix(u[static_cast<size_t>(r)], u[static_cast<size_t>(c)]);
                 char mask[13] = {};
                 kovatevi::lud2(v, 12, mask);
-                row += kova::format_using(std::string(mask, 12), v);
+                row += kova::format_nonzero(std::string(mask, 12), v);
             }
             out.push_back(row);
         }

@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -89,11 +90,11 @@ void write_basic_data_table()
                           st.variable_t[at(v)] == 9999;
         out.push_back(indent + " 変数   " + kova::format_using("###", v) +
                       (name.find("var") != std::string::npos ? "" : " --- " + name));
-        out.push_back(indent + "    平　　均" + kova::format_using("  #####.###    ", st.group1_means[at(v)]) +
-                      kova::format_using("  #####.###    ", st.group2_means[at(v)]) +
-                      (none ? "      -" : kova::format_using(" t=####.###", st.variable_t[at(v)])));
-        out.push_back(indent + "    標準偏差" + kova::format_using("#######.###    ", st.group1_sd_exact[at(v)]) +
-                      kova::format_using("#######.###    ", st.group2_sd_exact[at(v)]) +
+        out.push_back(indent + "    平　　均" + kova::format_nonzero("  #####.###    ", st.group1_means[at(v)]) +
+                      kova::format_nonzero("  #####.###    ", st.group2_means[at(v)]) +
+                      (none ? "      -" : kova::format_nonzero(" t=####.###", st.variable_t[at(v)])));
+        out.push_back(indent + "    標準偏差" + kova::format_nonzero("#######.###    ", st.group1_sd_exact[at(v)]) +
+                      kova::format_nonzero("#######.###    ", st.group2_sd_exact[at(v)]) +
                       (none ? "      -" : "  " + st.variable_p_text[at(v)]));
         out.push_back(indent + "    サンプル" + kova::format_using("  #######      ", group1_count()) +
                       kova::format_using("  #######      ", group2_count()) +

@@ -12,6 +12,7 @@
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -123,7 +124,7 @@ void matrix_blocks(std::vector<std::string>& lines, const std::string& title, in
                     line += std::string(8, ' ');
                 } else if (s < col) {
                     const float ts = kova::checked(static_cast<float>(t(s, col)));
-                    line += kova::format_using("###.###", coefficient(s, col)) +
+                    line += kova::format_nonzero("###.###", coefficient(s, col)) +
                             analyses::significance_star(analyses::t_test_p(ts, dfs));
                 } else {
                     line += analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,

@@ -11,6 +11,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -49,8 +50,8 @@ std::vector<std::string> keyboard_list()
     std::vector<std::string> lines = {"○ Data from keyboard（X－変数１　Y－変数２）", "",
                                       std::string(9, ' ') + "X-value        Y-value           Ranked X       Ranked Y"};
     for (int i = 1; i <= p.m; ++i)
-        lines.push_back(kova::format_using("#####  ", i) + kova::format_using("#####.###      ", p.x[i]) +
-                        kova::format_using("#####.###      ", p.y[i]) +
+        lines.push_back(kova::format_using("#####  ", i) + kova::format_nonzero("#####.###      ", p.x[i]) +
+                        kova::format_nonzero("#####.###      ", p.y[i]) +
                         kova::format_using("   ######.#    ", p.x_rank[i]) +
                         kova::format_using("   ######.#    ", p.y_rank[i]));
     lines.push_back("");
@@ -176,14 +177,14 @@ std::vector<std::string> rank_pair_result()
         "",
         count,
         "",
-        pad + "順位相関係数 (ｒs)   " + kova::format_using("##.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
+        pad + "順位相関係数 (ｒs)   " + kova::format_nonzero("##.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
         "",
-        pad + "単相関係数  （ｒ）   " + kova::format_using("##.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
+        pad + "単相関係数  （ｒ）   " + kova::format_nonzero("##.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
     };
     if (p.interval) {
         lines.push_back("");
         lines.push_back(std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                        kova::format_using(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_using("##.####", p.upper));
+                        kova::format_nonzero(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_nonzero("##.####", p.upper));
     }
     lines.push_back("");
     return lines;

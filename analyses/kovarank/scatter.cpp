@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -94,14 +95,14 @@ void print_pair_block()
     }
     const Pair& p = st.pair;
     const std::string pad(14, ' ');
-    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_using("##.###", p.rs));
+    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_nonzero("##.###", p.rs));
     show_pair_p_text(panel_t_rs());
-    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_using("##.###", p.r));
+    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_nonzero("##.###", p.r));
     show_r_p_text();
     print_counted("");
     if (p.interval) {
         print_counted(std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                      kova::format_using(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_using("##.###", p.upper));
+                      kova::format_nonzero(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_nonzero("##.###", p.upper));
         print_counted("");
     }
 }
@@ -137,13 +138,13 @@ void draw_panel()
     f.locate(66, 4);
     f.print("順位相関係数");
     f.locate(68, 5);
-    f.print("rs=" + kova::format_using("##.###", st.pair.rs));
+    f.print("rs=" + kova::format_nonzero("##.###", st.pair.rs));
     f.locate(65, 6);
     show_pair_p_text(panel_t_rs());
     f.locate(66, 8);
     f.print("単相関係数");
     f.locate(68, 9);
-    f.print("r =" + kova::format_using("##.###", st.pair.r));
+    f.print("r =" + kova::format_nonzero("##.###", st.pair.r));
     f.locate(65, 10);
     show_r_p_text();
 }

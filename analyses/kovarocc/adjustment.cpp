@@ -10,6 +10,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -122,7 +123,7 @@ void write_model(const Regression& m)
     const auto df1 = static_cast<float>(m.p), df2 = static_cast<float>(m.n - m.p - 1);
     // The model's F test is one-sided: its upper tail alone.
     const std::string p_text = analyses::p_value_form(analyses::f_test_p(f, df1, df2), analyses::PForm::Text);
-    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_using(f_mask(f), f) + " ( df1 =" +
+    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_nonzero(f_mask(f), f) + " ( df1 =" +
                                        kova::print_form(df1) + ", df2 =" + kova::print_form(df2) + ")    " + p_text,
                                    ""};
     const kova::data::DataSet& d = frame::state.data;
@@ -131,7 +132,7 @@ void write_model(const Regression& m)
         const std::string t_text =
             analyses::p_value_form(analyses::t_test_p(m.t[static_cast<size_t>(j)], df2), analyses::PForm::Text);
         lines.push_back(std::string(10, ' ') + kova::format_using("β(###)", v) +
-                        kova::format_using(" = #####.###### ", m.b[static_cast<size_t>(j)]) + t_text + "    " +
+                        kova::format_nonzero(" = #####.###### ", m.b[static_cast<size_t>(j)]) + t_text + "    " +
                         d.names[static_cast<size_t>(v - 1)]);
     }
     lines.push_back("");

@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -55,7 +56,7 @@ void compare_roc_areas()
     std::string z_line = std::string(10, ' ') + "Ｚ（正規分布近似）＝";
     if (st.area_known[1] && st.area_known[2] && variance > 0) {
         const auto z = static_cast<float>((st.roc_area[1] - st.roc_area[2]) / std::sqrt(variance));
-        z_line += kova::format_using("######.##", z) + std::string(9, ' ') +
+        z_line += kova::format_nonzero("######.##", z) + std::string(9, ' ') +
                   analyses::p_value_form(analyses::t_test_p(z, 999999), analyses::PForm::Text);
     } else {
         z_line += " 計算できません";

@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
@@ -39,8 +40,8 @@ std::string title(int curve)
 // Each group's row of one statistic.
 std::string group_row(const char* label, double absent, double present)
 {
-    return blanks(15) + label + kova::format_using("#####.###          ", absent) +
-           kova::format_using("#####.###", present);
+    return blanks(15) + label + kova::format_nonzero("#####.###          ", absent) +
+           kova::format_nonzero("#####.###", present);
 }
 
 // The variance test and the test of the means; Welch's t when the
@@ -58,12 +59,12 @@ void write_tests(const GroupStatistics& s, std::vector<std::string>& lines)
     }
     // F is 1 or more: twice its upper tail is the two-sided p.
     const double variance_p = 2 * analyses::f_test_p(f, df1, df2);
-    lines.push_back(blanks(15) + "分散の検定" + kova::format_using("   F = #########.##    ", f) + p_text(variance_p));
+    lines.push_back(blanks(15) + "分散の検定" + kova::format_nonzero("   F = #########.##    ", f) + p_text(variance_p));
     if (variance_p < 5) {
         t = tw;
         df = dfw;
     }
-    lines.push_back(blanks(15) + "有意差検定" + kova::format_using("   t = #########.##    ", t) +
+    lines.push_back(blanks(15) + "有意差検定" + kova::format_nonzero("   t = #########.##    ", t) +
                     p_text(analyses::t_test_p(t, df)));
 }
 
@@ -88,7 +89,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
             blanks(16) + "検査陰性者" + kova::format_using("     ########    ########", {double(tn), double(fn)}),
             blanks(16) + "検査陽性者" + kova::format_using("     ########    ########", {double(fp), double(tp)}),
             rule,
-            blanks(18) + "χ2値 ＝" + kova::format_using("############.##", chi) + "  " +
+            blanks(18) + "χ2値 ＝" + kova::format_nonzero("############.##", chi) + "  " +
                 p_text(analyses::chi_square_p(chi, 1))};
 }
 
@@ -104,7 +105,7 @@ std::vector<std::string> area(int curve)
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
-    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積     " + kova::format_using("##.###    (標準誤差 #.###)", {a, se}), ""};
+    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積     " + kova::format_nonzero("##.###    (標準誤差 #.###)", {a, se}), ""};
 }
 
 }  // namespace

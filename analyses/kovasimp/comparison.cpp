@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "printer.h"
 
 #include <algorithm>
@@ -159,15 +160,15 @@ std::string correlation_p_text(const GroupFit& g, double n)
 // A group's line in the result text and on paper, and on the screen.
 std::string written_line(const char* head, const GroupFit& g, const std::string& p_text)
 {
-    return std::string(6, ' ') + head + kova::format_using("#####.### ＋", g.a) + kova::format_using("####.#####", g.b) +
-           kova::format_using(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
+    return std::string(6, ' ') + head + kova::format_using("#####.### ＋", g.a) + kova::format_nonzero("####.#####", g.b) +
+           kova::format_nonzero(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
 }
 
 void show_line(int row, const char* head, const GroupFit& g, const std::string& p_text)
 {
     form().locate(2, row);
     form().print(std::string(4, ' ') + head + kova::format_using("#####.### ＋", g.a) +
-                 kova::format_using("####.##### * Ｘ   ｒ=", g.b) + kova::format_using("##.###", g.r) + "   " + p_text);
+                 kova::format_nonzero("####.##### * Ｘ   ｒ=", g.b) + kova::format_nonzero("##.###", g.r) + "   " + p_text);
 }
 
 void report_group_lines()

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -41,8 +42,8 @@ Ratio over_residual(double numerator, double divisor)
 
 std::string cell(const Ratio& r, const char* mask)
 {
-    if (r.finite) return kova::format_using(mask, r.value);
-    return std::string(kova::format_using(mask, 0.0).size(), ' ');
+    if (r.finite) return kova::format_nonzero(mask, r.value);
+    return std::string(kova::format_nonzero(mask, 0.0).size(), ' ');
 }
 
 // The P text of a ratio whose p-value `p` the caller computed when finite.
@@ -59,9 +60,9 @@ std::string quadratic_equation()
     const std::string y = kova::print_form(st.dependent_number);
     const std::string x = kova::print_form(static_cast<int>(st.independent_number));
     const double b2 = st.quad_coef, b1 = st.linear_coef, a = st.quad_intercept;
-    return "Y(" + y + ") =" + kova::format_using(choose_coefficient_mask(b2), b2) + " x X(" + x + ")^2 " + sign_of(b1) +
-           kova::format_using(choose_coefficient_mask(b1), std::fabs(b1)) + " x X(" + x + ") " + sign_of(a) +
-           kova::format_using(choose_coefficient_mask(a), std::fabs(a));
+    return "Y(" + y + ") =" + kova::format_nonzero(choose_coefficient_mask(b2), b2) + " x X(" + x + ")^2 " + sign_of(b1) +
+           kova::format_nonzero(choose_coefficient_mask(b1), std::fabs(b1)) + " x X(" + x + ") " + sign_of(a) +
+           kova::format_nonzero(choose_coefficient_mask(a), std::fabs(a));
 }
 
 // The t values of both terms, then R and F: in the result text, R and F
@@ -80,7 +81,7 @@ void write_fit_tests()
     const std::string linear_part = t_of(st.linear_coef, st.s22);
     const Ratio f = over_residual(st.quad_regression_ss / 2, st.quad_residual_ms);
     if (f.finite) f_probability(f.value, 2, df);
-    const std::string r_line = "R  =" + kova::format_using("#####.###", st.multiple_r) + "       F( 2 ," +
+    const std::string r_line = "R  =" + kova::format_nonzero("#####.###", st.multiple_r) + "       F( 2 ," +
                                kova::print_form(static_cast<int>(df)) + ")  =   " + cell(f, "#####.###") + "   " +
                                p_of(f, st.p_value);
     frame::append_result({std::string(7, ' ') + "t-値(２次項)=" + quad_part + "    t-値(１次項)=" + linear_part,
@@ -99,10 +100,10 @@ void write_curvature_test()
         b + "≫一次回帰からのふれの有意性検定", "", b + std::string(12, ' ') + " 曲線性のあてはめ適合度検定", rule,
         b + " 　変　　動　　因　　 自由度    平方和   不偏分散", rule,
         b + " 一次回帰からの残差　" + kova::format_using(" ####", n_of() - 2) +
-            kova::format_using("########.###", st.linear_residual_ss),
-        b + " 二次回帰からの残差　" + kova::format_using(" ####", df) + kova::format_using("########.###", st.quad_residual_ss) +
-            kova::format_using("######.####", st.quad_residual_ms),
-        rule, b + kova::format_using(" 平方和の減少　　　　    1 #######.###", d) + kova::format_using("######.####", d), rule};
+            kova::format_nonzero("########.###", st.linear_residual_ss),
+        b + " 二次回帰からの残差　" + kova::format_using(" ####", df) + kova::format_nonzero("########.###", st.quad_residual_ss) +
+            kova::format_nonzero("######.####", st.quad_residual_ms),
+        rule, b + kova::format_nonzero(" 平方和の減少　　　　    1 #######.###", d) + kova::format_nonzero("######.####", d), rule};
     if (d >= 0) {
         const Ratio f = over_residual(d, st.quad_residual_ms);
         if (f.finite) t_probability(std::sqrt(f.value), df);

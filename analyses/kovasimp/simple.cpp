@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "printer.h"
 
@@ -98,10 +99,10 @@ std::string equation(int sign_gap)
     const double a = st.intercept;
     const std::string sign = a < 0 ? "-" : a > 0 ? "+" : " ";
     return y_prefix + "Y(" + kova::print_form(st.dependent_number) + ")" + y_suffix + " = " +
-           kova::format_using(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
+           kova::format_nonzero(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
            kova::print_form(static_cast<int>(st.independent_number)) + ")" + x_suffix +
            std::string(static_cast<size_t>(sign_gap), ' ') + sign +
-           kova::format_using(choose_coefficient_mask(a), std::fabs(a));
+           kova::format_nonzero(choose_coefficient_mask(a), std::fabs(a));
 }
 
 std::string axis_note()
@@ -133,7 +134,7 @@ void print_and_write_equation()
     if (st.print_flag == "y") {
         restart_print_below_graph();
         print_variable_numbers();
-        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_using("#####.###", st.correlation_r) +
+        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_nonzero("#####.###", st.correlation_r) +
                                    "  (df=" + kova::print_form(static_cast<int>(n_of() - 2)) + ")　      " + st.p_text;
         for (const std::string& l : {std::string("  回帰式および相関係数"), line, r_line, std::string()}) {
             frame::printer().print_line(l);
@@ -153,8 +154,8 @@ void predict_one_value()
     f.locate(45, 21);
     f.print("Ｙ =" + kova::print_form(y));
     const Limits l = confidence_limits_at(x);
-    frame::append_result({"    Ｘ =" + kova::format_using("######.###   ", x) + kova::format_using("Ｙ =######.###", y) + "  (" +
-                         kova::format_using("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
+    frame::append_result({"    Ｘ =" + kova::format_nonzero("######.###   ", x) + kova::format_nonzero("Ｙ =######.###", y) + "  (" +
+                         kova::format_nonzero("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
 }
 
 // The figure again (without the band), then the question; each yes reads
@@ -199,15 +200,15 @@ void write_anova_table()
     const std::string rule = std::string(6, ' ') + std::string(71, '-');
     const std::string eleven(11, ' ');
     const std::string f_cell =
-        st.exact_line ? std::string(11, ' ') : kova::format_using("#######.###", st.t_value * st.t_value);
+        st.exact_line ? std::string(11, ' ') : kova::format_nonzero("#######.###", st.t_value * st.t_value);
     frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
-                         eleven + "回帰    " + kova::format_using(mask, st.regression_ss) + "       1" +
-                             kova::format_using(mask, st.regression_ss) + f_cell + "  " + st.p_text,
-                         eleven + "残差    " + kova::format_using(mask, st.residual_ss) + kova::format_using("########", n - 2) +
-                             kova::format_using(mask, st.residual_ms),
-                         eleven + "全体    " + kova::format_using(mask, st.total_ss) + kova::format_using("########", n - 1) +
-                             kova::format_using(mask, st.total_ss / (n - 1)),
-                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_using("##.###", st.correlation_r), ""});
+                         eleven + "回帰    " + kova::format_nonzero(mask, st.regression_ss) + "       1" +
+                             kova::format_nonzero(mask, st.regression_ss) + f_cell + "  " + st.p_text,
+                         eleven + "残差    " + kova::format_nonzero(mask, st.residual_ss) + kova::format_using("########", n - 2) +
+                             kova::format_nonzero(mask, st.residual_ms),
+                         eleven + "全体    " + kova::format_nonzero(mask, st.total_ss) + kova::format_using("########", n - 1) +
+                             kova::format_nonzero(mask, st.total_ss / (n - 1)),
+                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_nonzero("##.###", st.correlation_r), ""});
 }
 
 void write_coefficient_intervals()
@@ -218,10 +219,10 @@ void write_coefficient_intervals()
     const double ha = std::sqrt(f * st.residual_ms * (1 / n + st.mean_x * st.mean_x / st.sxx));
     const double a = st.intercept, b = st.slope;
     frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                         std::string(16, ' ') + "勾配　：" + kova::format_using("#####.#### ～", b - hb) +
-                             kova::format_using("#####.####", b + hb),
-                         std::string(16, ' ') + "定数　：" + kova::format_using("#####.###  ～", a - ha) +
-                             kova::format_using("#####.###", a + ha),
+                         std::string(16, ' ') + "勾配　：" + kova::format_nonzero("#####.#### ～", b - hb) +
+                             kova::format_nonzero("#####.####", b + hb),
+                         std::string(16, ' ') + "定数　：" + kova::format_nonzero("#####.###  ～", a - ha) +
+                             kova::format_nonzero("#####.###", a + ha),
                          ""});
 }
 
@@ -230,7 +231,7 @@ void write_coefficient_intervals()
 void write_means_block()
 {
     auto line = [](const char* head, double mean, double sd, bool transformed) {
-        return head + kova::format_using("#####.###", mean) + "      標準偏差    " + kova::format_using("#####.###", sd) +
+        return head + kova::format_nonzero("#####.###", mean) + "      標準偏差    " + kova::format_nonzero("#####.###", sd) +
                (transformed ? st.transform_label : "");
     };
     // n: the pairs used, those with a missing value left out.

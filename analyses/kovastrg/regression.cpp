@@ -9,6 +9,7 @@
 #include "kovapask.h"
 #include "linear_dependence.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
 #include "regression_masks.h"
@@ -27,7 +28,7 @@ float residual_df() { return static_cast<float>(st.n - st.k - 1); }
 // The P of the t of model position r in percent.
 double coefficient_p(size_t r) { return analyses::t_test_p(st.t[r], residual_df()); }
 
-std::string coefficient(size_t r) { return kova::format_using(analyses::coefficient_mask(st.b[r]), st.b[r]); }
+std::string coefficient(size_t r) { return kova::format_nonzero(analyses::coefficient_mask(st.b[r]), st.b[r]); }
 
 // The model's variables are linearly dependent: the message names those
 // that the sums of products show to be, then the restart question.
@@ -50,7 +51,7 @@ struct StepFigures {
 
 std::string r_star_text(const StepFigures& s)
 {
-    return s.r2adj >= 0 ? kova::format_using("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !";
+    return s.r2adj >= 0 ? kova::format_nonzero("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !";
 }
 
 // The three lines of the table: regression, residual, total.
@@ -58,10 +59,10 @@ std::vector<std::string> anova_rows(int indent, const StepFigures& s)
 {
     const std::string pad(static_cast<size_t>(indent), ' ');
     auto row = [&](const char* label, double ss, double df, double ms) {
-        return pad + label + kova::format_using(st.ss_mask, ss) + kova::format_using("########", df) +
-               kova::format_using(st.ms_mask, ms);
+        return pad + label + kova::format_nonzero(st.ss_mask, ss) + kova::format_using("########", df) +
+               kova::format_nonzero(st.ms_mask, ms);
     };
-    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_using("#######.###", st.f) + " " + s.f_p_text,
+    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_nonzero("#######.###", st.f) + " " + s.f_p_text,
             row("残差   ", st.sse, residual_df(), st.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 
@@ -77,9 +78,9 @@ std::vector<std::string> summary_first_block(const StepFigures& s)
     for (std::string& l : anova_rows(7, s)) lines.push_back(l);
     lines.insert(
         lines.end(),
-        {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
+        {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r),
          std::string(8, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s), "",
-         std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_using("#####.#####", s.r2), ""});
+         std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_nonzero("#####.#####", s.r2), ""});
     return lines;
 }
 
@@ -91,23 +92,23 @@ std::vector<std::string> anova_and_equation(const StepFigures& s)
     for (std::string& l : anova_rows(8, s)) lines.push_back(l);
     lines.insert(
         lines.end(),
-        {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", s.r),
+        {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r),
          std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
-         std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_using("#####.#####", s.r2), "",
+         std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_nonzero("#####.#####", s.r2), "",
          std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
     double best = 5;
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double p = coefficient_p(r);
         lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
-                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_using("#####.#####", st.beta[r]) +
-                        "  " + kova::format_using("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
+                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_nonzero("#####.#####", st.beta[r]) +
+                        "  " + kova::format_nonzero("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
                         ")  " + name_of(st.m[r]));
         if (st.stepwise && p > 5 && p > best) {
             st.removal = st.m[r];
             best = p;
         }
     }
-    lines.push_back("    " + kova::format_using(analyses::coefficient_mask(st.b0), st.b0));
+    lines.push_back("    " + kova::format_nonzero(analyses::coefficient_mask(st.b0), st.b0));
     lines.push_back("");
     return lines;
 }
@@ -121,9 +122,9 @@ std::vector<std::string> interval_block()
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double h = kova::checked_sqrt(st.a_inv(static_cast<int>(r), static_cast<int>(r)) * st.mse * f_crit);
         const double lower = st.b[r] - h, upper = st.b[r] + h;
-        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_using(analyses::interval_mask(st.b[r]), st.b[r]) +
-                        "  (" + kova::format_using(analyses::interval_mask(lower), lower) + "  ～" +
-                        kova::format_using(analyses::interval_mask(upper), upper) + ")");
+        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_nonzero(analyses::interval_mask(st.b[r]), st.b[r]) +
+                        "  (" + kova::format_nonzero(analyses::interval_mask(lower), lower) + "  ～" +
+                        kova::format_nonzero(analyses::interval_mask(upper), upper) + ")");
     }
     lines.push_back(rule);
     lines.push_back("");
@@ -136,10 +137,10 @@ std::vector<std::string> summary_equation_block()
                                    "標準回帰係数       ｔ 値 "};
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
         lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
-                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_using("#####.#####", st.beta[r]) +
-                        "     " + kova::format_using("#####.###", st.t[r]) + "  " +
+                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_nonzero("#####.#####", st.beta[r]) +
+                        "     " + kova::format_nonzero("#####.###", st.t[r]) + "  " +
                         analyses::coefficient_p_text(coefficient_p(r)));
-    lines.insert(lines.end(), {"        " + kova::format_using(analyses::coefficient_mask(st.b0), st.b0), "", ""});
+    lines.insert(lines.end(), {"        " + kova::format_nonzero(analyses::coefficient_mask(st.b0), st.b0), "", ""});
     return lines;
 }
 
@@ -249,8 +250,8 @@ void report_remaining_variables()
         // degrees of freedom.
         const double p = analyses::t_test_p(row.t, static_cast<float>(st.n - st.k - 1));
         row.p_cell = " (" + analyses::coefficient_p_text(p) + ")   ";
-        lines.push_back(kova::format_using("########", i) + kova::format_using(ms_mask, row.t) + row.p_cell +
-                        kova::format_using("#######.###", row.f));
+        lines.push_back(kova::format_using("########", i) + kova::format_nonzero(ms_mask, row.t) + row.p_cell +
+                        kova::format_nonzero("#######.###", row.f));
         rows.push_back(row);
         st.role[static_cast<size_t>(i)] = kIndependent;
         st.k = static_cast<int16_t>(st.k - 1);
@@ -265,8 +266,8 @@ void report_remaining_variables()
         std::vector<std::string> summary{"   残りの独立変数の回帰への寄与",
                                          "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
         for (const RemainingRow& r : rows)
-            summary.push_back(kova::format_using("########", r.variable) + kova::format_using(ms_mask, r.t) + r.p_cell +
-                              kova::format_using("#######.###", r.f));
+            summary.push_back(kova::format_using("########", r.variable) + kova::format_nonzero(ms_mask, r.t) + r.p_cell +
+                              kova::format_nonzero("#######.###", r.f));
         summary.insert(summary.end(), {"", ""});
         frame::append_summary(summary);
     }

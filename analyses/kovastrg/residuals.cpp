@@ -7,6 +7,7 @@
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "normality_test.h"
 #include "p_value_texts.h"
 #include "residual_listing.h"
@@ -45,7 +46,7 @@ void write_residual_listing()
 
 void report_durbin_watson()
 {
-    std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_using("#####.#####", st.dw)};
+    std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", st.dw)};
     double q = 0;
     for (float e : st.residual)
         q += (static_cast<double>(e) - st.mean_residual) * (static_cast<double>(e) - st.mean_residual);
@@ -54,7 +55,7 @@ void report_durbin_watson()
         std::vector<float> e{0.0f};
         e.insert(e.end(), st.residual.begin(), st.residual.end());
         const analyses::NormalityTest t = analyses::residual_normality_test(st.n, st.mean_residual, q, e.data());
-        lines.push_back(kova::format_using("   残差の正規性の検定 χ2値 = #####.###      ", t.chi) +
+        lines.push_back(kova::format_nonzero("   残差の正規性の検定 χ2値 = #####.###      ", t.chi) +
                         analyses::coefficient_p_text(t.p) +
                         (static_cast<float>(t.p) < 5 ? "  (正規分布仮説は棄却)" : "  (正規分布仮説は妥当)"));
     }

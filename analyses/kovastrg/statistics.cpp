@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "frame.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "regression_masks.h"
 #include "text.h"
@@ -32,8 +33,8 @@ std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chos
             (with_names ? "  Names of variables" : ""),
         rule};
     for (int16_t v : chosen) {
-        std::string line = kova::format_using("#####", v) + kova::format_using("##########.###", st.stats.mean[v]) +
-                           kova::format_using("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
+        std::string line = kova::format_using("#####", v) + kova::format_nonzero("##########.###", st.stats.mean[v]) +
+                           kova::format_nonzero("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
                            analyses::min_max_text(st.stats.max[v]);
         if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], 38);
         lines.push_back(line);

@@ -105,7 +105,7 @@ std::vector<std::string> anova_lines(const Fit& f)
             rule,
             std::string(26, ' ') + "平方和     自由度    不偏分散      Ｆ値",
             rule,
-            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_using("#######.###", f.f),
+            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_nonzero("#######.###", f.f),
             row("残差    ", f.sse, st.m - f.p - 1, f.mse),
             row("全体    ", sst, st.m - 1, sst / (st.m - 1)),
             rule,

@@ -46,12 +46,12 @@ std::vector<std::string> result_lines(const Fit& f)
     const float r2adj = static_cast<float>(1 - f.mse / (sst / (st.m - 1)));
     const std::string pad(9, ' ');
     std::vector<std::string> lines{
-        pad + "重　相　関　係　数　　  (R)  " + kova::format_using("#####.#####", r) + std::string(10, ' ') +
+        pad + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", r) + std::string(10, ' ') +
             analyses::f_test_p_text(f.f, static_cast<float>(f.p), static_cast<float>(st.m - f.p - 1)),
         pad + "自由度調整済重相関係数  (R*) " +
-            (r2adj >= 0 ? kova::format_using("#####.#####", std::sqrt(r2adj)) : std::string(" Not calculated !")),
+            (r2adj >= 0 ? kova::format_nonzero("#####.#####", std::sqrt(r2adj)) : std::string(" Not calculated !")),
         "",
-        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_using("#####.#####", r2),
+        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_nonzero("#####.#####", r2),
         "",
         pad + "回帰式" + std::string(14, ' ') + "ｔ  値",
     };
@@ -64,7 +64,7 @@ std::vector<std::string> result_lines(const Fit& f)
         const int power = f.powers[kk];
         const float p = static_cast<float>(analyses::t_test_p(f.t[kk], static_cast<float>(df)));
         line += kova::format_statistic(coefficient_mask(f.b[kk]), f.b[kk]) + " * X^" + kova::format_using("#", power) +
-                "    " + kova::format_using("#####.###", f.t[kk]) + t_p_part(f.t[kk], df) + "    " +
+                "    " + kova::format_nonzero("#####.###", f.t[kk]) + t_p_part(f.t[kk], df) + "    " +
                 kTermLabels[power];
         lines.push_back(line);
         line = "    ";
@@ -136,8 +136,8 @@ void evaluate_remaining_terms()
         // freedom, as the model with the term would test it.
         const int df = st.m - trial.p - 1;
         const float p = static_cast<float>(analyses::t_test_p(t, static_cast<float>(df)));
-        const std::string row = kova::format_using("########", j) + kova::format_using(st.ss_mask, t) + t_p_part(t, df) +
-                                kova::format_using("#######.###", trial.f);
+        const std::string row = kova::format_using("########", j) + kova::format_nonzero(st.ss_mask, t) + t_p_part(t, df) +
+                                kova::format_nonzero("#######.###", trial.f);
         frame::append_result({row});
         frame::append_summary({row});
         if (trial.f > highest_f) {

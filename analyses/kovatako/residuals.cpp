@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "normality_test.h"
 #include "p_value_texts.h"
 #include "residual_listing.h"
@@ -66,9 +67,9 @@ void compute_residuals()
 
 void write_residual_tests()
 {
-    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_using("#####.#####", st.dw), ""};
+    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", st.dw), ""};
     const analyses::NormalityTest t = analyses::residual_normality_by_sd(st.m, st.residual.data());
-    std::string line = kova::format_using("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
+    std::string line = kova::format_nonzero("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
                        analyses::p_value_form(t.p, analyses::PForm::Bare);
     if (static_cast<float>(t.p) < 5) {
         lines.push_back(line + "    (正規分布仮説は棄却)");

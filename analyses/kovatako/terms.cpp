@@ -8,6 +8,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "runtime_error.h"
 
@@ -52,7 +53,7 @@ std::vector<std::string> correlation_block()
         for (int c = 1; c <= 6; ++c) {
             if (c < r) line += analyses::t_p_cell_text(static_cast<float>(st.corr(c, r)), df, analyses::PForm::WideCell);
             else if (c == r) line += std::string(10, ' ');
-            else line += kova::format_using("###.####  ", st.corr(c, r));
+            else line += kova::format_nonzero("###.####  ", st.corr(c, r));
         }
         lines.push_back(line);
     }

@@ -10,6 +10,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "range_mask.h"
@@ -27,7 +28,7 @@ int k() { return st.covariate_count; }
 
 double se(int j) { return std::sqrt(st.covariance(j, j)); }
 
-std::string value_text(double v) { return kova::format_using(choose_value_mask(v), v); }
+std::string value_text(double v) { return kova::format_nonzero(choose_value_mask(v), v); }
 
 std::string name_of(int covariate)
 {
@@ -47,8 +48,8 @@ void write_basic_data(std::vector<std::string>& out)
         double mean = 0, sd = 0;
         float minimum = 0, maximum = 0, count = 0;
         kova_dll::mean(st.case_count, st.model_data.column(i), mean, sd, minimum, maximum, count);
-        out.push_back(kova::format_using("#### ", i) + kova::format_using("########.###", mean) +
-                      kova::format_using("########.###", sd) +
+        out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", mean) +
+                      kova::format_nonzero("########.###", sd) +
                       kova::format_using("#" + analyses::range_mask(minimum), minimum) +
                       kova::format_using("#" + analyses::range_mask(maximum), maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
@@ -88,8 +89,8 @@ std::string wald_row(int r, bool summary)
     std::string row = kova::format_using("#### ", r) + value_text(b) + "  " + value_text(se(j));
     if (r == 0) return row;
     const double chi = b * b / st.covariance(j, j);
-    row += kova::format_using(summary ? "   #######.###    " : "  ########.###   ", b / se(j)) +
-           kova::format_using(summary ? "  ######.###   " : "######.###   ", chi) + chi_square_p_text(chi, 1);
+    row += kova::format_nonzero(summary ? "   #######.###    " : "  ########.###   ", b / se(j)) +
+           kova::format_nonzero(summary ? "  ######.###   " : "######.###   ", chi) + chi_square_p_text(chi, 1);
     return row;
 }
 
@@ -99,10 +100,10 @@ std::string hazard_ratio(int r)
     const int j = parameter_of_row(r);
     const double b = st.parameters(j);
     if (std::fabs(b) > 7) return "";
-    std::string text = kova::format_using("#####.### (", std::exp(b)) +
-                       kova::format_using("#####.###", std::exp(b - 1.96 * se(j))) + "～";
+    std::string text = kova::format_nonzero("#####.### (", std::exp(b)) +
+                       kova::format_nonzero("#####.###", std::exp(b - 1.96 * se(j))) + "～";
     const double upper = std::exp(b + 1.96 * se(j));
-    if (upper < 100000000) return text + kova::format_using(upper <= 9999 ? "####.###" : "########", upper) + ")";
+    if (upper < 100000000) return text + kova::format_nonzero(upper <= 9999 ? "####.###" : "########", upper) + ")";
     return text + "   ∞   )";
 }
 
@@ -110,8 +111,8 @@ std::string shape_line()
 {
     const double alpha = st.parameters(k() + 2);
     const std::string mask = choose_value_mask(alpha);
-    return "  形状母数(shape parameter)α " + kova::format_using(mask, alpha) + "    (標準誤差" +
-           kova::format_using(mask, se(k() + 2)) + ")";
+    return "  形状母数(shape parameter)α " + kova::format_nonzero(mask, alpha) + "    (標準誤差" +
+           kova::format_nonzero(mask, se(k() + 2)) + ")";
 }
 
 // The two likelihood lines with the AIC.
@@ -119,9 +120,9 @@ std::vector<std::string> likelihood_lines()
 {
     const double model = -2 * st.log_likelihood;
     const char* mask = model > 1000000 ? "##############  " : "##########.###  ";
-    return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_using(mask, st.null_deviance),
-            std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_using(mask, model) + "(AIC =" +
-                kova::format_using(st.aic > 999999 ? "#########" : "######.##", st.aic) + ")",
+    return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_nonzero(mask, st.null_deviance),
+            std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_nonzero(mask, model) + "(AIC =" +
+                kova::format_nonzero(st.aic > 999999 ? "#########" : "######.##", st.aic) + ")",
             ""};
 }
 
@@ -210,7 +211,7 @@ std::string chi_square_p_text(double statistic, float degrees_of_freedom)
 void write_estimation_report()
 {
     const double lr = st.null_deviance - (-2 * st.log_likelihood);
-    const std::string lr_statistic = kova::format_using("###########.###  ", lr);
+    const std::string lr_statistic = kova::format_nonzero("###########.###  ", lr);
     const std::string lr_p = chi_square_p_text(lr, static_cast<float>(k()));
     write_result_text(lr_statistic, lr_p);
     write_summary_text(lr_statistic, lr_p);

@@ -228,7 +228,8 @@ TEST_F(Kovapart, DataFarFromZeroAndInSmallUnits)
              // mean(x1), sd(x1), min(x1), max(x1); the same of x3 (5.03e-06,
              // 2.54e-06: no spread refused), y and x2
              "              1   1000020.625     16.412    1000004    1000050\r\n",
-             "              2         0.000      0.000          0          0\r\n",
+             // mean(x3) 5.0306907e-06, sd(x3) 2.5362089e-06
+             "              2    5.0307E-06 2.5362E-06          0          0\r\n",
              "              3   1000030.828     41.502     999973    1000094\r\n",
              "              4    100010.193      7.130     100000     100020\r\n",
              // cor(x1, y) 0.89996, cor(x3, y) -0.01662

@@ -208,4 +208,28 @@ TEST_F(Kovasimp, PointsExactlyOnALine)
     EXPECT_TRUE(has("19|      回帰式  (有意性  P<0.0001)")) << trace;
 }
 
+// The typed pairs' y in units of 1e-6 (x = 1..5, y = 2 4 5 4 5 * 1e-6, kept
+// as singles): no statistic that is not zero prints as zero. R, on the
+// single-rounded y (readBin(writeBin(y, raw(), size = 4), "double", size = 4,
+// n = 5)): mean 4e-06, sd 1.224745e-06; coef(lm(y ~ x)) 2.200000e-06
+// 5.999999757e-07 (their masks show a digit: unchanged); anova: 3.599999709e-12, 2.399999806e-12 (mean square
+// 7.99999935e-13), total 6e-12 (1.5e-12), F 4.5; confint -3.0013173e-07
+// 1.5001317e-06, -7.8539912e-07 5.1853992e-06.
+TEST_F(Kovasimp, DataInSmallUnitsPrintWithTheirDigits)
+{
+    hand_over_xy({1, 2, 3, 4, 5}, {2e-6, 4e-6, 5e-6, 4e-6, 5e-6});
+    ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    const std::string block = sjis_lines(joined(
+        {{"     従属変数 :   平均値   4.00E-06      標準偏差     1.22E-06",
+          "     独立変数 :   平均値      3.000      標準偏差        1.581",
+          "     ペア数（欠測値を除く）  n =      5", "", "  回帰式",
+          "        Y( 2 ) =     0.000001 x X( 1 )   +    0.000002", ""},
+         anova_head(),
+         {"           回帰       3.60000E-12       1   3.60000E-12      4.500  P=0.1240",
+          "           残差       2.40000E-12       3   8.00000E-13", "           全体       6.00000E-12       4   1.50000E-12",
+          kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.775", "", "          母回帰係数の95％信頼区間",
+          "                勾配　：-3.001E-07 ～ 1.500E-06", "                定数　：-7.85E-07  ～ 5.19E-06", ""}}));
+    EXPECT_NE(work("kovatemp.tmp").find(block), std::string::npos) << work("kovatemp.tmp");
+}
+
 }  // namespace

@@ -100,6 +100,32 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// The same data with v1 in units of 1e-6 (kept as singles): its mean, SD
+// and the sums of squares keep their digits. R, on y <- readBin(writeBin(y * 1e-6, raw(),
+// size = 4), "double", size = 4, n = 30) and the D and m above.
+TEST_F(Kovastrg, DependentInSmallUnitsKeepsItsDigits)
+{
+    std::vector<std::vector<double>> c = regression_columns();
+    for (double& y : c[0]) y *= 1e-6;
+    hand_over_columns(c);
+    ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_text();
+    std::string all;
+    for (const std::string& line : text) all += line + "\n";
+    for (const std::string& line : {
+             // mean(D$y) 1.0412946e-05, sd(D$y) 4.3825773e-06
+             std::string("    1   1.04129E-05   4.38258E-06             0             0  v1"),
+             // a <- anova(m): SSR sum(a[1:3, 2]) 4.7105801e-10 (/3: 1.5701934e-10),
+             // SSE 4.7530562e-11 (/24: 1.9804401e-12), total 5.1858857e-10 (/27: 1.9206984e-11)
+             std::string("        回帰          4.71058E-10       3    1.57019E-10     79.285  P<0.0001"),
+             std::string("        残差          4.75306E-11      24    1.98044E-12"),
+             std::string("        全体          5.18589E-10      27    1.92070E-11"),
+             // coef(m): 7.150993e-07 ... 3.101956e-06, in the coefficient's own mask
+             std::string("Y = +0.000000715 * X(   2)     0.80320     11.888 (P<0.0001)  v2"),
+             std::string("    +0.000003102")})
+        EXPECT_NE(std::find(text.begin(), text.end(), line), text.end()) << line << "\n" << all;
+}
+
 // Independents of the user's choice: v2 and v3 first. v4's t is its t in
 // the enlarged model, tested with that model's residual degrees of freedom
 // (24). The user then adds v4, removes v3 (so no table at the next step and
