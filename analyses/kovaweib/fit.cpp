@@ -35,6 +35,26 @@ struct Fit {
     frame::ask_restart();
 }
 
+// When every case is a death, a model that cannot be fitted (times all
+// alike, or given exactly by the covariates: the shape grows without end)
+// is the status variable's fault: it is refused with its counts. Nothing
+// is done when a case is censored.
+void refuse_every_case_a_death(const Fit& f)
+{
+    const StatusCounts c = count_status(f.n, st.model_data.column(f.p), 0.5f, 0);
+    if (c.censored > 0) return;
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+    refuse_status("は全例が死亡で、モデルを当てはめられないため解析できません", c);
+    frame::ask_restart();
+}
+
+// A fit that cannot go on: the refusal above, or the message.
+[[noreturn]] void fit_fails(const Fit& f, std::string_view message)
+{
+    refuse_every_case_a_death(f);
+    fail(message);
+}
+
 void compute_score_and_information(Fit& f)
 {
     f.gradient.redim(f.p);
@@ -42,14 +62,14 @@ void compute_score_and_information(Fit& f)
     int16_t failed = 0;
     kovasexi::ben2(f.n, f.p, 0.5f, st.parameters.base(), f.gradient.base(), f.hessian.column(1), f.log_times.base(),
                    st.model_data.column(1), failed);
-    if (failed == 1) fail("解析中に０割が発生しました");
+    if (failed == 1) fit_fails(f, "解析中に０割が発生しました");
 }
 
 void solve_newton_step(Fit& f)
 {
     int16_t failed = 0;
     kovapask::lequ(f.p, f.p, f.work.column(1), f.step.base(), failed);
-    if (failed == 1) fail("０割が発生しました");
+    if (failed == 1) fit_fails(f, "０割が発生しました");
 }
 
 void compute_log_likelihood(Fit& f)
@@ -66,7 +86,7 @@ void invert_information(Fit& f)
     double determinant = 1;
     int16_t failed = 0;
     kovasexi::ben1(f.p, f.p, f.work.column(1), inverse.column(1), determinant, failed);
-    if (failed == 1) fail("逆行列計算でエラーが発生しました");
+    if (failed == 1) fit_fails(f, "逆行列計算でエラーが発生しました");
     st.covariance = inverse;
 }
 
@@ -77,7 +97,7 @@ void newton_iterate(Fit& f)
     f.step.redim(f.p);
     f.work.redim(f.p, f.p);
     while (measure > 1e-10) {
-        if (st.iteration_count >= kIterationLimit) fail("反復計算が収束しませんでした");
+        if (st.iteration_count >= kIterationLimit) fit_fails(f, "反復計算が収束しませんでした");
         ++st.iteration_count;
         compute_score_and_information(f);
         kovasexi::ben3(f.p, f.step.base(), f.gradient.base(), f.work.column(1), f.hessian.column(1));
@@ -108,7 +128,14 @@ void fit_weibull_model()
     int16_t failed = 0;
     kovasexi::tlco(f.n, st.model_data.column(f.p - 1), f.log_times.base(), failed);
     if (failed == 1) fail("生存期間に０以下の数値が含まれています");
-    newton_iterate(f);
+    // An overflow on the way is refused as above when every case is a
+    // death; otherwise it goes to the error exit.
+    try {
+        newton_iterate(f);
+    } catch (const kova::RunTimeError&) {
+        refuse_every_case_a_death(f);
+        throw;
+    }
     form.set_pointer(kova::Pointer::Normal);
 }
 
