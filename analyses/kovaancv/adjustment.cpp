@@ -6,6 +6,7 @@
 #include "kovaancv.h"
 #include "method.h"
 
+#include "data_set.h"
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
@@ -57,7 +58,8 @@ void invert(Model& m)
 
 // The design's columns: their plain means over all n rows (a group-1 value
 // of 99 stored negated in an interaction column is a value like any other),
-// and their sums of squares and products.
+// and their sums of squares and products (the 32-bit form of `vari`: the
+// rows of two data files pass 32767).
 void fit(Model& m)
 {
     const int q = m.p + 1;
@@ -70,7 +72,7 @@ void fit(Model& m)
         m.column_mean[static_cast<size_t>(c)] = static_cast<float>(sum / m.n);
         for (int d = c; d <= q; ++d) {
             double cov = 0, sp = 0;
-            kova_dll::vari(static_cast<int16_t>(m.n), st.design.column(c), st.design.column(d), cov, sp);
+            kova_dll::varL(m.n, st.design.column(c), st.design.column(d), cov, sp);
             m.s(c, d) = m.s(d, c) = sp;
         }
     }
@@ -118,7 +120,9 @@ void keep_adjusted_values(int n1, int n2)
         x(i, 1) = st.design(i, 1);
         x(i, 2) = i <= n1 ? st.values1[static_cast<size_t>(i)] : st.values2[static_cast<size_t>(i - n1)];
     }
-    // A file that could not be written is missing when the values are saved.
+    // A file that could not be written is missing when the values are saved;
+    // more rows than a data set holds are never saved (see saving.cpp).
+    if (n > kova::data::kMaxSamples) return;
     kovasexi::foup_checked(2, static_cast<int16_t>(n), x.base(), kova::work::kAdjustedValues);
 }
 

@@ -4,6 +4,7 @@
 #include "kovaancv.h"
 #include "method.h"
 
+#include "data_set.h"
 #include "data_set_files.h"
 #include "data_set_save.h"
 #include "dialogs.h"
@@ -125,6 +126,14 @@ void delete_analysis_work_files()
 void offer_saving_adjusted_values()
 {
     if (frame::state.option[3] != 1) return;
+    // Two data files may pool more adjusted values than a data set holds.
+    const int pooled = static_cast<int>(st.n1 + st.n2);
+    if (pooled > kova::data::kMaxSamples) {
+        kova::message_box("補正値は" + kova::print_form(pooled) + "例あり、データファイルには" +
+                              kova::print_form(kova::data::kMaxSamples) + "例までしか保存できないため保存しません",
+                          kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+        return;
+    }
     const kova::Answer a = kova::message_box("この解析で使用した補正値をデータファイルとして保存しますか",
                                              kova::Buttons::YesNoCancel, kova::Icon::Question, frame::state.program_label);
     if (a == kova::Answer::No) return;

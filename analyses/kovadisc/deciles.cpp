@@ -52,7 +52,8 @@ void check_deciles()
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const int size = total / 10;
-    kova_dll::junk(static_cast<int16_t>(total), z.data(), flag.data(), prob.data());
+    // Two data files pool up to 64000 scores: the 32-bit form of the sort.
+    kova_dll::jnkL(total, z.data(), flag.data(), prob.data());
     Decile deciles[11];
     double observed_total = 0, expected_total = 0;
     for (int d = 1; d <= 10; ++d) {

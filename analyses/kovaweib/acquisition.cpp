@@ -85,20 +85,32 @@ void print_at(int column, int row, int color, const std::string& text)
 
 }  // namespace
 
-bool deaths_present(int n, const float* status)
+StatusCounts count_status(int n, const float* status, float threshold, int16_t direction)
 {
-    int deaths = 0, censored = 0;
+    StatusCounts c;
     for (int i = 1; i <= n; ++i) {
         const float v = status[i];
         if (kova::is_missing(v)) continue;
-        const bool death = st.death_direction == 0 ? v >= st.boundary : v < st.boundary;
-        ++(death ? deaths : censored);
+        const bool death = direction == 0 ? v >= threshold : v < threshold;
+        ++(death ? c.deaths : c.censored);
     }
-    if (deaths > 0) return true;
+    return c;
+}
+
+void refuse_status(const std::string& reason, const StatusCounts& c)
+{
     const std::string& name = frame::state.data.names[static_cast<size_t>(st.status_variable - 1)];
     kova::message_box("｢打ち切り・死亡｣の変数" + kova::print_form(static_cast<int>(st.status_variable)) + "(" + name +
-                          ")に死亡がないため解析できません（死亡 0 例、打ち切り" + kova::print_form(censored) + "例）",
+                          ")" + reason + "（死亡" + kova::print_form(c.deaths) + "例、打ち切り" +
+                          kova::print_form(c.censored) + "例）",
                       kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+}
+
+bool deaths_present(int n, const float* status)
+{
+    const StatusCounts c = count_status(n, status, st.boundary, st.death_direction);
+    if (c.deaths > 0) return true;
+    refuse_status("に死亡がないため解析できません", c);
     return false;
 }
 

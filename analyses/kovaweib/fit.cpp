@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
+#include "runtime_error.h"
 #include "weibull_newton.h"
 
 #include <string_view>
@@ -24,6 +25,19 @@ constexpr int kIterationLimit = 100;
 {
     frame::main_form().set_pointer(kova::Pointer::Normal);
     kova::message_box(message, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
+    frame::ask_restart();
+}
+
+// When every case is a death, a model that cannot be fitted (times all
+// alike, or given exactly by the covariates: the shape grows without end)
+// is the status variable's fault: it is refused with its counts. Nothing
+// is done when a case is censored.
+void refuse_every_case_a_death(int16_t n, int16_t p)
+{
+    const StatusCounts c = count_status(n, st.model_data.column(p), 0.5f, 0);
+    if (c.censored > 0) return;
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+    refuse_status("は全例が死亡で、モデルを当てはめられないため解析できません", c);
     frame::ask_restart();
 }
 
@@ -60,9 +74,20 @@ void fit_weibull_model()
     analyses::WeibullFit fit;
     fit.parameters.redim(p);
     fit.parameters(p) = 1;
-    const analyses::WeibullFitEnd end = analyses::weibull_newton_fit(n, p, st.model_data, fit, kIterationLimit);
+    // An overflow on the way is refused as a failed fit when every case is
+    // a death; otherwise it goes to the error exit.
+    analyses::WeibullFitEnd end{};
+    try {
+        end = analyses::weibull_newton_fit(n, p, st.model_data, fit, kIterationLimit);
+    } catch (const kova::RunTimeError&) {
+        refuse_every_case_a_death(n, p);
+        throw;
+    }
     st.iteration_count = static_cast<int16_t>(fit.steps);
-    if (end != analyses::WeibullFitEnd::Converged) fail(failure_message(end));
+    if (end != analyses::WeibullFitEnd::Converged) {
+        if (end != analyses::WeibullFitEnd::NonPositiveTime) refuse_every_case_a_death(n, p);
+        fail(failure_message(end));
+    }
     st.parameters = fit.parameters;
     st.covariance = fit.covariance;
     compute_log_likelihood(n, p, fit);

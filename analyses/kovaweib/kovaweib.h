@@ -64,9 +64,18 @@ int16_t print_option();
 [[noreturn]] void constant_covariate(int variable);
 [[noreturn]] void choose_survival_time();
 [[noreturn]] void choose_status_variable();
-// Whether the status column (1..n; missing values left out) holds a death by
-// the boundary and direction in st; without one, a message naming the
-// variable with its counts of deaths and censored times.
+// The deaths and censored times of a status column (1..n; missing values
+// left out): with direction 0 a value at or above the threshold is a death,
+// otherwise a value below it.
+struct StatusCounts {
+    int deaths = 0, censored = 0;
+};
+StatusCounts count_status(int n, const float* status, float threshold, int16_t direction);
+// The refusal of the status variable: its number and name, the reason, and
+// its counts of deaths and censored times.
+void refuse_status(const std::string& reason, const StatusCounts& counts);
+// Whether the status column holds a death by the boundary and direction in
+// st; without one, the refusal with the counts.
 bool deaths_present(int n, const float* status);
 
 // covariates.cpp: the covariate screen and the model's data.

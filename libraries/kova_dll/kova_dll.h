@@ -78,6 +78,9 @@ KOVA_ROUTINE("kova_dll", mdxL, (int32_t n, float* x, float* w, float& med, float
 KOVA_ROUTINE("kova_dll", sort, (int16_t n, float* x), (int16_t, float*), (n, x))
 KOVA_ROUTINE("kova_dll", junk, (int16_t n, float* key, float* a, float* b), (int16_t, float*, float*, float*),
              (n, key, a, b))
+// junk with a 32-bit count: the pooled scores of two data files.
+KOVA_ROUTINE("kova_dll", jnkL, (int32_t n, float* key, float* a, float* b), (int32_t, float*, float*, float*),
+             (n, key, a, b))
 KOVA_ROUTINE("kova_dll", life, (int16_t n, float* t, float* u), (int16_t, float*, float*), (n, t, u))
 KOVA_ROUTINE("kova_dll", gory, (int16_t n, int16_t maxk, float* x, float* cat, int16_t& k, int16_t& allmiss),
              (int16_t, int16_t, float*, float*, int16_t*, int16_t*), (n, maxk, x, cat, &k, &allmiss))

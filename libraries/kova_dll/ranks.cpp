@@ -185,7 +185,7 @@ int32_t sort(int16_t n, float* x)
 KOVA_EXPORT(sort)
 
 // Exchange sort of key, ascending, with a and b moved along.
-int32_t junk(int16_t n, float* key, float* a, float* b)
+int32_t jnkL(int32_t n, float* key, float* a, float* b)
 {
     if (kova::has_nan(n, key)) {
         kova::sort_by_exchanges(n, key, false, {a, b});
@@ -199,6 +199,9 @@ int32_t junk(int16_t n, float* key, float* a, float* b)
     }
     return 1;
 }
+KOVA_EXPORT(jnkL)
+
+int32_t junk(int16_t n, float* key, float* a, float* b) { return jnkL(n, key, a, b); }
 KOVA_EXPORT(junk)
 
 // The distinct values of t ascending, then 100000000 once for each repeat.

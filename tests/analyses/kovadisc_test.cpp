@@ -1,6 +1,9 @@
 // kovadisc's fixed method on R's iris (versicolor against virginica), from
 // the main screen to the continuation question.
 #include "kovadisc_fixture.h"
+#include "result_numbers.h"
+
+#include <cstdio>
 
 using namespace kovadisc_test;
 
@@ -317,6 +320,42 @@ TEST_F(DecileCheck, SeventyFiveSamples)
         "     χ2値 =     1.197  P=0.5497     * は期待度合、+ は観測度合を表示",
         "",
     })) << trace;
+}
+
+// Two data sets of n samples each, one variable: a_i = 100000 +
+// (37 i mod 1001) / 4 and b_i = 100000 + (53 i mod 997) / 4 + 10.125,
+// i = 1..n (ties within each group, none across them); the pooled scores
+// pass 32767 and are sorted whole. The observed group-2 counts of the ten
+// deciles from R: x <- c(a, b); f <- rep(0:1, each = n); s <- 2 * n / 10;
+// sapply(1:10, function(d) sum(f[order(x)][((d - 1) * s + 1):(d * s)])).
+TEST_F(DecileCheck, TwoDataSetsPastThe16BitCounts)
+{
+    struct Case {
+        int n;
+        std::vector<int> observed;
+    } cases[] = {
+        {16500, {1323, 1651, 1651, 1652, 1652, 1654, 1655, 1654, 1656, 1952}},
+        {32000, {2565, 3202, 3203, 3203, 3202, 3209, 3210, 3209, 3210, 3787}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<double> a, b;
+        for (int i = 1; i <= c.n; ++i) {
+            a.push_back(100000 + (37L * i % 1001) * 0.25);
+            b.push_back(100000 + (53L * i % 997) * 0.25 + 10.125);
+        }
+        analyses_test::hand_over_whole(*this, start, {"x"}, c.n, "/d/first", a);
+        analyses_test::hand_over_whole(*this, start + 1, {"x"}, c.n, "/d/second", b);
+        start += 2;
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        EXPECT_TRUE(result_holds("  10分位法による検討（各分位のサンプル数は " + std::to_string(c.n / 5) + " 個）")) << trace;
+        for (int d = 1; d <= 10; ++d) {
+            char line[32];
+            std::snprintf(line, sizeof line, "     %2d%6d  ", d, c.observed[static_cast<size_t>(d - 1)]);
+            EXPECT_TRUE(result_holds(line)) << line;
+        }
+    }
 }
 
 }  // namespace

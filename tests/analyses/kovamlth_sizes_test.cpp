@@ -1,6 +1,8 @@
 // kovamlth at the smallest samples and on degenerate data: which blocks the
 // result text holds, and the refusals.
 #include "kovamlth_fixture.h"
+#include "result_lines.h"
+#include "result_numbers.h"
 
 #include <random>
 
@@ -143,6 +145,44 @@ TEST_F(Kovamlth, PairedDifferencesAllEqual)
     EXPECT_EQ(row.size(), 55u) << row;  // label and the two groups' values
     EXPECT_EQ(row.find("P="), std::string::npos) << row;
     EXPECT_FALSE(holds(result, kMorrison));
+}
+
+// Two data files of n samples each, two variables far from 0 and with ties:
+// group 1 a1 = 100000 + (37 i mod 1001) / 4, a2 = 0.75 (53 i mod 97) + 200;
+// group 2 b1 = 100000 + (53 i mod 997) / 4 + 1, b2 = 0.75 (31 i mod 97) +
+// 200.2, i = 1..n; the unpaired comparison pools 2n samples past 32767.
+// From R, d <- colMeans(A) - colMeans(B),
+// S <- ((n - 1) * cov(A) + (n - 1) * cov(B)) / (2n - 2),
+// T2 <- n / 2 * t(d) %*% solve(S) %*% d, F <- (2n - 3) / ((2n - 2) * 2) * T2:
+//   n 16500: T2 1.14384054, F 0.57190294, pf(F, 2, 32997, lower = FALSE) 0.5644559;
+//   n 32000: T2 2.2515446, F 1.12575471, P 0.32441397 on (2, 63997).
+TEST_F(Kovamlth, TwoFilesPastThe16BitCounts)
+{
+    struct Case {
+        int n;
+        double t2, f, p;
+    } cases[] = {{16500, 1.144, 0.572, 0.5645}, {32000, 2.252, 1.126, 0.3244}};
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<double> a, b;
+        for (int column = 1; column <= 2; ++column)
+            for (long i = 1; i <= c.n; ++i) {
+                a.push_back(column == 1 ? 100000 + (37 * i % 1001) * 0.25 : 0.75 * static_cast<double>(53 * i % 97) + 200);
+                b.push_back(column == 1 ? 100000 + (53 * i % 997) * 0.25 + 1
+                                        : 0.75 * static_cast<double>(31 * i % 97) + 200.2);
+            }
+        analyses_test::hand_over_whole(*this, start, names(2), c.n, "/d/a", a);
+        analyses_test::hand_over_whole(*this, start + 1, names(2), c.n, "/d/b", b);
+        start += 2;
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        const std::vector<std::string> lines = kova_test::lines_from(kova_test::result_text_lines(*this), "Hotelling T^2", 1);
+        ASSERT_EQ(lines.size(), 1u) << trace;
+        // "T^2" and "F( 2 , df )" give their numbers too.
+        EXPECT_TRUE(analyses_test::numbers_near(analyses_test::numbers_in(lines[0]),
+                                                {2, c.t2, 2, 2.0 * c.n - 3, c.f, c.p}, 0.0015))
+            << lines[0];
+    }
 }
 
 }  // namespace

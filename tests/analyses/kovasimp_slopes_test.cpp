@@ -5,11 +5,15 @@
 // verdict and the test of the two correlations; the cases of equal slopes,
 // three pairs and lines without a residual.
 #include "kovasimp_slopes_fixture.h"
+#include "result_lines.h"
+#include "result_numbers.h"
 
 namespace {
 
 using frame_test::sjis_lines;
 using namespace kovasimp_test;
+using analyses_test::numbers_in;
+using analyses_test::numbers_near;
 
 const std::string kSeparator = std::string(20, ' ') + std::string(40, '-');
 const std::string kHeading = "KOVA V9.6  26/02/03  09:05:07";
@@ -124,6 +128,60 @@ TEST_F(Slopes, EqualSlopesThreePairsAndExactLines)
         const std::string verdict = frame_test::sjis_line("両直線の母回帰係数（勾配）は");
         EXPECT_EQ(text.find(verdict.substr(0, verdict.size() - 2)) != std::string::npos, c.verdict);
         kova_test::fs::remove(home / "kovatemp.tmp");
+    }
+}
+
+// Two files of n pairs each, far from 0 and with ties: a_i = (37 i mod 1001)
+// / 4, b_i = (53 i mod 997) / 4; group 1 x = 100000 + a, y = 0.5 a +
+// 0.25 (53 i mod 97) + 10; group 2 x = 100000 + b + 3, y = 0.7 b +
+// 0.25 (31 i mod 97) + 12, i = 1..n. The pooled group's statistics run over
+// 2n rows past 32767. From R, mean() and sd() of x1, y1, x2, y2,
+// c(x1, x2), c(y1, y2):
+//   n 16500: 100124.99383 84.49707 100127.48252 111.13868 100126.23817 97.81788,
+//            72.23270 36.79159 71.95966 50.86481 72.10595 46.34452;
+//   n 32000: 100124.99466 84.49774 100127.49656 111.14860 100126.24561 97.82317,
+//            72.23516 36.79242 71.95583 50.85970 72.10592 46.34366;
+//   range() of the same: 100000 100250, 10.25 158.75 (n 32000: 159), 100003
+//   100252, 12.175 210.05, 100000 100252, 10.25 210.05.
+TEST_F(Slopes, TwoFilesPastThe16BitCounts)
+{
+    struct Case {
+        int n;
+        std::vector<double> means, sds, highs;
+    } cases[] = {
+        {16500,
+         {100124.994, 84.497, 100127.483, 111.139, 100126.238, 97.818},
+         {72.233, 36.792, 71.960, 50.865, 72.106, 46.345},
+         {100250, 158.75, 100252, 210.05, 100252, 210.05}},
+        {32000,
+         {100124.995, 84.498, 100127.497, 111.149, 100126.246, 97.823},
+         {72.235, 36.792, 71.956, 50.860, 72.106, 46.344},
+         {100250, 159, 100252, 210.05, 100252, 210.05}},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        std::vector<double> x1, y1, x2, y2;
+        for (long i = 1; i <= c.n; ++i) {
+            const double a = (37 * i % 1001) * 0.25, b = (53 * i % 997) * 0.25;
+            x1.push_back(100000 + a);
+            y1.push_back(0.5 * a + 0.25 * static_cast<double>(53 * i % 97) + 10);
+            x2.push_back(100000 + b + 3);
+            y2.push_back(0.7 * b + 0.25 * static_cast<double>(31 * i % 97) + 12);
+        }
+        x1.insert(x1.end(), y1.begin(), y1.end());
+        x2.insert(x2.end(), y2.begin(), y2.end());
+        analyses_test::hand_over_whole(*this, start, {"x", "y"}, c.n, "/d/xy", x1);
+        analyses_test::hand_over_whole(*this, start + 1, {"x", "y"}, c.n, "/d/group2", x2);
+        start += 2;
+        ASSERT_EQ(run(kTwoFiles + kTwoFilesYX + kShown + "key n\n"), 0) << stderr_text() << trace;
+        const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+        const std::vector<std::string> means = kova_test::lines_from(lines, "    平　　均", 4);
+        ASSERT_EQ(means.size(), 4u) << trace;
+        EXPECT_TRUE(numbers_near(numbers_in(means[0]), c.means, 0.0015)) << means[0];
+        EXPECT_TRUE(numbers_near(numbers_in(means[1]), c.sds, 0.0015)) << means[1];
+        EXPECT_TRUE(numbers_near(numbers_in(means[2]), {100000, 10.25, 100003, 12.175, 100000, 10.25}, 0.0015)) << means[2];
+        EXPECT_TRUE(numbers_near(numbers_in(means[3]), c.highs, 0.0015)) << means[3];
     }
 }
 

@@ -207,6 +207,39 @@ TEST_F(Kovaweib, StatusWithoutADeathIsRefused)
     }
 }
 
+// A status of one value makes every case a death. Times that vary still
+// give a model: from R, with t and x the first twelve cases of kSurvival
+// and d <- rep(1, 12), library(survival):
+//   f <- survreg(Surv(t, d) ~ x, dist = "weibull"): alpha = 1 / f$scale = 2.688403,
+//   b = -coef(f) / f$scale = (-7.5972604, 2.1029038);
+//   the standard errors from solve(-optim(...)$hessian) of the log likelihood
+//   (as in kReport): 0.7574334 (x), 1.8906118 (constant), 0.6218900 (alpha);
+//   -2 log L 68.98447 (AIC 74.98), the null model's 76.48764.
+// Times all alike (10) cannot be fitted (survreg(Surv(rep(10, 12), d) ~ x)
+// runs out of iterations): the status variable is refused with its counts,
+// then the restart question, and nothing is written to the result text.
+TEST_F(Kovaweib, EveryCaseADeath)
+{
+    const std::string script = "key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\n";
+    const std::vector<double> deaths(13, 1);
+    hand_over_columns({"time", "status", "x"}, {std::vector<double>(13, 10), deaths, kSurvival[2]}, "/d/survival", 1);
+    ASSERT_EQ(run(script + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"｢打ち切り・死亡｣の変数 2 (status)は全例が死亡で、モデルを当てはめられないため"
+                    "解析できません（死亡 12 例、打ち切り 0 例）\" OK exclamation -> OK"))
+        << trace;
+    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(exists("kovatemp.tmp"));
+
+    hand_over_columns({"time", "status", "x"}, {kSurvival[0], deaths, kSurvival[2]}, "/d/survival", 2);
+    ASSERT_EQ(run(script + "key n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"   0      -7.59726        1.89061"})) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("  形状母数(shape parameter)α       2.68840    (標準誤差      0.62189)")),
+              std::string::npos);
+    EXPECT_TRUE(result_has({"      全尤値（共変量によらない対数尤度）        76.488  ",
+                            "      偏尤値（共変量からの最大対数尤度）        68.984  (AIC =    74.98)"}));
+    EXPECT_FALSE(has("全例が死亡"));
+}
+
 // A covariate equal to the status separates deaths from censored times:
 // the estimate runs off to infinity. The fit stops with a message and the
 // restart question, never hanging, and writes no result.

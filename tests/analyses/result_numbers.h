@@ -1,0 +1,62 @@
+// Data far from 0 handed over whole, and the numbers that a result line
+// shows, for lines whose masks a test does not restate: each compared with
+// an independent value at the printed precision.
+#pragma once
+
+#include "analysis_fixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace analyses_test {
+
+// The data transform program's n-th start hands over a data set whose
+// values are written with 9 significant digits, so that values far from 0
+// (100000.25) reach the program as the singles they are.
+inline void hand_over_whole(kova_test::Installation& inst, int start, const std::vector<std::string>& names,
+                            int samples, const std::string& path, const std::vector<double>& values)
+{
+    std::string text;
+    char buf[64];
+    for (double v : values) {
+        std::snprintf(buf, sizeof buf, "%.9g\r\n", v);
+        text += buf;
+    }
+    inst.act("kovadatc", start, {{"kovatemp.tmp", frame_test::task_header(names, samples, path)}, {"kovatemp.dat", text}},
+             {"kovatemp.tmp"});
+}
+
+// The numbers of a result line, in their order ("df2 = 6" gives 6).
+inline std::vector<double> numbers_in(const std::string& line)
+{
+    std::vector<double> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        found.push_back(std::strtod(p, &end));
+        p = end;
+    }
+    return found;
+}
+
+// Whether the first numbers of `got` are those of `want`, each within
+// `within`.
+inline bool numbers_near(const std::vector<double>& got, const std::vector<double>& want, double within)
+{
+    if (got.size() < want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (got[i] - want[i] > within || want[i] - got[i] > within) return false;
+    return true;
+}
+
+}  // namespace analyses_test
