@@ -191,4 +191,27 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
     return r;
 }
 
+void subtract_weighted_products(int32_t n, const std::vector<const float*>& columns, const double* w, double* h,
+                                int ldh)
+{
+    const size_t K = columns.size() + 1;
+    const int k = static_cast<int>(K);
+    const int32_t rows = std::max<int32_t>(1, std::min(n, block_rows(k)));
+    // sqrt(w) z of each row of the block, one row after the other.
+    std::vector<double> Z(K * static_cast<size_t>(rows)), root(static_cast<size_t>(rows));
+    for (int32_t first = 1; first <= n; first += rows) {
+        const int32_t b = static_cast<int32_t>(std::min<int64_t>(n, static_cast<int64_t>(first) + rows - 1) - first + 1);
+        for (int32_t t = 0; t < b; ++t) root[static_cast<size_t>(t)] = std::sqrt(w[first + t]);
+        for (int32_t t0 = 0; t0 < b; t0 += kTile) {
+            const int32_t t1 = std::min(b, t0 + kTile);
+            for (size_t j = 0; j + 1 < K; ++j) {
+                const float* x = columns[j] + first;
+                for (int32_t t = t0; t < t1; ++t) Z[static_cast<size_t>(t) * K + j] = root[static_cast<size_t>(t)] * x[t];
+            }
+            for (int32_t t = t0; t < t1; ++t) Z[static_cast<size_t>(t) * K + K - 1] = root[static_cast<size_t>(t)];
+        }
+        cblas_dsyrk(CblasColMajor, CblasLower, CblasNoTrans, k, b, -1.0, Z.data(), k, 1.0, h, ldh);
+    }
+}
+
 }  // namespace kova
