@@ -95,10 +95,17 @@ void test_covariance_matrices(double det1, double det2, double det)
                           ""});
 }
 
-// D² of the model without position j: the reduced pooled matrix inverted.
+// D² of the model without position j. With W the inverse of the whole
+// pooled model matrix (st.work) and d the mean differences, leaving the
+// variable out lowers D² by (W d)_j^2 / W(j, j), where -(W d)_j is its
+// coefficient: one step, where inverting the reduced matrix for each
+// variable takes p^4 operations. Without a usable W(j, j) the reduced
+// pooled matrix is inverted.
 double d2_without(int j)
 {
     if (p() == 1) return 0;
+    const double wjj = st.work(j, j), wd = -st.coefficient(j);
+    if (wjj > 0 && std::isfinite(wjj) && std::isfinite(wd)) return st.d2 - wd * wd / wjj;
     kova::Mat<double> inverse;
     if (!invert_model_matrix(model_matrix(st.pooled, j), p() - 1, inverse)) singular_matrix();
     double sum = 0;

@@ -3,6 +3,8 @@
 // model of the selection method.
 #include "kovadisc.h"
 
+#include "cross_products.h"
+
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
@@ -17,6 +19,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace kovadisc {
 
@@ -83,31 +86,24 @@ void write_basic_data(const Tests& t)
     frame::append_result(lines);
 }
 
-// Group covariances over every variable, chosen or not, and the pooled one.
+// Group covariances over every variable, chosen or not, and the pooled one,
+// from the shared kernel of centred cross products.
 void compute_covariances()
 {
     const int k = st.k;
     st.cov1 = kova::Mat<double>(k, k, 0.0);
     st.cov2 = kova::Mat<double>(k, k, 0.0);
     st.pooled = kova::Mat<double>(k, k, 0.0);
-    const auto fill = [k](kova::data::DataSet& g, const kova::Vec<double>& mean, kova::Mat<double>& cov) {
+    const auto fill = [k](kova::data::DataSet& g, kova::Mat<double>& cov) {
         const int n = g.samples;
-        std::vector<double> centred(static_cast<size_t>(n) * static_cast<size_t>(k) + 1);
+        std::vector<const float*> columns;
+        for (int j = 1; j <= k; ++j) columns.push_back(g.column(j));
+        const kova::CentredProducts c = kova::centred_products(n, columns);
         for (int j = 1; j <= k; ++j)
-            for (int s = 1; s <= n; ++s)
-                centred[static_cast<size_t>(s + n * (j - 1))] = g.at(s, j) - mean(j);
-        for (int j = 1; j <= k; ++j) {
-            const double* xj = &centred[static_cast<size_t>(1 + n * (j - 1))];
-            for (int i = 1; i <= j; ++i) {
-                const double* xi = &centred[static_cast<size_t>(1 + n * (i - 1))];
-                double sum = 0;
-                for (int s = 0; s < n; ++s) sum += xi[s] * xj[s];
-                cov(i, j) = cov(j, i) = kova::checked_div(sum, static_cast<double>(n - 1));
-            }
-        }
+            for (int i = 1; i <= j; ++i) cov(i, j) = cov(j, i) = kova::checked_div(c.sp(i, j), static_cast<double>(n - 1));
     };
-    fill(st.group1, st.mean1, st.cov1);
-    fill(st.group2, st.mean2, st.cov2);
+    fill(st.group1, st.cov1);
+    fill(st.group2, st.cov2);
     for (int j = 1; j <= k; ++j)
         for (int i = 1; i <= j; ++i)
             st.pooled(i, j) = st.pooled(j, i) =

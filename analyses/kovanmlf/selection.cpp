@@ -31,19 +31,15 @@ void collect_chosen()
 }
 
 // Keeps the samples without a missing value in a chosen variable, every
-// variable and the response moving up together.
+// variable and the response moving up together, column by column.
 void drop_incomplete_samples()
 {
     kova::data::DataSet& d = data();
     std::vector<float> flags(static_cast<size_t>(d.samples) + 1, 0.0f);
     for (int j = 1; j <= st.chosen_count; ++j) kova_dll::sak1(d.samples, d.column(st.chosen[static_cast<size_t>(j)]), flags.data());
     int16_t kept = 0;
-    for (int i = 1; i <= d.samples; ++i) {
-        if (flags[static_cast<size_t>(i)] == 1.0f) continue;
-        ++kept;
-        for (int v = 1; v <= d.variables; ++v) d.at(kept, v) = d.at(i, v);
-        st.response(kept) = st.response(i);
-    }
+    for (int v = 1; v <= d.variables; ++v) kova_dll::sak2(d.samples, d.column(v), flags.data(), kept);
+    kova_dll::sak2(d.samples, st.response.base(), flags.data(), kept);
     d.shrink(d.variables, kept);
     st.response.redim_preserve(kept);
 }

@@ -27,7 +27,6 @@ struct State {
     int16_t method = 1;  // 1 data file, 2 typed correlation matrix
     int16_t v = 0;       // variable count
     float n = 0;         // the sample count of every degree of freedom
-    kova::Mat<float> initial;          // the data as loaded, N by v
     kova::Mat<double> correlation;     // R, v by v
     kova::Mat<double> saved_typed;     // the typed R, for later role choices
     std::vector<std::string> names;    // names[i - 1] is variable i's

@@ -5,7 +5,6 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "programs.h"
 
 namespace kovapart {
@@ -41,8 +40,9 @@ constexpr frame::Hooks kHooks{
 
 namespace {
 
-// The data file through the data transform program: the loaded data kept
-// aside, the caption, the result text's header.
+// The data file through the data transform program (the loaded data stay
+// in the frame's data set, unchanged by every role choice), the caption,
+// the result text's header.
 [[noreturn]] void acquire_data_file()
 {
     frame::run_data_transform();
@@ -50,8 +50,6 @@ namespace {
     st.v = d.variables;
     st.n = d.samples;
     st.names = d.names;
-    st.initial = kova::Mat<float>(d.samples, d.variables);
-    for (int j = 1; j <= d.variables; ++j) kovasexi::move(d.samples, d.column(j), st.initial.column(j));
     st.correlation = kova::Mat<double>(d.variables, d.variables);
     frame::set_caption_from_data_file();
     std::vector<std::string> header = frame::result_heading_lines();

@@ -6,32 +6,49 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "range_mask.h"
 
+#include <vector>
+
 namespace kovapart {
 
 namespace {
 
-// The data of this role choice: the complete cases in its first n rows.
-kova::Mat<float> x;
+// The rows of the data as loaded (the frame's data set) that this role
+// choice leaves out: flag 1 where a used variable is missing.
+std::vector<float> left_out;
+
+kova::data::DataSet& loaded() { return frame::state.data; }
 
 // The role of variable i in the current choice.
 bool is_used(int i) { return frame::state.selection.marks[static_cast<size_t>(i)] != kNotUsed; }
 
-// Every pair's r as kova_dll corr gives it (over the pairs in which neither
-// value is missing: variables that are not used keep their missing values),
-// all at once from the shared kernel of centred cross products.
-void compute_correlation_matrix(int16_t n)
+// Variable i on the complete cases, in their first n elements (1-based).
+std::vector<float> complete_cases_of(int i)
+{
+    const int16_t total = loaded().samples;
+    const float* x = loaded().column(i);
+    std::vector<float> v(x, x + total + 1);
+    int16_t kept = 0;
+    kova_dll::sak2(total, v.data(), left_out.data(), kept);
+    return v;
+}
+
+// Every pair's r as kova_dll corr gives it on the complete cases (over the
+// pairs in which neither value is missing: variables that are not used
+// keep their missing values), all at once from the shared kernel of centred
+// cross products, which leaves out the flagged rows itself.
+void compute_correlation_matrix()
 {
     kova::Mat<double>& r = st.correlation;
-    r = kova::Mat<double>(st.v, st.v);
+    r.redim(st.v, st.v);
     std::vector<const float*> columns;
-    for (int i = 1; i <= st.v; ++i) columns.push_back(x.column(i));
-    const kova::CentredProducts c = kova::centred_products(n, columns, kova::MissingValues::Skip);
+    for (int i = 1; i <= st.v; ++i) columns.push_back(loaded().column(i));
+    const kova::CentredProducts c =
+        kova::centred_products(loaded().samples, columns, kova::MissingValues::Skip, left_out.data());
     for (int i = 1; i <= st.v; ++i) {
         r(i, i) = 1;
         for (int j = 1; j < i; ++j) r(j, i) = r(i, j) = c.correlation(j, i);
@@ -54,15 +71,15 @@ std::string min_max_text(float value) { return kova::format_using(analyses::rang
                                    std::string(8, ' ') + std::string(56, '-')};
     int zero_sd = 0;
     for (int i = 1; i <= st.v; ++i) {
+        if (!is_used(i)) continue;
         double mean = 0, sd = 0;
         float min = 0, max = 0, count = 0;
-        kova_dll::mean(n, x.column(i), mean, sd, min, max, count);
-        if (!is_used(i)) continue;
+        kova_dll::mean(n, complete_cases_of(i).data(), mean, sd, min, max, count);
         if (sd == 0) ++zero_sd;
         lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_nonzero("#######.###", mean) +
                         kova::format_nonzero("#######.###", sd) + min_max_text(min) + min_max_text(max));
     }
-    compute_correlation_matrix(n);
+    compute_correlation_matrix();
     if (zero_sd > 0) {
         frame::wait_for_end_key("標準偏差が０の変数があり、解析を続けられません");
         draw_role_screen();
@@ -80,18 +97,15 @@ std::string min_max_text(float value) { return kova::format_using(analyses::rang
 void extract_complete_samples()
 {
     frame::clear_screen();
-    const int16_t total = static_cast<int16_t>(st.initial.rows());
-    x = st.initial;
+    const int16_t total = loaded().samples;
     st.n = total;
-    std::vector<float> flags(static_cast<size_t>(total) + 1, 0.0f);
+    left_out.assign(static_cast<size_t>(total) + 1, 0.0f);
     for (int i = 1; i <= st.v; ++i)
-        if (is_used(i)) kova_dll::sak1(total, x.column(i), flags.data());
+        if (is_used(i)) kova_dll::sak1(total, loaded().column(i), left_out.data());
     float dropped = 0;
-    kova_dll::sak0(total, flags.data(), dropped);
+    kova_dll::sak0(total, left_out.data(), dropped);
     if (dropped == 0) compute_basic_statistics();
-    int16_t kept = 0;
-    for (int i = 1; i <= st.v; ++i) kova_dll::sak2(total, x.column(i), flags.data(), kept);
-    st.n = kept;
+    st.n = total - static_cast<int16_t>(dropped);
     if (st.n < 10) {
         kova::beep();
         kova::Form& f = frame::main_form();

@@ -64,8 +64,10 @@ constexpr int kSmall = 8;
 // Rows of a tile in which a block is filled.
 constexpr int32_t kTile = 32;
 
-// Rows per block: a block of deviations holds about two million doubles.
-int32_t block_rows(int p) { return std::max<int32_t>(256, 2000000 / std::max(p, 1)); }
+// Rows per block: a block of deviations holds about a quarter of a million
+// doubles (2 MB), so that it stays in cache for the sums over the rows where
+// a column was left out, while each BLAS call still has rows enough.
+int32_t block_rows(int p) { return std::max<int32_t>(256, 262144 / std::max(p, 1)); }
 
 bool counts(float v, MissingValues rule) { return rule == MissingValues::Count || !is_missing(v); }
 
@@ -110,9 +112,10 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
     // Second pass, by blocks of rows: z = x - shift (0 where left out), one
     // row of the block after the other in Y (p x rows, by columns).
     const int32_t rows = std::max<int32_t>(1, std::min(n, block_rows(p)));
-    std::vector<double> Y(P * static_cast<size_t>(rows)), present;
-    if (r.skipped_) present.assign(Y.size(), 0.0);
+    std::vector<double> Y(P * static_cast<size_t>(rows));
     std::vector<std::pair<int32_t, int>> left_out;  // (row of the block, column)
+    std::vector<std::pair<int32_t, int>> by_row;    // the same, row by row
+    std::vector<double> left_count(r.skipped_ ? P : 0, 0.0);  // rows where a column was left out
     std::vector<int32_t> block;                       // the kept rows of the block
     for (int32_t first = 1; first <= n; first += rows) {
         const int32_t last = std::min<int64_t>(n, static_cast<int64_t>(first) + rows - 1);
@@ -134,10 +137,7 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
                     const bool in = counts(v, rule);
                     const size_t at = static_cast<size_t>(t) * P + j;
                     Y[at] = in ? v - c : 0.0;
-                    if (r.skipped_) {
-                        present[at] = in;
-                        if (!in) left_out.emplace_back(t, static_cast<int>(j));
-                    }
+                    if (r.skipped_ && !in) left_out.emplace_back(t, static_cast<int>(j));
                 }
             }
         }
@@ -158,23 +158,60 @@ CentredProducts centred_products(int32_t n, const std::vector<const float*>& col
             cblas_dsyrk(CblasColMajor, CblasUpper, CblasNoTrans, p, b, 1.0, Y.data(), p, 1.0, r.products_.data(), p);
         }
         // The sums over the rows where a column was left out, for the pairs
-        // with that column.
+        // with that column (a column left out there adds its 0).
         for (const auto& [t, k] : left_out) {
             const double* y = &Y[static_cast<size_t>(t) * P];
-            const double* in = &present[static_cast<size_t>(t) * P];
-            double* mc = &r.miss_count_[P * static_cast<size_t>(k)];
             double* ms = &r.miss_sum_[P * static_cast<size_t>(k)];
             double* mq = &r.miss_squares_[P * static_cast<size_t>(k)];
             for (size_t j = 0; j < P; ++j) {
-                mc[j] += in[j];
                 ms[j] += y[j];
                 mq[j] += y[j] * y[j];
             }
+            left_count[static_cast<size_t>(k)] += 1;
+        }
+        // The counts of the rows where both columns of a pair were left
+        // out, from the few columns left out in each row.
+        by_row = left_out;
+        std::stable_sort(by_row.begin(), by_row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t a = 0; a < by_row.size();) {
+            size_t e = a;
+            while (e < by_row.size() && by_row[e].first == by_row[a].first) ++e;
+            for (size_t u = a; u < e; ++u)
+                for (size_t w = a; w < e; ++w)
+                    r.miss_count_[static_cast<size_t>(by_row[u].second) + P * static_cast<size_t>(by_row[w].second)] += 1;
+            a = e;
         }
     }
+    // Column k left out, column j counting: the rows where k was left out
+    // less those where both were.
+    for (size_t k = 0; k < left_count.size(); ++k)
+        for (size_t j = 0; j < P; ++j) r.miss_count_[j + P * k] = left_count[k] - r.miss_count_[j + P * k];
     for (size_t k = 0; k < P; ++k)
         for (size_t j = 0; j < k; ++j) r.products_[k + P * j] = r.products_[j + P * k];
     return r;
+}
+
+void subtract_weighted_products(int32_t n, const std::vector<const float*>& columns, const double* w, double* h,
+                                int ldh)
+{
+    const size_t K = columns.size() + 1;
+    const int k = static_cast<int>(K);
+    const int32_t rows = std::max<int32_t>(1, std::min(n, block_rows(k)));
+    // sqrt(w) z of each row of the block, one row after the other.
+    std::vector<double> Z(K * static_cast<size_t>(rows)), root(static_cast<size_t>(rows));
+    for (int32_t first = 1; first <= n; first += rows) {
+        const int32_t b = static_cast<int32_t>(std::min<int64_t>(n, static_cast<int64_t>(first) + rows - 1) - first + 1);
+        for (int32_t t = 0; t < b; ++t) root[static_cast<size_t>(t)] = std::sqrt(w[first + t]);
+        for (int32_t t0 = 0; t0 < b; t0 += kTile) {
+            const int32_t t1 = std::min(b, t0 + kTile);
+            for (size_t j = 0; j + 1 < K; ++j) {
+                const float* x = columns[j] + first;
+                for (int32_t t = t0; t < t1; ++t) Z[static_cast<size_t>(t) * K + j] = root[static_cast<size_t>(t)] * x[t];
+            }
+            for (int32_t t = t0; t < t1; ++t) Z[static_cast<size_t>(t) * K + K - 1] = root[static_cast<size_t>(t)];
+        }
+        cblas_dsyrk(CblasColMajor, CblasLower, CblasNoTrans, k, b, -1.0, Z.data(), k, 1.0, h, ldh);
+    }
 }
 
 }  // namespace kova

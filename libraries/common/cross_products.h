@@ -70,6 +70,14 @@ private:
 CentredProducts centred_products(int32_t n, const std::vector<const float*>& columns,
                                  MissingValues rule = MissingValues::Count, const float* drop = nullptr);
 
+// Subtracts from the lower triangle of h (by columns, leading dimension
+// ldh, element (1, 1) at h[0]) the sums over the rows i = 1..n of
+// w[i] z z', z the values of the columns in row i followed by a 1 (the
+// columns of a model and its constant): the second derivatives of a
+// weighted fit, through the same BLAS rank-k update by blocks of rows.
+void subtract_weighted_products(int32_t n, const std::vector<const float*>& columns, const double* w, double* h,
+                                int ldh);
+
 // The k columns of a matrix of singles stored by columns from index 1 with
 // column stride `stride`, as the kernel takes them.
 inline std::vector<const float*> matrix_columns(int k, const float* X, int32_t stride)

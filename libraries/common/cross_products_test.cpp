@@ -149,6 +149,60 @@ TEST(CrossProducts, ListwiseMaskAndColumnsWithoutValues)
     EXPECT_EQ(k.sp(1, 3), 0);
 }
 
+// Many columns with values left out here and there, over several blocks of
+// rows: each pair's count, means and sums meet the plain two-pass sums over
+// the rows where both columns hold a value.
+TEST(CrossProducts, PairSumsOfManyColumnsWithGapsOverSeveralBlocks)
+{
+    const int p = 300, n = 2000;  // blocks of 873 rows
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<float> u(0, 1);
+    std::vector<Column> data(p, Column(n + 1, 0.0f));
+    for (Column& c : data)
+        for (int i = 1; i <= n; ++i) c[static_cast<size_t>(i)] = u(gen) < 0.03f ? -999.0f : 1e5f + 10 * u(gen);
+    std::vector<const float*> columns;
+    for (const Column& c : data) columns.push_back(c.data());
+    const kova::CentredProducts k = kova::centred_products(n, columns, kova::MissingValues::Skip);
+    for (const auto& [j, l] : {std::pair{1, 2}, {2, 1}, {7, 299}, {150, 151}, {300, 1}, {5, 5}}) {
+        const Reference r = two_pass(data[static_cast<size_t>(j - 1)], data[static_cast<size_t>(l - 1)], true);
+        EXPECT_EQ(k.pair_count(j, l), static_cast<double>(r.count)) << j << " " << l;
+        EXPECT_NEAR(k.pair_ss(j, l), static_cast<double>(r.ssx), 1e-9 * static_cast<double>(r.ssx)) << j << " " << l;
+        if (j != l) {
+            EXPECT_NEAR(k.sp(j, l), static_cast<double>(r.sp), 1e-9 * static_cast<double>(r.ssx)) << j << " " << l;
+        }
+    }
+}
+
+// The weighted second derivatives over several blocks of rows meet the
+// plain sums of w z z' (z the columns' values and a 1 last), lower triangle.
+TEST(CrossProducts, WeightedProductsOverSeveralBlocks)
+{
+    const int k = 600, n = 1000;  // blocks of 436 rows for 601 columns
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<float> u(0, 1);
+    std::vector<Column> data(k, Column(n + 1, 0.0f));
+    for (Column& c : data)
+        for (int i = 1; i <= n; ++i) c[static_cast<size_t>(i)] = 50 * u(gen) - 20;
+    std::vector<double> w(n + 1);
+    for (int i = 1; i <= n; ++i) w[static_cast<size_t>(i)] = 0.25 * u(gen);
+    std::vector<const float*> columns;
+    for (const Column& c : data) columns.push_back(c.data());
+    const int K = k + 1;
+    std::vector<double> h(static_cast<size_t>(K) * K, 1.0);
+    kova::subtract_weighted_products(n, columns, w.data(), h.data(), K);
+    auto z = [&](int j, int i) { return j < K ? static_cast<long double>(data[static_cast<size_t>(j - 1)][static_cast<size_t>(i)]) : 1.0L; };
+    for (const auto& [r, c] : {std::pair{1, 1}, {2, 1}, {600, 3}, {601, 601}, {601, 17}, {437, 436}}) {
+        long double sum = 0;
+        for (int i = 1; i <= n; ++i) sum += w[static_cast<size_t>(i)] * z(r, i) * z(c, i);
+        const double expected = static_cast<double>(1.0L - sum);
+        EXPECT_NEAR(h[static_cast<size_t>(r - 1) + static_cast<size_t>(K) * static_cast<size_t>(c - 1)], expected,
+                    1e-12 * std::fabs(static_cast<double>(sum)) + 1e-12)
+            << r << " " << c;
+    }
+    // The upper triangle is left as it was.
+    EXPECT_EQ(h[static_cast<size_t>(K) * 5], 1.0);
+}
+
 TEST(CrossProducts, NoSpreadOnlyForEqualValuesAtAnyScale)
 {
     struct Case {

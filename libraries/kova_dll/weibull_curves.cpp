@@ -3,12 +3,14 @@
 // log-likelihood for one Newton step. Tables hold n samples by columns with
 // stride n + 1; b(1..k) are covariate coefficients, b(k + 1) the intercept
 // and b(k + 2) the Weibull shape.
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "routine_table.h"
 #include "value_range.h"
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace kova_dll {
 
@@ -101,23 +103,29 @@ KOVA_EXPORT(yosk)
 int32_t nmlf(int16_t k, int16_t n, float* x, double* b, double* g, double* h, float thr)
 {
     const long stride = n + 1L, hs = k + 1L;
-    auto H = [&](int r, int c) -> double& { return h[r + hs * (c - 1)]; };
-    for (int i = 1; i <= n; ++i) {
-        double eta = b[k];
-        for (int j = 1; j <= k - 1; ++j) eta += x[i + stride * (j - 1)] * b[j];
-        const double p = 1.0 / (1.0 + std::exp(-eta));
-        const double q = 1.0 - p;
-        const double e = thr < x[i + stride * (k - 1)] ? q : -p;
-        const double w = p * q;
-        g[k] += e;
-        H(k, k) -= w;
-        for (int j = 1; j <= k - 1; ++j) {
-            const double xj = x[i + stride * (j - 1)];
-            g[j] += xj * e;
-            for (int l = 1; l <= j; ++l) H(j, l) -= w * xj * x[i + stride * (l - 1)];
-            H(k, j) -= w * xj;
-        }
+    auto column = [&](int j) { return x + stride * (j - 1); };
+    // The linear predictor of every sample, column by column.
+    std::vector<double> eta(static_cast<size_t>(n) + 1, b[k]), e(eta.size()), w(eta.size());
+    for (int j = 1; j <= k - 1; ++j) {
+        const float* xj = column(j);
+        for (int i = 1; i <= n; ++i) eta[i] += xj[i] * b[j];
     }
+    const float* y = column(k);
+    for (int i = 1; i <= n; ++i) {
+        const double p = 1.0 / (1.0 + std::exp(-eta[i]));
+        const double q = 1.0 - p;
+        e[i] = thr < y[i] ? q : -p;
+        w[i] = p * q;
+        g[k] += e[i];
+    }
+    for (int j = 1; j <= k - 1; ++j) {
+        const float* xj = column(j);
+        for (int i = 1; i <= n; ++i) g[j] += xj[i] * e[i];
+    }
+    std::vector<const float*> covariates;
+    for (int j = 1; j <= k - 1; ++j) covariates.push_back(column(j));
+    kova::subtract_weighted_products(n, covariates, w.data(), h + 1, static_cast<int>(hs));
+    auto H = [&](int r, int c) -> double& { return h[r + hs * (c - 1)]; };
     for (int i = 1; i <= k; ++i) {
         for (int j = 1; j < i; ++j) H(j, i) = H(i, j);
     }

@@ -64,8 +64,8 @@ int main()
     const double by_class =
         seconds_of(inst, "key ENTER\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\n");
     const bool split2 = inst.has("Morrison Method");
-    std::printf("32000 x 999 handed over, split by sample number, one comparison: %.2f s\n", by_number - base);
-    std::printf("32000 x 999 handed over, split by a boundary, one comparison: %.2f s\n", by_class - base);
+    std::printf("32000 x 999 handed over, split by sample number, one comparison: %.2f s (target 10 s)\n", by_number - base);
+    std::printf("32000 x 999 handed over, split by a boundary, one comparison: %.2f s (target 10 s)\n", by_class - base);
     std::printf("(program start and end alone: %.2f s)%s\n", base, split1 && split2 ? "" : " -- a split was not shown");
     return split1 && split2 ? 0 : 1;
 }

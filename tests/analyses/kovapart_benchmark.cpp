@@ -55,8 +55,8 @@ int main()
     // Variable 1 a row, variable 2 a column; no confounder; no new combination.
     const double full = seconds_of(inst, "key ENTER\nkey 1\nkey DOWN\nkey 2\nkey ESC\nkey n\n");
     const bool analysed = inst.work("kovatemp.tmp").find("V002") != std::string::npos;
-    std::printf("32000 x 999 handed over, complete cases and the 999 x 999 correlation matrix: %.2f s (program start "
-                "and end alone: %.2f s)%s\n",
+    std::printf("32000 x 999 handed over, complete cases and the 999 x 999 correlation matrix: %.2f s (target 3 s; "
+                "program start and end alone: %.2f s)%s\n",
                 full - base, base, analysed ? "" : " -- no table written");
     if (!analysed) std::cerr << inst.trace.substr(inst.trace.size() > 4000 ? inst.trace.size() - 4000 : 0) << "\n";
     kova_test::print_r_figure(

@@ -33,7 +33,7 @@ int main()
         kova_test::seconds_of_run(inst, "kovaprof", "key 1\nkey ENTER\nkey 1\nline 16000\nkey ESC\n");
     const bool shown = inst.has("使用する変数の確認");
     // The hand-over alone: Esc on the question of the split.
-    const double handed_over = kova_test::seconds_of_run(inst, "kovaprof", "key 1\nkey ENTER\nkey ESC\nanswer NO\n");
+    const double handed_over = kova_test::seconds_of_run(inst, "kovaprof", "key 1\nkey ENTER\nkey ESC\nkey z\nanswer NO\n");
 
     kova::data::DataSet half{999, 16000, {}, {}, "big"};
     half.allocate(0.0f);
@@ -43,9 +43,9 @@ int main()
     const bool both = kovaprof::standardise_rows(half) && kovaprof::standardise_rows(half);
     const double standardised = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
-    std::printf("32000 x 999 handed over: %.2f s; and split by sample number: %.2f s\n", handed_over - base,
+    std::printf("32000 x 999 handed over: %.2f s; and split by sample number: %.2f s (target 10 s)\n", handed_over - base,
                 split - base);
-    std::printf("both halves of 16000 x 999 standardised sample by sample: %.2f s\n", standardised);
+    std::printf("both halves of 16000 x 999 standardised sample by sample: %.2f s (target 10 s)\n", standardised);
     std::printf("(program start and end alone: %.2f s)%s\n", base, shown && both ? "" : " -- a step did not run");
     return shown && both ? 0 : 1;
 }

@@ -30,8 +30,8 @@ int main()
         inst, "kovastrg", "key 3\nkey ENTER\n" + roles + "key n\nkey n\nkey y\n" + roles + "key n\nkey n\nkey n\n");
     const std::string text = inst.work("kovatemp.tmp");
     const bool analysed = text.find("Durbin-Watson") != text.rfind("Durbin-Watson");
-    std::printf("32000 x 999 handed over with its working copy, two analyses of three variables: %.2f s (program "
-                "start and end alone: %.2f s)%s\n",
+    std::printf("32000 x 999 handed over with its working copy, two analyses of three variables: %.2f s (target 10 s; "
+                "program start and end alone: %.2f s)%s\n",
                 full - base, base, analysed ? "" : " -- not both analyses written");
     if (!analysed) std::cerr << inst.trace.substr(inst.trace.size() > 4000 ? inst.trace.size() - 4000 : 0) << "\n";
     return analysed ? 0 : 1;

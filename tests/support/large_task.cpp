@@ -7,16 +7,24 @@
 
 namespace kova_test {
 
-std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i))
+std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i), int start)
 {
     std::string names;
     for (int i = 1; i <= variables; ++i) names += "var" + std::to_string(i) + "\r\n";
     const std::string header = " " + std::to_string(variables) + " \r\n" + names + " " + std::to_string(samples) + " \r\n";
-    inst.act("kovadatc", 1, {{"kovatemp.tmp", header + "big\r\n"}});
-    FILE* f = std::fopen((inst.inst / "kovadatc.act" / "1" / "kovatemp.dat").c_str(), "wb");
+    inst.act("kovadatc", start, {{"kovatemp.tmp", header + "big\r\n"}});
+    FILE* f = std::fopen((inst.inst / "kovadatc.act" / std::to_string(start) / "kovatemp.dat").c_str(), "wb");
     for (long i = 0; i < static_cast<long>(variables) * samples; ++i) std::fprintf(f, "%lg\r\n", value(i));
     std::fclose(f);
     return header;
+}
+
+uint64_t mixed_index(long i)
+{
+    uint64_t z = static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 double seconds_of_run(Installation& inst, const std::string& program, const std::string& script)

@@ -5,6 +5,7 @@
 
 #include "installation.h"
 
+#include <cstdint>
 #include <string>
 
 namespace kova_test {
@@ -12,8 +13,14 @@ namespace kova_test {
 // Variables "var1", "var2", ... of `samples` samples with the data path
 // "big"; `value(i)` gives the i-th value (from 0) in values-file order,
 // variable by variable. Returns the header's counts and names (the lines of
-// a data set header).
-std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i));
+// a data set header). `start` is the start of the data transform program
+// that hands them over.
+std::string hand_over_large_task(Installation& inst, int variables, int samples, double (*value)(long i),
+                                 int start = 1);
+
+// A number spread without a pattern over 64 bits for each index (a mixing
+// hash), for values that no column or row repeats.
+uint64_t mixed_index(long i);
 
 // Seconds that one run of `program` under `script` takes; a run that does
 // not end with 0 is reported on stderr with its transcript.
