@@ -28,7 +28,9 @@ namespace data = kova::data;
 const char* const kCopyFailed = "コピーに失敗しました";
 const char* const kDestinationTitle = "コピーする場所の指定";
 
-enum class Saved { Yes, Cancelled, Failed };
+// Refused: a name holds a character that the header cannot hold (told to
+// the user); nothing is written.
+enum class Saved { Yes, Cancelled, Failed, Refused };
 
 void copy_failed() { message(kCopyFailed, kova::Buttons::Ok, kova::Icon::Information); }
 
@@ -63,9 +65,13 @@ Saved save_data_set_copy(const data::DataSet& d, const std::string& initial)
     std::string header = data::header_path(chosen);
     kova::Form& f = main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    bool ok = data::write_data_set_files(header, data::written_values_path(header), d).ok();
+    const data::DataFileResult r = data::write_data_set_files(header, data::written_values_path(header), d);
     f.set_pointer(kova::Pointer::Normal);
-    return ok ? Saved::Yes : Saved::Failed;
+    if (r.error == data::DataFileError::name_not_sjis) {
+        message(data::name_not_sjis_message(r), kova::Buttons::Ok, kova::Icon::Stop);
+        return Saved::Refused;
+    }
+    return r.ok() ? Saved::Yes : Saved::Failed;
 }
 
 void copy_csv_file(const std::string& path)
@@ -97,7 +103,8 @@ void copy_data_file()
     if (kind == data::FileKind::csv || kind == data::FileKind::bad_csv) return copy_csv_file(path);
     data::DataSet d;
     if (!read_source(path, d)) return copy_failed();
-    if (save_data_set_copy(d, path) != Saved::Yes) copy_failed();
+    const Saved saved = save_data_set_copy(d, path);
+    if (saved == Saved::Cancelled || saved == Saved::Failed) copy_failed();
 }
 
 void working_copy_question()
@@ -115,7 +122,8 @@ void working_copy_question()
     switch (save_data_set_copy(d, data::last_folder(false) + "*.doc")) {
     case Saved::Yes: delete_working_copy(); break;
     case Saved::Failed: copy_failed(); break;
-    case Saved::Cancelled: break;
+    case Saved::Cancelled:
+    case Saved::Refused: break;
     }
 }
 

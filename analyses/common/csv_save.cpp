@@ -1,6 +1,7 @@
 #include "csv_save.h"
 
 #include "csv_file.h"
+#include "data_set_save.h"
 #include "data_set_files.h"
 #include "dialogs.h"
 #include "forms.h"
@@ -38,6 +39,7 @@ CsvSave save_csv_data(const std::vector<std::string>& names, int rows,
     f.set_pointer(kova::Pointer::Hourglass);
     const kova::data::DataFileResult written = kova::data::write_sample_lines(path, names_row, rows, row);
     f.set_pointer(kova::Pointer::Normal);
+    note_write_failure(written);
     return written.error == kova::data::DataFileError::none ? CsvSave::Written : CsvSave::Failed;
 }
 

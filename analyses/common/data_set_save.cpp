@@ -7,10 +7,13 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "save_name.h"
+#include "write_failure.h"
 
 namespace analyses {
 
 namespace {
+
+std::string write_failure;
 
 // The header and the values are written whole, each to a new file that
 // replaces the old one only when both are complete; then the converter
@@ -23,12 +26,17 @@ bool write_data_set(const kova::data::DataSet& d, const SaveNames& names)
         tell_name_refused(r);
         return false;
     }
+    note_write_failure(r);
     if (!r.ok()) kova::raise_error(r.run_time_error ? r.run_time_error : kova::kDeviceIoError, r.path);
     kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     return true;
 }
 
 }  // namespace
+
+const std::string& last_write_failure() { return write_failure; }
+
+void note_write_failure(const kova::data::DataFileResult& r) { write_failure = kova::data::write_failure_lines(r); }
 
 void tell_name_refused(const kova::data::DataFileResult& r)
 {
@@ -40,6 +48,7 @@ void tell_name_refused(const kova::data::DataFileResult& r)
 bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& loaded_path,
                                frame::Step on_write_error, void (*before_writing)())
 {
+    write_failure.clear();
     frame::set_error_exit(frame::ask_restart);
     const std::string folder = kova::data::last_folder(false);
     SaveNames names;

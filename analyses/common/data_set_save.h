@@ -24,4 +24,10 @@ bool save_data_set_with_dialog(const kova::data::DataSet& d, const std::string& 
 // result of the pair writer), naming the character.
 void tell_name_refused(const kova::data::DataFileResult& r);
 
+// The lines that name the file and the reason of the last failed write of a
+// data set or a CSV file ("" when none failed): the failure messages add
+// them below their own text.
+const std::string& last_write_failure();
+void note_write_failure(const kova::data::DataFileResult& r);
+
 }  // namespace analyses

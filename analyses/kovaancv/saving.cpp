@@ -64,6 +64,15 @@ analyses::SaveNames chosen_adjusted_names()
     return may_replace(names) ? names : analyses::SaveNames{};
 }
 
+// A failed write names its file and its reason.
+void tell_write_failure(const kova::data::DataFileResult& r)
+{
+    frame::main_form().set_pointer(kova::Pointer::Normal);
+    analyses::note_write_failure(r);
+    kova::message_box("データファイルの保存に失敗しました" + analyses::last_write_failure(), kova::Buttons::Ok,
+                      kova::Icon::Stop, frame::state.program_label);
+}
+
 // The group codes and the adjusted values of the whole scratch file saved
 // as a data set under `names` (a failure leaves neither file), then the
 // converter; true when it was written.
@@ -82,7 +91,10 @@ bool write_adjusted_data_set(const analyses::SaveNames& names)
     const kova::data::DataFileResult r =
         kova::data::write_data_set_files(names.header, names.values, d);
     if (r.error == kova::data::DataFileError::name_not_sjis) analyses::tell_name_refused(r);
-    if (!r.ok()) return false;
+    if (!r.ok()) {
+        if (r.error != kova::data::DataFileError::name_not_sjis) tell_write_failure(r);
+        return false;
+    }
     kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     return true;
 }

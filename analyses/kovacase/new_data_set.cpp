@@ -138,8 +138,8 @@ void act_on_click()
 {
     form().set_pointer(kova::Pointer::Normal);
     frame::close_open_files();
-    kova::message_box("新しいデータファイルの保存は失敗しました", kova::Buttons::Ok, kova::Icon::None,
-                      frame::state.program_label);
+    kova::message_box("新しいデータファイルの保存は失敗しました" + analyses::last_write_failure(),
+                      kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
     frame::set_error_exit(frame::on_system_error);
     frame::ask_restart();
 }

@@ -4,6 +4,7 @@
 #include "kovafact.h"
 
 #include "csv_save.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
@@ -64,8 +65,8 @@ void write_factor_scores()
         });
     frame::set_error_exit(frame::on_system_error);
     if (saved == analyses::CsvSave::Failed) {
-        kova::message_box("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop,
-                          frame::state.program_label);
+        kova::message_box("データファイルの保存に失敗しました" + analyses::last_write_failure(),
+                          kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
         frame::end_program();
     }
     close_factor_analysis();

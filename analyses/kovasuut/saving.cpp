@@ -71,6 +71,7 @@ Saved write_scores(const analyses::SaveNames& names)
         analyses::tell_name_refused(r);
         return Saved::Refused;
     }
+    analyses::note_write_failure(r);
     if (!r.ok()) return Saved::Failed;
     try {
         kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
@@ -109,8 +110,8 @@ void save_sample_scores()
     const Saved saved = write_scores(names);
     f.set_pointer(kova::Pointer::Normal);
     if (saved != Saved::Failed) return;
-    kova::message_box("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Stop,
-                      frame::state.program_label);
+    kova::message_box("データファイルの保存に失敗しました" + analyses::last_write_failure(),
+                      kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
     frame::end_program();
 }
 

@@ -85,8 +85,8 @@ void on_write_error()
 {
     form().set_pointer(kova::Pointer::Normal);
     frame::close_open_files();
-    kova::message_box("書き込み中にエラーが生じました", kova::Buttons::Ok, kova::Icon::Question,
-                      frame::state.program_label);
+    kova::message_box("書き込み中にエラーが生じました" + analyses::last_write_failure(),
+                      kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
     frame::set_error_exit(frame::on_system_error);
     frame::ask_restart();
 }

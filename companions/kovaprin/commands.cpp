@@ -108,7 +108,7 @@ void print_results()
     synchronise();
     kova::Form& f = main_form();
     std::string caption = f.caption();
-    companions::print_result_pages(kova::work::kResultText, [&f] { f.set_caption(companions::program_title(41)); });
+    kova::print_result_pages(kova::work::kResultText, [&f] { f.set_caption(companions::program_title(41)); });
     f.set_caption(caption);
     state.printed = true;
 }

@@ -196,16 +196,16 @@ void print_file()
     }
     bool hand_over = same_file(state.current, kHandOver);
     if (!companions::box_edited(text_box(), state.loaded)) {
-        companions::print_result_pages(state.current);
+        kova::print_result_pages(state.current);
     } else if (hand_over) {
         // The hand-over file is this program's own: it takes the edit.
         companions::ShownText edited = companions::box_as_shown(text_box(), state.loaded);
         kova::write_file_bytes_replacing(kHandOver, edited.bytes);
         state.loaded = edited;
-        companions::print_result_pages(kHandOver);
+        kova::print_result_pages(kHandOver);
     } else {
         ScratchCopy copy(companions::box_bytes(text_box(), state.loaded));
-        companions::print_result_pages(copy.path());
+        kova::print_result_pages(copy.path());
     }
     if (hand_over) {
         state.current.clear();

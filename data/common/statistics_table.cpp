@@ -76,7 +76,7 @@ void wait_on_table(const StatisticsTableScreen& screen)
         editor_show_button1();
         f.control("BUTTON1").set_caption("終了");
         // The closing empty line is not printed.
-        companions::print_result_pages(kTableFile, {}, 1);
+        kova::print_result_pages(kTableFile, {}, 1);
     }
     if (printed || !screen.printing) editor_hide_button1();
     else editor_hide_button2();

@@ -51,6 +51,16 @@ std::string write_failure_reason(const DataFileResult& result)
     }
 }
 
+std::string write_failure_lines(const DataFileResult& result)
+{
+    switch (result.error) {
+    case DataFileError::write_failed:
+    case DataFileError::cannot_replace: return "\n" + result.path + "\n" + write_failure_reason(result);
+    case DataFileError::name_not_sjis: return "\n" + name_not_sjis_message(result);
+    default: return {};
+    }
+}
+
 bool held_by_another_program(const std::string& path)
 {
     const size_t slash = path.rfind('/');

@@ -13,6 +13,11 @@ namespace kova::data {
 // error.
 std::string write_failure_reason(const DataFileResult& result);
 
+// The lines that a failure message adds below its own text: the file and the
+// reason of a failed write, or the refused character of a name; "" for a
+// failure that no write caused (a value that the file form cannot hold).
+std::string write_failure_lines(const DataFileResult& result);
+
 // The file, when it exists, is held by another program: one holds a lock on
 // it, or a spreadsheet program that has it open keeps its lock file
 // (".~lock.NAME#") beside it.

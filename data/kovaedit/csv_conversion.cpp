@@ -12,6 +12,7 @@
 #include "question_dialogs.h"
 #include "runtime_error.h"
 #include "work_files.h"
+#include "write_failure.h"
 
 namespace kovaedit {
 
@@ -90,7 +91,8 @@ Next data_set_to_csv()
     release_data_set();
     if (!r.ok()) {
         kova::beep();
-        message("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Exclamation);
+        message("データファイルの保存に失敗しました" + kova::data::write_failure_lines(r), kova::Buttons::Ok,
+                kova::Icon::Exclamation);
         return Next::Choices;
     }
     show_written_csv(path);

@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "write_failure.h"
 
 namespace kovaedit {
 
@@ -65,7 +66,8 @@ Next write_fixed_width_file()
     release_data_set();
     if (!r.ok()) {
         kova::beep();
-        message("データファイルの保存に失敗しました", kova::Buttons::Ok, kova::Icon::Exclamation);
+        message("データファイルの保存に失敗しました" + kova::data::write_failure_lines(r), kova::Buttons::Ok,
+                kova::Icon::Exclamation);
         return Next::Choices;
     }
     show_saved_fixed_width_file(path);

@@ -12,6 +12,7 @@
 #include "programs.h"
 #include "runtime_error.h"
 #include "work_files.h"
+#include "write_failure.h"
 
 namespace kovaedit {
 
@@ -55,8 +56,9 @@ std::string ask_header_name(std::string& chosen)
     }
 }
 
-// The header and the values file, written whole as one pair.
-HeaderStep write_pair(std::string& chosen)
+// The header and the values file, written whole as one pair. `why` gets
+// the lines that name the reason of a failed write.
+HeaderStep write_pair(std::string& chosen, std::string& why)
 {
     std::string header;
     try {
@@ -71,7 +73,10 @@ HeaderStep write_pair(std::string& chosen)
     kova::data::DataFileResult r =
         kova::data::write_data_set_files(header, kova::data::written_values_path(header), state.data);
     f.set_pointer(kova::Pointer::Normal);
-    if (!r.ok()) return HeaderStep::failed;
+    if (!r.ok()) {
+        why = kova::data::write_failure_lines(r);
+        return HeaderStep::failed;
+    }
     state.data.path = header;
     return HeaderStep::saved;
 }
@@ -145,8 +150,8 @@ Next save_sequence()
         f.color(7, 2);
         f.locate(30, 11);
         f.print("ファイルを保存します");
-        std::string chosen;
-        if (write_pair(chosen) == HeaderStep::saved) {
+        std::string chosen, why;
+        if (write_pair(chosen, why) == HeaderStep::saved) {
             if (state.csv_wanted) make_csv_file(chosen);
             offer_statistics();
             release_data_set();
@@ -155,7 +160,7 @@ Next save_sequence()
         draw_wait_picture();
         // A cancelled dialog asks too, so that typed or imported data are
         // dropped only when the user says so.
-        if (message("Datafile の保存に失敗しました", kova::Buttons::RetryCancel, kova::Icon::Exclamation) !=
+        if (message("Datafile の保存に失敗しました" + why, kova::Buttons::RetryCancel, kova::Icon::Exclamation) !=
             kova::Answer::Retry) {
             release_data_set();
             return Next::Choices;

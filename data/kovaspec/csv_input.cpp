@@ -1,4 +1,6 @@
-// The CSV reader of the data list program. It keeps its own rules, which
+// The CSV reader of the data list program. Fields are split as spreadsheets
+// and R write them (quoted fields with commas, line ends and doubled
+// quotes); the values keep the program's own rules, which
 // the Datafile Checker points at: a field of letters reads 0, a short row
 // has 0 in its missing variables, a names line made only of numbers is the
 // first sample, and trailing samples and variables of 0 and -999 are
@@ -6,11 +8,13 @@
 // samples, 1000 fields a line) are a failure: nothing is loaded.
 #include "kovaspec.h"
 
+#include "csv_fields.h"
 #include "files.h"
 #include "kovavill.h"
 #include "number_text.h"
 #include "runtime_error.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,20 @@ bool sample_is_empty(const kova::data::DataSet& d, int s)
     return true;
 }
 
+// One record: a quoted field may run on past the line end.
+std::string read_record(kova::TextFile& in)
+{
+    std::string record = in.read_line();
+    bool inside = kova::data::record_goes_on(record, false);
+    while (inside && !in.eof()) {
+        const std::string line = in.read_line();
+        record += '\n';
+        record += line;
+        inside = kova::data::record_goes_on(line, true);
+    }
+    return record;
+}
+
 // Reads the file into state.data; false on any failure.
 bool read_csv_values(const std::string& path)
 {
@@ -49,8 +67,8 @@ bool read_csv_values(const std::string& path)
     std::string names_line, first_line;
     {
         kova::TextFile in(path, kova::FileMode::Input);
-        if (!in.eof()) names_line = in.read_line();
-        if (!in.eof()) first_line = in.read_line();
+        if (!in.eof()) names_line = read_record(in);
+        if (!in.eof()) first_line = read_record(in);
         in.close();
     }
     if (names_line.empty() || first_line.empty()) return false;
@@ -59,16 +77,16 @@ bool read_csv_values(const std::string& path)
     if (variables < 1 || variables > kova::data::kMaxVariables) return false;
     std::vector<std::string> names = split_csv_names(names_line, variables);
     bool names_as_data = names_are_numbers(names);
-    long lines = 0;
+    long records = 0;
     {
         kova::TextFile in(path, kova::FileMode::Input);
         while (!in.eof()) {
-            in.read_line();
-            ++lines;
+            read_record(in);
+            ++records;
         }
         in.close();
     }
-    long samples = lines - 1 + (names_as_data ? 1 : 0);
+    long samples = records - 1 + (names_as_data ? 1 : 0);
     if (samples > kova::data::kMaxSamples) return false;
     d.variables = static_cast<int16_t>(variables);
     d.samples = static_cast<int16_t>(samples);
@@ -82,9 +100,9 @@ bool read_csv_values(const std::string& path)
         s = 2;
     }
     kova::TextFile in(path, kova::FileMode::Input);
-    in.read_line();
+    read_record(in);
     for (; s <= d.samples; ++s) {
-        if (split_csv_row(in.read_line(), row) < 0) return false;
+        if (split_csv_row(read_record(in), row) < 0) return false;
         for (int v = 1; v <= variables; ++v) d.at(s, v) = row[static_cast<size_t>(v)];
     }
     in.close();
@@ -109,30 +127,17 @@ bool read_csv_values(const std::string& path)
 int split_csv_row(const std::string& line, std::vector<float>& row)
 {
     std::fill(row.begin(), row.end(), 0.0f);
-    int field = 0;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = line.find(',', start);
-        ++field;
-        if (field > kRowFields) return -1;
-        std::string text = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        row[static_cast<size_t>(field)] = field_value(text);
-        if (comma == std::string::npos) return field;
-        start = comma + 1;
-    }
+    std::vector<std::string> fields;
+    if (!kova::data::split_csv_record(line, fields, kRowFields)) return -1;
+    for (size_t f = 0; f < fields.size(); ++f) row[f + 1] = field_value(fields[f]);
+    return static_cast<int>(fields.size());
 }
 
 std::vector<std::string> split_csv_names(const std::string& line, int variables)
 {
     std::vector<std::string> names;
-    size_t start = 0;
-    for (;;) {
-        size_t comma = line.find(',', start);
-        if (static_cast<int>(names.size()) < variables)
-            names.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    kova::data::split_csv_record(line, names, std::numeric_limits<size_t>::max());
+    if (static_cast<int>(names.size()) > variables) names.resize(static_cast<size_t>(variables));
     for (int v = static_cast<int>(names.size()) + 1; v <= variables; ++v) names.push_back("var" + kova::text_form(v));
     return names;
 }

@@ -60,8 +60,9 @@ void dispatch_list_input();
 [[noreturn]] void prepare_listing();
 // The CSV reader of the listing: false on a failure (no data loaded).
 bool read_list_csv(const std::string& path);
-// One data line split into `row` (entries 1 .. 1000); the field count, or
-// -1 when the line holds more than 1000 fields.
+// One data record split into `row` (entries 1 .. 1000; quoted fields as
+// spreadsheets write them); the field count, or -1 when the record holds
+// more than 1000 fields.
 int split_csv_row(const std::string& line, std::vector<float>& row);
 // The names line: `variables` names, missing ones "var N".
 std::vector<std::string> split_csv_names(const std::string& line, int variables);

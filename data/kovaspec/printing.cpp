@@ -118,7 +118,7 @@ bool print_list_buffer()
 {
     bool ok = true;
     try {
-        if (kova::file_exists(kBuffer)) companions::print_result_pages(kBuffer, {}, 1);
+        if (kova::file_exists(kBuffer)) kova::print_result_pages(kBuffer, {}, 1);
     } catch (const kova::RunTimeError&) {
         ok = false;
     }

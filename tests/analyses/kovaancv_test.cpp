@@ -4,6 +4,7 @@
 #include "kovaancv_fixture.h"
 
 #include "data_set_files.h"
+#include "unwritable_folders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,27 @@ namespace {
 // The saved data set of the adjusted values (CHECK2 on): adj.doc and adj.txt
 // in a folder whose name holds a point, the converter started on adj.doc.
 // From R: adj <- y + 1.5 * (mean(x) - x) = 7.5 8 7.5 8 7.5 7.5 7 7.5 7 7.5.
+// A save into a missing folder or one that may not be written: the failure
+// names the file and the reason; nothing is written and no converter
+// starts.
+TEST_F(Kovaancv, SaveFailureNamesItsReason)
+{
+    const kova_test::UnwritableFolders folders(root);
+    int start = 0;
+    for (const auto& [name, reason] : folders.cases) {
+        hand_over_reference({}, ++start);
+        const fs::path header = root / name / "adj.doc";
+        ASSERT_EQ(run("click CHECK2\n" + kReferenceRun + "key n\nanswer YES\nfile " + (root / name / "adj").string() +
+                      "\nanswer OK\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\n" + header.string() + "\n" + reason + "\" OK stop"))
+            << trace;
+        EXPECT_FALSE(fs::exists(header));
+        EXPECT_FALSE(has("kovatran")) << trace;
+    }
+}
+
 TEST_F(Kovaancv, SavedAdjustedValues)
 {
     const fs::path dir = root / "proj.v2";

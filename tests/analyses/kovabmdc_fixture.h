@@ -23,16 +23,7 @@ protected:
     Kovabmdc() : AnalysisProgram("kovabmdc", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
     {
         link({"kovabrek.kmp"});
-    }
-
-    // Variables given column by column, handed over at the n-th start of the
-    // data transform program.
-    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           const std::string& path = "/d/dose", int start = 1)
-    {
-        std::vector<double> values;
-        for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns.front().size()), path, values);
+        data_path = "/d/dose";
     }
 
     std::vector<std::string> result_lines() const { return kova_test::result_text_lines(*this); }

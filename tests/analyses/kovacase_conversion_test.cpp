@@ -3,6 +3,7 @@
 #include "kovacase_fixture.h"
 
 #include "data_set_files.h"
+#include "unwritable_folders.h"
 
 namespace {
 
@@ -119,6 +120,26 @@ TEST_F(Conversion, SaveCancelledOrDeclined)
     EXPECT_TRUE(has("次のファイルは既に存在します。置き換えますか ?\nmydata.doc\" YES/NO question -> NO")) << trace;
     EXPECT_EQ(work("mydata.doc"), "old");
     EXPECT_FALSE(exists("mydata.txt"));
+}
+
+// A save into a missing folder or one that may not be written: the failure
+// names the file and the reason; nothing is written.
+TEST_F(Conversion, SaveFailureNamesItsReason)
+{
+    const kova_test::UnwritableFolders folders(home);
+    int start = 0;
+    for (const auto& [name, reason] : folders.cases) {
+        if (start++ > 0)
+            hand_over(start, {"age", "weight", "code"}, 6, "/d/study",
+                      {30, 40, 50, 60, 70, 80, 5, 10, 15, 20, 25, -999, 1, 2, 5, 1, 2, 5});
+        ASSERT_EQ(run(mark_row(2) + "line 2\nline 10\nkey n\nkey n\nkey n\nkey ENTER\nfile " + name +
+                      "/mydata\nanswer OK\nanswer NO\n"),
+                  0)
+            << trace;
+        EXPECT_TRUE(has("\"新しいデータファイルの保存は失敗しました\n" + name + "/mydata.doc\n" + reason + "\"")) << trace;
+        EXPECT_FALSE(exists(name + "/mydata.doc"));
+        EXPECT_FALSE(has("kovatran")) << trace;
+    }
 }
 
 // Eleven variables all marked: the message and a fresh selection; none

@@ -149,7 +149,9 @@ TEST_F(Kovafact, ScoresFileFailedOrCancelled)
     const std::string run_to_dialog = "key 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\n";
     hand_over(1, kSevenNames, 40, "C:\\data\\study", two_factor_values());
     ASSERT_EQ(run(run_to_dialog + "file nowhere/scores\nanswer OK\n"), 0) << trace;
-    EXPECT_TRUE(before("\"データファイルの保存に失敗しました\" OK stop", "chain kovaprin.exe")) << trace;
+    EXPECT_TRUE(before("\"データファイルの保存に失敗しました\nnowhere/scores.csv\n保存先のフォルダがありません\" OK stop",
+                       "chain kovaprin.exe"))
+        << trace;
     EXPECT_FALSE(has("抽出因子数を変えて行いますか")) << trace;
     EXPECT_FALSE(exists("nowhere"));
     hand_over(2, kSevenNames, 40, "C:\\data\\study", two_factor_values());

@@ -15,16 +15,10 @@ namespace kovafigu_test {
 
 class Kovafigu : public frame_test::AnalysisProgram {
 protected:
-    Kovafigu() : AnalysisProgram("kovafigu", {"kova", "kovaprin", "kovadatc", "kovadore"}) { link({"kovabrek.kmp"}); }
-
-    // The data transform program's n-th start hands over a data set whose
-    // variables are the given columns.
-    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           int start = 1, const std::string& path = "/d/growth")
+    Kovafigu() : AnalysisProgram("kovafigu", {"kova", "kovaprin", "kovadatc", "kovadore"})
     {
-        std::vector<double> values;
-        for (const std::vector<double>& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns.front().size()), path, values);
+        link({"kovabrek.kmp"});
+        data_path = "/d/growth";
     }
 
     // Y = 3 5 4 8 7 9 12 10 13 15 14 17, X = 1 .. 12, G = 0 x4, 1 x4, 2 x4;
@@ -35,7 +29,7 @@ protected:
                           {{3, 5, 4, 8, 7, 9, 12, 10, 13, 15, 14, 17, -99, 20},
                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -999},
                            {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0}},
-                          start);
+                          {}, start);
     }
 
     std::vector<std::string> result_lines() const { return kova_test::result_text_lines(*this); }

@@ -130,7 +130,7 @@ TEST_F(Kovafigu, DataSetsTooSmall)
             for (int i = 1; i <= c.samples; ++i) columns.back().push_back(v == 3 ? 0 : i * v + (i % 3) * (v - 1));
         }
         const std::vector<std::string> names = {"a", "b", "c"};
-        hand_over_columns({names.begin(), names.begin() + c.variables}, columns, ++start);
+        hand_over_columns({names.begin(), names.begin() + c.variables}, columns, {}, ++start);
         std::filesystem::remove(home / "kovatemp.tmp");
         const std::string after = c.message ? "answer OK\nclick BUTTON1\n" : "key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
         ASSERT_EQ(run("key ENTER\n" + after), 0) << trace;

@@ -15,15 +15,9 @@ namespace kovahock_test {
 
 class Kovahock : public frame_test::AnalysisProgram {
 protected:
-    Kovahock() : AnalysisProgram("kovahock", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
-
-    // The columns one after the other, under `names`.
-    void hand_over_columns(const std::vector<std::vector<double>>& columns, const std::vector<std::string>& names,
-                           int start = 1)
+    Kovahock() : AnalysisProgram("kovahock", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
     {
-        std::vector<double> values;
-        for (const std::vector<double>& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns[0].size()), "C:\\data\\hock", values);
+        data_path = "C:\\data\\hock";
     }
 
     std::vector<std::string> result_text() const

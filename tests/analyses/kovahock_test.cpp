@@ -16,7 +16,7 @@ namespace {
 //   sel <- x >= 8; m <- lm(y[sel] ~ x[sel] + scale(z[sel])); n = 25
 TEST_F(Kovahock, ThresholdWithConfounder)
 {
-    hand_over_columns(threshold_columns(), {"dose", "age", "resp"});
+    hand_over_columns({"dose", "age", "resp"}, threshold_columns());
     ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
     const std::vector<std::string> expected = {
         "KOVA V9.6  26/02/03  09:05:07",
@@ -115,7 +115,7 @@ TEST_F(Kovahock, ThresholdWithConfounder)
 // T <- (mean(yy[x < 14.5]) - b0)/b1 = 6.142869, L = r2 = 4.915191.
 TEST_F(Kovahock, LogarithmsOfTheEffect)
 {
-    hand_over_columns(threshold_columns(), {"dose", "age", "resp"});
+    hand_over_columns({"dose", "age", "resp"}, threshold_columns());
     ASSERT_EQ(run(choose_all("y") + "key y\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_text();
     for (const char* line :
@@ -140,7 +140,7 @@ TEST_F(Kovahock, LogarithmsOfTheEffect)
 
     // An image viewer that cannot be started: the message, and the
     // analysis goes on.
-    hand_over_columns(threshold_columns(), {"dose", "age", "resp"}, 2);
+    hand_over_columns({"dose", "age", "resp"}, threshold_columns(), {}, 2);
     env = "KOVA_IMAGE_VIEWER=/nonexistent/viewer";
     ASSERT_EQ(run(choose_all("y") + "key y\nanswer OK\nkey n\n"), 0) << trace;
     EXPECT_TRUE(before("kovatemp.bmp を表示するプログラムを起動できません", kContinue)) << trace;

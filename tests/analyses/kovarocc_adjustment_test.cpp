@@ -69,7 +69,7 @@ TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
     int start = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        hand_over_columns({"disease", "test", "age"}, {kFlag, low, kAge}, ++start);
+        hand_over_columns({"disease", "test", "age"}, {kFlag, low, kAge}, {}, ++start);
         ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey " + c.answer + "\nkey n\nkey n\nkey n\n"), 0) << trace;
         EXPECT_EQ(count("逆相関につき"), 1u) << trace;
         EXPECT_TRUE(has(c.row19)) << trace;

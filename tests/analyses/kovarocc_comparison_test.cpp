@@ -44,7 +44,7 @@ TEST_F(Kovarocc, EqualAreasAndWelch)
     // The test and a copy: Z = 0, P = 1.
     std::vector<std::vector<double>> data = kScreening;
     data[2] = data[1];
-    hand_over_columns(kNames, data, 1);
+    hand_over_columns(kNames, data, {}, 1);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     EXPECT_TRUE(holds(work("kovatemp.tmp"), blanks(10) + "Ｚ（正規分布近似）＝     0.00" + blanks(9) + " P=1.0000"));
     // Unequal spread: 1 / var.test(t0, t1)$statistic = 1386.39, p < 0.0001 %, so Welch's t:
@@ -52,7 +52,7 @@ TEST_F(Kovarocc, EqualAreasAndWelch)
     // 2 * pt(-1.5907, 5) = 0.1726.
     hand_over_columns({"d", "t"},
                       {{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {5, 5.2, 4.8, 5.1, 4.9, 5, 5.1, 4.9, 2, 9, 4, 12, 7, 15}},
-                      2);
+                      {}, 2);
     ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     const std::string all = work("kovatemp.tmp");
     EXPECT_TRUE(holds(all, blanks(15) + "分散の検定   F =      1386.39     P<0.0001")) << all;
@@ -65,7 +65,7 @@ TEST_F(Kovarocc, GuardsOfTheReport)
     // and footer; the areas cannot be compared.
     std::vector<std::vector<double>> data = kScreening;
     std::fill(data[1].begin(), data[1].begin() + 8, 3.0);
-    hand_over_columns(kNames, data, 1);
+    hand_over_columns(kNames, data, {}, 1);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     std::string all = work("kovatemp.tmp");
     EXPECT_FALSE(holds(all, "▽ 病気(-)群と病気(+)群の比較 (Test1)    【 test 】")) << all;
@@ -75,7 +75,7 @@ TEST_F(Kovarocc, GuardsOfTheReport)
     // Two perfect tests: areas 1 with no standard error; no best cut-off.
     data[1] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 5};
     data[2] = data[1];
-    hand_over_columns(kNames, data, 2);
+    hand_over_columns(kNames, data, {}, 2);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     all = work("kovatemp.tmp");
     EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差 0.000)")) << all;

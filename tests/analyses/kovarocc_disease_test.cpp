@@ -41,16 +41,16 @@ TEST_F(Kovarocc, DiseasedCounts)
         return d;
     };
     const std::string box = "有病者数は 12です! ｢病気の有/無｣変数を再設定しますか";
-    hand_over_columns({"d", "t"}, {disease(12), test}, 1);
+    hand_over_columns({"d", "t"}, {disease(12), test}, {}, 1);
     ASSERT_EQ(run("key ENTER\nkey y\nanswer IGNORE\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has(box)) << trace;
     EXPECT_TRUE(has("≫ 解析結果をペイント上に表しますか ?")) << trace;
-    hand_over_columns({"d", "t"}, {disease(13), test}, 2);
+    hand_over_columns({"d", "t"}, {disease(13), test}, {}, 2);
     ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("有病者数")) << trace;
     std::vector<double> grades = disease(13);
     grades[99] = 2;
-    hand_over_columns({"d", "t"}, {grades, test}, 3);
+    hand_over_columns({"d", "t"}, {grades, test}, {}, 3);
     ASSERT_EQ(run("key ENTER\nline 5\nkey y\nanswer CANCEL\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("有病者数が皆無! ｢病気の有/無｣変数を再設定しますか", "このプログラムを最初から実行しますか")) << trace;
 }
@@ -61,14 +61,14 @@ TEST_F(Kovarocc, DirectionOfATest)
     // question; after "y" the best value is below the cut-off. Its table is
     // that of the one-test figure, the groups swapped: at 7, 7 of 8 diseased
     // and 2 of 6 healthy below it (R: chisq.test(matrix(c(1, 7, 4, 2), 2)) = 2.340).
-    hand_over_columns(kNames, kScreening, 1);
+    hand_over_columns(kNames, kScreening, {}, 1);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("≫ 逆相関につき、解析結果１を修正しますか ?")) << trace;
     EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≦ 7            (感度 0.875  特異度 0.667)")) << trace;
     // 11 - test is high in the diseased: no question.
     std::vector<std::vector<double>> mirrored = kScreening;
     for (double& v : mirrored[2]) v = 11 - mirrored[1][static_cast<size_t>(&v - mirrored[2].data())];
-    hand_over_columns(kNames, mirrored, 2);
+    hand_over_columns(kNames, mirrored, {}, 2);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("逆相関")) << trace;
     EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 5            (感度 0.875  特異度 0.667)")) << trace;

@@ -17,17 +17,11 @@ using frame_test::sjis_lines;
 
 class Kovarocc : public frame_test::AnalysisProgram {
 protected:
-    Kovarocc() : AnalysisProgram("kovarocc", {"kova", "kovaprin", "kovadatc", "kovadore"}) {}
-
-    // Variables given column by column, handed over at the data transform
-    // program's n-th start.
-    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           int start = 1)
+    Kovarocc() : AnalysisProgram("kovarocc", {"kova", "kovaprin", "kovadatc", "kovadore"})
     {
-        std::vector<double> values;
-        for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns.front().size()), "C:\\data\\roc", values);
+        data_path = "C:\\data\\roc";
     }
+
 };
 
 // Disease 0/1 (a 15th sample's disease missing) and two tests. Absent:

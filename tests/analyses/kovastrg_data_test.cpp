@@ -27,7 +27,7 @@ const std::string kRestart = "\"このプログラムを最初から実行しま
 
 TEST_F(Kovastrg, ThreeVariablesAndFourSamplesPass)
 {
-    hand_over_columns(columns(3, 4));
+    hand_over_columns({}, columns(3, 4));
     ASSERT_EQ(run("key ENTER\nkey ESC\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("      使用する変数の確認 <0:未使用 1:独立変数 2:従属変数>")) << trace;
     // Fewer than three chosen: the restart question, no message of its own.
@@ -37,7 +37,7 @@ TEST_F(Kovastrg, ThreeVariablesAndFourSamplesPass)
 
 TEST_F(Kovastrg, TwoVariablesGoToTheRestartQuestion)
 {
-    hand_over_columns(columns(2, 12));
+    hand_over_columns({}, columns(2, 12));
     ASSERT_EQ(run("key ENTER\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
     EXPECT_FALSE(has("使用する変数の確認")) << trace;
@@ -47,7 +47,7 @@ TEST_F(Kovastrg, TwoVariablesGoToTheRestartQuestion)
 // default options again (the check box keeps its state).
 TEST_F(Kovastrg, ThreeSamplesAndAnotherFile)
 {
-    hand_over_columns(columns(3, 3));
+    hand_over_columns({}, columns(3, 3));
     ASSERT_EQ(run("key 1\nkey 2\nclick CHECK1\nkey ENTER\nanswer YES\nclick BUTTON1\n"), 0) << trace;
     EXPECT_TRUE(has("\"データが小さいため計算できません。別のファイルでおこないますか\" YES/NO")) << trace;
     const size_t after = trace.find("データが小さいため");
@@ -64,7 +64,7 @@ TEST_F(Kovastrg, TenCompleteSamplesPass)
 {
     std::vector<std::vector<double>> c = columns(3, 11);
     c[1][3] = -999;
-    hand_over_columns(c);
+    hand_over_columns({}, c);
     ASSERT_EQ(run("key 3\nkey ENTER\n" + kThreeRoles + "key n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_text()[4], "Basal Statistics                    sample number= 10 ");
 }
@@ -74,7 +74,7 @@ TEST_F(Kovastrg, NineCompleteSamplesDoNot)
     std::vector<std::vector<double>> c = columns(3, 11);
     c[1][3] = -999;
     c[2][7] = -99;
-    hand_over_columns(c);
+    hand_over_columns({}, c);
     ASSERT_EQ(run("key 3\nkey ENTER\n" + kThreeRoles + "answer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("\"サンプル数が10個未満のため解析を続けることができません\" OK exclamation")) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
@@ -90,7 +90,7 @@ TEST_F(Kovastrg, LinearlyDependentModelVariables)
 {
     std::vector<std::vector<double>> c = columns(3, 12);
     c.push_back(c[1]);
-    hand_over_columns(c);
+    hand_over_columns({}, c);
     ASSERT_EQ(run("key 3\nkey ENTER\n" + kFourRoles + "answer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("\"独立変数が一次従属（線形従属）のため回帰係数を計算できません：X(2) v2、X(4) v4\" OK stop -> OK\n"))
         << trace;
@@ -107,7 +107,7 @@ TEST_F(Kovastrg, ExactFitEndsInTheSystemError)
 {
     std::vector<std::vector<double>> c = columns(3, 12);
     for (size_t i = 0; i < c[0].size(); ++i) c[0][i] = 2 * c[1][i] + 3;
-    hand_over_columns(c);
+    hand_over_columns({}, c);
     ASSERT_EQ(run("key ENTER\n" + kThreeRoles + "key 1\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("\"システムエラーのためプログラムを中断します\" OK stop")) << trace;
     EXPECT_TRUE(has("\"このプログラムを最初から実行しますか\" YES/NO question -> NO")) << trace;
@@ -120,7 +120,7 @@ TEST_F(Kovastrg, ExactFitEndsInTheSystemError)
 // all 13 rows.
 TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
 {
-    hand_over_columns(columns(13, 20));
+    hand_over_columns({}, columns(13, 20));
     std::string roles = "key 2\n";
     for (int i = 2; i <= 13; ++i) roles += "key DOWN\nkey 1\n";
     ASSERT_EQ(run("key 3\nkey ENTER\n" + roles + "key ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
@@ -142,7 +142,7 @@ TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
 // second header.
 TEST_F(Kovastrg, AnotherAnalysisOfTheSameFile)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key 3\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\nkey y\n" +
                   kThreeRoles + "key n\nkey n\nkey n\n"),
               0)

@@ -21,18 +21,9 @@ using frame_test::sjis_lines;
 
 class Kovastrg : public frame_test::AnalysisProgram {
 protected:
-    Kovastrg() : AnalysisProgram("kovastrg", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
-
-    // The values of the columns one after the other.
-    void hand_over_columns(const std::vector<std::vector<double>>& columns, const std::string& path = "C:\\data\\reg")
+    Kovastrg() : AnalysisProgram("kovastrg", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
     {
-        std::vector<std::string> names;
-        std::vector<double> values;
-        for (size_t j = 0; j < columns.size(); ++j) {
-            names.push_back("v" + std::to_string(j + 1));
-            values.insert(values.end(), columns[j].begin(), columns[j].end());
-        }
-        hand_over(1, names, static_cast<int>(columns[0].size()), path, values);
+        data_path = "C:\\data\\reg";
     }
 
     // The result text's lines.

@@ -23,7 +23,7 @@ std::vector<std::vector<double>> columns(int n, int constant = 0)
 
 TEST_F(Kovastrg, RoleListPagesBarredRowAndMouse)
 {
-    hand_over_columns(columns(19, 3));
+    hand_over_columns({}, columns(19, 3));
     std::string keys = "key DOWN\nkey DOWN\nkey 2\nkey RIGHT\nkey LEFT\nkey 1\nkey 0\n";  // v3, barred
     // Rows 3 and 4 of page 1 (18 pixels a row from y 36).
     keys += "mouse left 200 81\nmouse right 200 81\nmouse right 200 99\nmouse left 200 99\n";
@@ -49,7 +49,7 @@ TEST_F(Kovastrg, RoleListPagesBarredRowAndMouse)
 // to 2; Backspace leaves no digit: 2 again; down reaches 9.
 TEST_F(Kovastrg, NumberEntryReachesOnlyEligibleVariables)
 {
-    hand_over_columns(columns(10));
+    hand_over_columns({}, columns(10));
     std::string roles = "key 2\n";
     for (int i = 2; i <= 10; ++i) roles += "key DOWN\nkey 1\n";
     std::string first = "key DOWN\n";

@@ -22,7 +22,7 @@ const std::string kSeparator = std::string(20, ' ') + std::string(40, '=');
 // the two dependents separated, the result viewer at the end.
 TEST_F(Kovastrg, StepwiseFullAutomatic)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key 1\nkey 3\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey ESC\n"), 0) << trace;
     const std::vector<std::string> text = result_text();
     EXPECT_EQ(count_lines(text, "  【 STEP 1 】"), 2u);
@@ -51,7 +51,7 @@ TEST_F(Kovastrg, StepwiseFullAutomatic)
 // separator, and then the closing question.
 TEST_F(Kovastrg, StepwiseWithQuestionsAndResidualListing)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key 1\nkey 2\nkey ENTER\nkey 2\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey DOWN\nkey 1\nkey ESC\n"
                   "key y\nkey y\nkey y\nkey y\nkey n\n"),
               0)

@@ -16,7 +16,7 @@ const std::string kRoles = "key 2\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nk
 // D <- na.omit(data.frame(y, x1, x2, x3)); m <- lm(y ~ x1 + x2 + x3, D); n = 28
 TEST_F(Kovastrg, FixedMethodAllIndependents)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> expected = {
         "KOVA V9.6  26/02/03  09:05:07",
@@ -132,7 +132,7 @@ TEST_F(Kovastrg, DependentInSmallUnitsKeepsItsDigits)
 // no add question), and stops.
 TEST_F(Kovastrg, RemainingVariablesAndUserChanges)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key ENTER\n" + kRoles + "key 1\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey y\nkey ENTER\nkey n\n"
                   "key y\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
               0)
@@ -165,7 +165,7 @@ TEST_F(Kovastrg, RemainingVariablesAndUserChanges)
 // is then ignored.
 TEST_F(Kovastrg, RemovalWithOneModelVariableIsIgnored)
 {
-    hand_over_columns(regression_columns());
+    hand_over_columns({}, regression_columns());
     ASSERT_EQ(run("key ENTER\n" + kRoles + "key 1\nkey ESC\nkey n\nkey n\nkey y\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_text();
     // lm(y ~ x1 + x2, D): t -4.83551, 200*pt(-4.83551, 25) = 0.0057 % (below

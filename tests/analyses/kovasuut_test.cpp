@@ -306,6 +306,9 @@ TEST_F(Kovasuut, ScoresFileAskedOrFailed)
         EXPECT_EQ(exists("old.doc"), c.converted);
         EXPECT_FALSE(exists("nowhere"));
         EXPECT_EQ(has("データファイルの保存に失敗しました"), c.failed) << trace;
+        if (c.failed) {
+            EXPECT_TRUE(has("データファイルの保存に失敗しました\nnowhere/scores.doc\n保存先のフォルダがありません")) << trace;
+        }
         EXPECT_EQ(has("≫ 別の変数を用いて解析しますか ?"), !c.failed) << trace;
         EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
     }

@@ -18,17 +18,11 @@ using frame_test::sjis_lines;
 
 class Kovatcro : public frame_test::AnalysisProgram {
 protected:
-    Kovatcro() : AnalysisProgram("kovatcro", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec", "kovatran"}) {}
-
-    // Variables given column by column, handed over at the n-th start of the
-    // data transform program.
-    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           const std::string& path = "C:\\data\\items", int start = 1)
+    Kovatcro() : AnalysisProgram("kovatcro", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec", "kovatran"})
     {
-        std::vector<double> values;
-        for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns.front().size()), path, values);
+        data_path = "C:\\data\\items";
     }
+
 };
 
 // The three items of a short scale (8 samples) and a fourth item with only

@@ -3,6 +3,7 @@
 #include "kovatcro_fixture.h"
 
 #include "data_set_files.h"
+#include "unwritable_folders.h"
 
 using namespace kovatcro_test;
 
@@ -62,6 +63,21 @@ TEST_F(Kovatcro, NamesSavedWhole)
     EXPECT_TRUE(has("変数名の文字「µ」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい")) << trace;
     EXPECT_FALSE(exists("other.doc"));
     EXPECT_FALSE(exists("other.txt"));
+}
+
+// A save into a missing folder or one that may not be written: the failure
+// names the file and the reason; nothing is written.
+TEST_F(Kovatcro, SaveFailureNamesItsReason)
+{
+    const kova_test::UnwritableFolders folders(home);
+    int start = 0;
+    for (const auto& [name, reason] : folders.cases) {
+        hand_over_columns({"I1", "I2", "I3", "I4"}, kItems, "C:\\data\\items", ++start);
+        ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile " + name + "/scale\nanswer OK\nanswer NO\n"), 0) << trace;
+        EXPECT_TRUE(has("\"書き込み中にエラーが生じました\n" + name + "/scale.doc\n" + reason + "\"")) << trace;
+        EXPECT_FALSE(exists(name + "/scale.doc"));
+        EXPECT_FALSE(has("kovatran")) << trace;
+    }
 }
 
 // The save names: another extension is replaced, ".DOC" stays with its

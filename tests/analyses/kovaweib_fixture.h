@@ -17,16 +17,9 @@ using frame_test::sjis_lines;
 
 class Kovaweib : public frame_test::AnalysisProgram {
 protected:
-    Kovaweib() : AnalysisProgram("kovaweib", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"}) {}
-
-    // Variables given column by column, handed over at the n-th start of the
-    // data transform program.
-    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
-                           const std::string& path = "/d/survival", int start = 1)
+    Kovaweib() : AnalysisProgram("kovaweib", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
     {
-        std::vector<double> values;
-        for (const auto& c : columns) values.insert(values.end(), c.begin(), c.end());
-        hand_over(start, names, static_cast<int>(columns.front().size()), path, values);
+        data_path = "/d/survival";
     }
 
     // True when the result text holds these lines in a row.

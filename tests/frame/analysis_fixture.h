@@ -54,6 +54,20 @@ protected:
         act("kovadatc", start, {{"kovatemp.tmp", header}, {"kovatemp.dat", values}}, {"kovatemp.tmp"});
     }
 
+    // The data transform program's n-th start hands over these columns (of
+    // one length) under these names ("v1", "v2", ... when none are given),
+    // as the data set at `path` (data_path when empty).
+    void hand_over_columns(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns,
+                           const std::string& path = {}, int start = 1)
+    {
+        std::vector<std::string> given = names;
+        if (given.empty())
+            for (size_t j = 1; j <= columns.size(); ++j) given.push_back("v" + std::to_string(j));
+        std::vector<double> values;
+        for (const std::vector<double>& c : columns) values.insert(values.end(), c.begin(), c.end());
+        hand_over(start, given, static_cast<int>(columns.front().size()), path.empty() ? data_path : path, values);
+    }
+
     // The matrix entry program's n-th start keeps a matrix, column by column.
     void type_matrix(int start, const std::vector<double>& values)
     {
@@ -64,6 +78,9 @@ protected:
     {
         return Installation::run(name_, script, clock);
     }
+
+    // The data set's path that hand_over_columns gives when none is given.
+    std::string data_path = "C:\\data\\set";
 
 private:
     std::string name_;

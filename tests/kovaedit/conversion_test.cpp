@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 using kovaedit_test::kChoice2;
 using kovaedit_test::Lines;
 using kovaedit_test::Utility;
@@ -134,7 +136,8 @@ TEST_F(Utility, ACancelledOrFailedSaveAsksToRetry)
     std::filesystem::create_directory(home / "blocked.doc");
     hand_over_study(*this);
     ASSERT_EQ(run(kMethod1 + "file " + path("blocked.doc") + "\nanswer CANCEL\nkey ENTER\n"), 0) << stderr_text();
-    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\" RETRY/CANCEL")) << trace;
+    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\n" + path("blocked.doc") + "\n同じ名前のフォルダがあります\" RETRY/CANCEL"))
+        << trace;
     EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.doc"));
     EXPECT_FALSE(exists("blocked.txt"));
     EXPECT_FALSE(has("基本統計量")) << trace;
@@ -144,8 +147,21 @@ TEST_F(Utility, ACancelledOrFailedSaveAsksToRetry)
     std::filesystem::create_directory(home / "pair.txt");
     hand_over_study(*this);
     ASSERT_EQ(run(kMethod1 + "file " + path("pair.doc") + "\nanswer CANCEL\nkey ENTER\n"), 0) << stderr_text();
-    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\" RETRY/CANCEL")) << trace;
+    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\n" + path("pair.txt") + "\n同じ名前のフォルダがあります\" RETRY/CANCEL"))
+        << trace;
     EXPECT_EQ(work("pair.doc"), "old\r\n");
+
+    // A folder that may not be written says so.
+    if (::geteuid() == 0) return;  // the owner of every folder may write it
+    std::filesystem::create_directory(home / "ro");
+    std::filesystem::permissions(home / "ro", std::filesystem::perms(0555));
+    hand_over_study(*this);
+    const int code = run(kMethod1 + "file " + path("ro/out.doc") + "\nanswer CANCEL\nkey ENTER\n");
+    std::filesystem::permissions(home / "ro", std::filesystem::perms(0755));
+    ASSERT_EQ(code, 0) << stderr_text();
+    EXPECT_TRUE(has("\"Datafile の保存に失敗しました\n" + path("ro/out.doc") +
+                    "\nフォルダに書き込む権限がありません\" RETRY/CANCEL"))
+        << trace;
 }
 
 TEST_F(Utility, AnExistingCsvFileIsReplacedOnlyWhenTheUserAgrees)
@@ -221,10 +237,12 @@ TEST_F(Utility, ACsvFileThatCannotBeWrittenIsReportedAndNothingIsWritten)
 {
     put_data_set("set", {"a"}, 1, {1});
     std::filesystem::create_directory(home / "blocked.csv");
-    for (const std::string& target : {path("blocked.csv"), path("nofolder/x.csv")}) {
+    const std::pair<std::string, std::string> cases[] = {{path("blocked.csv"), "同じ名前のフォルダがあります"},
+                                                          {path("nofolder/x.csv"), "保存先のフォルダがありません"}};
+    for (const auto& [target, reason] : cases) {
         ASSERT_EQ(run(kMethod2 + "file " + path("set.doc") + "\nfile " + target + "\nanswer OK\nkey ENTER\n"), 0)
             << target << stderr_text();
-        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\" OK")) << trace;
+        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\n" + target + "\n" + reason + "\" OK")) << trace;
         EXPECT_FALSE(has("いずれかのキーを押して下さい")) << trace;
     }
     EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.csv"));

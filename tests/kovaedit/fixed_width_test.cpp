@@ -75,12 +75,14 @@ TEST_F(Utility, AFixedWidthFileThatCannotBeWrittenIsReportedAndNothingIsWritten)
     struct Case {
         std::string file;
         float value;
-    } cases[] = {{"blocked.dat", 1}, {"huge.dat", 1e20f}};
+        std::string reason;
+    } cases[] = {{"blocked.dat", 1, "同じ名前のフォルダがあります"},
+                 {"huge.dat", 1e20f, "ファイルを書き込めません (Overflow)"}};
     for (const Case& c : cases) {
         hand_over({"a"}, 2, {c.value, 2});
         ASSERT_EQ(run(kDataSetToText + "file " + path(c.file) + "\nanswer OK\nkey ENTER\n"), 0) << c.file << stderr_text();
         EXPECT_TRUE(has("[kovaedit] beep")) << trace;
-        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\"")) << trace;
+        EXPECT_TRUE(has("\"データファイルの保存に失敗しました\n" + path(c.file) + "\n" + c.reason + "\"")) << trace;
         EXPECT_FALSE(has("edit EDIT1")) << trace;
     }
     EXPECT_TRUE(std::filesystem::is_directory(home / "blocked.dat"));

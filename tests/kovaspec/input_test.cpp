@@ -62,6 +62,26 @@ TEST_F(List, CsvFilesFollowTheListingsOwnRules)
     }
 }
 
+// Quoted fields as R writes them: names with a comma and doubled quotes,
+// NA, and a quoted record that runs past its line end.
+TEST_F(List, CsvFilesAsRWritesThemReadTheirQuotedFields)
+{
+    // d <- data.frame(a = c(1.5, NA, 3), b = c(10, 20, 30))
+    // names(d) <- c("height, cm", "say \"hi\""); write.csv(d, "r.csv", row.names = FALSE)
+    put("t.csv", "\"height, cm\",\"say \"\"hi\"\"\"\n1.5,10\nNA,20\n3,30\n");
+    ASSERT_EQ(run("kovaspec", "key ESC\n", "2026-02-03 09:05:07", "t.csv"), 0) << stderr_text();
+    EXPECT_EQ(screen_row(25), "    1  height, cm") << trace;
+    EXPECT_EQ(screen_row(26), "    2  say \"hi\"") << trace;
+    EXPECT_EQ(screen_row(1), "    1      1.5  10") << trace;
+    EXPECT_EQ(screen_row(3), "    3      3.0  30") << trace;
+    // A quoted field may hold a line end: the record goes on, and the file
+    // still has two samples.
+    put("t.csv", "a,b\r\n\"1\",\"x\r\ny\"\r\n\"2\",4\r\n");
+    ASSERT_EQ(run("kovaspec", "key ESC\n", "2026-02-03 09:05:07", "t.csv"), 0) << stderr_text();
+    EXPECT_EQ(screen_row(1), "    1        1   0") << trace;
+    EXPECT_EQ(screen_row(2), "    2        2   4") << trace;
+}
+
 TEST_F(List, CsvFilesThatCannotBeListedEndTheProgram)
 {
     std::string wide = "a";

@@ -415,6 +415,18 @@ TEST_F(Menu, DataSetCopyKeepsNamesWholeAndRefusesImpossibleCounts)
     EXPECT_EQ(read(data / "out.doc"), " 1 \r\nx\r\n 1 \r\n");
     EXPECT_EQ(read(data / "out.txt"), "7\r\n");
     EXPECT_FALSE(has("msgbox")) << trace;
+    // A name that a Shift-JIS header cannot hold (a UTF-8 header, as the
+    // editor's working copy writes it): the refusal names the character,
+    // and nothing is written.
+    std::ofstream(data / "mu.doc", std::ios::binary) << "\xEF\xBB\xBF 1 \r\nµg/dL\r\n 1 \r\n";
+    std::ofstream(data / "mu.txt", std::ios::binary) << "7\r\n";
+    ASSERT_EQ(copy("mu.doc", "mu2", "answer OK\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"変数名の文字「µ」はKOVA(*.doc)ファイルに保存できません。変数名を変えて下さい\" OK "
+                    "stop -> OK"))
+        << trace;
+    EXPECT_FALSE(has("コピーに失敗しました")) << trace;
+    EXPECT_FALSE(fs::exists(data / "mu2.doc"));
+    EXPECT_FALSE(fs::exists(data / "mu2.txt"));
     // A header claiming more than the package's limits, or counts that its
     // values file cannot hold, is refused before anything is allocated.
     for (const char* head : {" 30000 \r\na\r\n 30000 \r\n", " 2 \r\na\r\nb\r\n 32001 \r\n",

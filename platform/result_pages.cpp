@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace companions {
+namespace kova {
 
 namespace {
 
@@ -90,4 +90,4 @@ void print_result_pages(const std::string& file, const std::function<void()>& on
     job.end_document();
 }
 
-}  // namespace companions
+}  // namespace kova

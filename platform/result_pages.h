@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace companions {
+namespace kova {
 
 // Prints every line of the file, the last one too (with or without its line
 // end). Shows the print dialog with the pages 1 to P and prints the pages
@@ -20,4 +20,4 @@ namespace companions {
 void print_result_pages(const std::string& file, const std::function<void()>& on_confirm = {},
                         size_t lines_left_off = 0);
 
-}  // namespace companions
+}  // namespace kova
