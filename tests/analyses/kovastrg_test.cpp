@@ -107,7 +107,7 @@ TEST_F(Kovastrg, DependentInSmallUnitsKeepsItsDigits)
 {
     std::vector<std::vector<double>> c = regression_columns();
     for (double& y : c[0]) y *= 1e-6;
-    hand_over_columns(c);
+    hand_over_columns({}, c);
     ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_text();
     std::string all;
