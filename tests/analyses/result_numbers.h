@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis_fixture.h"
+#include "scaled_data.h"
 
 #include <cctype>
 #include <cstdio>
@@ -19,13 +20,8 @@ namespace analyses_test {
 inline void hand_over_whole(kova_test::Installation& inst, int start, const std::vector<std::string>& names,
                             int samples, const std::string& path, const std::vector<double>& values)
 {
-    std::string text;
-    char buf[64];
-    for (double v : values) {
-        std::snprintf(buf, sizeof buf, "%.9g\r\n", v);
-        text += buf;
-    }
-    inst.act("kovadatc", start, {{"kovatemp.tmp", frame_test::task_header(names, samples, path)}, {"kovatemp.dat", text}},
+    inst.act("kovadatc", start,
+             {{"kovatemp.tmp", frame_test::task_header(names, samples, path)}, {"kovatemp.dat", kova_test::whole_values(values)}},
              {"kovatemp.tmp"});
 }
 

@@ -57,19 +57,27 @@ inline float scaled_single(double v, const ScaledForm& form)
     return static_cast<float>(v * form.scale + form.offset);
 }
 
-// kovatemp.dat of the columns in `form`, variable by variable, each single
-// written with nine significant digits so that it reads back the same.
-inline std::string scaled_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+// A values file's text of these values, each written with nine
+// significant digits so that a single reads back as itself.
+inline std::string whole_values(const std::vector<double>& values)
 {
     std::string out;
     char buf[40];
-    for (const std::vector<double>& column : columns)
-        for (double v : column) {
-            if (v == kMissingCode) std::snprintf(buf, sizeof buf, "%g\r\n", v);
-            else std::snprintf(buf, sizeof buf, "%.9g\r\n", static_cast<double>(scaled_single(v, form)));
-            out += buf;
-        }
+    for (double v : values) {
+        std::snprintf(buf, sizeof buf, "%.9g\r\n", v);
+        out += buf;
+    }
     return out;
+}
+
+// kovatemp.dat of the columns in `form`, variable by variable, each single
+// written whole; the missing value code stays as it is.
+inline std::string scaled_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+{
+    std::vector<double> values;
+    for (const std::vector<double>& column : columns)
+        for (double v : column) values.push_back(v == kMissingCode ? v : static_cast<double>(scaled_single(v, form)));
+    return whole_values(values);
 }
 
 // Each expected text stands in some line of the result text (a whole line,
