@@ -21,7 +21,7 @@ inline void hand_over_whole(kova_test::Installation& inst, int start, const std:
                             int samples, const std::string& path, const std::vector<double>& values)
 {
     inst.act("kovadatc", start,
-             {{"kovatemp.tmp", frame_test::task_header(names, samples, path)}, {"kovatemp.dat", kova_test::whole_values(values)}},
+             {{"kovatemp.tmp", frame_test::task_header(names, samples, path)}, {"kovatemp.dat", kova_test::values_text(values)}},
              {"kovatemp.tmp"});
 }
 

@@ -1,8 +1,8 @@
 #include "analysis_fixture.h"
 
+#include "scaled_data.h"
 #include "text.h"
 
-#include <cstdio>
 
 namespace frame_test {
 
@@ -33,15 +33,6 @@ std::string task_header(const std::vector<std::string>& names, int samples, cons
 
 std::string doc_header(const std::vector<std::string>& names, int samples) { return names_block(names, samples); }
 
-std::string task_values(const std::vector<double>& values)
-{
-    std::string out;
-    char buf[64];
-    for (double v : values) {
-        std::snprintf(buf, sizeof buf, "%lg\r\n", v);
-        out += buf;
-    }
-    return out;
-}
+std::string task_values(const std::vector<double>& values) { return kova_test::values_text(values, "%lg"); }
 
 }  // namespace frame_test

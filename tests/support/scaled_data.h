@@ -57,15 +57,17 @@ inline float scaled_single(double v, const ScaledForm& form)
     return static_cast<float>(v * form.scale + form.offset);
 }
 
-// A values file's text of these values, each written with nine
-// significant digits so that a single reads back as itself.
-inline std::string whole_values(const std::vector<double>& values)
+// A values file's text of these values in the printf `format` ("%lg" for
+// six significant digits, "%.9g" for nine, so that a single reads back as
+// itself).
+inline std::string values_text(const std::vector<double>& values, const char* format = "%.9g")
 {
     std::string out;
     char buf[40];
     for (double v : values) {
-        std::snprintf(buf, sizeof buf, "%.9g\r\n", v);
+        std::snprintf(buf, sizeof buf, format, v);
         out += buf;
+        out += "\r\n";
     }
     return out;
 }
@@ -77,7 +79,7 @@ inline std::string scaled_values(const std::vector<std::vector<double>>& columns
     std::vector<double> values;
     for (const std::vector<double>& column : columns)
         for (double v : column) values.push_back(v == kMissingCode ? v : static_cast<double>(scaled_single(v, form)));
-    return whole_values(values);
+    return values_text(values);
 }
 
 // Each expected text stands in some line of the result text (a whole line,
