@@ -1,14 +1,13 @@
 // The data of one analysis: both groups restricted to the samples complete
 // in the analysed variable and the covariates, the design matrix of the
 // covariance model, the unadjusted statistics with the Student and Welch t
-// values, and the result text's header and group-variable lines.
+// values (method.cpp), and the result text's header and group-variable lines.
 #include "kovaancv.h"
 
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
-#include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
 #include "split_line.h"
@@ -61,18 +60,11 @@ void name_interactions()
     }
 }
 
-void unadjusted_statistics()
+void compute_unadjusted()
 {
-    st.g1 = {};
-    st.g2 = {};
-    float count = 0;
     frame::main_form().set_pointer(kova::Pointer::Hourglass);
-    kova_dll::mean(static_cast<int16_t>(st.n1), st.values1.data(), st.g1.mean, st.g1.sd, st.g1.min, st.g1.max, count);
-    kova_dll::mean(static_cast<int16_t>(st.n2), st.values2.data(), st.g2.mean, st.g2.sd, st.g2.min, st.g2.max, count);
+    st.unadjusted = unadjusted_statistics(st.n1, st.values1, st.n2, st.values2);
     frame::main_form().set_pointer(kova::Pointer::Normal);
-    st.df = st.dfw = st.t = st.tw = 0;
-    if (st.g1.sd == 0 && st.g2.sd == 0) return;
-    kovavill::welc(st.n1, st.n2, st.g1.mean, st.g2.mean, st.g1.sd, st.g2.sd, st.df, st.dfw, st.t, st.tw);
 }
 
 void write_header()
@@ -130,7 +122,7 @@ void prepare_analysis_data_step()
     st.n1 = n1;
     st.n2 = n2;
     f.set_pointer(kova::Pointer::Normal);
-    unadjusted_statistics();
+    compute_unadjusted();
     write_header();
     write_group_variable_lines();
     print_basic_statistics();

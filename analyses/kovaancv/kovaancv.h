@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 #include "number_entry.h"
 #include "two_group_figure.h"
 
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace kovaancv {
-
-struct GroupStatistics {
-    double mean = 0, sd = 0;
-    float min = 0, max = 0;
-};
 
 // The marks of one list screen (covariates or the batch's variables).
 struct MarkList {
@@ -66,8 +62,7 @@ struct State {
     float n1 = 0, n2 = 0;
     kova::Mat<float> design;  // (n1 + n2) x (TermCount + 2)
     std::vector<float> values1, values2;  // GroupValues, 1-based
-    GroupStatistics g1, g2;
-    float df = 0, dfw = 0, t = 0, tw = 0;
+    Unadjusted unadjusted;
     bool header_written = false, file_lines_written = false;
 
     // The adjustment.
@@ -110,8 +105,6 @@ std::string group_variable_line(const char* group);
 // unadjusted.cpp.
 void print_basic_statistics();
 void unadjusted_t_tests();
-std::string p_value_text(double percent);
-std::string statistics_rule();
 
 // adjustment.cpp.
 [[noreturn]] void covariance_adjustment();

@@ -1,45 +1,135 @@
 #include "method.h"
 
-#include "arrays.h"
-#include "kovasexi.h"
-#include "text.h"
-
-#include <cmath>
+#include "kova_dll.h"
+#include "kovapask.h"
+#include "kovavill.h"
+#include "p_values.h"
+#include "runtime_error.h"
 
 namespace kovaancv {
 
-std::string verdict(double p_percent)
+Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2, std::vector<float>& values2)
 {
-    const std::string head = "＊ ＊　危険率";
-    const std::string tail = "％で有意差があります　＊ ＊";
-    if (p_percent < 0.1) return head + "0.1" + tail;
-    if (p_percent < 1) return head + "１" + tail;
-    if (p_percent < 5) return head + "５" + tail;
-    return "  ＊ ＊　有意な差は認められません　＊ ＊";
+    Unadjusted u;
+    float count = 0;
+    kova_dll::mean(static_cast<int16_t>(n1), values1.data(), u.g1.mean, u.g1.sd, u.g1.min, u.g1.max, count);
+    kova_dll::mean(static_cast<int16_t>(n2), values2.data(), u.g2.mean, u.g2.sd, u.g2.min, u.g2.max, count);
+    if (u.g1.sd == 0 && u.g2.sd == 0) return u;
+    kovavill::welc(n1, n2, u.g1.mean, u.g2.mean, u.g1.sd, u.g2.sd, u.df, u.dfw, u.t, u.tw);
+    return u;
 }
 
-std::string f_mask(double f)
+TTests t_tests(const Unadjusted& u, float n1, float n2)
 {
-    if (f <= 1) return "##.###";
-    const double lg = std::log10(f);
-    if (lg > 3) return "#####.##";
-    if (lg > 2) return "####.##";
-    if (lg > 1) return "###.###";
-    return "##.###";
+    TTests r;
+    r.f = static_cast<float>(kova::checked((u.g1.sd / u.g2.sd) * (u.g1.sd / u.g2.sd)));
+    r.df1 = n1 - 1;
+    r.df2 = n2 - 1;
+    if (!(r.f > 1)) {
+        r.f = 1 / r.f;
+        r.df1 = n2 - 1;
+        r.df2 = n1 - 1;
+    }
+    // Twice the upper tail.
+    r.variance_p = analyses::f_test_p(kova::checked(r.f), r.df1, r.df2);
+    r.variance_p = r.variance_p < 0 ? 0 : 2 * r.variance_p;
+    r.unequal = r.variance_p < 5;
+    r.p_student = analyses::t_test_p(u.t, u.df);
+    r.p_welch = analyses::t_test_p(u.tw, u.dfw);
+    r.chosen_t = r.unequal ? u.tw : u.t;
+    r.chosen_p = r.unequal ? r.p_welch : r.p_student;
+    return r;
 }
 
-std::string adjusted_variable_name(const std::string& name)
+namespace {
+
+// The inverse of the top-left p x p block of S.
+bool invert(Model& m)
 {
-    if (kova::sjis_width(name) > 10) return kova::sjis_left(name, 10) + " の補正値";
-    return name + "の補正値";
+    const int p = m.p;
+    std::vector<double> w(static_cast<size_t>(p * p) + 1, 0.0);
+    for (int c = 1; c <= p; ++c)
+        for (int r = 1; r <= p; ++r) w[static_cast<size_t>((c - 1) * p + r)] = m.s(r, c);
+    std::vector<double> work(static_cast<size_t>((p + 1) * (p + 2)) + 1, 0.0);
+    m.c = kova::Mat<double>(p, p, 0.0);
+    int16_t singular = 0;
+    kova_dll::jaco(static_cast<int16_t>(p), w.data(), m.c.base(), work.data(), singular);
+    return singular != 1;
 }
 
-bool read_adjusted_values(const std::string& scratch, int16_t n, kova::Mat<float>& x)
+}  // namespace
+
+// The design's columns: their plain means over all n rows (a group-1 value
+// of 99 stored negated in an interaction column is a value like any other),
+// and their sums of squares and products (the 32-bit form of `vari`: the
+// rows of two data files pass 32767).
+bool fit_model(kova::Mat<float>& design, Model& m)
 {
-    x = kova::Mat<float>(n, 2, 0.0f);
-    int16_t short_file = 0;
-    kovasexi::finp(2, n, x.base(), short_file, scratch.c_str());
-    return short_file == 0;
+    const int q = m.p + 1;
+    m.column_mean.assign(static_cast<size_t>(q) + 1, 0.0f);
+    m.s = kova::Mat<double>(q, q, 0.0);
+    for (int c = 1; c <= q; ++c) {
+        double sum = 0;
+        for (int i = 1; i <= m.n; ++i) sum += design(i, c);
+        m.column_mean[static_cast<size_t>(c)] = static_cast<float>(sum / m.n);
+        for (int d = c; d <= q; ++d) {
+            double cov = 0, sp = 0;
+            kova_dll::varL(m.n, design.column(c), design.column(d), cov, sp);
+            m.s(c, d) = m.s(d, c) = sp;
+        }
+    }
+    if (!invert(m)) return false;
+    m.b.assign(static_cast<size_t>(m.p) + 1, 0.0);
+    double ssreg = 0;
+    for (int r = 1; r <= m.p; ++r) {
+        for (int k = 1; k <= m.p; ++k) m.b[static_cast<size_t>(r)] += m.c(r, k) * m.s(k, q);
+        ssreg += m.b[static_cast<size_t>(r)] * m.s(r, q);
+    }
+    m.df = static_cast<float>(m.n - m.p - 1);
+    m.msreg = ssreg / m.p;
+    m.mse = kova::checked_div(m.s(q, q) - ssreg, static_cast<double>(m.df));
+    return true;
+}
+
+bool coefficient_t_values(Model& m)
+{
+    if (m.mse == 0) return false;
+    m.t.assign(static_cast<size_t>(m.p) + 1, 0.0);
+    for (int r = 1; r <= m.p; ++r)
+        if (m.c(r, r) == 0) return false;
+    for (int r = 1; r <= m.p; ++r)
+        m.t[static_cast<size_t>(r)] = kova::checked_div(m.b[static_cast<size_t>(r)], kova::checked_sqrt(m.c(r, r) * m.mse));
+    return true;
+}
+
+double adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset)
+{
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) {
+        double shift = 0;
+        for (int r = 2; r <= m.p; ++r)
+            shift += m.b[static_cast<size_t>(r)] * (m.column_mean[static_cast<size_t>(r)] - design(offset + i, r));
+        y[static_cast<size_t>(i)] = static_cast<float>(y[static_cast<size_t>(i)] + shift);
+        sum += y[static_cast<size_t>(i)];
+    }
+    return sum / n;
+}
+
+double adjusted_sd(std::vector<float>& y, int n, double mean)
+{
+    double ss = 0;
+    kovapask::comx(static_cast<int16_t>(n), mean, y.data(), ss);
+    return kova::checked_sqrt(ss / (n - 1));
+}
+
+AdjustedTest adjusted_test(const Model& m)
+{
+    AdjustedTest r;
+    // The standard error of b1 itself: b1 / t1 is 0 / 0 when b1 is 0.
+    r.se = kova::checked_sqrt(m.c(1, 1) * m.mse);
+    r.t = static_cast<float>(m.t[1]);
+    r.p = static_cast<float>(analyses::t_test_p(r.t, m.df));
+    return r;
 }
 
 }  // namespace kovaancv

@@ -1,26 +1,77 @@
-// The texts that the result text and the saved data set take from numbers
-// and names.
+// The analysis of covariance of two groups as plain functions: each group's
+// statistics with the Student and Welch t values and the F test of the two
+// variances; the linear model of the analysed variable on the group code and
+// the covariate terms, fitted through its sums of squares and products, with
+// each group's values adjusted to the covariates' common means (Snedecor
+// and Cochran, Statistical Methods, 8th ed. 1989, the analysis of
+// covariance).
 #pragma once
 
 #include "arrays.h"
 
-#include <cstdint>
-#include <string>
+#include <vector>
 
 namespace kovaancv {
 
-// The verdict of the unadjusted t test from its P in percent: significant
-// below 0.1, 1 and 5 %, else no significant difference.
-std::string verdict(double p_percent);
-// The mask of the model's F: more places before the point as F grows; an F
-// of at most 1 takes the smallest (no logarithm of 0).
-std::string f_mask(double f);
-// The saved data set's name of the adjusted values: the analysed variable's
-// name with "の補正値", a name of more than 10 bytes cut to 10 (never inside
-// a double-byte character) with " の補正値".
-std::string adjusted_variable_name(const std::string& name);
-// The 2 x n adjusted values of the scratch file (group codes, then values)
-// into `x` (n x 2). False when the scratch file cannot be read whole.
-bool read_adjusted_values(const std::string& scratch, int16_t n, kova::Mat<float>& x);
+struct GroupStatistics {
+    double mean = 0, sd = 0;
+    float min = 0, max = 0;
+};
+
+// Both groups' statistics and the t values of their difference (Student's
+// with df, Welch's with dfw; all 0 when neither group varies).
+struct Unadjusted {
+    GroupStatistics g1, g2;
+    float df = 0, dfw = 0, t = 0, tw = 0;
+};
+Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2, std::vector<float>& values2);
+
+// The F test of the two variances (the larger over the smaller, P two-sided
+// in percent) and the t test that it chooses: Welch's when the variances
+// differ at 5 %. Only when both groups vary.
+struct TTests {
+    float f = 0, df1 = 0, df2 = 0;
+    double variance_p = 0;
+    double p_student = 0, p_welch = 0;
+    bool unequal = false;
+    float chosen_t = 0;
+    double chosen_p = 0;
+};
+TTests t_tests(const Unadjusted& u, float n1, float n2);
+
+// The model over n rows of the design (the group code, the p - 1 terms, then
+// the analysed variable): column means, sums of squares and products S, the
+// inverse C of S's regressor block, coefficients b and their t, the mean
+// squares of the regression and of the error on df degrees of freedom.
+struct Model {
+    int p = 0;  // regressors: the group code and the terms
+    int n = 0;
+    std::vector<float> column_mean;  // [1..p + 1]
+    kova::Mat<double> s, c;
+    std::vector<double> b, t;  // [1..p]
+    double msreg = 0, mse = 0;
+    float df = 0;
+};
+// Fits m.p regressors over m.n rows; false when S's regressor block is
+// singular.
+bool fit_model(kova::Mat<float>& design, Model& m);
+// The t of every coefficient; false when the error mean square or a
+// coefficient's variance is 0.
+bool coefficient_t_values(Model& m);
+
+// A group's values (rows offset + 1 .. offset + n of the design) adjusted
+// in place to the covariates' common means; their mean.
+double adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset);
+// The standard deviation of n adjusted values about their mean.
+double adjusted_sd(std::vector<float>& y, int n, double mean);
+
+// The adjusted difference of the groups: the standard error of the group
+// coefficient, its t and the t's two-sided P in percent.
+struct AdjustedTest {
+    double se = 0;
+    float t = 0;
+    float p = 0;
+};
+AdjustedTest adjusted_test(const Model& m);
 
 }  // namespace kovaancv

@@ -1,5 +1,8 @@
-// The verdict, the F mask and the name of the saved adjusted values.
+// The covariance model and the t tests against R; the verdict, the F mask
+// and the name of the saved adjusted values.
+#include "adjusted_values.h"
 #include "method.h"
+#include "report.h"
 
 #include "mask.h"
 
@@ -13,6 +16,92 @@
 
 namespace kovaancv {
 namespace {
+
+// Two groups of five with one covariate, as is and shifted by 10000 (all
+// values exact in single precision). R:
+//   x1 <- c(1,2,3,4,5)+off; y1 <- c(2.25,4,6.25,7.75,10)+off
+//   x2 <- c(2,3,4,6,7)+off; y2 <- c(4,5.75,8,9.5,13.25)+off
+//   g <- rep(0:1, each = 5); f <- lm(c(y1,y2) ~ g + c(x1,x2)); s <- summary(f)
+struct AncovaCase {
+    float offset;
+    double tolerance;     // of the coefficients, t and P
+    double adjusted_tol;  // of the adjusted means and SDs (single values)
+};
+
+const float kX1[] = {1, 2, 3, 4, 5}, kY1[] = {2.25f, 4, 6.25f, 7.75f, 10};
+const float kX2[] = {2, 3, 4, 6, 7}, kY2[] = {4, 5.75f, 8, 9.5f, 13.25f};
+
+void fill(float offset, kova::Mat<float>& design, std::vector<float>& y1, std::vector<float>& y2)
+{
+    design = kova::Mat<float>(10, 3, 0.0f);
+    y1.assign(6, 0.0f);
+    y2.assign(6, 0.0f);
+    for (int i = 1; i <= 5; ++i) {
+        design(i, 1) = 0;
+        design(i, 2) = kX1[i - 1] + offset;
+        design(i, 3) = y1[static_cast<size_t>(i)] = kY1[i - 1] + offset;
+        design(5 + i, 1) = 1;
+        design(5 + i, 2) = kX2[i - 1] + offset;
+        design(5 + i, 3) = y2[static_cast<size_t>(i)] = kY2[i - 1] + offset;
+    }
+}
+
+TEST(Method, CovarianceModelAsR)
+{
+    for (const AncovaCase& c : {AncovaCase{0, 1e-6, 1e-5}, AncovaCase{10000, 1e-4, 2e-3}}) {
+        kova::Mat<float> design;
+        std::vector<float> y1, y2;
+        fill(c.offset, design, y1, y2);
+        Model m;
+        m.p = 2;
+        m.n = 10;
+        ASSERT_TRUE(fit_model(design, m));
+        ASSERT_TRUE(coefficient_t_values(m));
+        EXPECT_NEAR(m.b[1], -0.423161764706, c.tolerance) << c.offset;  // coef(f)["g"]
+        EXPECT_NEAR(m.b[2], 1.766544117647, c.tolerance) << c.offset;   // coef(f)[3]
+        EXPECT_NEAR(m.t[1], -0.922890780483, c.tolerance) << c.offset;  // coef(s)["g", "t value"]
+        EXPECT_NEAR(m.t[2], 13.805460182798, 100 * c.tolerance) << c.offset;
+        EXPECT_EQ(m.df, 7.0f);
+        EXPECT_NEAR(m.msreg / m.mse, 107.090465521, 1000 * c.tolerance) << c.offset;  // s$fstatistic
+        // xm <- mean(c(x1,x2)); ya <- c(y1,y2) + coef(f)[3] * (xm - c(x1,x2))
+        const double mean1 = adjust_group(m, design, y1, 5, 0);
+        const double mean2 = adjust_group(m, design, y2, 5, 5);
+        EXPECT_NEAR(mean1 - c.offset, 7.286580882353, c.adjusted_tol);  // mean(ya[1:5])
+        EXPECT_NEAR(mean2 - c.offset, 6.863419117647, c.adjusted_tol);  // mean(ya[6:10])
+        EXPECT_NEAR(adjusted_sd(y1, 5, mean1), 0.304069345102, c.adjusted_tol);  // sd(ya[1:5])
+        EXPECT_NEAR(adjusted_sd(y2, 5, mean2), 0.828812777492, c.adjusted_tol);  // sd(ya[6:10])
+        const AdjustedTest a = adjusted_test(m);
+        EXPECT_NEAR(a.se, 0.458517707246, c.tolerance);  // coef(s)["g", "Std. Error"]
+        EXPECT_NEAR(a.p, 38.6769054554, 1e-3);          // 100 * coef(s)["g", "Pr(>|t|)"]
+    }
+}
+
+// The unadjusted tests of the same groups. R:
+//   t.test(y1, y2, var.equal = TRUE); t.test(y1, y2); var.test(y2, y1)
+//   (P in percent)
+TEST(Method, UnadjustedTestsAsR)
+{
+    for (float offset : {0.0f, 10000.0f}) {
+        kova::Mat<float> design;
+        std::vector<float> y1, y2;
+        fill(offset, design, y1, y2);
+        const Unadjusted u = unadjusted_statistics(5, y1, 5, y2);
+        EXPECT_NEAR(u.g1.mean - offset, 6.05, 1e-4) << offset;  // mean(y1)
+        EXPECT_NEAR(u.g2.sd, 3.56458272453, 1e-5) << offset;    // sd(y2)
+        EXPECT_NEAR(u.t, -0.977299154, 1e-5) << offset;  // t.test(y1, y2, var.equal = TRUE)$statistic
+        EXPECT_EQ(u.df, 8.0f);
+        EXPECT_NEAR(u.tw, -0.977299154, 1e-5) << offset;
+        // Welch's df taken whole: floor(t.test(y1, y2)$parameter) of 7.812040431
+        EXPECT_EQ(u.dfw, 7.0f) << offset;
+        const TTests r = t_tests(u, 5, 5);
+        EXPECT_NEAR(r.f, 1.367182246, 1e-5) << offset;  // var.test(y2, y1)$statistic
+        EXPECT_NEAR(r.variance_p, 76.919558113, 1e-3) << offset;
+        EXPECT_FALSE(r.unequal);
+        EXPECT_NEAR(r.p_student, 35.704475657, 1e-3) << offset;
+        EXPECT_NEAR(r.p_welch, 36.0979193294, 1e-3) << offset;  // 200 * pt(-0.977299154, 7)
+        EXPECT_EQ(r.chosen_p, r.p_student);
+    }
+}
 
 TEST(Method, VerdictByThePercent)
 {

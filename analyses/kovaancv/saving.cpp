@@ -2,7 +2,8 @@
 // values as a data set (converted to a CSV file), and the questions of
 // another variable with the same covariates and of other covariates.
 #include "kovaancv.h"
-#include "method.h"
+#include "adjusted_values.h"
+#include "report.h"
 
 #include "data_set.h"
 #include "data_set_files.h"

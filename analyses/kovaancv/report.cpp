@@ -1,0 +1,178 @@
+#include "report.h"
+
+#include "kovaakim.h"
+#include "mask.h"
+#include "number_text.h"
+#include "p_value_text.h"
+#include "p_values.h"
+#include "statistic_mask.h"
+#include "text.h"
+
+#include <cmath>
+
+namespace kovaancv {
+
+namespace {
+
+const char* const kStatisticsMask = "########.#### ";
+const char* const kTableIndent = "       ";
+
+std::string min_max_mask(float x)
+{
+    std::string chosen(8, ' ');
+    kovaakim::aki4(x, 8, chosen.data());
+    return "  ##" + kova::from_sjis(chosen) + "  ";
+}
+
+std::string rule(int n, char c = '-') { return std::string(static_cast<size_t>(n), c); }
+
+std::string table_border(bool middle)
+{
+    const std::string inner = middle ? "+" : "･";
+    return kTableIndent + std::string("･") + rule(10) + inner + rule(20) + inner + rule(21) + "･";
+}
+
+Lines mean_lines(const AdjustedResult& a, const std::string& indent_mean, const std::string& indent_sd)
+{
+    return {indent_mean + kova::format_nonzero("  #####.###       ", a.mean1) +
+                kova::format_nonzero("#####.###       ", a.mean2) + kova::format_nonzero("#####.###", a.mean1 - a.mean2),
+            indent_sd + kova::format_nonzero("  #####.###       ", a.sd1) + kova::format_nonzero("#####.###       ", a.sd2) +
+                kova::format_nonzero("#####.### (推定の標準誤差)", a.test.se)};
+}
+
+}  // namespace
+
+std::string verdict(double p_percent)
+{
+    const std::string head = "＊ ＊　危険率";
+    const std::string tail = "％で有意差があります　＊ ＊";
+    if (p_percent < 0.1) return head + "0.1" + tail;
+    if (p_percent < 1) return head + "１" + tail;
+    if (p_percent < 5) return head + "５" + tail;
+    return "  ＊ ＊　有意な差は認められません　＊ ＊";
+}
+
+std::string f_mask(double f)
+{
+    if (f <= 1) return "##.###";
+    const double lg = std::log10(f);
+    if (lg > 3) return "#####.##";
+    if (lg > 2) return "####.##";
+    if (lg > 1) return "###.###";
+    return "##.###";
+}
+
+std::string adjusted_variable_name(const std::string& name)
+{
+    if (kova::sjis_width(name) > 10) return kova::sjis_left(name, 10) + " の補正値";
+    return name + "の補正値";
+}
+
+std::string p_value_text(double percent) { return frame::p_value_in(percent, frame::PForm::Text); }
+
+std::string statistics_rule() { return std::string(12, ' ') + rule(42); }
+
+Lines statistics_table(const Unadjusted& u, float n1, float n2)
+{
+    return {statistics_rule(),
+            std::string(28, ' ') + "1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
+            statistics_rule(),
+            std::string(13, ' ') + "平　　均  " + kova::format_nonzero(kStatisticsMask, {u.g1.mean, u.g2.mean}),
+            std::string(13, ' ') + "標準偏差  " + kova::format_nonzero(kStatisticsMask, {u.g1.sd, u.g2.sd}),
+            std::string(13, ' ') + "最 小 値　" + kova::format_using(min_max_mask(u.g1.min), u.g1.min) +
+                kova::format_using(min_max_mask(u.g2.min), u.g2.min),
+            std::string(13, ' ') + "最 大 値　" + kova::format_using(min_max_mask(u.g1.max), u.g1.max) +
+                kova::format_using(min_max_mask(u.g2.max), u.g2.max),
+            std::string(13, ' ') + "サンプル  " + kova::format_using("     #######  ", {n1, n2}),
+            statistics_rule(),
+            ""};
+}
+
+TTestTexts t_test_texts(const Unadjusted& u, float n1, float n2)
+{
+    TTestTexts out;
+    Lines& lines = out.result;
+    lines.push_back("◆ 対応のないｔ検定（非補正検定）");
+    if (u.g1.sd * u.g2.sd == 0) {
+        lines.insert(lines.end(), {"", std::string(10, ' ') + "計算できません。", ""});
+        return out;
+    }
+    lines.emplace_back();
+    const TTests r = t_tests(u, n1, n2);
+    std::string p_text = p_value_text(r.variance_p);
+    p_text += r.unequal ? " (両側検定)--> 「分散が異なる場合」を見よ！" : " (両側検定)--> 「等分散の場合」を見よ！";
+    lines.push_back("    F(" + kova::print_form(r.df1) + "," + kova::print_form(r.df2) + ")=" + kova::print_form(r.f) +
+                    "  " + p_text);
+    lines.emplace_back();
+    const std::string indent = kTableIndent;
+    lines.push_back(table_border(false));
+    lines.push_back(indent + "|          |  等分散 (Student)  |  不等分散 (Welch)   |");
+    lines.push_back(table_border(true));
+    lines.push_back(indent + "|  ｔ-値   |" + kova::format_nonzero("    #####.###       |", u.t) +
+                    kova::format_nonzero("    #####.###        |", u.tw));
+    lines.push_back(indent + "|    df    |" + kova::format_using("       ######       |", u.df) +
+                    kova::format_using("       ######        |", u.dfw));
+    lines.push_back(indent + "|  確 率   |" + kova::format_using("     &          &   |", p_value_text(r.p_student)) +
+                    kova::format_using("     &          &    |", p_value_text(r.p_welch)));
+    lines.push_back(table_border(false));
+    const std::string v = verdict(r.chosen_p);
+    lines.push_back(indent + "|     " + v + std::string(static_cast<size_t>(48 - kova::sjis_width(v)), ' ') + "|");
+    lines.push_back(indent + "･" + rule(53) + "･");
+    lines.emplace_back();
+    const double q = r.chosen_p < 0 ? 0 : r.chosen_p;
+    out.summary = {std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_nonzero("#####.###  ", r.chosen_t) + "(" +
+                       frame::p_value_in(q, frame::PForm::Bare) + ")",
+                   ""};
+    return out;
+}
+
+Lines adjusted_block(const AdjustedResult& a)
+{
+    const std::string p_text = p_value_text(a.test.p);
+    const std::string rule77 = std::string(9, ' ') + rule(77);
+    Lines block{"◆ 共分散分析 ― 共変量(Covariate)を調整した時の結果 ", "",
+                std::string(10, ' ') + "調整後のデータ      1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差", rule77};
+    const std::string indent(12, ' ');
+    for (std::string& l : mean_lines(a, indent + "平 均 値 :    ", indent + "標準偏差 :    ")) block.push_back(std::move(l));
+    block.push_back(rule77);
+    block.push_back(std::string(10, ' ') + "調整後の２群の有意性     ｔ値 =" +
+                    kova::format_nonzero("######.###  ( df =", -a.test.t) + kova::print_form(a.df) + ")  " + p_text);
+    block.push_back(rule77);
+    block.emplace_back();
+    return block;
+}
+
+Lines adjusted_summary(const AdjustedResult& a)
+{
+    Lines summary{"◆ 共分散分析 ― 共変量(Covariate)を調整した時の結果 ", "",
+                  "   調整後のデータ    1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差"};
+    for (std::string& l : mean_lines(a, "       平 均 値 : ", "       標準偏差 : ")) summary.push_back(std::move(l));
+    summary.emplace_back();
+    summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_nonzero("######.### (df =", -a.test.t) +
+                      kova::print_form(a.df) + ")  " + p_value_text(a.test.p));
+    summary.emplace_back();
+    return summary;
+}
+
+Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, const std::vector<std::string>& names)
+{
+    const double f = kova::checked_div(m.msreg, m.mse);
+    const std::string f_p = p_value_text(analyses::f_test_p(static_cast<float>(f), static_cast<float>(m.p), m.df));
+    Lines lines{std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",
+                std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_nonzero(f_mask(f), f) + " ( df1 =" +
+                    kova::print_form(static_cast<float>(m.p)) + ", df2 =" + kova::print_form(m.df) + ")    " + f_p,
+                ""};
+    for (int r = 2; r <= m.p; ++r) {
+        const double b = m.b[static_cast<size_t>(r)];
+        const float t = static_cast<float>(m.t[static_cast<size_t>(r)]);
+        const int term = term_list[static_cast<size_t>(r - 1)];
+        lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
+                        kova::format_nonzero(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
+                        kova::format_nonzero("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
+                        names[static_cast<size_t>(term - 1)]);
+    }
+    lines.emplace_back();
+    return lines;
+}
+
+}  // namespace kovaancv
