@@ -1,12 +1,122 @@
-// The discriminant program's P value text, determinant and masks.
+// The discriminant function, its tests and the covariance matrices against
+// R; the program's P value text, determinant and masks.
 #include "method.h"
+#include "report.h"
 
 #include "decile_chart.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 namespace kovadisc {
 namespace {
+
+// Two groups of six on two variables, as is and shifted by 1000 (values
+// exact in single precision). R:
+//   g1 <- cbind(c(4,5.5,6,5,7,6.5), c(2,3.5,3,4,4.5,3)) + off
+//   g2 <- cbind(c(6,7.5,8,7,9,9.5), c(3,3.5,5,4.5,6,5.5)) + off
+//   m1 <- colMeans(g1); m2 <- colMeans(g2); d <- m1 - m2
+//   S <- (5 * cov(g1) + 5 * cov(g2)) / 10; Si <- solve(S)
+const float kGroup1[2][6] = {{4, 5.5f, 6, 5, 7, 6.5f}, {2, 3.5f, 3, 4, 4.5f, 3}};
+const float kGroup2[2][6] = {{6, 7.5f, 8, 7, 9, 9.5f}, {3, 3.5f, 5, 4.5f, 6, 5.5f}};
+
+kova::data::DataSet group(const float (&values)[2][6], float offset)
+{
+    kova::data::DataSet g{2, 6, {}, {}, ""};
+    g.allocate(0.0f);
+    for (int v = 1; v <= 2; ++v)
+        for (int s = 1; s <= 6; ++s) g.at(s, v) = values[v - 1][s - 1] + offset;
+    return g;
+}
+
+TEST(Method, DiscriminantFunctionAsR)
+{
+    for (float offset : {0.0f, 1000.0f}) {
+        kova::data::DataSet g1 = group(kGroup1, offset), g2 = group(kGroup2, offset);
+        kova::Mat<double> cov1, cov2, pooled;
+        covariance_matrices(g1, g2, 2, 6, 6, 12, cov1, cov2, pooled);
+        EXPECT_NEAR(cov1(1, 2), 0.583333333333, 1e-9) << offset;  // cov(g1)
+        EXPECT_NEAR(cov2(2, 2), 1.34166666667, 1e-9) << offset;   // cov(g2)
+        EXPECT_NEAR(pooled(1, 1), 1.41666666667, 1e-9) << offset;  // S
+        EXPECT_NEAR(pooled(1, 2), 0.95, 1e-9) << offset;
+
+        // M <- 10 * log(det(S)) - 5 * log(det(cov(g1))) - 5 * log(det(cov(g2)))
+        // cc <- (1/5 + 1/5 - 1/10) * (2 * 4 + 6 - 1) / 18
+        // M * (1 - cc); 100 * pchisq(M * (1 - cc), 3, lower.tail = FALSE)
+        const std::vector<int16_t> model{0, 1, 2};
+        double det1 = 0, det2 = 0, det = 0;
+        kova::Mat<double> w1 = model_matrix(cov1, model, 2), w2 = model_matrix(cov2, model, 2),
+                          w = model_matrix(pooled, model, 2);
+        ASSERT_TRUE(determinant_of_work(w1, 2, det1) && determinant_of_work(w2, 2, det2) && determinant_of_work(w, 2, det));
+        const CovarianceTest box = equal_covariance_test(2, 6, 6, 12, det1, det2, det);
+        EXPECT_NEAR(box.chi, 0.886114009399, 1e-8) << offset;
+        EXPECT_EQ(box.df, 3.0f);
+        EXPECT_NEAR(box.p, 82.8777459452, 1e-3) << offset;
+
+        kova::Vec<double> mean1(2), mean2(2), difference(2);
+        for (int v = 1; v <= 2; ++v) {
+            for (int s = 1; s <= 6; ++s) {
+                mean1(v) += g1.at(s, v) / 6.0;
+                mean2(v) += g2.at(s, v) / 6.0;
+            }
+            difference(v) = mean1(v) - mean2(v);
+        }
+        kova::Mat<double> work;
+        ASSERT_TRUE(invert_model_matrix(pooled, 2, work));
+        kova::Vec<double> b, d2_without, t, p;
+        double d2 = 0;
+        ASSERT_TRUE(discriminant_function({work, pooled, model, 2, mean1, mean2, difference, 6, 6, 12}, 1,
+                                          {b, d2_without, t, p, d2}));
+        EXPECT_NEAR(b(1), 1.85568221883, 1e-8) << offset;    // -Si %*% d
+        EXPECT_NEAR(b(2), -0.486543659654, 1e-8) << offset;
+        // t(m1 + m2) %*% Si %*% d / 2: -10.599952991, and -1379.73851216 shifted
+        EXPECT_NEAR(b(0), offset == 0 ? -10.599952991 : -1379.73851216, 1e-6) << offset;
+        EXPECT_NEAR(d2, 3.41246523289, 1e-8) << offset;  // t(d) %*% Si %*% d
+        // D2j <- c(d[2]^2 / S[2, 2], d[1]^2 / S[1, 1])
+        // tj <- sqrt(abs(9 * 36 * (D2 - D2j) / (12 * 10 + 36 * D2j))); 200 * pt(-tj, 9)
+        EXPECT_NEAR(d2_without(1), 1.48221343874, 1e-8) << offset;
+        EXPECT_NEAR(d2_without(2), 3.3137254902, 1e-8) << offset;
+        EXPECT_NEAR(t(1), 1.89935189507, 1e-7) << offset;
+        EXPECT_NEAR(t(2), -0.36563898042, 1e-7) << offset;
+        EXPECT_NEAR(p(1), 8.99812845907, 1e-3) << offset;
+        EXPECT_NEAR(p(2), 72.3080617599, 1e-3) << offset;
+
+        // F <- 9 * 36 * D2 / (2 * 12 * 10); 100 * pf(F, 2, 9, lower.tail = FALSE); T2 <- D2 * 36 / 12
+        const DistanceTest f = distance_test(d2, 2, 6, 6, 12);
+        EXPECT_NEAR(f.f, 4.6068280644, 1e-5) << offset;
+        EXPECT_EQ(f.df2, 9.0f);
+        EXPECT_NEAR(f.p, 4.19087004937, 1e-3) << offset;
+        EXPECT_NEAR(f.t2, 10.2373956987, 1e-5) << offset;
+    }
+}
+
+// Each variable's test: Student's t, as neither F test of the variances
+// has P below 2.5 %. R, on the groups above:
+//   t.test(g1[, j], g2[, j], var.equal = TRUE): t (-3.15296312547, -2.10870583918) on 10 df,
+//   100 * p (1.02810399717, 6.11751939138)
+TEST(Method, VariableTestAsR)
+{
+    const struct {
+        int v;
+        double t, p;
+    } cases[] = {{1, -3.15296312547, 1.02810399717}, {2, -2.10870583918, 6.11751939138}};
+    for (const auto& c : cases) {
+        double mean[2] = {0, 0}, ss[2] = {0, 0};
+        const float (*groups[2])[6] = {kGroup1, kGroup2};
+        for (int g = 0; g < 2; ++g) {
+            for (float x : groups[g][c.v - 1]) mean[g] += x / 6.0;
+            for (float x : groups[g][c.v - 1]) ss[g] += (x - mean[g]) * (x - mean[g]);
+        }
+        const VariableTest r = test_variable(6, 6, mean[0], mean[1], std::sqrt(ss[0] / 5), std::sqrt(ss[1] / 5));
+        EXPECT_TRUE(r.tested);
+        EXPECT_NEAR(r.t, c.t, 1e-5) << c.v;
+        EXPECT_EQ(r.df, 10.0f);
+        EXPECT_NEAR(r.p, c.p, 1e-3) << c.v;
+    }
+    EXPECT_FALSE(test_variable(6, 6, 1, 2, 0, 1).tested);
+    EXPECT_EQ(test_variable(6, 6, 1, 2, 0, 1).p, 100.0f);
+}
 
 TEST(Method, PValueText)
 {

@@ -12,7 +12,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
-#include "method.h"
+#include "report.h"
 #include "number_text.h"
 #include "work_files.h"
 

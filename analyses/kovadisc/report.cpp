@@ -1,0 +1,159 @@
+#include "report.h"
+
+#include "kova_dll.h"
+#include "kovatevi.h"
+#include "mask.h"
+#include "number_text.h"
+#include "p_value_text.h"
+#include "statistic_mask.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovadisc {
+
+std::string format_p_value(double percent)
+{
+    if (percent < 0.01f) return "P<0.0001";
+    // From the single-precision bound up to 0.01 the four digits are 0001.
+    return frame::p_value_in(std::max(percent, 0.01), frame::PForm::Bare);
+}
+
+const char* coefficient_mask(double coefficient)
+{
+    const double a = std::fabs(coefficient);
+    if (a > 10000) return "+#######.#";
+    if (a > 1000) return "+######.##";
+    if (a > 100) return "+#####.###";
+    if (a > 10) return "+####.####";
+    if (a > 1) return "+###.#####";
+    return "+##.######";
+}
+
+const char* value_mask(double value)
+{
+    if (value > 9999) return "###########";
+    if (value > 999) return "#########.#";
+    if (value > static_cast<double>(99.9f)) return "########.##";
+    if (value > static_cast<double>(9.99f)) return "#######.###";
+    return "#####.####";
+}
+
+std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples)
+{
+    static const char* const kByDecimals[4] = {"#########", "#######.#", "######.##", "#####.###"};
+    std::vector<std::string> masks(static_cast<size_t>(group.variables) + 1);
+    for (int j = 1; j <= group.variables; ++j) {
+        float decimals = 0;
+        kova_dll::keta(static_cast<int16_t>(samples), group.column(j), decimals);
+        masks[static_cast<size_t>(j)] = kByDecimals[std::clamp(static_cast<int>(decimals), 0, 3)];
+    }
+    return masks;
+}
+
+Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2)
+{
+    const std::string rule = std::string(7, ' ') + std::string(75, '-');
+    Lines lines{std::string(37, ' ') + "各群の基本デ－タ", rule,
+                std::string(24, ' ') + "第１群         第２群     有意差検定", rule};
+    const std::string indent(7, ' ');
+    for (const BasicDataRow& r : rows) {
+        const bool untested = !r.test.tested;
+        lines.push_back(indent + kova::format_using(" 変数  ####", r.variable) +
+                        (r.name.find("var") != std::string::npos ? "" : " --- " + r.name));
+        lines.push_back(indent + "    平　　均" + kova::format_nonzero(" ######.###    ", r.mean1) +
+                        kova::format_nonzero(" ######.###    ", r.mean2) +
+                        (untested ? "       -" : kova::format_nonzero(" t=####.###", r.test.t)));
+        lines.push_back(indent + "    標準偏差" + kova::format_nonzero(" ######.###    ", r.sd1) +
+                        kova::format_nonzero(" ######.###    ", r.sd2) +
+                        (untested ? "       -" : "   " + format_p_value(r.test.p)));
+        lines.push_back(indent + "    サンプル" + kova::format_using("  #########    ", n1) +
+                        kova::format_using("  #########    ", n2) +
+                        (untested ? "       -" : kova::format_using(" df= ######", r.test.df)));
+    }
+    lines.insert(lines.end(), {rule, ""});
+    return lines;
+}
+
+// The pooled matrix of the chosen variables, lower triangles in blocks of
+// seven columns.
+Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2)
+{
+    Lines lines{"[ ２群のプールした分散共分散  (自由度" + kova::print_form(static_cast<int>(n1 + n2 - 2)) + ") ]"};
+    const int c = static_cast<int>(chosen.size()) - 1;
+    for (int b = 0; 7 * b < c; ++b) {
+        std::string head(4, ' ');
+        for (int q = 7 * b + 1; q <= std::min(7 * b + 7, c); ++q)
+            head += kova::format_using("  ##########  ", chosen[static_cast<size_t>(q)]);
+        lines.push_back(head);
+        for (int r = 7 * b + 1; r <= c; ++r) {
+            const int vr = chosen[static_cast<size_t>(r)];
+            std::string line = kova::format_using("####", vr);
+            for (int q = 7 * b + 1; q <= std::min(7 * b + 7, r); ++q) {
+                const double value = pooled(vr, chosen[static_cast<size_t>(q)]);
+                char mask[16] = {};
+                kovatevi::lud1(value, 14, mask);
+                line += kova::format_nonzero(std::string(mask, 14), value);
+            }
+            lines.push_back(line);
+        }
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+Lines covariance_test_lines(const CovarianceTest& t)
+{
+    return {"[ 分散共分散行列の検定 ]", "",
+            kova::format_nonzero("     χ2値 = ############.##      ", t.chi) + format_p_value(t.p) + "        (自由度 =" +
+                kova::print_form(static_cast<int>(t.df)) + ")",
+            ""};
+}
+
+FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::Vec<double>& d2_without,
+                             const kova::Vec<double>& coef_t, const kova::Vec<double>& coef_p, double d2,
+                             const std::vector<int16_t>& model, int q, const std::vector<std::string>& names,
+                             const DistanceTest& test)
+{
+    const auto var = [&](int i) { return static_cast<int>(model[static_cast<size_t>(i)]); };
+    const auto name = [&](int v) -> const std::string& { return names[static_cast<size_t>(v - 1)]; };
+    const auto coefficient_line = [&](int i, bool with_name) {
+        const double p_value = coef_p(i) < 0 ? 0 : coef_p(i);
+        std::string line = std::string(i == 1 ? "   Ｚ＝  " : "   　　  ") +
+                           kova::format_nonzero(coefficient_mask(coefficient(i)), coefficient(i)) + " x Ｘ(" +
+                           kova::format_using("###", var(i)) + ")    " +
+                           kova::format_nonzero("#####.###", d2_without(i)) + kova::format_nonzero("#####.###", coef_t(i)) +
+                           "  " + format_p_value(static_cast<float>(p_value));
+        return with_name ? line + "  " + name(var(i)) : line;
+    };
+    const std::string constant = "   　　  " + kova::format_nonzero(coefficient_mask(coefficient(0)), coefficient(0));
+    const std::string f_text = format_p_value(static_cast<float>(test.p));
+    const std::string d2_text = kova::format_nonzero(value_mask(d2), d2);
+    const std::string f_number = kova::format_nonzero(value_mask(test.f), test.f);
+    const std::string dfs = kova::print_form(q) + "," + kova::print_form(static_cast<int>(test.df2)) + ")";
+
+    FunctionTexts out;
+    Lines& result = out.result;
+    result = {"[ Discriminant Analysis ]", "", std::string(30, ' ') + "各係数のＤ^2   　ｔ値    有意性  変数名"};
+    for (int i = 1; i <= q; ++i) result.push_back(coefficient_line(i, true));
+    result.insert(result.end(), {constant, "", "    Mahalanobis の平方距離（Ｄ^2）", "",
+                                 std::string(9, ' ') + "Ｄ^2　＝" + d2_text + "       Ｆ(" + dfs + " ＝ " + f_number +
+                                     "  " + f_text,
+                                 ""});
+    if (q != 1)
+        result.insert(result.end(),
+                      {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_nonzero(value_mask(test.t2), test.t2), ""});
+
+    Lines& summary = out.summary;
+    summary = {"● 使用変数", ""};
+    for (int i = 1; i <= q; ++i) summary.push_back(kova::format_using("      ### :   ", var(i)) + name(var(i)));
+    summary.insert(summary.end(), {"", "", "● 線形判別関数", "", std::string(30, ' ') + "各係数のＤ^2     ｔ値    有意性"});
+    for (int i = 1; i <= q; ++i) summary.push_back(coefficient_line(i, false));
+    summary.insert(summary.end(), {constant, "", "    Mahalanobis の平方距離（Ｄ^2）", "",
+                                   "         Ｄ^2　＝" + d2_text + std::string(7, ' ') + "Ｆ(" + dfs + " ＝" + f_number +
+                                       "  " + f_text,
+                                   "", ""});
+    return out;
+}
+
+}  // namespace kovadisc
