@@ -2,33 +2,12 @@
 
 #include "dialogs.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovamlth.h"
 #include "method.h"
 
 namespace kovamlth {
 
-Comparison new_comparison()
-{
-    Comparison c;
-    c.k = st.k;
-    c.labels = st.chosen_variables;
-    const size_t size = static_cast<size_t>(st.k) + 1;
-    c.means1.assign(size, 0.0);
-    c.sds1.assign(size, 0.0);
-    c.means2.assign(size, 0.0);
-    c.sds2.assign(size, 0.0);
-    c.d.assign(size, 0.0);
-    c.s = kova::Mat<double>(st.k, st.k, 0.0);
-    return c;
-}
-
-void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& means, std::vector<double>& sds)
-{
-    float minimum = 0, maximum = 0, count = 0;
-    kova_dll::mean(n, group.column(j), means[static_cast<size_t>(j)], sds[static_cast<size_t>(j)], minimum, maximum,
-                   count);
-}
+Comparison new_comparison() { return new_comparison(st.k, st.chosen_variables); }
 
 void clear_text_screen()
 {

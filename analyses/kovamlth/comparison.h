@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arrays.h"
-#include "output.h"
+#include "report.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,8 +12,6 @@ namespace kovamlth {
 // A comparison of the chosen variables with its arrays sized, nothing
 // computed yet.
 Comparison new_comparison();
-// Mean and standard deviation of column j of a group's n complete rows.
-void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& means, std::vector<double>& sds);
 void clear_text_screen();
 // S⁻¹; a singular S ends the comparison with its message and the restart
 // question.

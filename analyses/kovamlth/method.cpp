@@ -1,11 +1,8 @@
 #include "method.h"
 
-#include "frame.h"
 #include "jaco_inverse.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
-#include "mask.h"
-#include "statistic_mask.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -18,45 +15,155 @@ float critical_f(float alpha, float first_df, float second_df)
     return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
 }
 
-std::string make_p_text(double percent) { return frame::p_value_text(percent); }
-
-std::string p_text_of_f(float f, float first_df, float second_df, float* percent)
+float f_test_percent(float f, float first_df, float second_df)
 {
-    const float p = static_cast<float>(analyses::f_test_p(f, first_df, second_df));
-    if (percent) *percent = p;
-    return make_p_text(p);
+    return static_cast<float>(analyses::f_test_p(f, first_df, second_df));
 }
 
-std::string bonferroni_p_text(double percent, int k) { return make_p_text(percent < 0 ? 0 : percent * k); }
+double bonferroni_p(double percent, int k) { return percent < 0 ? 0 : percent * k; }
 
-std::string sidak_p_text(double percent, int k)
+double sidak_p(double percent, int k) { return percent < 0 ? 0 : 100 * (1 - std::pow(1 - percent / 100, k)); }
+
+Comparison new_comparison(int k, const std::vector<int16_t>& labels)
 {
-    return make_p_text(percent < 0 ? 0 : 100 * (1 - std::pow(1 - percent / 100, k)));
+    Comparison c;
+    c.k = k;
+    c.labels = labels;
+    const size_t size = static_cast<size_t>(k) + 1;
+    c.means1.assign(size, 0.0);
+    c.sds1.assign(size, 0.0);
+    c.means2.assign(size, 0.0);
+    c.sds2.assign(size, 0.0);
+    c.d.assign(size, 0.0);
+    c.s = kova::Mat<double>(k, k, 0.0);
+    return c;
 }
 
-std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels)
+void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& means, std::vector<double>& sds)
 {
-    const int k = s.rows();
-    std::vector<std::string> out;
-    for (int b = 0;; ++b) {
-        const int first = 7 * b + 1;
-        const int last = std::min(7 * (b + 1), k);
-        std::string head(4, ' ');
-        for (int i = first; i <= last; ++i) head += kova::format_using("      ####    ", labels[static_cast<size_t>(i)]);
-        out.push_back(head);
-        for (int j = first; j <= k; ++j) {
-            std::string line = kova::format_using("####", labels[static_cast<size_t>(j)]);
-            for (int i = first; i <= std::min(last, j); ++i) {
-                std::string mask(14, ' ');
-                kovatevi::lud1(s(j, i), 14, mask.data());
-                line += kova::format_nonzero(mask, s(j, i));
-            }
-            out.push_back(line);
-        }
-        out.emplace_back();
-        if (7 * (b + 1) >= k) break;
+    float minimum = 0, maximum = 0, count = 0;
+    kova_dll::mean(n, group.column(j), means[static_cast<size_t>(j)], sds[static_cast<size_t>(j)], minimum, maximum,
+                   count);
+}
+
+void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n, Comparison& c)
+{
+    const int k = c.k;
+    kova::Mat<float> differences(n, k, 0.0f);
+    for (int j = 1; j <= k; ++j) {
+        group_mean(group1, n, j, c.means1, c.sds1);
+        group_mean(group2, n, j, c.means2, c.sds2);
+        kova_dll::deff(n, group1.column(j), group2.column(j), differences.column(j));
+        c.d[static_cast<size_t>(j)] = c.means1[static_cast<size_t>(j)] - c.means2[static_cast<size_t>(j)];
     }
-    return out;
+    for (int j = 1; j <= k; ++j)
+        for (int l = 1; l <= k; ++l)
+            kova_dll::deve(n, differences.column(j), c.d[static_cast<size_t>(j)], differences.column(l),
+                           c.d[static_cast<size_t>(l)], c.s(j, l));
+    c.group_factor = 1.0f / static_cast<float>(n);
+    c.error_df = static_cast<float>(n - 1);
+}
+
+kova::Mat<double> group_covariance(kova::Mat<float>& group, int16_t n, int k, const std::vector<double>& means)
+{
+    kova::Mat<double> s(k, k, 0.0);
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+            kova_dll::deve(n, group.column(i), means[static_cast<size_t>(i)], group.column(j),
+                           means[static_cast<size_t>(j)], s(i, j));
+    return s;
+}
+
+Determinants unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
+                                 Comparison& c)
+{
+    const int k = c.k;
+    for (int j = 1; j <= k; ++j) {
+        group_mean(group1, n1, j, c.means1, c.sds1);
+        group_mean(group2, n2, j, c.means2, c.sds2);
+        c.d[static_cast<size_t>(j)] = c.means1[static_cast<size_t>(j)] - c.means2[static_cast<size_t>(j)];
+    }
+    kova::Mat<double> s1 = group_covariance(group1, n1, k, c.means1);
+    kova::Mat<double> s2 = group_covariance(group2, n2, k, c.means2);
+    // The table shows each group's standard deviation from its covariance.
+    for (int j = 1; j <= k; ++j) {
+        c.sds1[static_cast<size_t>(j)] = std::sqrt(s1(j, j));
+        c.sds2[static_cast<size_t>(j)] = std::sqrt(s2(j, j));
+    }
+    const Determinants det{matrix_determinant(s1), matrix_determinant(s2)};
+    kovatevi::tev5(n1, n2, static_cast<int16_t>(k), c.s.base(), s1.base(), s2.base());
+    const int big_n = n1 + n2;
+    c.error_df = static_cast<float>(big_n - 2);
+    c.group_factor = static_cast<float>(big_n) / n1 / n2;
+    return det;
+}
+
+CriticalValues bonferroni_critical_values(const Comparison& c)
+{
+    const float k = static_cast<float>(c.k);
+    return {critical_f(0.05f / k, 1, c.error_df), critical_f(0.01f / k, 1, c.error_df),
+            critical_f(0.001f / k, 1, c.error_df)};
+}
+
+float half_width(float factor, double variance, float critical)
+{
+    return static_cast<float>(std::sqrt(factor * variance * critical));
+}
+
+HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j)
+{
+    const double s = c.s(j, j);
+    return {half_width(c.group_factor, s, f.f05), half_width(c.group_factor, s, f.f01),
+            half_width(c.group_factor, s, f.f001)};
+}
+
+std::optional<double> comparison_p(const Comparison& c, int j)
+{
+    const double variance = c.group_factor * c.s(j, j);
+    if (!(variance > 0)) return std::nullopt;
+    const float t = static_cast<float>(c.d[static_cast<size_t>(j)] / std::sqrt(variance));
+    return analyses::t_test_p(t, c.error_df);
+}
+
+Hotelling paired_hotelling(int16_t n, const kova::Mat<double>& inverse, const Comparison& c)
+{
+    Hotelling h;
+    kova::Mat<double> w = inverse;
+    std::vector<double> d = c.d;
+    kovatevi::tev2(n, static_cast<int16_t>(c.k), w.base(), d.data(), h.t2, h.f);
+    return h;
+}
+
+Hotelling unpaired_hotelling(int16_t n1, int16_t n2, const kova::Mat<double>& inverse, const Comparison& c)
+{
+    Hotelling h;
+    kova::Mat<double> w = inverse;
+    std::vector<double> d = c.d;
+    kovatevi::tev3(n1, n2, static_cast<int16_t>(c.k), w.base(), d.data(), h.t2, h.f);
+    return h;
+}
+
+std::vector<double> paired_f_values(const Comparison& c, int n)
+{
+    const int k = c.k;
+    std::vector<double> f_values(static_cast<size_t>(k) + 1, 0.0);
+    for (int j = 1; j <= k; ++j) {
+        const double dj = c.d[static_cast<size_t>(j)];
+        f_values[static_cast<size_t>(j)] = kova::checked_div(dj * dj * n * (n - k), c.s(j, j)) / (n - 1) / k;
+    }
+    return f_values;
+}
+
+std::vector<double> unpaired_f_values(const Comparison& c, int n1, int n2)
+{
+    const int k = c.k, big_n = n1 + n2;
+    std::vector<double> f_values(static_cast<size_t>(k) + 1, 0.0);
+    for (int j = 1; j <= k; ++j) {
+        const double dj = c.d[static_cast<size_t>(j)];
+        f_values[static_cast<size_t>(j)] =
+            kova::checked_div(dj * dj * n1 * n2 * (big_n - k - 1), c.s(j, j)) / (big_n - 2) / k / big_n;
+    }
+    return f_values;
 }
 
 std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double>& s)

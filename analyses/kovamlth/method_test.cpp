@@ -1,6 +1,7 @@
 // The statistics and text rules of the two-group multiple comparison
 // against R and the worked examples of its P texts.
 #include "method.h"
+#include "report.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,81 @@ TEST(PValues, AgainstR)
     EXPECT_NEAR(critical_f(0.025f, 1, 8), 7.5708821, 1e-4);
     EXPECT_NEAR(critical_f(0.05f, 2, 7), 4.737414128, 1e-4);
     EXPECT_NEAR(critical_f(0.01f, 2, 7), 9.546578021, 1e-4);
+}
+
+// Two groups of five samples on two variables, as is and shifted by 1000.
+// R: g1 <- rbind(c(1,2),c(2,1),c(3,4),c(4,3),c(5,6)) + off
+//    g2 <- rbind(c(3,2),c(4,4),c(5,3),c(6,6),c(8,5)) + off
+const float kG1[5][2] = {{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 6}};
+const float kG2[5][2] = {{3, 2}, {4, 4}, {5, 3}, {6, 6}, {8, 5}};
+
+kova::Mat<float> group(const float (&values)[5][2], float offset)
+{
+    kova::Mat<float> g(5, 2, 0.0f);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 2; ++c) g(r, c) = values[r - 1][c - 1] + offset;
+    return g;
+}
+
+// S1 <- cov(g1); S2 <- cov(g2); S <- (4 * S1 + 4 * S2) / 8; d <- colMeans(g1) - colMeans(g2)
+TEST(Comparison, UnpairedAsR)
+{
+    for (float offset : {0.0f, 1000.0f}) {
+        kova::Mat<float> g1 = group(kG1, offset), g2 = group(kG2, offset);
+        Comparison c = new_comparison(2, {0, 1, 2});
+        const Determinants det = unpaired_statistics(g1, g2, 5, 5, c);
+        EXPECT_NEAR(c.d[1], -2.2, 1e-6) << offset;
+        EXPECT_NEAR(c.sds1[2], 1.92353840617, 1e-6) << offset;  // sqrt(diag(S1))
+        EXPECT_NEAR(c.s(1, 2), 2.375, 1e-6) << offset;          // S
+        EXPECT_NEAR(det.group1, 3, 1e-6) << offset;             // det(S1)
+        EXPECT_NEAR(det.group2, 4.1875, 1e-6) << offset;        // det(S2)
+        // t <- d / sqrt(10/25 * diag(S)); p <- 200 * pt(-abs(t), 8)
+        const struct {
+            int j;
+            double p, bonferroni, sidak;  // p, 2 * p, 100 * (1 - (1 - p/100)^2)
+        } cases[] = {{1, 8.360855986, 16.721711972, 16.0226728438}, {2, 49.2942915754, 98.5885831508, 74.2893113316}};
+        for (const auto& e : cases) {
+            const std::optional<double> p = comparison_p(c, e.j);
+            ASSERT_TRUE(p);
+            EXPECT_NEAR(*p, e.p, 1e-3) << offset;
+            EXPECT_NEAR(bonferroni_p(*p, 2), e.bonferroni, 2e-3) << offset;
+            EXPECT_NEAR(sidak_p(*p, 2), e.sidak, 2e-3) << offset;
+        }
+        // sqrt(10/25 * diag(S) * qf(1 - 0.05/2, 1, 8))
+        EXPECT_NEAR(bonferroni_half_widths(c, bonferroni_critical_values(c), 1).w05, 3.06396700433, 1e-4) << offset;
+        // T2 <- 25/10 * t(d) %*% solve(S) %*% d; F <- 7 * T2 / 16; d^2 * 25 * 7 / diag(S) / 8 / 2 / 10
+        const std::optional<kova::Mat<double>> inverse = invert_covariance_matrix(c.s);
+        ASSERT_TRUE(inverse);
+        const Hotelling h = unpaired_hotelling(5, 5, *inverse, c);
+        EXPECT_NEAR(h.t2, 5.43410486538, 1e-5) << offset;
+        EXPECT_NEAR(h.f, 2.3774208786, 1e-5) << offset;
+        const std::vector<double> f = unpaired_f_values(c, 5, 5);
+        EXPECT_NEAR(f[1], 1.70766129032, 1e-5) << offset;
+        EXPECT_NEAR(f[2], 0.225806451613, 1e-5) << offset;
+    }
+}
+
+// D <- g1 - g2; Sd <- cov(D); dd <- colMeans(D); T2 <- 5 * t(dd) %*% solve(Sd) %*% dd;
+// F <- 3 / 8 * T2; dd^2 * 5 * 3 / diag(Sd) / 4 / 2
+TEST(Comparison, PairedAsR)
+{
+    for (float offset : {0.0f, 1000.0f}) {
+        kova::Mat<float> g1 = group(kG1, offset), g2 = group(kG2, offset);
+        Comparison c = new_comparison(2, {0, 1, 2});
+        paired_statistics(g1, g2, 5, c);
+        EXPECT_NEAR(c.s(1, 1), 0.2, 1e-6) << offset;
+        EXPECT_NEAR(c.s(1, 2), -0.45, 1e-6) << offset;
+        EXPECT_NEAR(c.s(2, 2), 4.2, 1e-6) << offset;
+        EXPECT_EQ(c.error_df, 4.0f);
+        const std::optional<kova::Mat<double>> inverse = invert_covariance_matrix(c.s);
+        ASSERT_TRUE(inverse);
+        const Hotelling h = paired_hotelling(5, *inverse, c);
+        EXPECT_NEAR(h.t2, 172.862745098, 1e-4) << offset;
+        EXPECT_NEAR(h.f, 64.8235294118, 1e-4) << offset;
+        const std::vector<double> f = paired_f_values(c, 5);
+        EXPECT_NEAR(f[1], 45.375, 1e-4) << offset;
+        EXPECT_NEAR(f[2], 0.285714285714, 1e-6) << offset;
+    }
 }
 
 TEST(CovarianceListing, BlocksOfSevenColumns)

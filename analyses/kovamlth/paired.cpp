@@ -1,44 +1,19 @@
 // The paired comparison: the differences of the pairs, their covariance,
 // simple paired t tests, Bonferroni intervals and adjusted P values, and
 // with at least k + 2 pairs the one-sample Hotelling test with Morrison's
-// intervals.
+// intervals (method.cpp), to the result text and the summary.
 #include "kovamlth.h"
 
 #include "comparison.h"
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovatevi.h"
-#include "method.h"
 #include "number_text.h"
-#include "output.h"
+#include "report.h"
 
 #include <string>
 
 namespace kovamlth {
 
 namespace {
-
-// Means and standard deviations of both groups, the mean differences and
-// the covariance of the pair differences.
-Comparison paired_statistics(int16_t n)
-{
-    const int k = st.k;
-    Comparison c = new_comparison();
-    kova::Mat<float> differences(n, k, 0.0f);
-    for (int j = 1; j <= k; ++j) {
-        group_mean(st.complete1, n, j, c.means1, c.sds1);
-        group_mean(st.complete2, n, j, c.means2, c.sds2);
-        kova_dll::deff(n, st.complete1.column(j), st.complete2.column(j), differences.column(j));
-        c.d[static_cast<size_t>(j)] = c.means1[static_cast<size_t>(j)] - c.means2[static_cast<size_t>(j)];
-    }
-    for (int j = 1; j <= k; ++j)
-        for (int l = 1; l <= k; ++l)
-            kova_dll::deve(n, differences.column(j), c.d[static_cast<size_t>(j)], differences.column(l),
-                           c.d[static_cast<size_t>(l)], c.s(j, l));
-    c.group_factor = 1.0f / static_cast<float>(n);
-    c.error_df = static_cast<float>(n - 1);
-    return c;
-}
 
 // The P text of each variable's F value at column 67 of the screen,
 // between rules at column 66.
@@ -66,7 +41,8 @@ void paired_comparison()
 {
     const int16_t n = st.group_size1;
     const int k = st.k;
-    const Comparison c = paired_statistics(n);
+    Comparison c = new_comparison();
+    paired_statistics(st.complete1, st.complete2, n, c);
     const std::string count = kova::print_form(static_cast<float>(n));
 
     std::vector<std::string> text = variable_list(c, frame::state.data.names);
@@ -88,17 +64,10 @@ void paired_comparison()
     if (k + 2 <= n) {
         kova::Mat<double> inverse = inverse_or_restart(c.s);
         frame::append_result(morrison_heading());
-        double t2 = 0, f = 0;
-        std::vector<double> d = c.d;
-        kovatevi::tev2(n, static_cast<int16_t>(k), inverse.base(), d.data(), t2, f);
+        const Hotelling h = paired_hotelling(n, inverse, c);
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(n - k);
-        write_blocks(hotelling_result(t2, f, first_df, second_df));
-        std::vector<double> f_values(static_cast<size_t>(k) + 1, 0.0);
-        for (int j = 1; j <= k; ++j) {
-            const double dj = c.d[static_cast<size_t>(j)];
-            f_values[static_cast<size_t>(j)] =
-                kova::checked_div(dj * dj * n * (n - k), c.s(j, j)) / (n - 1) / k;
-        }
+        write_blocks(hotelling_result(h.t2, h.f, first_df, second_df));
+        const std::vector<double> f_values = paired_f_values(c, n);
         if (k <= 15) show_morrison_panel(c, f_values, first_df, second_df);
         const float interval_factor = static_cast<float>(n - 1) * static_cast<float>(k) / static_cast<float>(n - k);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 3));

@@ -1,11 +1,14 @@
-#include "output.h"
+#include "report.h"
 
 #include "mask.h"
 #include "statistic_mask.h"
-#include "method.h"
+#include "kovatevi.h"
+#include "p_value_text.h"
 #include "number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kovamlth {
 
@@ -35,25 +38,60 @@ std::string interval(double d, float w05, float w01)
     return value(d - w05) + " ≦μ≦" + value(d + w05) + "   " + value(d - w01) + " ≦μ≦" + value(d + w01);
 }
 
-float half_width(float factor, double variance, float critical)
-{
-    return static_cast<float>(std::sqrt(factor * variance * critical));
-}
-
 }  // namespace
 
-CriticalValues bonferroni_critical_values(const Comparison& c)
+std::string make_p_text(double percent) { return frame::p_value_in(percent, frame::PForm::Bare); }
+
+std::string p_text_of_f(float f, float first_df, float second_df, float* percent)
 {
-    const float k = static_cast<float>(c.k);
-    return {critical_f(0.05f / k, 1, c.error_df), critical_f(0.01f / k, 1, c.error_df),
-            critical_f(0.001f / k, 1, c.error_df)};
+    const float p = f_test_percent(f, first_df, second_df);
+    if (percent) *percent = p;
+    return make_p_text(p);
 }
 
-HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j)
+std::string bonferroni_p_text(double percent, int k) { return make_p_text(bonferroni_p(percent, k)); }
+
+std::string sidak_p_text(double percent, int k) { return make_p_text(sidak_p(percent, k)); }
+
+std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels)
 {
-    const double s = c.s(j, j);
-    return {half_width(c.group_factor, s, f.f05), half_width(c.group_factor, s, f.f01),
-            half_width(c.group_factor, s, f.f001)};
+    const int k = s.rows();
+    std::vector<std::string> out;
+    for (int b = 0;; ++b) {
+        const int first = 7 * b + 1;
+        const int last = std::min(7 * (b + 1), k);
+        std::string head(4, ' ');
+        for (int i = first; i <= last; ++i) head += kova::format_using("      ####    ", labels[static_cast<size_t>(i)]);
+        out.push_back(head);
+        for (int j = first; j <= k; ++j) {
+            std::string line = kova::format_using("####", labels[static_cast<size_t>(j)]);
+            for (int i = first; i <= std::min(last, j); ++i) {
+                std::string mask(14, ' ');
+                kovatevi::lud1(s(j, i), 14, mask.data());
+                line += kova::format_nonzero(mask, s(j, i));
+            }
+            out.push_back(line);
+        }
+        out.emplace_back();
+        if (7 * (b + 1) >= k) break;
+    }
+    return out;
+}
+
+std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
+                                               int n2, int k)
+{
+    const std::optional<double> chi = box_chi_square(det1, det2, pooled, n1, n2, k);
+    if (!chi) return {};
+    const float percent =
+        static_cast<float>(analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));
+    const std::string blanks(12, ' ');
+    return {"      ２群の分散共分散行列が等しいか否かの検定",
+            "",
+            blanks + "χ2値 = " + kova::format_nonzero("######.##    ", *chi) + make_p_text(percent),
+            "",
+            blanks + (percent < 5 ? "２群は等分散ではありません！" : "２群は等分散です"),
+            ""};
 }
 
 std::vector<std::string> variable_list(const Comparison& c, const std::vector<std::string>& names)
@@ -107,12 +145,8 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
     for (int j = 1; j <= c.k; ++j) {
         std::string line = label("    ###  ", c, j) + group_values(c, j);
         // A variance of 0 gives no t value: the line ends with the groups.
-        const double variance = c.group_factor * c.s(j, j);
-        if (variance > 0) {
-            const float t = static_cast<float>(at(c.d, j) / std::sqrt(variance));
-            const double p = analyses::t_test_p(t, c.error_df);
-            line += blanks(6) + bonferroni_p_text(p, c.k) + blanks(5) + sidak_p_text(p, c.k);
-        }
+        if (const std::optional<double> p = comparison_p(c, j))
+            line += blanks(6) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
         out.push_back(line);
     }
     out.insert(out.end(), {rule, blanks(5) + "*1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",

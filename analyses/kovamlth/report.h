@@ -1,10 +1,13 @@
-// The blocks of the result text and the summary text that the paired and
-// the unpaired comparison share: variable list, simple paired t tests,
-// Bonferroni intervals, the comparison table with adjusted P values, the
-// Hotelling result and Morrison's intervals. Each returns its lines.
+// The result texts of the comparison: the P texts, the covariance listing
+// and the test of equal covariance matrices, and the blocks of the result
+// text and the summary text that the paired and the unpaired comparison
+// share: variable list, simple paired t tests, Bonferroni intervals, the
+// comparison table with adjusted P values, the Hotelling result and
+// Morrison's intervals. Each returns its lines.
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 
 #include <cstdint>
 #include <string>
@@ -12,27 +15,22 @@
 
 namespace kovamlth {
 
-// One comparison's values, indexed from 1 (k chosen variables).
-struct Comparison {
-    int k = 0;
-    std::vector<int16_t> labels;  // the chosen variable numbers
-    std::vector<double> means1, sds1, means2, sds2, d;
-    kova::Mat<double> s;      // covariance of the differences, or the pooled one
-    float group_factor = 0;   // 1/n paired, N/(n1 n2) unpaired
-    float error_df = 0;       // n - 1 paired, N - 2 unpaired
-};
+// "P<0.0001", "P=1.0000" or "P=0." and four digits; a negative p-value
+// counts as 0.
+std::string make_p_text(double percent);
+// The P text of an F value: its p-value as a single, then the text.
+std::string p_text_of_f(float f, float first_df, float second_df, float* percent = nullptr);
+// The P texts of a p-value in percent adjusted for k comparisons.
+std::string bonferroni_p_text(double percent, int k);
+std::string sidak_p_text(double percent, int k);
 
-struct CriticalValues {
-    float f05 = 0, f01 = 0, f001 = 0;
-};
-
-struct HalfWidths {
-    float w05 = 0, w01 = 0, w001 = 0;
-};
-
-// The Bonferroni critical values: F(1, error df) at 0.05/k, 0.01/k, 0.001/k.
-CriticalValues bonferroni_critical_values(const Comparison& c);
-HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j);
+// The lower triangle of S in blocks of seven columns, labelled with the
+// variable numbers (labels[1..k]).
+std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels);
+// Box's test of equal covariance matrices; nothing when it cannot be
+// formed.
+std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
+                                               int n2, int k);
 
 std::vector<std::string> variable_list(const Comparison& c, const std::vector<std::string>& names);
 std::vector<std::string> paired_t_tests(const Comparison& c, float pairs);
