@@ -1,6 +1,7 @@
 // kovanmlf: the settings it gives the frame, its main screen with three
 // option groups, and the data set through the data transform program.
 #include "kovanmlf.h"
+#include "report.h"
 
 #include "dialogs.h"
 #include "forms.h"

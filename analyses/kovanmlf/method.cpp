@@ -2,14 +2,16 @@
 
 #include "kova_dll.h"
 #include "kovapask.h"
+#include "kovasexi.h"
 #include "kovatevi.h"
-#include "mask.h"
-#include "statistic_mask.h"
-#include "p_value_texts.h"
+#include "kovavill.h"
 #include "p_values.h"
+#include "runtime_error.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace kovanmlf {
 
@@ -90,40 +92,117 @@ bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova
     return true;
 }
 
-std::string format_p_value(double percent) { return analyses::coefficient_p_text(percent); }
-
 double wald_p(float chi) { return analyses::chi_square_p(chi, 1); }
 
-std::string wald_p_text(double percent) { return "  " + format_p_value(percent); }
-
-std::string pick_estimate_mask(double x)
+Wald wald(double b, double variance)
 {
-    std::string mask(14, ' ');
-    kovatevi::lud1(x, static_cast<int32_t>(mask.size()), mask.data());
-    return mask;
+    Wald w;
+    w.se = kova::checked_sqrt(variance);
+    w.chi = kova::checked(static_cast<float>(kova::checked_div(b * b, variance)));
+    w.p = wald_p(w.chi);
+    return w;
 }
 
-std::string signed_estimate(double x) { return kova::format_using("+" + pick_estimate_mask(x), x); }
-
-std::string odds_ratio_columns(double b, double se)
+Candidate weakest_coefficient(const std::vector<Wald>& wald, int k)
 {
-    if (std::fabs(b) > 7) return "";
-    const double lower = std::exp(b - 1.96 * se), upper = std::exp(b + 1.96 * se);
-    std::string text = kova::format_nonzero("######.### (", std::exp(b)) + kova::format_nonzero("####.###", lower) + "～";
-    if (upper >= 100000000) return text + "    ∞    )";
-    return text + kova::format_nonzero(upper > 9999 ? "##########" : "######.###", upper) + ")";
-}
-
-std::vector<std::string> build_value_masks(kova::data::DataSet& data)
-{
-    static const char* const kDecimalMasks[4] = {"#########", "#######.#", "######.##", "#####.###"};
-    std::vector<std::string> masks(static_cast<size_t>(data.variables) + 1);
-    for (int v = 1; v <= data.variables; ++v) {
-        float decimals = 0;
-        kova_dll::keta(data.samples, data.column(v), decimals);
-        masks[static_cast<size_t>(v)] = kDecimalMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
+    Candidate c;
+    float candidate_chi = 0;
+    for (int i = 1; i <= k; ++i) {
+        const Wald& w = wald[static_cast<size_t>(i)];
+        if (i != 1 && !(w.chi < candidate_chi)) continue;
+        candidate_chi = w.chi;
+        c.index = static_cast<int16_t>(i);
+        c.significant = static_cast<float>(w.p) < 5.0f;
     }
-    return masks;
+    return c;
+}
+
+OddsRatio odds_ratio(double b, double se)
+{
+    return {std::exp(b), std::exp(b - 1.96 * se), std::exp(b + 1.96 * se)};
+}
+
+namespace {
+
+double standard_deviation(double sum, double squares, float n)
+{
+    const double mean = kova::checked_div(sum, static_cast<double>(n));
+    return kova::checked_sqrt(kova::checked_div(squares - n * mean * mean, static_cast<double>(n) - 1));
+}
+
+}  // namespace
+
+GroupTest group_test(kova::Mat<float>& design, int16_t coefficient_count, float cut, int column)
+{
+    double s1 = 0, ss1 = 0, s2 = 0, ss2 = 0;
+    int16_t missing = 0, count1 = 0, count2 = 0;
+    const int16_t n = static_cast<int16_t>(design.rows());
+    kovapask::stdm(n, cut, design.column(column), design.column(coefficient_count), s1, ss1, s2, ss2, missing, count1,
+                   count2);
+    GroupTest r;
+    r.n1 = count1;
+    r.n2 = count2;
+    r.m1 = kova::checked_div(s1, static_cast<double>(r.n1));
+    r.m2 = kova::checked_div(s2, static_cast<double>(r.n2));
+    r.sd1 = standard_deviation(s1, ss1, r.n1);
+    r.sd2 = standard_deviation(s2, ss2, r.n2);
+    if (r.sd1 * r.sd2 < 1e-7) return r;
+    r.tested = true;
+    float f = static_cast<float>(r.sd1 * r.sd1 / (r.sd2 * r.sd2));
+    float df1 = r.n1 - 1, df2 = r.n2 - 1;
+    if (f < 1) {
+        f = 1 / f;
+        std::swap(df1, df2);
+    }
+    float df = 0, dfw = 0, t = 0, tw = 0;
+    kovavill::welc(r.n1, r.n2, r.m1, r.m2, r.sd1, r.sd2, df, dfw, t, tw);
+    const bool welch = static_cast<float>(analyses::f_test_p(f, df1, df2)) < 2.5f;
+    r.t = welch ? tw : t;
+    r.df = welch ? dfw : df;
+    r.p = analyses::t_test_p(r.t, r.df);
+    return r;
+}
+
+bool likelihood_ratio(kova::Mat<float>& design, int16_t coefficient_count, float cut, int16_t event_count,
+                      double log_likelihood, int k, LikelihoodRatio& r)
+{
+    const int16_t n = static_cast<int16_t>(design.rows());
+    double p0 = static_cast<double>(event_count) / n;
+    if (p0 == 0 || p0 == 1) return false;
+    double null_log_likelihood = 0;
+    kovasexi::logk(n, cut, p0, design.column(coefficient_count), null_log_likelihood);
+    r.d0 = -2 * null_log_likelihood;
+    r.d1 = -2 * log_likelihood;
+    r.lr = r.d0 - r.d1;
+    r.aic = r.d1 + 2 * (k + 1);
+    r.p = analyses::chi_square_p(static_cast<float>(r.lr), static_cast<float>(k));
+    return true;
+}
+
+kova::Mat<float> fitted_values(kova::Mat<float>& design, int16_t coefficient_count, kova::Vec<double>& coefficients)
+{
+    const int16_t n = static_cast<int16_t>(design.rows());
+    kova::Mat<float> fitted(n, 2);
+    kovasexi::logl(n, coefficient_count, coefficients.base(), design.base(), fitted.column(1), fitted.column(2));
+    return fitted;
+}
+
+DecileTable decile_table(kova::Mat<float>& design, int16_t coefficient_count, float cut, kova::Mat<float>& fitted)
+{
+    const int16_t n = static_cast<int16_t>(design.rows());
+    kova_dll::junk(n, fitted.column(1), fitted.column(2), design.column(coefficient_count));
+    DecileTable t;
+    t.g = static_cast<int16_t>(n / 10);
+    kovatevi::izu2(t.g, cut, t.observed, t.expected, t.mean, fitted.column(2), design.column(coefficient_count));
+    // The merging works on copies: the table keeps the ten groups.
+    float observed[11], expected[11];
+    std::copy(std::begin(t.observed), std::end(t.observed), observed);
+    std::copy(std::begin(t.expected), std::end(t.expected), expected);
+    float groups = 0;
+    kovatevi::izu3(observed, expected, groups, t.chi);
+    t.df = groups - 2;
+    if (t.df >= 1) t.p = analyses::chi_square_p(static_cast<float>(t.chi), t.df);
+    return t;
 }
 
 }  // namespace kovanmlf

@@ -1,13 +1,14 @@
-// The logistic regression program's procedures that hold no screen: the
-// Newton-Raphson fit, the inversion of the information matrix, the print
-// masks and the P value texts of its reports.
+// The statistics of multiple logistic regression as plain functions: each
+// variable's two-group t test, the Newton-Raphson fit of the model and the
+// inversion of its information matrix, the Wald tests and odds ratios of
+// the coefficients, the likelihood ratio test of the model, the fitted
+// probabilities and the decile check of their fit (Hosmer and Lemeshow,
+// Applied Logistic Regression, 2nd ed. 2000, ch. 1, 2 and 5).
 #pragma once
 
 #include "arrays.h"
-#include "data_set.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace kovanmlf {
@@ -47,22 +48,65 @@ bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float 
 // False when the information matrix is singular.
 bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova::Mat<double>& covariance);
 
-// A P value in percent: "P<0.0001", "P=1.0000" or "P=0." and four digits.
-std::string format_p_value(double percent);
-// The P in percent of a Wald chi-square (1 degree of freedom) and its text
-// with two blanks in front.
+// The P in percent of a Wald chi-square (1 degree of freedom).
 double wald_p(float chi);
-std::string wald_p_text(double percent);
+// A coefficient's standard error, Wald chi-square and its P in percent.
+struct Wald {
+    double se = 0;
+    float chi = 0;
+    double p = 0;
+};
+Wald wald(double b, double variance);
+// The coefficient (of 1..k) with the smallest Wald chi-square, the first
+// of equals, and whether its P is below 5 %: what backward elimination
+// would remove next.
+struct Candidate {
+    int16_t index = 0;
+    bool significant = false;
+};
+Candidate weakest_coefficient(const std::vector<Wald>& wald, int k);
+// exp(b) and its 95 % limits.
+struct OddsRatio {
+    double ratio = 0, lower = 0, upper = 0;
+};
+OddsRatio odds_ratio(double b, double se);
 
-// The 14-character mask of an estimate by its magnitude.
-std::string pick_estimate_mask(double x);
-// An estimate with its sign always printed, in its picked mask.
-std::string signed_estimate(double x);
-// The odds ratio columns of a coefficient and its standard error: exp(b)
-// and its 95 % limits; "" when |b| is above 7.
-std::string odds_ratio_columns(double b, double se);
+// One variable (column `column` of the design) in the two outcome groups:
+// means, SDs and counts, and the t test (Welch's when the F test of the
+// variances gives P below 2.5 %) unless a group does not vary.
+struct GroupTest {
+    double m1 = 0, m2 = 0, sd1 = 0, sd2 = 0;
+    float n1 = 0, n2 = 0;
+    bool tested = false;
+    float t = 0, df = 0;
+    double p = 0;
+};
+GroupTest group_test(kova::Mat<float>& design, int16_t coefficient_count, float cut, int column);
 
-// The mask of each variable (1..variables) by the decimals its values need.
-std::vector<std::string> build_value_masks(kova::data::DataSet& data);
+// -2 log L of the constant-only model (d0) and of the fitted one (d1), AIC,
+// the likelihood ratio d0 - d1 on k degrees of freedom and its P in
+// percent; nothing when the events are none or all of the samples.
+struct LikelihoodRatio {
+    double d0 = 0, d1 = 0, aic = 0, lr = 0, p = 0;
+};
+bool likelihood_ratio(kova::Mat<float>& design, int16_t coefficient_count, float cut, int16_t event_count,
+                      double log_likelihood, int k, LikelihoodRatio& r);
+
+// The linear predictor and the probability of every sample (n x 2).
+kova::Mat<float> fitted_values(kova::Mat<float>& design, int16_t coefficient_count, kova::Vec<double>& coefficients);
+
+// The decile check: the samples ordered by their linear predictor (the
+// fitted values and the response sorted in place) in ten groups of g, the
+// observed events against the sums of the fitted probabilities, and the
+// chi-square over the groups (a group expecting less than 1 merged into the
+// next) on groups - 2 degrees of freedom with its P in percent.
+struct DecileTable {
+    int16_t g = 0;
+    float observed[11] = {}, expected[11] = {}, mean[11] = {};
+    double chi = 0;
+    float df = 0;
+    double p = 0;
+};
+DecileTable decile_table(kova::Mat<float>& design, int16_t coefficient_count, float cut, kova::Mat<float>& fitted);
 
 }  // namespace kovanmlf

@@ -1,4 +1,5 @@
 #include "method.h"
+#include "report.h"
 
 #include "p_values.h"
 
@@ -34,6 +35,71 @@ TEST(LogisticFit, NewtonRaphsonAndItsCovariance)
     EXPECT_NEAR(v(1, 1), 0.289124272638, 1e-6);   // vcov(m)[2, 2]
     EXPECT_NEAR(v(2, 2), 5.36370000372, 1e-5);    // vcov(m)[1, 1]
     EXPECT_NEAR(v(1, 2), -1.165926042981, 1e-6);  // vcov(m)[1, 2]
+}
+
+// The tests of the fitted model of the data above. R, with s <- summary(m):
+//   z <- coef(s)[2, 3]: Wald z^2 and 100 * pchisq(z^2, 1, lower.tail = FALSE);
+//   exp(coef(m)[2] + c(0, -1.96, 1.96) * coef(s)[2, 2]);
+//   m$null.deviance, m$deviance, their difference, m$aic and
+//   100 * pchisq(m$null.deviance - m$deviance, 1, lower.tail = FALSE), with
+//   logLik(m) = -4.68099600493; predict(m)[c(1, 8)], fitted(m)[c(1, 8)]
+TEST(LogisticFit, WaldLikelihoodRatioAndFittedValuesAsR)
+{
+    kova::Mat<float> d = design_of({{1.2f, 2.3f, 3.1f, 4.8f, 2.2f, 5.1f, 6.3f, 7.7f, 3.3f, 5.5f},
+                                    {0, 0, 0, 0, 1, 1, 1, 1, 0, 1}});
+    LogisticFit fit;
+    ASSERT_TRUE(fit_newton_raphson(d, 2, 0.5f, fit));
+    kova::Mat<double> v;
+    ASSERT_TRUE(invert_information(fit.second_derivatives, 2, v));
+    const Wald w = wald(fit.coefficients(1), v(1, 1));
+    EXPECT_NEAR(w.se, 0.537702773507, 1e-6);
+    EXPECT_NEAR(w.chi, 2.77108131755, 1e-5);
+    EXPECT_NEAR(w.p, 9.59813029506, 1e-3);
+    const OddsRatio o = odds_ratio(fit.coefficients(1), w.se);
+    EXPECT_NEAR(o.ratio, 2.44755710176, 1e-5);
+    EXPECT_NEAR(o.lower, 0.853160994387, 1e-5);
+    EXPECT_NEAR(o.upper, 7.02157717687, 1e-5);
+
+    LikelihoodRatio lr;
+    ASSERT_TRUE(likelihood_ratio(d, 2, 0.5f, 5, -4.68099600493, 1, lr));
+    EXPECT_NEAR(lr.d0, 13.8629436112, 1e-5);
+    EXPECT_NEAR(lr.d1, 9.36199200986, 1e-9);
+    EXPECT_NEAR(lr.lr, 4.50095160134, 1e-5);
+    EXPECT_NEAR(lr.aic, 13.3619920099, 1e-9);
+    EXPECT_NEAR(lr.p, 3.38759966377, 1e-3);
+    // No events, or all: no test.
+    EXPECT_FALSE(likelihood_ratio(d, 2, 0.5f, 0, -4.68, 1, lr));
+    EXPECT_FALSE(likelihood_ratio(d, 2, 0.5f, 10, -4.68, 1, lr));
+
+    const kova::Mat<float> f = fitted_values(d, 2, fit.coefficients);
+    EXPECT_NEAR(f(1, 1), -2.58729891558, 1e-5);
+    EXPECT_NEAR(f(1, 2), 0.0699603272969, 1e-6);
+    EXPECT_NEAR(f(8, 1), 3.23078885211, 1e-5);
+    EXPECT_NEAR(f(8, 2), 0.961976617768, 1e-6);
+}
+
+// Each variable's t test between the outcome groups, as is and shifted by
+// 1000: Student's, as var.test(a, b)$p.value = 0.4327 is above 0.025. R,
+// with a <- y[x == 0], b <- y[x == 1]: mean(a), mean(b), sd(a), sd(b),
+// t.test(a, b, var.equal = TRUE): t -2.23328592043 on 8 df, 100 * p 5.6009114159
+TEST(LogisticFit, GroupTestAsR)
+{
+    for (float offset : {0.0f, 1000.0f}) {
+        std::vector<float> y{1.2f, 2.3f, 3.1f, 4.8f, 2.2f, 5.1f, 6.3f, 7.7f, 3.3f, 5.5f};
+        for (float& v : y) v += offset;
+        kova::Mat<float> d = design_of({y, {0, 0, 0, 0, 1, 1, 1, 1, 0, 1}});
+        const GroupTest g = group_test(d, 2, 0.5f, 1);
+        EXPECT_EQ(g.n1, 5.0f);
+        EXPECT_EQ(g.n2, 5.0f);
+        EXPECT_NEAR(g.m1 - offset, 2.94, 1e-4) << offset;
+        EXPECT_NEAR(g.m2 - offset, 5.36, 1e-4) << offset;
+        EXPECT_NEAR(g.sd1, 1.32778010228, offset == 0 ? 1e-6 : 2e-3) << offset;
+        EXPECT_NEAR(g.sd2, 2.02682016963, offset == 0 ? 1e-6 : 2e-3) << offset;
+        ASSERT_TRUE(g.tested);
+        EXPECT_NEAR(g.t, -2.23328592043, offset == 0 ? 1e-5 : 2e-3) << offset;
+        EXPECT_EQ(g.df, 8.0f);
+        EXPECT_NEAR(g.p, 5.6009114159, offset == 0 ? 1e-3 : 2e-2) << offset;
+    }
 }
 
 TEST(LogisticFit, FitsThatCannotBeMade)
