@@ -51,8 +51,7 @@ struct State {
     // Per variable [1..P].
     std::vector<float> group1_means, group2_means, group1_sds, group2_sds;
     std::vector<double> group1_sd_exact, group2_sd_exact;
-    std::vector<float> variable_t, variable_df, mean_differences;
-    std::vector<std::string> variable_p_text;
+    std::vector<float> mean_differences;
     kova::Mat<double> covariance_matrix;  // P x P, filled for the used variables
 };
 

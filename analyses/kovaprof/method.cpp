@@ -1,6 +1,9 @@
 #include "method.h"
 
 #include "jaco_inverse.h"
+#include "kova_dll.h"
+#include "kovavill.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -39,6 +42,7 @@ FTest f_of(double t2, float factor, int k, float df2)
     r.df1 = static_cast<float>(k - 1);
     r.df2 = df2;
     r.f = static_cast<float>(kova::checked(factor / r.df1 * t2));
+    r.p = analyses::f_test_p(r.f, r.df1, r.df2);
     return r;
 }
 
@@ -82,6 +86,7 @@ TTest coincidence_test(const ProfileInput& in)
     r.computable = true;
     const double scale = in.paired ? v / in.n1 : v * (1 / in.n1 + 1 / in.n2);
     r.t = static_cast<float>(kova::checked(s / std::sqrt(scale)));
+    r.p = analyses::t_test_p(r.t, r.df);
     return r;
 }
 
@@ -125,6 +130,98 @@ std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::
             out.push_back(p);
         }
     return out;
+}
+
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, const FTest& f)
+{
+    const auto f99 = static_cast<float>(analyses::f_quantile(0.01f, f.df1, f.df2));
+    const auto f95 = static_cast<float>(analyses::f_quantile(0.05f, f.df1, f.df2));
+    return flatness_intervals(in, w, f95, f99);
+}
+
+void group_statistics(kova::data::DataSet& g, int variables, std::vector<float>& means, std::vector<float>& sds,
+                      std::vector<double>& exact)
+{
+    for (int j = 1; j <= variables; ++j) {
+        double mean = 0, sd = 0;
+        float low = 0, high = 0, count = 0;
+        kova_dll::mean(g.samples, g.column(j), mean, sd, low, high, count);
+        means[static_cast<size_t>(j)] = static_cast<float>(mean);
+        exact[static_cast<size_t>(j)] = sd;
+        sds[static_cast<size_t>(j)] = static_cast<float>(sd);
+    }
+}
+
+VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables, bool paired,
+                                      const std::vector<float>& means1, const std::vector<float>& means2,
+                                      const std::vector<double>& sd1, const std::vector<double>& sd2)
+{
+    const size_t size = static_cast<size_t>(variables) + 1;
+    VariableComparisons c{std::vector<float>(size, 0), std::vector<float>(size, 0), std::vector<double>(size, 0)};
+    const float n1 = g1.samples, n2 = g2.samples;
+    for (int v = 1; v <= variables; ++v) {
+        const auto at = static_cast<size_t>(v);
+        if (paired) {
+            double d = 0, sd = 0;
+            kova_dll::pair(g1.samples, g1.column(v), g2.column(v), d, sd);
+            if (sd < 0.000001) {
+                c.t[at] = 9999;
+                continue;
+            }
+            c.t[at] = static_cast<float>(d * std::sqrt(static_cast<double>(n1)) / sd);
+            c.df[at] = n1 - 1;
+        } else {
+            const double s1 = sd1[at], s2 = sd2[at];
+            if (s1 < 0.00001 || s2 < 0.00001) continue;
+            auto f = static_cast<float>((s1 / s2) * (s1 / s2));
+            float df1 = n1 - 1, df2 = n2 - 1;
+            if (!(f > 1)) {
+                f = 1 / f;
+                df1 = n2 - 1;
+                df2 = n1 - 1;
+            }
+            float df = 0, dfw = 0, t = 0, tw = 0;
+            kovavill::welc(n1, n2, means1[at], means2[at], s1, s2, df, dfw, t, tw);
+            const bool welch = analyses::f_test_p(f, df1, df2) < 2.5;
+            c.t[at] = welch ? tw : t;
+            c.df[at] = welch ? dfw : n1 + n2 - 2;
+        }
+        const double p = analyses::t_test_p(c.t[at], c.df[at]);
+        c.p[at] = p < 0 ? 0 : p;
+    }
+    return c;
+}
+
+bool untested(const VariableComparisons& c, const std::vector<double>& sd1, const std::vector<double>& sd2, int v)
+{
+    const auto at = static_cast<size_t>(v);
+    return sd1[at] < 0.00001 || sd2[at] < 0.00001 || c.t[at] == 9999;
+}
+
+kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables,
+                                     const std::vector<int16_t>& used, int k, bool paired,
+                                     const std::vector<float>& mean_differences)
+{
+    kova::Mat<double> s(variables, variables, 0.0);
+    const int n1 = g1.samples, n2 = g2.samples;
+    for (int a = 1; a <= k; ++a)
+        for (int b = a; b <= k; ++b) {
+            const int i = used[static_cast<size_t>(a)], j = used[static_cast<size_t>(b)];
+            double value = 0;
+            if (paired) {
+                const double da = mean_differences[static_cast<size_t>(i)], db = mean_differences[static_cast<size_t>(j)];
+                for (int r = 1; r <= n1; ++r)
+                    value += (g1.at(r, i) - g2.at(r, i) - da) * (g1.at(r, j) - g2.at(r, j) - db);
+                value /= n1 - 1;
+            } else {
+                double cov = 0, sp1 = 0, sp2 = 0;
+                kova_dll::vari(g1.samples, g1.column(i), g1.column(j), cov, sp1);
+                kova_dll::vari(g2.samples, g2.column(i), g2.column(j), cov, sp2);
+                value = (sp1 + sp2) / (n1 + n2 - 2);
+            }
+            s(i, j) = s(j, i) = value;
+        }
+    return s;
 }
 
 bool standardise_rows(kova::data::DataSet& g)

@@ -1,8 +1,11 @@
-// The statistics of the profile tests as plain functions: the covariance
-// of the successive differences of the used variables and its inverse, the
-// Hotelling statistics of parallelism and flatness, the t test of
-// coincidence, the simultaneous intervals of the differences between the
-// weighted means, and the standardisation of each sample's profile.
+// The statistics of the profile analysis as plain functions: the groups'
+// statistics and each variable's t test, the covariance matrix of the
+// tests, the covariance of the successive differences of the used
+// variables and its inverse, the Hotelling statistics of parallelism and
+// flatness, the t test of coincidence, the simultaneous intervals of the
+// differences between the weighted means (Morrison, Multivariate
+// Statistical Methods, 4th ed. 2005, profile analysis), and the
+// standardisation of each sample's profile.
 #pragma once
 
 #include "arrays.h"
@@ -26,14 +29,17 @@ struct ProfileInput {
     bool paired;
 };
 
+// A test's statistic and its P in percent.
 struct FTest {
     double t2 = 0;
     float f = 0, df1 = 0, df2 = 0;
+    double p = 0;
 };
 
 struct TTest {
     bool computable = false;  // false when the sum of the covariances is 0 or less
     float t = 0, df = 0;
+    double p = 20;            // two-sided; 20 when not computable
 };
 
 struct PairInterval {
@@ -59,6 +65,36 @@ FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, co
 // and 99 % points of F of test 3.
 std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, float f95,
                                              float f99);
+
+// The 95 % intervals of the flatness test f at its own 95 % and 99 % points.
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, const FTest& f);
+
+// Each variable's (1..variables) mean as a single and SD in double and
+// single precision in a group.
+void group_statistics(kova::data::DataSet& g, int variables, std::vector<float>& means, std::vector<float>& sds,
+                      std::vector<double>& exact);
+
+// Each variable's (1..variables) comparison of the groups, t and df, with
+// the two-sided P in percent (at least 0). Paired: the t of the pair
+// differences, 9999 when they do not vary. Unpaired: Welch's t when the
+// variance ratio's upper-tail P is below 2.5 %, else Student's; t stays 0
+// when a group's SD is below 0.00001.
+struct VariableComparisons {
+    std::vector<float> t, df;
+    std::vector<double> p;
+};
+VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables, bool paired,
+                                      const std::vector<float>& means1, const std::vector<float>& means2,
+                                      const std::vector<double>& sd1, const std::vector<double>& sd2);
+// A variable with no test in the table.
+bool untested(const VariableComparisons& c, const std::vector<double>& sd1, const std::vector<double>& sd2, int v);
+
+// The covariance matrix (variables x variables) over the used variables
+// only: of the pair differences about the mean differences when paired,
+// else the pooled one.
+kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables,
+                                     const std::vector<int16_t>& used, int k, bool paired,
+                                     const std::vector<float>& mean_differences);
 
 // Every sample's values over all variables as z-scores of that sample,
 // rounded half up to three decimals. False (nothing changed) when a sample

@@ -3,6 +3,7 @@
 // matrix algebra), the t test of the profile sums (t.test of the row sums)
 // and the simultaneous intervals of the weighted means.
 #include "method.h"
+#include "report.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,92 @@ TEST(ProfileTests, StandardisedRows)
     g.at(2, 1) = g.at(2, 2) = g.at(2, 3) = 4;
     EXPECT_FALSE(kovaprof::standardise_rows(g));
     EXPECT_FLOAT_EQ(g.at(1, 1), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The groups above as data sets, shifted by `offset`; g2 cut to its first
+// `samples` rows.
+kova::data::DataSet profile_group(const std::vector<std::vector<float>>& rows, float offset, int samples)
+{
+    kova::data::DataSet g{3, static_cast<int16_t>(samples), {}, {}, ""};
+    g.allocate(0.0f);
+    for (int r = 1; r <= samples; ++r)
+        for (int v = 1; v <= 3; ++v) g.at(r, v) = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(v - 1)] + offset;
+    return g;
+}
+
+const std::vector<std::vector<float>> kRows1 = {{5, 7, 9}, {6, 8, 9}, {4, 6, 8}, {5, 8, 10}, {6, 7, 9}};
+const std::vector<std::vector<float>> kRows2 = {{4, 5, 8}, {4, 6, 7}, {3, 5, 7}, {4, 6, 8}, {5, 6, 7}, {3, 5, 7}};
+
+// The P of the three tests in percent. R:
+//   100 * pf(0.3636364, 2, 8, lower.tail = FALSE) = 70.6066720292
+//   200 * pt(-4.552571, 9) = 0.13808528512
+//   100 * pf(92.52525, 2, 8, lower.tail = FALSE) = 0.000294900986151
+TEST(ProfileTests, PValuesAsR)
+{
+    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false};
+    kova::Mat<double> inverse;
+    ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
+    EXPECT_NEAR(kovaprof::parallelism_test(in, inverse).p, 70.6066720292, 1e-3);
+    EXPECT_NEAR(kovaprof::coincidence_test(in).p, 0.13808528512, 1e-4);
+    EXPECT_NEAR(kovaprof::flatness_test(in, inverse, kovaprof::weighted_means(in)).p, 0.000294900986151, 1e-6);
+}
+
+// Each variable's comparison and the covariance matrix from the groups'
+// values, as is and shifted by 1000. R, with a <- g1[, j], b <- g2[, j]:
+// the variance ratios' upper-tail P (40.2, 18.9, 25.3 %) choose Student's
+// t.test(a, b, var.equal = TRUE); S <- (4 * cov(g1) + 5 * cov(g2)) / 9.
+// Paired on h <- g2[1:5, ]: t.test(g1[, j], h[, j], paired = TRUE), cov(g1 - h).
+TEST(ProfileTests, VariableComparisonsAndCovarianceAsR)
+{
+    const struct {
+        double t, p, sd1, sd2, paired_t, paired_p;
+    } expected[] = {{2.85276118331, 1.90034083389, 0.836660026534, 0.752772652709, 6, 0.388253704696},
+                    {4.06162882999, 0.28350109152, 0.836660026534, 0.547722557505, 6.53197264742, 0.283784592673},
+                    {4.52267016867, 0.144126328068, 0.707106781187, 0.516397779494, 6.53197264742, 0.283784592673}};
+    const std::vector<int16_t> used{0, 1, 2, 3};
+    for (float offset : {0.0f, 1000.0f}) {
+        kova::data::DataSet g1 = profile_group(kRows1, offset, 5), g2 = profile_group(kRows2, offset, 6);
+        std::vector<float> m1(4), m2(4), s1(4), s2(4);
+        std::vector<double> e1(4), e2(4);
+        kovaprof::group_statistics(g1, 3, m1, s1, e1);
+        kovaprof::group_statistics(g2, 3, m2, s2, e2);
+        const kovaprof::VariableComparisons c = kovaprof::compare_variables(g1, g2, 3, false, m1, m2, e1, e2);
+        for (int v = 1; v <= 3; ++v) {
+            const auto& x = expected[v - 1];
+            EXPECT_NEAR(e1[static_cast<size_t>(v)], x.sd1, 1e-5) << v << " " << offset;
+            EXPECT_NEAR(e2[static_cast<size_t>(v)], x.sd2, 1e-5) << v << " " << offset;
+            EXPECT_NEAR(c.t[static_cast<size_t>(v)], x.t, 1e-4) << v << " " << offset;
+            EXPECT_EQ(c.df[static_cast<size_t>(v)], 9.0f);
+            EXPECT_NEAR(c.p[static_cast<size_t>(v)], x.p, 1e-3) << v << " " << offset;
+            EXPECT_FALSE(kovaprof::untested(c, e1, e2, v));
+        }
+        const kova::Mat<double> s = kovaprof::profile_covariance(g1, g2, 3, used, 3, false, {});
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) EXPECT_NEAR(s(i, j), kPooled(i, j), 1e-6) << i << j << " " << offset;
+
+        kova::data::DataSet h = profile_group(kRows2, offset, 5);
+        std::vector<float> mh(4), sh(4);
+        std::vector<double> eh(4);
+        kovaprof::group_statistics(h, 3, mh, sh, eh);
+        const kovaprof::VariableComparisons p = kovaprof::compare_variables(g1, h, 3, true, m1, mh, e1, eh);
+        std::vector<float> d(4);
+        for (int v = 1; v <= 3; ++v) {
+            const auto& x = expected[v - 1];
+            EXPECT_NEAR(p.t[static_cast<size_t>(v)], x.paired_t, 1e-4) << v << " " << offset;
+            EXPECT_EQ(p.df[static_cast<size_t>(v)], 4.0f);
+            EXPECT_NEAR(p.p[static_cast<size_t>(v)], x.paired_p, 1e-3) << v << " " << offset;
+            d[static_cast<size_t>(v)] = m1[static_cast<size_t>(v)] - mh[static_cast<size_t>(v)];
+        }
+        const kova::Mat<double> sd = kovaprof::profile_covariance(g1, h, 3, used, 3, true, d);
+        EXPECT_NEAR(sd(1, 1), 0.2, 1e-6) << offset;
+        EXPECT_NEAR(sd(1, 2), 0.1, 1e-6) << offset;
+        EXPECT_NEAR(sd(3, 3), 0.3, 1e-6) << offset;
+        EXPECT_NEAR(sd(2, 3), 0.05, 1e-6) << offset;
+    }
 }
 
 }  // namespace
