@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace kovarocc {
-
-// The descriptive statistics of one curve's values: [0] the disease-absent
-// group, [1] the disease-present group.
-struct GroupStatistics {
-    int16_t count[2] = {};
-    double mean[2] = {};
-    double squares[2] = {};  // sum of squared deviations from the mean
-    float min[2] = {};
-    float max[2] = {};
-};
-
-// Columns of a ROC table (held one higher in the table's matrix).
-enum RocColumn { kCutOff = 0, kSensitivity = 1, kFalsePositive = 2, kChiSquare = 3 };
 
 struct State {
     std::string data_path;
@@ -101,6 +89,8 @@ void draw_roc_figure();
 void write_test_report(int curve);
 void write_roc_table(int curve);
 void compare_roc_areas();
+// The model's F test and each covariate's coefficient with its t test.
+void write_adjustment_model(const Regression& m);
 [[noreturn]] void finish_roc_analysis();
 
 }  // namespace kovarocc

@@ -1,17 +1,17 @@
-// The report of one curve: the two disease groups compared (the variance
-// test, then Student's or Welch's t), the best cut-off with its two-by-two
-// table and chi-square, and the area under the curve with its standard
-// error; the title, the cut-off block and the area also go to the summary.
+// The result texts: the report of one curve, with the two disease groups
+// compared (the variance test, then Student's or Welch's t), the best
+// cut-off with its two-by-two table and chi-square, and the area under the
+// curve with its standard error (the title, the cut-off block and the area
+// also go to the summary); the adjustment's model; the comparison of two
+// areas. The statistics are method.cpp's.
 #include "kovarocc.h"
 
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovavill.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
-#include "p_values.h"
+
 #include "runtime_error.h"
 
 #include <cmath>
@@ -44,28 +44,12 @@ std::string group_row(const char* label, double absent, double present)
            kova::format_nonzero("#####.###", present);
 }
 
-// The variance test and the test of the means; Welch's t when the
-// variances differ at 5 %.
+// The variance test and the test of the means.
 void write_tests(const GroupStatistics& s, std::vector<std::string>& lines)
 {
-    const auto na = static_cast<float>(s.count[0]), np = static_cast<float>(s.count[1]);
-    float df = 0, dfw = 0, t = 0, tw = 0;
-    kovavill::welc(na, np, s.mean[0], s.mean[1], s.squares[0], s.squares[1], df, dfw, t, tw);
-    float f = kova::checked(static_cast<float>(std::pow(s.squares[0] / s.squares[1], 2)));
-    float df1 = na - 1, df2 = np - 1;
-    if (!(f > 1)) {
-        f = 1 / f;
-        std::swap(df1, df2);
-    }
-    // F is 1 or more: twice its upper tail is the two-sided p.
-    const double variance_p = 2 * analyses::f_test_p(f, df1, df2);
-    lines.push_back(blanks(15) + "分散の検定" + kova::format_nonzero("   F = #########.##    ", f) + p_text(variance_p));
-    if (variance_p < 5) {
-        t = tw;
-        df = dfw;
-    }
-    lines.push_back(blanks(15) + "有意差検定" + kova::format_nonzero("   t = #########.##    ", t) +
-                    p_text(analyses::t_test_p(t, df)));
+    const GroupTests g = group_tests(s);
+    lines.push_back(blanks(15) + "分散の検定" + kova::format_nonzero("   F = #########.##    ", g.f) + p_text(g.variance_p));
+    lines.push_back(blanks(15) + "有意差検定" + kova::format_nonzero("   t = #########.##    ", g.t) + p_text(g.p));
 }
 
 // The best cut-off block (empty when its sensitivity or false-positive
@@ -75,9 +59,8 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     const int b = st.best_row[curve];
     const float se = roc_cell(curve, b, kSensitivity), fpr = roc_cell(curve, b, kFalsePositive);
     if (se == 1 || fpr == 1) return {};
-    const int fp = static_cast<int>(std::floor(s.count[0] * fpr + 0.5f)), tn = s.count[0] - fp;
-    const int tp = static_cast<int>(std::floor(s.count[1] * se + 0.5f)), fn = s.count[1] - tp;
     const float chi = roc_cell(curve, b, kChiSquare);
+    const CutOffTable c = cut_off_table(s, se, fpr, chi);
     const std::string rule = blanks(15) + std::string(40, '-');
     return {"",
             blanks(8) + "♪ 判別率が最大となる値" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
@@ -86,11 +69,10 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
             "",
             blanks(32) + "病気 (-)    病気 (+)",
             rule,
-            blanks(16) + "検査陰性者" + kova::format_using("     ########    ########", {double(tn), double(fn)}),
-            blanks(16) + "検査陽性者" + kova::format_using("     ########    ########", {double(fp), double(tp)}),
+            blanks(16) + "検査陰性者" + kova::format_using("     ########    ########", {double(c.tn), double(c.fn)}),
+            blanks(16) + "検査陽性者" + kova::format_using("     ########    ########", {double(c.fp), double(c.tp)}),
             rule,
-            blanks(18) + "χ2値 ＝" + kova::format_nonzero("############.##", chi) + "  " +
-                p_text(analyses::chi_square_p(chi, 1))};
+            blanks(18) + "χ2値 ＝" + kova::format_nonzero("############.##", chi) + "  " + p_text(c.p)};
 }
 
 // The area under the curve and its standard error; 1 minus the area of a
@@ -98,10 +80,9 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
 std::vector<std::string> area(int curve)
 {
     const int column = curve == 1 ? 1 : 0;
-    double a = 0, se = 0;
-    kova_dll::aroc(st.complete_count, st.cutoff_count[curve], st.cut_value, st.test_table.column(3),
-                   st.test_table.column(column + 1), st.roc_table[curve].column(kCutOff + 1), a, se);
-    if (st.flip_flag[curve] == 1) a = 1 - a;
+    const auto [a, se] = roc_area(st.complete_count, st.cutoff_count[curve], st.cut_value, st.test_table.column(3),
+                                  st.test_table.column(column + 1), st.roc_table[curve].column(kCutOff + 1),
+                                  st.flip_flag[curve] == 1);
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
@@ -115,7 +96,7 @@ void write_test_report(int curve)
     GroupStatistics& s = st.statistics[curve];
     st.area_known[curve] = false;
     if (s.squares[0] <= 0 || s.squares[1] <= 0) return;
-    for (int g = 0; g < 2; ++g) s.squares[g] = kova::checked_sqrt(kova::checked_div(s.squares[g], s.count[g] - 1.0));
+    standard_deviations(s);
     const std::string heading = title(curve);
     if (curve == 1) st.comparison_title = heading;
     std::vector<std::string> lines{heading, "", blanks(27) + "病気 (-)           病気 (+)"};
@@ -137,6 +118,60 @@ void write_test_report(int curve)
     summary.insert(summary.end(), best.begin(), best.end());
     summary.insert(summary.end(), area_lines.begin(), area_lines.end());
     frame::append_summary(summary);
+}
+
+namespace {
+
+std::string f_mask(float f)
+{
+    const float l = kova::checked_log(f) / std::log(10.0f);
+    if (l > 3) return "#####.#";
+    if (l > 2) return "####.##";
+    return "###.###";
+}
+
+}  // namespace
+
+void write_adjustment_model(const Regression& m)
+{
+    const ModelTests tests = model_tests(m);
+    // The model's F test is one-sided: its upper tail alone.
+    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_nonzero(f_mask(tests.f), tests.f) +
+                                       " ( df1 =" + kova::print_form(tests.df1) + ", df2 =" + kova::print_form(tests.df2) +
+                                       ")    " + p_text(tests.p),
+                                   ""};
+    const kova::data::DataSet& d = frame::state.data;
+    for (int j = 1; j <= m.k; ++j) {
+        const int16_t v = st.covariate_list[static_cast<size_t>(j)];
+        lines.push_back(std::string(10, ' ') + kova::format_using("β(###)", v) +
+                        kova::format_nonzero(" = #####.###### ", m.b[static_cast<size_t>(j)]) +
+                        p_text(tests.coefficient_p[static_cast<size_t>(j)]) + "    " + d.names[static_cast<size_t>(v - 1)]);
+    }
+    lines.push_back("");
+    frame::append_result(lines);
+}
+
+// Z of the difference of two independent areas and its two-sided normal p.
+// Without a standard error, or without the area of a curve whose groups
+// showed no spread, Z cannot be computed and the line says so.
+void compare_roc_areas()
+{
+    if (st.curve_mode == 1) return;
+    std::string z_line = std::string(10, ' ') + "Ｚ（正規分布近似）＝";
+    float z = 0;
+    double p = 0;
+    if (st.area_known[1] && st.area_known[2] &&
+        compare_areas(st.roc_area[1], st.roc_area_se[1], st.roc_area[2], st.roc_area_se[2], z, p)) {
+        z_line += kova::format_nonzero("######.##", z) + std::string(9, ' ') + p_text(p);
+    } else {
+        z_line += " 計算できません";
+    }
+    const std::vector<std::string> block{st.curve_mode == 3 ? "● Test1とTest2のＲＯＣ曲線から算出された面積の比較"
+                                                             : "● 補正後と補正前のＲＯＣ曲線から算出された面積の比較",
+                                         "", z_line, ""};
+    frame::append_result(block);
+    st.roc_table[2] = kova::Mat<float>();
+    frame::append_summary(block);
 }
 
 }  // namespace kovarocc

@@ -22,19 +22,6 @@ namespace {
 
 const char* const kCutMasks[4] = {"#########", "#######.#", "######.##", "#####.###"};
 
-// The exact (Clopper-Pearson) 95 % interval of a proportion p of n.
-std::pair<double, double> exact_interval(double p, double n)
-{
-    if (p == 1) return {std::pow(0.025, 1 / n), 1.0};
-    if (p == 0) return {0.0, 1 - std::pow(0.025, 1 / n)};
-    const double x = p * n, q = 1 - p;
-    const double f1 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (q * n + 1) + 0.5)),
-                                           static_cast<float>(std::floor(2 * p * n + 0.5)));
-    const double f2 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (p * n + 1) + 0.5)),
-                                           static_cast<float>(std::floor(2 * q * n + 0.5)));
-    return {x / (x + (q * n + 1) * f1), (x + 1) * f2 / (q * n + (x + 1) * f2)};
-}
-
 struct Walk {
     int curve;
     const std::string& cut_mask;

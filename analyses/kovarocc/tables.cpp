@@ -1,13 +1,12 @@
-// The group statistics and the ROC table of each curve: for every distinct
-// value taken as the cut-off, the sensitivity, the false-positive rate and
-// the Yates chi-square of the two-by-two table. Then the direction check,
-// the figure and the report.
+// The group statistics and the ROC table of each curve (method.cpp): for
+// every distinct value taken as the cut-off, the sensitivity, the
+// false-positive rate and the Yates chi-square of the two-by-two table.
+// Then the direction check, the figure and the report.
 #include "kovarocc.h"
 
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "work_files.h"
 
 #include <vector>
@@ -16,33 +15,17 @@ namespace kovarocc {
 
 namespace {
 
-// Values at or above this mark the repeats in the sorted copy.
-constexpr float kRepeatMark = 9999998.0f;
-
 // The statistics of the values in `column` of the test table.
 void compute_statistics(GroupStatistics& s, int column)
 {
-    s = GroupStatistics{};
-    kova_dll::rocs(st.complete_count, st.cut_value, st.test_table.column(3), st.test_table.column(column + 1),
-                   s.count[0], s.mean[0], s.squares[0], s.min[0], s.max[0], s.count[1], s.mean[1], s.squares[1],
-                   s.min[1], s.max[1]);
+    s = group_statistics(st.complete_count, st.cut_value, st.test_table.column(3), st.test_table.column(column + 1));
 }
 
 // The table of a curve whose values stand in `column` of the test table.
 void compute_table(int curve, int column)
 {
-    const int16_t n = st.complete_count;
-    std::vector<float> distinct_values(static_cast<size_t>(n) + 1, 0.0f);
-    const float* values = st.test_table.column(column + 1);
-    kova_dll::life(n, const_cast<float*>(values), distinct_values.data());
-    int16_t m = 0;
-    for (int i = 1; i <= n; ++i)
-        if (distinct_values[static_cast<size_t>(i)] < kRepeatMark) ++m;
-    st.cutoff_count[curve] = m;
-    kova::Mat<float>& t = st.roc_table[curve];
-    t = kova::Mat<float>(m, 4);
-    kova_dll::rocc(m, n, st.test_table.column(3), values, distinct_values.data(), t.column(kCutOff + 1),
-                   t.column(kSensitivity + 1), t.column(kFalsePositive + 1), t.column(kChiSquare + 1));
+    st.roc_table[curve] = roc_table(st.complete_count, st.test_table.column(3), st.test_table.column(column + 1),
+                                    st.cutoff_count[curve]);
 }
 
 void compute_roc_tables_step()
@@ -84,14 +67,10 @@ void compute_roc_tables_step()
 
 void compute_roc_tables() { frame::transfer(compute_roc_tables_step); }
 
-// Each row's sensitivity and false-positive rate become the shares of each
-// group below its cut-off; the cut-off and the chi-square stay.
+// The curve's table flipped (method.cpp), and marked so.
 void flip_roc_table(int curve)
 {
-    for (int i = 1; i <= st.cutoff_count[curve]; ++i) {
-        roc_cell(curve, i, kSensitivity) = 1.0f - roc_cell(curve, i, kSensitivity);
-        roc_cell(curve, i, kFalsePositive) = 1.0f - roc_cell(curve, i, kFalsePositive);
-    }
+    flip_roc_table(st.roc_table[curve], st.cutoff_count[curve]);
     st.flip_flag[curve] = 1;
 }
 

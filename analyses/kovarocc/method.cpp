@@ -1,0 +1,215 @@
+#include "method.h"
+
+#include "kova_dll.h"
+#include "kovavill.h"
+#include "p_values.h"
+#include "runtime_error.h"
+
+#include <cmath>
+
+namespace kovarocc {
+
+GroupStatistics group_statistics(int16_t n, float cut, const float* flags, const float* values)
+{
+    GroupStatistics s;
+    kova_dll::rocs(n, cut, flags, values, s.count[0], s.mean[0], s.squares[0], s.min[0], s.max[0], s.count[1],
+                   s.mean[1], s.squares[1], s.min[1], s.max[1]);
+    return s;
+}
+
+void standard_deviations(GroupStatistics& s)
+{
+    for (int g = 0; g < 2; ++g) s.squares[g] = kova::checked_sqrt(kova::checked_div(s.squares[g], s.count[g] - 1.0));
+}
+
+GroupTests group_tests(const GroupStatistics& s)
+{
+    GroupTests r;
+    const auto na = static_cast<float>(s.count[0]), np = static_cast<float>(s.count[1]);
+    float df = 0, dfw = 0, t = 0, tw = 0;
+    kovavill::welc(na, np, s.mean[0], s.mean[1], s.squares[0], s.squares[1], df, dfw, t, tw);
+    float f = kova::checked(static_cast<float>(std::pow(s.squares[0] / s.squares[1], 2)));
+    float df1 = na - 1, df2 = np - 1;
+    if (!(f > 1)) {
+        f = 1 / f;
+        std::swap(df1, df2);
+    }
+    r.f = f;
+    // F is 1 or more: twice its upper tail is the two-sided p.
+    r.variance_p = 2 * analyses::f_test_p(f, df1, df2);
+    if (r.variance_p < 5) {
+        t = tw;
+        df = dfw;
+    }
+    r.t = t;
+    r.df = df;
+    r.p = analyses::t_test_p(t, df);
+    return r;
+}
+
+namespace {
+
+// Values at or above this mark the repeats in the sorted copy.
+constexpr float kRepeatMark = 9999998.0f;
+
+}  // namespace
+
+kova::Mat<float> roc_table(int16_t n, const float* flags, const float* values, int16_t& m)
+{
+    std::vector<float> distinct_values(static_cast<size_t>(n) + 1, 0.0f);
+    kova_dll::life(n, const_cast<float*>(values), distinct_values.data());
+    m = 0;
+    for (int i = 1; i <= n; ++i)
+        if (distinct_values[static_cast<size_t>(i)] < kRepeatMark) ++m;
+    kova::Mat<float> t(m, 4);
+    kova_dll::rocc(m, n, flags, values, distinct_values.data(), t.column(kCutOff + 1), t.column(kSensitivity + 1),
+                   t.column(kFalsePositive + 1), t.column(kChiSquare + 1));
+    return t;
+}
+
+// Each row's sensitivity and false-positive rate become the shares of each
+// group below its cut-off; the cut-off and the chi-square stay.
+void flip_roc_table(kova::Mat<float>& table, int m)
+{
+    for (int i = 1; i <= m; ++i) {
+        table(i, kSensitivity + 1) = 1.0f - table(i, kSensitivity + 1);
+        table(i, kFalsePositive + 1) = 1.0f - table(i, kFalsePositive + 1);
+    }
+}
+
+CutOffTable cut_off_table(const GroupStatistics& s, float sensitivity, float false_positive, float chi)
+{
+    CutOffTable c;
+    c.fp = static_cast<int>(std::floor(s.count[0] * false_positive + 0.5f));
+    c.tn = s.count[0] - c.fp;
+    c.tp = static_cast<int>(std::floor(s.count[1] * sensitivity + 0.5f));
+    c.fn = s.count[1] - c.tp;
+    c.p = analyses::chi_square_p(chi, 1);
+    return c;
+}
+
+std::pair<double, double> roc_area(int16_t n, int16_t m, float cut, const float* flags, const float* values,
+                                   const float* cut_offs, bool flipped)
+{
+    double a = 0, se = 0;
+    kova_dll::aroc(n, m, cut, flags, values, cut_offs, a, se);
+    if (flipped) a = 1 - a;
+    return {a, se};
+}
+
+bool compare_areas(double a1, double se1, double a2, double se2, float& z, double& p)
+{
+    const double variance = se1 * se1 + se2 * se2;
+    if (!(variance > 0)) return false;
+    z = static_cast<float>((a1 - a2) / std::sqrt(variance));
+    p = analyses::t_test_p(z, 999999);
+    return true;
+}
+
+std::pair<double, double> exact_interval(double p, double n)
+{
+    if (p == 1) return {std::pow(0.025, 1 / n), 1.0};
+    if (p == 0) return {0.0, 1 - std::pow(0.025, 1 / n)};
+    const double x = p * n, q = 1 - p;
+    const double f1 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (q * n + 1) + 0.5)),
+                                           static_cast<float>(std::floor(2 * p * n + 0.5)));
+    const double f2 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (p * n + 1) + 0.5)),
+                                           static_cast<float>(std::floor(2 * q * n + 0.5)));
+    return {x / (x + (q * n + 1) * f1), (x + 1) * f2 / (q * n + (x + 1) * f2)};
+}
+
+namespace {
+
+float& cell(kova::Mat<float>& x, int row, int column) { return x(row, column + 1); }
+
+void sums(kova::Mat<float>& x, Regression& m)
+{
+    const int q = m.p + 1;
+    const auto n = static_cast<int16_t>(m.n);
+    m.column_means.assign(static_cast<size_t>(q) + 1, 0.0);
+    m.cross_products = kova::Mat<double>(q, q);
+    for (int j = 1; j <= q; ++j) {
+        double sd = 0;
+        float lo = 0, hi = 0, count = 0;
+        kova_dll::mean(n, &cell(x, 0, j), m.column_means[static_cast<size_t>(j)], sd, lo, hi, count);
+    }
+    for (int a = 1; a <= q; ++a)
+        for (int c = a; c <= q; ++c) {
+            double cov = 0, sp = 0;
+            kova_dll::vari(n, &cell(x, 0, a), &cell(x, 0, c), cov, sp);
+            m.cross_products(a, c) = sp;
+            m.cross_products(c, a) = sp;
+        }
+}
+
+bool invert(Regression& m)
+{
+    const int p = m.p;
+    std::vector<double> packed(static_cast<size_t>(p * p) + 1, 0.0);
+    for (int j = 1; j <= p; ++j)
+        for (int i = 1; i <= p; ++i) packed[static_cast<size_t>((j - 1) * p + i)] = m.cross_products(i, j);
+    std::vector<double> work(static_cast<size_t>((p + 1) * (p + 2)) + 1, 0.0);
+    m.inverse = kova::Mat<double>(p, p);
+    int16_t singular = 0;
+    kova_dll::jaco(static_cast<int16_t>(p), packed.data(), m.inverse.base(), work.data(), singular);
+    return singular == 0;
+}
+
+}  // namespace
+
+bool fit_adjustment(kova::Mat<float>& x, Regression& m)
+{
+    // No residual degree of freedom: the same end as a singular block.
+    if (m.n <= m.p + 1) return false;
+    sums(x, m);
+    if (!invert(m)) return false;
+    const int p = m.p;
+    m.b.assign(static_cast<size_t>(p) + 1, 0.0);
+    m.t.assign(static_cast<size_t>(p) + 1, 0.0f);
+    double ss_regression = 0;
+    for (int i = 1; i <= p; ++i) {
+        double b = 0;
+        for (int j = 1; j <= p; ++j) b += m.inverse(i, j) * m.cross_products(j, p + 1);
+        m.b[static_cast<size_t>(i)] = b;
+    }
+    for (int j = 1; j <= p; ++j) ss_regression += m.b[static_cast<size_t>(j)] * m.cross_products(j, p + 1);
+    const double ss_residual = m.cross_products(p + 1, p + 1) - ss_regression;
+    m.ms_regression = ss_regression / p;
+    m.residual_variance = ss_residual / (m.n - p - 1);
+    if (!(m.residual_variance > 0)) return false;
+    for (int j = 1; j <= p; ++j)
+        if (m.inverse(j, j) == 0) return false;
+    for (int j = 1; j <= p; ++j)
+        m.t[static_cast<size_t>(j)] = static_cast<float>(
+            m.b[static_cast<size_t>(j)] / kova::checked_sqrt(m.inverse(j, j) * m.residual_variance));
+    // Each sample's test less the covariates' part of the fit about their
+    // means.
+    for (int r = 1; r <= m.n; ++r) {
+        double z = cell(x, r, p + 1);
+        for (int j = 1; j <= m.k; ++j)
+            z += m.b[static_cast<size_t>(j)] * (m.column_means[static_cast<size_t>(j)] - cell(x, r, j));
+        cell(x, r, 0) = kova::checked(static_cast<float>(z));
+    }
+    return true;
+}
+
+ModelTests model_tests(const Regression& m)
+{
+    ModelTests r;
+    r.f = kova::checked(static_cast<float>(m.ms_regression / m.residual_variance));
+    r.df1 = static_cast<float>(m.p);
+    r.df2 = static_cast<float>(m.n - m.p - 1);
+    r.p = analyses::f_test_p(r.f, r.df1, r.df2);
+    r.coefficient_p.assign(static_cast<size_t>(m.k) + 1, 0.0);
+    for (int j = 1; j <= m.k; ++j) r.coefficient_p[static_cast<size_t>(j)] = analyses::t_test_p(m.t[static_cast<size_t>(j)], r.df2);
+    return r;
+}
+
+float round_adjusted(float z, float decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double whole = std::floor(z);
+    return static_cast<float>(whole + std::floor((z - whole) * scale + 0.5) / scale);
+}
+
+}  // namespace kovarocc
