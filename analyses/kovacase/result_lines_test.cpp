@@ -1,5 +1,6 @@
 // The shared result-line routines of the case-control program.
 #include "mean_rules.h"
+#include "method.h"
 #include "result_lines.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +35,6 @@ TEST(CaseControlLines, ChiSquarePText)
     // pchisq(7.8, 3, lower.tail = FALSE) = 0.05033109786
     EXPECT_EQ(chi_square_p_text(7.8f, 3), "   P=0.0503");
     EXPECT_EQ(separator_line(), std::string(10, ' ') + std::string(50, '-'));
-}
-
-TEST(CaseControlLines, OddsRatioAndItsInterval)
-{
-    // s = sqrt(1/10 + 1/20 + 1/20 + 1/10); 0.25 * exp(c(-1, 1) * 1.96 * s)
-    OddsRatio r = odds_ratio_interval(10, 20, 20, 10);
-    EXPECT_FLOAT_EQ(r.odds, 0.25f);
-    EXPECT_NEAR(r.lower, 0.08544942711, 1e-6);
-    EXPECT_NEAR(r.upper, 0.73142678791, 1e-6);
-    EXPECT_FALSE(r.zero_cell);
-    // The same with 0.5 added to every cell of (0, 5, 10, 10).
-    r = odds_ratio_interval(0, 5, 10, 10);
-    EXPECT_TRUE(r.zero_cell);
-    EXPECT_NEAR(r.odds, 0.090909090909, 1e-7);
-    EXPECT_NEAR(r.lower, 0.004441615516, 1e-8);
-    EXPECT_NEAR(r.upper, 1.860688476962, 1e-5);
-}
-
-TEST(CaseControlLines, ColumnRangeSkipsTheMissingCodes)
-{
-    ColumnRange r = column_range({0, 3, -99, 7, -999, -2});
-    EXPECT_EQ(r.minimum, -2);
-    EXPECT_EQ(r.maximum, 7);
 }
 
 TEST(MeanRules, CurveLabels)

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "method.h"
 #include "statistic_mask.h"
 #include "number_text.h"
 
@@ -110,61 +111,37 @@ std::string upper_bound_text(double v, const char* end)
 }
 
 // The odds ratios, the index and its intervals appended to `r`.
-void index_lines(std::vector<std::string>& r, Counts c)
+void index_lines(std::vector<std::string>& r, const Counts& c)
 {
-    bool approximate = false;
-    double product = 1;
-    for (int i = 1; i <= 4; ++i) product *= static_cast<double>(c.x[i]) * c.y[i];
-    if (product == 0) {
-        approximate = true;
-        for (int i = 1; i <= 4; ++i) {
-            c.x[i] += 0.5f;
-            c.y[i] += 0.5f;
-        }
-    }
-    const double x1 = c.x[1], y1 = c.y[1];
-    const double or10 = c.x[2] * y1 / x1 / c.y[2];
-    const double or01 = c.x[3] * y1 / x1 / c.y[3];
-    const double or11 = c.x[4] * y1 / x1 / c.y[4];
+    const SynergyIndex s = synergy_index(c.x, c.y);
     const std::string rule = blanks(25) + std::string(26, '-');
-    r.push_back(blanks(31) + "各セルのＯdds比" + (approximate ? " （近似値）" : ""));
+    r.push_back(blanks(31) + "各セルのＯdds比" + (s.approximate ? " （近似値）" : ""));
     r.push_back(rule);
     r.push_back(blanks(38) + "要　因　A");
     r.push_back(blanks(36) + "( - )   ( + )");
     r.push_back(rule);
-    r.push_back(blanks(30) + "( - )   1    " + mask("####.##", or10));
+    r.push_back(blanks(30) + "( - )   1    " + mask("####.##", s.or10));
     r.push_back(blanks(25) + "要因B");
-    r.push_back(blanks(30) + "( + )" + mask("####.## ", or01) + mask("####.## ", or11));
+    r.push_back(blanks(30) + "( + )" + mask("####.## ", s.or01) + mask("####.## ", s.or11));
     r.push_back(rule);
     r.push_back("");
     r.push_back("");
-    if (or10 + or01 == 2) {
+    if (!s.computable) {
         r.push_back(blanks(26) + "相乗作用指数は算出できません");
         r.push_back("");
         return;
     }
-    const double s = (or11 - 1) / (or10 + or01 - 2);
-    print_at(20, 15, "相乗作用指数 =" + mask("####.##", s));
-    std::string line = blanks(10) + "相乗作用指数 =" + mask("####.##", s);
-    if (or11 <= 1 || s <= 0) {
+    print_at(20, 15, "相乗作用指数 =" + mask("####.##", s.index));
+    std::string line = blanks(10) + "相乗作用指数 =" + mask("####.##", s.index);
+    if (!s.interval) {
         r.insert(r.end(), {line, "", ""});
         return;
     }
-    const double a = 1 / x1 + 1 / y1;
-    const double v11 = or11 * or11 * (a + 1 / c.x[4] + 1 / c.y[4]);
-    const double v10 = or10 * or10 * (a + 1 / c.y[2] + 1 / c.x[2]);
-    const double v01 = or01 * or01 * (a + 1 / c.y[3] + 1 / c.x[3]);
-    const double cov = or10 * or01 * a, dov = or11 * (or10 + or01) * a;
-    const double e11 = or11 - 1, e = or10 + or01 - 2;
-    const double se = std::sqrt(v11 / (e11 * e11) + (v01 + v10 + 2 * cov) / (e * e) - 2 * dov / e11 / e);
-    const double ls = std::log(s);
-    const double lo90 = std::exp(ls - 1.645 * se), hi90 = std::exp(ls + 1.645 * se);
-    const double lo95 = std::exp(ls - 1.96 * se), hi95 = std::exp(ls + 1.96 * se);
-    line += (approximate ? " (近似値) " : "  ");
-    line += "  ( 90%信頼区間" + mask("#####.## ～", lo90) + upper_bound_text(hi90, " ;");
-    line += "  95%信頼区間" + mask("#####.## ～", lo95) + upper_bound_text(hi95, " )");
+    line += (s.approximate ? " (近似値) " : "  ");
+    line += "  ( 90%信頼区間" + mask("#####.## ～", s.lower90) + upper_bound_text(s.upper90, " ;");
+    line += "  95%信頼区間" + mask("#####.## ～", s.lower95) + upper_bound_text(s.upper95, " )");
     r.insert(r.end(), {line, "", ""});
-    print_at(20, 17, "95%信頼区間" + mask("#####.## ～", lo95) + upper_bound_text(hi95, ""));
+    print_at(20, 17, "95%信頼区間" + mask("#####.## ～", s.lower95) + upper_bound_text(s.upper95, ""));
 }
 
 // The counts of one group's two factor columns; a pair that fits no cell
