@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "method.h"
 #include "number_text.h"
+#include "report.h"
 #include "statistic_mask.h"
 
 #include <cmath>
@@ -25,31 +26,10 @@ kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 constexpr int kBackground = 14;
-constexpr const char* kBoundsMask = " ########.### ～########.###)";
-constexpr const char* kLevels[] = {"90", "95", "99"};
 
 void set_colour(int fg) { form().color(fg, kBackground); }
 
 std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_nonzero(mask, {lower, upper}); }
-
-// The six interval lines of a block and an empty line after each three.
-void interval_lines(std::vector<std::string>& r, const Description& d)
-{
-    for (int i = 0; i < 3; ++i)
-        r.push_back(blanks(12) + "(平均値の" + kLevels[i] + "%信頼区間" +
-                    bounds_text(kBoundsMask, d.level[i].mean_lower, d.level[i].mean_upper));
-    r.push_back("");
-    for (int i = 0; i < 3; ++i)
-        r.push_back(blanks(12) + "(データの" + kLevels[i] + "%参照範囲" +
-                    bounds_text(kBoundsMask, d.level[i].range_lower, d.level[i].range_upper));
-    r.push_back("");
-}
-
-std::string centre_line(const char* name, const Description& d)
-{
-    return kova::format_nonzero((std::string(name) + " ########.###   ").c_str(), d.centre) +
-           kova::format_nonzero("→　標準偏差 #######.####", d.spread);
-}
 
 void print_screen_block(const char* name, const Description& d)
 {
@@ -91,7 +71,7 @@ void print_screen_block(const char* name, const Description& d)
                                   blanks(6) + "サンプル数＝" + kova::print_form(n) + " (最小" + kova::print_form(minimum) +
                                       "～ 最大" + kova::print_form(maximum) + ")",
                                   blanks(6) + centre_line("算術平均値", a)};
-    interval_lines(r, a);
+    for (const std::string& l : interval_lines(a)) r.push_back(l);
 
     Description g;
     bool geometric = minimum > 0 || maximum < 0;
@@ -105,7 +85,7 @@ void print_screen_block(const char* name, const Description& d)
         print_screen_block("幾何平均値", g);
         form().print_line();
         r.push_back(blanks(6) + centre_line("幾何平均値", g));
-        interval_lines(r, g);
+        for (const std::string& l : interval_lines(g)) r.push_back(l);
     }
     const bool mixed_signs = maximum >= 0 && minimum <= 0;
     if (mixed_signs) {

@@ -175,6 +175,19 @@ Pooled pool_strata(const std::vector<StratumCells>& strata)
     return p;
 }
 
+CrudeEstimates crude_estimates(const StratumCells& t)
+{
+    CrudeEstimates e;
+    const float a = t[1], b = t[2], c = t[3], d = t[4];
+    if (a == b && b == c && c == d) return e;
+    e.shown = true;
+    double product = 0;
+    e.chi = static_cast<float>(yates_chi_square(a, b, c, d, product));
+    e.zero_odds = a * d == 0;
+    if (!e.zero_odds) e.odds = odds_ratio_interval(a, b, c, d);
+    return e;
+}
+
 SynergyIndex synergy_index(const float (&cases)[5], const float (&controls)[5])
 {
     SynergyIndex s;

@@ -99,6 +99,16 @@ struct Pooled {
 };
 Pooled pool_strata(const std::vector<StratumCells>& strata);
 
+// The crude table (the strata summed, cells a b / c d in [1..4]): its Yates
+// chi-square and odds ratio; nothing when all four cells are equal.
+struct CrudeEstimates {
+    bool shown = false;
+    float chi = 0;
+    bool zero_odds = false;  // a d = 0: the odds ratio is 0, no interval
+    OddsRatio odds;
+};
+CrudeEstimates crude_estimates(const StratumCells& t);
+
 // The synergy index of factors A and B from the cases' (x) and the
 // controls' (y) counts of the cells (-)(-), (+)(-), (-)(+), (+)(+) ([0]
 // unused); 0.5 is added to every cell when one is empty.

@@ -10,7 +10,7 @@
 #include "mask.h"
 #include "method.h"
 #include "number_text.h"
-#include "result_lines.h"
+#include "report.h"
 #include "statistic_mask.h"
 
 #include <cmath>
@@ -55,27 +55,6 @@ std::string category_list(int from, int to)
     return out;
 }
 
-void matched_odds_ratio_lines(std::vector<std::string>& r, int b, int c)
-{
-    const MatchedOddsRatio m = matched_odds_ratio(b, c);
-    using Kind = MatchedOddsRatio::Kind;
-    if (m.kind == Kind::None) return;
-    const std::string head = blanks(15) + "Odds比        = ";
-    if (m.kind == Kind::Finite) {
-        r.push_back(head + mask("#####.##", m.odds));
-        r.push_back("");
-        r.push_back(mask("              ［ 95% 信頼区間  ####.## ～", m.lower) + mask("####.## ］", m.upper));
-    } else if (m.kind == Kind::Zero) {
-        r.push_back(head + mask("#####.##", 0));
-        r.push_back("");
-        r.push_back(mask("              ［ 95% 信頼区間  0 ～ #####.## ]", m.upper));
-    } else {
-        r.push_back(head + "∞");
-        r.push_back("");
-        r.push_back(mask("              ［ 95% 信頼区間  ####.## ～ ∞ ]", m.lower));
-    }
-}
-
 // The table on the screen and in the result text, the tests and the odds ratio.
 void report_paired_table(const Paired& p)
 {
@@ -113,15 +92,9 @@ void report_paired_table(const Paired& p)
     r.push_back(blanks(14) + "(+):影響因子あり ･･･[カテゴリ－番号]" + plus);
     r.push_back("");
     r.push_back("");
-    if (!mcnemar.computable) {
-        r.push_back(blanks(15) + "McNemar検定 :　χ2値 算出できない！");
-    } else {
-        r.push_back(blanks(15) + "McNemar検定 :   χ2値 = " + mask("#####.###", chi) + chi_square_p_text(chi, 1));
-        if (mcnemar.exact_shown)
-            r.push_back(blanks(15) + "McNemar exact test (２項分布)による直接確率　P =" + mask("##.####", mcnemar.exact));
-    }
+    for (const std::string& l : mcnemar_lines(mcnemar)) r.push_back(l);
     r.push_back("");
-    matched_odds_ratio_lines(r, p.b, p.c);
+    for (const std::string& l : matched_odds_ratio_lines(matched_odds_ratio(p.b, p.c))) r.push_back(l);
     r.push_back("");
     r.push_back("");
     frame::append_result(r);

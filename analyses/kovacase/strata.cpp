@@ -11,7 +11,7 @@
 #include "statistic_mask.h"
 #include "method.h"
 #include "number_text.h"
-#include "result_lines.h"
+#include "report.h"
 
 #include <array>
 #include <cmath>
@@ -29,12 +29,8 @@ using Cells = StratumCells;
 
 constexpr const char* kStratumMask = "       ###### | ###### ";
 constexpr const char* kStratumRule = "      --------+--------";
-constexpr const char* kCannot = "計算できません";
 
 std::string cell_pair(const char* mask, float left, float right) { return kova::format_using(mask, {left, right}); }
-
-// The pooled chi-square's P text.
-std::string pooled_p_text(const Pooled& p) { return "  " + format_p_value(chi_square_p_value(p.chi, 1)); }
 
 // Stratum s counted into its cells and shown on rows 14 to 18, the running
 // totals beside it from the second stratum on.
@@ -81,34 +77,10 @@ void show_pooled(const Pooled& p)
 {
     form().locate(13, 20);
     form().print("Mantel-Haenszel法によるχ2値  =" +
-                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) : "  " + std::string(kCannot)));
+                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) : "  " + std::string(kCannotCompute)));
     form().locate(13, 21);
     form().print("Mantel-Haenszel法によるOdds ratio =" +
-                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
-}
-
-// The crude table's Yates chi-square and odds ratio.
-void crude_lines(std::vector<std::string>& r, const Cells& t)
-{
-    const float a = t[1], b = t[2], c = t[3], d = t[4];
-    if (a == b && b == c && c == d) return;
-    double product = 0;
-    const auto chi = static_cast<float>(yates_chi_square(a, b, c, d, product));
-    r.push_back(blanks(10) + "総計の χ2 (Yates) = " + kova::format_nonzero("########.###", chi) + "  " +
-                format_p_value(chi_square_p_value(chi, 1)));
-    std::string line = blanks(10) + "総計の Odds比      =";
-    if (a * d == 0) {
-        line += "    0";
-    } else {
-        const OddsRatio o = odds_ratio_interval(a, b, c, d);
-        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lower);
-        if (o.upper > 999999)
-            line += " ∞ ]       (近似)";
-        else
-            line += kova::format_nonzero("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
-    }
-    r.push_back(line);
-    r.push_back("");
+                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannotCompute)));
 }
 
 void write_result_block(const std::vector<Cells>& strata, const Cells& crude, const Pooled& p)
@@ -135,16 +107,8 @@ void write_result_block(const std::vector<Cells>& strata, const Cells& crude, co
         r.push_back(gap + cell_pair(kStratumMask, x[3], x[4]) + (last ? gap + cell_pair(kStratumMask, crude[2], crude[1]) : ""));
         r.push_back("");
     }
-    r.push_back(blanks(10) + "Mantel-Haenszel法によるχ2値  =" +
-                (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) + "  (df=１)"
-                             : "  " + std::string(kCannot)));
-    r.push_back(blanks(10) + "Mantel-Haenszel法によるOdds ratio =" +
-                (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
-    r.push_back(blanks(22) + "Odds ratioの95%信頼区間" +
-                (p.odds_known ? kova::format_nonzero("#######.### ～ #######.###", {p.lower, p.upper})
-                              : "  " + std::string(kCannot)));
-    r.push_back("");
-    crude_lines(r, crude);
+    for (const std::string& l : pooled_lines(p)) r.push_back(l);
+    for (const std::string& l : crude_lines(crude_estimates(crude))) r.push_back(l);
     r.push_back("");
     frame::append_result(r);
 }

@@ -9,7 +9,7 @@
 #include "frame.h"
 #include "mask.h"
 #include "method.h"
-#include "result_lines.h"
+#include "report.h"
 #include "statistic_mask.h"
 
 #include <cmath>
@@ -41,12 +41,6 @@ std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
 std::string heading_line()
 {
     return blanks(11) + "カテゴリ－番号" + blanks(9) + "対照群" + blanks(9) + "患者群";
-}
-
-std::string relative_risk_line(const RelativeRisk& r)
-{
-    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", r.rr) + mask("[ 95%信頼区間 #####.## ～", r.lower) +
-           mask("#######.## ]", r.upper);
 }
 
 // The 2 x 2 table collapsed from the categories and its estimates.

@@ -1,7 +1,7 @@
-// The shared result-line routines of the case-control program.
+// The result lines of the case-control program and the rules of the mean's picture.
 #include "mean_rules.h"
 #include "method.h"
-#include "result_lines.h"
+#include "report.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,34 @@ TEST(CaseControlLines, ChiSquarePText)
     // pchisq(7.8, 3, lower.tail = FALSE) = 0.05033109786
     EXPECT_EQ(chi_square_p_text(7.8f, 3), "   P=0.0503");
     EXPECT_EQ(separator_line(), std::string(10, ' ') + std::string(50, '-'));
+}
+
+// The crude table's odds ratio line by its case: 0 when a d = 0, an
+// unbounded upper limit, or the limits of the table with 0.5 added.
+TEST(CaseControlLines, CrudeOddsRatioLines)
+{
+    EXPECT_TRUE(crude_lines(CrudeEstimates{}).empty());
+    struct Case {
+        bool zero_odds;
+        OddsRatio odds;
+        const char* ending;
+    } cases[] = {
+        {true, {}, "=    0"},
+        {false, {5, 0.5f, 2e6f, true}, " ∞ ]       (近似)"},
+        {false, {5, 0.5f, 50, true}, " ]       (近似計算値)"},
+        {false, {5, 0.5f, 50, false}, "50.00 ]"},
+    };
+    for (const Case& c : cases) {
+        CrudeEstimates e;
+        e.shown = true;
+        e.chi = 0.9807692f;  // chisq.test(matrix(c(25, 40, 25, 60), 2)): p 0.322009
+        e.zero_odds = c.zero_odds;
+        e.odds = c.odds;
+        const std::vector<std::string> lines = crude_lines(e);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_TRUE(lines[0].ends_with("0.981  P=0.3220")) << lines[0];
+        EXPECT_TRUE(lines[1].ends_with(c.ending)) << lines[1];
+    }
 }
 
 TEST(MeanRules, CurveLabels)
