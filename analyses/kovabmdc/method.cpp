@@ -152,6 +152,46 @@ double coefficient_p_value(const Regression& r, int i)
     return t_p_value(r.coefficient_t(i), r.case_count - r.regressor_count - 1);
 }
 
+namespace {
+
+// The t of the correlation of m compacted pairs, as the pair routine gives it
+// for a response without negative values: 0 for a constant column.
+float pair_t(const kova::Mat<float>& xy, int m)
+{
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (int i = 1; i <= m; ++i) {
+        const double x = xy(i, 1), y = xy(i, 2);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        syy += y * y;
+        sxy += x * y;
+    }
+    const double mx = sx / m, my = sy / m;
+    const double vx = sxx - m * mx * mx, vy = syy - m * my * my;
+    if (vx < 1e-13 || vy < 1e-13) return 0;
+    const double r = std::fmin(1.0, std::fmax(-1.0, (sxy - m * mx * my) / std::sqrt(vx * vy)));
+    return static_cast<float>(r * std::sqrt(m - 2.0) / std::sqrt(1.0 - r * r));
+}
+
+}  // namespace
+
+PairTest exposure_response_test(int16_t samples, float* exposure, float* response, bool response_logged)
+{
+    kova::Mat<float> xy(samples, 2);
+    kovasexi::move(samples, exposure, xy.column(1));
+    kovasexi::move(samples, response, xy.column(2));
+    if (response_logged) kova_dll::henk(samples, xy.column(2), 1);
+    PairTest p;
+    float sign = 0;
+    int16_t err = 0;
+    kovasexi::ben6(samples, xy.column(1), p.m, p.t, sign, err, p.response_minimum);
+    // Logarithms of values below 1 are negative, which the pair routine
+    // refuses: the logged pairs are tested whatever their sign.
+    if (response_logged && err == 1 && p.m >= 3) p.t = pair_t(xy, p.m);
+    return p;
+}
+
 // |t| in double precision: the search compares |t| at nearby powers, where
 // it differs in its eighth digit, and single-precision columns would decide
 // the maximum by rounding.

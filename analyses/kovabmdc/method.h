@@ -75,6 +75,17 @@ float regression_p_value(const Regression& r);
 // The P (in percent) of coefficient i's t.
 double coefficient_p_value(const Regression& r, int i);
 
+// The test of the exposure-response correlation over the complete pairs of
+// two columns (1-based, `samples` long; the response's log10 when
+// `response_logged`): their count m, the t of r on m - 2 degrees of freedom
+// (0 for a constant column), the smallest response.
+struct PairTest {
+    int16_t m = 0;
+    float t = 0;
+    float response_minimum = 0;
+};
+PairTest exposure_response_test(int16_t samples, float* exposure, float* response, bool response_logged);
+
 // |t| of the exposure's coefficient in the fit of the response on the
 // exposure raised to k and the confounders, from the complete rows (m x p:
 // the exposure untransformed, the confounders, the response).

@@ -116,6 +116,32 @@ TEST(KovabmdcMethod, BenchmarkDosesAgainstR)
     }
 }
 
+// The exposure-response test over the 40 pairs: cor.test(dose, y)$statistic
+// 6.374658010 (P 2 * pt(-t, 38) * 100 = 1.745642045e-05 %) and
+// cor.test(dose, log10(y))$statistic 5.739659052; the response in twentieths
+// has negative logarithms and the same t (log10(y / 20) is log10(y) shifted).
+TEST(KovabmdcMethod, ExposureResponseTestAgainstR)
+{
+    struct Case {
+        float unit;
+        bool logged;
+        double t;
+    } cases[] = {{1, false, 6.374658010}, {1, true, 5.739659052}, {0.05f, true, 5.739659052}};
+    for (const Case& c : cases) {
+        std::vector<float> dose = {0}, response = {0};  // [0] unused: 1-based
+        dose.insert(dose.end(), kDose.begin(), kDose.end());
+        for (const float v : kResponse) response.push_back(v * c.unit);
+        const PairTest p = exposure_response_test(40, dose.data(), response.data(), c.logged);
+        EXPECT_EQ(p.m, 40);
+        expect_near_rel(p.t, c.t);
+        EXPECT_FLOAT_EQ(p.response_minimum, c.logged ? std::log10(6.54f * c.unit) : 6.54f) << c.unit;
+    }
+    std::vector<float> dose = {0}, response = {0};
+    dose.insert(dose.end(), kDose.begin(), kDose.end());
+    response.insert(response.end(), kResponse.begin(), kResponse.end());
+    EXPECT_NEAR(t_p_value(exposure_response_test(40, dose.data(), response.data(), false).t, 38), 1.745642045e-05, 1e-7);
+}
+
 // L0 = 39 log(2 * 3.14159265) + 39 + 4, L1 = L0 + 39 log(1 - R2), G = L0 - L1,
 // with R2 = 0.5852138695.
 TEST(KovabmdcMethod, LikelihoodRatioAgainstR)
