@@ -111,7 +111,19 @@ void weibull_gate();
 [[noreturn]] void ask_continuation();
 [[noreturn]] void continue_same_data();
 
-// report.cpp: the result lines of a pass. `names` are the k regressors'.
+// report.cpp: the result lines of a pass. `names` are the work columns' in
+// the basic data, the k regressors' in the regression table.
+struct BasicDataNotes {
+    ExposureForm form = kPlain;
+    std::string power_text;
+    bool response_logged = false;
+    bool power_at_limit = false;
+};
+std::vector<std::string> basic_data_lines(const Regression& r, const std::vector<std::string>& names,
+                                          const BasicDataNotes& notes);
+std::vector<std::string> basic_data_summary(const Regression& r, const std::vector<std::string>& names,
+                                            const BasicDataNotes& notes);
+std::vector<std::string> correlation_matrix_lines(const Regression& r);
 std::vector<std::string> regression_table(const Regression& r, float regression_p,
                                           const std::vector<std::string>& names, const std::string& heading,
                                           const std::string& columns, const std::string& indent);
