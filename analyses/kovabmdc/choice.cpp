@@ -6,7 +6,6 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
 #include "mask.h"
 #include "number_entry.h"
 #include "number_entry_layouts.h"
@@ -68,47 +67,14 @@ std::string response_mask_for(float* column, int16_t samples)
     return mask;
 }
 
-// The t of the correlation of m compacted pairs, as the pair routine gives it
-// for a response without negative values: 0 for a constant column.
-float pair_t(const kova::Mat<float>& xy, int m)
-{
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    for (int i = 1; i <= m; ++i) {
-        const double x = xy(i, 1), y = xy(i, 2);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        syy += y * y;
-        sxy += x * y;
-    }
-    const double mx = sx / m, my = sy / m;
-    const double vx = sxx - m * mx * mx, vy = syy - m * my * my;
-    if (vx < 1e-13 || vy < 1e-13) return 0;
-    const double r = std::fmin(1.0, std::fmax(-1.0, (sxy - m * mx * my) / std::sqrt(vx * vy)));
-    return static_cast<float>(r * std::sqrt(m - 2.0) / std::sqrt(1.0 - r * r));
-}
-
-// The test of the exposure-response correlation over the complete pairs:
-// their count, the t and the smallest response.
-struct PairTest {
-    int16_t m = 0;
-    float t = 0;
-};
-
+// The test of the exposure-response correlation over the complete pairs;
+// the smallest response kept for the later checks.
 PairTest test_pairs()
 {
     kova::data::DataSet& d = frame::state.data;
-    kova::Mat<float> xy(d.samples, 2);
-    kovasexi::move(d.samples, d.column(st.exposure_var), xy.column(1));
-    kovasexi::move(d.samples, d.column(st.response_var), xy.column(2));
-    if (st.response_logged == 1) kova_dll::henk(d.samples, xy.column(2), 1);
-    PairTest p;
-    float sign = 0;
-    int16_t err = 0;
-    kovasexi::ben6(d.samples, xy.column(1), p.m, p.t, sign, err, st.response_minimum);
-    // Logarithms of values below 1 are negative, which the pair routine
-    // refuses: the logged pairs are tested whatever their sign.
-    if (st.response_logged == 1 && err == 1 && p.m >= 3) p.t = pair_t(xy, p.m);
+    const PairTest p = exposure_response_test(d.samples, d.column(st.exposure_var), d.column(st.response_var),
+                                              st.response_logged == 1);
+    st.response_minimum = p.response_minimum;
     return p;
 }
 

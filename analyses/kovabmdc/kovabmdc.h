@@ -6,6 +6,7 @@
 
 #include "arrays.h"
 #include "dose_graph.h"
+#include "method.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace kovabmdc {
 
-struct State {
+struct State : Regression, BenchmarkDoses {
     // The option screen, kept for every analysis of the run.
     float auto_analysis = 1;   // 1: the Weibull model runs without questions
     float weibull_wanted = 0;  // 1: the Weibull model runs
@@ -42,24 +43,11 @@ struct State {
     std::vector<double> variable_sd;      // 1-based
     std::vector<float> variable_count;    // 1-based
 
-    // The regression data of one exposure form.
+    // The regression data of one exposure form: the fit's fields are the
+    // state's own (Regression), as are the doses (BenchmarkDoses).
     int16_t exposure_form = 0;  // 0 X, 1 log10(X+1), 2 X^0.5, 3 X^k
     double exposure_power = 0;
-    int16_t regressor_count = 0;  // k
-    int16_t work_column_count = 0;  // k + 1
     kova::Vec<int16_t> analysis_columns;  // 1..k + 2
-    int16_t case_count = 0;
-    kova::Mat<float> work_matrix;  // m x (k + 1)
-    kova::Vec<double> column_mean, column_sd;
-    kova::Vec<float> column_min, column_max;
-    kova::Mat<double> cross_products, correlations;
-    kova::Mat<double> sxx, sxx_inverse;
-    kova::Vec<double> sxy, coefficients, std_coefficients;
-    kova::Vec<float> coefficient_t;
-    double intercept = 0, exposure_slope = 0;
-    double response_ss = 0, regression_ss = 0, residual_ms = 0;
-    float f_value = 0;
-    float exposure_abs_t = 0;
     bool power_at_limit = false;      // the power search's best k is the range's upper end
     bool negative_exposure = false;  // a negative exposure among the complete rows
     int16_t power_iterations = 0;
@@ -71,11 +59,6 @@ struct State {
     float regression_p = 0;
     double exposure_p = 0;
     double beta1 = 0;  // the exposure's standardised coefficient
-    double adjusted_sd = 0;
-    double slope_limit = 0;
-    double cutoff_point = 0;
-    double bmd_02 = 0, bmd_05 = 0, bmd_10 = 0;
-    double bmdl_02 = 0, bmdl_05 = 0, bmdl_10 = 0;
     std::string dose_note;
     double r_squared = 0;
     kova::Mat<float> graph_pairs;  // n x 2: the exposure and the response
@@ -128,8 +111,31 @@ void weibull_gate();
 [[noreturn]] void ask_continuation();
 [[noreturn]] void continue_same_data();
 
+// report.cpp: the result lines of a pass. `names` are the work columns' in
+// the basic data, the k regressors' in the regression table.
+struct BasicDataNotes {
+    ExposureForm form = kPlain;
+    std::string power_text;
+    bool response_logged = false;
+    bool power_at_limit = false;
+};
+std::vector<std::string> basic_data_lines(const Regression& r, const std::vector<std::string>& names,
+                                          const BasicDataNotes& notes);
+std::vector<std::string> basic_data_summary(const Regression& r, const std::vector<std::string>& names,
+                                            const BasicDataNotes& notes);
+std::vector<std::string> correlation_matrix_lines(const Regression& r);
+std::vector<std::string> regression_table(const Regression& r, float regression_p,
+                                          const std::vector<std::string>& names, const std::string& heading,
+                                          const std::string& columns, const std::string& indent);
+std::string cutoff_line(double cutoff, bool response_logged, const std::string& response_mask);
+// The note on the form of the exposure the doses were computed from.
+std::string dose_note(ExposureForm form, const std::string& power_text);
+extern const char* const kDoseRefusal;
+std::vector<std::string> benchmark_dose_block(const BenchmarkDoses& d, const std::string& background_rate,
+                                              const std::string& note, double exposure_p);
+std::vector<std::string> likelihood_ratio_lines(const LikelihoodRatio& lr, int k, bool summary);
+
 // texts.cpp: p-value texts and masks.
-double t_p_value(double t, double df);
 std::string regression_p_text(double p);
 std::string coefficient_p_text(double p);
 std::string chi2_p_text(double chi2, double df);

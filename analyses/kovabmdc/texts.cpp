@@ -8,12 +8,6 @@
 
 namespace kovabmdc {
 
-double t_p_value(double t, double df)
-{
-    const double p = analyses::t_test_p(static_cast<float>(t), static_cast<float>(df));
-    return p < 0 ? 0 : p;
-}
-
 std::string regression_p_text(double p) { return analyses::p_value_form(p, analyses::PForm::Text); }
 
 std::string coefficient_p_text(double p) { return analyses::p_value_form(p, analyses::PForm::Bare); }

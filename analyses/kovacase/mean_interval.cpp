@@ -8,12 +8,11 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
-#include "kovatevi.h"
 #include "mask.h"
-#include "statistic_mask.h"
-#include "mean_rules.h"
+#include "method.h"
 #include "number_text.h"
+#include "report.h"
+#include "statistic_mask.h"
 
 #include <cmath>
 #include <string>
@@ -27,57 +26,10 @@ kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 constexpr int kBackground = 14;
-constexpr const char* kBoundsMask = " ########.### ～########.###)";
-constexpr const char* kLevels[] = {"90", "95", "99"};
-
-// Bounds of one level: the interval of the mean and the range of the data.
-struct Bounds {
-    double mean_lower = 0, mean_upper = 0, range_lower = 0, range_upper = 0;
-};
-
-struct Description {
-    double centre = 0, spread = 0;  // the mean and the SD (geometric: G and GS)
-    Bounds level[3];                // 90, 95, 99 %
-};
 
 void set_colour(int fg) { form().color(fg, kBackground); }
 
-// The F value with upper-tail probability p.
-double upper_f_quantile(float p, float df1, float df2)
-{
-    double f = 0;
-    kova_dll::pval(p, df1, df2, f);
-    return f;
-}
-
-// The two-sided Student quantiles of the three levels for n - 1 degrees of
-// freedom, as square roots of F(1, n - 1).
-void t_quantiles(float n, double t[3])
-{
-    const float p[] = {0.1f, 0.05f, 0.01f};
-    for (int i = 0; i < 3; ++i) t[i] = std::sqrt(upper_f_quantile(p[i], 1, n - 1));
-}
-
 std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_nonzero(mask, {lower, upper}); }
-
-// The six interval lines of a block and an empty line after each three.
-void interval_lines(std::vector<std::string>& r, const Description& d)
-{
-    for (int i = 0; i < 3; ++i)
-        r.push_back(blanks(12) + "(平均値の" + kLevels[i] + "%信頼区間" +
-                    bounds_text(kBoundsMask, d.level[i].mean_lower, d.level[i].mean_upper));
-    r.push_back("");
-    for (int i = 0; i < 3; ++i)
-        r.push_back(blanks(12) + "(データの" + kLevels[i] + "%参照範囲" +
-                    bounds_text(kBoundsMask, d.level[i].range_lower, d.level[i].range_upper));
-    r.push_back("");
-}
-
-std::string centre_line(const char* name, const Description& d)
-{
-    return kova::format_nonzero((std::string(name) + " ########.###   ").c_str(), d.centre) +
-           kova::format_nonzero("→　標準偏差 #######.####", d.spread);
-}
 
 void print_screen_block(const char* name, const Description& d)
 {
@@ -86,36 +38,6 @@ void print_screen_block(const char* name, const Description& d)
                       bounds_text("  ########.### ～########.###)", d.level[1].mean_lower, d.level[1].mean_upper));
     form().print_line(blanks(12) + "(データの95%参照範囲 ** " +
                       bounds_text("  ########.### ～########.###)", d.level[1].range_lower, d.level[1].range_upper));
-}
-
-// The geometric description of a column whose known values are all of one
-// sign (negative: of the absolute values, turned back and ordered); false
-// when a power of 10 leaves the range of a double.
-bool geometric_description(int16_t n16, const float* column, bool negative, const double t[3], Description& g)
-{
-    std::vector<float> work(column, column + n16 + 1);
-    if (negative)
-        for (int i = 1; i <= n16; ++i)
-            if (work[static_cast<size_t>(i)] != -99 && work[static_cast<size_t>(i)] != -999) work[static_cast<size_t>(i)] = -work[static_cast<size_t>(i)];
-    kova_dll::henk(n16, work.data(), 1);
-    double m = 0, d = 0;
-    float minimum = 0, maximum = 0, n = 0;
-    kova_dll::mean(n16, work.data(), m, d, minimum, maximum, n);
-    const double sign = negative ? -1 : 1;
-    auto power = [&](double e) { return sign * std::pow(10.0, e); };
-    g.centre = power(m);
-    g.spread = std::pow(10.0, d);
-    bool finite = std::isfinite(g.centre) && std::isfinite(g.spread);
-    for (int i = 0; i < 3; ++i) {
-        const double half = t[i] * d / std::sqrt(n), whole = t[i] * d;
-        Bounds& b = g.level[i];
-        b.mean_lower = power(negative ? m + half : m - half);
-        b.mean_upper = power(negative ? m - half : m + half);
-        b.range_lower = power(negative ? m + whole : m - whole);
-        b.range_upper = power(negative ? m - whole : m + whole);
-        for (double v : {b.mean_lower, b.mean_upper, b.range_lower, b.range_upper}) finite = finite && std::isfinite(v);
-    }
-    return finite;
 }
 
 [[noreturn]] void choose_mean_variable();
@@ -138,9 +60,7 @@ bool geometric_description(int16_t n16, const float* column, bool negative, cons
     if (n < 2 || sd == 0) refuse_variable();
     double t[3];
     t_quantiles(n, t);
-    Description a{mean, sd, {}};
-    for (int i = 0; i < 3; ++i)
-        a.level[i] = {mean - t[i] * sd / std::sqrt(n), mean + t[i] * sd / std::sqrt(n), mean - t[i] * sd, mean + t[i] * sd};
+    const Description a = arithmetic_description(mean, sd, n, t);
 
     set_colour(0);
     form().print_line();
@@ -151,7 +71,7 @@ bool geometric_description(int16_t n16, const float* column, bool negative, cons
                                   blanks(6) + "サンプル数＝" + kova::print_form(n) + " (最小" + kova::print_form(minimum) +
                                       "～ 最大" + kova::print_form(maximum) + ")",
                                   blanks(6) + centre_line("算術平均値", a)};
-    interval_lines(r, a);
+    for (const std::string& l : interval_lines(a)) r.push_back(l);
 
     Description g;
     bool geometric = minimum > 0 || maximum < 0;
@@ -165,7 +85,7 @@ bool geometric_description(int16_t n16, const float* column, bool negative, cons
         print_screen_block("幾何平均値", g);
         form().print_line();
         r.push_back(blanks(6) + centre_line("幾何平均値", g));
-        interval_lines(r, g);
+        for (const std::string& l : interval_lines(g)) r.push_back(l);
     }
     const bool mixed_signs = maximum >= 0 && minimum <= 0;
     if (mixed_signs) {
@@ -177,14 +97,8 @@ bool geometric_description(int16_t n16, const float* column, bool negative, cons
     // The geometric mean of positive values is suggested when the arithmetic
     // 99% range reaches below 0, or when the logarithms look more normal.
     bool suggest_geometric = geometric && minimum > 0;
-    if (suggest_geometric && a.level[2].range_lower >= 0) {
-        std::vector<float> table(2 * (static_cast<size_t>(data.samples) + 1), 0.0f);
-        std::vector<float> x(column, column + data.samples + 1);
-        float q1 = 1, q2 = 1, q3 = 1;
-        int16_t stage = 0;
-        kovatevi::nor1(data.samples, x.data(), table.data(), q1, q2, q3, stage);
-        suggest_geometric = geometric_by_normality(q1, q3);
-    }
+    if (suggest_geometric && a.level[2].range_lower >= 0)
+        suggest_geometric = logarithms_more_normal(data.samples, column);
     draw_mean_picture(suggest_geometric, static_cast<float>(suggest_geometric ? g.centre : mean));
     if (suggest_geometric) {
         r.insert(r.end(), {blanks(6) + "どちらかと言えば、幾何平均値 を使用するのが妥当", "", ""});

@@ -6,12 +6,12 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
-#include "statistic_mask.h"
+#include "method.h"
 #include "number_text.h"
-#include "result_lines.h"
+#include "report.h"
+#include "statistic_mask.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -48,58 +48,11 @@ float ask_paired_boundary()
     }
 }
 
-// The F value with an upper-tail probability of 2.5 %.
-double f_quantile(float df1, float df2)
-{
-    double f = 0;
-    kova_dll::pval(0.025f, df1, df2, f);
-    return f;
-}
-
-// P = (C(N,0) + ... + C(N,k)) / 2^(N-1), k the smaller discordant count.
-double mcnemar_exact_p(int b, int c)
-{
-    const int n = b + c, k = std::min(b, c);
-    double term = 1, sum = 1;
-    for (int j = 1; j <= k; ++j) {
-        term = term * (n - j + 1) / j;
-        sum += term;
-    }
-    const double p = sum / std::pow(2.0, n - 1);
-    return std::isfinite(p) ? p : 1.5;
-}
-
 std::string category_list(int from, int to)
 {
     std::string out;
     for (int k = from; k <= to; ++k) out += mask("##,", k);
     return out;
-}
-
-void matched_odds_ratio_interval(std::vector<std::string>& r, int b, int c)
-{
-    if (b == 0 && c == 0) return;
-    const std::string head = blanks(15) + "Odds比        = ";
-    const char* kBoth = "              ［ 95% 信頼区間  ####.## ～";
-    if (b > 0 && c > 0) {
-        const double pl = c / ((b + 1) * f_quantile(2.0f * b + 2, 2.0f * c) + c);
-        const double fu = (c + 1) * f_quantile(2.0f * c + 2, 2.0f * b);
-        const double pu = fu / (fu + b);
-        r.push_back(head + mask("#####.##", static_cast<float>(c) / b));
-        r.push_back("");
-        r.push_back(mask(kBoth, pl / (1 - pl)) + mask("####.## ］", pu / (1 - pu)));
-    } else if (b > 0) {
-        const double f = f_quantile(2, 2.0f * b);
-        const double pu = f / (f + b);
-        r.push_back(head + mask("#####.##", 0));
-        r.push_back("");
-        r.push_back(mask("              ［ 95% 信頼区間  0 ～ #####.## ]", pu / (1 - pu)));
-    } else {
-        const double pl = c / (f_quantile(2, 2.0f * c) + c);
-        r.push_back(head + "∞");
-        r.push_back("");
-        r.push_back(mask("              ［ 95% 信頼区間  ####.## ～ ∞ ]", pl / (1 - pl)));
-    }
 }
 
 // The table on the screen and in the result text, the tests and the odds ratio.
@@ -114,11 +67,9 @@ void report_paired_table(const Paired& p)
           blanks(14) + " 者   ( + )  " + mask("#####", p.c) + mask("    #####", p.d), dashes,
           blanks(21) + "( - ) :影響因子なし", blanks(21) + "( + ) :影響因子あり", std::string()})
         form().print_line(l);
-    const int discordant = p.b + p.c;
-    const float chi = discordant == 0
-                          ? 0
-                          : static_cast<float>(std::pow(std::abs(p.c - p.b) - 1, 2)) / static_cast<float>(discordant);
-    if (discordant == 0) {
+    const McNemar mcnemar = mcnemar_test(p.b, p.c);
+    const float chi = mcnemar.chi;
+    if (!mcnemar.computable) {
         form().print_line(blanks(15) + "McNemar検定 :  χ2値 算出できない！");
     } else {
         form().print_line(blanks(15) + "McNemar検定 :  χ2値 = " + mask("#####.###", chi) + chi_square_p_text(chi, 1));
@@ -141,18 +92,9 @@ void report_paired_table(const Paired& p)
     r.push_back(blanks(14) + "(+):影響因子あり ･･･[カテゴリ－番号]" + plus);
     r.push_back("");
     r.push_back("");
-    if (discordant == 0) {
-        r.push_back(blanks(15) + "McNemar検定 :　χ2値 算出できない！");
-    } else {
-        r.push_back(blanks(15) + "McNemar検定 :   χ2値 = " + mask("#####.###", chi) + chi_square_p_text(chi, 1));
-        if (std::abs(p.c - p.b) >= 2 && chi <= 16.423f && discordant <= 148) {
-            const double exact = mcnemar_exact_p(p.b, p.c);
-            if (exact >= 0.0001 && exact <= 1)
-                r.push_back(blanks(15) + "McNemar exact test (２項分布)による直接確率　P =" + mask("##.####", exact));
-        }
-    }
+    for (const std::string& l : mcnemar_lines(mcnemar)) r.push_back(l);
     r.push_back("");
-    matched_odds_ratio_interval(r, p.b, p.c);
+    for (const std::string& l : matched_odds_ratio_lines(matched_odds_ratio(p.b, p.c))) r.push_back(l);
     r.push_back("");
     r.push_back("");
     frame::append_result(r);

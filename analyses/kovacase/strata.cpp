@@ -6,12 +6,12 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "method.h"
 #include "number_text.h"
-#include "result_lines.h"
+#include "report.h"
 
 #include <array>
 #include <cmath>
@@ -25,54 +25,12 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-// X1 controls (-), X2 cases (-), X3 controls (+), X4 cases (+); [0] unused.
-using Cells = std::array<float, 5>;
+using Cells = StratumCells;
 
 constexpr const char* kStratumMask = "       ###### | ###### ";
 constexpr const char* kStratumRule = "      --------+--------";
-constexpr const char* kCannot = "計算できません";
 
 std::string cell_pair(const char* mask, float left, float right) { return kova::format_using(mask, {left, right}); }
-
-struct Pooled {
-    bool chi_known = false, odds_known = false;
-    float chi = 0, odds = 0, lower = 0, upper = 0;
-    std::string p_text;
-};
-
-// The pooled estimates over the strata whose table holds at least two
-// samples; without any variance the chi-square, without a stratum holding
-// both an unexposed control and an exposed case (or both an unexposed case
-// and an exposed control) the odds ratio cannot be computed.
-Pooled pool_strata(const std::vector<Cells>& strata)
-{
-    std::vector<float> pooling(5);  // column 0 unused, stride 5: X1 to X4 in rows 1 to 4
-    bool variance = false, r_sum = false, s_sum = false;
-    for (const Cells& x : strata) {
-        if (x[1] + x[2] + x[3] + x[4] < 2) continue;
-        pooling.insert(pooling.end(), x.begin(), x.end());
-        variance = variance || ((x[1] + x[2]) * (x[3] + x[4]) * (x[2] + x[4]) * (x[1] + x[3]) > 0);
-        r_sum = r_sum || x[1] * x[4] > 0;
-        s_sum = s_sum || x[2] * x[3] > 0;
-    }
-    Pooled p;
-    const auto kept = static_cast<int16_t>(pooling.size() / 5 - 1);
-    float chi = 0, odds = 0, var = 0;
-    if (kept > 0) kovatevi::mmhh(kept, pooling.data() + 5, chi, odds, var);
-    if (variance) {
-        p.chi_known = true;
-        p.chi = chi;
-        p.p_text = "  " + format_p_value(chi_square_p_value(chi, 1));
-    }
-    if (r_sum && s_sum) {
-        p.odds_known = true;
-        p.odds = odds;
-        const float spread = 1.96f * std::sqrt(var);
-        p.lower = std::exp(std::log(odds) - spread);
-        p.upper = std::exp(std::log(odds) + spread);
-    }
-    return p;
-}
 
 // Stratum s counted into its cells and shown on rows 14 to 18, the running
 // totals beside it from the second stratum on.
@@ -119,35 +77,10 @@ void show_pooled(const Pooled& p)
 {
     form().locate(13, 20);
     form().print("Mantel-Haenszel法によるχ2値  =" +
-                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + p.p_text : "  " + std::string(kCannot)));
+                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) : "  " + std::string(kCannotCompute)));
     form().locate(13, 21);
     form().print("Mantel-Haenszel法によるOdds ratio =" +
-                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
-}
-
-// The crude table's Yates chi-square and odds ratio.
-void crude_lines(std::vector<std::string>& r, const Cells& t)
-{
-    const float a = t[1], b = t[2], c = t[3], d = t[4];
-    if (a == b && b == c && c == d) return;
-    double product = 0, yates = 0;
-    kovasexi::mets(a, b, c, d, product, yates);
-    const auto chi = static_cast<float>(yates);
-    r.push_back(blanks(10) + "総計の χ2 (Yates) = " + kova::format_nonzero("########.###", chi) + "  " +
-                format_p_value(chi_square_p_value(chi, 1)));
-    std::string line = blanks(10) + "総計の Odds比      =";
-    if (a * d == 0) {
-        line += "    0";
-    } else {
-        const OddsRatio o = odds_ratio_interval(a, b, c, d);
-        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lower);
-        if (o.upper > 999999)
-            line += " ∞ ]       (近似)";
-        else
-            line += kova::format_nonzero("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
-    }
-    r.push_back(line);
-    r.push_back("");
+                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannotCompute)));
 }
 
 void write_result_block(const std::vector<Cells>& strata, const Cells& crude, const Pooled& p)
@@ -174,16 +107,8 @@ void write_result_block(const std::vector<Cells>& strata, const Cells& crude, co
         r.push_back(gap + cell_pair(kStratumMask, x[3], x[4]) + (last ? gap + cell_pair(kStratumMask, crude[2], crude[1]) : ""));
         r.push_back("");
     }
-    r.push_back(blanks(10) + "Mantel-Haenszel法によるχ2値  =" +
-                (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + p.p_text + "  (df=１)"
-                             : "  " + std::string(kCannot)));
-    r.push_back(blanks(10) + "Mantel-Haenszel法によるOdds ratio =" +
-                (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannot)));
-    r.push_back(blanks(22) + "Odds ratioの95%信頼区間" +
-                (p.odds_known ? kova::format_nonzero("#######.### ～ #######.###", {p.lower, p.upper})
-                              : "  " + std::string(kCannot)));
-    r.push_back("");
-    crude_lines(r, crude);
+    for (const std::string& l : pooled_lines(p)) r.push_back(l);
+    for (const std::string& l : crude_lines(crude_estimates(crude))) r.push_back(l);
     r.push_back("");
     frame::append_result(r);
 }

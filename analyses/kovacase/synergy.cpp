@@ -8,8 +8,10 @@
 #include "frame.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "method.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "report.h"
 
 #include <cmath>
 #include <string>
@@ -82,89 +84,15 @@ float ask_count(int cell, bool control)
     }
 }
 
-void count_table_lines(std::vector<std::string>& r, const Counts& c)
+// The odds ratios, the index and its intervals appended to `r`; the index
+// and its 95% interval on the screen.
+void index_lines(std::vector<std::string>& r, const Counts& c)
 {
-    const std::string rule = blanks(10) + std::string(25, '-') + blanks(10) + std::string(25, '-');
-    auto row = [&](int i, int j) {
-        return mask("###### ", c.x[i]) + mask("###### ", c.x[j]) + blanks(16);
-    };
-    auto control_row = [&](int i, int j) { return mask("###### ", c.y[i]) + mask("###### ", c.y[j]); };
-    r.push_back(blanks(16) + "患者群　(Case)" + blanks(21) + "対照群　(Control)");
-    r.push_back(rule);
-    r.push_back(blanks(24) + "要　因　A" + blanks(26) + "要　因　A");
-    r.push_back(blanks(22) + "( - )  ( + )" + blanks(23) + "( - )  ( + )");
-    r.push_back(rule);
-    r.push_back(blanks(15) + "( - )" + row(1, 2) + "( - )" + control_row(1, 2));
-    r.push_back(blanks(10) + "要因B" + blanks(30) + "要因B");
-    r.push_back(blanks(15) + "( + )" + row(3, 4) + "( + )" + control_row(3, 4));
-    r.push_back(rule);
-    r.push_back("");
-    r.push_back("");
-}
-
-// A bound with "#####.##", or without decimals in nine places above 99999.
-std::string upper_bound_text(double v, const char* end)
-{
-    return v > 99999 ? mask((std::string("#########") + end).c_str(), v)
-                     : mask((std::string("#####.##") + end).c_str(), v);
-}
-
-// The odds ratios, the index and its intervals appended to `r`.
-void index_lines(std::vector<std::string>& r, Counts c)
-{
-    bool approximate = false;
-    double product = 1;
-    for (int i = 1; i <= 4; ++i) product *= static_cast<double>(c.x[i]) * c.y[i];
-    if (product == 0) {
-        approximate = true;
-        for (int i = 1; i <= 4; ++i) {
-            c.x[i] += 0.5f;
-            c.y[i] += 0.5f;
-        }
-    }
-    const double x1 = c.x[1], y1 = c.y[1];
-    const double or10 = c.x[2] * y1 / x1 / c.y[2];
-    const double or01 = c.x[3] * y1 / x1 / c.y[3];
-    const double or11 = c.x[4] * y1 / x1 / c.y[4];
-    const std::string rule = blanks(25) + std::string(26, '-');
-    r.push_back(blanks(31) + "各セルのＯdds比" + (approximate ? " （近似値）" : ""));
-    r.push_back(rule);
-    r.push_back(blanks(38) + "要　因　A");
-    r.push_back(blanks(36) + "( - )   ( + )");
-    r.push_back(rule);
-    r.push_back(blanks(30) + "( - )   1    " + mask("####.##", or10));
-    r.push_back(blanks(25) + "要因B");
-    r.push_back(blanks(30) + "( + )" + mask("####.## ", or01) + mask("####.## ", or11));
-    r.push_back(rule);
-    r.push_back("");
-    r.push_back("");
-    if (or10 + or01 == 2) {
-        r.push_back(blanks(26) + "相乗作用指数は算出できません");
-        r.push_back("");
-        return;
-    }
-    const double s = (or11 - 1) / (or10 + or01 - 2);
-    print_at(20, 15, "相乗作用指数 =" + mask("####.##", s));
-    std::string line = blanks(10) + "相乗作用指数 =" + mask("####.##", s);
-    if (or11 <= 1 || s <= 0) {
-        r.insert(r.end(), {line, "", ""});
-        return;
-    }
-    const double a = 1 / x1 + 1 / y1;
-    const double v11 = or11 * or11 * (a + 1 / c.x[4] + 1 / c.y[4]);
-    const double v10 = or10 * or10 * (a + 1 / c.y[2] + 1 / c.x[2]);
-    const double v01 = or01 * or01 * (a + 1 / c.y[3] + 1 / c.x[3]);
-    const double cov = or10 * or01 * a, dov = or11 * (or10 + or01) * a;
-    const double e11 = or11 - 1, e = or10 + or01 - 2;
-    const double se = std::sqrt(v11 / (e11 * e11) + (v01 + v10 + 2 * cov) / (e * e) - 2 * dov / e11 / e);
-    const double ls = std::log(s);
-    const double lo90 = std::exp(ls - 1.645 * se), hi90 = std::exp(ls + 1.645 * se);
-    const double lo95 = std::exp(ls - 1.96 * se), hi95 = std::exp(ls + 1.96 * se);
-    line += (approximate ? " (近似値) " : "  ");
-    line += "  ( 90%信頼区間" + mask("#####.## ～", lo90) + upper_bound_text(hi90, " ;");
-    line += "  95%信頼区間" + mask("#####.## ～", lo95) + upper_bound_text(hi95, " )");
-    r.insert(r.end(), {line, "", ""});
-    print_at(20, 17, "95%信頼区間" + mask("#####.## ～", lo95) + upper_bound_text(hi95, ""));
+    const SynergyIndex s = synergy_index(c.x, c.y);
+    for (const std::string& l : synergy_index_lines(s)) r.push_back(l);
+    if (s.computable) print_at(20, 15, "相乗作用指数 =" + mask("####.##", s.index));
+    if (s.interval)
+        print_at(20, 17, "95%信頼区間" + mask("#####.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, ""));
 }
 
 // The counts of one group's two factor columns; a pair that fits no cell
@@ -252,7 +180,7 @@ void synergy_table_screen(const Counts& counted)
         print_at(30, 15, blanks(10));
         r.insert(r.end(), {"  [  相乗作用指数の計算  ]", ""});
     }
-    count_table_lines(r, c);
+    for (const std::string& l : synergy_count_lines(c.x, c.y)) r.push_back(l);
     index_lines(r, c);
     frame::append_result(r);
     show_result_text();

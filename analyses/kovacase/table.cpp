@@ -7,10 +7,10 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "mask.h"
+#include "method.h"
+#include "report.h"
 #include "statistic_mask.h"
-#include "result_lines.h"
 
 #include <cmath>
 #include <string>
@@ -43,12 +43,6 @@ std::string heading_line()
     return blanks(11) + "カテゴリ－番号" + blanks(9) + "対照群" + blanks(9) + "患者群";
 }
 
-std::string relative_risk_line(float rr, float lower, float upper)
-{
-    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", rr) + mask("[ 95%信頼区間 #####.## ～", lower) +
-           mask("#######.## ]", upper);
-}
-
 // The 2 x 2 table collapsed from the categories and its estimates.
 [[noreturn]] void analyse_two_by_two(std::vector<std::string>& r, int top)
 {
@@ -63,13 +57,13 @@ std::string relative_risk_line(float rr, float lower, float upper)
     r.push_back(blanks(13) + "( + )" + blanks(14) + mask("######   ", t[1][1]) + mask("      ######", t[1][2]));
     r.push_back(separator_line());
     const float a = t[0][1], b = t[0][2], c = t[1][1], d = t[1][2];
-    double product = 0, yates = 0, plain = 0;
-    kovasexi::mets(a, b, c, d, product, yates);
+    double product = 0;
+    const double yates = yates_chi_square(a, b, c, d, product);
     if (product == 0) {
         r.push_back("");
         end_table_analysis(r);
     }
-    kovasexi::mett(a, b, c, d, plain);
+    const double plain = plain_chi_square(a, b, c, d);
     const auto chi = static_cast<float>(plain), chi_yates = static_cast<float>(yates);
     r.push_back(blanks(14) + "χ2値       = " + mask("#######.### ", chi) + chi_square_p_text(chi, 1));
     r.push_back(blanks(14) + "χ2値(Yates)= " + mask("#######.### ", chi_yates) + chi_square_p_text(chi_yates, 1));
@@ -83,17 +77,13 @@ std::string relative_risk_line(float rr, float lower, float upper)
         r.push_back("");
         end_table_analysis(r);
     }
-    float rr = 0, lower = 0, upper = 0;
     r.push_back(blanks(14) + "Cohort studyの場合       <対照群＝「非曝露群」、患者群＝「曝露群」>");
     r.push_back("");
-    kovasexi::metv(a, b, c, d, rr, lower, upper);
-    r.push_back(relative_risk_line(rr, lower, upper));
+    r.push_back(relative_risk_line(relative_risk(a, b, c, d)));
     r.push_back("");
     r.push_back(blanks(14) + "Cohort studyの場合       < (-)＝「非曝露群」、(+)＝「曝露群」>");
     r.push_back("");
-    rr = lower = upper = 0;
-    kovasexi::metv(a, c, b, d, rr, lower, upper);
-    r.push_back(relative_risk_line(rr, lower, upper));
+    r.push_back(relative_risk_line(relative_risk(a, c, b, d)));
     r.push_back("");
     r.push_back("");
     end_table_analysis(r);
@@ -112,30 +102,17 @@ void analyse_category_table()
     const int low = static_cast<int>(std::nearbyint(st.category_min));
     const int top = static_cast<int>(std::nearbyint(st.category_max));
     auto& t = st.category_table;
-    float row_total[9] = {}, column_total[3] = {}, n = 0;
-    bool empty_row = false;
-    for (int k = low; k <= top; ++k) {
+    for (int k = low; k <= top; ++k)
         form().print_line(blanks(12) + mask("###", k) + blanks(15) + mask("######   ", t[k][1]) + mask("     ######", t[k][2]));
-        row_total[k] = static_cast<float>(t[k][1] + t[k][2]);
-        column_total[1] += t[k][1];
-        column_total[2] += t[k][2];
-        n += row_total[k];
-        if (row_total[k] == 0) empty_row = true;
-    }
+    const CategoryMargins m = category_margins(t, low, top);
     form().print_line(separator_line());
-    if (n == 0 || empty_row) choose_pair_again();
-    if (column_total[1] == 0 || column_total[2] == 0) {
+    if (m.n == 0 || m.empty_row) choose_pair_again();
+    if (m.column_total[1] == 0 || m.column_total[2] == 0) {
         kova::message_box("一方の群にデータがないため計算できません", kova::Buttons::Ok, kova::Icon::None,
                           frame::state.program_label);
         choose_pair_again();
     }
-    float chi = 0;
-    for (int k = low; k <= top; ++k)
-        for (int j = 1; j <= 2; ++j) {
-            const float e = row_total[k] * column_total[j] / n;
-            const float dev = std::fabs(static_cast<float>(t[k][j]) - e);
-            chi += dev * dev / e;
-        }
+    const float chi = category_chi_square(t, low, top, m);
     const float df = st.category_max - st.category_min;
     form().print_line(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
     form().print_line(blanks(14) + "自由度　   = " + mask("    #######", df));

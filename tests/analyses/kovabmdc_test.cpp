@@ -88,13 +88,6 @@ TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
 
 namespace {
 
-// A response rising with the square of the dose; made in R after the
-// fixture's draws: y2 <- round(10 + 0.004 * dose^2 + rnorm(40, 0, 1.5), 2).
-const std::vector<double> kCurvedResponse = {
-    11.55, 9.15, 6.32, 6.55, 11.38, 11.93, 11.47, 6.28, 7.61,  8.67,  10.08, 11.59, 13.08, 8.99,
-    8.07,  10.7, 10.02, 9.5, 12.03, 11.93, 10.92, 12.53, 12.75, 11.05, 11.6, 13.57, 10.04, 9.67,
-    11.7,  10.48, 15.8, 16.92, 18.12, 16.93, 19.39, 15.32, 15.65, 14.51, 16.74, 19.37};
-
 std::vector<std::string> dose_block(const std::string& note, const std::vector<std::string>& doses)
 {
     std::vector<std::string> lines = {"○ Benchmark Dose Calculation" + note, ""};

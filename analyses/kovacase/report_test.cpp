@@ -1,6 +1,7 @@
-// The shared result-line routines of the case-control program.
+// The result lines of the case-control program and the rules of the mean's picture.
 #include "mean_rules.h"
-#include "result_lines.h"
+#include "method.h"
+#include "report.h"
 
 #include <gtest/gtest.h>
 
@@ -36,27 +37,32 @@ TEST(CaseControlLines, ChiSquarePText)
     EXPECT_EQ(separator_line(), std::string(10, ' ') + std::string(50, '-'));
 }
 
-TEST(CaseControlLines, OddsRatioAndItsInterval)
+// The crude table's odds ratio line by its case: 0 when a d = 0, an
+// unbounded upper limit, or the limits of the table with 0.5 added.
+TEST(CaseControlLines, CrudeOddsRatioLines)
 {
-    // s = sqrt(1/10 + 1/20 + 1/20 + 1/10); 0.25 * exp(c(-1, 1) * 1.96 * s)
-    OddsRatio r = odds_ratio_interval(10, 20, 20, 10);
-    EXPECT_FLOAT_EQ(r.odds, 0.25f);
-    EXPECT_NEAR(r.lower, 0.08544942711, 1e-6);
-    EXPECT_NEAR(r.upper, 0.73142678791, 1e-6);
-    EXPECT_FALSE(r.zero_cell);
-    // The same with 0.5 added to every cell of (0, 5, 10, 10).
-    r = odds_ratio_interval(0, 5, 10, 10);
-    EXPECT_TRUE(r.zero_cell);
-    EXPECT_NEAR(r.odds, 0.090909090909, 1e-7);
-    EXPECT_NEAR(r.lower, 0.004441615516, 1e-8);
-    EXPECT_NEAR(r.upper, 1.860688476962, 1e-5);
-}
-
-TEST(CaseControlLines, ColumnRangeSkipsTheMissingCodes)
-{
-    ColumnRange r = column_range({0, 3, -99, 7, -999, -2});
-    EXPECT_EQ(r.minimum, -2);
-    EXPECT_EQ(r.maximum, 7);
+    EXPECT_TRUE(crude_lines(CrudeEstimates{}).empty());
+    struct Case {
+        bool zero_odds;
+        OddsRatio odds;
+        const char* ending;
+    } cases[] = {
+        {true, {}, "=    0"},
+        {false, {5, 0.5f, 2e6f, true}, " ∞ ]       (近似)"},
+        {false, {5, 0.5f, 50, true}, " ]       (近似計算値)"},
+        {false, {5, 0.5f, 50, false}, "50.00 ]"},
+    };
+    for (const Case& c : cases) {
+        CrudeEstimates e;
+        e.shown = true;
+        e.chi = 0.9807692f;  // chisq.test(matrix(c(25, 40, 25, 60), 2)): p 0.322009
+        e.zero_odds = c.zero_odds;
+        e.odds = c.odds;
+        const std::vector<std::string> lines = crude_lines(e);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_TRUE(lines[0].ends_with("0.981  P=0.3220")) << lines[0];
+        EXPECT_TRUE(lines[1].ends_with(c.ending)) << lines[1];
+    }
 }
 
 TEST(MeanRules, CurveLabels)

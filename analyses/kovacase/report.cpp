@@ -1,0 +1,166 @@
+#include "report.h"
+
+#include "frame.h"
+#include "mask.h"
+#include "statistic_mask.h"
+
+namespace kovacase {
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
+
+}  // namespace
+
+std::string format_p_value(float percent) { return frame::p_value_text(percent); }
+
+std::string chi_square_p_text(float chi_square, float df)
+{
+    return "   " + format_p_value(chi_square_p_value(chi_square, df));
+}
+
+std::string separator_line() { return std::string(10, ' ') + std::string(50, '-'); }
+
+std::string relative_risk_line(const RelativeRisk& r)
+{
+    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", r.rr) + mask("[ 95%信頼区間 #####.## ～", r.lower) +
+           mask("#######.## ]", r.upper);
+}
+
+std::vector<std::string> mcnemar_lines(const McNemar& m)
+{
+    if (!m.computable) return {blanks(15) + "McNemar検定 :　χ2値 算出できない！"};
+    std::vector<std::string> r = {blanks(15) + "McNemar検定 :   χ2値 = " + mask("#####.###", m.chi) +
+                                  chi_square_p_text(m.chi, 1)};
+    if (m.exact_shown)
+        r.push_back(blanks(15) + "McNemar exact test (２項分布)による直接確率　P =" + mask("##.####", m.exact));
+    return r;
+}
+
+std::vector<std::string> matched_odds_ratio_lines(const MatchedOddsRatio& m)
+{
+    using Kind = MatchedOddsRatio::Kind;
+    if (m.kind == Kind::None) return {};
+    const std::string head = blanks(15) + "Odds比        = ";
+    if (m.kind == Kind::Finite)
+        return {head + mask("#####.##", m.odds), "",
+                mask("              ［ 95% 信頼区間  ####.## ～", m.lower) + mask("####.## ］", m.upper)};
+    if (m.kind == Kind::Zero)
+        return {head + mask("#####.##", 0), "", mask("              ［ 95% 信頼区間  0 ～ #####.## ]", m.upper)};
+    return {head + "∞", "", mask("              ［ 95% 信頼区間  ####.## ～ ∞ ]", m.lower)};
+}
+
+std::string pooled_p_text(const Pooled& p) { return "  " + format_p_value(chi_square_p_value(p.chi, 1)); }
+
+const char* const kCannotCompute = "計算できません";
+
+std::vector<std::string> pooled_lines(const Pooled& p)
+{
+    const std::string cannot = "  " + std::string(kCannotCompute);
+    return {blanks(10) + "Mantel-Haenszel法によるχ2値  =" +
+                (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) + "  (df=１)"
+                             : cannot),
+            blanks(10) + "Mantel-Haenszel法によるOdds ratio =" +
+                (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : cannot),
+            blanks(22) + "Odds ratioの95%信頼区間" +
+                (p.odds_known ? kova::format_nonzero("#######.### ～ #######.###", {p.lower, p.upper}) : cannot),
+            ""};
+}
+
+std::vector<std::string> crude_lines(const CrudeEstimates& e)
+{
+    if (!e.shown) return {};
+    std::vector<std::string> r = {blanks(10) + "総計の χ2 (Yates) = " + kova::format_nonzero("########.###", e.chi) +
+                                  "  " + format_p_value(chi_square_p_value(e.chi, 1))};
+    std::string line = blanks(10) + "総計の Odds比      =";
+    if (e.zero_odds) {
+        line += "    0";
+    } else {
+        const OddsRatio& o = e.odds;
+        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lower);
+        if (o.upper > 999999)
+            line += " ∞ ]       (近似)";
+        else
+            line += kova::format_nonzero("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
+    }
+    r.push_back(line);
+    r.push_back("");
+    return r;
+}
+
+std::vector<std::string> synergy_count_lines(const float (&x)[5], const float (&y)[5])
+{
+    const std::string rule = blanks(10) + std::string(25, '-') + blanks(10) + std::string(25, '-');
+    auto row = [&](int i, int j) { return mask("###### ", x[i]) + mask("###### ", x[j]) + blanks(16); };
+    auto control_row = [&](int i, int j) { return mask("###### ", y[i]) + mask("###### ", y[j]); };
+    return {blanks(16) + "患者群　(Case)" + blanks(21) + "対照群　(Control)",
+            rule,
+            blanks(24) + "要　因　A" + blanks(26) + "要　因　A",
+            blanks(22) + "( - )  ( + )" + blanks(23) + "( - )  ( + )",
+            rule,
+            blanks(15) + "( - )" + row(1, 2) + "( - )" + control_row(1, 2),
+            blanks(10) + "要因B" + blanks(30) + "要因B",
+            blanks(15) + "( + )" + row(3, 4) + "( + )" + control_row(3, 4),
+            rule,
+            "",
+            ""};
+}
+
+std::string synergy_upper_bound_text(double v, const char* end)
+{
+    return v > 99999 ? mask((std::string("#########") + end).c_str(), v)
+                     : mask((std::string("#####.##") + end).c_str(), v);
+}
+
+std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
+{
+    const std::string rule = blanks(25) + std::string(26, '-');
+    std::vector<std::string> r = {blanks(31) + "各セルのＯdds比" + (s.approximate ? " （近似値）" : ""),
+                                  rule,
+                                  blanks(38) + "要　因　A",
+                                  blanks(36) + "( - )   ( + )",
+                                  rule,
+                                  blanks(30) + "( - )   1    " + mask("####.##", s.or10),
+                                  blanks(25) + "要因B",
+                                  blanks(30) + "( + )" + mask("####.## ", s.or01) + mask("####.## ", s.or11),
+                                  rule,
+                                  "",
+                                  ""};
+    if (!s.computable) {
+        r.insert(r.end(), {blanks(26) + "相乗作用指数は算出できません", ""});
+        return r;
+    }
+    std::string line = blanks(10) + "相乗作用指数 =" + mask("####.##", s.index);
+    if (s.interval) {
+        line += (s.approximate ? " (近似値) " : "  ");
+        line += "  ( 90%信頼区間" + mask("#####.## ～", s.lower90) + synergy_upper_bound_text(s.upper90, " ;");
+        line += "  95%信頼区間" + mask("#####.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, " )");
+    }
+    r.insert(r.end(), {line, "", ""});
+    return r;
+}
+
+std::string centre_line(const char* name, const Description& d)
+{
+    return kova::format_nonzero((std::string(name) + " ########.###   ").c_str(), d.centre) +
+           kova::format_nonzero("→　標準偏差 #######.####", d.spread);
+}
+
+std::vector<std::string> interval_lines(const Description& d)
+{
+    static const char* const kLevels[] = {"90", "95", "99"};
+    const char* const bounds = " ########.### ～########.###)";
+    std::vector<std::string> r;
+    for (int i = 0; i < 3; ++i)
+        r.push_back(blanks(12) + "(平均値の" + kLevels[i] + "%信頼区間" +
+                    kova::format_nonzero(bounds, {d.level[i].mean_lower, d.level[i].mean_upper}));
+    r.push_back("");
+    for (int i = 0; i < 3; ++i)
+        r.push_back(blanks(12) + "(データの" + kLevels[i] + "%参照範囲" +
+                    kova::format_nonzero(bounds, {d.level[i].range_lower, d.level[i].range_upper}));
+    r.push_back("");
+    return r;
+}
+
+}  // namespace kovacase
