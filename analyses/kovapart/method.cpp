@@ -28,9 +28,9 @@ CompleteCases complete_cases(int16_t total, const std::vector<float*>& used)
 std::vector<float> complete_values(int16_t total, const float* column, const CompleteCases& cases)
 {
     std::vector<float> v(column, column + total + 1);
-    std::vector<float> flags = cases.left_out;
     int16_t kept = 0;
-    kova_dll::sak2(total, v.data(), flags.data(), kept);
+    // sak2 only reads the flags.
+    kova_dll::sak2(total, v.data(), const_cast<float*>(cases.left_out.data()), kept);
     return v;
 }
 
