@@ -5,9 +5,11 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kovapart {
@@ -50,9 +52,16 @@ std::string role_label(int variable);
 [[noreturn]] void extract_complete_samples();
 
 // report.cpp
+std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int, BasicStatistics>>& basic);
 [[noreturn]] void report_simple_correlations();
 std::vector<std::string> simple_correlation_table();
 std::vector<std::string> correlation_table_heads();
+// The partial correlations (columns by rows) with their marks, after the
+// simple table and the confounders, for the summary text; and with their
+// P values for the result text.
+std::vector<std::string> partial_summary_lines(const kova::Mat<double>& partial,
+                                               const std::vector<std::string>& confounder_lines, float f);
+std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, float f);
 
 // partial.cpp
 [[noreturn]] void report_partial_correlations();

@@ -1,21 +1,15 @@
 // Partial correlations with the confounders the user chooses: the question
-// of how many and which, the tables in the result and summary texts, the
-// P values, and the repeat questions.
+// of how many and which, the tables in the result and summary texts, and
+// the repeat questions.
 #include "kovapart.h"
 
-#include "correlation_marks.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
-#include "statistic_mask.h"
 #include "number_text.h"
-#include "p_values.h"
-#include "runtime_error.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kovapart {
 
@@ -93,43 +87,6 @@ std::vector<int> choose_confounders()
     return chosen;
 }
 
-// The inverse of the d by d submatrix of S on `places`.
-std::vector<double> invert_submatrix(const std::vector<int>& places)
-{
-    const int d = static_cast<int>(places.size());
-    std::vector<double> a(static_cast<size_t>(d * d) + 1), b(static_cast<size_t>((d + 1) * (d + 1)) + 1),
-        w(static_cast<size_t>((d + 1) * (d + 1)) + 1);
-    for (int col = 1; col <= d; ++col)
-        for (int row = 1; row <= d; ++row)
-            a[static_cast<size_t>(row + d * (col - 1))] =
-                st.used(places[static_cast<size_t>(row - 1)], places[static_cast<size_t>(col - 1)]);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(d), a.data(), b.data(), w.data(), singular);
-    if (singular != 0) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                          frame::state.program_label);
-        frame::ask_restart();
-    }
-    return b;
-}
-
-// -B(1, 2) / sqrt(B(1, 1) B(2, 2)) of the inverse (column stride d + 1).
-double partial_correlation(const std::vector<double>& b, int d)
-{
-    auto at = [&](int i, int j) { return b[static_cast<size_t>(i + (d + 1) * (j - 1))]; };
-    return kova::checked(-at(1, 2) / kova::checked_sqrt(at(1, 1) * at(2, 2)));
-}
-
-// The two-sided P (a fraction) of a partial correlation with f degrees of
-// freedom.
-double partial_p_value(double x, float f)
-{
-    float q = static_cast<float>(x * x);
-    float t = q == 1 ? 999.0f : kova::checked_sqrt(kova::checked_div(q * f, 1 - q));
-    double p = analyses::t_test_p(t, f) / 100;
-    return p < 0 ? 0 : p;
-}
-
 [[noreturn]] void show_summary_and_ask_repeat()
 {
     kova::Form& f = frame::main_form();
@@ -154,54 +111,21 @@ void report_partial_correlations()
     const RoleSelection& r = st.roles;
     const int rows = static_cast<int>(r.rows.size());
     const int columns = static_cast<int>(r.columns.size());
-    const int d = static_cast<int>(chosen.size()) + 2;
-    const float f = st.n - static_cast<float>(d);
+    const float f = st.n - static_cast<float>(chosen.size() + 2);
     std::vector<std::string> confounder_lines;
     for (int t : chosen) confounder_lines.push_back("      交絡変数 : " + r.confounder_names[static_cast<size_t>(t - 1)]);
     frame::append_result(confounder_lines);
     frame::clear_screen();
 
-    std::vector<std::string> summary = simple_correlation_table();
-    summary.insert(summary.end(), confounder_lines.begin(), confounder_lines.end());
-    summary.insert(summary.end(), {"", ""});
-    summary.push_back("● 偏相関係数  [ * P<0.05   ** P<0.01   \\ P<0.001   \\\\ P<0.0001   (自由度＝" +
-                      kova::print_form(f) + ") ]");
-    summary.push_back("");
-    std::vector<std::string> result{"", "● 偏相関係数    (自由度＝" + kova::print_form(f) + ")", ""};
-    const std::string heads = correlation_table_heads()[0];
-    summary.push_back(heads);
-    result.push_back(heads);
-
-    const analyses::MarkThresholds marks = analyses::compute_mark_thresholds(f);
-    kova::Mat<double> partial(columns, rows);
-    for (int j = 1; j <= columns; ++j) {
-        const std::string label = kova::format_using("&       &", r.column_labels[static_cast<size_t>(j - 1)]);
-        std::string s_line = label, r_line = label;
-        for (int i = 1; i <= rows; ++i) {
-            std::vector<int> places{i, rows + j};
-            for (int t : chosen) places.push_back(rows + columns + t);
-            const double x = partial_correlation(invert_submatrix(places), d);
-            partial(j, i) = x;
-            s_line += kova::format_nonzero(" ##.###", x) + analyses::significance_mark(x, marks);
-            r_line += kova::format_nonzero(" ##.###  ", x);
-        }
-        summary.push_back(s_line);
-        result.push_back(r_line);
+    const PartialCorrelations partial = partial_correlations(st.used, rows, columns, chosen);
+    if (partial.singular) {
+        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
+                          frame::state.program_label);
+        frame::ask_restart();
     }
-    summary.insert(summary.end(), {"", ""});
-    frame::append_summary(summary);
+    frame::append_summary(partial_summary_lines(partial.r, confounder_lines, f));
     frame::main_form().print_line();
-
-    result.insert(result.end(), {"", "   偏相関係数の確率値（Ｐ）", "", heads});
-    for (int j = 1; j <= columns; ++j) {
-        std::string line = kova::format_using("&       &", r.column_labels[static_cast<size_t>(j - 1)]);
-        // Without a degree of freedom there is no test: the cell stays blank.
-        for (int i = 1; i <= rows; ++i)
-            line += f <= 0 ? std::string(9, ' ') : kova::format_using("###.#### ", partial_p_value(partial(j, i), f));
-        result.push_back(line);
-    }
-    result.insert(result.end(), {"", ""});
-    frame::append_result(result);
+    frame::append_result(partial_result_lines(partial.r, f));
     show_summary_and_ask_repeat();
 }
 

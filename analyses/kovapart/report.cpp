@@ -1,15 +1,16 @@
-// The simple correlation report: the lists of row and column variables, the
-// table of correlations with their marks, and the critical correlations of
-// a multiple comparison over the table's cells.
+// The result lines: the basic statistics of the used variables; the simple
+// correlation report (the lists of row and column variables, the table of
+// correlations with their marks, and the critical correlations of a
+// multiple comparison over the table's cells); the partial correlations
+// with their marks and P values.
 #include "kovapart.h"
 
 #include "correlation_marks.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
-#include "runtime_error.h"
+#include "range_mask.h"
 
 namespace kovapart {
 
@@ -25,10 +26,7 @@ void build_used_matrix()
     std::vector<int> list = r.rows;
     list.insert(list.end(), r.columns.begin(), r.columns.end());
     list.insert(list.end(), r.confounders.begin(), r.confounders.end());
-    const int p = static_cast<int>(list.size());
-    st.used = kova::Mat<double>(p, p);
-    for (int a = 1; a <= p; ++a)
-        for (int b = 1; b <= p; ++b) st.used(a, b) = st.correlation(list[static_cast<size_t>(a - 1)], list[static_cast<size_t>(b - 1)]);
+    st.used = used_matrix(st.correlation, list);
 }
 
 void append_variable_list(std::vector<std::string>& lines, const char* heading, const std::vector<std::string>& labels,
@@ -40,14 +38,6 @@ void append_variable_list(std::vector<std::string>& lines, const char* heading, 
     lines.push_back("");
 }
 
-// tanh(z(alpha) / sqrt(n - 3)).
-double multiple_comparison_r(double alpha)
-{
-    double r = 0;
-    kova_dll::mcor(alpha, kova::arg_int16(st.n), r);
-    return kova::checked(r);
-}
-
 std::string criteria_line(int combinations, double r05, double r01)
 {
     return std::string(10, ' ') + "[組合せ数" + kova::format_using("###", combinations) + "の場合]" +
@@ -57,24 +47,33 @@ std::string criteria_line(int combinations, double r05, double r01)
 // The criteria block; nothing of it when n is below 4 or its arithmetic fails.
 std::vector<std::string> multiple_comparison_block()
 {
-    if (st.n < 4) return {};
-    const int c = static_cast<int>(st.roles.columns.size());
-    const int r = static_cast<int>(st.roles.rows.size());
+    const std::optional<std::vector<Criterion>> criteria = multiple_comparison_criteria(
+        static_cast<int>(st.roles.rows.size()), static_cast<int>(st.roles.columns.size()), st.n);
+    if (!criteria) return {};
     std::vector<std::string> lines{"    ○ 多重比較(Multiple comparison)の場合の相関係数", ""};
-    try {
-        if (c != 1) lines.push_back(criteria_line(c, multiple_comparison_r(0.025 / c), multiple_comparison_r(0.005 / c)));
-        if (c != r && r != 1)
-            lines.push_back(criteria_line(r, multiple_comparison_r(0.025 / r), multiple_comparison_r(0.005 / r)));
-        if (c != 1 && r != 1 && c * r <= 1000)
-            lines.push_back(criteria_line(c * r, multiple_comparison_r(0.025 / c / r), multiple_comparison_r(0.005 / c / r)));
-    } catch (const kova::RunTimeError&) {
-        return {};
-    }
+    for (const Criterion& c : *criteria) lines.push_back(criteria_line(c.combinations, c.r05, c.r01));
     lines.push_back("");
     return lines;
 }
 
+// The value through its range mask.
+std::string min_max_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
+
 }  // namespace
+
+std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int, BasicStatistics>>& basic)
+{
+    std::vector<std::string> lines{std::string(28, ' ') + "基   本   統   計", std::string(8, ' ') + std::string(56, '-'),
+                                   std::string(10, ' ') + "変数番号  　 平　均   標準偏差 　 (最小値　-  最大値)",
+                                   std::string(8, ' ') + std::string(56, '-')};
+    for (const auto& [i, b] : basic)
+        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_nonzero("#######.###", b.mean) +
+                        kova::format_nonzero("#######.###", b.sd) + min_max_text(b.min) + min_max_text(b.max));
+    lines.push_back(std::string(8, ' ') + std::string(56, '-'));
+    lines.push_back(std::string(15, ' ') + "ｻﾝﾌﾟﾙ数 =" + kova::print_form(st.n));
+    lines.push_back("");
+    return lines;
+}
 
 std::vector<std::string> correlation_table_heads()
 {
@@ -113,6 +112,54 @@ void report_simple_correlations()
     for (std::string& l : multiple_comparison_block()) lines.push_back(std::move(l));
     frame::append_result(lines);
     report_partial_correlations();
+}
+
+std::vector<std::string> partial_summary_lines(const kova::Mat<double>& partial,
+                                               const std::vector<std::string>& confounder_lines, float f)
+{
+    const RoleSelection& r = st.roles;
+    std::vector<std::string> summary = simple_correlation_table();
+    summary.insert(summary.end(), confounder_lines.begin(), confounder_lines.end());
+    summary.insert(summary.end(), {"", ""});
+    summary.push_back("● 偏相関係数  " + std::string(kLegend) + kova::print_form(f) + ") ]");
+    summary.push_back("");
+    summary.push_back(correlation_table_heads()[0]);
+    const analyses::MarkThresholds marks = analyses::compute_mark_thresholds(f);
+    for (size_t j = 0; j < r.columns.size(); ++j) {
+        std::string line = kova::format_using("&       &", r.column_labels[j]);
+        for (size_t i = 0; i < r.rows.size(); ++i) {
+            const double x = partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1);
+            line += kova::format_nonzero(" ##.###", x) + analyses::significance_mark(x, marks);
+        }
+        summary.push_back(line);
+    }
+    summary.insert(summary.end(), {"", ""});
+    return summary;
+}
+
+std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, float f)
+{
+    const RoleSelection& r = st.roles;
+    const std::string heads = correlation_table_heads()[0];
+    std::vector<std::string> result{"", "● 偏相関係数    (自由度＝" + kova::print_form(f) + ")", "", heads};
+    for (size_t j = 0; j < r.columns.size(); ++j) {
+        std::string line = kova::format_using("&       &", r.column_labels[j]);
+        for (size_t i = 0; i < r.rows.size(); ++i)
+            line += kova::format_nonzero(" ##.###  ", partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1));
+        result.push_back(line);
+    }
+    result.insert(result.end(), {"", "   偏相関係数の確率値（Ｐ）", "", heads});
+    for (size_t j = 0; j < r.columns.size(); ++j) {
+        std::string line = kova::format_using("&       &", r.column_labels[j]);
+        // Without a degree of freedom there is no test: the cell stays blank.
+        for (size_t i = 0; i < r.rows.size(); ++i)
+            line += f <= 0 ? std::string(9, ' ')
+                           : kova::format_using("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
+                                                                                      static_cast<int>(i) + 1), f));
+        result.push_back(line);
+    }
+    result.insert(result.end(), {"", ""});
+    return result;
 }
 
 }  // namespace kovapart

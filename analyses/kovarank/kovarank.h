@@ -6,6 +6,7 @@
 
 #include "arrays.h"
 #include "dot_colour.h"
+#include "method.h"
 #include "number_entry.h"
 #include "regression_data.h"
 
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace kovarank {
-
-// What the analysis of a pair leaves for its result block and its plot.
-struct Pair {
-    int16_t x_number = 0, y_number = 0;
-    int16_t m = 0;                   // complete pairs
-    kova::Vec<float> x, y;           // the complete pairs (the plot's copies)
-    kova::Vec<float> x_rank, y_rank; // their mid-ranks
-    double rs = 0, r = 0;            // Spearman's and Pearson's coefficients
-    double ts = 0, tr = 0;           // their t values
-    float lower = 0, upper = 0;      // the 95 % interval of r
-    bool interval = false;           // computed (|r| at most 0.9994)
-    float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-};
 
 struct State {
     float data_source = 0;         // 1 data file, 2 keyboard
@@ -61,13 +49,23 @@ int16_t& partial_option();
 [[noreturn]] void run_rank_pair(int16_t x_number, int16_t y_number);
 // The complete pairs of the chosen variables and their statistics (st.pair).
 void rank_pair_analysis();
+
+// report.cpp
+// The typed pairs with their ranks.
+std::vector<std::string> keyboard_list();
 // The result block of the pair.
 std::vector<std::string> rank_pair_result();
-// The t of a coefficient with df degrees of freedom, c sqrt(df / (1 - c^2)):
-// 99.999 with its sign for |c| = 1 or a t beyond 100.
-double coefficient_t(double c, int df);
-// " P<0.0001", " P=1.0000" or " P=0.dddd" of a t.
-std::string t_p_value_text(double t, int df);
+// The medians and ranges of the chosen variables (data-set numbers) on m
+// complete samples; the names unless every one is a default name.
+std::vector<std::string> statistics_block(const std::vector<int16_t>& chosen, int16_t m,
+                                          const std::vector<MedianRange>& stats, bool default_names);
+// The ranks of the complete samples.
+std::vector<std::string> ranked_list(const std::vector<int16_t>& chosen, int16_t m, const kova::Mat<float>& ranks);
+// The rank correlation matrix and the partial rank correlation matrix in
+// blocks of at most 10 columns.
+std::vector<std::string> rank_matrix_lines(const std::vector<int16_t>& chosen, int16_t m, const kova::Mat<double>& r);
+std::vector<std::string> partial_matrix_lines(const std::vector<int16_t>& chosen, int16_t m,
+                                              const kova::Mat<double>& partial);
 
 // scatter.cpp
 [[noreturn]] void draw_rank_scatter();

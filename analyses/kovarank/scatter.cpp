@@ -43,8 +43,7 @@ bool printing() { return st.plot_state == 2 && st.paint_answer != 'y'; }
 // line.
 void show_pair_p_text(double t)
 {
-    const float p = static_cast<float>(analyses::t_test_p(kova::checked(static_cast<float>(t)),
-                                                          static_cast<float>(st.pair.m - 2)));
+    const float p = figure_p(t, st.pair.m);
     const std::string text = "   " + analyses::p_value_form(p, analyses::PForm::Bare);
     if (st.plot_state != 2) {
         form().print(text);
@@ -54,20 +53,11 @@ void show_pair_p_text(double t)
     }
 }
 
-// The t of rs beside the plot: 99.999 with its sign beyond 0.99999.
-double panel_t_rs()
-{
-    const double rs = st.pair.rs;
-    if (std::fabs(rs) > 0.99999) return rs < 0 ? -99.999 : 99.999;
-    return rs * kova::checked_sqrt((st.pair.m - 2) / (1 - rs * rs));
-}
-
 // The r line's P: from its t below 0.999, else "   P<0.0001".
 void show_r_p_text()
 {
-    const double r = st.pair.r;
-    if (std::fabs(r) < 0.999) {
-        show_pair_p_text(r * kova::checked_sqrt((st.pair.m - 2) / (1 - r * r)));
+    if (const std::optional<double> t = figure_t_r(st.pair.r, st.pair.m)) {
+        show_pair_p_text(*t);
         return;
     }
     if (st.plot_state != 2) {
@@ -96,7 +86,7 @@ void print_pair_block()
     const Pair& p = st.pair;
     const std::string pad(14, ' ');
     frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_nonzero("##.###", p.rs));
-    show_pair_p_text(panel_t_rs());
+    show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
     frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_nonzero("##.###", p.r));
     show_r_p_text();
     print_counted("");
@@ -140,7 +130,7 @@ void draw_panel()
     f.locate(68, 5);
     f.print("rs=" + kova::format_nonzero("##.###", st.pair.rs));
     f.locate(65, 6);
-    show_pair_p_text(panel_t_rs());
+    show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
     f.locate(66, 8);
     f.print("単相関係数");
     f.locate(68, 9);

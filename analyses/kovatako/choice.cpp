@@ -52,11 +52,7 @@ std::vector<std::string> variable_lines()
 
 void choose_polynomial_variables()
 {
-    st.terms = kova::Mat<double>(st.n, 6);
-    st.cross = kova::Mat<double>(6, 6);
-    st.corr = kova::Mat<double>(6, 6);
-    st.mean = kova::Vec<double>(6);
-    st.sd = kova::Vec<double>(6);
+    st.poly = PolynomialTerms{};
     st.fit = Fit{};
     frame::clear_screen();
     kova::Form& f = frame::main_form();

@@ -66,12 +66,10 @@ void draw_names(analyses::FigureCanvas& canvas, int highest_degree)
     if (default_names || !canvas.printing()) canvas.text(510, 64, kCurveNames[highest_degree], 0);
 }
 
-// The row of the fitted value at x; the sum in double precision.
+// The row of the fitted value at x.
 double curve_row(const Axes& a, float x)
 {
-    double y = st.summary_b[0];
-    for (size_t k = 1; k < st.summary_powers.size(); ++k)
-        y += st.summary_b[k] * std::pow(static_cast<double>(x), st.summary_powers[k]);
+    const double y = fitted_value(st.summary_b, st.summary_powers, x);
     return std::round((y - a.y.minimum) * 240 / (a.y.minimum - a.y.maximum) + 270);
 }
 
@@ -94,7 +92,7 @@ void draw_figure(analyses::FigureCanvas& canvas, const Axes& a, const kova::Vec<
                  const kova::Vec<float>& ys, int highest_degree)
 {
     analyses::draw_scatter_axes(canvas, a.x, a.y, kCurvePlot);
-    analyses::plot_scatter_points(canvas, a.x, a.y, xs.base(), ys.base(), st.m, 2, st.colour.colour);
+    analyses::plot_scatter_points(canvas, a.x, a.y, xs.base(), ys.base(), st.poly.m, 2, st.colour.colour);
     draw_names(canvas, highest_degree);
     draw_curve(canvas, a);
 }
@@ -128,7 +126,7 @@ void paint_colour(bool advance)
 void draw_fitted_curve_graph()
 {
     // A constant X or Y gives no axis to scale: no figure.
-    if (st.sd(1) * st.sd(6) == 0) return;
+    if (st.poly.sd(1) * st.poly.sd(6) == 0) return;
     int code = 0, highest_degree = 0;
     for (size_t k = 1; k < st.summary_powers.size(); ++k) {
         highest_degree = st.summary_powers[k];
@@ -137,12 +135,12 @@ void draw_fitted_curve_graph()
     st.model_code[st.fit_degree] += code;
     ask_figure_question(highest_degree);
     const int offset = printing() ? begin_printed_curve() : 0;
-    const Axes axes{analyses::scatter_axis(st.x_min, st.x_max, kCurvePlot),
-                    analyses::scatter_axis(st.y_min, st.y_max, kCurvePlot)};
-    kova::Vec<float> xs(st.m), ys(st.m);
-    for (int i = 1; i <= st.m; ++i) {
-        xs(i) = static_cast<float>(st.terms(i, 1));
-        ys(i) = static_cast<float>(st.terms(i, 6));
+    const Axes axes{analyses::scatter_axis(st.poly.x_min, st.poly.x_max, kCurvePlot),
+                    analyses::scatter_axis(st.poly.y_min, st.poly.y_max, kCurvePlot)};
+    kova::Vec<float> xs(st.poly.m), ys(st.poly.m);
+    for (int i = 1; i <= st.poly.m; ++i) {
+        xs(i) = static_cast<float>(st.poly.terms(i, 1));
+        ys(i) = static_cast<float>(st.poly.terms(i, 6));
     }
     kova::Form& f = frame::main_form();
     f.cls(0);

@@ -8,6 +8,8 @@
 
 #include "arrays.h"
 #include "dot_colour.h"
+#include "method.h"
+#include "normality_test.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -15,31 +17,6 @@
 #include <vector>
 
 namespace kovatako {
-
-// Term states of the powers 1..5 (and 6, Y).
-constexpr float kUnused = 0, kCandidate = 1, kInModel = 11, kJustRemoved = 21, kResponse = 12;
-
-// One fitted model: its terms in ascending degree, coefficients, t values,
-// sums of squares and fit statistics.
-struct Fit {
-    int p = 0;                  // terms
-    std::vector<int> powers;    // 1..p: the power of term k
-    std::vector<double> b;      // 0..p: b(0) the intercept
-    std::vector<float> t;       // 1..p
-    double ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
-    bool reportable = false;    // residual degrees of freedom and a positive MSE
-    std::string unfitted;       // why a model is not reportable
-};
-
-// The least-squares solution of the centred response on centred power
-// columns: coefficients in the original units and the diagonal of the
-// inverse of the columns' cross products (1..p).
-struct ColumnFit {
-    enum State { Fitted, NoSpread, NoDegreesOfFreedom, Dependent } state = Fitted;
-    std::vector<double> b, inverse_diagonal;
-    double sse = 0;
-};
 
 struct State {
     // The data set: the working copy, names and path.
@@ -54,14 +31,7 @@ struct State {
     bool header_written = false;
 
     // Terms and correlations of the complete pairs.
-    int16_t m = 0;
-    kova::Mat<double> terms;             // m x 6: x^1..x^5, y
-    kova::Vec<double> mean{6}, sd{6};
-    kova::Mat<double> cross{6, 6};       // C, sums of cross products of deviations
-    kova::Mat<double> corr{6, 6};        // r below, t above the diagonal
-    kova::Mat<double> powers;            // m x 5: x^k - mean(x^k), formed from standardised x
-    std::vector<double> response;        // 1..m: y - mean(y)
-    float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+    PolynomialTerms poly;
     int model_code[6] = {};
 
     // The selection.
@@ -76,8 +46,7 @@ struct State {
     std::vector<int> summary_powers;     // 1..p
 
     // The residuals of the reported model.
-    std::vector<double> observed, predicted, residual;  // 1..m
-    float dw = 0;
+    Residuals res;
 
     // The figure.
     char print_answer = 'n', paint_answer = 'n';
@@ -100,29 +69,27 @@ std::vector<std::string> variable_lines();
 
 // terms.cpp
 void build_polynomial_terms();
-std::vector<std::string> correlation_block();
 [[noreturn]] void start_model_selection();
-
-// powers.cpp
-void form_centred_powers();
-ColumnFit fit_power_columns(const std::vector<int>& powers);
 
 // regression.cpp
 [[noreturn]] void start_degree_fit();
 [[noreturn]] void next_degree();
 [[noreturn]] void start_single_selection();
 [[noreturn]] void run_regression_step();
-// The model of the terms in state 11; false when a run-time error stopped
-// the inversion of its matrix (a singular matrix ends in the restart
-// question).
-bool fit_model(Fit& f);
-std::vector<std::string> anova_lines(const Fit& f);
-
-// report.cpp
-void write_step_report();
 void evaluate_remaining_terms();
 [[noreturn]] void decide_next_step();
 [[noreturn]] void end_without_terms();
+
+// report.cpp
+std::vector<std::string> correlation_block();
+// The STEP block of st.fit in the result text and the summary text.
+void write_step_report();
+// The remaining terms' heading (once, before the first row) and rows.
+void write_remaining_terms(const RemainingTerms& r);
+// Why a model cannot be fitted, under its heading.
+std::string unfitted_line(Fit::Unfitted why);
+// The Durbin-Watson line and the normality test of the final model.
+std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t);
 
 // residuals.cpp
 void compute_residuals();

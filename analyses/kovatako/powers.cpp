@@ -4,9 +4,10 @@
 // deviation (z), and each centred power of x is written as its binomial sum
 // of centred powers of z; the model's columns are then solved by Householder
 // reflections on columns of unit length, never through the normal
-// equations, whose condition is the square of the columns' one. The
+// equations, whose condition is the square of the columns' one (G. H. Golub
+// and C. F. Van Loan, Matrix Computations, least squares by QR). The
 // coefficients come out in the original units of x.
-#include "kovatako.h"
+#include "method.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,39 +30,39 @@ constexpr double kDependence = 1e-10;
 
 }  // namespace
 
-void form_centred_powers()
+void form_centred_powers(PolynomialTerms& t)
 {
-    const int m = st.m;
+    const int m = t.m;
     double sum = 0;
-    for (int i = 1; i <= m; ++i) sum += st.terms(i, 1);
+    for (int i = 1; i <= m; ++i) sum += t.terms(i, 1);
     const double c = sum / m;
     double ss = 0;
-    for (int i = 1; i <= m; ++i) ss += (st.terms(i, 1) - c) * (st.terms(i, 1) - c);
+    for (int i = 1; i <= m; ++i) ss += (t.terms(i, 1) - c) * (t.terms(i, 1) - c);
     const double s = m > 1 ? std::sqrt(ss / (m - 1)) : 0.0;
-    st.powers = kova::Mat<double>(m, 5);
-    st.response.assign(static_cast<size_t>(m) + 1, 0.0);
-    for (int i = 1; i <= m; ++i) st.response[static_cast<size_t>(i)] = st.terms(i, 6) - st.mean(6);
+    t.powers = kova::Mat<double>(m, 5);
+    t.response.assign(static_cast<size_t>(m) + 1, 0.0);
+    for (int i = 1; i <= m; ++i) t.response[static_cast<size_t>(i)] = t.terms(i, 6) - t.mean(6);
     if (s == 0) return;  // x without spread: every power column is 0
     // zc(i, j) = z_i^j - mean(z^j)
     kova::Mat<double> zc(m, 5);
     for (int j = 1; j <= 5; ++j) {
         double mean = 0;
-        for (int i = 1; i <= m; ++i) mean += std::pow((st.terms(i, 1) - c) / s, j);
+        for (int i = 1; i <= m; ++i) mean += std::pow((t.terms(i, 1) - c) / s, j);
         mean /= m;
-        for (int i = 1; i <= m; ++i) zc(i, j) = std::pow((st.terms(i, 1) - c) / s, j) - mean;
+        for (int i = 1; i <= m; ++i) zc(i, j) = std::pow((t.terms(i, 1) - c) / s, j) - mean;
     }
     // x^k = sum over j of C(k, j) c^(k-j) s^j z^j, so its centred column is
     // the same sum over the centred z^j (j >= 1).
     for (int k = 1; k <= 5; ++k)
         for (int j = 1; j <= k; ++j) {
             const double a = binomial(k, j) * std::pow(c, k - j) * std::pow(s, j);
-            for (int i = 1; i <= m; ++i) st.powers(i, k) += a * zc(i, j);
+            for (int i = 1; i <= m; ++i) t.powers(i, k) += a * zc(i, j);
         }
 }
 
-ColumnFit fit_power_columns(const std::vector<int>& powers)
+ColumnFit fit_power_columns(const PolynomialTerms& t, const std::vector<int>& powers)
 {
-    const int m = st.m;
+    const int m = t.m;
     const int p = static_cast<int>(powers.size()) - 1;
     ColumnFit r;
     // a(i, k): the k-th column scaled to unit length; qy: the response.
@@ -71,7 +72,7 @@ ColumnFit fit_power_columns(const std::vector<int>& powers)
         std::vector<double>& col = a[static_cast<size_t>(k)];
         double norm = 0;
         for (int i = 1; i <= m; ++i) {
-            col[static_cast<size_t>(i)] = st.powers(i, powers[static_cast<size_t>(k)]);
+            col[static_cast<size_t>(i)] = t.powers(i, powers[static_cast<size_t>(k)]);
             norm += col[static_cast<size_t>(i)] * col[static_cast<size_t>(i)];
         }
         norm = std::sqrt(norm);
@@ -86,7 +87,7 @@ ColumnFit fit_power_columns(const std::vector<int>& powers)
         r.state = ColumnFit::NoDegreesOfFreedom;
         return r;
     }
-    std::vector<double> qy = st.response;
+    std::vector<double> qy = t.response;
     // Householder reflections: column k below row k-1 turned into R(k, k).
     std::vector<std::vector<double>> rr(static_cast<size_t>(p) + 1, std::vector<double>(static_cast<size_t>(p) + 1, 0.0));
     for (int k = 1; k <= p; ++k) {

@@ -1,26 +1,24 @@
-// kovatako: the STEP block of a model in the result text and the summary
-// text, the contribution of the powers outside the model, and the decision
-// that follows: a removal, an entry or the end of the selection.
+// kovatako: the result lines. The correlation block, the STEP block of a
+// model in the result text and the summary text, the contribution of the
+// powers outside the model, why a model cannot be fitted, and the
+// Durbin-Watson and normality lines of the final model.
 #include "kovatako.h"
 
 #include "files.h"
-#include "forms.h"
 #include "frame.h"
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
-#include "p_values.h"
-#include "runtime_error.h"
 #include "work_files.h"
-
-#include <cmath>
 
 namespace kovatako {
 
 namespace {
 
+const char* const kColumnHeadings[6] = {"   X^1    ", "   X^2    ", "   X^3    ", "   X^4    ", "   X^5    ", "    Y     "};
+const char* const kRowHeadings[6] = {" X^1 ", " X^2 ", " X^3 ", " X^4 ", " X^5 ", "  Y  "};
 const char* const kTermLabels[6] = {"", "１次の項", "２次の項", "３次の項", "４次の項", "５次の項"};
 
 std::string coefficient_mask(double b)
@@ -30,48 +28,51 @@ std::string coefficient_mask(double b)
     return mask;
 }
 
-// " (P=0.0123)  " of a t with df degrees of freedom.
-std::string t_p_part(float t, int df)
+// " (P=0.0123)  " of a P in percent.
+std::string p_part(double p) { return " (" + analyses::p_value_form(p, analyses::PForm::Bare) + ")  "; }
+
+std::vector<std::string> anova_lines(const Fit& f)
 {
-    return " (" + analyses::p_value_form(analyses::t_test_p(t, static_cast<float>(df)), analyses::PForm::Bare) + ")  ";
+    const std::string rule = std::string(6, ' ') + std::string(64, '-');
+    const double sst = st.poly.cross(6, 6);
+    const int16_t m = st.poly.m;
+    const auto row = [&](const char* name, double ss, int df, double ms) {
+        return std::string(11, ' ') + name + kova::format_statistic(st.ss_mask, ss) +
+               kova::format_using("########", df) + kova::format_statistic(st.ss_mask, ms);
+    };
+    return {std::string(32, ' ') + "分散分析表",
+            rule,
+            std::string(26, ' ') + "平方和     自由度    不偏分散      Ｆ値",
+            rule,
+            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_nonzero("#######.###", f.f),
+            row("残差    ", f.sse, m - f.p - 1, f.mse),
+            row("全体    ", sst, m - 1, sst / (m - 1)),
+            rule,
+            ""};
 }
 
-// The lines of R, R*, R² and the equation with t and P of each term; the
-// removal candidate found on the way.
-std::vector<std::string> result_lines(const Fit& f)
+// The lines of R, R*, R² and the equation with t and P of each term.
+std::vector<std::string> result_lines(const Fit& f, const StepStatistics& s)
 {
-    const double sst = st.cross(6, 6);
-    const float r2 = static_cast<float>(f.ssr / sst);
-    const float r = kova::checked_sqrt(r2);
-    const float r2adj = static_cast<float>(1 - f.mse / (sst / (st.m - 1)));
     const std::string pad(9, ' ');
     std::vector<std::string> lines{
-        pad + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", r) + std::string(10, ' ') +
-            analyses::f_test_p_text(f.f, static_cast<float>(f.p), static_cast<float>(st.m - f.p - 1)),
+        pad + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r) + std::string(10, ' ') +
+            analyses::f_test_p_text(f.f, static_cast<float>(f.p), static_cast<float>(st.poly.m - f.p - 1)),
         pad + "自由度調整済重相関係数  (R*) " +
-            (r2adj >= 0 ? kova::format_nonzero("#####.#####", std::sqrt(r2adj)) : std::string(" Not calculated !")),
+            (s.adjusted_shown ? kova::format_nonzero("#####.#####", s.r_adjusted) : std::string(" Not calculated !")),
         "",
-        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_nonzero("#####.#####", r2),
+        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_nonzero("#####.#####", s.r2),
         "",
         pad + "回帰式" + std::string(14, ' ') + "ｔ  値",
     };
-    st.removal = 0;
-    float highest = 5;
     std::string line = "Y = ";
-    const int df = st.m - f.p - 1;
     for (int k = 1; k <= f.p; ++k) {
         const size_t kk = static_cast<size_t>(k);
         const int power = f.powers[kk];
-        const float p = static_cast<float>(analyses::t_test_p(f.t[kk], static_cast<float>(df)));
         line += kova::format_statistic(coefficient_mask(f.b[kk]), f.b[kk]) + " * X^" + kova::format_using("#", power) +
-                "    " + kova::format_nonzero("#####.###", f.t[kk]) + t_p_part(f.t[kk], df) + "    " +
-                kTermLabels[power];
+                "    " + kova::format_nonzero("#####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
         lines.push_back(line);
         line = "    ";
-        if (p > 5 && p > highest) {
-            highest = p;
-            st.removal = power;
-        }
     }
     lines.push_back(line + kova::format_statistic(coefficient_mask(f.b[0]), f.b[0]));
     return lines;
@@ -79,17 +80,41 @@ std::vector<std::string> result_lines(const Fit& f)
 
 }  // namespace
 
+std::vector<std::string> correlation_block()
+{
+    std::vector<std::string> lines = variable_lines();
+    lines.push_back("");
+    lines.push_back("    相関行列    [△: 有意性(P)      ▽: 相関係数]");
+    std::string heading(5, ' ');
+    for (const char* h : kColumnHeadings) heading += h;
+    lines.push_back(heading);
+    const float df = static_cast<float>(st.poly.m - 2);
+    for (int r = 1; r <= 6; ++r) {
+        std::string line = kRowHeadings[r - 1];
+        for (int c = 1; c <= 6; ++c) {
+            if (c < r) line += analyses::t_p_cell_text(static_cast<float>(st.poly.corr(c, r)), df, analyses::PForm::WideCell);
+            else if (c == r) line += std::string(10, ' ');
+            else line += kova::format_nonzero("###.####  ", st.poly.corr(c, r));
+        }
+        lines.push_back(line);
+    }
+    lines.push_back("");
+    return lines;
+}
+
 void write_step_report()
 {
     const Fit& f = st.fit;
     ++st.step;
     std::vector<std::string> lines{"", "  【 STEP" + kova::print_form(st.step) + "】" + std::string(4, ' ') + std::string(15, '-'), ""};
     st.ss_mask.assign(14, ' ');
-    kovatevi::lud9(st.cross(6, 6), 14, st.ss_mask.data());
+    kovatevi::lud9(st.poly.cross(6, 6), 14, st.ss_mask.data());
     frame::clear_screen();
     kova::delete_if_exists(kova::work::kSummaryText);
     const std::vector<std::string> anova = anova_lines(f);
-    const std::vector<std::string> results = result_lines(f);
+    const StepStatistics s = step_statistics(st.poly, f);
+    st.removal = s.removal;
+    const std::vector<std::string> results = result_lines(f, s);
     lines.insert(lines.end(), anova.begin(), anova.end());
     lines.insert(lines.end(), results.begin(), results.end());
     frame::append_result(lines);
@@ -103,82 +128,42 @@ void write_step_report()
     st.summary_powers = f.powers;
 }
 
-void evaluate_remaining_terms()
+void write_remaining_terms(const RemainingTerms& r)
 {
-    int entry = 0, best_f = 0;
-    float lowest = 5, highest_f = 1;
-    bool first = true;
-    for (int j = 1; j <= 5; ++j) {
-        if (st.term_state[j] != kCandidate) continue;
-        st.term_state[j] = kInModel;
-        Fit trial;
-        bool formed = false;
-        try {
-            formed = fit_model(trial) && trial.reportable;
-        } catch (const kova::RunTimeError&) {
-            formed = false;
-        }
-        st.term_state[j] = kCandidate;
-        // A trial model that cannot be formed gets no row; its power stays a
-        // candidate.
-        if (!formed) continue;
-        size_t at = 1;
-        while (trial.powers[at] != j) ++at;
-        const float t = trial.t[at];
-        if (first) {
-            first = false;
-            const std::vector<std::string> head{"", " * * 残りの独立変数の回帰への寄与 * *", "",
-                                                "    [次数]     [ ｔ 値 ]             [回帰式のＦ値]"};
-            frame::append_result(head);
-            frame::append_summary({head.begin() + 1, head.end()});
-        }
-        // The term's t is tested on the trial model's residual degrees of
-        // freedom, as the model with the term would test it.
-        const int df = st.m - trial.p - 1;
-        const float p = static_cast<float>(analyses::t_test_p(t, static_cast<float>(df)));
-        const std::string row = kova::format_using("########", j) + kova::format_nonzero(st.ss_mask, t) + t_p_part(t, df) +
-                                kova::format_nonzero("#######.###", trial.f);
-        frame::append_result({row});
-        frame::append_summary({row});
-        if (trial.f > highest_f) {
-            highest_f = trial.f;
-            best_f = j;
-        }
-        if (p < 5 && p < lowest) {
-            lowest = p;
-            entry = j;
-        }
+    if (r.rows.empty()) return;
+    const std::vector<std::string> head{"", " * * 残りの独立変数の回帰への寄与 * *", "",
+                                        "    [次数]     [ ｔ 値 ]             [回帰式のＦ値]"};
+    std::vector<std::string> result = head, summary{head.begin() + 1, head.end()};
+    for (const TrialRow& row : r.rows) {
+        const std::string line = kova::format_using("########", row.power) + kova::format_nonzero(st.ss_mask, row.t) +
+                                 p_part(row.p) + kova::format_nonzero("#######.###", row.f);
+        result.push_back(line);
+        summary.push_back(line);
     }
-    st.entry_candidate = entry == best_f ? entry : 0;
+    frame::append_result(result);
+    frame::append_summary(summary);
 }
 
-void decide_next_step()
+std::string unfitted_line(Fit::Unfitted why)
 {
-    for (int i = 1; i <= 5; ++i)
-        if (st.term_state[i] == kJustRemoved) st.term_state[i] = kCandidate;
-    if (st.removal != 0) {
-        st.term_state[st.removal] = kJustRemoved;
-        st.removal = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (st.term_state[i] == kInModel) frame::transfer(run_regression_step);
-        end_without_terms();
-    }
-    const int entry = st.entry_candidate;
-    st.entry_candidate = 0;
-    if (entry != 0) {
-        st.term_state[entry] = kInModel;
-        frame::transfer(run_regression_step);
-    }
-    write_residual_tests();
+    const char* reason = why == Fit::NoDegreesOfFreedom ? "残差の自由度がありません（データ数が項の数＋２未満）"
+                         : why == Fit::Dependent        ? "項どうしが数値的に区別できません（一次従属）"
+                                                        : "残差がありません（完全に当てはまります）";
+    return std::string(14, ' ') + "この多項式は計算できません：" + reason;
 }
 
-void end_without_terms()
+std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t)
 {
-    const std::string message = std::string(14, ' ') + "有意な多項式が算出されません";
-    frame::append_result({"", message, ""});
-    frame::append_summary({"", "", message, ""});
-    st.fit.p = 0;
-    finish_polynomial_fit();
+    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", st.res.dw), ""};
+    const std::string line = kova::format_nonzero("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
+                             analyses::p_value_form(t.p, analyses::PForm::Bare);
+    if (static_cast<float>(t.p) < 5) {
+        lines.push_back(line + "    (正規分布仮説は棄却)");
+    } else {
+        lines.push_back(line + "    (正規分布仮説は妥当)");
+        lines.push_back("");
+    }
+    return lines;
 }
 
 }  // namespace kovatako

@@ -1,21 +1,15 @@
-// kovatako: the residuals of each model with their Durbin-Watson sums; for
-// the final model the Durbin-Watson ratio and the normality test of the
-// residuals; the end of each fit (the figure, the residual listing with its
-// runs test) and the question whether to go on with the same data file.
+// kovatako: the residuals of each model; for the final model the
+// Durbin-Watson ratio and the normality test of the residuals; the end of
+// each fit (the figure, the residual listing with its runs test) and the
+// question whether to go on with the same data file.
 #include "kovatako.h"
 
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
-#include "mask.h"
-#include "statistic_mask.h"
 #include "normality_test.h"
 #include "p_value_texts.h"
 #include "residual_listing.h"
-#include "runtime_error.h"
-
-#include <cmath>
 
 namespace kovatako {
 
@@ -32,51 +26,24 @@ const analyses::ResidualListingTexts kListing{
 
 std::vector<float> singles(const std::vector<double>& v) { return {v.begin() + 1, v.end()}; }
 
-// The listing of the final model's residuals with the runs test. The mean
-// and SD in double precision; one residual or none of spread is the run
-// time's division by zero.
+// The listing of the final model's residuals with the runs test. One
+// residual or none of spread is the run time's division by zero.
 void write_residual_listing()
 {
-    const int n = st.m;
-    double sum = 0, squares = 0;
-    for (int i = 1; i <= n; ++i) {
-        sum += st.residual[static_cast<size_t>(i)];
-        squares += st.residual[static_cast<size_t>(i)] * st.residual[static_cast<size_t>(i)];
-    }
-    const double mean = sum / n;
-    const double sd = kova::checked_sqrt(kova::checked_div(std::fabs(squares - n * mean * mean), n - 1.0));
-    frame::append_result(analyses::residual_listing_lines(singles(st.observed), singles(st.predicted),
-                                                          singles(st.residual), static_cast<float>(mean),
-                                                          static_cast<float>(sd), kListing));
+    const ResidualSpread s = residual_spread(st.res.residual, st.poly.m);
+    frame::append_result(analyses::residual_listing_lines(singles(st.res.observed), singles(st.res.predicted),
+                                                          singles(st.res.residual), static_cast<float>(s.mean),
+                                                          static_cast<float>(s.sd), kListing));
 }
 
 }  // namespace
 
-void compute_residuals()
-{
-    const size_t m1 = static_cast<size_t>(st.m) + 1;
-    st.observed.assign(m1, 0.0);
-    st.predicted.assign(m1, 0.0);
-    st.residual.assign(m1, 0.0);
-    std::vector<double> b = st.fit.b;
-    double ss = 0, numerator = 0;
-    kovasexi::logg(st.m, st.term_state, b.data(), st.terms.base(), st.observed.data(), st.predicted.data(),
-                   st.residual.data(), ss, numerator);
-    st.dw = static_cast<float>(kova::checked_div(numerator, ss));
-}
+void compute_residuals() { st.res = model_residuals(st.poly, st.term_state, st.fit.b); }
 
 void write_residual_tests()
 {
-    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", st.dw), ""};
-    const analyses::NormalityTest t = analyses::residual_normality_by_sd(st.m, st.residual.data());
-    std::string line = kova::format_nonzero("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
-                       analyses::p_value_form(t.p, analyses::PForm::Bare);
-    if (static_cast<float>(t.p) < 5) {
-        lines.push_back(line + "    (正規分布仮説は棄却)");
-    } else {
-        lines.push_back(line + "    (正規分布仮説は妥当)");
-        lines.push_back("");
-    }
+    std::vector<std::string> lines =
+        residual_test_lines(analyses::residual_normality_by_sd(st.poly.m, st.res.residual.data()));
     for (int i = 1; i <= 5; ++i) {
         if (st.term_state[i] == kCandidate) {
             lines.push_back("");

@@ -8,7 +8,6 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
-#include "missing.h"
 #include "number_entry_layouts.h"
 #include "number_text.h"
 #include "programs.h"
@@ -84,18 +83,6 @@ void print_at(int column, int row, int color, const std::string& text)
 }
 
 }  // namespace
-
-StatusCounts count_status(int n, const float* status, float threshold, int16_t direction)
-{
-    StatusCounts c;
-    for (int i = 1; i <= n; ++i) {
-        const float v = status[i];
-        if (kova::is_missing(v)) continue;
-        const bool death = direction == 0 ? v >= threshold : v < threshold;
-        ++(death ? c.deaths : c.censored);
-    }
-    return c;
-}
 
 void refuse_status(const std::string& reason, const StatusCounts& c)
 {

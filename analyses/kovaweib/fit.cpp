@@ -1,13 +1,11 @@
-// The maximum-likelihood fit of the Weibull regression by Newton iteration
-// from b = 0 and alpha = 1 (the shared Newton fit), the log likelihood and
-// AIC at the estimate; a fit that ends otherwise is told and leads to the
+// The Weibull fit of the model data in st, with its log likelihood and AIC
+// at the estimate; a fit that ends otherwise is told and leads to the
 // restart question.
 #include "kovaweib.h"
 
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
 #include "runtime_error.h"
 #include "weibull_newton.h"
 
@@ -56,14 +54,6 @@ std::string_view failure_message(analyses::WeibullFitEnd end)
     return "反復計算が収束しませんでした";
 }
 
-void compute_log_likelihood(int16_t n, int16_t p, analyses::WeibullFit& fit)
-{
-    st.log_likelihood = 0;
-    kovasexi::ben4(n, p, 0.5f, st.parameters.base(), fit.log_times.base(), st.model_data.column(1),
-                   st.log_likelihood);
-    st.aic = -2 * st.log_likelihood + 2 * p;
-}
-
 }  // namespace
 
 void fit_weibull_model()
@@ -71,26 +61,25 @@ void fit_weibull_model()
     kova::Form& form = frame::main_form();
     form.set_pointer(kova::Pointer::Text);
     const int16_t n = st.case_count, p = st.parameter_count;
-    analyses::WeibullFit fit;
-    fit.parameters.redim(p);
-    fit.parameters(p) = 1;
     // An overflow on the way is refused as a failed fit when every case is
     // a death; otherwise it goes to the error exit.
-    analyses::WeibullFitEnd end{};
+    WeibullModel model;
     try {
-        end = analyses::weibull_newton_fit(n, p, st.model_data, fit, kIterationLimit);
+        model = fit_weibull(n, p, st.model_data, kIterationLimit);
     } catch (const kova::RunTimeError&) {
         refuse_every_case_a_death(n, p);
         throw;
     }
-    st.iteration_count = static_cast<int16_t>(fit.steps);
-    if (end != analyses::WeibullFitEnd::Converged) {
-        if (end != analyses::WeibullFitEnd::NonPositiveTime) refuse_every_case_a_death(n, p);
-        fail(failure_message(end));
+    st.iteration_count = static_cast<int16_t>(model.fit.steps);
+    if (model.end != analyses::WeibullFitEnd::Converged) {
+        if (model.end != analyses::WeibullFitEnd::NonPositiveTime) refuse_every_case_a_death(n, p);
+        fail(failure_message(model.end));
     }
-    st.parameters = fit.parameters;
-    st.covariance = fit.covariance;
-    compute_log_likelihood(n, p, fit);
+    st.parameters = model.fit.parameters;
+    st.covariance = model.fit.covariance;
+    add_log_likelihood(n, p, st.model_data, model);
+    st.log_likelihood = model.log_likelihood;
+    st.aic = model.aic;
     form.set_pointer(kova::Pointer::Normal);
 }
 

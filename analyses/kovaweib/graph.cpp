@@ -7,7 +7,6 @@
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
 #include "number_text.h"
 #include "text.h"
 #include "value_axis.h"
@@ -145,24 +144,6 @@ void draw_survival_graph()
 }
 
 }  // namespace
-
-std::vector<SurvivalStep> kaplan_meier_steps(int16_t n, float* times, float* status)
-{
-    kova::Vec<float> distinct(n);
-    kova::Mat<float> counts(n, 3);
-    counts(1, 2) = n;
-    float m = 0;
-    kova_dll::life(n, times, distinct.base());
-    kovasexi::life(n, m, distinct.base(), times, status, counts.column(1), counts.column(2), counts.column(3));
-    std::vector<SurvivalStep> steps;
-    double level = 1;
-    const int count = static_cast<int>(std::lround(m));
-    for (int j = 1; j <= count; ++j) {
-        if (counts(j, 2) > 0) level *= 1.0 - counts(j, 3) / counts(j, 2);
-        steps.push_back({counts(j, 1), static_cast<float>(level)});
-    }
-    return steps;
-}
 
 void show_survival_curves()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -64,13 +65,6 @@ int16_t print_option();
 [[noreturn]] void constant_covariate(int variable);
 [[noreturn]] void choose_survival_time();
 [[noreturn]] void choose_status_variable();
-// The deaths and censored times of a status column (1..n; missing values
-// left out): with direction 0 a value at or above the threshold is a death,
-// otherwise a value below it.
-struct StatusCounts {
-    int deaths = 0, censored = 0;
-};
-StatusCounts count_status(int n, const float* status, float threshold, int16_t direction);
 // The refusal of the status variable: its number and name, the reason, and
 // its counts of deaths and censored times.
 void refuse_status(const std::string& reason, const StatusCounts& counts);
@@ -88,19 +82,10 @@ void fit_weibull_model();
 
 // report.cpp: the report, the summary and the fitted curve.
 std::string choose_value_mask(double value);
-std::string chi_square_p_text(double statistic, float degrees_of_freedom);
 [[noreturn]] void write_estimation_report();
 
 // graph.cpp: the survival curves; listing.cpp: the data and the question.
 [[noreturn]] void show_survival_curves();
-// The observed survival: after each distinct time below 9999998 of the n
-// times (status 1 a death, 0 censored), in ascending order, the
-// Kaplan-Meier level. `times` and `status` are 1-based columns.
-struct SurvivalStep {
-    float time = 0;
-    float level = 0;
-};
-std::vector<SurvivalStep> kaplan_meier_steps(int16_t n, float* times, float* status);
 void list_analysed_data();
 [[noreturn]] void ask_continue_with_file();
 

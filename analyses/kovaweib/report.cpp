@@ -6,13 +6,10 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovasexi.h"
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
-#include "p_values.h"
 #include "range_mask.h"
 #include "text.h"
 
@@ -45,13 +42,11 @@ void write_basic_data(std::vector<std::string>& out)
     out.push_back(" 変数      平均値    標準偏差      最小値      最大値    変 数 名");
     out.push_back(rule);
     for (int i = 1; i <= k(); ++i) {
-        double mean = 0, sd = 0;
-        float minimum = 0, maximum = 0, count = 0;
-        kova_dll::mean(st.case_count, st.model_data.column(i), mean, sd, minimum, maximum, count);
-        out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", mean) +
-                      kova::format_nonzero("########.###", sd) +
-                      kova::format_using("#" + analyses::range_mask(minimum), minimum) +
-                      kova::format_using("#" + analyses::range_mask(maximum), maximum) + "    " +
+        const CovariateSummary s = covariate_summary(st.case_count, st.model_data.column(i));
+        out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", s.mean) +
+                      kova::format_nonzero("########.###", s.sd) +
+                      kova::format_using("#" + analyses::range_mask(s.minimum), s.minimum) +
+                      kova::format_using("#" + analyses::range_mask(s.maximum), s.maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
     }
     out.push_back(rule);
@@ -85,25 +80,21 @@ void write_covariance_blocks(std::vector<std::string>& out)
 std::string wald_row(int r, bool summary)
 {
     const int j = parameter_of_row(r);
-    const double b = st.parameters(j);
-    std::string row = kova::format_using("#### ", r) + value_text(b) + "  " + value_text(se(j));
+    std::string row = kova::format_using("#### ", r) + value_text(st.parameters(j)) + "  " + value_text(se(j));
     if (r == 0) return row;
-    const double chi = b * b / st.covariance(j, j);
-    row += kova::format_nonzero(summary ? "   #######.###    " : "  ########.###   ", b / se(j)) +
-           kova::format_nonzero(summary ? "  ######.###   " : "######.###   ", chi) + chi_square_p_text(chi, 1);
+    const WaldTest w = wald_test(st.parameters, st.covariance, j);
+    row += kova::format_nonzero(summary ? "   #######.###    " : "  ########.###   ", w.z) +
+           kova::format_nonzero(summary ? "  ######.###   " : "######.###   ", w.chi) + frame::p_value_text(w.p);
     return row;
 }
 
 // The hazard ratio and its 95 % interval, for a coefficient of at most 7.
 std::string hazard_ratio(int r)
 {
-    const int j = parameter_of_row(r);
-    const double b = st.parameters(j);
-    if (std::fabs(b) > 7) return "";
-    std::string text = kova::format_nonzero("#####.### (", std::exp(b)) +
-                       kova::format_nonzero("#####.###", std::exp(b - 1.96 * se(j))) + "～";
-    const double upper = std::exp(b + 1.96 * se(j));
-    if (upper < 100000000) return text + kova::format_nonzero(upper <= 9999 ? "####.###" : "########", upper) + ")";
+    const WaldTest w = wald_test(st.parameters, st.covariance, parameter_of_row(r));
+    if (!w.ratio_shown) return "";
+    std::string text = kova::format_nonzero("#####.### (", w.ratio) + kova::format_nonzero("#####.###", w.lower) + "～";
+    if (w.upper < 100000000) return text + kova::format_nonzero(w.upper <= 9999 ? "####.###" : "########", w.upper) + ")";
     return text + "   ∞   )";
 }
 
@@ -118,7 +109,7 @@ std::string shape_line()
 // The two likelihood lines with the AIC.
 std::vector<std::string> likelihood_lines()
 {
-    const double model = -2 * st.log_likelihood;
+    const double model = likelihood_ratio(st.null_deviance, st.log_likelihood, k()).model_deviance;
     const char* mask = model > 1000000 ? "##############  " : "##########.###  ";
     return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_nonzero(mask, st.null_deviance),
             std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_nonzero(mask, model) + "(AIC =" +
@@ -184,10 +175,7 @@ void make_fitted_curve_table()
 {
     const int n = st.case_count;
     frame::main_form().set_pointer(kova::Pointer::Hourglass);
-    st.fitted_curve = kova::Mat<float>(n, 2);
-    kovasexi::move(static_cast<int16_t>(n), st.model_data.column(k() + 1), st.fitted_curve.column(1));
-    kova_dll::yosi(static_cast<int16_t>(n), static_cast<int16_t>(k()), st.parameters.base(), st.model_data.column(1),
-                   st.fitted_curve.column(1));
+    st.fitted_curve = fitted_failure_curve(st.case_count, st.covariate_count, st.parameters, st.model_data);
     st.time_lower = 0;
     st.time_upper = st.fitted_curve(n, 1);
     st.survival_lower = 0;
@@ -203,16 +191,11 @@ std::string choose_value_mask(double value)
     return std::string(mask, 13);
 }
 
-std::string chi_square_p_text(double statistic, float degrees_of_freedom)
-{
-    return frame::p_value_text(analyses::chi_square_p(static_cast<float>(statistic), degrees_of_freedom));
-}
-
 void write_estimation_report()
 {
-    const double lr = st.null_deviance - (-2 * st.log_likelihood);
-    const std::string lr_statistic = kova::format_nonzero("###########.###  ", lr);
-    const std::string lr_p = chi_square_p_text(lr, static_cast<float>(k()));
+    const LikelihoodRatio lr = likelihood_ratio(st.null_deviance, st.log_likelihood, k());
+    const std::string lr_statistic = kova::format_nonzero("###########.###  ", lr.statistic);
+    const std::string lr_p = frame::p_value_text(lr.p);
     write_result_text(lr_statistic, lr_p);
     write_summary_text(lr_statistic, lr_p);
     frame::clear_summary_view();

@@ -1,0 +1,212 @@
+// The polynomial model's statistics: the terms of the complete pairs, the
+// fit of a set of powers with its t values and F, the rules of the stepwise
+// selection at 5 percent (M. A. Efroymson, Multiple regression analysis, in
+// Ralston and Wilf, Mathematical Methods for Digital Computers, 1960), and
+// the residuals with their Durbin-Watson ratio (J. Durbin and G. S. Watson,
+// Testing for serial correlation in least squares regression, Biometrika
+// 1950).
+#include "method.h"
+
+#include "kovasexi.h"
+#include "kovatevi.h"
+#include "p_values.h"
+#include "runtime_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovatako {
+
+PolynomialTerms polynomial_terms(int16_t n, float* x, float* y)
+{
+    PolynomialTerms t;
+    kova::Mat<double> all(n, 6);
+    float m = 0;
+    kovasexi::tako(n, x, y, all.column(1), all.column(2), all.column(3), all.column(4), all.column(5),
+                   all.column(6), t.mean.base(), m);
+    if (m == 0) return t;
+    t.m = static_cast<int16_t>(m);
+    // The routines below take the column stride from m.
+    t.terms = kova::Mat<double>(t.m, 6);
+    for (int j = 1; j <= 6; ++j) kovasexi::loge(t.m, all.column(j), t.terms.column(j));
+    kovasexi::logc(t.m, t.terms.base(), t.mean.base(), t.cross.base(), t.sd.base());
+    // One pair has no spread to divide by: the system error stop.
+    if (t.m == 1) kova::raise_error(kova::kDivisionByZero, "one complete pair");
+    kovasexi::logf(t.m, t.corr.base(), t.cross.base(), t.sd.base());
+    form_centred_powers(t);
+    kovatevi::izu7(t.m, t.terms.column(1), t.terms.column(6), t.x_min, t.x_max, t.y_min, t.y_max);
+    return t;
+}
+
+FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
+{
+    f = Fit{};
+    f.powers.push_back(0);
+    for (int i = 1; i <= 5; ++i)
+        if (term_state[i] == kInModel) f.powers.push_back(i);
+    const int p = f.p = static_cast<int>(f.powers.size()) - 1;
+    const ColumnFit cf = fit_power_columns(t, f.powers);
+    switch (cf.state) {
+    case ColumnFit::NoSpread:
+        // One term without spread is the run time's division by zero.
+        return p == 1 ? FitOutcome::NotInvertible : FitOutcome::Singular;
+    case ColumnFit::NoDegreesOfFreedom:
+        f.unfitted = Fit::NoDegreesOfFreedom;
+        return FitOutcome::Formed;
+    case ColumnFit::Dependent:
+        f.unfitted = Fit::Dependent;
+        return FitOutcome::Formed;
+    case ColumnFit::Fitted:
+        break;
+    }
+    const double sst = t.cross(6, 6);
+    f.b = cf.b;
+    f.b[0] = t.mean(6);
+    for (int k = 1; k <= p; ++k) f.b[0] -= f.b[static_cast<size_t>(k)] * t.mean(f.powers[static_cast<size_t>(k)]);
+    f.sse = cf.sse;
+    f.ssr = sst - f.sse;
+    f.msr = f.ssr / p;
+    // Without residual spread there are no t values and no F: such a model
+    // is not reported. A residual sum of squares within 1e-12 of the total
+    // is the rounding of an exact fit.
+    if (!(f.sse > 1e-12 * sst)) {
+        f.unfitted = Fit::ExactFit;
+        return FitOutcome::Formed;
+    }
+    const int df = t.m - p - 1;
+    f.mse = f.sse / df;
+    f.t.assign(static_cast<size_t>(p) + 1, 0.0f);
+    for (int k = 1; k <= p; ++k)
+        f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(kova::checked_div(
+            f.b[static_cast<size_t>(k)], kova::checked_sqrt(cf.inverse_diagonal[static_cast<size_t>(k)] * f.mse))));
+    f.f = kova::checked(static_cast<float>(f.msr / f.mse));
+    return FitOutcome::Formed;
+}
+
+StepStatistics step_statistics(const PolynomialTerms& t, const Fit& f)
+{
+    StepStatistics s;
+    const double sst = t.cross(6, 6);
+    s.r2 = static_cast<float>(f.ssr / sst);
+    s.r = kova::checked_sqrt(s.r2);
+    s.r2_adjusted = static_cast<float>(1 - f.mse / (sst / (t.m - 1)));
+    s.adjusted_shown = s.r2_adjusted >= 0;
+    if (s.adjusted_shown) s.r_adjusted = std::sqrt(s.r2_adjusted);
+    s.p.assign(static_cast<size_t>(f.p) + 1, 0.0);
+    float highest = 5;
+    const int df = t.m - f.p - 1;
+    for (int k = 1; k <= f.p; ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        s.p[kk] = analyses::t_test_p(f.t[kk], static_cast<float>(df));
+        const float p = static_cast<float>(s.p[kk]);
+        if (p > 5 && p > highest) {
+            highest = p;
+            s.removal = f.powers[kk];
+        }
+    }
+    return s;
+}
+
+FirstTerm first_term(const PolynomialTerms& t)
+{
+    FirstTerm first;
+    for (int i = 1; i <= 5; ++i) {
+        const double tv = std::fabs(t.corr(i, 6)), r = std::fabs(t.corr(6, i));
+        if (tv == r) continue;
+        const double score = std::max(tv, r);
+        if (score > first.best) {
+            first.best = score;
+            first.power = i;
+        }
+    }
+    if (first.best >= 1.91) first.p = analyses::t_test_p(static_cast<float>(first.best), static_cast<float>(t.m - 2));
+    return first;
+}
+
+RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state)
+{
+    RemainingTerms out;
+    float state[7];
+    std::copy(term_state, term_state + 7, state);
+    int best_f = 0;
+    float lowest = 5, highest_f = 1;
+    for (int j = 1; j <= 5; ++j) {
+        if (state[j] != kCandidate) continue;
+        state[j] = kInModel;
+        Fit trial;
+        bool formed = false;
+        try {
+            const FitOutcome outcome = fit_model(t, state, trial);
+            if (outcome == FitOutcome::Singular) {
+                out.singular = true;
+                return out;
+            }
+            formed = outcome == FitOutcome::Formed && trial.reportable();
+        } catch (const kova::RunTimeError&) {
+            formed = false;
+        }
+        state[j] = kCandidate;
+        // A trial model that cannot be formed gets no row; its power stays a
+        // candidate.
+        if (!formed) continue;
+        size_t at = 1;
+        while (trial.powers[at] != j) ++at;
+        TrialRow row;
+        row.power = j;
+        row.t = trial.t[at];
+        // The term's t is tested on the trial model's residual degrees of
+        // freedom, as the model with the term would test it.
+        row.df = t.m - trial.p - 1;
+        row.p = analyses::t_test_p(row.t, static_cast<float>(row.df));
+        row.f = trial.f;
+        out.rows.push_back(row);
+        const float p = static_cast<float>(row.p);
+        if (trial.f > highest_f) {
+            highest_f = trial.f;
+            best_f = j;
+        }
+        if (p < 5 && p < lowest) {
+            lowest = p;
+            out.entry = j;
+        }
+    }
+    if (out.entry != best_f) out.entry = 0;
+    return out;
+}
+
+Residuals model_residuals(PolynomialTerms& t, float* term_state, const std::vector<double>& b_in)
+{
+    Residuals r;
+    const size_t m1 = static_cast<size_t>(t.m) + 1;
+    r.observed.assign(m1, 0.0);
+    r.predicted.assign(m1, 0.0);
+    r.residual.assign(m1, 0.0);
+    std::vector<double> b = b_in;
+    double ss = 0, numerator = 0;
+    kovasexi::logg(t.m, term_state, b.data(), t.terms.base(), r.observed.data(), r.predicted.data(),
+                   r.residual.data(), ss, numerator);
+    r.dw = static_cast<float>(kova::checked_div(numerator, ss));
+    return r;
+}
+
+ResidualSpread residual_spread(const std::vector<double>& residual, int n)
+{
+    double sum = 0, squares = 0;
+    for (int i = 1; i <= n; ++i) {
+        sum += residual[static_cast<size_t>(i)];
+        squares += residual[static_cast<size_t>(i)] * residual[static_cast<size_t>(i)];
+    }
+    ResidualSpread s;
+    s.mean = sum / n;
+    s.sd = kova::checked_sqrt(kova::checked_div(std::fabs(squares - n * s.mean * s.mean), n - 1.0));
+    return s;
+}
+
+double fitted_value(const std::vector<double>& b, const std::vector<int>& powers, float x)
+{
+    double y = b[0];
+    for (size_t k = 1; k < powers.size(); ++k) y += b[k] * std::pow(static_cast<double>(x), powers[k]);
+    return y;
+}
+
+}  // namespace kovatako

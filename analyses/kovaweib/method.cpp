@@ -1,0 +1,108 @@
+// The Weibull regression's statistics: the proportional hazards model with
+// a Weibull baseline, h(t) = alpha t^(alpha - 1) exp(b0 + b'x), fitted by
+// maximum likelihood with censoring (J. D. Kalbfleisch and R. L. Prentice,
+// The Statistical Analysis of Failure Time Data, Wiley 1980, chapter 3),
+// Wald and likelihood ratio tests, and the product-limit estimate of the
+// observed survival (E. L. Kaplan and P. Meier, Nonparametric estimation
+// from incomplete observations, JASA 1958).
+#include "method.h"
+
+#include "kova_dll.h"
+#include "kovasexi.h"
+#include "missing.h"
+#include "p_values.h"
+
+#include <cmath>
+
+namespace kovaweib {
+
+StatusCounts count_status(int n, const float* status, float threshold, int16_t direction)
+{
+    StatusCounts c;
+    for (int i = 1; i <= n; ++i) {
+        const float v = status[i];
+        if (kova::is_missing(v)) continue;
+        const bool death = direction == 0 ? v >= threshold : v < threshold;
+        ++(death ? c.deaths : c.censored);
+    }
+    return c;
+}
+
+WeibullModel fit_weibull(int16_t n, int16_t p, kova::Mat<float>& data, int step_limit)
+{
+    WeibullModel model;
+    model.fit.parameters.redim(p);
+    model.fit.parameters(p) = 1;
+    model.end = analyses::weibull_newton_fit(n, p, data, model.fit, step_limit);
+    return model;
+}
+
+void add_log_likelihood(int16_t n, int16_t p, kova::Mat<float>& data, WeibullModel& model)
+{
+    model.log_likelihood = 0;
+    kovasexi::ben4(n, p, 0.5f, model.fit.parameters.base(), model.fit.log_times.base(), data.column(1),
+                   model.log_likelihood);
+    model.aic = -2 * model.log_likelihood + 2 * p;
+}
+
+CovariateSummary covariate_summary(int16_t n, float* column)
+{
+    CovariateSummary s;
+    float count = 0;
+    kova_dll::mean(n, column, s.mean, s.sd, s.minimum, s.maximum, count);
+    return s;
+}
+
+WaldTest wald_test(const kova::Vec<double>& parameters, const kova::Mat<double>& covariance, int j)
+{
+    WaldTest w;
+    w.b = parameters(j);
+    w.se = std::sqrt(covariance(j, j));
+    w.z = w.b / w.se;
+    w.chi = w.b * w.b / covariance(j, j);
+    w.p = analyses::chi_square_p(static_cast<float>(w.chi), 1);
+    w.ratio_shown = !(std::fabs(w.b) > 7);
+    if (w.ratio_shown) {
+        w.ratio = std::exp(w.b);
+        w.lower = std::exp(w.b - 1.96 * w.se);
+        w.upper = std::exp(w.b + 1.96 * w.se);
+    }
+    return w;
+}
+
+LikelihoodRatio likelihood_ratio(double null_deviance, double log_likelihood, int k)
+{
+    LikelihoodRatio lr;
+    lr.model_deviance = -2 * log_likelihood;
+    lr.statistic = null_deviance - lr.model_deviance;
+    lr.p = analyses::chi_square_p(static_cast<float>(lr.statistic), static_cast<float>(k));
+    return lr;
+}
+
+kova::Mat<float> fitted_failure_curve(int16_t n, int16_t k, kova::Vec<double>& parameters, kova::Mat<float>& data)
+{
+    kova::Mat<float> curve(n, 2);
+    kovasexi::move(n, data.column(k + 1), curve.column(1));
+    kova_dll::yosi(n, k, parameters.base(), data.column(1), curve.column(1));
+    return curve;
+}
+
+std::vector<SurvivalStep> kaplan_meier_steps(int16_t n, float* times, float* status)
+{
+    kova::Vec<float> distinct(n);
+    kova::Mat<float> counts(n, 3);
+    counts(1, 2) = n;
+    float m = 0;
+    kova_dll::life(n, times, distinct.base());
+    kovasexi::life(n, m, distinct.base(), times, status, counts.column(1), counts.column(2), counts.column(3));
+    std::vector<SurvivalStep> steps;
+    double level = 1;
+    const int count = static_cast<int>(std::lround(m));
+    for (int j = 1; j <= count; ++j) {
+        if (counts(j, 2) > 0) level *= 1.0 - counts(j, 3) / counts(j, 2);
+        steps.push_back({counts(j, 1), static_cast<float>(level)});
+    }
+    return steps;
+}
+
+}  // namespace kovaweib
