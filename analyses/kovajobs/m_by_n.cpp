@@ -6,7 +6,6 @@
 #include "arrays.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "matrix_entry.h"
@@ -67,22 +66,6 @@ void show_table(const kova::Mat<float>& t)
     for (int i = 1; i <= t.rows(); ++i) f.print_line(table_row(t, i, "   ", "#######"));
     f.print_line();
     f.color(7, 2);
-}
-
-// The chi-square of the table, or false for a table that has none: a row
-// or column of zeros, a total of 0, or a negative cell (a cell left at the
-// entry's fill value -999 among them).
-bool table_chi_square(const kova::Mat<float>& t, double& chi)
-{
-    chi = 0;
-    for (int j = 1; j <= t.cols(); ++j)
-        for (int i = 1; i <= t.rows(); ++i)
-            if (t(i, j) < 0) return false;
-    std::vector<float> row_sums(static_cast<size_t>(t.rows()) + 1), column_sums(static_cast<size_t>(t.cols()) + 1);
-    int16_t error = 0;
-    kova_dll::caau(static_cast<int16_t>(t.rows()), static_cast<int16_t>(t.cols()), t.base(), row_sums.data(),
-                   column_sums.data(), chi, error);
-    return error == 0;
 }
 
 [[noreturn]] void report(const kova::Mat<float>& t)
