@@ -71,26 +71,14 @@ void show_table(const kova::Mat<float>& t)
 [[noreturn]] void report(const kova::Mat<float>& t)
 {
     kova::Form& f = form();
-    double chi = 0;
-    const bool computed = table_chi_square(t, chi);
+    const TableChiSquare r = table_chi_square(t);
     std::vector<std::string> block = {kTitle, ""};
     for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", "#########"));
     block.push_back("");
-    if (!computed) {
-        const std::string refusal = std::string(15, ' ') + "計算ができません！！";
-        f.print_line(refusal);
-        block.push_back(refusal);
-        block.push_back("");
-    } else {
-        const float df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
-        const std::string p_text = frame::p_value_text(chi_square_p(static_cast<float>(chi), df));
-        const std::string lines[] = {"      χ2値    =" + kova::format_nonzero(choose_value_mask(chi), chi),
-                                     kova::format_using("      自由度    =      ########", df), "      危険率"};
-        f.print_line(lines[0]);
-        f.print_line(lines[1]);
-        f.print_line(lines[2] + std::string(12, ' ') + p_text);
-        block.insert(block.end(), {lines[0], lines[1], lines[2] + std::string(11, ' ') + p_text, "", ""});
-    }
+    for (const std::string& l : mxn_statistic_lines(r, 12)) f.print_line(l);
+    for (std::string& l : mxn_statistic_lines(r, 11)) block.push_back(std::move(l));
+    block.push_back("");
+    if (r.computed) block.push_back("");
     write_result_block(block);
     f.print_line();
     f.print_line();

@@ -202,17 +202,21 @@ ProportionEstimate estimate_proportion(double x, double n)
     return r;
 }
 
-bool table_chi_square(const kova::Mat<float>& t, double& chi)
+TableChiSquare table_chi_square(const kova::Mat<float>& t)
 {
-    chi = 0;
+    TableChiSquare r;
     for (int j = 1; j <= t.cols(); ++j)
         for (int i = 1; i <= t.rows(); ++i)
-            if (t(i, j) < 0) return false;
+            if (t(i, j) < 0) return r;
     std::vector<float> row_sums(static_cast<size_t>(t.rows()) + 1), column_sums(static_cast<size_t>(t.cols()) + 1);
     int16_t error = 0;
     kova_dll::caau(static_cast<int16_t>(t.rows()), static_cast<int16_t>(t.cols()), t.base(), row_sums.data(),
-                   column_sums.data(), chi, error);
-    return error == 0;
+                   column_sums.data(), r.chi, error);
+    r.computed = error == 0;
+    if (!r.computed) return r;
+    r.df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
+    r.p = chi_square_p(static_cast<float>(r.chi), r.df);
+    return r;
 }
 
 MantelHaenszel mantel_haenszel(const kova::Mat<float>& table)

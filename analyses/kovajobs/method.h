@@ -97,10 +97,17 @@ struct ProportionEstimate {
 Limits proportion_limits(double x, double n, float a);
 ProportionEstimate estimate_proportion(double x, double n);
 
-// Pearson's chi-square of an M x N table (rows x columns of `t`), or false
-// for a table that has none: a row or column of zeros, a total of 0, or a
-// negative cell (a cell left at the entry's fill value -999 among them).
-bool table_chi_square(const kova::Mat<float>& t, double& chi);
+// Pearson's chi-square of an M x N table (rows x columns of `t`), its
+// degrees of freedom and P, or none for a table that has none: a row or
+// column of zeros, a total of 0, or a negative cell (a cell left at the
+// entry's fill value -999 among them).
+struct TableChiSquare {
+    bool computed = false;
+    double chi = 0;
+    float df = 0;
+    float p = 0;  // in percent
+};
+TableChiSquare table_chi_square(const kova::Mat<float>& t);
 
 // The Mantel-Haenszel chi-square and common odds ratio of 2 x 2 strata
 // (Mantel and Haenszel, JNCI 22, 1959) with the odds ratio's 95 % interval
@@ -119,8 +126,9 @@ struct RatioLimits {
     double lower95, upper95, lower99, upper99;
 };
 
-// The standardized mortality ratio observed / expected: its limits by the
-// observed count's Poisson standard error, the tabled Poisson judgement at
+// The standardized mortality ratio observed / expected: Rothman's limits
+// for a single study group by the observed count's Poisson standard error
+// (no interval without an observed case), the tabled Poisson judgement at
 // 5 % and 1 % (up to 10000 observed), and the chi-square of the counts
 // (Rothman and Greenland, Modern Epidemiology, 2nd ed.).
 struct Smr {
@@ -134,7 +142,8 @@ struct Smr {
 Smr compute_smr(double observed, double expected);
 
 // Two incidence rates: a1 cases in t1 person-time against a0 in t0, the
-// rate ratio with Wald limits and the score chi-square (Rothman and
+// rate ratio with Wald limits and the score chi-square of the exposed
+// cases against their expectation under one common rate (Rothman and
 // Greenland, Modern Epidemiology, 2nd ed.).
 struct TwoRates {
     double i1 = 0, i0 = 0, ratio = 0;

@@ -140,14 +140,16 @@ TEST(KovajobsMethod, TableChiSquare)
     kova::Mat<float> t(3, 4);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 4; ++j) t(i, j) = values[i - 1][j - 1];
-    double chi = 0;
-    ASSERT_TRUE(table_chi_square(t, chi));
-    expect_rel(chi, 14.08014867, 1e-5);
+    const TableChiSquare r = table_chi_square(t);
+    ASSERT_TRUE(r.computed);
+    expect_rel(r.chi, 14.08014867, 1e-5);
+    EXPECT_EQ(r.df, 6);
+    expect_rel(r.p, 2.8753561, 1e-3);  // 100 * $p.value
     // A negative cell or a column of zeros has none.
     t(2, 2) = -999;
-    EXPECT_FALSE(table_chi_square(t, chi));
+    EXPECT_FALSE(table_chi_square(t).computed);
     for (int i = 1; i <= 3; ++i) t(i, 2) = 0;
-    EXPECT_FALSE(table_chi_square(t, chi));
+    EXPECT_FALSE(table_chi_square(t).computed);
 }
 
 TEST(KovajobsMethod, MantelHaenszel)

@@ -62,41 +62,16 @@ void proportion_interval()
     put_text(0, 11, std::string(78, ' '));
     put_text(0, 8, std::string(78, ' '));
     put_text(0, 9, std::string(78, ' '));
-    const std::string numerator = kova::format_using("割合算出のための分子の値   ############", x);
-    const std::string denominator = kova::format_using("割合算出のための分母の値   ############", n);
-    put_text(14, 8, numerator);
-    const ProportionEstimate e = estimate_proportion(x, n);
-    const double p = e.p, se = e.se;
-    put_text(14, 9, denominator);
+    const ProportionTexts texts = proportion_texts(x, n, estimate_proportion(x, n));
+    put_text(14, 8, texts.numerator);
+    put_text(14, 9, texts.denominator);
     form().color(3, 2);
-
-    std::vector<std::string> block = {kTitle, "", "       " + numerator, "       " + denominator, ""};
-    const bool per_10000 = !(p > 0.001 || p == 0);
-    const double scale = per_10000 ? 10000 : 1;
-    const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
-    const std::string estimate = kova::format_using(std::string("母集団割合　　＝ ") + value_mask, p * scale);
-    const std::string error = kova::format_using(std::string("　標本偏差　　＝ ") + value_mask, se * scale);
-    put_text(20, 15, estimate);
-    put_text(20, 16, error);
-    block.push_back("           " + estimate);
-    block.push_back("　           " + error.substr(std::string("　").size()));
+    put_text(20, 15, texts.estimate);
+    put_text(20, 16, texts.error);
     form().color(7, 2);
-    block.push_back("");
-
-    const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "#.##### ～ #.#####";
-    const struct {
-        const Limits& r;
-        const char* label;
-        int row;
-    } levels[] = {{e.at95, "95％信頼区間 ", 18}, {e.at99, "99％信頼区間 ", 19}};
-    for (const auto& level : levels) {
-        const Limits& r = level.r;
-        const std::string text =
-            kova::format_nonzero(std::string(level.label) + limits_mask, {r.lower * scale, r.upper * scale});
-        put_text(20, level.row, "  " + text);
-        block.push_back("         " + text);
-    }
-    block.push_back("");
+    put_text(20, 18, "  " + texts.limits[0]);
+    put_text(20, 19, "  " + texts.limits[1]);
+    const Lines block = proportion_lines(kTitle, texts);
     write_result_block(block);
     form().set_menu_enabled("MENU4", true);
     form().set_menu_enabled("MENU3", true);

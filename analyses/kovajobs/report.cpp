@@ -155,6 +155,116 @@ Lines mcnemar_odds_lines(const McNemar& r)
     return {"", std::string(8, ' ') + "Odds比 =" + ratio, "", interval};
 }
 
+ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e)
+{
+    ProportionTexts t;
+    t.numerator = kova::format_using("割合算出のための分子の値   ############", x);
+    t.denominator = kova::format_using("割合算出のための分母の値   ############", n);
+    // Proportions of 0.001 and below are shown per 10,000.
+    const bool per_10000 = !(e.p > 0.001 || e.p == 0);
+    const double scale = per_10000 ? 10000 : 1;
+    const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
+    t.estimate = kova::format_using(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
+    t.error = kova::format_using(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
+    const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "#.##### ～ #.#####";
+    const Limits* levels[2] = {&e.at95, &e.at99};
+    const char* const labels[2] = {"95％信頼区間 ", "99％信頼区間 "};
+    for (int i = 0; i < 2; ++i)
+        t.limits[i] = kova::format_nonzero(std::string(labels[i]) + limits_mask,
+                                           {levels[i]->lower * scale, levels[i]->upper * scale});
+    return t;
+}
+
+Lines proportion_lines(const char* title, const ProportionTexts& t)
+{
+    return {title,
+            "",
+            "       " + t.numerator,
+            "       " + t.denominator,
+            "",
+            "           " + t.estimate,
+            "　           " + t.error.substr(std::string("　").size()),
+            "",
+            "         " + t.limits[0],
+            "         " + t.limits[1],
+            ""};
+}
+
+std::string rate_chi_text(double chi)
+{
+    return kova::format_nonzero("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+}
+
+SmrTexts smr_texts(double observed, double expected, const Smr& r)
+{
+    auto interval_line = [](const char* label, double lower, double upper) {
+        return kova::format_nonzero(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
+    };
+    return {kova::format_using("SMR 算出のための観察度数     #####", observed),
+            kova::format_nonzero("SMR 算出のための期待度数     #####.###", expected),
+            r.flag == 2 ? "P<0.01" : r.flag == 1 ? "P<0.05" : " n.s. ",
+            kova::format_nonzero("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {r.at5, r.at1}),
+            interval_line("95%信頼区間", r.limits.lower95, r.limits.upper95),
+            interval_line("99%信頼区間", r.limits.lower99, r.limits.upper99)};
+}
+
+Lines smr_lines(const char* title, double observed, double expected, const Smr& r, const SmrTexts& t)
+{
+    Lines block = {title, "", kova::format_using("       SMR 算出のための観察度数    #####", observed),
+                   kova::format_nonzero("       SMR 算出のための期待度数    #####.###", expected), ""};
+    const std::string ratio = kova::format_nonzero("             ＳＭＲ =  ######.###  ", r.smr);
+    if (!r.tabled) {
+        block.push_back(ratio + " ");
+    } else {
+        block.push_back(ratio + t.judgement);
+        block.push_back("             " + t.reference + "   (Poisson分布からの算出)");
+    }
+    block.insert(block.end(), {" ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
+                               "               　" + t.interval95, "                 " + t.interval99,
+                               kova::format_nonzero("                ＜χ2値 = ######.##   ", r.chi) +
+                                   frame::p_value_text(chi_square_p(static_cast<float>(r.chi), 1)) + " (両側検定)＞",
+                               ""});
+    return block;
+}
+
+RateTexts rate_texts(const TwoRates& r)
+{
+    return {kova::format_nonzero("曝露群の発症率    ######.###### (人口千人当たり)", r.i1 * 1000),
+            kova::format_nonzero("非曝露群の発症率  ######.###### (人口千人当たり)", r.i0 * 1000),
+            kova::format_nonzero("相対リスク          ######.###", r.ratio),
+            kova::format_nonzero("95％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower95, r.limits.upper95}),
+            kova::format_nonzero("99％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower99, r.limits.upper99}),
+            "χ2値=" + rate_chi_text(r.chi)};
+}
+
+Lines two_rates_lines(const char* title, const char* groups, double a1, double t1, double a0, double t0,
+                      const RateTexts& t)
+{
+    return {title,
+            "",
+            "            " + std::string(groups),
+            kova::format_using("                  Case            ##########          ##########", {a1, a0}),
+            kova::format_using("                  Person-time     ##########          ##########", {t1, t0}),
+            "",
+            "               " + t.rate1,
+            "               " + t.rate0,
+            "",
+            "               " + t.ratio,
+            "                  " + t.wald95,
+            "                  " + t.wald99,
+            "",
+            "                   " + t.chi,
+            ""};
+}
+
+Lines mxn_statistic_lines(const TableChiSquare& r, int level_gap)
+{
+    if (!r.computed) return {std::string(15, ' ') + "計算ができません！！"};
+    return {"      χ2値    =" + kova::format_nonzero(choose_value_mask(r.chi), r.chi),
+            kova::format_using("      自由度    =      ########", r.df),
+            "      危険率" + std::string(static_cast<size_t>(level_gap), ' ') + frame::p_value_text(r.p)};
+}
+
 std::string mantel_haenszel_chi_line(const MantelHaenszel& r)
 {
     const std::string p_text = "  " + frame::p_value_text(chi_square_p(r.chi, 1));
