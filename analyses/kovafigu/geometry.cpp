@@ -12,13 +12,6 @@ namespace kovafigu {
 
 State st;
 
-int group_row(float code)
-{
-    for (int g = 0; g <= 4; ++g)
-        if (code == static_cast<float>(g)) return g;
-    return 5;
-}
-
 LineEnds regression_line_ends()
 {
     const analyses::ScatterAxis &x = st.x_axis, &y = st.y_axis;

@@ -7,6 +7,7 @@
 
 #include "arrays.h"
 #include "data_set.h"
+#include "method.h"
 #include "number_entry.h"
 #include "score_scatter.h"
 
@@ -15,27 +16,6 @@
 #include <vector>
 
 namespace kovafigu {
-
-// One row of the group table: the codes 0 to 4, and row 5 for every other
-// code.
-struct GroupRow {
-    bool active = false;  // more than 2 pairs
-    int count = 0;
-    double r = 0, t = 0;
-    std::string p_text;   // "P=0.1633" (empty for an inactive row)
-};
-
-// The least-squares line of Y on X over the complete pairs, r and its
-// interval, the ranges of the axes.
-struct OverallFit {
-    double mean_x = 0, mean_y = 0, sd_x = 0, sd_y = 0;
-    double sxx = 0, syy = 0, sxy = 0;
-    double b = 0, a = 0, s2 = 0;
-    double r = 0;
-    float lower = 0, upper = 0;  // the 95 % interval of r
-    bool interval = false;       // computed (|r| at most 0.9994, N at least 4)
-    float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-};
 
 struct State {
     kova::data::DataSet data;  // the values of this run's data set (names in the frame's)
@@ -68,18 +48,9 @@ const char* print_title();
 // The complete pairs of the chosen columns and the counts of the group rows.
 void prepare_plot_pairs();
 
-// statistics.cpp
-// Each active group's r, t and P text.
-void correlate_groups();
-// The overall line, r and the ranges; false when X has no spread.
-bool fit_overall_line();
-// The t of r with df degrees of freedom, r sqrt(df / (1 - r^2)).
-double correlation_t(double r, double df);
-// The P text of a t with df degrees of freedom, without a leading blank.
-std::string p_value_text(double t, double df);
-
-// results.cpp
-[[noreturn]] void ask_plot_options();
+// report.cpp
+// The result text's header (once a run) and the variables of an analysis.
+void write_analysis_heading();
 // The name of variable v.
 const std::string& variable_name(int16_t v);
 // A line on the printer, counted on its page.
@@ -95,10 +66,10 @@ std::vector<std::string> fit_summary();
 std::string equation_line();
 // The results block above a printed figure.
 void print_plot_results();
+// A group row's P text ("P=0.1633"), empty when its r was not tested.
+std::string group_p_text(const GroupRow& row);
 
 // geometry.cpp
-// The group row of a code: 0 to 4 their own, every other code row 5.
-int group_row(float code);
 // The band's rows at pixel column px: upper and lower.
 struct BandRows {
     int upper = 0, lower = 0;
@@ -114,6 +85,8 @@ LineEnds regression_line_ends();
 std::vector<std::pair<int, int>> legend_rows();
 
 // plot.cpp
+// The line and band questions, then the first drawing.
+[[noreturn]] void ask_plot_options();
 [[noreturn]] void draw_scatter_plot();
 // r and its P text at row 19 under the plot.
 void show_correlation();

@@ -1,4 +1,5 @@
-// kovafigu: the scatter plot on the shared skeleton (axes, ticks, labels),
+// kovafigu: the line and band questions and the scale of an analysis's
+// drawings; the scatter plot on the shared skeleton (axes, ticks, labels),
 // a marker for each pair by its group code, the axis titles, the legend of
 // the active groups, the regression line and its 95 % band; the same
 // drawing on the printer's page when the figure is printed.
@@ -78,11 +79,39 @@ void draw_legend()
         f.locate(62, row);
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
-        f.print("r=" + kova::format_nonzero("##.### ", group.r) + group.p_text);
+        f.print("r=" + kova::format_nonzero("##.### ", group.r) + group_p_text(group));
     }
 }
 
 }  // namespace
+
+void ask_plot_options()
+{
+    kova::Form& f = frame::main_form();
+    f.locate(0, 11);
+    f.print(std::string(78, ' '));
+    frame::ask_yes_no("回帰直線を入れますか ?");
+    st.line_choice = frame::state.reply_text == "y" ? 'y' : 'n';
+    if (st.line_choice == 'y') {
+        frame::ask_yes_no("95％信頼区間を表示しますか ？");
+        st.band_choice = frame::state.reply_text == "y" ? 'y' : 'n';
+    }
+    write_analysis_heading();
+    // All Y values equal leave no span to scale: the axis runs from the
+    // value - 1 to the value + 1. Every drawing of the analysis keeps this
+    // scale.
+    float y_min = st.fit.y_min, y_max = st.fit.y_max;
+    if (y_max == y_min) {
+        y_min -= 1;
+        y_max += 1;
+    }
+    const analyses::ScatterSettings widened{.widen = true, .zero_lines = false};
+    st.x_axis = analyses::scatter_axis(st.fit.x_min, st.fit.x_max, widened);
+    st.y_axis = analyses::scatter_axis(y_min, y_max, widened);
+    st.plot_mode = 1;
+    st.paint_flag = 'n';
+    draw_scatter_plot();
+}
 
 void show_correlation()
 {

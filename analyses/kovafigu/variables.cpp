@@ -55,8 +55,6 @@ int16_t ask_distinct_number(const char* prompt, Taken taken, const analyses::Num
     }
 }
 
-bool missing(float v) { return v == -999.0f || v == -99.0f; }
-
 }  // namespace
 
 void choose_plot_variables()
@@ -80,8 +78,8 @@ void choose_plot_variables()
     f.locate(30, 11);
     f.print("計算中です・・・・・");
     prepare_plot_pairs();
-    correlate_groups();
-    if (!fit_overall_line()) frame::ask_restart();
+    correlate_groups(st.x, st.y, st.code, st.n, st.groups);
+    if (!fit_overall_line(st.x, st.y, st.n, st.fit)) frame::ask_restart();
     ask_plot_options();
 }
 
@@ -94,19 +92,8 @@ void prepare_plot_pairs()
     kovasexi::move(s, st.data.column(st.x_number), st.x.base());
     kovasexi::move(s, st.data.column(st.y_number), st.y.base());
     kovasexi::move(s, st.data.column(st.group_number), st.code.base());
-    int k = 0;
-    for (int i = 1; i <= s; ++i) {
-        if (missing(st.x[i]) || missing(st.y[i])) continue;
-        ++k;
-        if (k == i) continue;
-        st.x[k] = st.x[i];
-        st.y[k] = st.y[i];
-        st.code[k] = st.code[i];
-    }
-    st.n = k;
-    for (GroupRow& row : st.groups) row = GroupRow{};
-    for (int i = 1; i <= st.n; ++i) ++st.groups[group_row(st.code[i])].count;
-    for (GroupRow& row : st.groups) row.active = row.count > 2;
+    st.n = keep_complete_pairs(st.x, st.y, st.code, s);
+    count_group_rows(st.code, st.n, st.groups);
 }
 
 }  // namespace kovafigu

@@ -2,6 +2,8 @@
 // are typed on the screen. The program's state and its menu procedures.
 #pragma once
 
+#include "method.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,19 +56,56 @@ bool ask_continue();
 // the caller and disabled again here; nothing else ends the wait.
 bool wait_for_yes_no();
 
-// Result text: the block after the run's header (written once) and an empty
-// line; the masks of a value by its magnitude; the upper-tail chi-square
-// probability in percent.
+// report.cpp. Result text: the block after the run's header (written
+// once) and an empty line; the masks of a value by its magnitude.
+using Lines = std::vector<std::string>;
 void write_result_block(const std::vector<std::string>& lines);
 const char* choose_value_mask(double x);
 const char* choose_value_mask_short(double x);
-float chi_square_p(float chi_square, float df);
+// A chi-square with 1 degree of freedom and its P: "        13.032    P=0.0003".
+std::string chi_square_text(double chi);
+// Fisher's probabilities: the two-sided line (also on the screen) and the
+// block's lines, none when they were not computed.
+std::string fisher_two_sided_text(const Fisher& f);
+Lines fisher_lines(const Fisher& f);
+// The estimate block after the chi-square lines, by the reading.
+void two_by_two_estimates(Lines& block);
+// McNemar's odds ratio and its interval, none without discordant pairs.
+Lines mcnemar_odds_lines(const McNemar& r);
+// The texts of a proportion's estimate, on the screen and in the block.
+struct ProportionTexts {
+    std::string numerator, denominator, estimate, error;
+    std::string limits[2];  // 95 % and 99 %
+};
+ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e);
+Lines proportion_lines(const char* title, const ProportionTexts& t);
+// A rate test's chi-square and its P: "    22.50  P<0.0001".
+std::string rate_chi_text(double chi);
+// The texts of the SMR test and of the comparison of two rates, on the
+// screen and in the block.
+struct SmrTexts {
+    std::string observed, expected, judgement, reference, interval95, interval99;
+};
+SmrTexts smr_texts(double observed, double expected, const Smr& r);
+Lines smr_lines(const char* title, double observed, double expected, const Smr& r, const SmrTexts& t);
+struct RateTexts {
+    std::string rate1, rate0, ratio, wald95, wald99, chi;
+};
+RateTexts rate_texts(const TwoRates& r);
+// `groups` is the heading of the table of the counts.
+Lines two_rates_lines(const char* title, const char* groups, double a1, double t1, double a0, double t0,
+                      const RateTexts& t);
+// The M x N table's chi-square, degrees of freedom and P (the level's
+// text after `level_gap` blanks), or the refusal.
+Lines mxn_statistic_lines(const TableChiSquare& r, int level_gap);
+// The Mantel-Haenszel lines of the screen and of the block.
+std::string mantel_haenszel_chi_line(const MantelHaenszel& r);
+std::string mantel_haenszel_odds_line(const MantelHaenszel& r);
+Lines mantel_haenszel_lines(const MantelHaenszel& r);
 
 // The tests of the menu.
 [[noreturn]] void two_by_two_test();
 [[noreturn]] void two_by_two_analysis();
-// The estimate block after the chi-square lines, by the reading.
-void two_by_two_estimates(std::vector<std::string>& block);
 [[noreturn]] void mcnemar_test();
 [[noreturn]] void proportion_interval();
 [[noreturn]] void mxn_chi_square_test();

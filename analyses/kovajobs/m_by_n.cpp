@@ -6,7 +6,6 @@
 #include "arrays.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "matrix_entry.h"
@@ -69,45 +68,17 @@ void show_table(const kova::Mat<float>& t)
     f.color(7, 2);
 }
 
-// The chi-square of the table, or false for a table that has none: a row
-// or column of zeros, a total of 0, or a negative cell (a cell left at the
-// entry's fill value -999 among them).
-bool table_chi_square(const kova::Mat<float>& t, double& chi)
-{
-    chi = 0;
-    for (int j = 1; j <= t.cols(); ++j)
-        for (int i = 1; i <= t.rows(); ++i)
-            if (t(i, j) < 0) return false;
-    std::vector<float> row_sums(static_cast<size_t>(t.rows()) + 1), column_sums(static_cast<size_t>(t.cols()) + 1);
-    int16_t error = 0;
-    kova_dll::caau(static_cast<int16_t>(t.rows()), static_cast<int16_t>(t.cols()), t.base(), row_sums.data(),
-                   column_sums.data(), chi, error);
-    return error == 0;
-}
-
 [[noreturn]] void report(const kova::Mat<float>& t)
 {
     kova::Form& f = form();
-    double chi = 0;
-    const bool computed = table_chi_square(t, chi);
+    const TableChiSquare r = table_chi_square(t);
     std::vector<std::string> block = {kTitle, ""};
     for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", "#########"));
     block.push_back("");
-    if (!computed) {
-        const std::string refusal = std::string(15, ' ') + "計算ができません！！";
-        f.print_line(refusal);
-        block.push_back(refusal);
-        block.push_back("");
-    } else {
-        const float df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
-        const std::string p_text = frame::p_value_text(chi_square_p(static_cast<float>(chi), df));
-        const std::string lines[] = {"      χ2値    =" + kova::format_nonzero(choose_value_mask(chi), chi),
-                                     kova::format_using("      自由度    =      ########", df), "      危険率"};
-        f.print_line(lines[0]);
-        f.print_line(lines[1]);
-        f.print_line(lines[2] + std::string(12, ' ') + p_text);
-        block.insert(block.end(), {lines[0], lines[1], lines[2] + std::string(11, ' ') + p_text, "", ""});
-    }
+    for (const std::string& l : mxn_statistic_lines(r, 12)) f.print_line(l);
+    for (std::string& l : mxn_statistic_lines(r, 11)) block.push_back(std::move(l));
+    block.push_back("");
+    if (r.computed) block.push_back("");
     write_result_block(block);
     f.print_line();
     f.print_line();

@@ -7,7 +7,6 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -107,9 +106,7 @@ int16_t ask_strata()
     }
 }
 
-std::string masked(double x) { return kova::format_nonzero(choose_value_mask(x), x); }
-
-void write_report(const kova::Mat<float>& table, float chi, float odds, float variance)
+void write_report(const kova::Mat<float>& table, const MantelHaenszel& r)
 {
     std::vector<std::string> block = {kTitle, ""};
     for (const char* line : kPattern) block.push_back(std::string(10, ' ') + line);
@@ -124,21 +121,13 @@ void write_report(const kova::Mat<float>& table, float chi, float odds, float va
     }
     // A sum of R, S or V of 0 (no stratum with both cells of a diagonal)
     // leaves the ratio and the chi-square without a value.
-    const bool computed = std::isfinite(chi) && std::isfinite(odds) && std::isfinite(variance) && odds > 0;
-    if (!computed) {
+    if (!r.computed) {
         print_at(13, 15, kNotComputed, 7);
         block.push_back(std::string(10, ' ') + kNotComputed);
     } else {
-        const std::string p_text = "  " + frame::p_value_text(chi_square_p(chi, 1));
-        const std::string chi_line = "Mantel-Haenszel法によるχ2値     =" + masked(chi) + "   " + p_text;
-        const std::string odds_line = "Mantel-Haenszel法によるOdds ratio =" + masked(odds);
-        print_at(13, 15, chi_line, 7);
-        print_at(13, 17, odds_line, 7);
-        const float spread = 1.96f * std::sqrt(variance);
-        const float lower = std::exp(std::log(odds) - spread), upper = std::exp(std::log(odds) + spread);
-        block.push_back(std::string(10, ' ') + chi_line + "  (df=１)");
-        block.push_back(std::string(10, ' ') + odds_line);
-        block.push_back(std::string(22, ' ') + "Odds ratioの95%信頼区間" + masked(lower) + " ～" + masked(upper));
+        print_at(13, 15, mantel_haenszel_chi_line(r), 7);
+        print_at(13, 17, mantel_haenszel_odds_line(r), 7);
+        for (std::string& l : mantel_haenszel_lines(r)) block.push_back(std::move(l));
     }
     block.push_back("");
     block.push_back("");
@@ -154,9 +143,7 @@ void mantel_haenszel_test()
     bool entered = true;
     for (int s = 1; s <= strata && entered; ++s) entered = enter_stratum(table, s);
     if (entered) {
-        float chi = 0, odds = 0, variance = 0;
-        kovatevi::mmhh(strata, table.base(), chi, odds, variance);
-        write_report(table, chi, odds, variance);
+        write_report(table, mantel_haenszel(table));
     }
     if (ask_continue()) frame::transfer(mantel_haenszel_test);
     show_menu_screen();

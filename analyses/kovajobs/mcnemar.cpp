@@ -4,7 +4,6 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -18,14 +17,6 @@ namespace kovajobs {
 namespace {
 
 constexpr const char* kTitle = "▼ McNemar検定 (対応のあるχ2検定)";
-
-// The odds ratio's limits: which of them exist, and their values.
-enum class Limits { Both = 0, LowerOnly = 1, UpperOnly = 2, None = 3 };
-
-struct OddsRatioLimits {
-    Limits limits = Limits::Both;
-    double lower = 0, upper = 0;
-};
 
 kova::Form& form() { return frame::main_form(); }
 
@@ -64,50 +55,6 @@ float enter_cell(const char* label, int column, int row)
 
 // Exact limits of the proportion x12 / (x12 + x21), 2.5 % in each tail,
 // turned into odds.
-OddsRatioLimits paired_odds_ratio_limits(float x12, float x21)
-{
-    OddsRatioLimits r;
-    if (x12 == 0 && x21 == 0) {
-        r.limits = Limits::None;
-        return r;
-    }
-    if (x12 > 0) {
-        double f = 0;
-        kova_dll::pval(0.025f, 2 * x21 + 2, 2 * x12, f);
-        double pl = x12 / ((x21 + 1) * f + x12);
-        r.lower = pl / (1 - pl);
-        if (x21 == 0) r.limits = Limits::LowerOnly;
-    }
-    if (x21 > 0) {
-        double f = 0;
-        kova_dll::pval(0.025f, 2 * x12 + 2, 2 * x21, f);
-        double pu = (x12 + 1) * f / ((x12 + 1) * f + x21);
-        r.upper = pu / (1 - pu);
-        if (x12 == 0) r.limits = Limits::UpperOnly;
-    }
-    return r;
-}
-
-std::vector<std::string> odds_ratio_lines(float x12, float x21)
-{
-    const OddsRatioLimits r = paired_odds_ratio_limits(x12, x21);
-    if (r.limits == Limits::None) return {};
-    std::string ratio = std::string(10, ' ') + "∞";
-    if (r.limits != Limits::LowerOnly) {
-        double odds = static_cast<double>(x12) / x21;
-        ratio = kova::format_nonzero(choose_value_mask(odds), odds);
-    }
-    std::string interval;
-    if (r.limits == Limits::LowerOnly)
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
-    else if (r.limits == Limits::UpperOnly)
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
-    else
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～", r.lower) +
-                   kova::format_nonzero("#####.## ］", r.upper);
-    return {"", std::string(8, ' ') + "Odds比 =" + ratio, "", interval};
-}
-
 }  // namespace
 
 void mcnemar_test()
@@ -122,10 +69,8 @@ void mcnemar_test()
     print_at(0, 15, std::string(60, ' '), 7);
     if (x12 + x21 == 0) show_menu_screen();
 
-    const double d = std::fabs(x21 - x12) - 1;
-    const double chi = d * d / (x12 + x21);
-    const std::string chi_text = kova::format_nonzero(choose_value_mask(chi), chi) + "    " +
-                                 frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+    const McNemar r = mcnemar(x12, x21);
+    const std::string chi_text = chi_square_text(r.chi);
     print_at(15, 17, "χ2値 (McNemar 検定)  =" + chi_text, 7);
 
     std::vector<std::string> block = {
@@ -142,14 +87,11 @@ void mcnemar_test()
         "",
         "   McNemar 検定：     χ2値  =" + chi_text,
     };
-    if (x12 + x21 <= 10000) {
-        double p = 0;
-        kova_dll::mcne(x12, x21, p);
-        if (p < 0) p = 0;
-        block.push_back(kova::format_using("   McNemar exact test： 直接確率 =  ##.#######", p));
-        print_at(15, 19, kova::format_using("McNemar 直接確率        =    ##.#######", p), 7);
+    if (r.exact_computed) {
+        block.push_back(kova::format_using("   McNemar exact test： 直接確率 =  ##.#######", r.exact_p));
+        print_at(15, 19, kova::format_using("McNemar 直接確率        =    ##.#######", r.exact_p), 7);
     }
-    for (std::string& l : odds_ratio_lines(x12, x21)) block.push_back(l);
+    for (std::string& l : mcnemar_odds_lines(r)) block.push_back(l);
     block.push_back("");
     block.push_back("");
     write_result_block(block);

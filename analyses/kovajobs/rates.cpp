@@ -7,7 +7,6 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -25,11 +24,9 @@ constexpr const char* kSmrTitle = "★ ＳＭＲの有意性検定 (Poisson分�
 constexpr const char* kRatesTitle = "★ ２群の比率の検定 (Poisson分布, Rothman 1998)";
 constexpr const char* kSmrFraction[] = {"  観察度数", "―――――― ＝ ＳＭＲ (Standardized Mortality Ratio)",
                                         "　期待度数"};
-constexpr double kZ95 = 1.96, kZ99 = 2.576;
 // The Poisson judgement is shown up to this many observed cases, the
 // chi-square above it.
 constexpr double kShownJudgement = 50;
-constexpr double kLargestTabled = 10000;
 
 kova::Form& form() { return frame::main_form(); }
 
@@ -61,28 +58,6 @@ double read_observed()
     }
 }
 
-struct Limits {
-    double lower95, upper95, lower99, upper99;
-};
-
-// exp(ln ratio -+ z se) at 95 % and 99 %; a ratio of 0 or below raises the
-// run time's error.
-Limits log_limits(double ratio, double se)
-{
-    const double ln = kova::checked_log(ratio);
-    return {std::exp(ln - kZ95 * se), std::exp(ln + kZ95 * se), std::exp(ln - kZ99 * se), std::exp(ln + kZ99 * se)};
-}
-
-std::string chi_and_p(double chi)
-{
-    return kova::format_nonzero("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
-}
-
-std::string interval_line(const char* label, double lower, double upper)
-{
-    return kova::format_nonzero(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
-}
-
 [[noreturn]] void smr_test()
 {
     kova::Form& f = form();
@@ -92,55 +67,26 @@ std::string interval_line(const char* label, double lower, double upper)
     if (expected <= 0) show_menu_screen();
     print_at(0, 8, std::string(78, ' '), 7);
     print_at(0, 9, std::string(78, ' '), 7);
-    const std::string observed_text = kova::format_using("SMR 算出のための観察度数     #####", observed);
-    const std::string expected_text = kova::format_nonzero("SMR 算出のための期待度数     #####.###", expected);
-    print_at(14, 8, observed_text, 7);
-    const double smr = observed / expected;
-    print_at(14, 9, expected_text, 7);
+    const Smr r = compute_smr(observed, expected);
+    const SmrTexts texts = smr_texts(observed, expected, r);
+    print_at(14, 8, texts.observed, 7);
+    print_at(14, 9, texts.expected, 7);
     f.color(3, 2);
     f.locate(16, 13);
-    f.print(kova::format_nonzero("ＳＭＲ =######.###    ", smr));
-    // Rothman's interval for a single study group; no interval without an
-    // observed case.
-    const Limits r = log_limits(smr, kova::checked_div(1.0, kova::checked_sqrt(observed)));
+    f.print(kova::format_nonzero("ＳＭＲ =######.###    ", r.smr));
     int row = 15;
-
-    int16_t flag = 0;
-    double at5 = 0, at1 = 0;
-    if (observed <= kLargestTabled) kovaakim::smrr(static_cast<float>(std::floor(observed)), smr, flag, at5, at1);
-    const char* judgement = flag == 2 ? "P<0.01" : flag == 1 ? "P<0.05" : " n.s. ";
-    const std::string reference =
-        kova::format_nonzero("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {at5, at1});
     if (observed > kShownJudgement) {
         f.print_line();
     } else {
-        f.print_line(judgement);
-        print_at(16, row, reference, 7);
+        f.print_line(texts.judgement);
+        print_at(16, row, texts.reference, 7);
         row += 2;
     }
-    const std::string interval95 = interval_line("95%信頼区間", r.lower95, r.upper95);
-    const std::string interval99 = interval_line("99%信頼区間", r.lower99, r.upper99);
-    print_at(16, row, interval95, 7);
-    print_at(16, row + 1, interval99, 7);
+    print_at(16, row, texts.interval95, 7);
+    print_at(16, row + 1, texts.interval99, 7);
     print_at(19, row + 3, "(Single Study Groupにおける区間推定、Rothman）", 5);
-
-    std::vector<std::string> block = {
-        kSmrTitle, "", kova::format_using("       SMR 算出のための観察度数    #####", observed),
-        kova::format_nonzero("       SMR 算出のための期待度数    #####.###", expected), ""};
-    const std::string ratio = kova::format_nonzero("             ＳＭＲ =  ######.###  ", smr);
-    if (observed > kLargestTabled) {
-        block.push_back(ratio + " ");
-    } else {
-        block.push_back(ratio + judgement);
-        block.push_back("             " + reference + "   (Poisson分布からの算出)");
-    }
-    const double chi = (observed - expected) * (observed - expected) / expected;
-    if (observed > kShownJudgement) print_at(38, 13, "χ2値=" + chi_and_p(chi), 5);
-    block.insert(block.end(), {" ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
-                               "               　" + interval95, "                 " + interval99,
-                               kova::format_nonzero("                ＜χ2値 = ######.##   ", chi) +
-                                   frame::p_value_text(chi_square_p(static_cast<float>(chi), 1)) + " (両側検定)＞",
-                               ""});
+    if (observed > kShownJudgement) print_at(38, 13, "χ2値=" + rate_chi_text(r.chi), 5);
+    const Lines block = smr_lines(kSmrTitle, observed, expected, r, texts);
     write_result_block(block);
     f.set_menu_enabled("MENU4", true);
     f.set_menu_enabled("MENU3", true);
@@ -174,31 +120,15 @@ double enter_rate_value(const char* prompt, int column, int row)
     const double a0 = enter_rate_value("非曝露群のCase数は         ", 54, 4);
     const double t0 = enter_rate_value("非曝露群の人年数は         ", 54, 5);
 
-    const double i1 = a1 / t1, i0 = a0 / t0, ratio = i1 / i0;
-    const std::string rate1 = kova::format_nonzero("曝露群の発症率    ######.###### (人口千人当たり)", i1 * 1000);
-    const std::string rate0 = kova::format_nonzero("非曝露群の発症率  ######.###### (人口千人当たり)", i0 * 1000);
-    const std::string ratio_text = kova::format_nonzero("相対リスク          ######.###", ratio);
-    print_at(15, 7, rate1, 7);
-    print_at(15, 8, rate0, 7);
-    print_at(15, 10, ratio_text, 7);
-    // The exposed cases against their expectation under one common rate.
-    const double cases = a1 + a0, time = t1 + t0;
-    const double expected = cases * t1 / time, variance = cases * t1 * t0 / (time * time);
-    const double chi = (a1 - expected) * (a1 - expected) / variance;
-    const Limits r = log_limits(ratio, std::sqrt(1 / a1 + 1 / a0));
-    const std::string wald95 = kova::format_nonzero("95％Wald信頼区間 ######.## ～ ######.##", {r.lower95, r.upper95});
-    const std::string wald99 = kova::format_nonzero("99％Wald信頼区間 ######.## ～ ######.##", {r.lower99, r.upper99});
-    const std::string chi_text = "χ2値=" + chi_and_p(chi);
-    print_at(18, 11, wald95, 7);
-    print_at(18, 12, wald99, 7);
-    print_at(19, 14, chi_text, 7);
-
-    write_result_block({kRatesTitle, "", "            " + std::string(groups[0]),
-                        kova::format_using("                  Case            ##########          ##########", {a1, a0}),
-                        kova::format_using("                  Person-time     ##########          ##########", {t1, t0}),
-                        "", "               " + rate1, "               " + rate0, "", "               " + ratio_text,
-                        "                  " + wald95, "                  " + wald99, "",
-                        "                   " + chi_text, ""});
+    const TwoRates r = compare_rates(a1, t1, a0, t0);
+    const RateTexts texts = rate_texts(r);
+    print_at(15, 7, texts.rate1, 7);
+    print_at(15, 8, texts.rate0, 7);
+    print_at(15, 10, texts.ratio, 7);
+    print_at(18, 11, texts.wald95, 7);
+    print_at(18, 12, texts.wald99, 7);
+    print_at(19, 14, texts.chi, 7);
+    write_result_block(two_rates_lines(kRatesTitle, groups[0], a1, t1, a0, t0, texts));
     form().set_menu_enabled("MENU4", true);
     form().set_menu_enabled("MENU3", true);
     ask_repeat();

@@ -4,8 +4,6 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovasexi.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -20,7 +18,6 @@ namespace kovajobs {
 namespace {
 
 constexpr const char* kTitle = "★ 対応のない２×２分割表の検定";
-constexpr float kFisherLargestCell = 5000;
 
 kova::Form& form() { return frame::main_form(); }
 
@@ -53,41 +50,6 @@ float enter_cell(int cell)
 }
 
 void print_total(int column, int row, double total) { print_at(column, row, kova::format_using("######", total), 7); }
-
-// "P = 0.0123456    (side)"; a probability that would show as 0.0000000
-// is "P<0.0000001" in the same width.
-std::string exact_p_text(double p, const char* side)
-{
-    if (p < 0.00000005) return std::string("P<0.0000001      ") + side;
-    return kova::format_using(std::string("P = #.#######    ") + side, p);
-}
-
-// Fisher's lines: the smallest cell first (the first on ties), the table
-// turned so that the cell comes first.
-void fisher_lines(std::vector<std::string>& block)
-{
-    const float* x = st.cells + 1;
-    const int smallest = static_cast<int>(std::min_element(x, x + 4) - x);
-    const int order[4][4] = {{0, 1, 2, 3}, {1, 3, 0, 2}, {2, 3, 0, 1}, {3, 2, 1, 0}};
-    const auto cell = [&](int i) { return static_cast<int16_t>(x[order[smallest][i]]); };
-    const int16_t a = cell(0), b = cell(1), c = cell(2), d = cell(3);
-    std::vector<double> work(static_cast<size_t>(std::max(a + b, a + c)) + 1);
-    double one_sided = 0, two_sided = 0;
-    kova_dll::fish(a, b, c, d, work.data(), one_sided, two_sided);
-    if (two_sided < one_sided) return;
-    if (one_sided < 0) one_sided = 0;
-    block.push_back("   直接確率 " + exact_p_text(one_sided, "(片側検定)"));
-    const std::string two = "直接確率 " + exact_p_text(two_sided, "(両側検定)");
-    print_at(25, 15, two, 7);
-    block.push_back("   " + two);
-    block.push_back("");
-}
-
-std::string chi_square_line(const char* label, double chi)
-{
-    return std::string(label) + kova::format_nonzero(choose_value_mask(chi), chi) + "    " +
-           frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
-}
 
 }  // namespace
 
@@ -131,13 +93,13 @@ void two_by_two_analysis()
         kova::format_using(std::string("    ") + row + " (+)│###### ######   ", {double(x[3]), double(x[4])}),
         "",
     };
-    if (*std::max_element(x + 1, x + 5) <= kFisherLargestCell) fisher_lines(block);
+    const Fisher fisher = fisher_exact(st.cells);
+    if (fisher.computed) print_at(25, 15, fisher_two_sided_text(fisher), 7);
+    for (std::string& l : fisher_lines(fisher)) block.push_back(std::move(l));
 
-    double chi = 0, yates = 0, denominator = 0;
-    kovasexi::mett(x[1], x[2], x[3], x[4], chi);
-    kovasexi::mets(x[1], x[2], x[3], x[4], denominator, yates);
-    const std::string plain = chi_square_line("χ2         =", chi);
-    const std::string corrected = chi_square_line("χ2 (Yates) =", yates);
+    const ChiSquares chi = two_by_two_chi_squares(st.cells);
+    const std::string plain = "χ2         =" + chi_square_text(chi.plain);
+    const std::string corrected = "χ2 (Yates) =" + chi_square_text(chi.yates);
     print_at(25, 17, plain, 7);
     print_at(25, 18, corrected, 7);
     block.push_back(std::string(8, ' ') + plain);

@@ -3,30 +3,13 @@
 // state in one struct; its procedures under their own names.
 #pragma once
 
+#include "method.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kovamltc {
-
-// The data of one analysis: the complete samples of the k used variables.
-// Arrays are 1-based (element 0 unused); the statistics and the covariance
-// matrices are indexed by the position 1..k of a used variable, `used[j]`
-// being its number in the data set.
-struct ComparisonData {
-    int16_t k = 0;  // selected_k
-    int16_t n = 0;  // complete_n
-    std::vector<int16_t> used;  // a(1..k), ascending
-    std::vector<int16_t> position;  // 0..k: the positions 1..k themselves, for the routines
-    std::vector<float> x;  // n x k, element (s, j) at s + (n + 1)(j - 1)
-    std::vector<double> mean, sd;
-    std::vector<float> min, max;
-    std::vector<double> c1, c2;  // k x k, element (i, j) at i + (k + 1)(j - 1)
-    float overall_min = 0, overall_max = 0;
-
-    float value(int s, int j) const { return x[static_cast<size_t>(s + (n + 1) * (j - 1))]; }
-    double cov(int i, int j) const { return c2[static_cast<size_t>(i + (k + 1) * (j - 1))]; }
-};
 
 struct State {
     // Main screen: the frame's option 1 is the input method (1 data file,
@@ -65,22 +48,32 @@ void end_selection();
 // typed_data.cpp: the listing of typed data.
 std::vector<std::string> typed_data_listing(const std::vector<std::string>& masks);
 
-// comparison.cpp: listwise deletion, statistics and their blocks.
+// comparison.cpp: the sequence of one analysis and its three methods.
 [[noreturn]] void prepare_comparison();
-std::string choose_matrix_mask(double value);
-std::string choose_extreme_mask(float value);
-
-// glantz.cpp, intervals.cpp: the three methods.
 [[noreturn]] void compare_by_glantz();
 [[noreturn]] void compare_by_bonferroni();
 [[noreturn]] void compare_by_morrison();
 
-// close.cpp: the end of an analysis and the shared computations.
+// report.cpp: the result lines of the statistics and of each method.
+using Lines = std::vector<std::string>;
+void append(Lines& to, Lines from);
+std::string choose_matrix_mask(double value);
+std::string choose_extreme_mask(float value);
+Lines statistics_block(const ComparisonData& c);
+Lines covariance_block(const ComparisonData& c);
+// The analysis of variance table, each line after `indent` blanks (the
+// result text's; the summary's one further).
+Lines anova_table(const GlantzAnova& a, int indent);
+Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& pairs);
+Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b);
+Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b);
+Lines morrison_summary_lines(const Morrison& r);
+Lines morrison_result_lines(const ComparisonData& c, const Morrison& r);
+
+// close.cpp: the end of an analysis.
 [[noreturn]] void close_analysis();
 [[noreturn]] void ask_continue();
 [[noreturn]] void hand_figure_over();
-std::string f_test_p_text(float f, float df1, float df2, double& p);
-std::vector<double> invert_matrix(int m, const std::vector<double>& a, int stride);
 
 // figure.cpp, box_figure.cpp: the figures.
 [[noreturn]] void draw_figure();

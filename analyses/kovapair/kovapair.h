@@ -6,6 +6,7 @@
 #include "arrays.h"
 #include "data_set.h"
 #include "forms.h"
+#include "method.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -49,8 +50,7 @@ struct State {
     kova::Mat<float> dunnett5, dunnett1;
 
     // Left by the analysis of variance for the Scheffé comparison.
-    double ms_residual = 0;
-    float df_groups = 0, df_samples = 0, df_residual = 0;
+    Anova anova;
 };
 
 extern State st;
@@ -82,21 +82,19 @@ bool continuous_series();
 bool may_repeat();
 [[noreturn]] void repeat_point();
 
-// statistics.cpp: the basic statistics of the groups.
+// report.cpp: the result text and summary of each analysis, from method.cpp.
+// The basic statistics of the groups.
 void basic_statistics_table();
-
-// anova.cpp: the two-way analysis of variance and the Scheffé comparison.
+// The two-way analysis of variance and the Scheffé comparison.
 // false: the residual sum of squares is 0 and the analysis ends.
 bool two_way_anova();
 void scheffe_comparison();
+// The paired t tests with Dunnett's criteria.
+void paired_t_tests();
+// The Friedman test and its rank-sum comparisons.
+void friedman_test();
 
 // graph.cpp: the figure question and the graph of the groups.
 void figure_question();
-
-// paired.cpp: the paired t tests with Dunnett's criteria.
-void paired_t_tests();
-
-// friedman.cpp: the Friedman test and its rank-sum comparisons.
-void friedman_test();
 
 }  // namespace kovapair

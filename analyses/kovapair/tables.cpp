@@ -5,7 +5,6 @@
 #include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
-#include "p_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,30 +71,6 @@ std::string p_cell(float p)
 }
 
 Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, 7, p_cell); }
-
-bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
-                      float& c1)
-{
-    if (k < 3 || k > 10 || n < 6 || n >= 6122 || table5(1, 1) == 0 || table1(1, 1) == 0) return false;
-    const int c = k - 2;
-    auto criterion = [&](const kova::Mat<float>& v) -> float {
-        if (n <= 21) return v(n - 5, c);
-        // Rows 16 to 22 stand for n = 21, 25, 31, 41, 61, 121 and 6121.
-        static constexpr int kRowN[] = {21, 25, 31, 41, 61, 121, 6121};
-        int r = 16;
-        while (n > kRowN[r - 15]) ++r;
-        const float width = static_cast<float>(kRowN[r - 15] - kRowN[r - 16]);
-        return v(r, c) - static_cast<float>(n - kRowN[r - 16]) * (v(r, c) - v(r + 1, c)) / width;
-    };
-    c5 = criterion(table5);
-    c1 = criterion(table1);
-    return true;
-}
-
-float chi_square_p(float chi, float df) { return static_cast<float>(analyses::chi_square_p(chi, df)); }
-float f_test_p(float f, float df1, float df2) { return static_cast<float>(analyses::f_test_p(f, df1, df2)); }
-float t_test_p(float t, float df) { return static_cast<float>(analyses::t_test_p(t, df)); }
-double f_quantile(float probability, float df1, float df2) { return analyses::f_quantile(probability, df1, df2); }
 
 std::string min_max_mask(float x)
 {

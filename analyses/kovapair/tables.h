@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@
 namespace kovapair {
 
 using Lines = std::vector<std::string>;
-// k by k singles from 1: element (r, c) belongs to the groups r and c.
-using PairMatrix = kova::Mat<float>;
 
 // The mask of a t value by its magnitude: every cell 7 characters wide. A
 // cell that holds NaN (a t value that cannot be computed) is 7 blanks in
@@ -29,20 +28,6 @@ Lines t_matrix_lines(const PairMatrix& pair, int k);
 // blank, "0." and four digits.
 std::string p_cell(float p);
 Lines p_matrix_lines(const PairMatrix& pair, int k);
-
-// Dunnett's two-sided critical t values at 5 % and 1 % for k groups (one a
-// control) and n paired samples, from the two tables of 22 rows by 8
-// columns: rows 1-16 for 5-20 degrees of freedom, then 24, 30, 40, 60, 120
-// and infinitely many, interpolated in n between those rows. false when the
-// design has no criteria: k outside 3..10, n outside 6..6121, or empty tables.
-bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
-                      float& c1);
-
-// P values as the analyses hold them: singles, in percent.
-float chi_square_p(float chi, float df);
-float f_test_p(float f, float df1, float df2);
-float t_test_p(float t, float df);
-double f_quantile(float probability, float df1, float df2);
 
 // The 10-character mask of a minimum or maximum: "#", the mask that aki4
 // chooses by the value's magnitude, a blank.

@@ -1,7 +1,7 @@
-// kovafigu: the drawing questions, the result text's block of an analysis
-// (the variables before the first drawing; r, its test and interval, the
-// regression equation and the group lines after it) and the results block
-// above a printed figure.
+// kovafigu: the result text's block of an analysis (the variables before
+// the first drawing; r, its test and interval, the regression equation and
+// the group lines after it) and the results block above a printed figure,
+// from the results of method.cpp.
 #include "kovafigu.h"
 
 #include "coefficient_mask.h"
@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "p_value_texts.h"
 #include "printer.h"
 #include "score_scatter.h"
 
@@ -43,6 +44,18 @@ void write_variable_lines()
 
 }  // namespace
 
+void write_analysis_heading()
+{
+    write_result_header();
+    frame::set_error_exit(frame::on_system_error);
+    write_variable_lines();
+}
+
+std::string group_p_text(const GroupRow& row)
+{
+    return row.tested ? analyses::p_value_form(row.p, analyses::PForm::Bare) : std::string();
+}
+
 const std::string& variable_name(int16_t v) { return st.names[static_cast<size_t>(v - 1)]; }
 
 void print_counted(const std::string& line)
@@ -51,40 +64,10 @@ void print_counted(const std::string& line)
     frame::count_print_line();
 }
 
-void ask_plot_options()
-{
-    kova::Form& f = frame::main_form();
-    f.locate(0, 11);
-    f.print(std::string(78, ' '));
-    frame::ask_yes_no("回帰直線を入れますか ?");
-    st.line_choice = frame::state.reply_text == "y" ? 'y' : 'n';
-    if (st.line_choice == 'y') {
-        frame::ask_yes_no("95％信頼区間を表示しますか ？");
-        st.band_choice = frame::state.reply_text == "y" ? 'y' : 'n';
-    }
-    write_result_header();
-    frame::set_error_exit(frame::on_system_error);
-    write_variable_lines();
-    // All Y values equal leave no span to scale: the axis runs from the
-    // value - 1 to the value + 1. Every drawing of the analysis keeps this
-    // scale.
-    float y_min = st.fit.y_min, y_max = st.fit.y_max;
-    if (y_max == y_min) {
-        y_min -= 1;
-        y_max += 1;
-    }
-    const analyses::ScatterSettings widened{.widen = true, .zero_lines = false};
-    st.x_axis = analyses::scatter_axis(st.fit.x_min, st.fit.x_max, widened);
-    st.y_axis = analyses::scatter_axis(y_min, y_max, widened);
-    st.plot_mode = 1;
-    st.paint_flag = 'n';
-    draw_scatter_plot();
-}
-
 std::string correlation_text()
 {
     std::string text = "単相関係数　　（ｒ）    " + kova::format_nonzero("##.###", st.fit.r);
-    if (std::fabs(st.fit.r) < 0.99) text += "   " + p_value_text(correlation_t(st.fit.r, st.n - 2), st.n - 2);
+    if (st.fit.tested) text += "   " + analyses::p_value_form(st.fit.p, analyses::PForm::Bare);
     return text;
 }
 
@@ -118,7 +101,7 @@ std::vector<std::string> fit_summary()
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
         lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_nonzero("##.### ", row.r) +
-                        row.p_text + "  ( N=" + kova::format_using("##### )", row.count));
+                        group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
     return lines;
@@ -139,7 +122,7 @@ void print_plot_results()
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
         print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_nonzero("##.###  ", row.r) +
-                      row.p_text + "  (" + kova::print_form(row.count) + ")");
+                      group_p_text(row) + "  (" + kova::print_form(row.count) + ")");
     }
     print_counted("");
 }

@@ -1,0 +1,213 @@
+// The result lines of the comparison, from the result structs of
+// method.cpp: the used variables' statistics, the covariance matrix, and
+// the tables of the Glantz, Bonferroni and Morrison methods.
+#include "kovamltc.h"
+
+#include "frame.h"
+#include "kovatevi.h"
+#include "mask.h"
+#include "statistic_mask.h"
+#include "number_text.h"
+#include "p_value_text.h"
+#include "range_mask.h"
+#include "text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovamltc {
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+std::string limit(double v) { return kova::format_nonzero("#####.###", v); }
+std::string p_text(double p) { return frame::p_value_in(p, frame::PForm::Text); }
+
+const char* const kNoResidual = "残差平方和が０のため以下の解析ができません";
+const std::string kIntervalTitle = "同時信頼区間 (Simultaneous confidence intervals)";
+const std::string kIntervalHead = "変数間         ９５％信頼区間" + blanks(12) + "９９％信頼区間       有意性";
+const std::string kNote = blanks(13) + "注）μは２変数間の平均値の差を表わす";
+
+bool names_shown(const ComparisonData& c)
+{
+    const std::vector<std::string>& names = frame::state.data.names;
+    for (int j = 1; j <= c.k; ++j)
+        if (names[static_cast<size_t>(c.used[static_cast<size_t>(j)] - 1)].find("var") == std::string::npos)
+            return true;
+    return false;
+}
+
+// The pair's numbers and its two intervals: "  ### -###  " and the limits.
+std::string interval_text(const ComparisonData& c, int i, int j, double d, double h95, double h99)
+{
+    return kova::format_using("  ### -", c.used[static_cast<size_t>(i)]) +
+           kova::format_using("###  ", c.used[static_cast<size_t>(j)]) + limit(d - h95) + " ≦μ≦" + limit(d + h95) +
+           " " + limit(d - h99) + " ≦μ≦" + limit(d + h99);
+}
+
+// The pair lines after `indent` blanks, with an empty line after the pairs
+// of each first variable but the last; `line` gives the text of a pair.
+template <class Pair, class PairLine>
+Lines pair_lines(const std::vector<Pair>& pairs, int indent, PairLine line)
+{
+    Lines out;
+    for (const Pair& p : pairs) {
+        if (p.i > 1 && p.j == p.i + 1) out.push_back("");
+        out.push_back(blanks(indent) + line(p));
+    }
+    return out;
+}
+
+std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
+{
+    static const char* const kMarks[] = {"  n.s. ", " P<0.05", " P<0.01", " P<0.001"};
+    return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " + kMarks[p.level];
+}
+
+}  // namespace
+
+std::string choose_matrix_mask(double value)
+{
+    char mask[15] = {};
+    kovatevi::lud1(value, 14, mask);
+    return std::string(mask, 14);
+}
+
+std::string choose_extreme_mask(float value) { return analyses::range_mask(value); }
+
+void append(Lines& to, Lines from)
+{
+    for (std::string& l : from) to.push_back(std::move(l));
+}
+
+Lines statistics_block(const ComparisonData& c)
+{
+    const bool named = names_shown(c);
+    const std::string rule = blanks(7) + dashes(named ? 92 : 60);
+    Lines out = {"【 多重比較に使用する変数 】", "", blanks(9) + "基   本   統   計", rule,
+                 blanks(9) + "変数番号  　平　均    標準偏差 　 (最小値　-  最大値)" + (named ? "   変数名" : ""), rule};
+    for (int j = 1; j <= c.k; ++j) {
+        const size_t i = static_cast<size_t>(j);
+        std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
+                           kova::format_nonzero("#######.###", c.mean[i]) + kova::format_nonzero("#######.###", c.sd[i]) +
+                           kova::format_using(choose_extreme_mask(c.min[i]), c.min[i]) +
+                           kova::format_using(choose_extreme_mask(c.max[i]), c.max[i]);
+        if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
+        out.push_back(line);
+    }
+    out.push_back(rule);
+    out.push_back(blanks(24) + "サンプル数＝" + kova::print_form(static_cast<int>(c.n)));
+    out.push_back("");
+    return out;
+}
+
+Lines covariance_block(const ComparisonData& c)
+{
+    Lines out = {"  ○ 分散共分散行列 (自由度" + kova::print_form(c.n - 1) + ")", ""};
+    for (int first = 1; first <= c.k; first += 7) {
+        const int last = std::min<int>(first + 6, c.k);
+        std::string head = blanks(4);
+        for (int col = first; col <= last; ++col)
+            head += kova::format_using("     #####    ", c.used[static_cast<size_t>(col)]);
+        out.push_back(head);
+        for (int row = first; row <= c.k; ++row) {
+            std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
+            for (int col = first; col <= std::min(last, row); ++col) {
+                const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
+                line += kova::format_nonzero(choose_matrix_mask(v), v);
+            }
+            out.push_back(line);
+        }
+        out.push_back("");
+    }
+    return out;
+}
+
+Lines anova_table(const GlantzAnova& a, int indent)
+{
+    char mask[43] = {};
+    kovatevi::izu6(std::max(a.ss_treat, a.ss_res), 42, mask);
+    const std::string m(mask, 42);
+    const std::string rule = blanks(indent - 1) + std::string(60, '-');
+    Lines out = {blanks(indent + 3) + "Analysis of Variance Table for Repeated Measurements", rule,
+                 blanks(indent) + "Source of variation            SS         df          MS", rule,
+                 blanks(indent) + "Treatments      " + kova::format_nonzero(m, {a.ss_treat, a.df1, a.ms_treat}),
+                 blanks(indent) + "Residual        " + kova::format_nonzero(m, {a.ss_res, a.df2, a.ms_res}), rule};
+    if (a.residual_zero) {
+        out.push_back(blanks(10) + kNoResidual);
+    } else {
+        out.push_back(blanks(indent + 10) + "F-value =" + kova::format_nonzero("########.###      ", a.f) + p_text(a.p));
+        out.push_back(rule);
+    }
+    out.push_back("");
+    return out;
+}
+
+Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& pairs)
+{
+    const std::string rule = blanks(7) + std::string(70, '-');
+    Lines out = {blanks(32) + "各変数間の有意差検定", rule,
+                 blanks(9) + "変数間      平均値差μ        t-value         有意性*1    有意性*2", rule};
+    append(out, pair_lines(pairs, 7, [&](const GlantzPair& p) {
+               return kova::format_using("### - ###    ", {static_cast<double>(c.used[static_cast<size_t>(p.i)]),
+                                                          static_cast<double>(c.used[static_cast<size_t>(p.j)])}) +
+                      kova::format_nonzero("######.###      ", p.d) + kova::format_nonzero("#####.###          ", p.t) +
+                      frame::p_value_text(p.bonferroni) + blanks(4) + frame::p_value_text(p.sidak);
+           }));
+    out.push_back(rule);
+    out.push_back(blanks(8) + "*1 Bonferroniの自由度調整済P値 (Bonferroni correction)");
+    out.push_back(blanks(8) + "*2 Sidakの自由度調整済P値 (Sidak correction, 1967)");
+    return out;
+}
+
+Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b)
+{
+    const std::string rule = blanks(7) + std::string(73, '-');
+    Lines result = {"   ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(19) + kIntervalTitle, rule,
+                    blanks(9) + kIntervalHead, rule};
+    append(result, pair_lines(b.pairs, 5, [&](const BonferroniPair& p) { return bonferroni_line(c, p); }));
+    append(result, {rule, kNote, ""});
+    return result;
+}
+
+Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b)
+{
+    Lines summary = {"  ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(11) + kIntervalTitle + "の解析結果", ""};
+    if (b.significant == 0) {
+        summary.push_back(blanks(15) + "いずれの変数間にも有意差は認められない");
+    } else {
+        const std::string short_rule = blanks(2) + std::string(73, '-');
+        append(summary, {blanks(4) + kIntervalHead, short_rule});
+        append(summary, pair_lines(b.pairs, 0, [&](const BonferroniPair& p) { return bonferroni_line(c, p); }));
+        append(summary, {short_rule, kNote});
+    }
+    summary.push_back("");
+    return summary;
+}
+
+Lines morrison_summary_lines(const Morrison& r)
+{
+    const std::string f_line = blanks(10) + "Ｆ(" + kova::print_form(r.df1) + "," + kova::print_form(r.df2) + ") =" +
+                               kova::format_nonzero("#####.###", r.fv) + blanks(3) + p_text(r.p);
+    const std::string verdict =
+        blanks(15) + (std::fabs(r.p) < 5 ? "変数間には有意な変動が認められる" : "有意な変動は認められない");
+    return {"  ● 変数間の有意性検定 (Morrison Method)", "", f_line, "", verdict, ""};
+}
+
+Lines morrison_result_lines(const ComparisonData& c, const Morrison& r)
+{
+    static const char* const kMarks[] = {" P>0.05", " P<0.05", " P<0.01"};
+    Lines result = morrison_summary_lines(r);
+    result[0] = "   ● 変数間の有意性検定 (Morrison Method)";
+    const std::string rule = blanks(7) + std::string(73, '-');
+    append(result, {blanks(19) + kIntervalTitle, rule, blanks(9) + kIntervalHead, rule});
+    append(result, pair_lines(r.pairs, 5, [&](const MorrisonPair& p) {
+               return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " +
+                      (p.s != 0 ? p_text(p.p) : std::string(kMarks[p.level]));
+           }));
+    append(result, {rule, kNote, ""});
+    return result;
+}
+
+}  // namespace kovamltc

@@ -1,0 +1,190 @@
+// The statistics of k related measurements: the basic statistics, the
+// two-way analysis of variance, Scheffé's comparison, the paired t tests
+// with Dunnett's criteria and Friedman's test. See method.h for the sources.
+#include "method.h"
+
+#include "kova_dll.h"
+#include "p_values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace kovapair {
+
+namespace {
+
+// Squares of single-precision differences, summed in double precision.
+double square(float d) { return static_cast<double>(d) * d; }
+
+// The rank of group i within sample s: 0.5, plus 1 for every smaller value
+// and 0.5 for every equal one (i included), so that ties share the mean of
+// their places.
+float rank_in_sample(const kova::Mat<float>& x, int s, int i, int k)
+{
+    float rank = 0.5f;
+    for (int j = 1; j <= k; ++j) {
+        if (x(s, j) < x(s, i)) rank += 1;
+        else if (x(s, j) == x(s, i)) rank += 0.5f;
+    }
+    return rank;
+}
+
+}  // namespace
+
+float chi_square_p(float chi, float df) { return static_cast<float>(analyses::chi_square_p(chi, df)); }
+float f_test_p(float f, float df1, float df2) { return static_cast<float>(analyses::f_test_p(f, df1, df2)); }
+float t_test_p(float t, float df) { return static_cast<float>(analyses::t_test_p(t, df)); }
+double f_quantile(float probability, float df1, float df2) { return analyses::f_quantile(probability, df1, df2); }
+
+BasicStatistics compute_basic_statistics(kova::Mat<float>& x, int n, int k)
+{
+    BasicStatistics b;
+    for (int g = 1; g <= k; ++g) {
+        GroupStatistics s;
+        float count = 0;
+        kova_dll::mean(static_cast<int16_t>(n), x.column(g), s.mean, s.sd, s.min, s.max, count);
+        if (g == 1 || s.max > b.value_max) b.value_max = s.max;
+        if (g == 1 || s.min < b.value_min) b.value_min = s.min;
+        b.groups.push_back(s);
+    }
+    return b;
+}
+
+Anova compute_anova(kova::Mat<float>& x, int n, int k)
+{
+    {
+        std::vector<double> s1(static_cast<size_t>(k + 2)), s2(static_cast<size_t>(k + 2));
+        kova_dll::paar(static_cast<int16_t>(n), static_cast<int16_t>(k), x.column(1), s1.data(), s2.data());
+    }
+    Anova a;
+    const float grand = x(n + 1, k + 1);
+    for (int i = 1; i <= n; ++i) a.ss_samples += square(x(i, k + 1) - grand);
+    a.ss_samples *= k;
+    for (int j = 1; j <= k; ++j) a.ss_groups += square(x(n + 1, j) - grand);
+    a.ss_groups *= n;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= k; ++j) a.ss_total += square(x(i, j) - grand);
+    a.ss_residual = a.ss_total - a.ss_samples - a.ss_groups;
+    // A residual that rounds below 0 is 0; one sample leaves no residual.
+    if (n < 2 || !(a.ss_residual > 0)) return a;
+
+    a.has_residual = true;
+    a.df_groups = static_cast<float>(k - 1);
+    a.df_samples = static_cast<float>(n - 1);
+    a.df_residual = a.df_groups * a.df_samples;
+    a.df_total = static_cast<float>(n * k - 1);
+    a.ms_groups = a.ss_groups / a.df_groups;
+    a.ms_samples = a.ss_samples / a.df_samples;
+    a.ms_residual = a.ss_residual / a.df_residual;
+    a.f_groups = static_cast<float>(a.ms_groups / a.ms_residual);
+    a.f_samples = static_cast<float>(a.ms_samples / a.ms_residual);
+    a.p_samples = f_test_p(a.f_samples, a.df_samples, a.df_residual);
+    a.p_groups = f_test_p(a.f_groups, a.df_groups, a.df_residual);
+    return a;
+}
+
+Scheffe compute_scheffe(const kova::Mat<float>& x, int n, int k, const Anova& anova)
+{
+    const auto f5 = static_cast<float>(f_quantile(0.05f, anova.df_groups, anova.df_residual));
+    const auto f1 = static_cast<float>(f_quantile(0.01f, anova.df_groups, anova.df_residual));
+    const auto se = static_cast<float>(std::sqrt(2 * anova.ms_residual * anova.df_groups / n));
+    Scheffe s;
+    s.d5 = std::sqrt(f5) * se;
+    s.d1 = std::sqrt(f1) * se;
+    for (int i = 1; i < k; ++i) {
+        for (int j = i + 1; j <= k; ++j) {
+            const float d = x(n + 1, i) - x(n + 1, j);
+            float p = f_test_p(d * d / (se * se), anova.df_groups, anova.df_residual);
+            if (p < 0) p = 0;
+            s.pairs.push_back({i, j, d, p});
+        }
+    }
+    return s;
+}
+
+PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
+{
+    PairedTests r{PairMatrix(k, k), PairMatrix(k, k), false};
+    for (int i = 1; i < k; ++i) {
+        for (int j = i + 1; j <= k; ++j) {
+            double mean = 0, sd = 0;
+            kova_dll::pair(static_cast<int16_t>(n), x.column(i), x.column(j), mean, sd);
+            float t = std::numeric_limits<float>::quiet_NaN();
+            if (sd != 0) t = static_cast<float>(mean / sd * std::sqrt(static_cast<double>(n)));
+            else r.blank = true;
+            r.t(i, j) = r.t(j, i) = t;
+        }
+    }
+    const auto df = static_cast<float>(n - 1);
+    for (int i = 1; i <= k; ++i) {
+        for (int j = 1; j <= k; ++j) {
+            const float t = r.t(i, j);
+            float& cell = r.p(i, j);
+            if (i == j) cell = 99.999f;
+            else cell = std::isnan(t) ? t : t_test_p(t, df);
+        }
+    }
+    return r;
+}
+
+bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
+                      float& c1)
+{
+    if (k < 3 || k > 10 || n < 6 || n >= 6122 || table5(1, 1) == 0 || table1(1, 1) == 0) return false;
+    const int c = k - 2;
+    auto criterion = [&](const kova::Mat<float>& v) -> float {
+        if (n <= 21) return v(n - 5, c);
+        // Rows 16 to 22 stand for n = 21, 25, 31, 41, 61, 121 and 6121.
+        static constexpr int kRowN[] = {21, 25, 31, 41, 61, 121, 6121};
+        int r = 16;
+        while (n > kRowN[r - 15]) ++r;
+        const float width = static_cast<float>(kRowN[r - 15] - kRowN[r - 16]);
+        return v(r, c) - static_cast<float>(n - kRowN[r - 16]) * (v(r, c) - v(r + 1, c)) / width;
+    };
+    c5 = criterion(table5);
+    c1 = criterion(table1);
+    return true;
+}
+
+Friedman compute_friedman(const kova::Mat<float>& x, int n, int k)
+{
+    Friedman f;
+    f.rank_sums.assign(static_cast<size_t>(k), 0.0f);
+    double squares = 0;  // the sum of all squared ranks
+    for (int s = 1; s <= n; ++s) {
+        for (int i = 1; i <= k; ++i) {
+            const float r = rank_in_sample(x, s, i, k);
+            f.rank_sums[static_cast<size_t>(i - 1)] += r;
+            squares += static_cast<double>(r) * r;
+        }
+    }
+    double sum_squares = 0;  // the sum of the squared rank sums
+    for (float r : f.rank_sums) sum_squares += static_cast<double>(r) * r;
+    f.q = static_cast<float>(12 * sum_squares / n / k / (k + 1) - 3.0 * n * (k + 1));
+    f.df = static_cast<float>(k - 1);
+    f.p = chi_square_p(f.q, f.df);
+    if (f.p < 0) f.p = 0;
+    if (!(f.p <= 5)) return f;
+
+    f.compared = true;
+    f.variance = static_cast<float>(2.0 * n * (squares - sum_squares / n) / ((n - 1) * (k - 1)));
+    const auto df = static_cast<float>((n - 1) * (k - 1));
+    const float alpha[3] = {0.001f, 0.01f, 0.05f};
+    for (int a = 0; a < 3; ++a) f.critical[a] = std::sqrt(static_cast<float>(f_quantile(alpha[a], 1, df)) * f.variance);
+    for (int i = 1; i < k; ++i) {
+        for (int j = i + 1; j <= k; ++j) {
+            RankSumPair pair{i, j, std::fabs(f.rank_sums[static_cast<size_t>(i - 1)] - f.rank_sums[static_cast<size_t>(j - 1)]), -1};
+            for (int a = 0; a < 3; ++a) {
+                if (pair.difference > f.critical[a]) {
+                    pair.level = a;
+                    break;
+                }
+            }
+            f.pairs.push_back(pair);
+        }
+    }
+    return f;
+}
+
+}  // namespace kovapair
