@@ -3,8 +3,8 @@
 // P cell of its t below it, one rule above and below the column numbers.
 #pragma once
 
+#include "cross_product_matrices.h"
 #include "p_value_texts.h"
-#include "regression_data.h"
 
 #include <cstdint>
 #include <string>

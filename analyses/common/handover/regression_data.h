@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "cross_product_matrices.h"
 #include "data_set.h"
 
 #include <cstdint>
@@ -40,10 +41,6 @@ struct VariableStatistics {
 // Every variable's statistics over its values that are not missing.
 VariableStatistics compute_variable_statistics(kova::data::DataSet& data);
 
-struct CrossProducts {
-    kova::Mat<double> s;  // sums of cross products of deviations
-    kova::Mat<double> r;  // r above the diagonal, its t below, 1 on it
-};
 
 // S and R for every pair of the variables with used[i] (1..k), or of every
 // variable when `all_columns`. t = r sqrt((n - 2)/(1 - r^2)), held at
