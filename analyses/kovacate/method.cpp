@@ -1,7 +1,6 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovacate.h"
 #include "p_values.h"
 
 namespace kovacate {

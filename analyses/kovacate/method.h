@@ -13,6 +13,9 @@
 
 namespace kovacate {
 
+// The missing-value codes of the data sets.
+inline bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
+
 // The category of a crossing value: the first r with
 // limits(r - 1) < v <= limits(r); a value above them all the last.
 int16_t cross_category(float v, const kova::Vec<float>& limits, int count);
