@@ -210,7 +210,8 @@ TEST(KovacateMethod, AnovaRefusals)
 {
     TwoWayAnova r;
     // Two missing values leave one sample in cell (1, 1).
-    EXPECT_EQ(analyse({kBalancedA, kBalancedB, {1, -99, -999, 3, 5, 6, 2, 2, 5, 8, 9, 7}}, r), AnovaOutcome::SparseCell);
+    EXPECT_EQ(analyse({kBalancedA, kBalancedB, {1, -99, -999, 3, 5, 6, 2, 2, 5, 8, 9, 7}}, r),
+              AnovaOutcome::SparseCell);
     // Equal values within every cell: no residual.
     EXPECT_EQ(analyse({kBalancedA, kBalancedB, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}}, r), AnovaOutcome::NoResidual);
 }

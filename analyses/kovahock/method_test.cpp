@@ -56,9 +56,10 @@ Outcome analyse(const std::vector<std::vector<double>>& columns, bool log_scale)
 }
 
 // The forty samples with f32 applied to x, z and y. The search settles on
-// s = 8 (every P below 0.001 %: the adjusted R² decides). With sel <- x >= 8; m <- lm(y[sel] ~ x[sel] + scale(z[sel])),
-// level <- mean(y[x < 8]), T <- (level - coef(m)[1]) / coef(m)[2], and the
-// lower limit mean(x[sel]) + the lower of
+// s = 8 (every P below 0.001 %: the adjusted R² decides). With
+//   sel <- x >= 8; m <- lm(y[sel] ~ x[sel] + scale(z[sel])); level <- mean(y[x < 8])
+//   T <- (level - coef(m)[1]) / coef(m)[2]
+// and the lower limit mean(x[sel]) + the lower of
 //   Re(polyroot(c(d^2 - fm / n, 2 * b1 * d, b1^2 - fm / Sxx)))
 // with d <- mean(y[sel]) - level, fm <- qf(.95, 1, n - 3) * deviance(m) / (n - 3).
 TEST(KovahockMethod, ThresholdWithConfounder)

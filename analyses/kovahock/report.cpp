@@ -56,7 +56,8 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
     std::vector<std::string> lines{
         std::string(20, ' ') + "分散分析表  (曝露量の分割値" + kova::print_form(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
-        row("回帰   ", f.ssr, q(), f.msr) + kova::format_nonzero("#######.###", f.f), row("残差   ", f.sse, residual_df(st.x), f.mse),
+        row("回帰   ", f.ssr, q(), f.msr) + kova::format_nonzero("#######.###", f.f),
+        row("残差   ", f.sse, residual_df(st.x), f.mse),
         row("全体   ", f.syy, n - 1, f.syy / (n - 1)), s.f_p_text, rule};
     if (st.log_scale) lines.push_back(std::string(8, ' ') + "影響量データは対数変換値");
     return lines;
@@ -105,10 +106,12 @@ std::vector<std::string> threshold_lines(const Figures& s)
     std::vector<std::string> lines;
     if (st.estimate.found)
         lines.push_back(pad + "非影響量の平均値" +
-                        kova::format_nonzero("######.###", st.log_scale ? std::pow(10.0, st.model.level) : st.model.level) + "  (n=" +
-                        kova::print_form(static_cast<int>(st.model.below_count)) + ")");
+                        kova::format_nonzero("######.###",
+                                             st.log_scale ? std::pow(10.0, st.model.level) : st.model.level) +
+                        "  (n=" + kova::print_form(static_cast<int>(st.model.below_count)) + ")");
     lines.push_back(pad + "推定曝露閾値     " + kova::format_nonzero("#####.###", st.estimate.threshold));
-    if (st.estimate.limit_found) lines.push_back(pad + "  95％信頼下限値 " + kova::format_nonzero("#####.###", st.estimate.lower_limit));
+    if (st.estimate.limit_found)
+        lines.push_back(pad + "  95％信頼下限値 " + kova::format_nonzero("#####.###", st.estimate.lower_limit));
     else lines.push_back(pad + "  Hockey Stick回帰モデルの適用不可");
     if (s.p1 > 5) lines.push_back(pad + "（回帰式は有意でありません）");
     return lines;

@@ -102,7 +102,8 @@ TEST(KovasuutMethod, RootsQuantitiesAndScores)
         const Solution& s = a.solution;
         ASSERT_FALSE(s.failed);
         ASSERT_EQ(s.root_count, static_cast<int>(c.roots.size()));
-        for (int k = 1; k <= s.root_count; ++k) EXPECT_NEAR(s.eigenvalues[k], c.roots[static_cast<size_t>(k - 1)], 1e-8) << k;
+        for (int k = 1; k <= s.root_count; ++k)
+            EXPECT_NEAR(s.eigenvalues[k], c.roots[static_cast<size_t>(k - 1)], 1e-8) << k;
         const double g1 = sign_against(s.category_quantities(1, 1), c.q1[0]);
         const double g2 = sign_against(s.category_quantities(1, 2), c.q2[0]);
         for (int i = 1; i <= 3; ++i) {
@@ -138,7 +139,8 @@ TEST(KovasuutMethod, ItemsAndTheResponseTable)
     const Margins m = remove_empty_rows(response);
     EXPECT_EQ(m.removed, 1);
     ASSERT_EQ(response.rows(), 5);
-    const int16_t expected[5][5] = {{0, 1, 0, 0, 0}, {0, 0, 0, 1, 1}, {1, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {0, 1, 1, 0, 1}};
+    const int16_t expected[5][5] = {
+        {0, 1, 0, 0, 0}, {0, 0, 0, 1, 1}, {1, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {0, 1, 1, 0, 1}};
     for (int i = 1; i <= 5; ++i) {
         for (int j = 1; j <= 5; ++j) EXPECT_EQ(response(i, j), expected[i - 1][j - 1]) << i << ", " << j;
         EXPECT_EQ(m.row_totals[i], (std::vector<int16_t>{1, 2, 2, 3, 3}[static_cast<size_t>(i - 1)])) << i;

@@ -72,7 +72,8 @@ void write_basic_statistics()
     for (int c = 1; c <= k + 1; ++c) {
         const size_t i = static_cast<size_t>(c);
         std::string line = blanks(5) + (c == k + 1 ? "   Σ " : kova::format_using("##### ", st.item_number[i]));
-        line += kova::format_nonzero("#######.###", st.stats.mean[i]) + kova::format_nonzero("#######.###", st.stats.sd[i]);
+        line += kova::format_nonzero("#######.###", st.stats.mean[i]) +
+                kova::format_nonzero("#######.###", st.stats.sd[i]);
         line += range_text(st.stats.min[i]) + range_text(st.stats.max[i]);
         line += blanks(7) + kova::sjis_left(st.item_name[i], 26);
         lines.push_back(line);
