@@ -1,10 +1,9 @@
 #include "anova_method.h"
 
-#include "kovacate.h"
-
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
+#include "method.h"
 #include "p_values.h"
 #include "runtime_error.h"
 

@@ -2,7 +2,9 @@
 // categories (rows, a) and the crossing categories (columns, b): cell
 // counts, means and standard deviations, the sums of squares from the
 // marginal and cell means, and Type II sums of squares from regressions on
-// dummy variables when the cells hold unequal numbers of samples.
+// dummy variables when the cells hold unequal numbers of samples (the
+// fitting-constants comparisons of S. R. Searle, Linear Models for
+// Unbalanced Data, Wiley 1987).
 #pragma once
 
 #include "arrays.h"

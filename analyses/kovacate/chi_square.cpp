@@ -25,7 +25,7 @@ void print_cross_table()
 {
     const std::string chi_line =
         chi_square_line(chi_square_statistic(st.cross_table, st.class_count, st.cross_count),
-                        static_cast<float>((st.class_count - 1) * (st.cross_count - 1)));
+                        chi_square_df(st.class_count, st.cross_count));
     // The heading, a table and the test with two empty lines.
     auto block = [&chi_line](std::vector<std::string> table) {
         std::vector<std::string> lines = cross_heading_lines(st.missing_excluded);

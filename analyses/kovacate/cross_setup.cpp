@@ -194,19 +194,13 @@ void choose_crossing_variable()
 
 void build_cross_table()
 {
-    st.cross_table = kova::Mat<float>(st.class_count, kMaxCrossCategories);
-    st.missing_excluded = false;
-    for (int i = 1; i <= st.samples; ++i) {
-        st.category_codes(i, 2) = 0;
-        const float v = st.work(i, st.cross_variable);
-        if (st.cross_has_missing && is_missing(v)) {
-            st.missing_excluded = true;
-            continue;
-        }
-        const int16_t r = cross_category(v, st.cross_limits, st.cross_count);
-        st.category_codes(i, 2) = r;
-        st.cross_table(st.category_codes(i, 1), r) += 1;
-    }
+    const int n = st.samples;
+    CrossCounts c = count_cross_table({st.work.column(st.cross_variable) + 1, static_cast<size_t>(n)},
+                                      {st.category_codes.column(1) + 1, static_cast<size_t>(n)}, st.cross_has_missing,
+                                      st.cross_limits, st.cross_count, st.class_count, kMaxCrossCategories);
+    st.cross_table = std::move(c.table);
+    st.missing_excluded = c.missing_excluded;
+    for (int i = 1; i <= n; ++i) st.category_codes(i, 2) = c.columns[static_cast<size_t>(i - 1)];
     frame::clear_screen();
     frame::transfer(print_cross_table);
 }

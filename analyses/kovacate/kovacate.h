@@ -9,6 +9,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -20,8 +21,6 @@ namespace kovacate {
 constexpr int kMaxCrossCategories = 14;
 // Limit 0 of every classification: below any value.
 constexpr float kBelowAll = -999999.0f;
-
-inline bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
 
 struct State {
     // The data as loaded stay in the frame's data set (LoadedData); the

@@ -6,7 +6,6 @@
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
-#include "p_values.h"
 
 #include <algorithm>
 
@@ -187,32 +186,12 @@ std::vector<std::string> result_table_lines(const State& s)
     return out;
 }
 
-int16_t cross_category(float v, const kova::Vec<float>& limits, int count)
-{
-    for (int r = 1; r <= count - 1; ++r)
-        if (limits(r - 1) < v && v <= limits(r)) return static_cast<int16_t>(r);
-    return static_cast<int16_t>(count);
-}
-
-double chi_square_statistic(const kova::Mat<float>& table, int k, int k2)
-{
-    kova::Mat<float> work(k, k2);
-    for (int j = 1; j <= k2; ++j)
-        for (int i = 1; i <= k; ++i) work(i, j) = table(i, j);
-    kova::Vec<float> row_sums(k), column_sums(k2);
-    double chi = 0;
-    int16_t error = 0;
-    kova_dll::caau(static_cast<int16_t>(k), static_cast<int16_t>(k2), work.base(), row_sums.base(), column_sums.base(),
-                   chi, error);
-    return error != 0 ? -1 : chi;
-}
-
 std::string chi_square_line(double chi_square, float df)
 {
     if (chi_square < 0) return "  χ2値  = 計算できません (度数０の行または列があります)";
     const float chi = static_cast<float>(chi_square);
     return "  χ2値  =" + kova::format_nonzero("#######.###", chi) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
-           format_p_value(analyses::chi_square_p(chi, df));
+           format_p_value(chi_square_p_value(chi_square, df));
 }
 
 std::string format_p_value(double percent) { return analyses::p_value_form(percent, analyses::PForm::Bare); }

@@ -1,9 +1,9 @@
 // The texts of the classification table, the cross table and its
-// chi-square line, and the category rule of the crossing variable: plain
-// functions of the program's state.
+// chi-square line: plain functions of the program's state.
 #pragma once
 
 #include "kovacate.h"
+#include "method.h"
 
 #include <string>
 #include <vector>
@@ -28,14 +28,6 @@ std::vector<std::string> summary_table_lines(const State& s);
 // The wide table of the result text: six columns to a block (then the
 // rest), the column totals, and the notes.
 std::vector<std::string> result_table_lines(const State& s);
-
-// The category of a crossing value: the first r with
-// limits(r - 1) < v <= limits(r); a value above them all the last.
-int16_t cross_category(float v, const kova::Vec<float>& limits, int count);
-
-// The chi-square statistic of the first k rows and k2 columns of a table;
-// -1 when a row or a column has no case (or the table none).
-double chi_square_statistic(const kova::Mat<float>& table, int k, int k2);
 
 // The chi-square test's result line: the statistic with its degrees of
 // freedom and P, or the note that a row or column without cases leaves it

@@ -1,5 +1,4 @@
-// The P value texts, the category rule of a crossing value and the
-// chi-square line of a cross table.
+// The P value texts and the chi-square line of a cross table.
 #include "anova_report.h"
 #include "p_values.h"
 #include "report.h"
@@ -15,20 +14,6 @@ TEST(CrossTabulationTexts, PValueText)
         {0.004, "P<0.0001"}, {3.2, "P=0.0320"}, {0.01, "P=0.0001"}, {100, "P=1.0000"}};
     for (const auto& [percent, text] : cases) EXPECT_EQ(format_p_value(percent), text) << percent;
     EXPECT_EQ(format_p_value_spaced(3.2), " P=0.0320");
-}
-
-// Limits 5 and 10 of three categories, the last closed by the largest
-// value 12: a value equal to a limit lies in the lower category; a value
-// above the last limit lies in the last.
-TEST(CrossTabulationTexts, CategoryOfACrossingValue)
-{
-    kova::Vec<float> limits(14);
-    limits(0) = -999999;
-    limits(1) = 5;
-    limits(2) = 10;
-    limits(3) = 12;
-    const std::pair<float, int> cases[] = {{-3, 1}, {5, 1}, {5.5f, 2}, {10, 2}, {10.5f, 3}, {12, 3}, {40, 3}};
-    for (const auto& [v, category] : cases) EXPECT_EQ(cross_category(v, limits, 3), category) << v;
 }
 
 TEST(CrossTabulationTexts, ChiSquareLine)

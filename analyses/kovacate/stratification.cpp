@@ -185,19 +185,13 @@ std::vector<std::string> stratum_table_lines(int s, const char* mask)
 void print_stratified_tables()
 {
     frame::clear_screen();
-    bool missing = false;
-    for (int i = 1; i <= st.samples; ++i) {
-        const float v = st.work(i, st.stratum_variable);
-        if (is_missing(v)) {
-            missing = true;
-            continue;
-        }
-        const int16_t column = st.category_codes(i, 2);
-        if (column == 0) continue;
-        for (int s = 1; s <= st.stratum_count; ++s)
-            if (st.stratum_limits(s - 1) < v && v <= st.stratum_limits(s))
-                st.stratum_tables[static_cast<size_t>(s - 1)](st.category_codes(i, 1), column) += 1;
-    }
+    const size_t n = static_cast<size_t>(st.samples);
+    StrataCounts counts =
+        count_strata({st.work.column(st.stratum_variable) + 1, n}, {st.category_codes.column(1) + 1, n},
+                     {st.category_codes.column(2) + 1, n}, st.stratum_limits, st.stratum_count, st.class_count,
+                     st.cross_count);
+    st.stratum_tables = std::move(counts.tables);
+    const bool missing = counts.missing;
     st.stratum_limits(0) = st.stratum_minimum;
     std::vector<std::string> heading{"  〇 ３個目の変数による層別化:　　  変数" +
                                          kova::print_form(static_cast<int>(st.stratum_variable)) + "- " +
@@ -206,7 +200,7 @@ void print_stratified_tables()
     if (missing) heading.insert(heading.end(), {std::string(40, ' ') + "欠損値処理のため、クロス集計表の数と異なっています", ""});
     const char* mask = limit_mask(st.stratum_limits, st.stratum_count);
     std::vector<std::string> result = heading, summary = heading;
-    const float df = static_cast<float>((st.class_count - 1) * (st.cross_count - 1));
+    const float df = chi_square_df(st.class_count, st.cross_count);
     for (int s = 1; s <= st.stratum_count; ++s) {
         const std::vector<std::string> table = stratum_table_lines(s, mask);
         result.insert(result.end(), table.begin(), table.end());

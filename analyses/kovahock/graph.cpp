@@ -121,10 +121,10 @@ void draw_exposure_effect_graph()
 void draw_fitted_lines()
 {
     if (!st.plotted) return;
-    const float start = st.threshold_found ? static_cast<float>(st.threshold) : 0.0f;
-    if (st.threshold_found) {
-        const int level = map_y_to_pixel(fitted(st.threshold));
-        draw_line(map_x_to_pixel(0), level, map_x_to_pixel(st.threshold), level);
+    const float start = st.estimate.found ? static_cast<float>(st.estimate.threshold) : 0.0f;
+    if (st.estimate.found) {
+        const int level = map_y_to_pixel(fitted(st.estimate.threshold));
+        draw_line(map_x_to_pixel(0), level, map_x_to_pixel(st.estimate.threshold), level);
     }
     if (st.log_scale) draw_curve(start);
     else draw_straight_line(start);

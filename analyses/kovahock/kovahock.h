@@ -8,6 +8,7 @@
 
 #include "arrays.h"
 #include "data_set.h"
+#include "method.h"
 #include "number_entry.h"
 #include "regression_data.h"
 #include "score_scatter.h"
@@ -25,16 +26,6 @@ enum Role : int16_t {
     kEffect = 2,
     kBarred = 3,
     kExposure = 4,
-};
-
-// The regression of the last column on the others, from the sums of
-// squares and cross products (q predictors; the exposure is the first).
-struct RegressionFit {
-    kova::Mat<double> a, a_inv;
-    std::vector<double> c, b, beta;  // 1..q
-    std::vector<float> t;            // 1..q
-    double b0 = 0, syy = 0, sxx = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
 };
 
 struct State {
@@ -62,20 +53,10 @@ struct State {
     analyses::ScatterAxis x_axis, y_axis;
 
     // The search and the final model.
-    int16_t total = 0;           // N
-    kova::data::DataSet w;       // the working copy of the search
-    std::vector<float> splits;   // the candidate split values, from 1
-    int16_t split_count = 0;
-    int16_t best = 1;
-    float split_value = 0;       // s
-    int16_t below_count = 0;     // c0
-    double level = 0;            // the mean effect below s, analysis scale
+    HockeyStick model;
+    Moments moments;  // of the final subset
     RegressionFit fit;
-    // T, held in double: a single far from 0 would drop printed digits.
-    double threshold = 0;
-    bool threshold_found = false;
-    double lower_limit = 0;
-    bool limit_found = false;
+    Threshold estimate;
 };
 
 extern State st;
@@ -89,9 +70,6 @@ const std::string& variable_name(int16_t v);
 
 // statistics.cpp
 [[noreturn]] void report_basic_statistics();
-// Standardised confounders, then the statistics and cross products of the
-// analysis matrix.
-void prepare_subset();
 std::vector<std::string> correlation_block();
 
 // graph.cpp
@@ -99,9 +77,7 @@ void draw_exposure_effect_graph();
 void draw_fitted_lines();
 
 // fit.cpp
-[[noreturn]] void fit_hockey_stick();
-void fit_hockey_regression();
-void estimate_threshold();
+[[noreturn]] void search_hockey_stick();
 
 // report.cpp
 [[noreturn]] void report_hockey_stick();

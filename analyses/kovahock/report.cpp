@@ -34,14 +34,13 @@ struct Figures {
 };
 
 int q() { return st.x.variables - 1; }
-float residual_df() { return static_cast<float>(st.x.samples - st.x.variables); }
 const std::string& column_name(int j) { return variable_name(st.list[static_cast<size_t>(j - 1)]); }
 
 std::string coefficient(double b) { return kova::format_nonzero(analyses::coefficient_mask(b), b); }
 
 std::string coefficient_p(int j)
 {
-    return analyses::coefficient_p_text(analyses::t_test_p(st.fit.t[static_cast<size_t>(j)], residual_df()));
+    return analyses::coefficient_p_text(analyses::t_test_p(st.fit.t[static_cast<size_t>(j)], residual_df(st.x)));
 }
 
 // The heading, the table of regression, residual and total, the P of F
@@ -55,9 +54,10 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
                kova::format_nonzero(s.ms_mask, ms);
     };
     std::vector<std::string> lines{
-        std::string(20, ' ') + "分散分析表  (曝露量の分割値" + kova::print_form(st.split_value) + ")", rule,
+        std::string(20, ' ') + "分散分析表  (曝露量の分割値" + kova::print_form(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
-        row("回帰   ", f.ssr, q(), f.msr) + kova::format_nonzero("#######.###", f.f), row("残差   ", f.sse, residual_df(), f.mse),
+        row("回帰   ", f.ssr, q(), f.msr) + kova::format_nonzero("#######.###", f.f),
+        row("残差   ", f.sse, residual_df(st.x), f.mse),
         row("全体   ", f.syy, n - 1, f.syy / (n - 1)), s.f_p_text, rule};
     if (st.log_scale) lines.push_back(std::string(8, ' ') + "影響量データは対数変換値");
     return lines;
@@ -104,12 +104,14 @@ std::vector<std::string> threshold_lines(const Figures& s)
 {
     const std::string pad(10, ' ');
     std::vector<std::string> lines;
-    if (st.threshold_found)
+    if (st.estimate.found)
         lines.push_back(pad + "非影響量の平均値" +
-                        kova::format_nonzero("######.###", st.log_scale ? std::pow(10.0, st.level) : st.level) + "  (n=" +
-                        kova::print_form(static_cast<int>(st.below_count)) + ")");
-    lines.push_back(pad + "推定曝露閾値     " + kova::format_nonzero("#####.###", st.threshold));
-    if (st.limit_found) lines.push_back(pad + "  95％信頼下限値 " + kova::format_nonzero("#####.###", st.lower_limit));
+                        kova::format_nonzero("######.###",
+                                             st.log_scale ? std::pow(10.0, st.model.level) : st.model.level) +
+                        "  (n=" + kova::print_form(static_cast<int>(st.model.below_count)) + ")");
+    lines.push_back(pad + "推定曝露閾値     " + kova::format_nonzero("#####.###", st.estimate.threshold));
+    if (st.estimate.limit_found)
+        lines.push_back(pad + "  95％信頼下限値 " + kova::format_nonzero("#####.###", st.estimate.lower_limit));
     else lines.push_back(pad + "  Hockey Stick回帰モデルの適用不可");
     if (s.p1 > 5) lines.push_back(pad + "（回帰式は有意でありません）");
     return lines;
@@ -125,12 +127,12 @@ void show_form_figures(const Figures& s)
     f.locate(58, 9);
     f.print(kova::format_nonzero("回帰係数=####.######", st.fit.b[1]));
     f.color(0, 15);
-    if (!st.threshold_found) return;
+    if (!st.estimate.found) return;
     f.locate(54, 13);
-    f.print(kova::format_nonzero("推定曝露閾値= #####.###", st.threshold));
-    if (!st.limit_found) return;
+    f.print(kova::format_nonzero("推定曝露閾値= #####.###", st.estimate.threshold));
+    if (!st.estimate.limit_found) return;
     f.locate(52, 15);
-    f.print(kova::format_nonzero("95％信頼下限値= #####.###", st.lower_limit));
+    f.print(kova::format_nonzero("95％信頼下限値= #####.###", st.estimate.lower_limit));
 }
 
 // "≫　上の図をペイント上に描きますか ?" with Yes and No, the plot left as
@@ -185,21 +187,22 @@ void report_hockey_stick()
     frame::append_result(number_line("曝露変数", st.exposure));
     frame::append_result(correlation_block());
     frame::append_result(number_line("影響変数", st.effect));
-    fit_hockey_regression();
+    if (!fit_regression(st.x, st.moments, st.fit)) frame::ask_restart();
     const RegressionFit& f = st.fit;
     Figures s;
-    s.r2 = static_cast<float>(kova::checked_div(f.ssr, f.syy));
-    s.r = static_cast<float>(kova::checked_sqrt(f.ssr / f.syy));
-    s.r2adj = static_cast<float>(1 - f.mse / (f.syy / (st.x.samples - 1)));
+    const ModelFigures m = model_figures(f, st.x);
+    s.r2 = m.r2;
+    s.r = m.r;
+    s.r2adj = m.r2adj;
+    s.p1 = m.p1;
     s.ss_mask = analyses::sums_of_squares_mask(f.syy);
     s.ms_mask = analyses::mean_squares_mask(f.msr);
-    s.f_p_text = analyses::f_test_p_text(f.f, static_cast<float>(q()), residual_df());
-    s.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df())));
+    s.f_p_text = analyses::f_test_p_text(f.f, static_cast<float>(q()), residual_df(st.x));
     std::vector<std::string> text = anova_block(s, std::string(6, ' ') + std::string(66, '-'));
     for (std::string& l : correlation_lines(s)) text.push_back(l);
     for (std::string& l : equation_lines(false)) text.push_back(l);
     frame::append_result(text);
-    estimate_threshold();
+    st.estimate = estimate_threshold(f, st.x, st.moments, st.model, st.exposure_max);
     draw_fitted_lines();
     text = threshold_lines(s);
     text.push_back("");

@@ -1,7 +1,6 @@
 // The analysis matrix (the listed variables' complete samples, in list
-// order), its "Basal Statistics" block, the statistics and cross products
-// of each subset with its confounders standardised, and the correlation
-// matrix block of the final subset.
+// order), its "Basal Statistics" block, and the correlation matrix block of
+// the final subset.
 #include "kovahock.h"
 
 #include "correlation_block.h"
@@ -85,22 +84,7 @@ void report_basic_statistics()
     st.exposure_max = st.stats.max[1];
     frame::append_result(basal_statistics_block());
     draw_exposure_effect_graph();
-    fit_hockey_stick();
-}
-
-void prepare_subset()
-{
-    kova::data::DataSet& x = st.x;
-    for (int j = 2; j < x.variables; ++j) {
-        double mean = 0, sd = 0;
-        float low = 0, high = 0, count = 0;
-        kova_dll::mean(x.samples, x.column(j), mean, sd, low, high, count);
-        float* c = x.column(j);
-        for (int i = 1; i <= x.samples; ++i)
-            c[i] = kova::checked(static_cast<float>(kova::checked_div(c[i] - mean, sd)));
-    }
-    st.stats = analyses::compute_variable_statistics(x);
-    st.cp = analyses::compute_cross_products(x, {}, true);
+    search_hockey_stick();
 }
 
 std::vector<std::string> correlation_block()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 
 #include <cstdint>
 #include <string>
@@ -22,9 +23,7 @@ struct State {
 
     // One analysis.
     std::vector<int> chosen_variables;  // data-set numbers, ascending
-    kova::Mat<float> item_values;       // kept samples x items
-    kova::Mat<float> item_categories;   // 16 slots (0..15) per item, 1..11 used
-    kova::Vec<int16_t> category_counts;
+    Items items;  // until the response table is made
     int16_t kept_sample_count = 0;
     int16_t column_count = 0;
     int16_t removed_samples = 0;  // samples that responded to no column

@@ -9,7 +9,6 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovatevi.h"
 #include "last_folder.h"
 #include "number_text.h"
 #include "programs.h"
@@ -86,9 +85,7 @@ Saved write_scores(const analyses::SaveNames& names)
 void make_sample_score_table()
 {
     frame::clear_screen();
-    st.sample_score_table = kova::Mat<float>(st.kept_sample_count, st.root_count);
-    kovatevi::suu2(st.kept_sample_count, static_cast<int16_t>(st.root_count), st.sample_scores.base(),
-                   st.sample_score_table.base());
+    st.sample_score_table = sample_score_table(st.sample_scores, st.kept_sample_count, st.root_count);
     st.sample_scores = {};
 }
 

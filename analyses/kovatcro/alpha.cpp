@@ -7,10 +7,6 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovapask.h"
-#include "kovasexi.h"
-#include "kovavill.h"
 #include "work_files.h"
 
 namespace kovatcro {
@@ -19,55 +15,29 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-bool used(int j) { return frame::state.selection.marks[static_cast<size_t>(j)] == 1; }
-
 void exclude_missing_samples()
 {
-    kova::data::DataSet& d = frame::state.data;
-    std::vector<float> sample_mask(static_cast<size_t>(d.samples) + 1, 0.0f);
-    for (int j = 1; j <= d.variables; ++j)
-        if (used(j)) kova_dll::sak1(d.samples, d.column(j), sample_mask.data());
-    int16_t kept = 0;
-    for (int j = 1; j <= d.variables; ++j) kova_dll::sak2(d.samples, d.column(j), sample_mask.data(), kept);
-    // The kept samples stand first in every column: the data set shrinks to
-    // them for this analysis.
-    d.shrink(d.variables, kept);
+    kovatcro::exclude_missing_samples(frame::state.data, frame::state.selection.marks);
     st.missing_flag = "y";
 }
 
 void build_weighted_items()
 {
     kova::data::DataSet& d = frame::state.data;
+    WeightedItems w = weight_items(d, frame::state.selection.marks, st.item_weight);
     const int k = st.chosen_count;
-    const size_t n1 = static_cast<size_t>(d.samples) + 1;
-    st.item_data.assign(n1 * static_cast<size_t>(k + 1), 0.0f);
-    st.item_number.assign(static_cast<size_t>(k) + 2, 0);
+    st.item_data = std::move(w.data);
+    st.item_number = std::move(w.numbers);
     st.item_name.assign(static_cast<size_t>(k) + 2, std::string());
-    float* sum = st.item_data.data() + n1 * static_cast<size_t>(k);
-    int c = 0;
-    for (int j = 1; j <= d.variables; ++j) {
-        if (!used(j)) continue;
-        ++c;
-        st.item_number[static_cast<size_t>(c)] = static_cast<int16_t>(j);
-        st.item_name[static_cast<size_t>(c)] = d.names[static_cast<size_t>(j - 1)];
-        float* column = st.item_data.data() + n1 * static_cast<size_t>(c - 1);
-        kovasexi::move(d.samples, d.column(j), column);
-        float w = st.item_weight[static_cast<size_t>(j)];
-        if (w != 1) kovapask::plut(d.samples, column, w);
-        kovapask::plus(d.samples, sum, column);
-    }
+    for (int c = 1; c <= k; ++c)
+        st.item_name[static_cast<size_t>(c)] = d.names[static_cast<size_t>(st.item_number[static_cast<size_t>(c)] - 1)];
     st.item_name[static_cast<size_t>(k) + 1] = "使用変数の総和";
 }
 
 void release_work_arrays()
 {
     st.item_data.clear();
-    st.item_mean.clear();
-    st.item_sd.clear();
-    st.item_variance.clear();
-    st.item_correlation.clear();
-    st.item_min.clear();
-    st.item_max.clear();
+    st.stats = {};
 }
 
 // False when a column has no spread (or fewer than 2 samples are left).
@@ -78,20 +48,8 @@ bool compute_item_statistics()
     form().color(4, 14);
     form().print("基本統計量および相関係数を算出中");
     form().color(0, 14);
-    const int16_t n = frame::state.data.samples;
-    const int16_t k1 = static_cast<int16_t>(st.chosen_count + 1);
-    const size_t size = static_cast<size_t>(k1) + 1;
-    st.item_mean.assign(size, 0);
-    st.item_sd.assign(size, 0);
-    st.item_variance.assign(size, 0);
-    st.item_min.assign(size, 0);
-    st.item_max.assign(size, 0);
-    st.item_correlation.assign(size * size, 0);
-    if (n < 2) return false;
-    int16_t err = 0;
-    kovavill::shok(n, k1, st.item_data.data(), st.item_mean.data(), st.item_max.data(), st.item_min.data(),
-                   st.item_sd.data(), st.item_variance.data(), st.item_correlation.data(), err);
-    return err == 0;
+    st.stats = item_statistics(st.item_data, frame::state.data.samples, static_cast<int16_t>(st.chosen_count + 1));
+    return st.stats.computable;
 }
 
 [[noreturn]] void on_no_spread()

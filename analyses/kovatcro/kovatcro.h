@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data_set.h"
+#include "method.h"
 #include "number_entry.h"
 
 #include <cstdint>
@@ -28,8 +29,7 @@ struct State {
     std::vector<int16_t> item_number;  // [1..k+1]
     std::vector<std::string> item_name;
     std::vector<float> item_data;      // n x (k+1), column stride n + 1
-    std::vector<double> item_mean, item_sd, item_variance, item_correlation;
-    std::vector<float> item_min, item_max;
+    ItemStatistics stats;
 
     // The reverse-rank conversion.
     analyses::NumberEntry entry;  // variable_number
@@ -59,6 +59,8 @@ void finish_item_choice();
 void write_result_header();
 void write_basic_statistics();
 void write_correlation_block(bool result_text, std::vector<std::string>& out);
+// The mark of a correlation's P value: two backslashes to 0.1 %, "**" to
+// 1 %, "* " to 5 %, blanks beyond it and with no degrees of freedom.
 std::string mark_significance(double r, int n);
 void write_alpha();
 

@@ -5,7 +5,6 @@
 
 #include "clock.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -28,7 +27,7 @@ std::string range_text(float value) { return kova::format_using(analyses::range_
 double correlation(int r, int c)
 {
     const size_t stride = static_cast<size_t>(st.chosen_count) + 2;
-    return st.item_correlation[static_cast<size_t>(r) + stride * static_cast<size_t>(c - 1)];
+    return st.stats.correlation[static_cast<size_t>(r) + stride * static_cast<size_t>(c - 1)];
 }
 
 }  // namespace
@@ -73,8 +72,9 @@ void write_basic_statistics()
     for (int c = 1; c <= k + 1; ++c) {
         const size_t i = static_cast<size_t>(c);
         std::string line = blanks(5) + (c == k + 1 ? "   Σ " : kova::format_using("##### ", st.item_number[i]));
-        line += kova::format_nonzero("#######.###", st.item_mean[i]) + kova::format_nonzero("#######.###", st.item_sd[i]);
-        line += range_text(st.item_min[i]) + range_text(st.item_max[i]);
+        line += kova::format_nonzero("#######.###", st.stats.mean[i]) +
+                kova::format_nonzero("#######.###", st.stats.sd[i]);
+        line += range_text(st.stats.min[i]) + range_text(st.stats.max[i]);
         line += blanks(7) + kova::sjis_left(st.item_name[i], 26);
         lines.push_back(line);
     }
@@ -88,13 +88,8 @@ void write_basic_statistics()
 
 std::string mark_significance(double r, int n)
 {
-    const float df = static_cast<float>(n - 2);
-    // No degrees of freedom: no test (two samples always correlate fully).
-    if (df < 1) return "  ";
-    float t = 99.999f;
-    if (std::fabs(r) <= 0.99999) t = static_cast<float>(r) * std::sqrt(df / (1 - static_cast<float>(r * r)));
-    double p = 100;
-    kova_dll::tval(t, df, p);
+    const double p = correlation_p_value(r, n);
+    if (p < 0) return "  ";
     if (p <= 0.1) return "\\\\";
     if (p <= 1) return "**";
     if (p <= 5) return "* ";
@@ -133,11 +128,7 @@ void write_correlation_block(bool result_text, std::vector<std::string>& out)
 
 void write_alpha()
 {
-    const int k = st.chosen_count;
-    double s = 0;
-    for (int c = 1; c <= k; ++c) s += st.item_variance[static_cast<size_t>(c)];
-    const double t = st.item_sd[static_cast<size_t>(k) + 1];
-    const double alpha = (1 - s / (t * t)) * k / (k - 1);
+    const double alpha = cronbach_alpha(st.stats, st.chosen_count);
     std::string title = "≫ 内的整合性の検討";
     if (st.missing_flag == "y") title += blanks(20) + "(欠損値を除外)";
     std::vector<std::string> lines{title, "",

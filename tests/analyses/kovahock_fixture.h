@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis_fixture.h"
+#include "kovahock_threshold_data.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -43,20 +44,6 @@ protected:
         return drawn_items("[kovahock] draw MAINFORM " + kind);
     }
 };
-
-// i <- 1:40; x <- 0.5*i; z <- (i*7) %% 11; dev <- ((i*3) %% 7 - 3)/10
-// y <- ifelse(x < 8, 5 + 0.2*z, 5 + 0.8*(x-8) + 0.2*z) + dev
-inline std::vector<std::vector<double>> threshold_columns()
-{
-    std::vector<std::vector<double>> c(3);
-    for (int i = 1; i <= 40; ++i) {
-        const double x = 0.5 * i, z = (i * 7) % 11, dev = ((i * 3) % 7 - 3) / 10.0;
-        c[0].push_back(x);
-        c[1].push_back(z);
-        c[2].push_back((x < 8 ? 5 + 0.2 * z : 5 + 0.8 * (x - 8) + 0.2 * z) + dev);
-    }
-    return c;
-}
 
 // Exposure 1 (proposed), effect 3 (one step on from the proposed 2), the
 // log answer, variable 2 a confounder on the role list.

@@ -1,0 +1,237 @@
+#include "method.h"
+
+#include "kova_dll.h"
+#include "kovapask.h"
+#include "kovasexi.h"
+#include "p_values.h"
+#include "runtime_error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kovahock {
+
+float residual_df(const kova::data::DataSet& x) { return static_cast<float>(x.samples - x.variables); }
+
+std::vector<float> candidate_splits(const kova::data::DataSet& x, int16_t& count)
+{
+    const int16_t n = x.samples;
+    std::vector<float> splits(static_cast<size_t>(n) + 1, 0.0f);
+    kovasexi::move(n, const_cast<float*>(x.column(1)), splits.data());
+    std::sort(splits.begin() + 1, splits.end());
+    count = 0;
+    for (int i = 1; i < n; ++i)
+        if (splits[static_cast<size_t>(i) + 1] != splits[static_cast<size_t>(i)])
+            splits[static_cast<size_t>(++count)] = splits[static_cast<size_t>(i)];
+    return splits;
+}
+
+void take_samples_from(const kova::data::DataSet& w, float s, kova::data::DataSet& x)
+{
+    x.samples = count_from(w, s);
+    x.allocate(0.0f);
+    int16_t r = 0;
+    for (int i = 1; i <= w.samples; ++i) {
+        if (w.at(i, 1) < s) continue;
+        ++r;
+        for (int j = 1; j <= w.variables; ++j) x.at(r, j) = w.at(i, j);
+    }
+}
+
+int16_t count_from(const kova::data::DataSet& w, float s)
+{
+    int16_t m = 0;
+    for (int i = 1; i <= w.samples; ++i) m = static_cast<int16_t>(m + (w.at(i, 1) >= s));
+    return m;
+}
+
+void log10_effect(kova::data::DataSet& x)
+{
+    float* effect = x.column(x.variables);
+    for (int i = 1; i <= x.samples; ++i)
+        effect[i] = static_cast<float>(kova::checked_log(static_cast<double>(effect[i])) / std::log(10.0));
+}
+
+Moments compute_moments(const kova::data::DataSet& x)
+{
+    const int k = x.variables;
+    const int16_t n = x.samples;
+    float* const base = const_cast<float*>(x.matrix());
+    auto column = [&](int j) { return base + (n + 1) * (j - 1); };
+    Moments m{kova::Vec<double>(k), kova::Mat<double>(k, k)};
+    for (int j = 1; j <= k; ++j) {
+        double sd = 0;
+        float low = 0, high = 0, count = 0;
+        kova_dll::mean(n, column(j), m.mean[j], sd, low, high, count);
+    }
+    for (int i = 1; i <= k; ++i)
+        for (int j = i; j <= k; ++j) {
+            double cov = 0, sp = 0;
+            kova_dll::vari(n, column(i), column(j), cov, sp);
+            m.s(i, j) = sp;
+            m.s(j, i) = sp;
+        }
+    return m;
+}
+
+void prepare_subset(kova::data::DataSet& x, Moments& m)
+{
+    for (int j = 2; j < x.variables; ++j) {
+        double mean = 0, sd = 0;
+        float low = 0, high = 0, count = 0;
+        kova_dll::mean(x.samples, x.column(j), mean, sd, low, high, count);
+        float* c = x.column(j);
+        for (int i = 1; i <= x.samples; ++i)
+            c[i] = kova::checked(static_cast<float>(kova::checked_div(c[i] - mean, sd)));
+    }
+    m = compute_moments(x);
+}
+
+bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFit& f)
+{
+    const int k = x.variables, q = k - 1;
+    f.a = kova::Mat<double>(q, q);
+    for (int i = 1; i <= q; ++i)
+        for (int j = 1; j <= q; ++j) f.a(i, j) = m.s(i, j);
+    f.a_inv = kova::Mat<double>(q, q);
+    if (q == 1) {
+        f.a_inv(1, 1) = kova::checked_div(1.0, f.a(1, 1));
+    } else {
+        kova::Mat<double> work = f.a;
+        int16_t singular = 0;
+        kovapask::invm(static_cast<int16_t>(q), f.a_inv.base(), work.base(), singular);
+        if (singular == 1) return false;
+    }
+    f.syy = m.s(k, k);
+    f.sxx = m.s(1, 1);
+    const size_t size = static_cast<size_t>(q) + 1;
+    f.c.assign(size, 0);
+    f.b.assign(size, 0);
+    f.beta.assign(size, 0);
+    f.t.assign(size, 0);
+    for (int j = 1; j <= q; ++j) f.c[static_cast<size_t>(j)] = m.s(j, k);
+    f.b0 = m.mean[k];
+    f.ssr = 0;
+    for (int i = 1; i <= q; ++i) {
+        const size_t r = static_cast<size_t>(i);
+        for (int j = 1; j <= q; ++j) f.b[r] += f.a_inv(i, j) * f.c[static_cast<size_t>(j)];
+        f.b0 -= f.b[r] * m.mean[i];
+        f.beta[r] = f.b[r] * kova::checked_sqrt(kova::checked_div(f.a(i, i), f.syy));
+        f.ssr += f.b[r] * f.c[r];
+    }
+    f.msr = f.ssr / q;
+    f.sse = f.syy - f.ssr;
+    f.mse = kova::checked_div(f.sse, static_cast<double>(residual_df(x)));
+    for (int i = 1; i <= q; ++i)
+        f.t[static_cast<size_t>(i)] = static_cast<float>(
+            kova::checked_div(f.b[static_cast<size_t>(i)], kova::checked_sqrt(f.a_inv(i, i) * f.mse)));
+    f.f = static_cast<float>(kova::checked_div(f.msr, f.mse));
+    return true;
+}
+
+namespace {
+
+// The split search over the working copy `w`; `x` starts as the whole
+// matrix. The best split's index, 0 when a regression had no solution.
+int16_t search_splits(const kova::data::DataSet& w, const HockeyStick& h, kova::data::DataSet& x, Moments& m)
+{
+    const int16_t total = w.samples;
+    std::vector<float> adjusted(static_cast<size_t>(h.split_count) + 2), p(adjusted.size());
+    RegressionFit f;
+    int16_t best = 1, not_better = 0;
+    for (int16_t i = 1;; ++i) {
+        if (i >= 2) {
+            if (i >= h.split_count) break;
+            const float s = h.splits[static_cast<size_t>(i)];
+            if (count_from(w, s) < 5) break;
+            take_samples_from(w, s, x);
+        }
+        prepare_subset(x, m);
+        if (!fit_regression(x, m, f)) return 0;
+        const size_t at = static_cast<size_t>(i);
+        adjusted[at] = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
+        p[at] = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df(x))));
+        if (i == 1) continue;
+        const size_t b = static_cast<size_t>(best);
+        const bool better = p[at] > 0.001f ? p[at] < p[b] : adjusted[at] > adjusted[b];
+        if (better) {
+            best = i;
+            continue;
+        }
+        ++not_better;
+        if (!(total / 3.0 > not_better)) break;
+    }
+    return best;
+}
+
+}  // namespace
+
+HockeyStick fit_hockey_stick(kova::data::DataSet& x, Moments& m)
+{
+    HockeyStick h;
+    h.splits = candidate_splits(x, h.split_count);
+    const kova::data::DataSet w = x;
+    h.best = search_splits(w, h, x, m);
+    if (h.best == 0) {
+        h.singular = true;
+        return h;
+    }
+    // The final subset: the samples at or above the best split; the mean
+    // effect of those below it is the constant level.
+    const int k = w.variables;
+    const float s = h.splits[static_cast<size_t>(h.best)];
+    h.split_value = s;
+    double sum = 0;
+    for (int i = 1; i <= w.samples; ++i) {
+        if (w.at(i, 1) >= s) continue;
+        ++h.below_count;
+        sum += w.at(i, k);
+    }
+    if (h.below_count > 0) h.level = sum / h.below_count;
+    take_samples_from(w, s, x);
+    prepare_subset(x, m);
+    return h;
+}
+
+Threshold estimate_threshold(const RegressionFit& f, const kova::data::DataSet& x, const Moments& m,
+                             const HockeyStick& h, float exposure_max)
+{
+    Threshold r;
+    const float smallest = h.splits[1], largest = exposure_max;
+    double t = smallest;
+    if (h.best != 1) {
+        t = kova::checked_div(h.level - f.b0, f.b[1]);
+        if (t > largest || t <= smallest) t = smallest;
+    }
+    r.threshold = t;
+    r.found = smallest < t && t <= largest;
+    if (!r.found) return r;
+    // The roots of a x^2 + bq x + cq.
+    const double n = x.samples;
+    const double fm = analyses::f_quantile(0.05f, 1, residual_df(x)) * f.mse;
+    const double xbar = m.mean[1], d = h.level - f.b0, b1 = f.b[1];
+    const double a = kova::checked_div(b1 * b1, fm) - kova::checked_div(1.0, f.sxx);
+    const double bq = 2 * xbar / f.sxx - 2 * b1 * d / fm;
+    const double cq = d * d / fm - 1 / n - xbar * xbar / f.sxx;
+    const double disc = bq * bq - 4 * a * cq;
+    if (disc < 0) return r;
+    const double r1 = kova::checked_div(0.5 * (std::sqrt(disc) - bq), a);
+    const double r2 = kova::checked_div(0.5 * (-std::sqrt(disc) - bq), a);
+    if (r1 > 0 && r1 < t) r.lower_limit = r1;
+    else if (r2 > 0 && r2 < t) r.lower_limit = r2;
+    else return r;
+    r.limit_found = true;
+    return r;
+}
+
+ModelFigures model_figures(const RegressionFit& f, const kova::data::DataSet& x)
+{
+    ModelFigures m;
+    m.r2 = static_cast<float>(kova::checked_div(f.ssr, f.syy));
+    m.r = static_cast<float>(kova::checked_sqrt(f.ssr / f.syy));
+    m.r2adj = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
+    m.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df(x))));
+    return m;
+}
+
+}  // namespace kovahock

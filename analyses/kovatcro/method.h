@@ -1,0 +1,51 @@
+// Cronbach's alpha of weighted items as plain functions over the data set:
+// the samples complete in every used item, the weighted items and their
+// sum, the items' statistics and correlations, the test of a correlation,
+// and alpha itself (L. J. Cronbach, Coefficient alpha and the internal
+// structure of tests, Psychometrika 16, 1951). No forms and no files;
+// report.cpp writes the results.
+#pragma once
+
+#include "data_set.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kovatcro {
+
+// marks[j] == 1: variable j is a used item.
+using Marks = std::vector<int16_t>;
+
+// The samples with a value in every used item stand first in every column;
+// the data set shrinks to them.
+void exclude_missing_samples(kova::data::DataSet& d, const Marks& marks);
+
+// The used items times their weights in columns 1..k, their sum in column
+// k + 1 (each column from element 0, stride samples + 1), and the variable
+// number of each item.
+struct WeightedItems {
+    std::vector<float> data;
+    std::vector<int16_t> numbers;  // [1..k], [0] and [k + 1] 0
+    int16_t count = 0;             // k
+};
+WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std::vector<float>& weights);
+
+// The statistics of the k + 1 columns (each vector from 1) and their
+// correlations (row r, column c at r + (k + 2)(c - 1)); not computable with
+// fewer than 2 samples or a column without spread.
+struct ItemStatistics {
+    std::vector<double> mean, sd, variance, correlation;
+    std::vector<float> min, max;
+    bool computable = false;
+};
+ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_t columns);
+
+// k/(k - 1) (1 - the sum of the items' variances / the sum's variance).
+double cronbach_alpha(const ItemStatistics& s, int k);
+
+// The two-sided P value in percent of a correlation of n samples by
+// t = r sqrt((n - 2)/(1 - r^2)) (t 99.999 for |r| above 0.99999); -1 with
+// no degrees of freedom.
+double correlation_p_value(double r, int n);
+
+}  // namespace kovatcro
