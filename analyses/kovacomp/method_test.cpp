@@ -3,68 +3,30 @@
 // statistics of values far from 0.
 #include "method.h"
 
+#include "clinic_sample.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace kovacomp {
 namespace {
 
-// X <- cbind(age, sbp, bmi): 29 complete samples, variable by variable.
-const std::vector<float> kData = {
-    44,  28,  52,  75,  48,  73,  51,  30,  43,  67,  69,  45,  37,  32,  41,  25,  34,  64,  71,  44,  65,  45,  44,  61,  46,  54,  57,  72,  64,
-    120, 80,  143, 135, 121, 137, 95,  99,  151, 155, 142, 94,  118, 115, 102, 74,  93,  129, 142, 92,  151, 115, 80,  125, 103, 133, 150, 178, 140,
-    19,  15,  19,  21,  23,  20,  21,  22,  21,  19,  20,  24,  21,  18,  14,  15,  23,  22,  21,  14,  15,  17,  20,  26,  13,  24,  22,  21,  20};
-constexpr int kN = 29, kK = 3;
-
-kova::Mat<float> data(float shift)
-{
-    kova::Mat<float> m(kN, kK);
-    for (int j = 1; j <= kK; ++j)
-        for (int i = 1; i <= kN; ++i) m(i, j) = kData[static_cast<size_t>((j - 1) * kN + i - 1)] + shift;
-    return m;
-}
-
-// Columns may differ from R's in sign only.
-void expect_columns_near(const kova::Mat<double>& m, const std::vector<std::vector<double>>& columns, double tolerance)
-{
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const int col = static_cast<int>(c) + 1;
-        const double sign = (m(1, col) < 0) == (columns[c][0] < 0) ? 1 : -1;
-        for (size_t r = 0; r < columns[c].size(); ++r)
-            EXPECT_NEAR(sign * m(static_cast<int>(r) + 1, col), columns[c][r], tolerance) << "column " << col << " row " << r + 1;
-    }
-}
+using clinic_sample::data;
+using clinic_sample::expect_columns_near;
+using clinic_sample::kK;
+using clinic_sample::kN;
 
 TEST(KovacompMethod, BasicStatisticsNearAndFarFrom0)
 {
-    const struct {
-        float shift;
-        std::vector<double> means;  // colMeans(X + shift)
-    } cases[] = {
-        {0, {51.06896552, 121.10344828, 19.65517241}},
-        {100000, {100051.0690, 100121.1034, 100019.6552}},
-    };
-    for (const auto& c : cases) {
-        kova::Mat<float> x = data(c.shift);
+    for (const float shift : clinic_sample::kShifts) {
+        kova::Mat<float> x = data(shift);
         BasicStatistics b;
-        ASSERT_EQ(basic_statistics(kN, kK, x, b), BasicFault::none) << c.shift;
-        // apply(X, 2, sd); apply(X, 2, sd) * sqrt(28/29); range(X[, 2])
-        const double sds[] = {14.72347745, 26.25472043, 3.34104199};
+        ASSERT_EQ(basic_statistics(kN, kK, x, b), BasicFault::none) << shift;
+        clinic_sample::expect_basic_statistics(b, shift);
+        // apply(X, 2, sd) * sqrt(28/29)
         const double pop_sds[] = {14.467397436, 25.798081762, 3.282932479};
-        for (int j = 1; j <= kK; ++j) {
-            const size_t i = static_cast<size_t>(j);
-            EXPECT_NEAR(b.means[i], c.means[i - 1], 1e-4) << c.shift << " " << j;
-            EXPECT_NEAR(b.sds[i], sds[i - 1], 1e-4) << c.shift << " " << j;
-            EXPECT_NEAR(b.pop_sds[i], pop_sds[i - 1], 1e-4) << c.shift << " " << j;
-        }
-        EXPECT_EQ(b.minima[2], 74 + c.shift);
-        EXPECT_EQ(b.maxima[2], 178 + c.shift);
-        // cor(X)
-        expect_columns_near(b.correlation, {{1, 0.7634904524, 0.2800190835}, {0.7634904524, 1, 0.2780963355},
-                                            {0.2800190835, 0.2780963355, 1}}, 1e-5);
+        for (size_t i = 1; i <= 3; ++i) EXPECT_NEAR(b.pop_sds[i], pop_sds[i - 1], 1e-4) << shift << " " << i;
     }
 }
 
@@ -95,11 +57,11 @@ TEST(KovacompMethod, ComponentsTestsAndScores)
     // e$vectors %*% diag(sqrt(e$values)); e$vectors
     expect_columns_near(loadings, {{-0.9049112740, -0.9042957412, -0.5424005314},
                                    {-0.2505136294, -0.2532231545, 0.8401194347},
-                                   {0.3440617789, -0.3436964451, -0.0009995401}}, 1e-5);
+                                   {0.3440617789, -0.3436964451, -0.0009995401}}, 1e-5, true);
     const kova::Mat<double> vectors = eigenvectors(loadings, e.eigenvalues, kK, 3);
     expect_columns_near(vectors, {{-0.6512321481, -0.6507891713, -0.3903461846},
                                   {-0.2745316171, -0.2775009178, 0.9206658633},
-                                  {0.70748079869, -0.70672957711, -0.00205531521}}, 1e-5);
+                                  {0.70748079869, -0.70672957711, -0.00205531521}}, 1e-5, true);
 
     // The equality of the remaining eigenvalues, with Lawley's multiplier:
     // lawley <- function(lam, n, j) { p <- length(lam); q <- p - j; l <- lam[(j+1):p]; lb <- mean(l);
@@ -121,12 +83,9 @@ TEST(KovacompMethod, ComponentsTestsAndScores)
     }
     kova::Mat<float> s;
     ASSERT_TRUE(scores(x, kN, kK, means, sds, vectors, 3, s));
-    kova::Mat<double> first(3, 3);
-    for (int i = 1; i <= 3; ++i)
-        for (int j = 1; j <= 3; ++j) first(i, j) = s(i, j);
-    expect_columns_near(first, {{0.4239377867, 2.6288153587, -0.5163764270},
+    expect_columns_near(s, {{0.4239377867, 2.6288153587, -0.5163764270},
                                 {-0.03772735043, -0.42560761746, -0.43693733474},
-                                {-0.3150458966768, 0.0008168699323, -0.5539091266640}}, 1e-4);
+                                {-0.3150458966768, 0.0008168699323, -0.5539091266640}}, 1e-4, true);
     sds[2] = 0;
     kova::Mat<float> none;
     EXPECT_FALSE(scores(x, kN, kK, means, sds, vectors, 3, none));
@@ -149,7 +108,7 @@ TEST(KovacompMethod, VarimaxOfTwoFactors)
     for (size_t i = 1; i <= 3; ++i) EXPECT_NEAR(v.communalities[i], communalities[i - 1], 1e-6) << i;
     // Lr <- varimax(L[, 1:2], normalize = TRUE, eps = 1e-12)$loadings; colSums(Lr^2)
     expect_columns_near(v.rotated, {{0.7661223509, 0.9079732275, 0.1821131224},
-                                    {0.36231063982, 0.06628613389, 0.96842134437}}, 1e-4);
+                                    {0.36231063982, 0.06628613389, 0.96842134437}}, 1e-4, true);
     EXPECT_NEAR(v.sums[1], 1.444524028, 1e-4);
     EXPECT_NEAR(v.sums[2], 1.073502752, 1e-4);
     EXPECT_GT(v.sweeps, 0);
