@@ -6,6 +6,7 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "method.h"
 #include "number_text.h"
 #include "report.h"
 #include "work_files.h"
@@ -68,22 +69,8 @@ int ask_axis(const char* label, const char* prompt, int row, int upper, int othe
 
 bool compute_scores(const kova::Mat<double>& weights, int columns)
 {
-    const int k = static_cast<int>(st.p);
-    for (int j = 1; j <= k; ++j)
-        if (st.score_sds[static_cast<size_t>(j)] == 0) return false;
-    const int n = static_cast<int>(st.n);
-    st.scores = kova::Mat<float>(n, weights.cols());
-    for (int i = 1; i <= columns; ++i) {
-        for (int j = 1; j <= k; ++j) {
-            const double weight = weights(j, i);
-            const float mean = st.score_means[static_cast<size_t>(j)];
-            const float sd = st.score_sds[static_cast<size_t>(j)];
-            const float* x = st.analysis.column(j);
-            float* score = st.scores.column(i);
-            for (int s = 1; s <= n; ++s) score[s] = static_cast<float>(score[s] + (x[s] - mean) * weight / sd);
-        }
-    }
-    return true;
+    return scores(st.analysis, static_cast<int>(st.n), static_cast<int>(st.p), st.score_means, st.score_sds, weights,
+                  columns, st.scores);
 }
 
 namespace {

@@ -7,14 +7,12 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
+#include "method.h"
 #include "number_text.h"
 #include "report.h"
-#include "runtime_error.h"
 #include "work_files.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kovacomp {
 
@@ -112,26 +110,13 @@ void run_varimax()
     }
     const int k = ask_factor_count(largest);
     frame::clear_summary_view();
-    const int p = static_cast<int>(st.p);
-    std::vector<double> communalities(static_cast<size_t>(p) + 1, 0.0);
-    for (int i = 1; i <= p; ++i)
-        for (int j = 1; j <= k; ++j) communalities[static_cast<size_t>(i)] += st.correlation(i, j) * st.correlation(i, j);
     st.eigenvectors = {};
     st.factors = k;
-    st.rotated = kova::Mat<double>(p, k);
-    for (int i = 1; i <= p; ++i) {
-        const double length = std::sqrt(communalities[static_cast<size_t>(i)]);
-        for (int j = 1; j <= k; ++j) st.rotated(i, j) = kova::checked_div(st.correlation(i, j), length);
-    }
-    int16_t sweeps = 0, err = 0;
-    kova_dll::rota(static_cast<int16_t>(p), static_cast<int16_t>(k), st.rotated.base(), sweeps, err);
-    if (err == 1) frame::ask_restart();
-    kova::Mat<double> work(p + 1, k);
-    std::vector<float> order(static_cast<size_t>(k) + 1);
-    st.factor_sums.assign(static_cast<size_t>(k) + 1, 0.0);
-    kova_dll::rott(static_cast<int16_t>(p), static_cast<int16_t>(k), work.base(), st.rotated.base(),
-                   communalities.data(), order.data(), st.factor_sums.data());
-    frame::append_result(varimax_block(st.chosen, communalities, st.rotated, st.factor_sums, k, sweeps));
+    Varimax v;
+    if (!varimax(st.correlation, static_cast<int>(st.p), k, v)) frame::ask_restart();
+    st.rotated = std::move(v.rotated);
+    st.factor_sums = std::move(v.sums);
+    frame::append_result(varimax_block(st.chosen, v.communalities, st.rotated, st.factor_sums, k, v.sweeps));
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(factor_summary(st.chosen, st.rotated, st.factor_sums, k));
     ask_factor_loading_plot();

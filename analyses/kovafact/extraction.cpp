@@ -5,16 +5,13 @@
 #include "kovafact.h"
 
 #include "dialogs.h"
-#include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovapask.h"
 #include "kovavill.h"
-#include "mask.h"
-#include "statistic_mask.h"
+#include "method.h"
 #include "number_text.h"
 #include "programs.h"
-#include "work_files.h"
+#include "report.h"
 
 #include <cmath>
 
@@ -41,35 +38,6 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
     restore_correlation_matrix();
     for (int i = 1; i <= st.p; ++i) st.correlation(i, i) = diagonal[static_cast<size_t>(i)];
     eigen_decompose();
-}
-
-void write_eigenvalue_tables(double total)
-{
-    std::vector<std::string> lines;
-    if (!st.eigen_table_written) {
-        lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
-                 std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
-        for (int i = 1; i <= st.p; ++i)
-            lines.push_back(kova::format_nonzero("        ###         ###.####              ###.####",
-                                               {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
-                                                st.full_eigenvalues[static_cast<size_t>(i)]}));
-        st.eigen_table_written = true;
-    }
-    lines.push_back("");
-    frame::append_result(lines);
-    kova::delete_if_exists(kova::work::kSummaryText);
-    std::vector<std::string> summary{"  対角要素にSMC(重相関係数の２乗)と相関係数行列を用いた時の固有値の算出", "",
-                                     std::string(18, ' ') + "対角ＳＭＣ" + std::string(11, ' ') + "相関行列" +
-                                         std::string(10, ' ') + "累積寄与率"};
-    double cumulative = 0;
-    for (int i = 1; i <= max_factor_count(st.p); ++i) {
-        const size_t k = static_cast<size_t>(i);
-        cumulative += st.full_eigenvalues[k];
-        summary.push_back(kova::format_nonzero("        ###       ###.####            ###.####            ###.###",
-                                             {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
-    }
-    summary.push_back("");
-    frame::append_summary(summary);
 }
 
 // The number of factors typed on row 22; 0 gives the default.
@@ -130,11 +98,7 @@ void restore_correlation_matrix()
 
 void invert_correlation_matrix()
 {
-    kova::Mat<double> scratch(st.p, st.p);
-    kovavill::shon(static_cast<int16_t>(st.p), st.correlation_copy.base(), scratch.base());
-    int16_t singular = 0;
-    kovapask::invm(static_cast<int16_t>(st.p), st.correlation.base(), scratch.base(), singular);
-    if (singular != 0) frame::ask_restart();
+    if (!invert(st.p, st.correlation_copy, st.correlation)) frame::ask_restart();
 }
 
 void data_fault()

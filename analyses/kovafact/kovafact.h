@@ -71,14 +71,6 @@ void invert_correlation_matrix();
 
 // rotation.cpp
 [[noreturn]] void write_loadings_and_rotate();
-// The factor order by the sums of squared loadings, descending; equal sums
-// keep their order. Returns the sums in the new order (1-based).
-std::vector<double> order_factors(kova::Mat<double>& loadings, int p, int m);
-// The loading table's lines (the sums of squares 1-based, in table order);
-// `over_one` counts the communalities above 1.
-std::vector<std::string> loading_table(const kova::Mat<double>& loadings, const std::vector<double>& communalities,
-                                       const std::vector<double>& sums, const std::vector<int>& chosen, int m,
-                                       int& over_one);
 
 // scores.cpp
 [[noreturn]] void factor_scores_step();

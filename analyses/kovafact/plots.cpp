@@ -6,7 +6,7 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
+#include "method.h"
 #include "loading_plot.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -67,9 +67,7 @@ void plot_factor_loadings()
 
 void write_score_correlation(int x, int y)
 {
-    double r = 0;
-    int16_t missing = 0;
-    kova_dll::corr(static_cast<int16_t>(st.n), st.factor_scores.column(x), st.factor_scores.column(y), r, missing);
+    const double r = column_correlation(st.n, st.factor_scores.column(x), st.factor_scores.column(y));
     kova::Form& f = frame::main_form();
     f.locate(12, 20);
     f.print(" 因子得点 " + kova::format_nonzero("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +

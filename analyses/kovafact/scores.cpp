@@ -9,7 +9,8 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
-#include "kovavill.h"
+#include "method.h"
+#include "report.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -29,24 +30,8 @@ constexpr int kComponentAnalysisCode = 12;
 void compute_factor_scores()
 {
     invert_correlation_matrix();
-    kovavill::scor(static_cast<int16_t>(st.n), static_cast<int16_t>(st.p), static_cast<int16_t>(st.m),
-                   st.loadings.base(), st.correlation.base(), st.score_coefficients.base(), st.analysis.base(),
-                   st.means.data(), st.variances.data(), st.factor_scores.base());
-}
-
-void write_factor_scores()
-{
-    const int w = std::min(10, st.m);
-    std::string head = "  S/N";
-    for (int j = 1; j <= w; ++j) head += kova::format_using(" FACTOR##", j);
-    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
-    for (int s = 1; s <= st.n; ++s) {
-        std::string line = kova::format_using("#####", s);
-        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("#####.###", st.factor_scores(s, j));
-        lines.push_back(line);
-    }
-    lines.insert(lines.end(), {"", ""});
-    frame::append_result(lines);
+    factor_scores(st.n, st.p, st.m, st.loadings, st.correlation, st.analysis, st.means, st.variances,
+                  st.score_coefficients, st.factor_scores);
 }
 
 [[noreturn]] void save_factor_scores()
@@ -77,7 +62,7 @@ void write_factor_scores()
 void factor_scores_step()
 {
     compute_factor_scores();
-    if (st.list_scores == 1) write_factor_scores();
+    if (st.list_scores == 1) frame::append_result(factor_score_lines());
     frame::clear_screen();
     frame::show_summary();
     frame::ask_yes_no("因子得点を二次平面にプロットしますか ?");

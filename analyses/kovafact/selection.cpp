@@ -7,10 +7,8 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovasexi.h"
-#include "kovatevi.h"
-#include "kovavill.h"
+#include "method.h"
 #include "number_text.h"
 
 namespace kovafact {
@@ -32,20 +30,14 @@ void delete_incomplete_samples()
     for (int k = 1; k <= st.p; ++k)
         kovasexi::move(total, d.column(st.chosen[static_cast<size_t>(k - 1)]), columns.column(k));
     frame::clear_screen();
-    std::vector<float> flags(static_cast<size_t>(total) + 1, 0.0f);
-    for (int k = 1; k <= st.p; ++k) kova_dll::sak1(total, columns.column(k), flags.data());
-    float dropped = 0;
-    kova_dll::sak0(total, flags.data(), dropped);
-    int16_t kept = total;
-    if (dropped > 0)
-        for (int k = 1; k <= st.p; ++k) kova_dll::sak2(total, columns.column(k), flags.data(), kept);
+    kova::Mat<float> kept_data;
+    const int kept = complete_samples(columns, kept_data);
     if (kept < 10) {
         show_refusal("サンプル数が10個未満のため解析を続けることができません", kova::Icon::Question);
         frame::ask_restart();
     }
     st.n = kept;
-    st.analysis = kova::Mat<float>(kept, st.p);
-    for (int k = 1; k <= st.p; ++k) kovasexi::move(kept, columns.column(k), st.analysis.column(k));
+    st.analysis = std::move(kept_data);
 }
 
 // A refusal of the statistics: the message, then a new selection.
@@ -58,20 +50,16 @@ void delete_incomplete_samples()
 
 [[noreturn]] void check_factor_data()
 {
-    const size_t size = static_cast<size_t>(st.p) + 1;
-    st.means.assign(size, 0.0);
-    st.sds.assign(size, 0.0);
-    st.variances.assign(size, 0.0);
-    st.maxima.assign(size, 0.0f);
-    st.minima.assign(size, 0.0f);
-    st.correlation = kova::Mat<double>(st.p, st.p);
-    int16_t err = 0;
-    kovavill::shok(static_cast<int16_t>(st.n), static_cast<int16_t>(st.p), st.analysis.base(), st.means.data(),
-                   st.maxima.data(), st.minima.data(), st.sds.data(), st.variances.data(), st.correlation.base(), err);
-    if (err > 0) refuse("標準偏差に０の変数があり解析できません");
-    int16_t perfect = 0;
-    kovatevi::lud7(static_cast<int16_t>(st.p), st.correlation.base(), perfect);
-    if (perfect > 0) refuse("相関行列の中に±１があり解析できません");
+    BasicStatistics b;
+    const BasicFault fault = basic_statistics(st.n, st.p, st.analysis, b);
+    st.means = std::move(b.means);
+    st.sds = std::move(b.sds);
+    st.variances = std::move(b.variances);
+    st.maxima = std::move(b.maxima);
+    st.minima = std::move(b.minima);
+    st.correlation = std::move(b.correlation);
+    if (fault == BasicFault::constant_variable) refuse("標準偏差に０の変数があり解析できません");
+    if (fault == BasicFault::perfect_correlation) refuse("相関行列の中に±１があり解析できません");
     write_basic_statistics();
 }
 

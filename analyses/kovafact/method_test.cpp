@@ -1,0 +1,144 @@
+// The factor analysis's statistics against R (Debian's r-base-core). The
+// data are age, sbp and bmi of 29 patients; the same data moved by 100000
+// check the statistics of values far from 0.
+#include "method.h"
+
+#include "clinic_sample.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kovafact {
+namespace {
+
+using clinic_sample::data;
+using clinic_sample::expect_columns_near;
+using clinic_sample::kCorrelation;
+using clinic_sample::kN;
+constexpr int kP = clinic_sample::kK;
+
+// A matrix from its columns.
+kova::Mat<double> by_columns(const std::vector<std::vector<double>>& columns)
+{
+    kova::Mat<double> m(static_cast<int>(columns[0].size()), static_cast<int>(columns.size()));
+    for (size_t c = 0; c < columns.size(); ++c)
+        for (size_t r = 0; r < columns[c].size(); ++r) m(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = columns[c][r];
+    return m;
+}
+
+// solve(cor(X))
+const std::vector<std::vector<double>> kInverse = {{2.4265037844, -1.8031026698, -0.1780311209},
+                                                   {-1.8031026698, 2.4236816056, -0.1691138158},
+                                                   {-0.1780311209, -0.1691138158, 1.0968820438}};
+
+TEST(KovafactMethod, BasicStatisticsNearAndFarFrom0)
+{
+    for (const float shift : clinic_sample::kShifts) {
+        kova::Mat<float> x = data(shift);
+        BasicStatistics b;
+        ASSERT_EQ(basic_statistics(kN, kP, x, b), BasicFault::none) << shift;
+        clinic_sample::expect_basic_statistics(b, shift);
+        // apply(X, 2, var)
+        const double variances[] = {216.7807882, 689.3103448, 11.16256158};
+        for (size_t i = 1; i <= 3; ++i) EXPECT_NEAR(b.variances[i], variances[i - 1], 1e-3) << shift << " " << i;
+    }
+}
+
+TEST(KovafactMethod, RefusesAConstantVariableAndAPerfectCorrelation)
+{
+    kova::Mat<float> constant = data(0);
+    for (int i = 1; i <= kN; ++i) constant(i, 3) = 20;
+    kova::Mat<float> perfect = data(0);
+    for (int i = 1; i <= kN; ++i) perfect(i, 3) = 7 - 2 * perfect(i, 1);
+    BasicStatistics b;
+    EXPECT_EQ(basic_statistics(kN, kP, constant, b), BasicFault::constant_variable);
+    EXPECT_EQ(basic_statistics(kN, kP, perfect, b), BasicFault::perfect_correlation);
+}
+
+// Samples 2 and 4 miss a value (both missing codes); the others stay in
+// order.
+TEST(KovafactMethod, CompleteSamples)
+{
+    kova::Mat<float> columns(5, 2);
+    const float a[] = {1, 2, 3, 4, 5}, b[] = {10, -999, 30, -99, 50};
+    for (int i = 1; i <= 5; ++i) {
+        columns(i, 1) = a[i - 1];
+        columns(i, 2) = b[i - 1];
+    }
+    kova::Mat<float> kept;
+    ASSERT_EQ(complete_samples(columns, kept), 3);
+    const float kept_a[] = {1, 3, 5}, kept_b[] = {10, 30, 50};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(kept(i, 1), kept_a[i - 1]) << i;
+        EXPECT_EQ(kept(i, 2), kept_b[i - 1]) << i;
+    }
+}
+
+TEST(KovafactMethod, InverseAndSquaredMultipleCorrelations)
+{
+    kova::Mat<double> r = by_columns(kCorrelation);
+    kova::Mat<double> inverse(kP, kP);
+    ASSERT_TRUE(invert(kP, r, inverse));
+    expect_columns_near(inverse, kInverse, 1e-8);
+    // 1 - 1/diag(solve(cor(X)))
+    const std::vector<double> smc = squared_multiple_correlations(inverse, kP);
+    const double expected[] = {0.58788442597, 0.58740455111, 0.08832494281};
+    for (size_t i = 1; i <= 3; ++i) EXPECT_NEAR(smc[i], expected[i - 1], 1e-9) << i;
+    // det(matrix(c(1, .6, .8, .6, 1, 0, .8, 0, 1), 3)) = 0
+    kova::Mat<double> singular = by_columns({{1, .6, .8}, {.6, 1, 0}, {.8, 0, 1}});
+    EXPECT_FALSE(invert(kP, singular, inverse));
+}
+
+// O <- cbind(c(.1, .2, .3), c(.9, .8, .7), c(.3, .2, .1)); colSums(O^2) = 0.14 1.94 0.14:
+// the largest first, the equal two in their order.
+TEST(KovafactMethod, FactorsOrderedBySumsOfSquares)
+{
+    kova::Mat<double> o = by_columns({{.1, .2, .3}, {.9, .8, .7}, {.3, .2, .1}});
+    const std::vector<double> sums = order_factors(o, 3, 3);
+    const double expected[] = {1.94, 0.14, 0.14};
+    for (size_t j = 1; j <= 3; ++j) EXPECT_NEAR(sums[j], expected[j - 1], 1e-12) << j;
+    expect_columns_near(o, {{.9, .8, .7}, {.1, .2, .3}, {.3, .2, .1}}, 1e-15);
+}
+
+TEST(KovafactMethod, NormalVarimaxAndRegressionScores)
+{
+    // R3 <- matrix(c(1, .5, .4, .5, 1, .3, .4, .3, 1), 3); e <- eigen(R3);
+    // L2 <- (e$vectors %*% diag(sqrt(e$values)))[, 1:2]; rowSums(L2^2)
+    kova::Mat<double> loadings = by_columns({{0.8351847408, 0.7811400352, 0.7055974278},
+                                             {-0.1438016167, -0.4675783130, 0.6878498088}});
+    std::vector<double> communalities = {0, 0.7182124562, 0.8288092333, 0.9710050896};
+    ASSERT_TRUE(normal_varimax(3, 2, communalities, loadings));
+    // V <- varimax(L2, normalize = TRUE, eps = 1e-12)$loadings
+    const std::vector<std::vector<double>> v = {{0.7661223509, 0.9079732275, 0.1821131224},
+                                                {0.36231063982, 0.06628613389, 0.96842134437}};
+    expect_columns_near(loadings, v, 1e-4, true);
+
+    // The scores of X on V: t(V) %*% solve(cor(X)); (scale(X) %*% solve(cor(X)) %*% V)[c(1, 2, 29), ]
+    kova::Mat<float> x = data(0);
+    BasicStatistics b;
+    ASSERT_EQ(basic_statistics(kN, kP, x, b), BasicFault::none);
+    kova::Mat<double> inverse = by_columns(kInverse);
+    kova::Mat<double> weights = by_columns(v);
+    kova::Mat<double> coefficients(2, kP);
+    kova::Mat<float> scores(kN, 2);
+    factor_scores(kN, kP, 2, weights, inverse, x, b.means, b.variances, coefficients, scores);
+    expect_columns_near(coefficients, {{0.1894080299, 0.5872182962}, {0.7884429084, -0.6564002274},
+                                       {-0.09018782415, 0.98653151310}}, 1e-6);
+    const double first[] = {-0.1063891298, -1.4054639155, 0.7245144354};
+    const double second[] = {-0.4478019583, -1.2669892729, 0.1451126047};
+    const int rows[] = {1, 2, 29};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(scores(rows[i], 1), first[i], 1e-5) << rows[i];
+        EXPECT_NEAR(scores(rows[i], 2), second[i], 1e-5) << rows[i];
+    }
+}
+
+TEST(KovafactMethod, ColumnCorrelation)
+{
+    kova::Mat<float> x = data(0);
+    EXPECT_NEAR(column_correlation(kN, x.column(1), x.column(2)), 0.7634904524, 1e-6);  // cor(age, sbp)
+}
+
+}  // namespace
+}  // namespace kovafact

@@ -1,0 +1,196 @@
+// The result lines of the factor analysis: the header and the basic
+// statistics, the correlation matrix with its marks, the eigenvalue tables,
+// the loading tables and the factor scores.
+#include "report.h"
+
+#include "correlation_marks.h"
+#include "files.h"
+#include "frame.h"
+#include "kovaakim.h"
+#include "kovafact.h"
+#include "mask.h"
+#include "number_text.h"
+#include "statistic_mask.h"
+#include "work_files.h"
+
+#include <algorithm>
+
+namespace kovafact {
+
+namespace {
+
+constexpr int kBlockColumns = 11;
+
+// "######" and the 8-character mask that aki4 chooses for the value.
+std::string extreme_text(float value)
+{
+    char mask[9] = "        ";
+    kovaakim::aki4(value, 8, mask);
+    return kova::format_using("######" + std::string(mask, 8), value);
+}
+
+}  // namespace
+
+std::vector<std::string> statistics_lines()
+{
+    std::vector<std::string> lines;
+    if (!st.header_written) {
+        lines = frame::result_heading_lines();
+        lines.insert(lines.end() - 1, "File - " + st.data_path);
+        st.header_written = true;
+    }
+    lines.push_back("Basal statistics" + std::string(42, ' ') + "sample number=" + kova::print_form(st.n));
+    const std::string dashes(102, '-');
+    lines.insert(lines.end(), {dashes, "V-No.          Mean          S.D.          Min.          Max.       Variable name",
+                               dashes});
+    const std::vector<std::string>& names = frame::state.data.names;
+    for (int k = 1; k <= st.p; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        const int number = st.chosen[i - 1];
+        std::string line = kova::format_using("#####", number) + kova::format_nonzero("##########.###", st.means[i]) +
+                           kova::format_nonzero("##########.###", st.sds[i]) + extreme_text(st.minima[i]) +
+                           extreme_text(st.maxima[i]);
+        const std::string& name = names[static_cast<size_t>(number - 1)];
+        if (name.find("var") == std::string::npos) line += std::string(7, ' ') + name;
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), {dashes, ""});
+    return lines;
+}
+
+// The lower triangle with the diagonal in blocks of eleven columns, each
+// coefficient with its mark at the 5, 1 and 0.1 % levels.
+std::vector<std::string> correlation_lines()
+{
+    const float df = static_cast<float>(st.n - 2);
+    const double r001 = analyses::critical_correlation(0.001f, df);
+    analyses::MarkThresholds marks;
+    const float levels[4] = {static_cast<float>(r001), static_cast<float>(r001),
+                             static_cast<float>(analyses::critical_correlation(0.01f, df)),
+                             static_cast<float>(analyses::critical_correlation(0.05f, df))};
+    std::copy(levels, levels + 4, marks.t);
+    std::vector<std::string> lines{" ( Correlation Matrix )"};
+    for (int first = 1; first <= st.p; first += kBlockColumns) {
+        const int last = std::min(st.p, first + kBlockColumns - 1);
+        std::string head(4, ' ');
+        for (int c = first; c <= last; ++c) head += kova::format_using(" ###     ", st.chosen[static_cast<size_t>(c - 1)]);
+        lines.push_back(head);
+        for (int r = first; r <= st.p; ++r) {
+            std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(r - 1)]);
+            for (int c = first; c <= std::min(last, r); ++c)
+                line += kova::format_nonzero("###.###", st.correlation(r, c)) +
+                        analyses::significance_mark(st.correlation(r, c), marks);
+            lines.push_back(line);
+        }
+        lines.push_back("");
+    }
+    lines.push_back("  * P<0.05   ** P<0.01   \\\\ P<0.001 (自由度 =" + kova::print_form(st.n - 2) + ")");
+    lines.push_back("");
+    return lines;
+}
+
+void write_eigenvalue_tables(double total)
+{
+    std::vector<std::string> lines;
+    if (!st.eigen_table_written) {
+        lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
+                 std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
+        for (int i = 1; i <= st.p; ++i)
+            lines.push_back(kova::format_nonzero("        ###         ###.####              ###.####",
+                                               {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
+                                                st.full_eigenvalues[static_cast<size_t>(i)]}));
+        st.eigen_table_written = true;
+    }
+    lines.push_back("");
+    frame::append_result(lines);
+    kova::delete_if_exists(kova::work::kSummaryText);
+    std::vector<std::string> summary{"  対角要素にSMC(重相関係数の２乗)と相関係数行列を用いた時の固有値の算出", "",
+                                     std::string(18, ' ') + "対角ＳＭＣ" + std::string(11, ' ') + "相関行列" +
+                                         std::string(10, ' ') + "累積寄与率"};
+    double cumulative = 0;
+    for (int i = 1; i <= max_factor_count(st.p); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        cumulative += st.full_eigenvalues[k];
+        summary.push_back(kova::format_nonzero("        ###       ###.####            ###.####            ###.###",
+                                             {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
+    }
+    summary.push_back("");
+    frame::append_summary(summary);
+}
+
+namespace {
+
+// One block of the loading table: factors first..last, with the
+// communality column when asked.
+void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadings,
+                 const std::vector<double>& communalities, const std::vector<double>& sums,
+                 const std::vector<int>& chosen, int first, int last, bool with_communality)
+{
+    std::string head = "変数";
+    for (int j = first; j <= last; ++j) head += kova::format_using("   ###   ", j);
+    if (with_communality) head += "   共通性";
+    lines.push_back(head);
+    lines.push_back(std::string(static_cast<size_t>(14 + 9 * (last - first + 1)), '-'));
+    for (size_t i = 1; i <= chosen.size(); ++i) {
+        std::string line = kova::format_using("####", chosen[i - 1]);
+        for (int j = first; j <= last; ++j) line += kova::format_nonzero("#####.###", loadings(static_cast<int>(i), j));
+        if (with_communality) line += kova::format_nonzero("   ##.###", communalities[i]);
+        lines.push_back(line);
+    }
+    std::string sum_line = "ｺﾕｳﾁ";
+    for (int j = first; j <= last; ++j) sum_line += kova::format_nonzero("#####.###", sums[static_cast<size_t>(j)]);
+    lines.push_back(sum_line);
+}
+
+}  // namespace
+
+std::vector<std::string> loading_table(const kova::Mat<double>& loadings, const std::vector<double>& communalities,
+                                       const std::vector<double>& sums, const std::vector<int>& chosen, int m,
+                                       int& over_one)
+{
+    std::vector<std::string> lines;
+    table_block(lines, loadings, communalities, sums, chosen, 1, std::min(10, m), m <= 10);
+    if (m > 10) {
+        lines.push_back("");
+        table_block(lines, loadings, communalities, sums, chosen, 11, m, true);
+    }
+    lines.push_back("");
+    over_one = static_cast<int>(std::count_if(communalities.begin() + 1, communalities.end(),
+                                              [](double h) { return h > 1; }));
+    return lines;
+}
+
+std::vector<std::string> loading_summary(const std::vector<double>& sums)
+{
+    const int w = std::min(9, st.m);
+    std::string head = "変数";
+    for (int j = 1; j <= w; ++j) head += kova::format_using("  ##   ", j);
+    std::vector<std::string> lines{"[ Varimax回転後の因子負荷量 ]", "", head + "   共通性",
+                                   std::string(static_cast<size_t>(14 + 7 * w), '-')};
+    for (int i = 1; i <= st.p; ++i) {
+        std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
+        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("###.###", st.loadings(i, j));
+        lines.push_back(line + kova::format_nonzero("   ##.###", st.communalities[static_cast<size_t>(i)]));
+    }
+    std::string sum_line = "ｺﾕｳﾁ";
+    for (int j = 1; j <= w; ++j) sum_line += kova::format_nonzero("###.###", sums[static_cast<size_t>(j)]);
+    lines.insert(lines.end(), {"", sum_line, "", ""});
+    return lines;
+}
+
+std::vector<std::string> factor_score_lines()
+{
+    const int w = std::min(10, st.m);
+    std::string head = "  S/N";
+    for (int j = 1; j <= w; ++j) head += kova::format_using(" FACTOR##", j);
+    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
+    for (int s = 1; s <= st.n; ++s) {
+        std::string line = kova::format_using("#####", s);
+        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("#####.###", st.factor_scores(s, j));
+        lines.push_back(line);
+    }
+    lines.insert(lines.end(), {"", ""});
+    return lines;
+}
+
+}  // namespace kovafact
