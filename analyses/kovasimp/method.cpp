@@ -82,6 +82,23 @@ CoefficientHalfWidths coefficient_half_widths(double residual_ms, double n, doub
             std::sqrt(f_crit * residual_ms * (1 / n + mean_x * mean_x / sxx))};
 }
 
+Band interval_band(double n, double residual_ms, double sd_x, double f_crit, int16_t kind)
+{
+    Band band;
+    band.k = f_crit * residual_ms;
+    band.a = band.k / n;
+    band.b = band.k / ((n - 1) * sd_x * sd_x);
+    band.p = kind * band.k;
+    return band;
+}
+
+BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, float x)
+{
+    const double h = std::sqrt(band.p + band.a + (x - mean_x) * (x - mean_x) * band.b);
+    const double centre = intercept + slope * x;
+    return {static_cast<float>(centre - h), static_cast<float>(centre + h)};
+}
+
 Quadratic fit_quadratic(int16_t n, const Column& x, const Column& y)
 {
     Quadratic q;

@@ -37,6 +37,22 @@ struct CoefficientHalfWidths {
 
 CoefficientHalfWidths coefficient_half_widths(double residual_ms, double n, double mean_x, double sxx, double f_crit);
 
+// The 95% band of the line (kind 0) or of observed values (kind 1): the
+// terms of the squared half width p + a + (x - mean x)² b, from the residual
+// mean square and the quantile F(0.95; 1, n - 2).
+struct Band {
+    double k = 0, a = 0, b = 0, p = 0;
+};
+
+Band interval_band(double n, double residual_ms, double sd_x, double f_crit, int16_t kind);
+
+// The band's limits at x about the line's value there.
+struct BandLimits {
+    float lower = 0, upper = 0;
+};
+
+BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, float x);
+
 // Y = b2 X² + b1 X + a by least squares, fitted on X less a centre that
 // every X loses exactly. s11 and s22 are the centred sums of squares of X
 // and X², det the determinant of their matrix, syy that of Y; the

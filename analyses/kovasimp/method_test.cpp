@@ -60,6 +60,25 @@ TEST(KovasimpMethod, LineAgainstLm)
     }
 }
 
+TEST(KovasimpMethod, BandAgainstPredict)
+{
+    // x <- 1:6; y <- c(2, 4, 5, 4, 6, 7); fit <- lm(y ~ x); qf(0.95, 1, 4) = 7.70864742218;
+    // predict(fit, data.frame(x = 7), interval = "confidence") and = "prediction"
+    struct Case {
+        int16_t kind;
+        double lower, upper;
+    } cases[] = {{0, 5.63301219215, 9.70032114119}, {1, 4.68207785839, 10.6512554749}};
+    const Column x = column({1, 2, 3, 4, 5, 6}, 0), y = column({2, 4, 5, 4, 6, 7}, 0);
+    const PairStatistics s = pair_statistics(6, x, y);
+    const Line l = fit_line(6, x, y, s);
+    for (const Case& c : cases) {
+        const BandLimits b =
+            band_limits_at(interval_band(6, l.residual_ms, s.sd_x, 7.70864742218, c.kind), l.intercept, l.slope, s.mean_x, 7);
+        expect_near_rel(b.lower, c.lower, 1e-6);
+        expect_near_rel(b.upper, c.upper, 1e-6);
+    }
+}
+
 TEST(KovasimpMethod, PointsOnALineLeaveNoResidual)
 {
     // y = 1 - 2x: r and t take the sign of the slope, nothing is left over.
