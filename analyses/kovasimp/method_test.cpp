@@ -11,40 +11,45 @@
 namespace kovasimp {
 namespace {
 
+// Relative to the expected value, also for values in small units.
 void expect_near_rel(double actual, double expected, double relative)
 {
-    EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::abs(expected))) << "expected " << expected;
+    EXPECT_NEAR(actual, expected, relative * std::abs(expected)) << "expected " << expected;
 }
 
-// 1-based columns, each value plus `offset`.
-Column column(const std::vector<double>& values, double offset)
+// 1-based columns, each value times `scale` plus `offset`.
+Column column(const std::vector<double>& values, double offset, double scale = 1)
 {
     Column c{0.0f};
-    for (double v : values) c.push_back(static_cast<float>(v + offset));
+    for (double v : values) c.push_back(static_cast<float>(v * scale + offset));
     return c;
 }
 
 TEST(KovasimpMethod, LineAgainstLm)
 {
     struct Case {
-        double x_offset, y_offset;
+        double x_offset, y_offset, y_scale;
         double intercept, slope, r, t, regression_ss, residual_ss;
         double slope_half, intercept_half;  // confint(fit)[, 2] - coef(fit)
     } cases[] = {
         // x <- 1:5; y <- c(2, 4, 5, 4, 5); fit <- lm(y ~ x): coef(fit); cor(x, y);
         // coef(summary(fit))[2, 3]; anova(fit)[, 2]; confint(fit)[, 2] - coef(fit)
-        {0, 0, 2.2, 0.6, 0.774596669241, 2.12132034356, 3.6, 2.4, 0.900131745291, 2.985399261019},
+        {0, 0, 1, 2.2, 0.6, 0.774596669241, 2.12132034356, 3.6, 2.4, 0.900131745291, 2.985399261019},
         // X <- x + 10000; Y <- y + 1000; lm(Y ~ X): the same but for the intercept
-        {10000, 1000, -4997.8, 0.6, 0.774596669241, 2.12132034356, 3.6, 2.4, 0.900131745292, 9004.017938144754},
+        {10000, 1000, 1, -4997.8, 0.6, 0.774596669241, 2.12132034356, 3.6, 2.4, 0.900131745292, 9004.017938144754},
+        // y in units of 1e-6 as singles: y <- readBin(writeBin(c(2, 4, 5, 4, 5)*1e-6, raw(),
+        // size = 4), "double", size = 4, n = 5) and the same expressions
+        {0, 0, 1e-6, 2.20000001718e-06, 5.99999975748e-07, 0.774596669241, 2.12132034356, 3.59999970897e-12,
+         2.39999980598e-12, 9.00131708908e-07, 2.98539914035e-06},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x_offset);
-        const Column x = column({1, 2, 3, 4, 5}, c.x_offset), y = column({2, 4, 5, 4, 5}, c.y_offset);
+        const Column x = column({1, 2, 3, 4, 5}, c.x_offset), y = column({2, 4, 5, 4, 5}, c.y_offset, c.y_scale);
         const PairStatistics s = pair_statistics(5, x, y);
-        // mean(x); sd(x); sum((y - mean(y))^2) = 6
+        // mean(x); sd(x); sum((y - mean(y))^2) = the two sums of squares
         expect_near_rel(s.mean_x, 3 + c.x_offset, 1e-12);
         expect_near_rel(s.sd_x, 1.58113883008, 1e-9);
-        expect_near_rel(s.syy, 6, 1e-9);
+        expect_near_rel(s.syy, c.regression_ss + c.residual_ss, 1e-9);
         const Line l = fit_line(5, x, y, s);
         expect_near_rel(l.slope, c.slope, 1e-9);
         expect_near_rel(l.intercept, c.intercept, 1e-9);
