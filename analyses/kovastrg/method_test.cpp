@@ -13,19 +13,21 @@
 namespace kovastrg {
 namespace {
 
+// Relative to the expected value, also for values in small units.
 void expect_near_rel(double actual, double expected, double relative)
 {
-    EXPECT_NEAR(actual, expected, relative * std::max(1.0, std::abs(expected))) << "expected " << expected;
+    EXPECT_NEAR(actual, expected, relative * std::abs(expected)) << "expected " << expected;
 }
 
-// The data set of variables y, x1, x2, x3 (1..4), each shifted by `offset`,
+// The data set of variables y, x1, x2, x3 (1..4), y times `y_scale`, each
+// shifted by `offset`,
 // with the means and the sums of cross products of deviations formed here
 // in two passes in double.
 struct Sample {
     kova::data::DataSet data;
     analyses::VariableStatistics stats;
     analyses::CrossProducts cp;
-    explicit Sample(double offset)
+    explicit Sample(double offset, double y_scale = 1)
     {
         data.variables = 4;
         data.samples = 30;
@@ -34,7 +36,7 @@ struct Sample {
         for (int i = 1; i <= 30; ++i) {
             const double x1 = i % 7 + 0.5 * i, x2 = (i * i) % 11, x3 = (3 * i) % 13 + 0.25 * i;
             const double y = 2 + 0.75 * x1 - 0.5 * x2 + 0.25 * x3 + ((7 * i) % 5 - 2);
-            const double row[] = {y, x1, x2, x3};
+            const double row[] = {y * y_scale, x1, x2, x3};
             for (int v = 1; v <= 4; ++v) data.at(i, v) = static_cast<float>(row[v - 1] + offset);
         }
         sums();
@@ -65,7 +67,7 @@ std::vector<int16_t> roles(const std::vector<int16_t>& in_model)
 TEST(KovastrgMethod, FitAgainstLm)
 {
     struct Case {
-        double offset;
+        double offset, y_scale;
         std::vector<int16_t> model;
         std::vector<double> b, t;  // slopes and their t, in model order
         double b0, sse, f, dw;
@@ -73,18 +75,24 @@ TEST(KovastrgMethod, FitAgainstLm)
     } cases[] = {
         // coef(summary(lm(y ~ x1 + x2 + x3))); anova(m)[4, 2]; summary(m)$fstatistic;
         // e <- resid(m); sum(diff(e)^2)/sum(e^2)
-        {0, {2, 3, 4}, {0.708008977193, -0.611169194192, 0.274882506121}, {11.29773838027, -6.18526983761, 3.96597657879},
+        {0, 1, {2, 3, 4}, {0.708008977193, -0.611169194192, 0.274882506121}, {11.29773838027, -6.18526983761, 3.96597657879},
          2.667129399137, 56.3747218876, 79.1686597863, 2.99069572038, 1e-6},
         // coef(summary(lm(y ~ x1))); sum(resid(m)^2) from the same; DW as above; F = t^2
-        {0, {2}, {0.793138931699}, {8.75103364882}, 1.942653710734, std::nan(""), 8.75103364882 * 8.75103364882,
+        {0, 1, {2}, {0.793138931699}, {8.75103364882}, 1.942653710734, std::nan(""), 8.75103364882 * 8.75103364882,
          2.12118548306, 1e-6},
         // Y <- y + 1e5, X1 <- x1 + 1e5, ...: coef(summary(lm(Y ~ X1 + X2 + X3))); anova(M)[4, 2]
-        {1e5, {2, 3, 4}, {0.708008977194, -0.611169194189, 0.274882506122}, {11.29773838026, -6.18526983759, 3.96597657879},
+        {1e5, 1, {2, 3, 4}, {0.708008977194, -0.611169194189, 0.274882506122}, {11.29773838026, -6.18526983759, 3.96597657879},
          62830.438216727693, 56.3747218878, 79.1686597863, 2.99069572039, 2e-5},
+        // y in units of 1e-6 as singles: y <- readBin(writeBin(y*1e-6, raw(), size = 4), "double",
+        // size = 4, n = 30); the first case's expressions, deviance(m) for the residual sum
+        {0, 1e-6, {2, 3, 4}, {7.08008975448e-07, -6.11169191318e-07, 2.74882489781e-07},
+         {11.29773833466, -6.18526979881, 3.96597633679}, 2.66712954798e-06, 5.6374722065e-11, 79.168657744, 2.99069568296,
+         1e-6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
-        Sample s(c.offset);
+        SCOPED_TRACE(c.y_scale);
+        Sample s(c.offset, c.y_scale);
         const std::vector<int16_t> role = roles(c.model);
         const Model model = build_model(s.cp, role, 4);
         ASSERT_FALSE(model.dependent);
