@@ -6,7 +6,6 @@
 #include "kovasimp.h"
 
 #include "frame.h"
-#include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "printer.h"
@@ -21,38 +20,10 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-// A residual at or below this share of the total sum of squares is taken
-// as none: the points lie on the line.
-constexpr double kNoResidual = 1e-12;
-
 // The statistics of `n` rows of the two-group matrix from row `first`.
 GroupFit fit_rows(int first, int n)
 {
-    GroupFit g;
-    float* x = st.groups.column(1) + (first - 1);
-    float* y = st.groups.column(2) + (first - 1);
-    // The pooled rows of two data files pass 32767: the 32-bit forms.
-    float cnt = 0;
-    kova_dll::meaL(n, x, g.mean_x, g.sd_x, g.min_x, g.max_x, cnt);
-    kova_dll::meaL(n, y, g.mean_y, g.sd_y, g.min_y, g.max_y, cnt);
-    double covariance = 0;
-    kova_dll::varL(n, x, y, covariance, g.sxy);
-    g.sxx = g.sd_x * g.sd_x * (n - 1);
-    g.syy = g.sd_y * g.sd_y * (n - 1);
-    return g;
-}
-
-// A group without spread in X or in Y has no line and no correlation.
-bool has_spread(const GroupFit& g) { return g.min_x < g.max_x && g.min_y < g.max_y; }
-
-void fit_line(GroupFit& g)
-{
-    g.b = g.sxy / g.sxx;
-    g.a = g.mean_y - g.b * g.mean_x;
-    g.rss = g.syy - g.b * g.sxy;
-    g.exact = g.rss <= g.syy * kNoResidual;
-    if (g.exact) g.rss = 0;
-    g.r = g.exact ? (g.b < 0 ? -1.0f : 1.0f) : static_cast<float>(g.sxy / std::sqrt(g.sxx * g.syy));
+    return group_sums(n, st.groups.column(1) + (first - 1), st.groups.column(2) + (first - 1));
 }
 
 void compute_statistics()
@@ -62,31 +33,20 @@ void compute_statistics()
     st.fit[2] = fit_rows(n1 + 1, n2);
     st.fit[0] = fit_rows(1, n1 + n2);
     if (!has_spread(st.fit[1]) || !has_spread(st.fit[2])) report_zero_sd();
-    fit_line(st.fit[1]);
-    fit_line(st.fit[2]);
+    fit_group_line(st.fit[1]);
+    fit_group_line(st.fit[2]);
     st.a1 = st.fit[1].a;
     st.b1 = st.fit[1].b;
     st.a2 = st.fit[2].a;
     st.b2 = st.fit[2].b;
 }
 
-// The analysis of variance of the slope difference: D on 1 and the
-// residual of the separate lines on N1 + N2 - 4 degrees of freedom. A D
-// below 0 by rounding is 0.
+// The slope difference with the P of its F.
 void test_slopes()
 {
-    const GroupFit& g1 = st.fit[1];
-    const GroupFit& g2 = st.fit[2];
     SlopeTest& t = st.slope_test;
-    const double sxx = g1.sxx + g2.sxx, sxy = g1.sxy + g2.sxy, syy = g1.syy + g2.syy;
+    static_cast<SlopeFigures&>(t) = slope_difference(st.fit[1], st.fit[2], st.n1, st.n2);
     const double df = st.n1 + st.n2 - 4;
-    t.rss_sep = syy - g1.b * g1.sxy - g2.b * g2.sxy;
-    if (t.rss_sep <= syy * kNoResidual) t.rss_sep = 0;
-    t.common_slope = sxy / sxx;
-    t.rss_common = syy - sxy * sxy / sxx;
-    t.d = std::max(0.0, g1.b * g1.sxy + g2.b * g2.sxy - sxy * sxy / sxx);
-    t.f_computable = t.rss_sep > 0;
-    t.f = t.f_computable ? static_cast<float>(t.d / t.rss_sep * df) : 0.0f;
     t.p_text = t_p_text(std::sqrt(static_cast<double>(t.f)), df, t.f_computable);
     t.p = st.p_value;
 }

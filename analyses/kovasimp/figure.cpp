@@ -184,11 +184,11 @@ void draw_regression_figure()
 
 Limits confidence_limits_at(float x)
 {
-    const double h = std::sqrt(st.band_p + st.band_a + (x - st.mean_x) * (x - st.mean_x) * st.band_b);
-    const double centre = st.intercept + st.slope * x;
+    const Band band{st.band_k, st.band_a, st.band_b, st.band_p};
+    const BandLimits limits = band_limits_at(band, st.intercept, st.slope, st.mean_x, x);
     Limits l;
-    l.upper = static_cast<float>(centre + h);
-    l.lower = static_cast<float>(centre - h);
+    l.upper = limits.upper;
+    l.lower = limits.lower;
     const double g = slope_of_rows();
     int row = 0;
     l.upper_row = static_cast<int16_t>(row_of(g * (l.upper - st.y_low) + 270, row) ? row : -32768);
@@ -200,10 +200,11 @@ void draw_confidence_band()
 {
     const double n = st.sample_count;
     const double f_point = f_critical_value(0.05, 1, n - 2);
-    st.band_k = f_point * st.residual_ms;
-    st.band_a = st.band_k / n;
-    st.band_b = st.band_k / ((n - 1) * st.sd_x * st.sd_x);
-    st.band_p = st.interval_kind * st.band_k;
+    const Band band = interval_band(n, st.residual_ms, st.sd_x, f_point, st.interval_kind);
+    st.band_k = band.k;
+    st.band_a = band.a;
+    st.band_b = band.b;
+    st.band_p = band.p;
     text_at(62, 8, "破線:95％信頼区間", 4);
     Limits previous = confidence_limits_at(static_cast<float>(column_value(90)));
     for (int c = 91; c <= 490; ++c) {

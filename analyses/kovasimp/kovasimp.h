@@ -6,6 +6,7 @@
 #include "arrays.h"
 #include "coefficient_mask.h"
 #include "data_set.h"
+#include "method.h"
 #include "dot_colour.h"
 #include "number_entry.h"
 #include "value_axis.h"
@@ -18,22 +19,8 @@ namespace kovasimp {
 
 using analyses::choose_coefficient_mask;
 
-// One group's statistics in the slope comparison, or (means, SDs and
-// ranges only) both groups together.
-struct GroupFit {
-    double mean_x = 0, sd_x = 0, mean_y = 0, sd_y = 0;
-    float min_x = 0, max_x = 0, min_y = 0, max_y = 0;
-    double sxy = 0, sxx = 0, syy = 0, b = 0, a = 0, rss = 0;
-    float r = 0;
-    bool exact = false;  // the points on a line: r is ±1, t has no value
-};
-
-// The test of the slope difference: the residual sums of the separate lines
-// and of the common slope, the sum of the difference D, F and its P.
-struct SlopeTest {
-    double rss_sep = 0, common_slope = 0, rss_common = 0, d = 0;
-    float f = 0;
-    bool f_computable = true;  // false without a residual (RSS_sep 0)
+// The test of the slope difference with its P and P text.
+struct SlopeTest : SlopeFigures {
     double p = 0;
     std::string p_text;
 };
@@ -160,8 +147,15 @@ const char* print_title();
 
 // simple.cpp (the straight line and its results).
 [[noreturn]] void run_regression();
-void write_means_block();
 [[noreturn]] void end_or_continue();
+
+// report.cpp (the result lines of the line and of the quadratic).
+void write_means_block();
+void write_anova_table();
+void write_coefficient_intervals();
+std::string quadratic_equation();
+void write_fit_tests();
+void write_curvature_test();
 
 // quadratic.cpp (the quadratic regression and the test of curvature).
 [[noreturn]] void run_quadratic();

@@ -1,12 +1,10 @@
 // The least-squares line of Y on X: the output questions, the figure, the
 // equation with its t test, the printout, the prediction of Y for typed X
-// values with its 95% interval, the analysis-of-variance table and the 95%
-// intervals of the slope and the intercept.
+// values with its 95% interval, then the analysis-of-variance table and the
+// 95% intervals of the slope and the intercept (report.cpp).
 #include "kovasimp.h"
 
 #include "frame.h"
-#include "kova_dll.h"
-#include "kovavill.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -23,28 +21,22 @@ kova::Form& form() { return frame::main_form(); }
 
 double n_of() { return st.sample_count; }
 
-// Points exactly on a line leave no residual: r is ±1, t and F are not
-// finite (their cells stay blank) and the intervals have no width.
-void fit_line()
+// The line of the pairs into the state.
+void fit_line_of_pairs()
 {
-    const auto n = static_cast<int16_t>(st.sample_count);
-    double covariance = 0;
-    kova_dll::vari(n, st.pair_x.data(), st.pair_y.data(), covariance, st.sxy);
-    st.slope = st.sxy / st.sxx;
-    st.intercept = st.mean_y - st.slope * st.mean_x;
-    st.regression_ss = st.sxy * st.sxy / st.sxx;
-    st.total_ss = st.syy;
-    st.residual_ss = st.total_ss - st.regression_ss;
-    st.exact_line = st.residual_ss <= st.total_ss * 1e-12;
-    if (st.exact_line) st.residual_ss = 0;
-    st.linear_residual_ss = st.residual_ss;
-    st.residual_ms = st.residual_ss / (n - 2);
-    st.t_value = st.exact_line ? 0.0f : static_cast<float>(std::sqrt(st.regression_ss / st.residual_ms));
-    st.correlation_r = st.exact_line ? 1.0f : static_cast<float>(std::sqrt(st.regression_ss / st.total_ss));
-    if (st.slope < 0) {
-        st.t_value = -st.t_value;
-        st.correlation_r = -st.correlation_r;
-    }
+    const PairStatistics s{st.mean_x, st.mean_y, st.sd_x, st.sd_y, st.sxx, st.syy};
+    const Line l = fit_line(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y, s);
+    st.sxy = l.sxy;
+    st.slope = l.slope;
+    st.intercept = l.intercept;
+    st.regression_ss = l.regression_ss;
+    st.total_ss = l.total_ss;
+    st.residual_ss = l.residual_ss;
+    st.exact_line = l.exact;
+    st.linear_residual_ss = l.residual_ss;
+    st.residual_ms = l.residual_ms;
+    st.t_value = l.t_value;
+    st.correlation_r = l.correlation_r;
 }
 
 // The t test of the slope; an exact line is beyond every level.
@@ -191,59 +183,11 @@ void offer_prediction()
     }
 }
 
-void write_anova_table()
-{
-    const double n = n_of();
-    char mask_text[15] = {};
-    kovavill::sssi(st.total_ss, 14, mask_text);
-    const std::string mask(mask_text, 14);
-    const std::string rule = std::string(6, ' ') + std::string(71, '-');
-    const std::string eleven(11, ' ');
-    const std::string f_cell =
-        st.exact_line ? std::string(11, ' ') : kova::format_nonzero("#######.###", st.t_value * st.t_value);
-    frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
-                         eleven + "回帰    " + kova::format_nonzero(mask, st.regression_ss) + "       1" +
-                             kova::format_nonzero(mask, st.regression_ss) + f_cell + "  " + st.p_text,
-                         eleven + "残差    " + kova::format_nonzero(mask, st.residual_ss) + kova::format_using("########", n - 2) +
-                             kova::format_nonzero(mask, st.residual_ms),
-                         eleven + "全体    " + kova::format_nonzero(mask, st.total_ss) + kova::format_using("########", n - 1) +
-                             kova::format_nonzero(mask, st.total_ss / (n - 1)),
-                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_nonzero("##.###", st.correlation_r), ""});
-}
-
-void write_coefficient_intervals()
-{
-    const double n = n_of();
-    const double f = f_critical_value(0.05, 1, n - 2);
-    const double hb = std::sqrt(f * st.residual_ms / st.sxx);
-    const double ha = std::sqrt(f * st.residual_ms * (1 / n + st.mean_x * st.mean_x / st.sxx));
-    const double a = st.intercept, b = st.slope;
-    frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                         std::string(16, ' ') + "勾配　：" + kova::format_nonzero("#####.#### ～", b - hb) +
-                             kova::format_nonzero("#####.####", b + hb),
-                         std::string(16, ' ') + "定数　：" + kova::format_nonzero("#####.###  ～", a - ha) +
-                             kova::format_nonzero("#####.###", a + ha),
-                         ""});
-}
-
 }  // namespace
-
-void write_means_block()
-{
-    auto line = [](const char* head, double mean, double sd, bool transformed) {
-        return head + kova::format_nonzero("#####.###", mean) + "      標準偏差    " + kova::format_nonzero("#####.###", sd) +
-               (transformed ? st.transform_label : "");
-    };
-    // n: the pairs used, those with a missing value left out.
-    frame::append_result({line("     従属変数 :   平均値  ", st.mean_y, st.sd_y, st.transformed_variable == 1),
-                         line("     独立変数 :   平均値  ", st.mean_x, st.sd_x, st.transformed_variable == 2),
-                         kova::format_using("     ペア数（欠測値を除く）  n =#######", static_cast<double>(st.sample_count)),
-                         ""});
-}
 
 void run_regression()
 {
-    fit_line();
+    fit_line_of_pairs();
     if (st.transform_code == 4) run_quadratic();
     ask_output_questions();
     write_variable_numbers();

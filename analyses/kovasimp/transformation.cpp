@@ -93,12 +93,13 @@ bool values_fit(std::vector<float>& values, int code)
 
 void compute_statistics()
 {
-    const auto n = static_cast<int16_t>(st.sample_count);
-    float low = 0, high = 0, count = 0;
-    kova_dll::mean(n, st.pair_x.data(), st.mean_x, st.sd_x, low, high, count);
-    kova_dll::mean(n, st.pair_y.data(), st.mean_y, st.sd_y, low, high, count);
-    st.sxx = st.sd_x * st.sd_x * (n - 1);
-    st.syy = st.sd_y * st.sd_y * (n - 1);
+    const PairStatistics s = pair_statistics(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y);
+    st.mean_x = s.mean_x;
+    st.mean_y = s.mean_y;
+    st.sd_x = s.sd_x;
+    st.sd_y = s.sd_y;
+    st.sxx = s.sxx;
+    st.syy = s.syy;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "method.h"
 #include "number_entry.h"
 #include "regression_data.h"
 
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace kovastrg {
-
-// Roles of the variables: those of the role list, and those of a step.
-enum Role : int16_t {
-    kUnused = 0,
-    kIndependent = 1,
-    kDependent = 2,
-    kBarred = 3,
-    kInModel = 11,
-    kCurrentDependent = 12,
-    kRemovedByUser = 21,
-};
 
 // One row of the remaining-variables table, kept for the summary.
 struct RemainingRow {
@@ -69,9 +59,7 @@ struct State {
     std::string ss_mask, ms_mask;
 
     // The residuals of the last fit, from sample 1.
-    std::vector<float> observed, predicted, residual;
-    double dw = 0;
-    float mean_residual = 0;
+    Residuals residuals;
 
     int16_t entry_mode = 1;  // 1 adding (role 1), 2 removing (role 11)
     analyses::NumberEntry number_entry;
@@ -104,6 +92,20 @@ void report_remaining_variables();
 [[noreturn]] void next_dependent();
 [[noreturn]] void ask_continue_with_file();
 void write_dependent_separator();
+
+// report.cpp: the result lines from the state of the last fit.
+struct StepReport : StepFigures {
+    std::string f_p_text;
+};
+std::string name_of(int16_t v);
+float residual_df();  // n - k - 1
+std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chosen);
+std::vector<std::string> summary_first_block(const StepReport& s);
+// Also notes the variable a stepwise step removes: the largest P above 5 %.
+std::vector<std::string> anova_and_equation(const StepReport& s);
+std::vector<std::string> interval_block();
+std::vector<std::string> summary_equation_block();
+std::vector<std::string> durbin_watson_lines();
 
 // residuals.cpp
 void compute_residuals();

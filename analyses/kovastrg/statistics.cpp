@@ -7,44 +7,11 @@
 #include "correlation_marks.h"
 #include "dialogs.h"
 #include "frame.h"
-#include "mask.h"
-#include "statistic_mask.h"
-#include "number_text.h"
 #include "regression_masks.h"
-#include "text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kovastrg {
-
-namespace {
-
-std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chosen)
-{
-    const std::vector<std::string>& names = frame::state.data.names;
-    const bool with_names = !std::all_of(chosen.begin(), chosen.end(), [&](int16_t v) {
-        return names[static_cast<size_t>(v - 1)].find("var") != std::string::npos;
-    });
-    const std::string rule(with_names ? 102 : 62, '-');
-    std::vector<std::string> lines{
-        "Basal Statistics" + std::string(20, ' ') + "sample number=" + kova::print_form(static_cast<int>(st.n)), rule,
-        std::string("V-No.          Mean          S.D.          Min.          Max.") +
-            (with_names ? "  Names of variables" : ""),
-        rule};
-    for (int16_t v : chosen) {
-        std::string line = kova::format_using("#####", v) + kova::format_nonzero("##########.###", st.stats.mean[v]) +
-                           kova::format_nonzero("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
-                           analyses::min_max_text(st.stats.max[v]);
-        if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], 38);
-        lines.push_back(line);
-    }
-    lines.push_back(rule);
-    lines.push_back("");
-    return lines;
-}
-
-}  // namespace
 
 void report_basic_statistics(std::vector<int16_t> chosen)
 {

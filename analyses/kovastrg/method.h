@@ -1,0 +1,80 @@
+// The arithmetic of the multiple regression: plain functions over the sums
+// of cross products of deviations and the variables' statistics, each giving
+// a result struct. No forms and no files here; report.cpp writes the lines.
+#pragma once
+
+#include "arrays.h"
+#include "regression_data.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kovastrg {
+
+// Roles of the variables: those of the role list, and those of a step.
+enum Role : int16_t {
+    kUnused = 0,
+    kIndependent = 1,
+    kDependent = 2,
+    kBarred = 3,
+    kInModel = 11,
+    kCurrentDependent = 12,
+    kRemovedByUser = 21,
+};
+
+// The model of one step: its variables m[1..k] (m[0] unused), the matrix A
+// of their sums of cross products and its inverse. `dependent` when A is
+// singular (the inverse is then not usable).
+struct Model {
+    std::vector<int16_t> m;
+    kova::Mat<double> a, a_inv;
+    bool dependent = false;
+};
+
+// The variables whose role is kInModel, in order, role[1..p].
+Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>& role, int16_t p);
+
+// The least-squares fit of dependent d on the model (its m, A and A^-1),
+// positions 1..k:
+// c = S(m, d), b = A^-1 c, the standardised beta, the t of each
+// coefficient, the analysis of variance.
+struct Fit {
+    std::vector<double> c, b, beta;
+    std::vector<float> t;
+    double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
+    float f = 0;
+};
+
+Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
+              const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,
+              int16_t d, double syy, int16_t n);
+
+// R squared, R and the adjusted R squared (negative when the model
+// explains less than its degrees of freedom take).
+struct StepFigures {
+    float r2 = 0, r = 0, r2adj = 0;
+};
+
+StepFigures step_figures(double ssr, double mse, double syy, int16_t n);
+
+// Half the width of the 95% interval of a coefficient: its diagonal element
+// of A^-1, the residual mean square and the quantile F(0.95; 1, n - k - 1).
+double interval_half_width(double a_inv_rr, double mse, double f_crit);
+
+// The residuals of a fit over the data matrix (element (0, 1) of a data set
+// of n samples and p variables, as the routines take it), from sample 1,
+// with the Durbin-Watson ratio and the mean residual.
+struct Residuals {
+    std::vector<float> observed, predicted, residual;
+    double dw = 0;
+    float mean_residual = 0;
+};
+
+Residuals residuals_of_fit(int16_t n, int16_t p, const float* matrix, double b0, const std::vector<double>& b,
+                            const std::vector<int16_t>& role);
+
+// The sum of squared deviations of the residuals from their mean (0: the
+// normality test is left out).
+double residual_square_sum(const Residuals& r);
+
+}  // namespace kovastrg
