@@ -4,7 +4,7 @@
 #pragma once
 
 #include "arrays.h"
-#include "regression_data.h"
+#include "regression_statistics.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "method.h"
 
-#include "frame.h"
 #include "kova_dll.h"
 #include "kovapask.h"
 #include "kovasexi.h"

@@ -89,9 +89,26 @@ foreach(kind IN LISTS kova_common_kinds)
   math(EXPR kova_rank "${kova_rank} + 1")
 endforeach()
 
+# An analysis program's statistics (method.h, method.cpp) are plain
+# functions over the data: they include no screen, form, dialog or printer
+# header, and of the shared procedures only the statistics and the text.
+file(GLOB kova_methods "${KOVA_SOURCE_DIR}/analyses/*/method.h" "${KOVA_SOURCE_DIR}/analyses/*/method.cpp")
+foreach(source IN LISTS kova_methods)
+  file(STRINGS "${source}" kova_includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS kova_includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
+    get_filename_component(name "${included}" NAME)
+    if(name IN_LIST kova_screen_headers OR (DEFINED kova_kind_rank_${name} AND kova_kind_rank_${name} GREATER 1))
+      file(RELATIVE_PATH where "${KOVA_SOURCE_DIR}" "${source}")
+      list(APPEND kova_upward "${where} includes ${included}")
+    endif()
+  endforeach()
+endforeach()
+
 if(kova_upward)
   list(JOIN kova_upward "\n  " kova_upward_text)
   message(FATAL_ERROR "Includes that run up the layers (platform < libraries < data < "
                       "companions, frame, analyses, menu; in analyses/common: stats < text < "
-                      "handover < figures < screens):\n  ${kova_upward_text}")
+                      "handover < figures < screens; an analysis program's method.h and method.cpp "
+                      "below the screens):\n  ${kova_upward_text}")
 endif()

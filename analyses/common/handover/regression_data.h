@@ -6,7 +6,7 @@
 #pragma once
 
 #include "arrays.h"
-#include "cross_product_matrices.h"
+#include "regression_statistics.h"
 #include "data_set.h"
 
 #include <cstdint>
@@ -33,10 +33,6 @@ void restore_data_set(kova::data::DataSet& data, WorkingCopy& copy);
 // changes.
 int16_t drop_incomplete_samples(kova::data::DataSet& data, const std::vector<int16_t>& chosen, int minimum);
 
-struct VariableStatistics {
-    kova::Vec<double> mean, sd;  // sd with divisor n - 1
-    kova::Vec<float> min, max;
-};
 
 // Every variable's statistics over its values that are not missing.
 VariableStatistics compute_variable_statistics(kova::data::DataSet& data);

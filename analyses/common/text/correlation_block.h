@@ -3,7 +3,7 @@
 // P cell of its t below it, one rule above and below the column numbers.
 #pragma once
 
-#include "cross_product_matrices.h"
+#include "regression_statistics.h"
 #include "p_value_texts.h"
 
 #include <cstdint>
