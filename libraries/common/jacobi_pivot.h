@@ -76,30 +76,25 @@ public:
 
     // The largest magnitude (kNone when there is none) and its element:
     // first the largest of the lines' maxima, then the line by the rule of
-    // ties.
+    // ties. Both passes run two lanes at a time with independent partial
+    // maxima, so that no pass waits on a chain of comparisons.
     double largest(int& k, int& line) const
     {
-        double best = kNone;
-        for (int j = 2; j <= n_; ++j) {
-            const double x = max_[static_cast<size_t>(j)];
-            best = x > best ? x : best;
-        }
+        const double* x = max_.data();
+        const double best = largest_of(x, 2, n_);
         k = 0;
         line = 0;
         if (last_) {
-            for (int j = 2; j <= n_; ++j) {
-                const int r = arg_[static_cast<size_t>(j)];
-                if (max_[static_cast<size_t>(j)] == best && r >= k) {
+            for (int j = next_equal(x, best, 2, n_); j <= n_; j = next_equal(x, best, j + 1, n_)) {
+                const int r = static_cast<int>(arg_[static_cast<size_t>(j)]);
+                if (r >= k) {
                     k = r;
                     line = j;
                 }
             }
         } else if (best != kNone) {
-            for (int j = 2; j <= n_ && !line; ++j)
-                if (max_[static_cast<size_t>(j)] == best) {
-                    k = arg_[static_cast<size_t>(j)];
-                    line = j;
-                }
+            line = next_equal(x, best, 2, n_);
+            k = static_cast<int>(arg_[static_cast<size_t>(line)]);
         }
         return best;
     }
@@ -122,14 +117,8 @@ public:
     // whole.
     void rotated(int p, int q)
     {
-        for (int line = p + 1; line <= n_; ++line) {
-            if (line == q) continue;
-            const size_t i = static_cast<size_t>(line);
-            const int arg = arg_[i];
-            if (arg == p || (line > q && arg == q)) due_.push_back(line);
-            touch(p, line, std::fabs(new_p_[i]));
-            if (line > q) touch(q, line, std::fabs(new_q_[i]));
-        }
+        touch_lines(p + 1, q - 1, p, 0);
+        touch_lines(q + 1, n_, p, q);
         for (int line : due_) rescan(line);
         due_.clear();
         rescan(q);
@@ -137,40 +126,154 @@ public:
     }
 
 private:
+    // The largest of x[from..to] (kNone for an empty range); the values are
+    // never nans.
+    static double largest_of(const double* x, int from, int to)
+    {
+        int i = from;
+        double best = kNone;
+#ifdef __SSE2__
+        __m128d m0 = _mm_set1_pd(kNone), m1 = m0, m2 = m0, m3 = m0;
+        for (; i + 8 <= to + 1; i += 8) {
+            m0 = _mm_max_pd(_mm_loadu_pd(x + i), m0);
+            m1 = _mm_max_pd(_mm_loadu_pd(x + i + 2), m1);
+            m2 = _mm_max_pd(_mm_loadu_pd(x + i + 4), m2);
+            m3 = _mm_max_pd(_mm_loadu_pd(x + i + 6), m3);
+        }
+        m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
+        best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
+#endif
+        for (; i <= to; ++i) best = std::max(best, x[i]);
+        return best;
+    }
+
+    // The first j in from..to with x[j] == value, or to + 1.
+    static int next_equal(const double* x, double value, int from, int to)
+    {
+        int i = from;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        for (; i + 4 <= to + 1; i += 4) {
+            const __m128d e = _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + i), v), _mm_cmpeq_pd(_mm_loadu_pd(x + i + 2), v));
+            if (_mm_movemask_pd(e)) break;
+        }
+#endif
+        for (; i <= to; ++i)
+            if (x[i] == value) return i;
+        return to + 1;
+    }
+
+    // Lines from..to have the new element p (noted in new_p_) and, when q
+    // is not 0, the new element q (in new_q_): a line whose maximum lay in
+    // one of them is due for a fresh scan (element 0, no maximum, is never
+    // one of them), and every line takes the new
+    // magnitudes, p first, as candidates for its maximum. Two lines at a
+    // time where the processor has lanes for two; the rest take the same
+    // steps one by one.
+    void touch_lines(int from, int to, int p, int q)
+    {
+        int line = from;
+#ifdef __SSE2__
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d kp = _mm_set1_pd(p), kq = _mm_set1_pd(q), other = _mm_set1_pd(q ? q : -1);
+        for (; line + 2 <= to + 1; line += 2) {
+            const size_t i = static_cast<size_t>(line);
+            __m128d now = _mm_loadu_pd(&max_[i]), arg = _mm_loadu_pd(&arg_[i]);
+            const __m128d due = _mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other));
+            if (const int bits = _mm_movemask_pd(due)) {
+                if (bits & 1) due_.push_back(line);
+                if (bits & 2) due_.push_back(line + 1);
+            }
+            take(now, arg, kp, _mm_andnot_pd(sign, _mm_loadu_pd(&new_p_[i])));
+            if (q) take(now, arg, kq, _mm_andnot_pd(sign, _mm_loadu_pd(&new_q_[i])));
+            _mm_storeu_pd(&max_[i], now);
+            _mm_storeu_pd(&arg_[i], arg);
+        }
+#endif
+        for (; line <= to; ++line) {
+            const size_t i = static_cast<size_t>(line);
+            const double arg = arg_[i];
+            if (arg == p || (q && arg == q)) due_.push_back(line);
+            touch(p, line, std::fabs(new_p_[i]));
+            if (q) touch(q, line, std::fabs(new_q_[i]));
+        }
+    }
+
+#ifdef __SSE2__
+    // touch in two lanes: element k of the lines takes the magnitudes x.
+    void take(__m128d& now, __m128d& arg, __m128d k, __m128d x) const
+    {
+        const __m128d wins_tie = last_ ? _mm_cmpge_pd(k, arg) : _mm_cmplt_pd(k, arg);
+        const __m128d t = _mm_or_pd(_mm_cmpgt_pd(x, now), _mm_and_pd(_mm_cmpeq_pd(x, now), wins_tie));
+        now = _mm_or_pd(_mm_and_pd(t, x), _mm_andnot_pd(t, now));
+        arg = _mm_or_pd(_mm_and_pd(t, k), _mm_andnot_pd(t, arg));
+    }
+#endif
+
     // Element k of the line has the new magnitude x. Without branches:
     // whether it becomes the maximum cannot be foreseen.
     void touch(int k, int line, double x)
     {
         const size_t i = static_cast<size_t>(line);
         const double now = max_[i];
-        const int arg = arg_[i];
+        const double arg = arg_[i];
         const bool take = (x > now) | ((x == now) & (last_ ? k >= arg : k < arg));
         max_[i] = take ? x : now;
         arg_[i] = take ? k : arg;
     }
 
-    // The magnitude of element k of a line.
-    double magnitude(int k, int line) const { return std::fabs(m_.column(line)[2 * (k - 1) + side_]); }
-
     // The largest magnitude of the line and, of the elements that have it,
     // the last (LastInUpperRowScan) or the first: first the largest (the
     // order of a maximum does not matter, and elements that are not numbers
-    // never count), then the element.
+    // never count), then the element, searched from the end that the rule
+    // of ties favours.
     void rescan(int line)
     {
-        const double best = line_maximum(m_.column(line) + side_, line - 1);
+        const double* x = m_.column(line) + side_;
+        const double best = line_maximum(x, line - 1);
         int arg = 0;
-        if (best != kNone) {
-            if (last_) {
-                for (int k = line - 1; k >= 1 && !arg; --k)
-                    if (magnitude(k, line) == best) arg = k;
-            } else {
-                for (int k = 1; k < line && !arg; ++k)
-                    if (magnitude(k, line) == best) arg = k;
-            }
-        }
+        if (best != kNone) arg = 1 + (last_ ? last_equal(x, line - 1, best) : first_equal(x, line - 1, best));
         max_[static_cast<size_t>(line)] = best;
         arg_[static_cast<size_t>(line)] = arg;
+    }
+
+#ifdef __SSE2__
+    // Whether |x[2 i]| == value for one of i = 0..3, read as the pairs of
+    // x[0..7].
+    static bool any_equal4(const double* x, __m128d value)
+    {
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d a = _mm_loadu_pd(x), b = _mm_loadu_pd(x + 2);
+        const __m128d c = _mm_loadu_pd(x + 4), d = _mm_loadu_pd(x + 6);
+        const __m128d e = _mm_or_pd(_mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_unpacklo_pd(a, b)), value),
+                                    _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_unpacklo_pd(c, d)), value));
+        return _mm_movemask_pd(e) != 0;
+    }
+#endif
+
+    // The first i (from 0) with |x[2 i]| == value, i < count; one is there.
+    static int first_equal(const double* x, int count, double value)
+    {
+        int i = 0;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        while (i + 4 <= count && !any_equal4(x + 2 * i, v)) i += 4;
+#endif
+        while (std::fabs(x[2 * i]) != value) ++i;
+        return i;
+    }
+
+    // The last i with |x[2 i]| == value, i < count; one is there.
+    static int last_equal(const double* x, int count, double value)
+    {
+        int i = count;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        while (i >= 4 && !any_equal4(x + 2 * (i - 4), v)) i -= 4;
+#endif
+        do --i;
+        while (std::fabs(x[2 * i]) != value);
+        return i;
     }
 
     // The largest |x[2 i]|, i = 0..count - 1, not below kNone; nans skipped.
@@ -204,7 +307,7 @@ private:
     int side_;
     const JacobiPairs& m_;
     std::vector<double> max_;
-    std::vector<int> arg_;
+    std::vector<double> arg_;  // the elements of the maxima, as doubles to share their lanes
     std::vector<double> new_p_, new_q_;  // the lines' new elements p and q
     std::vector<int> due_;               // lines to scan afresh after a rotation
 };
