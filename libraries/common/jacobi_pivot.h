@@ -7,6 +7,7 @@
 // would choose. Elements that are not numbers are never chosen.
 #pragma once
 
+#include "jacobi_lanes.h"
 #include "jacobi_pairs.h"
 
 #include <algorithm>
@@ -173,22 +174,11 @@ private:
     void touch_lines(int from, int to, int p, int q)
     {
         int line = from;
+#ifdef KOVA_JACOBI_AVX2
+        if (jacobi_four_lanes()) line = touch_four(line, to, p, q);
+#endif
 #ifdef __SSE2__
-        const __m128d sign = _mm_set1_pd(-0.0);
-        const __m128d kp = _mm_set1_pd(p), kq = _mm_set1_pd(q), other = _mm_set1_pd(q ? q : -1);
-        for (; line + 2 <= to + 1; line += 2) {
-            const size_t i = static_cast<size_t>(line);
-            __m128d now = _mm_loadu_pd(&max_[i]), arg = _mm_loadu_pd(&arg_[i]);
-            const __m128d due = _mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other));
-            if (const int bits = _mm_movemask_pd(due)) {
-                if (bits & 1) due_.push_back(line);
-                if (bits & 2) due_.push_back(line + 1);
-            }
-            take(now, arg, kp, _mm_andnot_pd(sign, _mm_loadu_pd(&new_p_[i])));
-            if (q) take(now, arg, kq, _mm_andnot_pd(sign, _mm_loadu_pd(&new_q_[i])));
-            _mm_storeu_pd(&max_[i], now);
-            _mm_storeu_pd(&arg_[i], arg);
-        }
+        line = touch_two(line, to, p, q);
 #endif
         for (; line <= to; ++line) {
             const size_t i = static_cast<size_t>(line);
@@ -199,7 +189,31 @@ private:
         }
     }
 
+    // Lines due for a fresh scan from the bits of a lane mask, line first.
+    void note_due(int line, int bits)
+    {
+        for (; bits; bits >>= 1, ++line)
+            if (bits & 1) due_.push_back(line);
+    }
+
 #ifdef __SSE2__
+    // touch_lines for lines line.. two at a time; the first line left.
+    int touch_two(int line, int to, int p, int q)
+    {
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d kp = _mm_set1_pd(p), kq = _mm_set1_pd(q), other = _mm_set1_pd(q ? q : -1);
+        for (; line + 2 <= to + 1; line += 2) {
+            const size_t i = static_cast<size_t>(line);
+            __m128d now = _mm_loadu_pd(&max_[i]), arg = _mm_loadu_pd(&arg_[i]);
+            note_due(line, _mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other))));
+            take(now, arg, kp, _mm_andnot_pd(sign, _mm_loadu_pd(&new_p_[i])));
+            if (q) take(now, arg, kq, _mm_andnot_pd(sign, _mm_loadu_pd(&new_q_[i])));
+            _mm_storeu_pd(&max_[i], now);
+            _mm_storeu_pd(&arg_[i], arg);
+        }
+        return line;
+    }
+
     // touch in two lanes: element k of the lines takes the magnitudes x.
     void take(__m128d& now, __m128d& arg, __m128d k, __m128d x) const
     {
@@ -207,6 +221,36 @@ private:
         const __m128d t = _mm_or_pd(_mm_cmpgt_pd(x, now), _mm_and_pd(_mm_cmpeq_pd(x, now), wins_tie));
         now = _mm_or_pd(_mm_and_pd(t, x), _mm_andnot_pd(t, now));
         arg = _mm_or_pd(_mm_and_pd(t, k), _mm_andnot_pd(t, arg));
+    }
+#endif
+
+#ifdef KOVA_JACOBI_AVX2
+    // touch_lines for lines line.. four at a time; the first line left.
+    KOVA_JACOBI_AVX2_TARGET int touch_four(int line, int to, int p, int q)
+    {
+        const __m256d sign = _mm256_set1_pd(-0.0);
+        const __m256d kp = _mm256_set1_pd(p), kq = _mm256_set1_pd(q), other = _mm256_set1_pd(q ? q : -1);
+        for (; line + 4 <= to + 1; line += 4) {
+            const size_t i = static_cast<size_t>(line);
+            __m256d now = _mm256_loadu_pd(&max_[i]), arg = _mm256_loadu_pd(&arg_[i]);
+            const __m256d due = _mm256_or_pd(_mm256_cmp_pd(arg, kp, _CMP_EQ_OQ), _mm256_cmp_pd(arg, other, _CMP_EQ_OQ));
+            note_due(line, _mm256_movemask_pd(due));
+            take_four(now, arg, kp, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_p_[i])));
+            if (q) take_four(now, arg, kq, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_q_[i])));
+            _mm256_storeu_pd(&max_[i], now);
+            _mm256_storeu_pd(&arg_[i], arg);
+        }
+        return line;
+    }
+
+    // take in four lanes.
+    KOVA_JACOBI_AVX2_TARGET void take_four(__m256d& now, __m256d& arg, __m256d k, __m256d x) const
+    {
+        const __m256d wins_tie = last_ ? _mm256_cmp_pd(k, arg, _CMP_GE_OQ) : _mm256_cmp_pd(k, arg, _CMP_LT_OQ);
+        const __m256d t = _mm256_or_pd(_mm256_cmp_pd(x, now, _CMP_GT_OQ),
+                                       _mm256_and_pd(_mm256_cmp_pd(x, now, _CMP_EQ_OQ), wins_tie));
+        now = _mm256_blendv_pd(now, x, t);
+        arg = _mm256_blendv_pd(arg, k, t);
     }
 #endif
 
