@@ -113,9 +113,9 @@ public:
 
     // After a rotation on (p, q), once every line after p has been passed
     // to changed: the maxima of those lines are brought up to date from the
-    // new elements, a line whose maximum lay in element p or q (it may have
-    // fallen) is scanned afresh, and so are lines p and q, which changed
-    // whole.
+    // new elements, a line whose maximum lay in element p or q and did not
+    // rise (it may have fallen) is scanned afresh, and so are lines p and
+    // q, which changed whole.
     void rotated(int p, int q)
     {
         touch_lines(p + 1, q - 1, p, 0);
@@ -165,12 +165,14 @@ private:
     }
 
     // Lines from..to have the new element p (noted in new_p_) and, when q
-    // is not 0, the new element q (in new_q_): a line whose maximum lay in
-    // one of them is due for a fresh scan (element 0, no maximum, is never
-    // one of them), and every line takes the new
-    // magnitudes, p first, as candidates for its maximum. Two lines at a
-    // time where the processor has lanes for two; the rest take the same
-    // steps one by one.
+    // is not 0, the new element q (in new_q_): every line takes the new
+    // magnitudes, p first, as candidates for its maximum. A line whose
+    // maximum lay in one of them (element 0, no maximum, is never one of
+    // them) is due for a fresh scan unless a new magnitude rose above that
+    // maximum: every other element is then below the new one, which the
+    // comparisons (ties between p and q included) have made the maximum.
+    // Four or two lines at a time where the processor has the lanes; the
+    // rest take the same steps one by one.
     void touch_lines(int from, int to, int p, int q)
     {
         int line = from;
@@ -182,10 +184,10 @@ private:
 #endif
         for (; line <= to; ++line) {
             const size_t i = static_cast<size_t>(line);
-            const double arg = arg_[i];
-            if (arg == p || (q && arg == q)) due_.push_back(line);
+            const double arg = arg_[i], before = max_[i];
             touch(p, line, std::fabs(new_p_[i]));
             if (q) touch(q, line, std::fabs(new_q_[i]));
+            if ((arg == p || (q && arg == q)) && max_[i] == before) due_.push_back(line);
         }
     }
 
@@ -204,10 +206,12 @@ private:
         const __m128d kp = _mm_set1_pd(p), kq = _mm_set1_pd(q), other = _mm_set1_pd(q ? q : -1);
         for (; line + 2 <= to + 1; line += 2) {
             const size_t i = static_cast<size_t>(line);
-            __m128d now = _mm_loadu_pd(&max_[i]), arg = _mm_loadu_pd(&arg_[i]);
-            note_due(line, _mm_movemask_pd(_mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other))));
+            const __m128d before = _mm_loadu_pd(&max_[i]);
+            __m128d now = before, arg = _mm_loadu_pd(&arg_[i]);
+            const __m128d held = _mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other));
             take(now, arg, kp, _mm_andnot_pd(sign, _mm_loadu_pd(&new_p_[i])));
             if (q) take(now, arg, kq, _mm_andnot_pd(sign, _mm_loadu_pd(&new_q_[i])));
+            note_due(line, _mm_movemask_pd(_mm_and_pd(held, _mm_cmpeq_pd(now, before))));
             _mm_storeu_pd(&max_[i], now);
             _mm_storeu_pd(&arg_[i], arg);
         }
@@ -232,11 +236,13 @@ private:
         const __m256d kp = _mm256_set1_pd(p), kq = _mm256_set1_pd(q), other = _mm256_set1_pd(q ? q : -1);
         for (; line + 4 <= to + 1; line += 4) {
             const size_t i = static_cast<size_t>(line);
-            __m256d now = _mm256_loadu_pd(&max_[i]), arg = _mm256_loadu_pd(&arg_[i]);
-            const __m256d due = _mm256_or_pd(_mm256_cmp_pd(arg, kp, _CMP_EQ_OQ), _mm256_cmp_pd(arg, other, _CMP_EQ_OQ));
-            note_due(line, _mm256_movemask_pd(due));
+            const __m256d before = _mm256_loadu_pd(&max_[i]);
+            __m256d now = before, arg = _mm256_loadu_pd(&arg_[i]);
+            const __m256d held =
+                _mm256_or_pd(_mm256_cmp_pd(arg, kp, _CMP_EQ_OQ), _mm256_cmp_pd(arg, other, _CMP_EQ_OQ));
             take_four(now, arg, kp, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_p_[i])));
             if (q) take_four(now, arg, kq, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_q_[i])));
+            note_due(line, _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))));
             _mm256_storeu_pd(&max_[i], now);
             _mm256_storeu_pd(&arg_[i], arg);
         }
