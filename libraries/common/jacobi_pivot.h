@@ -171,16 +171,13 @@ private:
     // them) is due for a fresh scan unless a new magnitude rose above that
     // maximum: every other element is then below the new one, which the
     // comparisons (ties between p and q included) have made the maximum.
-    // Four or two lines at a time where the processor has the lanes; the
-    // rest take the same steps one by one.
+    // Four lines at a time where the processor has AVX2; the rest take
+    // the same steps one by one.
     void touch_lines(int from, int to, int p, int q)
     {
         int line = from;
 #ifdef KOVA_JACOBI_AVX2
         if (jacobi_four_lanes()) line = touch_four(line, to, p, q);
-#endif
-#ifdef __SSE2__
-        line = touch_two(line, to, p, q);
 #endif
         for (; line <= to; ++line) {
             const size_t i = static_cast<size_t>(line);
@@ -197,36 +194,6 @@ private:
         for (; bits; bits >>= 1, ++line)
             if (bits & 1) due_.push_back(line);
     }
-
-#ifdef __SSE2__
-    // touch_lines for lines line.. two at a time; the first line left.
-    int touch_two(int line, int to, int p, int q)
-    {
-        const __m128d sign = _mm_set1_pd(-0.0);
-        const __m128d kp = _mm_set1_pd(p), kq = _mm_set1_pd(q), other = _mm_set1_pd(q ? q : -1);
-        for (; line + 2 <= to + 1; line += 2) {
-            const size_t i = static_cast<size_t>(line);
-            const __m128d before = _mm_loadu_pd(&max_[i]);
-            __m128d now = before, arg = _mm_loadu_pd(&arg_[i]);
-            const __m128d held = _mm_or_pd(_mm_cmpeq_pd(arg, kp), _mm_cmpeq_pd(arg, other));
-            take(now, arg, kp, _mm_andnot_pd(sign, _mm_loadu_pd(&new_p_[i])));
-            if (q) take(now, arg, kq, _mm_andnot_pd(sign, _mm_loadu_pd(&new_q_[i])));
-            note_due(line, _mm_movemask_pd(_mm_and_pd(held, _mm_cmpeq_pd(now, before))));
-            _mm_storeu_pd(&max_[i], now);
-            _mm_storeu_pd(&arg_[i], arg);
-        }
-        return line;
-    }
-
-    // touch in two lanes: element k of the lines takes the magnitudes x.
-    void take(__m128d& now, __m128d& arg, __m128d k, __m128d x) const
-    {
-        const __m128d wins_tie = last_ ? _mm_cmpge_pd(k, arg) : _mm_cmplt_pd(k, arg);
-        const __m128d t = _mm_or_pd(_mm_cmpgt_pd(x, now), _mm_and_pd(_mm_cmpeq_pd(x, now), wins_tie));
-        now = _mm_or_pd(_mm_and_pd(t, x), _mm_andnot_pd(t, now));
-        arg = _mm_or_pd(_mm_and_pd(t, k), _mm_andnot_pd(t, arg));
-    }
-#endif
 
 #ifdef KOVA_JACOBI_AVX2
     // touch_lines for lines line.. four at a time; the first line left.
@@ -249,7 +216,7 @@ private:
         return line;
     }
 
-    // take in four lanes.
+    // touch in four lanes: element k of the lines takes the magnitudes x.
     KOVA_JACOBI_AVX2_TARGET void take_four(__m256d& now, __m256d& arg, __m256d k, __m256d x) const
     {
         const __m256d wins_tie = last_ ? _mm256_cmp_pd(k, arg, _CMP_GE_OQ) : _mm256_cmp_pd(k, arg, _CMP_LT_OQ);
