@@ -63,13 +63,16 @@ bool negative_root()
     return false;
 }
 
-// The passes of the communalities until every one of them stays.
+// The passes of the communalities until every one of them stays. The
+// first pass starts from the squared multiple correlations, whose
+// decomposition extract_principal_factors has just made and left in st:
+// it is used as it stands rather than made again.
 [[noreturn]] void iterate_communalities()
 {
     const int limit = iteration_limit(st.p);
     kova::Form& f = frame::main_form();
     for (int counter = 0;;) {
-        decompose_with_diagonal(st.communalities);
+        if (counter > 0) decompose_with_diagonal(st.communalities);
         if (negative_root()) data_fault();
         int16_t settled = 0;
         kovavill::vari(static_cast<int16_t>(st.p), static_cast<int16_t>(st.m), st.loadings.base(),

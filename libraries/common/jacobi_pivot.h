@@ -7,6 +7,7 @@
 // would choose. Elements that are not numbers are never chosen.
 #pragma once
 
+#include "jacobi_lanes.h"
 #include "jacobi_pairs.h"
 
 #include <algorithm>
@@ -76,30 +77,25 @@ public:
 
     // The largest magnitude (kNone when there is none) and its element:
     // first the largest of the lines' maxima, then the line by the rule of
-    // ties.
+    // ties. Both passes run two lanes at a time with independent partial
+    // maxima, so that no pass waits on a chain of comparisons.
     double largest(int& k, int& line) const
     {
-        double best = kNone;
-        for (int j = 2; j <= n_; ++j) {
-            const double x = max_[static_cast<size_t>(j)];
-            best = x > best ? x : best;
-        }
+        const double* x = max_.data();
+        const double best = largest_of(x, 2, n_);
         k = 0;
         line = 0;
         if (last_) {
-            for (int j = 2; j <= n_; ++j) {
-                const int r = arg_[static_cast<size_t>(j)];
-                if (max_[static_cast<size_t>(j)] == best && r >= k) {
+            for (int j = next_equal(x, best, 2, n_); j <= n_; j = next_equal(x, best, j + 1, n_)) {
+                const int r = static_cast<int>(arg_[static_cast<size_t>(j)]);
+                if (r >= k) {
                     k = r;
                     line = j;
                 }
             }
         } else if (best != kNone) {
-            for (int j = 2; j <= n_ && !line; ++j)
-                if (max_[static_cast<size_t>(j)] == best) {
-                    k = arg_[static_cast<size_t>(j)];
-                    line = j;
-                }
+            line = next_equal(x, best, 2, n_);
+            k = static_cast<int>(arg_[static_cast<size_t>(line)]);
         }
         return best;
     }
@@ -117,19 +113,13 @@ public:
 
     // After a rotation on (p, q), once every line after p has been passed
     // to changed: the maxima of those lines are brought up to date from the
-    // new elements, a line whose maximum lay in element p or q (it may have
-    // fallen) is scanned afresh, and so are lines p and q, which changed
-    // whole.
+    // new elements, a line whose maximum lay in element p or q and did not
+    // rise (it may have fallen) is scanned afresh, and so are lines p and
+    // q, which changed whole.
     void rotated(int p, int q)
     {
-        for (int line = p + 1; line <= n_; ++line) {
-            if (line == q) continue;
-            const size_t i = static_cast<size_t>(line);
-            const int arg = arg_[i];
-            if (arg == p || (line > q && arg == q)) due_.push_back(line);
-            touch(p, line, std::fabs(new_p_[i]));
-            if (line > q) touch(q, line, std::fabs(new_q_[i]));
-        }
+        touch_lines(p + 1, q - 1, p, 0);
+        touch_lines(q + 1, n_, p, q);
         for (int line : due_) rescan(line);
         due_.clear();
         rescan(q);
@@ -137,40 +127,170 @@ public:
     }
 
 private:
+    // The largest of x[from..to] (kNone for an empty range); the values are
+    // never nans.
+    static double largest_of(const double* x, int from, int to)
+    {
+        int i = from;
+        double best = kNone;
+#ifdef __SSE2__
+        __m128d m0 = _mm_set1_pd(kNone), m1 = m0, m2 = m0, m3 = m0;
+        for (; i + 8 <= to + 1; i += 8) {
+            m0 = _mm_max_pd(_mm_loadu_pd(x + i), m0);
+            m1 = _mm_max_pd(_mm_loadu_pd(x + i + 2), m1);
+            m2 = _mm_max_pd(_mm_loadu_pd(x + i + 4), m2);
+            m3 = _mm_max_pd(_mm_loadu_pd(x + i + 6), m3);
+        }
+        m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
+        best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
+#endif
+        for (; i <= to; ++i) best = std::max(best, x[i]);
+        return best;
+    }
+
+    // The first j in from..to with x[j] == value, or to + 1.
+    static int next_equal(const double* x, double value, int from, int to)
+    {
+        int i = from;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        for (; i + 4 <= to + 1; i += 4) {
+            const __m128d e = _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + i), v), _mm_cmpeq_pd(_mm_loadu_pd(x + i + 2), v));
+            if (_mm_movemask_pd(e)) break;
+        }
+#endif
+        for (; i <= to; ++i)
+            if (x[i] == value) return i;
+        return to + 1;
+    }
+
+    // Lines from..to have the new element p (noted in new_p_) and, when q
+    // is not 0, the new element q (in new_q_): every line takes the new
+    // magnitudes, p first, as candidates for its maximum. A line whose
+    // maximum lay in one of them (element 0, no maximum, is never one of
+    // them) is due for a fresh scan unless a new magnitude rose above that
+    // maximum: every other element is then below the new one, which the
+    // comparisons (ties between p and q included) have made the maximum.
+    // Four lines at a time where the processor has AVX2; the rest take
+    // the same steps one by one.
+    void touch_lines(int from, int to, int p, int q)
+    {
+        int line = from;
+#ifdef KOVA_JACOBI_AVX2
+        if (jacobi_four_lanes()) line = touch_four(line, to, p, q);
+#endif
+        for (; line <= to; ++line) {
+            const size_t i = static_cast<size_t>(line);
+            const double arg = arg_[i], before = max_[i];
+            touch(p, line, std::fabs(new_p_[i]));
+            if (q) touch(q, line, std::fabs(new_q_[i]));
+            if ((arg == p || (q && arg == q)) && max_[i] == before) due_.push_back(line);
+        }
+    }
+
+    // Lines due for a fresh scan from the bits of a lane mask, line first.
+    void note_due(int line, int bits)
+    {
+        for (; bits; bits >>= 1, ++line)
+            if (bits & 1) due_.push_back(line);
+    }
+
+#ifdef KOVA_JACOBI_AVX2
+    // touch_lines for lines line.. four at a time; the first line left.
+    KOVA_JACOBI_AVX2_TARGET int touch_four(int line, int to, int p, int q)
+    {
+        const __m256d sign = _mm256_set1_pd(-0.0);
+        const __m256d kp = _mm256_set1_pd(p), kq = _mm256_set1_pd(q), other = _mm256_set1_pd(q ? q : -1);
+        for (; line + 4 <= to + 1; line += 4) {
+            const size_t i = static_cast<size_t>(line);
+            const __m256d before = _mm256_loadu_pd(&max_[i]);
+            __m256d now = before, arg = _mm256_loadu_pd(&arg_[i]);
+            const __m256d held =
+                _mm256_or_pd(_mm256_cmp_pd(arg, kp, _CMP_EQ_OQ), _mm256_cmp_pd(arg, other, _CMP_EQ_OQ));
+            take_four(now, arg, kp, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_p_[i])));
+            if (q) take_four(now, arg, kq, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_q_[i])));
+            note_due(line, _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))));
+            _mm256_storeu_pd(&max_[i], now);
+            _mm256_storeu_pd(&arg_[i], arg);
+        }
+        return line;
+    }
+
+    // touch in four lanes: element k of the lines takes the magnitudes x.
+    KOVA_JACOBI_AVX2_TARGET void take_four(__m256d& now, __m256d& arg, __m256d k, __m256d x) const
+    {
+        const __m256d wins_tie = last_ ? _mm256_cmp_pd(k, arg, _CMP_GE_OQ) : _mm256_cmp_pd(k, arg, _CMP_LT_OQ);
+        const __m256d t = _mm256_or_pd(_mm256_cmp_pd(x, now, _CMP_GT_OQ),
+                                       _mm256_and_pd(_mm256_cmp_pd(x, now, _CMP_EQ_OQ), wins_tie));
+        now = _mm256_blendv_pd(now, x, t);
+        arg = _mm256_blendv_pd(arg, k, t);
+    }
+#endif
+
     // Element k of the line has the new magnitude x. Without branches:
     // whether it becomes the maximum cannot be foreseen.
     void touch(int k, int line, double x)
     {
         const size_t i = static_cast<size_t>(line);
         const double now = max_[i];
-        const int arg = arg_[i];
+        const double arg = arg_[i];
         const bool take = (x > now) | ((x == now) & (last_ ? k >= arg : k < arg));
         max_[i] = take ? x : now;
         arg_[i] = take ? k : arg;
     }
 
-    // The magnitude of element k of a line.
-    double magnitude(int k, int line) const { return std::fabs(m_.column(line)[2 * (k - 1) + side_]); }
-
     // The largest magnitude of the line and, of the elements that have it,
     // the last (LastInUpperRowScan) or the first: first the largest (the
     // order of a maximum does not matter, and elements that are not numbers
-    // never count), then the element.
+    // never count), then the element, searched from the end that the rule
+    // of ties favours.
     void rescan(int line)
     {
-        const double best = line_maximum(m_.column(line) + side_, line - 1);
+        const double* x = m_.column(line) + side_;
+        const double best = line_maximum(x, line - 1);
         int arg = 0;
-        if (best != kNone) {
-            if (last_) {
-                for (int k = line - 1; k >= 1 && !arg; --k)
-                    if (magnitude(k, line) == best) arg = k;
-            } else {
-                for (int k = 1; k < line && !arg; ++k)
-                    if (magnitude(k, line) == best) arg = k;
-            }
-        }
+        if (best != kNone) arg = 1 + (last_ ? last_equal(x, line - 1, best) : first_equal(x, line - 1, best));
         max_[static_cast<size_t>(line)] = best;
         arg_[static_cast<size_t>(line)] = arg;
+    }
+
+#ifdef __SSE2__
+    // Whether |x[2 i]| == value for one of i = 0..3, read as the pairs of
+    // x[0..7].
+    static bool any_equal4(const double* x, __m128d value)
+    {
+        const __m128d sign = _mm_set1_pd(-0.0);
+        const __m128d a = _mm_loadu_pd(x), b = _mm_loadu_pd(x + 2);
+        const __m128d c = _mm_loadu_pd(x + 4), d = _mm_loadu_pd(x + 6);
+        const __m128d e = _mm_or_pd(_mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_unpacklo_pd(a, b)), value),
+                                    _mm_cmpeq_pd(_mm_andnot_pd(sign, _mm_unpacklo_pd(c, d)), value));
+        return _mm_movemask_pd(e) != 0;
+    }
+#endif
+
+    // The first i (from 0) with |x[2 i]| == value, i < count; one is there.
+    static int first_equal(const double* x, int count, double value)
+    {
+        int i = 0;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        while (i + 4 <= count && !any_equal4(x + 2 * i, v)) i += 4;
+#endif
+        while (std::fabs(x[2 * i]) != value) ++i;
+        return i;
+    }
+
+    // The last i with |x[2 i]| == value, i < count; one is there.
+    static int last_equal(const double* x, int count, double value)
+    {
+        int i = count;
+#ifdef __SSE2__
+        const __m128d v = _mm_set1_pd(value);
+        while (i >= 4 && !any_equal4(x + 2 * (i - 4), v)) i -= 4;
+#endif
+        do --i;
+        while (std::fabs(x[2 * i]) != value);
+        return i;
     }
 
     // The largest |x[2 i]|, i = 0..count - 1, not below kNone; nans skipped.
@@ -204,7 +324,7 @@ private:
     int side_;
     const JacobiPairs& m_;
     std::vector<double> max_;
-    std::vector<int> arg_;
+    std::vector<double> arg_;  // the elements of the maxima, as doubles to share their lanes
     std::vector<double> new_p_, new_q_;  // the lines' new elements p and q
     std::vector<int> due_;               // lines to scan afresh after a rotation
 };

@@ -7,6 +7,8 @@
 // operations, in the same order.
 #pragma once
 
+#include "jacobi_lanes.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -37,11 +39,20 @@ public:
     // The noted rotations applied.
     void apply()
     {
+        const bool four = jacobi_four_lanes();
         for (int first = 1; first <= n_; first += kRows) {
             const int rows = n_ - first + 1 < kRows ? n_ - first + 1 : kRows;
+#ifdef KOVA_JACOBI_AVX2
+            if (four) {
+                for (const Rotation& r : batch_)
+                    mix_four(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+                continue;
+            }
+#endif
             for (const Rotation& r : batch_)
                 mix(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
         }
+        (void)four;
         batch_.clear();
     }
 
@@ -65,6 +76,22 @@ public:
             y[k] = -sn * a + cs * b;
         }
     }
+
+#ifdef KOVA_JACOBI_AVX2
+    // mix four at a time, by the same operations in each lane.
+    KOVA_JACOBI_AVX2_TARGET static void mix_four(double* __restrict x, double* __restrict y, size_t count,
+                                                 double cs, double sn)
+    {
+        size_t k = 0;
+        const __m256d c4 = _mm256_set1_pd(cs), s4 = _mm256_set1_pd(sn), ms4 = _mm256_set1_pd(-sn);
+        for (; k + 4 <= count; k += 4) {
+            const __m256d a = _mm256_loadu_pd(x + k), b = _mm256_loadu_pd(y + k);
+            _mm256_storeu_pd(x + k, _mm256_add_pd(_mm256_mul_pd(c4, a), _mm256_mul_pd(s4, b)));
+            _mm256_storeu_pd(y + k, _mm256_add_pd(_mm256_mul_pd(ms4, a), _mm256_mul_pd(c4, b)));
+        }
+        mix(x + k, y + k, count - k, cs, sn);
+    }
+#endif
 
 private:
     static constexpr size_t kBatch = 4096;

@@ -89,7 +89,7 @@ Result plain_comp(int n, std::vector<double> a)
 
 TEST(KovaDllComp, AgreesBitForBitWithThePlainComputation)
 {
-    for (int n : {2, 3, 8, 41, 90}) {
+    for (int n : {2, 3, 8, 17, 41, 90}) {
         for (const auto& m : kova::test::jacobi_matrices(n, n, static_cast<unsigned>(n))) {
             SCOPED_TRACE(m.name + ", n = " + std::to_string(n));
             const Result want = plain_comp(n, m.a);

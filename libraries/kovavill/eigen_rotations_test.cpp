@@ -88,7 +88,7 @@ Result plain_shop(int n, std::vector<double> a)
 
 TEST(KovavillShop, AgreesBitForBitWithThePlainComputation)
 {
-    for (int n : {2, 3, 8, 41, 90}) {
+    for (int n : {2, 3, 8, 17, 41, 90}) {
         for (const auto& m : kova::test::jacobi_matrices(n, n + 1, static_cast<unsigned>(n))) {
             SCOPED_TRACE(m.name + ", n = " + std::to_string(n));
             const Result want = plain_shop(n, m.a);
