@@ -152,13 +152,14 @@ uint64_t values_hash(const DataSet& d)
 }
 
 // Keeps the file just read into `d` as the written form of its values. A
-// file changed in the last second is not kept: the system stamps a change
-// with a clock of a few milliseconds' steps, so a change made just after
-// the read could leave the stamp as it was; any later change shows.
-void remember_written_values(const std::string& path, const struct stat& file, const DataSet& d)
+// file changed in the second before the read began (`start`) is not kept:
+// the system stamps a change with a clock of a few milliseconds' steps, so
+// a change made soon after it could leave the stamp as it was; a change
+// after that shows.
+void remember_written_values(const std::string& path, const struct stat& file, const struct timespec& start,
+                             const DataSet& d)
 {
-    struct timespec now;
-    if (::clock_gettime(CLOCK_REALTIME, &now) != 0 || file.st_mtim.tv_sec >= now.tv_sec - 1) return;
+    if (file.st_mtim.tv_sec >= start.tv_sec - 1) return;
     WrittenValues w{path, file, d.variables, d.samples, values_hash(d)};
     std::lock_guard<std::mutex> lock(written_values_lock);
     written_values = std::move(w);
@@ -254,14 +255,15 @@ DataFileResult read_data_values(const std::string& values, DataSet& d)
     d.allocate(0.0f);
     // The numbers after the last one are counted: a file that holds more
     // than its header says is refused, not cut short by a later save.
+    struct timespec start;
     struct stat before, after;
-    const bool known = ::stat(values.c_str(), &before) == 0;
+    const bool known = ::clock_gettime(CLOCK_REALTIME, &start) == 0 && ::stat(values.c_str(), &before) == 0;
     const ValuesRead got = read_values_checking_form(values.c_str(), d.variables, d.samples, d.matrix());
     DataFileResult r;
     switch (got.end) {
     case ValuesRead::End::complete:
         if (got.written_form && known && ::stat(values.c_str(), &after) == 0 && same_file(before, after))
-            remember_written_values(values, after, d);
+            remember_written_values(values, after, start, d);
         return {};
     case ValuesRead::End::unopened: return failure(DataFileError::unreadable, values, errno_error(got.error));
     case ValuesRead::End::file_short: return failure(DataFileError::values_short, values);
