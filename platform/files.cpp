@@ -7,6 +7,7 @@
 #include "runtime_error.h"
 #include "text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kova {
 
@@ -163,6 +165,60 @@ void write_file_bytes_replacing(std::string_view name, std::string_view bytes)
     TextFile f(std::string(name), FileMode::Output, true);
     f.write_bytes(bytes);
     f.close();
+}
+
+bool copy_replacing(int from, int64_t size, const std::string& target, const std::function<bool()>& keep)
+{
+    const std::string path = replaced_file(target).string();
+    std::string temp;
+    const int out = open_replacement(path, temp);
+    if (out < 0) raise_errno(target);
+    int error = 0;
+    std::vector<char> block;
+    bool by_system = true;
+    for (off_t at = 0, synced = 0; at < size && error == 0;) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(size - at, 8 << 20));
+        ssize_t n;
+        if (by_system) {
+            n = ::copy_file_range(from, &at, out, nullptr, want, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                // Files that the system cannot copy between: through a block here.
+                by_system = false;
+                continue;
+            }
+        } else {
+            block.resize(want);
+            n = ::pread(from, block.data(), want, at);
+            for (ssize_t done = 0; n > 0 && done < n;) {
+                const ssize_t put = ::write(out, block.data() + done, static_cast<size_t>(n - done));
+                if (put < 0 && errno != EINTR) n = -1;
+                else done += std::max<ssize_t>(put, 0);
+            }
+            if (n > 0) at += n;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        // The pages start on their way to the disk as the file grows, as
+        // TextFile's do.
+        ::sync_file_range(out, synced, at - synced, SYNC_FILE_RANGE_WRITE);
+        synced = at;
+    }
+    if (error == 0 && ::fsync(out) != 0) error = errno;
+    const bool wanted = error == 0 && keep();
+    if (wanted && !name_replacement(out, temp, path)) error = errno;
+    if (::close(out) != 0 && error == 0) error = errno;
+    if (wanted && error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    const bool kept = wanted && error == 0;
+    if (kept) temp.clear();
+    drop_replacement(temp);
+    if (error != 0) {
+        errno = error;
+        raise_errno(target);
+    }
+    return kept;
 }
 
 TextFile::TextFile(const std::string& path, FileMode mode, bool replace_when_complete)

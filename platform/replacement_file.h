@@ -7,6 +7,8 @@
 // removed by remove_abandoned_files.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kova {
@@ -25,5 +27,14 @@ bool name_replacement(int fd, std::string& temp, const std::string& target);
 // Drops a new file that is not kept: a named one is deleted (an unnamed one
 // goes with its descriptor).
 void drop_replacement(std::string& temp);
+
+// Writes the first `size` bytes of the file open as `from` to `target` as
+// a replacing TextFile writes its text (the old file replaced only by a
+// complete new file on the disk), copied by the system where it can, with
+// no pass through this process. `keep` is asked just before the new file
+// replaces the old one: false drops it and gives false. Raises the run
+// time's error of a failed read or write (a file shorter than `size` is a
+// device I/O error), which leaves the old file as it was.
+bool copy_replacing(int from, int64_t size, const std::string& target, const std::function<bool()>& keep);
 
 }  // namespace kova

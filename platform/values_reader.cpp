@@ -1,5 +1,7 @@
 #include "values_reader.h"
 
+#include "number_text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -44,6 +46,11 @@ private:
 // digits with an optional decimal point, and an optional exponent, followed
 // by white space or the end of the file. The file is read in large blocks
 // and each number converted where it stands, rounded as strtof rounds it.
+// A `Checking` reader also tells whether the file is, byte for byte, the
+// value writer's text of the numbers read (each number in the form that
+// data_value_chars gives its single, then CR LF, nothing else): such a
+// file can be copied in place of writing the values anew.
+template <bool Checking>
 class NumberReader {
 public:
     enum class Got { Number, End, NotANumber, TooLarge };
@@ -61,6 +68,7 @@ public:
         while (i < n) {
             const char* p = buf_.data() + pos_;
             while (is_space(*p)) ++p;
+            if constexpr (Checking) note_space(buf_.data() + pos_, p);
             pos_ = static_cast<size_t>(p - buf_.data());
             if (short_number(p, out[i])) {
                 ++i;
@@ -82,6 +90,14 @@ public:
     // for a number too large for a single.
     Got next(float& v) { return stop_ = next_value(v); }
 
+    // After the last number (the file read to its end): true when every
+    // number stood in its written form with CR LF after it and nothing else.
+    bool as_written() const
+    {
+        return Checking && as_written_ && clean_end_ && stop_ == Got::End && space_length_ == 2 &&
+               space_tail_ == kCrLf;
+    }
+
 private:
     Got next_value(float& v)
     {
@@ -91,6 +107,7 @@ private:
             const char* const b = buf_.data();
             const char* p = b + pos_;
             while (is_space(*p)) ++p;
+            if constexpr (Checking) note_space(b + pos_, p);
             pos_ = static_cast<size_t>(p - b);
             if (pos_ == end_) {
                 if (done_) return Got::End;
@@ -114,9 +131,11 @@ private:
             pos_ = static_cast<size_t>(std::min(stop, b + end_) - b);
             if (number.fits_single()) {
                 v = number.value();
-                return Got::Number;
+            } else if (!convert(p + (*p == '+' ? 1 : 0), b + pos_, v)) {
+                return Got::TooLarge;
             }
-            return convert(p + (*p == '+' ? 1 : 0), b + pos_, v) ? Got::Number : Got::TooLarge;
+            if constexpr (Checking) note_number(p, b + pos_, v, exponent_form(p, b + pos_));
+            return Got::Number;
         }
     }
 
@@ -164,7 +183,8 @@ private:
         uint64_t w = digits_value(whole, before);
         t += before;
         int after = 0;
-        if (*t == '.') {
+        const bool point = *t == '.';
+        if (point) {
             const uint64_t part = eight_bytes(t + 1) - kZeros;
             after = leading_digits(part);
             if (after == 8) return false;
@@ -176,10 +196,72 @@ private:
         const float f = static_cast<float>(w) / kPowers[after];
         v = negative ? -f : f;
         pos_ = static_cast<size_t>(t - buf_.data());
+        if constexpr (Checking) {
+            // The written form of a value of at most six significant digits
+            // from 1e-4 to below 1e6 is those digits laid out plainly: no
+            // zero before the first digit but the one before a point, no
+            // zero at the end of the decimals, no 0.00001 or smaller. (Such
+            // a text reads back as the single nearest it, whose six digits,
+            // rounded, are the text's own: the single's half step is below
+            // a tenth of the step of the sixth digit.)
+            // Without branches: the forms come in any order.
+            const unsigned other_first = p[negative] != '0';
+            const unsigned decimals = static_cast<unsigned>(after >= 1) & (t[-1] != '0') &
+                                      (other_first | (w * 10000 >= kTens[after]));
+            const unsigned plain = static_cast<unsigned>(before >= 1) & (w < 1000000) &
+                                   (other_first | (before == 1)) & (static_cast<unsigned>(!point) | decimals);
+            note_number(p, t, v, plain != 0);
+        }
         return true;
     }
 
     static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    // The white space in [from, to), which lies between two numbers: its
+    // length and last two bytes are kept (it may reach over two blocks).
+    void note_space(const char* from, const char* to)
+    {
+        const size_t n = static_cast<size_t>(to - from);
+        if (n == 0) return;
+        space_length_ += n;
+        const unsigned last = static_cast<unsigned char>(to[-1]);
+        space_tail_ = n >= 2 ? static_cast<unsigned char>(to[-2]) | last << 8 : (space_tail_ >> 8) | last << 8;
+    }
+    // The written form of a value of at most six significant digits whose
+    // first digit stands at 10^x, x from -37 to -5 or from 6 to 38 (a
+    // normal single, for which the reasoning at short_number holds):
+    // d[.ddddd]e+xxx, no zero at the end of the decimals.
+    static bool exponent_form(const char* from, const char* to)
+    {
+        const char* q = from + (*from == '-');
+        if (digit(*q) - 1 > 8) return false;
+        ++q;
+        if (*q == '.') {
+            const char* const point = q++;
+            while (q < to && digit(*q) <= 9) ++q;
+            if (q - point < 2 || q - point > 6 || q[-1] == '0') return false;
+        }
+        if (to - q != 5 || q[0] != 'e' || (q[1] != '+' && q[1] != '-') || digit(q[2]) > 9 || digit(q[3]) > 9 ||
+            digit(q[4]) > 9)
+            return false;
+        const unsigned x = digit(q[2]) * 100 + digit(q[3]) * 10 + digit(q[4]);
+        return q[1] == '+' ? x >= 6 && x <= 38 : x >= 5 && x <= 37;
+    }
+    // A number read from the text [from, to) as v: the white space before
+    // it must be CR LF (none before the first), and the text the written
+    // form of v, which `plain` already tells for the common forms.
+    void note_number(const char* from, const char* to, float v, bool plain)
+    {
+        const bool spaced = first_ ? space_length_ == 0 : (space_length_ == 2) & (space_tail_ == kCrLf);
+        first_ = false;
+        space_length_ = 0;
+        if (!plain && as_written_) [[unlikely]] {
+            char form[32];
+            const char* const end = data_value_chars(v, form);
+            plain = end - form == to - from && std::memcmp(form, from, static_cast<size_t>(to - from)) == 0;
+        }
+        as_written_ = as_written_ & spaced & plain;
+    }
     static unsigned digit(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
     // A number as its digits w times 10^exp10; w is exact while there are
@@ -267,6 +349,7 @@ private:
         while (got < 0 && errno == EINTR);
         if (got <= 0) {
             done_ = true;
+            clean_end_ = got == 0;
             buf_[end_] = '\0';
             return;
         }
@@ -274,6 +357,7 @@ private:
         if (eof) {
             got = static_cast<const char*>(eof) - (buf_.data() + end_);
             done_ = true;
+            clean_end_ = false;
         }
         end_ += static_cast<size_t>(got);
         buf_[end_] = '\0';
@@ -287,6 +371,15 @@ private:
     bool done_ = false;
     Got stop_ = Got::Number;
     int64_t stop_offset_ = 0;
+    // The checking reader's findings: the numbers so far in written form,
+    // the white space since the last number, and whether the file ended
+    // at its true end (not at an error or a Ctrl-Z).
+    static constexpr unsigned kCrLf = '\r' | '\n' << 8;
+    bool as_written_ = true;
+    bool first_ = true;
+    size_t space_length_ = 0;
+    unsigned space_tail_ = 0;
+    bool clean_end_ = true;
 };
 
 // The line (from 1) of the byte at `offset` and the value that begins
@@ -310,9 +403,8 @@ void describe_value(int fd, int64_t offset, ValuesRead& out)
     out.text.assign(text, n);
 }
 
-}  // namespace
-
-ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
+template <bool Checking>
+ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
 {
     ValuesRead out;
     const int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
@@ -322,8 +414,9 @@ ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool co
         return out;
     }
     {
+        using Reader = NumberReader<Checking>;
         CLocaleScope c_locale;
-        NumberReader in(fd);
+        Reader in(fd);
         const int32_t stride = static_cast<int32_t>(r) + 1;
         const size_t rows = r > 0 ? static_cast<size_t>(r) : 0;
         bool whole = true;
@@ -334,24 +427,37 @@ ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool co
         }
         float rest = 0;
         if (whole && count_rest)
-            while (in.next(rest) == NumberReader::Got::Number) ++out.numbers;
-        switch (whole && !count_rest ? NumberReader::Got::End : in.stop()) {
-        case NumberReader::Got::Number:
-        case NumberReader::Got::End:
+            while (in.next(rest) == Reader::Got::Number) ++out.numbers;
+        switch (whole && !count_rest ? Reader::Got::End : in.stop()) {
+        case Reader::Got::Number:
+        case Reader::Got::End:
             if (!whole) out.end = ValuesRead::End::file_short;
             else if (count_rest && out.numbers > static_cast<int64_t>(rows) * std::max<int>(c, 0))
                 out.end = ValuesRead::End::too_many;
             break;
-        case NumberReader::Got::NotANumber:
-        case NumberReader::Got::TooLarge:
-            out.end = in.stop() == NumberReader::Got::TooLarge ? ValuesRead::End::too_large
-                                                               : ValuesRead::End::not_a_number;
+        case Reader::Got::NotANumber:
+        case Reader::Got::TooLarge:
+            out.end = in.stop() == Reader::Got::TooLarge ? ValuesRead::End::too_large
+                                                         : ValuesRead::End::not_a_number;
             describe_value(fd, in.stop_offset(), out);
             break;
         }
+        out.written_form = Checking && out.ok() && count_rest && in.as_written();
     }
     ::close(fd);
     return out;
+}
+
+}  // namespace
+
+ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
+{
+    return read_values_of<false>(path, c, r, x, count_rest);
+}
+
+ValuesRead read_values_checking_form(const char* path, int16_t c, int16_t r, float* x)
+{
+    return read_values_of<true>(path, c, r, x, true);
 }
 
 }  // namespace kova

@@ -28,6 +28,10 @@ struct ValuesRead {
     std::string text;
     // unopened: the errno.
     int error = 0;
+    // read_values_checking_form: the file is byte for byte the value
+    // writer's text of the numbers read (data_value_chars, CR LF after
+    // each, nothing else), so a copy of it is what writing them would give.
+    bool written_form = false;
 
     bool ok() const { return end == End::complete; }
 };
@@ -40,5 +44,8 @@ struct ValuesRead {
 // With `count_rest` the numbers after the last one asked for are counted
 // too (too_many when there are any); otherwise they are not read.
 ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest);
+// read_values with the numbers after the last counted, which also tells
+// whether the file stands in written form (written_form).
+ValuesRead read_values_checking_form(const char* path, int16_t c, int16_t r, float* x);
 
 }  // namespace kova

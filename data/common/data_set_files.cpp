@@ -5,13 +5,20 @@
 #include "files.h"
 #include "kovasexi.h"
 #include "number_text.h"
+#include "replacement_file.h"
 #include "runtime_error.h"
 #include "work_files.h"
 #include "values_reader.h"
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace kova::data {
@@ -89,6 +96,100 @@ bool count_value(const std::string& field, double& v)
     return true;
 }
 
+// The values file last read that stands in the value writer's form, and
+// what it held: writing the same values again copies it (the same bytes,
+// without formatting every value anew). The file must be the same file,
+// unchanged, and the values the same, which a hash of them tells.
+struct WrittenValues {
+    std::string path;
+    struct stat file;
+    int16_t variables = 0, samples = 0;
+    uint64_t hash = 0;
+};
+std::mutex written_values_lock;
+std::optional<WrittenValues> written_values;
+
+bool same_file(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A hash of the values a values file holds (the bits of every sample of
+// every variable, in the file's order): four interleaved chains of
+// multiply-rotate steps over pairs of values, mixed at the end.
+uint64_t values_hash(const DataSet& d)
+{
+    constexpr uint64_t k1 = 0x9E3779B185EBCA87u, k2 = 0xC2B2AE3D27D4EB4Fu;
+    uint64_t chain[4] = {k1, k2, ~k1, ~k2};
+    const auto step = [](uint64_t& h, uint64_t w) {
+        h += w * k2;
+        h = (h << 31 | h >> 33) * k1;
+    };
+    for (int c = 1; c <= d.variables; ++c) {
+        const char* x = reinterpret_cast<const char*>(d.column(c) + 1);
+        const size_t bytes = sizeof(float) * static_cast<size_t>(d.samples);
+        size_t at = 0;
+        uint64_t w[4];
+        for (; at + sizeof w <= bytes; at += sizeof w) {
+            std::memcpy(w, x + at, sizeof w);
+            for (int i = 0; i < 4; ++i) step(chain[i], w[i]);
+        }
+        for (; at < bytes; at += sizeof(float)) {
+            uint32_t v;
+            std::memcpy(&v, x + at, sizeof v);
+            step(chain[0], v);
+        }
+    }
+    uint64_t h = static_cast<uint64_t>(d.variables) << 32 | static_cast<uint16_t>(d.samples);
+    for (uint64_t c : chain) {
+        h ^= c;
+        h = (h ^ h >> 29) * k1;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// Keeps the file just read into `d` as the written form of its values. A
+// file changed in the second before the read began (`start`) is not kept:
+// the system stamps a change with a clock of a few milliseconds' steps, so
+// a change made soon after it could leave the stamp as it was; a change
+// after that shows.
+void remember_written_values(const std::string& path, const struct stat& file, const struct timespec& start,
+                             const DataSet& d)
+{
+    if (file.st_mtim.tv_sec >= start.tv_sec - 1) return;
+    WrittenValues w{path, file, d.variables, d.samples, values_hash(d)};
+    std::lock_guard<std::mutex> lock(written_values_lock);
+    written_values = std::move(w);
+}
+
+// Writes the values of `d` to `target` as a copy of the values file last
+// read in written form when that holds them; false when there is none, or
+// it changed, or the copy failed (the caller then writes the values).
+bool copy_written_values(const std::string& target, const DataSet& d)
+{
+    std::optional<WrittenValues> w;
+    {
+        std::lock_guard<std::mutex> lock(written_values_lock);
+        w = written_values;
+    }
+    if (!w || w->variables != d.variables || w->samples != d.samples || w->hash != values_hash(d)) return false;
+    const int fd = ::open(w->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool copied = false;
+    struct stat now;
+    try {
+        // A file changed while it was copied is not kept.
+        const auto unchanged = [&] { return ::fstat(fd, &now) == 0 && same_file(now, w->file); };
+        if (unchanged()) copied = copy_replacing(fd, now.st_size, target, unchanged);
+    } catch (const RunTimeError&) {
+    }
+    ::close(fd);
+    return copied;
+}
+
 std::string read_all(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -154,10 +255,16 @@ DataFileResult read_data_values(const std::string& values, DataSet& d)
     d.allocate(0.0f);
     // The numbers after the last one are counted: a file that holds more
     // than its header says is refused, not cut short by a later save.
-    const ValuesRead got = read_values(values.c_str(), d.variables, d.samples, d.matrix(), true);
+    struct timespec start;
+    struct stat before, after;
+    const bool known = ::clock_gettime(CLOCK_REALTIME, &start) == 0 && ::stat(values.c_str(), &before) == 0;
+    const ValuesRead got = read_values_checking_form(values.c_str(), d.variables, d.samples, d.matrix());
     DataFileResult r;
     switch (got.end) {
-    case ValuesRead::End::complete: return {};
+    case ValuesRead::End::complete:
+        if (got.written_form && known && ::stat(values.c_str(), &after) == 0 && same_file(before, after))
+            remember_written_values(values, after, start, d);
+        return {};
     case ValuesRead::End::unopened: return failure(DataFileError::unreadable, values, errno_error(got.error));
     case ValuesRead::End::file_short: return failure(DataFileError::values_short, values);
     case ValuesRead::End::not_a_number: r = failure(DataFileError::values_not_a_number, values); break;
@@ -271,7 +378,8 @@ DataFileResult write_pair(const std::string& header, const std::string& values, 
     }
     // The header is complete under its temporary name; the values replace
     // the old ones only when they are complete too, then the header.
-    if (int e = kovasexi::foup_checked(d.variables, d.samples, d.matrix(), values.c_str())) {
+    const int e = copy_written_values(values, d) ? 0 : kovasexi::foup_checked(d.variables, d.samples, d.matrix(), values.c_str());
+    if (e) {
         head.abandon();
         return failure(DataFileError::write_failed, values, e);
     }

@@ -53,7 +53,10 @@ DataFileResult refuse_non_sjis_names(const DataSet& d, const std::string& path);
 // they were and no temporary file. Errors: cannot_replace (an old file is
 // there and its folder may not be written, or a folder stands in its
 // place), write_failed, name_not_sjis (nothing written). A `tag_line` (the working copy's tag) follows the
-// sample count in the header.
+// sample count in the header. Values that are still those of the values
+// file last read in the writer's form (the same file, unchanged since, and
+// not changed in the second before it was read) are written as a copy of
+// that file: the same bytes, without formatting every value anew.
 DataFileResult write_data_set_files(const std::string& header, const std::string& values, const DataSet& d,
                                     const std::optional<std::string>& tag_line = std::nullopt);
 

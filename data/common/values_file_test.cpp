@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -96,6 +98,75 @@ TEST_F(ValuesFile, RefusedValuesTellTheirLineAndText)
         }
         EXPECT_EQ(get("h.txt"), c.values);
     }
+}
+
+// The working copy of a pair just read holds the value writer's text of
+// the values whatever the text of the pair's values file (whose file is an
+// hour old, as a chosen file usually is).
+TEST_F(ValuesFile, TheWorkingCopyOfAReadPairHoldsTheWritersText)
+{
+    const std::string written = "12.5\r\n-999\r\n1.5e+007\r\n1234567\r\n0.0001\r\n";
+    const std::string cases[] = {
+        written,
+        "12.50\r\n-999\r\n15000000\r\n1234567.0\r\n1e-4\r\n",
+        "12.5\n-999\n1.5e+007\n1234567\n0.0001\n",
+        written + "\x1a",
+        written + "\r\n",
+        " 12.5 -999\r\n1.5e+007 1234567 0.0001",
+    };
+    put("p.doc", " 1 \r\nx\r\n 5 \r\n");
+    for (const std::string& values : cases) {
+        put("p.txt", values);
+        std::filesystem::last_write_time(path("p.txt"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        DataSet d;
+        ASSERT_TRUE(read_data_set(path("p.doc"), d).ok()) << values;
+        ASSERT_TRUE(write_working_copy(d).ok());
+        EXPECT_EQ(get("kvtempo.txt"), written) << values;
+        EXPECT_EQ(get("p.txt"), values);
+    }
+}
+
+// A pair's values file in the writer's form is not copied into the working
+// copy once the values or the file have changed since it was read.
+TEST_F(ValuesFile, TheWorkingCopyFollowsChangedValuesAndFiles)
+{
+    const std::string values = "12.5\r\n-999\r\n0.25\r\n3\r\n";
+    const auto read = [&](DataSet& d) {
+        put("p.doc", " 1 \r\nx\r\n 4 \r\n");
+        put("p.txt", values);
+        std::filesystem::last_write_time(path("p.txt"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        ASSERT_TRUE(read_data_set(path("p.doc"), d).ok());
+    };
+    struct Case {
+        const char* change;
+        std::function<void(DataSet&)> apply;
+        std::string working_copy;
+    } cases[] = {
+        {"nothing", [](DataSet&) {}, values},
+        {"a value", [](DataSet& d) { d.at(2, 1) = 7; }, "12.5\r\n7\r\n0.25\r\n3\r\n"},
+        {"two values swapped", [](DataSet& d) { std::swap(d.at(1, 1), d.at(4, 1)); }, "3\r\n-999\r\n0.25\r\n12.5\r\n"},
+        {"the sign of 0", [](DataSet& d) { d.at(1, 1) = 0; d.at(3, 1) = -0.0f; }, "0\r\n-999\r\n-0\r\n3\r\n"},
+        {"the file rewritten in place",
+         [&](DataSet&) { std::fstream(path("p.txt"), std::ios::in | std::ios::out | std::ios::binary) << "12.6"; }, values},
+        {"the file replaced", [&](DataSet&) { put("p.txt", "99.5\r\n-999\r\n0.25\r\n3\r\n"); }, values},
+        {"the file removed", [&](DataSet&) { std::filesystem::remove(path("p.txt")); }, values},
+    };
+    for (const Case& c : cases) {
+        DataSet d;
+        read(d);
+        c.apply(d);
+        ASSERT_TRUE(write_working_copy(d).ok()) << c.change;
+        EXPECT_EQ(get("kvtempo.txt"), c.working_copy) << c.change;
+    }
+    // A copy that cannot be written fails as the writer does, and leaves the
+    // old working copy and no temporary file.
+    DataSet d;
+    read(d);
+    put("kvtempo.doc", "old doc");
+    put("kvtempo.txt", "old txt");
+    EXPECT_TRUE(fails_when_files_are_limited([&] { return write_working_copy(d); }, 20));
+    EXPECT_EQ(get("kvtempo.txt"), "old txt");
+    EXPECT_EQ(files(), (std::vector<std::string>{"kvtempo.doc", "kvtempo.txt", "p.doc", "p.txt"}));
 }
 
 // The reason of a failed write names what stood in the way.
