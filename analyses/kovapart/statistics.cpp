@@ -56,7 +56,7 @@ void compute_correlation_matrix()
 }
 
 // The value through its range mask.
-std::string min_max_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
+std::string min_max_text(float value) { return kova::format_nonzero(analyses::range_mask(value), value); }
 
 [[noreturn]] void compute_basic_statistics()
 {

@@ -50,8 +50,8 @@ void write_basic_data(std::vector<std::string>& out)
         kova_dll::mean(st.case_count, st.model_data.column(i), mean, sd, minimum, maximum, count);
         out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", mean) +
                       kova::format_nonzero("########.###", sd) +
-                      kova::format_using("#" + analyses::range_mask(minimum), minimum) +
-                      kova::format_using("#" + analyses::range_mask(maximum), maximum) + "    " +
+                      kova::format_nonzero("#" + analyses::range_mask(minimum), minimum) +
+                      kova::format_nonzero("#" + analyses::range_mask(maximum), maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
     }
     out.push_back(rule);
