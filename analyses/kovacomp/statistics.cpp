@@ -30,7 +30,7 @@ std::string min_max_text(float value)
 {
     char mask[9] = "        ";
     kovaakim::aki4(value, 8, mask);
-    return kova::format_using("  #" + std::string(mask, 8), value);
+    return kova::format_nonzero("  #" + std::string(mask, 8), value);
 }
 
 std::string dash_line(bool names_real) { return std::string(names_real ? 100 : 64, '-'); }

@@ -91,8 +91,8 @@ Lines statistics_block(const ComparisonData& c)
         const size_t i = static_cast<size_t>(j);
         std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
                            kova::format_nonzero("#######.###", c.mean[i]) + kova::format_nonzero("#######.###", c.sd[i]) +
-                           kova::format_using(choose_extreme_mask(c.min[i]), c.min[i]) +
-                           kova::format_using(choose_extreme_mask(c.max[i]), c.max[i]);
+                           kova::format_nonzero(choose_extreme_mask(c.min[i]), c.min[i]) +
+                           kova::format_nonzero(choose_extreme_mask(c.max[i]), c.max[i]);
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
         out.push_back(line);
     }

@@ -57,7 +57,7 @@ std::vector<std::string> multiple_comparison_block()
 }
 
 // The value through its range mask.
-std::string min_max_text(float value) { return kova::format_using(analyses::range_mask(value), value); }
+std::string min_max_text(float value) { return kova::format_nonzero(analyses::range_mask(value), value); }
 
 }  // namespace
 

@@ -84,15 +84,14 @@ void draw_label(const std::string& label, int form_x, int printer_x, int y)
     }
 }
 
-float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
-
 void draw_x_ticks()
 {
     kova::Form& f = frame::main_form();
     bool first_not_negative = false;
     float previous = 0;
     for (int k = 0;; ++k) {
-        const float v = snapped(st.x_axis.first_tick + st.x_axis.step * static_cast<float>(k));
+        const float v =
+            analyses::snapped_tick(st.x_axis.first_tick + st.x_axis.step * static_cast<float>(k), st.x_axis.step);
         // A step lost in the precision of the values would never reach the end.
         if (k > 0 && !(v > previous)) break;
         previous = v;
@@ -111,7 +110,8 @@ void draw_y_ticks()
     kova::Form& f = frame::main_form();
     float previous = 0;
     for (int k = 0;; ++k) {
-        const float v = snapped(st.y_axis.first_tick + st.y_axis.step * static_cast<float>(k));
+        const float v =
+            analyses::snapped_tick(st.y_axis.first_tick + st.y_axis.step * static_cast<float>(k), st.y_axis.step);
         if (k > 0 && !(v > previous)) break;
         previous = v;
         const int r = graph_y(v);

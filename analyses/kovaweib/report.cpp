@@ -45,8 +45,8 @@ void write_basic_data(std::vector<std::string>& out)
         const CovariateSummary s = covariate_summary(st.case_count, st.model_data.column(i));
         out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", s.mean) +
                       kova::format_nonzero("########.###", s.sd) +
-                      kova::format_using("#" + analyses::range_mask(s.minimum), s.minimum) +
-                      kova::format_using("#" + analyses::range_mask(s.maximum), s.maximum) + "    " +
+                      kova::format_nonzero("#" + analyses::range_mask(s.minimum), s.minimum) +
+                      kova::format_nonzero("#" + analyses::range_mask(s.maximum), s.maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
     }
     out.push_back(rule);

@@ -205,39 +205,60 @@ TEST_F(Kovapart, CancelledDataTransform)
 //   y <- f32(1e6 + 2 * (x1 - 1e6) - 3 * (x2 - 1e5) + 4e6 * x3 + rnorm(n))
 // as v1 = x1, v2 = x3, v3 = y, v4 = x2, written with nine significant
 // digits; rows x1 and x3, column y, x2 the confounder.
-TEST_F(Kovapart, DataFarFromZeroAndInSmallUnits)
+class KovapartScales : public Kovapart {
+protected:
+    // The run with x3 written with this exponent in place of "e-06": its
+    // line in the basic statistics, the rest as with x3 in millionths.
+    void check(const std::string& x3_exponent, const std::string& x3_line)
+    {
+        const std::string values_in_millionths =
+            "1000049.5\n1000019.88\n1000005.75\n1000003.5\n1000012.12\n1000039.62\n1000017\n1000048.62\n1000008.25\n"
+            "1000023\n1000008.62\n1000011.62\n"
+            "8.90991305e-06\n1.52516589e-06\n6.01631018e-06\n4.92380013e-06\n8.76819558e-06\n3.89776687e-06\n"
+            "6.43994781e-06\n3.10975952e-06\n2.48571405e-06\n2.48114588e-06\n4.03437389e-06\n7.77619516e-06\n"
+            "1000089.56\n1000040.25\n1000009.12\n1000022.19\n1000024.69\n1000094.06\n999999.75\n1000091.44\n"
+            "999988.188\n1000038.12\n999973.125\n999999.438\n"
+            "100015.453\n100001.93\n100009.07\n100001.695\n100011.211\n100000.172\n100019.711\n100006.328\n"
+            "100012.789\n100005.906\n100019.938\n100018.117\n";
+        std::string values = values_in_millionths;
+        for (size_t at = values.find("e-06"); at != std::string::npos; at = values.find("e-06", at + 4))
+            values.replace(at, 4, x3_exponent);
+        act("kovadatc", 1,
+            {{"kovatemp.tmp", frame_test::task_header({"x1", "x3", "y", "x2"}, 12, "C:\\data\\scale")},
+             {"kovatemp.dat", values}},
+            {"kovatemp.tmp"});
+        ASSERT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey DOWN\nkey 3\nkey ESC\nline 1\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::string text = work("kovatemp.tmp");
+        for (const std::string line : {
+                 // mean(x1), sd(x1), min(x1), max(x1); the same of x3 (no spread
+                 // refused), y and x2
+                 "              1   1000020.625     16.412    1000004    1000050\r\n", x3_line.c_str(),
+                 "              3   1000030.828     41.502     999973    1000094\r\n",
+                 "              4    100010.193      7.130     100000     100020\r\n",
+                 // cor(x1, y) 0.89996, cor(x3, y) -0.01662
+                 "V003       0.900\\\\ -0.017  \r\n",
+                 // partial r given x2, (r12 - r13 r23) / sqrt((1 - r13^2)(1 - r23^2)):
+                 // 0.96798, 0.36892; 2 * pt(-abs(r) * sqrt(9 / (1 - r^2)), 9): 1.05e-06, 0.2642
+                 "V003       0.968    0.369  \r\n",
+                 "V003       0.0000   0.2642 \r\n",
+             })
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+};
+
+TEST_F(KovapartScales, DataFarFromZeroAndInMillionths)
 {
-    const std::string values =
-        "1000049.5\n1000019.88\n1000005.75\n1000003.5\n1000012.12\n1000039.62\n1000017\n1000048.62\n1000008.25\n"
-        "1000023\n1000008.62\n1000011.62\n"
-        "8.90991305e-06\n1.52516589e-06\n6.01631018e-06\n4.92380013e-06\n8.76819558e-06\n3.89776687e-06\n"
-        "6.43994781e-06\n3.10975952e-06\n2.48571405e-06\n2.48114588e-06\n4.03437389e-06\n7.77619516e-06\n"
-        "1000089.56\n1000040.25\n1000009.12\n1000022.19\n1000024.69\n1000094.06\n999999.75\n1000091.44\n"
-        "999988.188\n1000038.12\n999973.125\n999999.438\n"
-        "100015.453\n100001.93\n100009.07\n100001.695\n100011.211\n100000.172\n100019.711\n100006.328\n"
-        "100012.789\n100005.906\n100019.938\n100018.117\n";
-    act("kovadatc", 1,
-        {{"kovatemp.tmp", frame_test::task_header({"x1", "x3", "y", "x2"}, 12, "C:\\data\\scale")},
-         {"kovatemp.dat", values}},
-        {"kovatemp.tmp"});
-    ASSERT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey DOWN\nkey 3\nkey ESC\nline 1\nkey n\nkey n\n"),
-              0)
-        << trace;
-    const std::string text = work("kovatemp.tmp");
-    for (const std::string line : {
-             // mean(x1), sd(x1), min(x1), max(x1); the same of x3 (5.03e-06,
-             // 2.54e-06: no spread refused), y and x2
-             "              1   1000020.625     16.412    1000004    1000050\r\n",
-             // mean(x3) 5.0306907e-06, sd(x3) 2.5362089e-06
-             "              2    5.0307E-06 2.5362E-06          0          0\r\n",
-             "              3   1000030.828     41.502     999973    1000094\r\n",
-             "              4    100010.193      7.130     100000     100020\r\n",
-             // cor(x1, y) 0.89996, cor(x3, y) -0.01662
-             "V003       0.900\\\\ -0.017  \r\n",
-             // partial r given x2, (r12 - r13 r23) / sqrt((1 - r13^2)(1 - r23^2)):
-             // 0.96798, 0.36892; 2 * pt(-abs(r) * sqrt(9 / (1 - r^2)), 9): 1.05e-06, 0.2642
-             "V003       0.968    0.369  \r\n",
-             "V003       0.0000   0.2642 \r\n",
-         })
-        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // mean(x3) 5.0306907e-06, sd(x3) 2.5362089e-06, min(x3) 1.5251659e-06,
+    // max(x3) 8.9099131e-06
+    check("e-06", "              2    5.0307E-06 2.5362E-06 1.5252E-06 8.9099E-06\r\n");
+}
+
+// x3 in units of 1e-7 (x3 / 10: the same digits) leaves the correlations.
+TEST_F(KovapartScales, DataFarFromZeroAndInTenMillionths)
+{
+    // x3 <- f32(x3 / 10): mean 5.0306907e-07, sd 2.5362089e-07, min 1.5251659e-07,
+    // max 8.9099132e-07
+    check("e-07", "              2    5.0307E-07 2.5362E-07 1.5252E-07 8.9099E-07\r\n");
 }

@@ -49,7 +49,7 @@ const std::string kPlainRun = "key ENTER\nkey n\nkey n\nkey ENTER\nkey n\n";
 // The X axis from the data range with its margins: 2..10 -> 1.795..10.2,
 // step 2; 5..100 -> 0..102.375 (5 lies within a tenth of the range),
 // step 20; 1 000 000 ± 10 -> step 4 from 999 992 (its first tick lies far
-// more than 32767 steps from 0). Columns floor(400 / (high - low) *
+// more than 32767 steps from 0); 2..10 in millionths -> step 2e-6. Columns floor(400 / (high - low) *
 // (v - low) + 90), computed in R.
 TEST_F(Figure, ScalesOfTheXAxis)
 {
@@ -65,7 +65,13 @@ TEST_F(Figure, ScalesOfTheXAxis)
         // a single of seven digits is written with an exponent, and drawn so.
         {{999990, 1000000, 1000010, 999995, 1000005},
          {137, 213, 290, 366, 442},
-         {" 999992", " 999996", " 1E+06", " 1E+06", " 1.00001E+06"}}};
+         {" 999992", " 999996", " 1E+06", " 1E+06", " 1.00001E+06"}},
+        // the first case in units of 1e-6 and 1e-7: the same steps and columns
+        // (R: x <- c(2, 4, 6, 8, 10) * 1e-6 with the margins as above).
+        {{2e-6, 4e-6, 6e-6, 8e-6, 10e-6},
+         {99, 194, 290, 385, 480},
+         {" 0.000002", " 0.000004", " 0.000006", " 0.000008", " 0.000010"}},  // six decimals print in full
+        {{2e-7, 4e-7, 6e-7, 8e-7, 10e-7}, {99, 194, 290, 385, 480}, {" 2E-07", " 4E-07", " 6E-07", " 8E-07", " 0.000001"}}};
     int start = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.labels[0]);

@@ -113,8 +113,9 @@ TEST_F(Kovastrg, DependentInSmallUnitsKeepsItsDigits)
     std::string all;
     for (const std::string& line : text) all += line + "\n";
     for (const std::string& line : {
-             // mean(D$y) 1.0412946e-05, sd(D$y) 4.3825773e-06
-             std::string("    1   1.04129E-05   4.38258E-06             0             0  v1"),
+             // mean(D$y) 1.0412946e-05, sd(D$y) 4.3825773e-06, min(D$y) 2.3125001e-06,
+             // max(D$y) 1.9562500e-05
+             std::string("    1   1.04129E-05   4.38258E-06   2.31250E-06   1.95625E-05  v1"),
              // a <- anova(m): SSR sum(a[1:3, 2]) 4.7105801e-10 (/3: 1.5701934e-10),
              // SSE 4.7530562e-11 (/24: 1.9804401e-12), total 5.1858857e-10 (/27: 1.9206984e-11)
              std::string("        回帰          4.71058E-10       3    1.57019E-10     79.285  P<0.0001"),
@@ -124,6 +125,21 @@ TEST_F(Kovastrg, DependentInSmallUnitsKeepsItsDigits)
              std::string("Y = +0.000000715 * X(   2)     0.80320     11.888 (P<0.0001)  v2"),
              std::string("    +0.000003102")})
         EXPECT_NE(std::find(text.begin(), text.end(), line), text.end()) << line << "\n" << all;
+}
+
+// v1 in units of 1e-7: the basal statistics keep their digits. R, on y <-
+// readBin(writeBin(y * 1e-7, raw(), size = 4), "double", size = 4, n = 30):
+// mean(D$y) 1.0412946e-06, sd(D$y) 4.3825774e-07, min(D$y) 2.3125000e-07,
+// max(D$y) 1.9562499e-06.
+TEST_F(Kovastrg, BasalStatisticsInUnitsOfTenMillionths)
+{
+    std::vector<std::vector<double>> c = regression_columns();
+    for (double& y : c[0]) y *= 1e-7;
+    hand_over_columns({}, c);
+    ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_text();
+    const std::string line = "    1   1.04129E-06   4.38258E-07   2.31250E-07   1.95625E-06  v1";
+    EXPECT_NE(std::find(text.begin(), text.end(), line), text.end()) << trace;
 }
 
 // Independents of the user's choice: v2 and v3 first. v4's t is its t in

@@ -12,11 +12,10 @@ namespace analyses {
 
 namespace {
 
-// Tick values this close to 0 are 0.
-float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
-
+// The decimals of a printed form; none for an exponent form.
 int decimals_of(const std::string& text)
 {
+    if (text.find_first_of("ED") != std::string::npos) return -1;
     const size_t point = text.find('.');
     return point == std::string::npos ? -1 : static_cast<int>(text.size() - point - 1);
 }
@@ -39,15 +38,25 @@ float scaled(float base, int exponent)
 
 }  // namespace
 
+float snapped_tick(float value, float step) { return std::fabs(value) < std::fabs(step) / 1000 ? 0.0f : value; }
+
 AxisScale axis_scale(float minimum, float maximum)
 {
     // A range beyond the singles is the overflow error, not an axis.
     const float range = kova::checked(maximum - minimum);
     double r = kova::int_floor(range + 0.5f);
     bool small = false;
+    // A range below a tenth is counted in thousandths of itself raised by
+    // powers of ten until it has three digits there, and the step lowered
+    // as much: values in millionths get ticks in millionths.
+    int raised = 0;
     if (r < 1000) {
         r = kova::int_floor(range * 1000.0f + 1.0f);
         small = true;
+        while (r < 100 && range > 0 && raised < 40) {
+            ++raised;
+            r = std::floor(static_cast<double>(range) * std::pow(10.0, raised + 3) + 1);
+        }
     }
     // The digits of the rounded range (also beyond the 7 digits that its
     // printed form would show).
@@ -57,14 +66,14 @@ AxisScale axis_scale(float minimum, float maximum)
     kovatevi::logh(lead, base);
 
     AxisScale scale;
-    scale.step = scaled(base, small ? digits - 5 : digits - 2);
+    scale.step = scaled(base, (small ? digits - 5 : digits - 2) - raised);
     // The smallest whole multiple of the step not below the minimum, counted
     // up from a few multiples below it.
     double k = std::floor(static_cast<double>(minimum) / scale.step) - 2;
     while (scale.step * static_cast<float>(k) < minimum) ++k;
-    scale.first_tick = snapped(scale.step * static_cast<float>(k));
+    scale.first_tick = snapped_tick(scale.step * static_cast<float>(k), scale.step);
     const int d1 = decimals_of(kova::text_form(scale.first_tick));
-    const int d2 = decimals_of(kova::text_form(snapped(scale.first_tick + scale.step)));
+    const int d2 = decimals_of(kova::text_form(snapped_tick(scale.first_tick + scale.step, scale.step)));
     scale.decimals = std::max({0, d1, d2});
     return scale;
 }
@@ -95,7 +104,7 @@ void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::fu
 {
     float previous = 0;
     for (int k = ticks.first_step;; ++k) {
-        const float v = snapped(scale.step * static_cast<float>(k) + scale.first_tick);
+        const float v = snapped_tick(scale.step * static_cast<float>(k) + scale.first_tick, scale.step);
         // A step lost in the precision of the values would never reach the top.
         if (k > ticks.first_step && !(v > previous)) break;
         previous = v;

@@ -22,6 +22,10 @@ struct AxisScale {
 // from `minimum` to `maximum` (maximum above minimum).
 AxisScale axis_scale(float minimum, float maximum);
 
+// A tick value within a thousandth of a step of 0 is 0 (the rounding left
+// by adding steps in singles).
+float snapped_tick(float value, float step);
+
 // The label of a tick value: its printed form completed to `decimals`
 // decimals, with a 0 before a leading point (" 0.5", "-0.5"). A printed
 // form with an exponent ("1E-05") stays as it is.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
@@ -38,6 +41,48 @@ TEST(ValueAxis, StepFirstTickAndDecimalsByTheRange)
         EXPECT_FLOAT_EQ(s.first_tick, c.first_tick);
         EXPECT_EQ(s.decimals, c.decimals);
     }
+}
+
+// Data in millionths and ten-millionths get the steps of the same data in
+// units: ticks in the data's own scale, each label its own, increasing, from
+// the first multiple of the step at or above the minimum past the maximum.
+TEST(ValueAxis, TicksFollowTheScaleOfDataInSmallUnits)
+{
+    struct Case {
+        float minimum, maximum;
+        float step, first_tick;
+    } cases[] = {
+        {1.1e-6f, 2.3e-6f, 2e-7f, 1.2e-6f},       // as 1.1 to 2.3: r 1201, lead 13: 2 x 10^-1
+        {1.1e-7f, 2.3e-7f, 2e-8f, 1.2e-7f},
+        {-3.07e-6f, 4.2e-6f, 1.5e-6f, -3e-6f},    // as -3.07 to 4.2: r 7271, lead 73: 15 x 0.1; 0 among them
+        {0.5e-7f, 9.75e-7f, 2e-7f, 2e-7f},        // as 0.5 to 9.75: r 9251, lead 93: 20 x 0.1
+        {0.0123f, 0.0581f, 0.01f, 0.02f},         // a range of hundredths: as 0.123 to 0.581
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
+        const analyses::AxisScale s = analyses::axis_scale(c.minimum, c.maximum);
+        EXPECT_FLOAT_EQ(s.step, c.step);
+        EXPECT_FLOAT_EQ(s.first_tick, c.first_tick);
+        std::vector<float> ticks;
+        std::vector<std::string> labels;
+        for (int k = 0; ticks.empty() || ticks.back() < c.maximum; ++k) {
+            ASSERT_LT(k, 20);
+            ticks.push_back(analyses::snapped_tick(s.first_tick + s.step * static_cast<float>(k), s.step));
+            labels.push_back(analyses::axis_label(ticks.back(), s.decimals));
+        }
+        EXPECT_LT(ticks.front() - s.step, c.minimum);
+        EXPECT_GE(ticks.front(), c.minimum);
+        for (size_t i = 1; i < ticks.size(); ++i) {
+            EXPECT_GT(ticks[i], ticks[i - 1]);
+            EXPECT_NE(labels[i], labels[i - 1]);
+            EXPECT_FLOAT_EQ(std::stof(labels[i]), ticks[i]) << labels[i];
+        }
+    }
+    // A tick a rounding away from 0 is 0, whatever the step.
+    EXPECT_EQ(analyses::snapped_tick(-3e-6f + 1.5e-6f * 2, 1.5e-6f), 0.0f);
+    EXPECT_EQ(analyses::snapped_tick(5e-10f, 1e-6f), 0.0f);
+    EXPECT_EQ(analyses::snapped_tick(5e-5f, 1e-4f), 5e-5f);
+    EXPECT_EQ(analyses::axis_label(1.2e-6f, 0), " 1.2E-06");
 }
 
 TEST(ValueAxis, LabelsCompletedToTheDecimalsWithAZeroBeforeThePoint)

@@ -3,6 +3,7 @@
 #include "kovaakim.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "statistic_mask.h"
 
 namespace analyses {
 
@@ -41,7 +42,7 @@ std::string min_max_text(float value)
 {
     char mask[9] = {};
     kovaakim::aki4(value, 8, mask);
-    return kova::format_using("######" + std::string(mask, 8), value);
+    return kova::format_nonzero("######" + std::string(mask, 8), value);
 }
 
 }  // namespace analyses
