@@ -20,9 +20,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-// Tick values this close to 0 are 0.
-float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
-
 // The smallest and largest of the values, -99 and -999 left out.
 void value_range(const std::vector<float>& values, float& low, float& high)
 {
@@ -46,14 +43,16 @@ void draw_ticks(const GraphInput& input, const GraphState& g)
 {
     analyses::FigureCanvas canvas;
     for (int k = 0;; ++k) {
-        const float t = snapped(g.x.scale.first_tick + static_cast<float>(k) * g.x.scale.step);
+        const float t =
+            analyses::snapped_tick(g.x.scale.first_tick + static_cast<float>(k) * g.x.scale.step, g.x.scale.step);
         const int x = to_plot_x(g, t);
         if (x >= 391) break;
         canvas.line(x, 280, x, 285, 0);
         analyses::draw_axis_label(canvas, tick_label(t, g.x.scale.decimals, false), x - 2, 290, 7, 0);
     }
     for (int k = 0;; ++k) {
-        const float t = snapped(g.y.scale.first_tick + static_cast<float>(k) * g.y.scale.step);
+        const float t =
+            analyses::snapped_tick(g.y.scale.first_tick + static_cast<float>(k) * g.y.scale.step, g.y.scale.step);
         const int y = to_plot_y(g, t);
         if (y <= 29) break;
         canvas.line(75, y, 80, y, 0);
