@@ -5,6 +5,8 @@
 // every value exact in single precision, also 1e5 away from 0.
 #include "method.h"
 
+#include "data_set.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
