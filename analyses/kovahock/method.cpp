@@ -4,6 +4,7 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "p_values.h"
+#include "regression_statistics.h"
 #include "runtime_error.h"
 
 #include <algorithm>
@@ -54,24 +55,11 @@ void log10_effect(kova::data::DataSet& x)
 
 Moments compute_moments(const kova::data::DataSet& x)
 {
-    const int k = x.variables;
-    const int16_t n = x.samples;
-    float* const base = const_cast<float*>(x.matrix());
-    auto column = [&](int j) { return base + (n + 1) * (j - 1); };
-    Moments m{kova::Vec<double>(k), kova::Mat<double>(k, k)};
-    for (int j = 1; j <= k; ++j) {
-        double sd = 0;
-        float low = 0, high = 0, count = 0;
-        kova_dll::mean(n, column(j), m.mean[j], sd, low, high, count);
-    }
-    for (int i = 1; i <= k; ++i)
-        for (int j = i; j <= k; ++j) {
-            double cov = 0, sp = 0;
-            kova_dll::vari(n, column(i), column(j), cov, sp);
-            m.s(i, j) = sp;
-            m.s(j, i) = sp;
-        }
-    return m;
+    // The shared routines read the columns only.
+    float* const values = const_cast<float*>(x.matrix());
+    analyses::VariableStatistics s = analyses::variable_statistics(x.samples, x.variables, values);
+    analyses::CrossProducts c = analyses::cross_products(x.samples, x.variables, values, {}, true);
+    return Moments{std::move(s.mean), std::move(c.s)};
 }
 
 void prepare_subset(kova::data::DataSet& x, Moments& m)

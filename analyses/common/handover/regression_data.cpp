@@ -48,12 +48,7 @@ VariableStatistics compute_variable_statistics(kova::data::DataSet& data)
 {
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    const int k = data.variables;
-    VariableStatistics s{kova::Vec<double>(k), kova::Vec<double>(k), kova::Vec<float>(k), kova::Vec<float>(k)};
-    for (int j = 1; j <= k; ++j) {
-        float count = 0;
-        kova_dll::mean(data.samples, data.column(j), s.mean[j], s.sd[j], s.min[j], s.max[j], count);
-    }
+    VariableStatistics s = variable_statistics(data.samples, data.variables, data.matrix());
     f.set_pointer(kova::Pointer::Normal);
     return s;
 }
@@ -62,31 +57,7 @@ CrossProducts compute_cross_products(kova::data::DataSet& data, const std::vecto
 {
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    const int k = data.variables;
-    const int16_t n = data.samples;
-    CrossProducts c{kova::Mat<double>(k, k), kova::Mat<double>(k, k)};
-    auto chosen = [&](int i) { return all_columns || used[static_cast<size_t>(i)]; };
-    for (int i = 1; i <= k; ++i) {
-        if (!chosen(i)) continue;
-        for (int j = i; j <= k; ++j) {
-            if (!chosen(j)) continue;
-            double cov = 0, sp = 0;
-            kova_dll::vari(n, data.column(i), data.column(j), cov, sp);
-            c.s(i, j) = sp;
-            if (i == j) {
-                c.r(i, i) = 1;
-                continue;
-            }
-            c.s(j, i) = sp;
-            double r = 0;
-            int16_t missing = 0;
-            kova_dll::corr(n, data.column(i), data.column(j), r, missing);
-            c.r(i, j) = r;
-            double t = std::fabs(r) >= 1 ? std::copysign(99.999, r) : r * std::sqrt((n - 2) / (1 - r * r));
-            if (std::fabs(t) > 100) t = std::copysign(99.999, t);
-            c.r(j, i) = t;
-        }
-    }
+    CrossProducts c = cross_products(data.samples, data.variables, data.matrix(), used, all_columns);
     f.set_pointer(kova::Pointer::Normal);
     return c;
 }
