@@ -23,6 +23,9 @@ namespace kova {
 
 class JacobiPairs {
 public:
+    // How many columns ahead a walk along a row asks for its pairs.
+    static constexpr int kAhead = 24;
+
     explicit JacobiPairs(int n) : n_(n), diag_(static_cast<size_t>(n) + 1)
     {
         // Two more, so that a walk by pairs may read one element past the last.
@@ -57,20 +60,49 @@ public:
     }
     double& diag(int i) { return diag_[static_cast<size_t>(i)]; }
 
-    // Asks the processor to fetch the pair (i, j) ahead of its use: a walk
-    // along a row meets one column after another at growing distances, which
-    // the processor cannot foresee. A j past the matrix asks for the last
-    // column.
-    void prefetch(int j, int i) const
-    {
+    // Columns r, r + 1, ... one after another, for a walk along rows:
+    // column j + 1 starts 2 (j - 1) elements after column j, so the walk
+    // adds instead of multiplying. It asks the processor to fetch the
+    // pairs it will need kAhead columns on, as a walk meets one column
+    // after another at growing distances that the processor cannot foresee.
+    class Columns {
+    public:
+        Columns(JacobiPairs& m, int r)
+            : column_(m.column(r)),
+              step_(2 * static_cast<size_t>(r - 1)),
+              ahead_(reinterpret_cast<uintptr_t>(m.pairs_) +
+                     sizeof(double) * static_cast<size_t>(r + kAhead - 1) * static_cast<size_t>(r + kAhead - 2)),
+              ahead_step_(2 * static_cast<size_t>(r + kAhead - 1))
+        {
+        }
+        // The column now reached.
+        double* here() const { return column_; }
+        // Asks for the element `offset` (2 (i - 1) for the pair (i, j)) of
+        // the column kAhead on. A column past the matrix is only a hint,
+        // never read.
+        void ask(size_t offset) const
+        {
 #if defined(__x86_64__) || defined(__i386__)
-        // Written out: the compiler drops the prefetch built-in here.
-        const double* pair = column(j < n_ ? j : n_) + 2 * (i - 1);
-        asm volatile("prefetcht0 %0" : : "m"(*pair));
+            const uintptr_t pair = ahead_ + sizeof(double) * offset;
+            asm volatile("prefetcht0 (%0)" : : "r"(pair));
 #else
-        (void)j, (void)i;
+            (void)offset;
 #endif
-    }
+        }
+        void next()
+        {
+            column_ += step_;
+            step_ += 2;
+            ahead_ += sizeof(double) * ahead_step_;
+            ahead_step_ += 2;
+        }
+
+    private:
+        double* column_;
+        size_t step_;
+        uintptr_t ahead_;
+        size_t ahead_step_;
+    };
 
     // a(r, c) of the matrix.
     double& at(int r, int c)

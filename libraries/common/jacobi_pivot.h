@@ -105,6 +105,10 @@ public:
     // elements p and q of values ap and aq. The values are only noted, so
     // that the walk along the rows stays short.
     void changed(int line, double ap) { new_p_[static_cast<size_t>(line)] = ap; }
+    // Where the lines' new elements p and q are noted, by line, for a walk
+    // that notes them itself.
+    double* new_p() { return new_p_.data(); }
+    double* new_q() { return new_q_.data(); }
     void changed(int line, double ap, double aq)
     {
         new_p_[static_cast<size_t>(line)] = ap;
@@ -176,6 +180,9 @@ private:
     void touch_lines(int from, int to, int p, int q)
     {
         int line = from;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes()) line = touch_eight(line, to, p, q);
+#endif
 #ifdef KOVA_JACOBI_AVX2
         if (jacobi_four_lanes()) line = touch_four(line, to, p, q);
 #endif
@@ -194,6 +201,37 @@ private:
         for (; bits; bits >>= 1, ++line)
             if (bits & 1) due_.push_back(line);
     }
+
+#ifdef KOVA_JACOBI_AVX512
+    // touch_lines for lines line.. eight at a time; the first line left.
+    KOVA_JACOBI_AVX512_TARGET int touch_eight(int line, int to, int p, int q)
+    {
+        const __m512d kp = _mm512_set1_pd(p), kq = _mm512_set1_pd(q), other = _mm512_set1_pd(q ? q : -1);
+        for (; line + 8 <= to + 1; line += 8) {
+            const size_t i = static_cast<size_t>(line);
+            const __m512d before = _mm512_loadu_pd(&max_[i]);
+            __m512d now = before, arg = _mm512_loadu_pd(&arg_[i]);
+            const __mmask8 held =
+                _mm512_cmp_pd_mask(arg, kp, _CMP_EQ_OQ) | _mm512_cmp_pd_mask(arg, other, _CMP_EQ_OQ);
+            take_eight(now, arg, kp, _mm512_abs_pd(_mm512_loadu_pd(&new_p_[i])));
+            if (q) take_eight(now, arg, kq, _mm512_abs_pd(_mm512_loadu_pd(&new_q_[i])));
+            note_due(line, held & _mm512_cmp_pd_mask(now, before, _CMP_EQ_OQ));
+            _mm512_storeu_pd(&max_[i], now);
+            _mm512_storeu_pd(&arg_[i], arg);
+        }
+        return line;
+    }
+
+    // touch in eight lanes: element k of the lines takes the magnitudes x.
+    KOVA_JACOBI_AVX512_TARGET void take_eight(__m512d& now, __m512d& arg, __m512d k, __m512d x) const
+    {
+        const __mmask8 wins_tie =
+            last_ ? _mm512_cmp_pd_mask(k, arg, _CMP_GE_OQ) : _mm512_cmp_pd_mask(k, arg, _CMP_LT_OQ);
+        const __mmask8 t = _mm512_cmp_pd_mask(x, now, _CMP_GT_OQ) | (_mm512_cmp_pd_mask(x, now, _CMP_EQ_OQ) & wins_tie);
+        now = _mm512_mask_blend_pd(t, now, x);
+        arg = _mm512_mask_blend_pd(t, arg, k);
+    }
+#endif
 
 #ifdef KOVA_JACOBI_AVX2
     // touch_lines for lines line.. four at a time; the first line left.
@@ -254,6 +292,48 @@ private:
         arg_[static_cast<size_t>(line)] = arg;
     }
 
+#ifdef KOVA_JACOBI_AVX512
+    // The first elements of the eight pairs in a and b (the unpacking
+    // written with a full mask over a, which some compilers otherwise
+    // warn of as unset).
+    KOVA_JACOBI_AVX512_TARGET static __m512d evens(__m512d a, __m512d b)
+    {
+        return _mm512_mask_unpacklo_pd(a, static_cast<__mmask8>(0xFF), a, b);
+    }
+
+    // a > b ? a : b lane by lane (b where either is a nan), written with a
+    // full mask for the same reason.
+    KOVA_JACOBI_AVX512_TARGET static __m512d max8(__m512d a, __m512d b)
+    {
+        return _mm512_mask_max_pd(a, static_cast<__mmask8>(0xFF), a, b);
+    }
+
+    // Whether |x[2 i]| == value for one of i = 0..7, read as the pairs of
+    // x[0..15].
+    KOVA_JACOBI_AVX512_TARGET static bool any_equal8(const double* x, double value)
+    {
+        const __m512d e = _mm512_abs_pd(evens(_mm512_loadu_pd(x), _mm512_loadu_pd(x + 8)));
+        return _mm512_cmp_pd_mask(e, _mm512_set1_pd(value), _CMP_EQ_OQ) != 0;
+    }
+
+    // line_maximum eight lanes at a time from i; i left at the first
+    // element not yet taken.
+    KOVA_JACOBI_AVX512_TARGET static double line_maximum_eight(const double* x, int count, int& i)
+    {
+        __m512d m0 = _mm512_set1_pd(kNone), m1 = m0;
+        for (; i + 16 <= count; i += 16) {
+            const double* y = x + 2 * i;
+            const __m512d a = _mm512_loadu_pd(y), b = _mm512_loadu_pd(y + 8);
+            const __m512d c = _mm512_loadu_pd(y + 16), d = _mm512_loadu_pd(y + 24);
+            m0 = max8(_mm512_abs_pd(evens(a, b)), m0);
+            m1 = max8(_mm512_abs_pd(evens(c, d)), m1);
+        }
+        double lanes[8];
+        _mm512_storeu_pd(lanes, max8(m0, m1));
+        return *std::max_element(lanes, lanes + 8);
+    }
+#endif
+
 #ifdef __SSE2__
     // Whether |x[2 i]| == value for one of i = 0..3, read as the pairs of
     // x[0..7].
@@ -272,6 +352,10 @@ private:
     static int first_equal(const double* x, int count, double value)
     {
         int i = 0;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes())
+            while (i + 8 <= count && !any_equal8(x + 2 * i, value)) i += 8;
+#endif
 #ifdef __SSE2__
         const __m128d v = _mm_set1_pd(value);
         while (i + 4 <= count && !any_equal4(x + 2 * i, v)) i += 4;
@@ -284,6 +368,10 @@ private:
     static int last_equal(const double* x, int count, double value)
     {
         int i = count;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes())
+            while (i >= 8 && !any_equal8(x + 2 * (i - 8), value)) i -= 8;
+#endif
 #ifdef __SSE2__
         const __m128d v = _mm_set1_pd(value);
         while (i >= 4 && !any_equal4(x + 2 * (i - 4), v)) i -= 4;
@@ -298,6 +386,9 @@ private:
     {
         int i = 0;
         double best = kNone;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes()) best = line_maximum_eight(x, count, i);
+#endif
 #ifdef __SSE2__
         // _mm_max_pd(a, b) is a > b ? a : b, lane by lane.
         const __m128d sign = _mm_set1_pd(-0.0);
@@ -310,7 +401,7 @@ private:
         }
         m0 = _mm_max_pd(m0, m1);
         const double lanes[2] = {_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0))};
-        best = std::max(lanes[0], lanes[1]);
+        best = std::max(best, std::max(lanes[0], lanes[1]));
 #endif
         for (; i < count; ++i) {
             const double v = std::fabs(x[2 * i]);

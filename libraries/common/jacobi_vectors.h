@@ -4,12 +4,19 @@
 // columns of a matrix far larger than the cache. The rotations are noted
 // instead and applied a batch at a time to blocks of rows that stay in the
 // cache: each element still takes the same rotations, by the same
-// operations, in the same order.
+// operations, in the same order. For a large matrix a thread of its own
+// applies each batch while the rotations of the next are found: only it
+// touches the vectors until all are applied.
 #pragma once
 
 #include "jacobi_lanes.h"
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef __SSE2__
@@ -24,8 +31,25 @@ public:
     JacobiVectors(double* v, int n, int stride) : v_(v), n_(n), stride_(static_cast<size_t>(stride))
     {
         batch_.reserve(kBatch);
+        if (n < kApartFrom) return;
+        try {
+            worker_ = std::thread([this] { work(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: the batches are applied here.
+        }
     }
-    ~JacobiVectors() { apply(); }
+    ~JacobiVectors()
+    {
+        apply();
+        if (worker_.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                stop_ = true;
+            }
+            changed_.notify_all();
+            worker_.join();
+        }
+    }
     JacobiVectors(const JacobiVectors&) = delete;
     JacobiVectors& operator=(const JacobiVectors&) = delete;
 
@@ -33,27 +57,16 @@ public:
     void rotate(int x, int y, double cs, double sn)
     {
         batch_.push_back({x, y, cs, sn});
-        if (batch_.size() == kBatch) apply();
+        if (batch_.size() == kBatch) hand_over();
     }
 
-    // The noted rotations applied.
+    // Every noted rotation applied, on return.
     void apply()
     {
-        const bool four = jacobi_four_lanes();
-        for (int first = 1; first <= n_; first += kRows) {
-            const int rows = n_ - first + 1 < kRows ? n_ - first + 1 : kRows;
-#ifdef KOVA_JACOBI_AVX2
-            if (four) {
-                for (const Rotation& r : batch_)
-                    mix_four(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
-                continue;
-            }
-#endif
-            for (const Rotation& r : batch_)
-                mix(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
-        }
-        (void)four;
-        batch_.clear();
+        hand_over();
+        if (!worker_.joinable()) return;
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
     }
 
     // x <- cs x + sn y and y <- -sn x + cs y elementwise over count elements
@@ -77,6 +90,25 @@ public:
         }
     }
 
+    // mix over a long stretch: eight or four at a time where the processor
+    // has the lanes.
+    static void mix_many(double* __restrict x, double* __restrict y, size_t count, double cs, double sn)
+    {
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes()) {
+            mix_eight(x, y, count, cs, sn);
+            return;
+        }
+#endif
+#ifdef KOVA_JACOBI_AVX2
+        if (jacobi_four_lanes()) {
+            mix_four(x, y, count, cs, sn);
+            return;
+        }
+#endif
+        mix(x, y, count, cs, sn);
+    }
+
 #ifdef KOVA_JACOBI_AVX2
     // mix four at a time, by the same operations in each lane.
     KOVA_JACOBI_AVX2_TARGET static void mix_four(double* __restrict x, double* __restrict y, size_t count,
@@ -93,14 +125,93 @@ public:
     }
 #endif
 
+#ifdef KOVA_JACOBI_AVX512
+    // mix eight at a time, by the same operations in each lane.
+    KOVA_JACOBI_AVX512_TARGET static void mix_eight(double* __restrict x, double* __restrict y, size_t count,
+                                                   double cs, double sn)
+    {
+        size_t k = 0;
+        const __m512d c8 = _mm512_set1_pd(cs), s8 = _mm512_set1_pd(sn), ms8 = _mm512_set1_pd(-sn);
+        for (; k + 8 <= count; k += 8) {
+            const __m512d a = _mm512_loadu_pd(x + k), b = _mm512_loadu_pd(y + k);
+            _mm512_storeu_pd(x + k, _mm512_add_pd(_mm512_mul_pd(c8, a), _mm512_mul_pd(s8, b)));
+            _mm512_storeu_pd(y + k, _mm512_add_pd(_mm512_mul_pd(ms8, a), _mm512_mul_pd(c8, b)));
+        }
+        mix(x + k, y + k, count - k, cs, sn);
+    }
+#endif
+
 private:
     static constexpr size_t kBatch = 4096;
-    static constexpr int kRows = 16;
+    static constexpr int kRows = 32;
+    // The order from which the batches are applied by a thread of their own.
+    static constexpr int kApartFrom = 150;
 
     struct Rotation {
         int x, y;
         double cs, sn;
     };
+
+    // The batch noted so far goes to be applied: to the worker once it has
+    // finished the last one, or applied here when there is none.
+    void hand_over()
+    {
+        if (batch_.empty()) return;
+        if (!worker_.joinable()) {
+            apply(batch_);
+            batch_.clear();
+            return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return !busy_; });
+            std::swap(batch_, handed_);
+            busy_ = true;
+        }
+        changed_.notify_all();
+        batch_.clear();
+    }
+
+    // The worker: each batch handed over, applied.
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return busy_ || stop_; });
+            if (!busy_) return;
+            lock.unlock();
+            apply(handed_);
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    // The rotations of a batch applied, a block of rows at a time.
+    void apply(const std::vector<Rotation>& batch)
+    {
+        const bool four = jacobi_four_lanes();
+        const bool eight = jacobi_eight_lanes();
+        for (int first = 1; first <= n_; first += kRows) {
+            const int rows = n_ - first + 1 < kRows ? n_ - first + 1 : kRows;
+#ifdef KOVA_JACOBI_AVX512
+            if (eight) {
+                for (const Rotation& r : batch)
+                    mix_eight(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+                continue;
+            }
+#endif
+#ifdef KOVA_JACOBI_AVX2
+            if (four) {
+                for (const Rotation& r : batch)
+                    mix_four(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+                continue;
+            }
+#endif
+            for (const Rotation& r : batch) mix(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+        }
+        (void)four, (void)eight;
+    }
 
     // Column c from its element 0 (elements 1..n are the rows).
     double* column(int c) { return v_ + stride_ * static_cast<size_t>(c - 1); }
@@ -108,7 +219,13 @@ private:
     double* v_;
     int n_;
     size_t stride_;
-    std::vector<Rotation> batch_;
+    std::vector<Rotation> batch_;  // noted, not yet handed over
+    std::vector<Rotation> handed_;  // being applied by the worker
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool busy_ = false;  // the worker has a batch
+    bool stop_ = false;
 };
 
 }  // namespace kova

@@ -19,10 +19,120 @@ namespace {
 
 using kova::elem;
 
-// How many columns ahead the walk along a row asks for its pairs.
-constexpr int kAhead = 24;
-
+using kova::JacobiPairs;
 using kova::JacobiVectors;
+
+// The walk along rows p and q of a rotation on (p, q), p < q, after the
+// block: for p < r < q, (a(p, r), a(r, p)) in column r and (a(r, q),
+// a(q, r)) in column q; for r > q, (a(p, r), a(r, p)) and (a(q, r),
+// a(r, q)), both in column r. The new elements of the lines are noted in
+// new_p and new_q. Two indices at a time where the processor has four
+// lanes, each element by the same operations.
+struct RowWalk {
+    JacobiPairs& m;
+    int n, p, q;
+    double cs, sn;
+    double* new_p;
+    double* new_q;
+
+    void walk() const
+    {
+        double* const cq = m.column(q);
+        const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
+        JacobiPairs::Columns column(m, p + 1);
+        int r = p + 1;
+#ifdef KOVA_JACOBI_AVX2
+        if (kova::jacobi_four_lanes()) r = between_two(column, cq);
+#endif
+        for (; r < q; ++r, column.next()) {
+            column.ask(op);
+            double* u = column.here() + op;
+            double* w = cq + 2 * (r - 1);
+            std::swap(w[0], w[1]);
+            JacobiVectors::mix(u, w, 2, cs, sn);
+            std::swap(w[0], w[1]);
+            new_p[r] = u[0];
+        }
+        column.next();
+        r = q + 1;
+#ifdef KOVA_JACOBI_AVX2
+        if (kova::jacobi_four_lanes()) r = after_two(column);
+#endif
+        for (; r <= n; ++r, column.next()) {
+            column.ask(op);
+            column.ask(oq);
+            double* u = column.here() + op;
+            double* w = column.here() + oq;
+            JacobiVectors::mix(u, w, 2, cs, sn);
+            new_p[r] = u[0];
+            new_q[r] = w[0];
+        }
+    }
+
+#ifdef KOVA_JACOBI_AVX2
+    // p < r < q two at a time; the first r left, column at it. The state
+    // is copied into locals, so that the stores into the matrix leave it
+    // in registers.
+    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq) const
+    {
+        const __m256d c4 = _mm256_set1_pd(cs), s4 = _mm256_set1_pd(sn), ms4 = _mm256_set1_pd(-sn);
+        const size_t op = 2 * static_cast<size_t>(p - 1);
+        const int last = q;
+        double* const notes = new_p;
+        JacobiPairs::Columns column = at;
+        int r = p + 1;
+        for (; r + 1 < last; r += 2) {
+            column.ask(op);
+            double* u0 = column.here() + op;
+            column.next();
+            column.ask(op);
+            double* u1 = column.here() + op;
+            column.next();
+            double* w = cq + 2 * (r - 1);
+            const __m256d u = kova::jacobi_load_two(u0, u1);
+            const __m256d x = _mm256_permute_pd(_mm256_loadu_pd(w), 0x5);
+            const __m256d nu = _mm256_add_pd(_mm256_mul_pd(c4, u), _mm256_mul_pd(s4, x));
+            const __m256d nx = _mm256_add_pd(_mm256_mul_pd(ms4, u), _mm256_mul_pd(c4, x));
+            kova::jacobi_store_two(u0, u1, nu);
+            _mm256_storeu_pd(w, _mm256_permute_pd(nx, 0x5));
+            kova::jacobi_store_firsts(notes + r, nu);
+        }
+        at = column;
+        return r;
+    }
+
+    // r > q two at a time; the first r left, column at it.
+    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at) const
+    {
+        const __m256d c4 = _mm256_set1_pd(cs), s4 = _mm256_set1_pd(sn), ms4 = _mm256_set1_pd(-sn);
+        const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
+        const int last = n;
+        double* const notes_p = new_p;
+        double* const notes_q = new_q;
+        JacobiPairs::Columns column = at;
+        int r = q + 1;
+        for (; r + 1 <= last; r += 2) {
+            column.ask(op);
+            column.ask(oq);
+            double* c0 = column.here();
+            column.next();
+            column.ask(op);
+            column.ask(oq);
+            double* c1 = column.here();
+            column.next();
+            const __m256d u = kova::jacobi_load_two(c0 + op, c1 + op), w = kova::jacobi_load_two(c0 + oq, c1 + oq);
+            const __m256d nu = _mm256_add_pd(_mm256_mul_pd(c4, u), _mm256_mul_pd(s4, w));
+            const __m256d nw = _mm256_add_pd(_mm256_mul_pd(ms4, u), _mm256_mul_pd(c4, w));
+            kova::jacobi_store_two(c0 + op, c1 + op, nu);
+            kova::jacobi_store_two(c0 + oq, c1 + oq, nw);
+            kova::jacobi_store_firsts(notes_p + r, nu);
+            kova::jacobi_store_firsts(notes_q + r, nw);
+        }
+        at = column;
+        return r;
+    }
+#endif
+};
 
 // The rotation on (p, q), p < q, of the matrix held in m: the columns p and q
 // are mixed (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
@@ -30,12 +140,12 @@ using kova::JacobiVectors;
 // element takes the same operations in the same order as in the two passes
 // over a matrix stored by columns; the new elements of the lines that
 // changed are noted on the way and their maxima brought up to date after.
-void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kova::JacobiPivot& pivot)
+void rotate(JacobiPairs& m, int n, int p, int q, double cs, double sn, kova::JacobiPivot& pivot)
 {
     double* cp = m.column(p);
     double* cq = m.column(q);
     // r < p: the pairs (a(r, p), a(p, r)) and (a(r, q), a(q, r)) in turn.
-    JacobiVectors::mix(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
+    JacobiVectors::mix_many(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
     // The block of p and q: the column pass, then the row pass.
     double& app = m.diag(p);
     double& aqq = m.diag(q);
@@ -53,25 +163,7 @@ void rotate(kova::JacobiPairs& m, int n, int p, int q, double cs, double sn, kov
     x = apq, y = aqq;
     apq = cs * x + sn * y;
     aqq = -sn * x + cs * y;
-    // p < r < q: (a(p, r), a(r, p)) in column r, (a(r, q), a(q, r)) in column q.
-    for (int r = p + 1; r < q; ++r) {
-        m.prefetch(r + kAhead, p);
-        double* u = m.column(r) + 2 * (p - 1);
-        double* w = cq + 2 * (r - 1);
-        std::swap(w[0], w[1]);
-        JacobiVectors::mix(u, w, 2, cs, sn);
-        std::swap(w[0], w[1]);
-        pivot.changed(r, u[0]);
-    }
-    // r > q: (a(p, r), a(r, p)) and (a(q, r), a(r, q)), both in column r.
-    for (int r = q + 1; r <= n; ++r) {
-        m.prefetch(r + kAhead, p);
-        m.prefetch(r + kAhead, q);
-        double* u = m.column(r) + 2 * (p - 1);
-        double* w = m.column(r) + 2 * (q - 1);
-        JacobiVectors::mix(u, w, 2, cs, sn);
-        pivot.changed(r, u[0], w[0]);
-    }
+    RowWalk{m, n, p, q, cs, sn, pivot.new_p(), pivot.new_q()}.walk();
     pivot.rotated(p, q);
 }
 

@@ -18,8 +18,7 @@ namespace {
 
 using kova::elem;
 
-// How many columns ahead the walk along a row asks for its pairs.
-constexpr int kAhead = 24;
+using kova::JacobiPairs;
 
 // Element t (t != p, q) of rows and columns q and p: x = a(t, q) and
 // y = a(t, p) give a(t, q) = a(q, t) = c x - sn y and a(t, p) = a(p, t) =
@@ -36,26 +35,125 @@ inline void rotate_element(double* xq, int iq, double* yp, int ip, double c, dou
 
 // The rotation on (p, q), p < q, of the matrix held in m, each element by
 // the same operations as on the matrix stored by columns; the new elements
-// of the lines that changed are noted on the way.
-void rotate(kova::JacobiPairs& m, int n, int p, int q, double c, double sn, kova::JacobiPivot& pivot)
-{
-    double* cp = m.column(p);
-    double* cq = m.column(q);
-    for (int t = 1; t < p; ++t) rotate_element(cq + 2 * (t - 1), 0, cp + 2 * (t - 1), 0, c, sn);
-    for (int t = p + 1; t < q; ++t) {
-        m.prefetch(t + kAhead, p);
-        double* yp = m.column(t) + 2 * (p - 1);
-        rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
-        pivot.changed(t, yp[1]);
+// of the lines that changed are noted on the way in new_p and new_q. Two
+// elements at a time where the processor has four lanes.
+struct Rotation {
+    JacobiPairs& m;
+    int n, p, q;
+    double c, sn;
+    double* new_p;
+    double* new_q;
+
+    void rotate() const
+    {
+        double* cp = m.column(p);
+        double* cq = m.column(q);
+        int t = 1;
+#ifdef KOVA_JACOBI_AVX2
+        if (kova::jacobi_four_lanes()) t = before_two(cp, cq);
+#endif
+        for (; t < p; ++t) rotate_element(cq + 2 * (t - 1), 0, cp + 2 * (t - 1), 0, c, sn);
+        JacobiPairs::Columns column(m, p + 1);
+        t = p + 1;
+#ifdef KOVA_JACOBI_AVX2
+        if (kova::jacobi_four_lanes()) t = between_two(column, cq);
+#endif
+        for (; t < q; ++t, column.next()) {
+            column.ask(p);
+            double* yp = column.here() + 2 * (p - 1);
+            rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
+            new_p[t] = yp[1];
+        }
+        column.next();
+        t = q + 1;
+#ifdef KOVA_JACOBI_AVX2
+        if (kova::jacobi_four_lanes()) t = after_two(column);
+#endif
+        for (; t <= n; ++t, column.next()) {
+            column.ask(p);
+            column.ask(q);
+            double* ct = column.here();
+            rotate_element(ct + 2 * (q - 1), 1, ct + 2 * (p - 1), 1, c, sn);
+            new_p[t] = ct[2 * (p - 1) + 1];
+            new_q[t] = ct[2 * (q - 1) + 1];
+        }
     }
-    for (int t = q + 1; t <= n; ++t) {
-        m.prefetch(t + kAhead, p);
-        m.prefetch(t + kAhead, q);
-        double* ct = m.column(t);
-        rotate_element(ct + 2 * (q - 1), 1, ct + 2 * (p - 1), 1, c, sn);
-        pivot.changed(t, ct[2 * (p - 1) + 1], ct[2 * (q - 1) + 1]);
+
+#ifdef KOVA_JACOBI_AVX2
+    // rotate_element on x and y, each holding its value twice in each of
+    // two pairs: the new pairs of q and p.
+    KOVA_JACOBI_AVX2_TARGET void two(__m256d x, __m256d y, __m256d& nq, __m256d& np) const
+    {
+        const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
+        nq = _mm256_sub_pd(_mm256_mul_pd(c4, x), _mm256_mul_pd(s4, y));
+        np = _mm256_add_pd(_mm256_mul_pd(s4, x), _mm256_mul_pd(c4, y));
     }
-}
+
+    // t < p two at a time, the pairs side by side in columns q and p; the
+    // first t left.
+    KOVA_JACOBI_AVX2_TARGET int before_two(double* cp, double* cq) const
+    {
+        int t = 1;
+        for (; t + 1 < p; t += 2) {
+            double* xq = cq + 2 * (t - 1);
+            double* yp = cp + 2 * (t - 1);
+            __m256d nq, np;
+            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_movedup_pd(_mm256_loadu_pd(yp)), nq, np);
+            _mm256_storeu_pd(xq, nq);
+            _mm256_storeu_pd(yp, np);
+        }
+        return t;
+    }
+
+    // p < t < q two at a time; the first t left, column at it.
+    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& column, double* cq) const
+    {
+        int t = p + 1;
+        for (; t + 1 < q; t += 2) {
+            column.ask(p);
+            double* y0 = column.here() + 2 * (p - 1);
+            column.next();
+            column.ask(p);
+            double* y1 = column.here() + 2 * (p - 1);
+            column.next();
+            double* xq = cq + 2 * (t - 1);
+            __m256d nq, np;
+            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), nq,
+                np);
+            _mm256_storeu_pd(xq, nq);
+            kova::jacobi_store_two(y0, y1, np);
+            kova::jacobi_store_firsts(new_p + t, np);
+        }
+        return t;
+    }
+
+    // t > q two at a time; the first t left, column at it.
+    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& column) const
+    {
+        int t = q + 1;
+        for (; t + 1 <= n; t += 2) {
+            column.ask(p);
+            column.ask(q);
+            double* c0 = column.here();
+            column.next();
+            column.ask(p);
+            column.ask(q);
+            double* c1 = column.here();
+            column.next();
+            double *x0 = c0 + 2 * (q - 1), *x1 = c1 + 2 * (q - 1);
+            double *y0 = c0 + 2 * (p - 1), *y1 = c1 + 2 * (p - 1);
+            __m256d nq, np;
+            two(_mm256_permute_pd(kova::jacobi_load_two(x0, x1), 0xF),
+                _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), nq, np);
+            kova::jacobi_store_two(x0, x1, nq);
+            kova::jacobi_store_two(y0, y1, np);
+            kova::jacobi_store_firsts(new_p + t, np);
+            kova::jacobi_store_firsts(new_q + t, nq);
+        }
+        return t;
+    }
+#endif
+};
 
 }  // namespace
 
@@ -111,7 +209,7 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
             const double s0 = d > 0 ? -e / r : d < 0 ? e / r : -1.0;
             const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
             const double sn = s0 / (2 * c);
-            rotate(m, n, p, q, c, sn, pivot);
+            Rotation{m, n, p, q, c, sn, pivot.new_p(), pivot.new_q()}.rotate();
             // vq <- c vq - sn vp, vp <- sn vq + c vp: the same operations.
             vectors.rotate(q, p, c, -sn);
             const double g = (aa + bb) / 2;
