@@ -24,7 +24,7 @@ namespace kova {
 class JacobiPairs {
 public:
     // How many columns ahead a walk along a row asks for its pairs.
-    static constexpr int kAhead = 24;
+    static constexpr int kAhead = 64;
 
     explicit JacobiPairs(int n) : n_(n), diag_(static_cast<size_t>(n) + 1)
     {

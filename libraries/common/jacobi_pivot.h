@@ -137,6 +137,9 @@ private:
     {
         int i = from;
         double best = kNone;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes()) best = largest_of_eight(x, i, to);
+#endif
 #ifdef __SSE2__
         __m128d m0 = _mm_set1_pd(kNone), m1 = m0, m2 = m0, m3 = m0;
         for (; i + 8 <= to + 1; i += 8) {
@@ -146,7 +149,7 @@ private:
             m3 = _mm_max_pd(_mm_loadu_pd(x + i + 6), m3);
         }
         m0 = _mm_max_pd(_mm_max_pd(m0, m1), _mm_max_pd(m2, m3));
-        best = std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0)));
+        best = std::max(best, std::max(_mm_cvtsd_f64(m0), _mm_cvtsd_f64(_mm_unpackhi_pd(m0, m0))));
 #endif
         for (; i <= to; ++i) best = std::max(best, x[i]);
         return best;
@@ -156,6 +159,9 @@ private:
     static int next_equal(const double* x, double value, int from, int to)
     {
         int i = from;
+#ifdef KOVA_JACOBI_AVX512
+        if (jacobi_eight_lanes()) i = next_equal_eight(x, value, i, to);
+#endif
 #ifdef __SSE2__
         const __m128d v = _mm_set1_pd(value);
         for (; i + 4 <= to + 1; i += 4) {
@@ -306,6 +312,33 @@ private:
     KOVA_JACOBI_AVX512_TARGET static __m512d max8(__m512d a, __m512d b)
     {
         return _mm512_mask_max_pd(a, static_cast<__mmask8>(0xFF), a, b);
+    }
+
+    // largest_of from i, 32 at a time; i left at the first not taken.
+    KOVA_JACOBI_AVX512_TARGET static double largest_of_eight(const double* x, int& i, int to)
+    {
+        __m512d m0 = _mm512_set1_pd(kNone), m1 = m0, m2 = m0, m3 = m0;
+        for (; i + 32 <= to + 1; i += 32) {
+            m0 = max8(_mm512_loadu_pd(x + i), m0);
+            m1 = max8(_mm512_loadu_pd(x + i + 8), m1);
+            m2 = max8(_mm512_loadu_pd(x + i + 16), m2);
+            m3 = max8(_mm512_loadu_pd(x + i + 24), m3);
+        }
+        double lanes[8];
+        _mm512_storeu_pd(lanes, max8(max8(m0, m1), max8(m2, m3)));
+        return *std::max_element(lanes, lanes + 8);
+    }
+
+    // next_equal from i, 16 at a time: the first i of a stretch of 16 that
+    // holds the value, or the first not looked at.
+    KOVA_JACOBI_AVX512_TARGET static int next_equal_eight(const double* x, double value, int i, int to)
+    {
+        const __m512d v = _mm512_set1_pd(value);
+        for (; i + 16 <= to + 1; i += 16)
+            if (_mm512_cmp_pd_mask(_mm512_loadu_pd(x + i), v, _CMP_EQ_OQ) |
+                _mm512_cmp_pd_mask(_mm512_loadu_pd(x + i + 8), v, _CMP_EQ_OQ))
+                break;
+        return i;
     }
 
     // Whether |x[2 i]| == value for one of i = 0..7, read as the pairs of
