@@ -15,12 +15,27 @@
 #define KOVA_JACOBI_AVX512_TARGET __attribute__((target("avx512f")))
 #endif
 
+#include <cstdlib>
+
 namespace kova {
+
+// The most lanes the loops may use: eight, or two or four when the
+// environment's KOVA_JACOBI_LANES says so, so that the narrower loops can be
+// checked on a processor that has the wider ones.
+inline int jacobi_lanes_allowed()
+{
+    static const int most = [] {
+        const char* text = std::getenv("KOVA_JACOBI_LANES");
+        const int asked = text ? std::atoi(text) : 8;
+        return asked == 2 || asked == 4 ? asked : 8;
+    }();
+    return most;
+}
 
 inline bool jacobi_four_lanes()
 {
 #ifdef KOVA_JACOBI_AVX2
-    static const bool yes = __builtin_cpu_supports("avx2");
+    static const bool yes = __builtin_cpu_supports("avx2") && jacobi_lanes_allowed() >= 4;
     return yes;
 #else
     return false;
@@ -30,7 +45,7 @@ inline bool jacobi_four_lanes()
 inline bool jacobi_eight_lanes()
 {
 #ifdef KOVA_JACOBI_AVX512
-    static const bool yes = __builtin_cpu_supports("avx512f");
+    static const bool yes = __builtin_cpu_supports("avx512f") && jacobi_lanes_allowed() >= 8;
     return yes;
 #else
     return false;

@@ -89,8 +89,12 @@ Result plain_comp(int n, std::vector<double> a)
 
 TEST(KovaDllComp, AgreesBitForBitWithThePlainComputation)
 {
-    for (int n : {2, 3, 8, 17, 41, 90}) {
+    // 200: long lines and the eigenvectors applied by a thread of their
+    // own; its first two matrices only, as the plain computation is slow.
+    for (int n : {2, 3, 8, 17, 41, 90, 200}) {
+        int left = n < 200 ? 99 : 2;
         for (const auto& m : kova::test::jacobi_matrices(n, n, static_cast<unsigned>(n))) {
+            if (left-- == 0) break;
             SCOPED_TRACE(m.name + ", n = " + std::to_string(n));
             const Result want = plain_comp(n, m.a);
             Result got;
