@@ -213,17 +213,22 @@ private:
     KOVA_JACOBI_AVX512_TARGET int touch_eight(int line, int to, int p, int q)
     {
         const __m512d kp = _mm512_set1_pd(p), kq = _mm512_set1_pd(q), other = _mm512_set1_pd(q ? q : -1);
+        double* const maxima = max_.data();
+        double* const args = arg_.data();
+        const double* const news_p = new_p_.data();
+        const double* const news_q = new_q_.data();
         for (; line + 8 <= to + 1; line += 8) {
             const size_t i = static_cast<size_t>(line);
-            const __m512d before = _mm512_loadu_pd(&max_[i]);
-            __m512d now = before, arg = _mm512_loadu_pd(&arg_[i]);
+            const __m512d before = _mm512_loadu_pd(maxima + i);
+            __m512d now = before, arg = _mm512_loadu_pd(args + i);
             const __mmask8 held =
                 _mm512_cmp_pd_mask(arg, kp, _CMP_EQ_OQ) | _mm512_cmp_pd_mask(arg, other, _CMP_EQ_OQ);
-            take_eight(now, arg, kp, _mm512_abs_pd(_mm512_loadu_pd(&new_p_[i])));
-            if (q) take_eight(now, arg, kq, _mm512_abs_pd(_mm512_loadu_pd(&new_q_[i])));
-            note_due(line, held & _mm512_cmp_pd_mask(now, before, _CMP_EQ_OQ));
-            _mm512_storeu_pd(&max_[i], now);
-            _mm512_storeu_pd(&arg_[i], arg);
+            take_eight(now, arg, kp, _mm512_abs_pd(_mm512_loadu_pd(news_p + i)));
+            if (q) take_eight(now, arg, kq, _mm512_abs_pd(_mm512_loadu_pd(news_q + i)));
+            _mm512_storeu_pd(maxima + i, now);
+            _mm512_storeu_pd(args + i, arg);
+            // Rare: a line whose maximum fell.
+            if (const int due = held & _mm512_cmp_pd_mask(now, before, _CMP_EQ_OQ)) note_due(line, due);
         }
         return line;
     }
@@ -245,17 +250,23 @@ private:
     {
         const __m256d sign = _mm256_set1_pd(-0.0);
         const __m256d kp = _mm256_set1_pd(p), kq = _mm256_set1_pd(q), other = _mm256_set1_pd(q ? q : -1);
+        double* const maxima = max_.data();
+        double* const args = arg_.data();
+        const double* const news_p = new_p_.data();
+        const double* const news_q = new_q_.data();
         for (; line + 4 <= to + 1; line += 4) {
             const size_t i = static_cast<size_t>(line);
-            const __m256d before = _mm256_loadu_pd(&max_[i]);
-            __m256d now = before, arg = _mm256_loadu_pd(&arg_[i]);
+            const __m256d before = _mm256_loadu_pd(maxima + i);
+            __m256d now = before, arg = _mm256_loadu_pd(args + i);
             const __m256d held =
                 _mm256_or_pd(_mm256_cmp_pd(arg, kp, _CMP_EQ_OQ), _mm256_cmp_pd(arg, other, _CMP_EQ_OQ));
-            take_four(now, arg, kp, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_p_[i])));
-            if (q) take_four(now, arg, kq, _mm256_andnot_pd(sign, _mm256_loadu_pd(&new_q_[i])));
-            note_due(line, _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))));
-            _mm256_storeu_pd(&max_[i], now);
-            _mm256_storeu_pd(&arg_[i], arg);
+            take_four(now, arg, kp, _mm256_andnot_pd(sign, _mm256_loadu_pd(news_p + i)));
+            if (q) take_four(now, arg, kq, _mm256_andnot_pd(sign, _mm256_loadu_pd(news_q + i)));
+            _mm256_storeu_pd(maxima + i, now);
+            _mm256_storeu_pd(args + i, arg);
+            // Rare: a line whose maximum fell.
+            if (const int due = _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))))
+                note_due(line, due);
         }
         return line;
     }
@@ -343,10 +354,31 @@ private:
 
     // Whether |x[2 i]| == value for one of i = 0..7, read as the pairs of
     // x[0..15].
-    KOVA_JACOBI_AVX512_TARGET static bool any_equal8(const double* x, double value)
+    KOVA_JACOBI_AVX512_TARGET static bool any_equal8(const double* x, __m512d value)
     {
         const __m512d e = _mm512_abs_pd(evens(_mm512_loadu_pd(x), _mm512_loadu_pd(x + 8)));
-        return _mm512_cmp_pd_mask(e, _mm512_set1_pd(value), _CMP_EQ_OQ) != 0;
+        return _mm512_cmp_pd_mask(e, value, _CMP_EQ_OQ) != 0;
+    }
+
+    // The first i from 0 in steps of eight whose eight elements i..i + 7
+    // (all below count) may hold the value: the rest of the search starts
+    // there.
+    KOVA_JACOBI_AVX512_TARGET static int first_equal_eight(const double* x, int count, double value)
+    {
+        const __m512d v = _mm512_set1_pd(value);
+        int i = 0;
+        while (i + 8 <= count && !any_equal8(x + 2 * i, v)) i += 8;
+        return i;
+    }
+
+    // The end (from count, in steps of eight) of the last eight elements
+    // that may hold the value.
+    KOVA_JACOBI_AVX512_TARGET static int last_equal_eight(const double* x, int count, double value)
+    {
+        const __m512d v = _mm512_set1_pd(value);
+        int i = count;
+        while (i >= 8 && !any_equal8(x + 2 * (i - 8), v)) i -= 8;
+        return i;
     }
 
     // line_maximum eight lanes at a time from i; i left at the first
@@ -386,8 +418,7 @@ private:
     {
         int i = 0;
 #ifdef KOVA_JACOBI_AVX512
-        if (jacobi_eight_lanes())
-            while (i + 8 <= count && !any_equal8(x + 2 * i, value)) i += 8;
+        if (jacobi_eight_lanes()) i = first_equal_eight(x, count, value);
 #endif
 #ifdef __SSE2__
         const __m128d v = _mm_set1_pd(value);
@@ -402,8 +433,7 @@ private:
     {
         int i = count;
 #ifdef KOVA_JACOBI_AVX512
-        if (jacobi_eight_lanes())
-            while (i >= 8 && !any_equal8(x + 2 * (i - 8), value)) i -= 8;
+        if (jacobi_eight_lanes()) i = last_equal_eight(x, count, value);
 #endif
 #ifdef __SSE2__
         const __m128d v = _mm_set1_pd(value);
