@@ -252,7 +252,8 @@ DataFileResult read_data_values(const std::string& values, DataSet& d)
         return failure(DataFileError::values_missing, values, e.number());
     }
     if (size < 2 * count - 1) return failure(DataFileError::values_short, values);
-    d.allocate(0.0f);
+    // The reader writes every cell (0 where it reads no number).
+    d.allocate_unset();
     // The numbers after the last one are counted: a file that holds more
     // than its header says is refused, not cut short by a later save.
     struct timespec start;
