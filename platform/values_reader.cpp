@@ -1,6 +1,7 @@
 #include "values_reader.h"
 
 #include "number_text.h"
+#include "run_together.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,11 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <locale.h>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -524,23 +523,6 @@ int64_t count_numbers(int fd, int64_t from, int64_t to)
     return n;
 }
 
-// Runs task(0) .. task(n - 1), each on a thread of its own but the first,
-// which runs here; a task whose thread cannot be started runs here too.
-void run_together(size_t n, const std::function<void(size_t)>& task)
-{
-    std::vector<std::thread> threads;
-    std::vector<size_t> here{0};
-    for (size_t i = 1; i < n; ++i) {
-        try {
-            threads.emplace_back(task, i);
-        } catch (const std::system_error&) {
-            here.push_back(i);
-        }
-    }
-    for (size_t i : here) task(i);
-    for (std::thread& t : threads) t.join();
-}
-
 // A part of the file read on its own thread: the numbers that begin in it
 // go to their places in the matrix, which a first pass that counts the
 // numbers of every part gives.
@@ -632,8 +614,7 @@ bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_
 // for a large one.
 std::vector<int64_t> part_starts(int64_t size)
 {
-    constexpr int64_t kLeast = 4 << 20;
-    const int64_t n = std::min<int64_t>({size / kLeast, std::max<int64_t>(std::thread::hardware_concurrency(), 1), 4});
+    const auto n = static_cast<int64_t>(parts_for(size, 4 << 20));
     std::vector<int64_t> starts{0};
     for (int64_t k = 1; k < n; ++k) starts.push_back(size * k / n);
     return starts;
