@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,6 +113,30 @@ TEST_F(ValuesParts, PartsReadAsOnePass)
         }
         expect_same(read(c.columns, c.rows, {0, 1, 2, 3, size}), whole, "in single bytes");
     }
+}
+
+TEST_F(ValuesParts, NumbersDoNotFollowTheProgramsLocaleOnAnyThread)
+{
+    // Qt sets the locale from the environment; the threads that read the
+    // parts take their numbers with a decimal point all the same, also
+    // those beyond a single's range (a number below its smallest reads as
+    // 0, one above it is refused).
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+    write("2.5\r\n1.5e-50\r\n");
+    const Read small = read(1, 2, {0, 5});
+    write("2.5\r\n1.5e+50\r\n");
+    const Read large = read(1, 2, {0, 5});
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_TRUE(small.got.ok());
+    EXPECT_EQ(small.x, (std::vector<float>{0.0f, 2.5f, 0.0f}));
+    EXPECT_EQ(large.got.end, kova::ValuesRead::End::too_large);
+    EXPECT_EQ(large.got.text, "1.5e+50");
 }
 
 }  // namespace

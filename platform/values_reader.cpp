@@ -538,6 +538,8 @@ struct Part {
 void read_part(int fd, int16_t c, int16_t r, float* x, Part& part)
 {
     using Reader = NumberReader<true>;
+    // Each thread has its own locale: the C one here too.
+    const CLocaleScope c_locale;
     Reader in(fd, part.from, part.to);
     const int64_t rows = r, all = rows * c, stride = rows + 1;
     int64_t i = part.first;
