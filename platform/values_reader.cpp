@@ -1,6 +1,7 @@
 #include "values_reader.h"
 
 #include "number_text.h"
+#include "run_together.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kova {
@@ -56,6 +58,23 @@ public:
     enum class Got { Number, End, NotANumber, TooLarge };
 
     explicit NumberReader(int fd) : fd_(fd), buf_((1 << 20) + kRoom, '\0') {}
+    // A part of the file: the numbers that begin at byte `from` or later
+    // and before byte `to` (a number may go on past `to`). A number that
+    // begins before `from` belongs to the part before and is passed over;
+    // so is the white space before the first number, which the part
+    // before looks at.
+    NumberReader(int fd, int64_t from, int64_t to)
+        : fd_(fd), buf_((1 << 20) + kRoom, '\0'), positional_(true), part_(from > 0), limit_(to), limit_here_(to)
+    {
+        if (from == 0) return;
+        consumed_ = from - 1;
+        limit_here_ = limit_ - consumed_;
+        for (;;) {
+            refill();
+            while (pos_ < end_ && !is_space(buf_[pos_])) ++pos_;
+            if (pos_ < end_ || done_) return;
+        }
+    }
     NumberReader(const NumberReader&) = delete;
     NumberReader& operator=(const NumberReader&) = delete;
 
@@ -70,7 +89,7 @@ public:
             while (is_space(*p)) ++p;
             if constexpr (Checking) note_space(buf_.data() + pos_, p);
             pos_ = static_cast<size_t>(p - buf_.data());
-            if (short_number(p, out[i])) {
+            if (static_cast<int64_t>(pos_) < limit_here_ && short_number(p, out[i])) {
                 ++i;
                 continue;
             }
@@ -92,11 +111,17 @@ public:
 
     // After the last number (the file read to its end): true when every
     // number stood in its written form with CR LF after it and nothing else.
-    bool as_written() const
-    {
-        return Checking && as_written_ && clean_end_ && stop_ == Got::End && space_length_ == 2 &&
-               space_tail_ == kCrLf;
-    }
+    bool as_written() const { return Checking && numbers_as_written() && clean_end_ && stop_ == Got::End && spaced_as_written(); }
+
+    // The findings of a part: its numbers stood in written form (each
+    // with CR LF before it but its first); the white space after its last
+    // number is CR LF; it stopped at the end of its part (End at a number
+    // that begins after it), not at the end of the file; the file ended at
+    // its true end.
+    bool numbers_as_written() const { return as_written_; }
+    bool spaced_as_written() const { return space_length_ == 2 && space_tail_ == kCrLf; }
+    bool at_limit() const { return at_limit_; }
+    bool clean_end() const { return clean_end_; }
 
 private:
     Got next_value(float& v)
@@ -113,6 +138,10 @@ private:
                 if (done_) return Got::End;
                 refill();
                 continue;
+            }
+            if (static_cast<int64_t>(pos_) >= limit_here_) {
+                at_limit_ = true;
+                return Got::End;
             }
             if (short_number(p, v)) return Got::Number;
             Number number;
@@ -252,7 +281,7 @@ private:
     // form of v, which `plain` already tells for the common forms.
     void note_number(const char* from, const char* to, float v, bool plain)
     {
-        const bool spaced = first_ ? space_length_ == 0 : (space_length_ == 2) & (space_tail_ == kCrLf);
+        const bool spaced = first_ ? (space_length_ == 0) | part_ : (space_length_ == 2) & (space_tail_ == kCrLf);
         first_ = false;
         space_length_ = 0;
         if (!plain && as_written_) [[unlikely]] {
@@ -340,12 +369,15 @@ private:
         if (pos_ > 0) {
             std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
             consumed_ += static_cast<int64_t>(pos_);
+            limit_here_ = limit_ - consumed_;
             end_ -= pos_;
             pos_ = 0;
         }
         if (end_ + kRoom == buf_.size()) buf_.resize(2 * buf_.size() - kRoom);
         ssize_t got;
-        do got = ::read(fd_, buf_.data() + end_, buf_.size() - kRoom - end_);
+        const size_t room = buf_.size() - kRoom - end_;
+        do got = positional_ ? ::pread(fd_, buf_.data() + end_, room, consumed_ + static_cast<int64_t>(end_))
+                             : ::read(fd_, buf_.data() + end_, room);
         while (got < 0 && errno == EINTR);
         if (got <= 0) {
             done_ = true;
@@ -368,6 +400,13 @@ private:
     size_t pos_ = 0, end_ = 0;
     // Bytes of the file before the buffer's first.
     int64_t consumed_ = 0;
+    // A part reads at its place in the file (pread) and stops at a number
+    // that begins at limit_ or later: at limit_here_ in the buffer.
+    bool positional_ = false;
+    bool part_ = false;
+    int64_t limit_ = INT64_MAX;
+    int64_t limit_here_ = INT64_MAX;
+    bool at_limit_ = false;
     bool done_ = false;
     Got stop_ = Got::Number;
     int64_t stop_offset_ = 0;
@@ -403,48 +442,217 @@ void describe_value(int fd, int64_t offset, ValuesRead& out)
     out.text.assign(text, n);
 }
 
+// Reads the whole file at fd in one pass.
 template <bool Checking>
-ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
+void read_whole(int fd, int16_t c, int16_t r, float* x, bool count_rest, ValuesRead& out)
+{
+    using Reader = NumberReader<Checking>;
+    Reader in(fd);
+    const int32_t stride = static_cast<int32_t>(r) + 1;
+    const size_t rows = r > 0 ? static_cast<size_t>(r) : 0;
+    bool whole = true;
+    for (int32_t col = 1; col <= c && whole; ++col) {
+        const size_t got = in.read(x + stride * (col - 1) + 1, rows);
+        out.numbers += static_cast<int64_t>(got);
+        whole = got == rows;
+    }
+    float rest = 0;
+    if (whole && count_rest)
+        while (in.next(rest) == Reader::Got::Number) ++out.numbers;
+    switch (whole && !count_rest ? Reader::Got::End : in.stop()) {
+    case Reader::Got::Number:
+    case Reader::Got::End:
+        if (!whole) out.end = ValuesRead::End::file_short;
+        else if (count_rest && out.numbers > static_cast<int64_t>(rows) * std::max<int>(c, 0))
+            out.end = ValuesRead::End::too_many;
+        break;
+    case Reader::Got::NotANumber:
+    case Reader::Got::TooLarge:
+        out.end = in.stop() == Reader::Got::TooLarge ? ValuesRead::End::too_large : ValuesRead::End::not_a_number;
+        describe_value(fd, in.stop_offset(), out);
+        break;
+    }
+    out.written_form = Checking && out.ok() && count_rest && in.as_written();
+}
+
+bool is_space_byte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The high bit of each byte of w that is white space (a blank, or a tab
+// to a CR), in one step for eight bytes.
+uint64_t space_bytes(uint64_t w)
+{
+    constexpr uint64_t ones = 0x0101010101010101, high = 0x8080808080808080, low = ~high;
+    const uint64_t l = w & low;  // the bytes without their high bit
+    const uint64_t from_tab = (l + (0x80 - '\t') * ones) & high, past_cr = (l + (0x80 - '\r' - 1) * ones) & high;
+    const uint64_t blank = ~((l ^ (' ' * ones)) + low) & high;
+    return ((from_tab & ~past_cr) | blank) & ~w & high;
+}
+
+// How many numbers (runs of bytes other than white space) begin in the
+// bytes [from, to) of the file.
+int64_t count_numbers(int fd, int64_t from, int64_t to)
+{
+    constexpr size_t kBlock = 1 << 20;
+    std::vector<char> block(kBlock);
+    // 1 when the byte before the next one is white space.
+    uint64_t space_before = 1;
+    char before;
+    if (from > 0 && ::pread(fd, &before, 1, from - 1) == 1) space_before = is_space_byte(before);
+    int64_t n = 0;
+    for (int64_t at = from; at < to;) {
+        const ssize_t got = ::pread(fd, block.data(), static_cast<size_t>(std::min<int64_t>(to - at, kBlock)), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        const char* const b = block.data();
+        const size_t whole = static_cast<size_t>(got) / 8 * 8;
+        for (size_t i = 0; i < whole; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            const uint64_t space = space_bytes(w);
+            // A number begins at a byte other than white space after one that is.
+            n += std::popcount(~space & ((space << 8) | space_before << 7) & 0x8080808080808080);
+            space_before = space >> 63;
+        }
+        for (size_t i = whole; i < static_cast<size_t>(got); ++i) {
+            const uint64_t space = is_space_byte(b[i]);
+            n += space_before & !space;
+            space_before = space;
+        }
+        at += got;
+    }
+    return n;
+}
+
+// A part of the file read on its own thread: the numbers that begin in it
+// go to their places in the matrix, which a first pass that counts the
+// numbers of every part gives.
+struct Part {
+    int64_t from = 0, to = 0;
+    int64_t counted = 0, first = 0;  // its numbers as counted; the index of its first
+    int64_t numbers = 0;             // its numbers read
+    int stop = 0;                    // NumberReader::Got
+    int64_t stop_offset = 0;
+    bool at_limit = false, clean_end = true, numbers_as_written = false, spaced_as_written = false;
+};
+
+void read_part(int fd, int16_t c, int16_t r, float* x, Part& part)
+{
+    using Reader = NumberReader<true>;
+    // Each thread has its own locale: the C one here too.
+    const CLocaleScope c_locale;
+    Reader in(fd, part.from, part.to);
+    const int64_t rows = r, all = rows * c, stride = rows + 1;
+    int64_t i = part.first;
+    bool whole = true;
+    while (i < all && whole) {
+        const int64_t col = i / rows, row = i % rows;
+        const size_t want = static_cast<size_t>(rows - row);
+        const size_t got = in.read(x + stride * col + 1 + row, want);
+        i += static_cast<int64_t>(got);
+        whole = got == want;
+    }
+    float rest = 0;
+    if (whole)
+        while (in.next(rest) == Reader::Got::Number) ++i;
+    part.numbers = i - part.first;
+    part.stop = static_cast<int>(in.stop());
+    part.stop_offset = in.stop_offset();
+    part.at_limit = in.at_limit();
+    part.clean_end = in.clean_end();
+    part.numbers_as_written = in.numbers_as_written();
+    part.spaced_as_written = in.spaced_as_written();
+}
+
+// The read of the whole file (the numbers after the last one asked for
+// counted) from its parts that begin at `starts` (the first at 0); false
+// when the parts do not fit together (the file changed between the
+// passes), which leaves the read to be done again.
+bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_t>& starts, int64_t size,
+                ValuesRead& out)
+{
+    using Got = NumberReader<true>::Got;
+    std::vector<Part> parts(starts.size());
+    for (size_t k = 0; k < parts.size(); ++k) {
+        parts[k].from = starts[k];
+        parts[k].to = k + 1 < starts.size() ? starts[k + 1] : std::max(size, starts[k]);
+    }
+    run_together(parts.size(), [&](size_t k) { parts[k].counted = count_numbers(fd, parts[k].from, parts[k].to); });
+    for (size_t k = 1; k < parts.size(); ++k) parts[k].first = parts[k - 1].first + parts[k - 1].counted;
+    run_together(parts.size(), [&](size_t k) { read_part(fd, c, r, x, parts[k]); });
+    // The read ends in the first part that stops before its end; the parts
+    // before it read every number they counted.
+    size_t last = 0;
+    bool written = true;
+    for (;; ++last) {
+        if (last == parts.size()) return false;
+        const Part& p = parts[last];
+        if (!(p.stop == static_cast<int>(Got::End) && p.at_limit)) break;
+        if (p.numbers != p.counted) return false;
+        // The white space after a part's last number is the part's to look
+        // at; a first part without numbers began with white space.
+        written = written && p.numbers_as_written && (p.numbers > 0 ? p.spaced_as_written : last > 0);
+    }
+    const Part& p = parts[last];
+    out.numbers = p.first + p.numbers;
+    const int64_t all = static_cast<int64_t>(std::max<int>(r, 0)) * std::max<int>(c, 0);
+    switch (static_cast<Got>(p.stop)) {
+    case Got::Number:
+    case Got::End:
+        if (out.numbers < all) out.end = ValuesRead::End::file_short;
+        else if (out.numbers > all) out.end = ValuesRead::End::too_many;
+        break;
+    case Got::NotANumber:
+    case Got::TooLarge:
+        out.end = p.stop == static_cast<int>(Got::TooLarge) ? ValuesRead::End::too_large : ValuesRead::End::not_a_number;
+        describe_value(fd, p.stop_offset, out);
+        break;
+    }
+    out.written_form = out.ok() && written && p.numbers_as_written && p.clean_end &&
+                       p.stop == static_cast<int>(Got::End) && p.spaced_as_written && (p.numbers > 0 || last > 0);
+    return true;
+}
+
+// The parts a file of `size` bytes is read in: one for a small file, a few
+// for a large one.
+std::vector<int64_t> part_starts(int64_t size)
+{
+    const auto n = static_cast<int64_t>(parts_for(size, 4 << 20));
+    std::vector<int64_t> starts{0};
+    for (int64_t k = 1; k < n; ++k) starts.push_back(size * k / n);
+    return starts;
+}
+
+// Opens the file, reads it (in the parts given, or in one pass when
+// `starts` is empty) and closes it.
+template <bool Checking>
+ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool count_rest,
+                          std::vector<int64_t> starts)
 {
     ValuesRead out;
     const int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
     if (fd < 0) {
         out.end = ValuesRead::End::unopened;
         out.error = path ? errno : EINVAL;
-        return out;
-    }
-    {
-        using Reader = NumberReader<Checking>;
-        CLocaleScope c_locale;
-        Reader in(fd);
-        const int32_t stride = static_cast<int32_t>(r) + 1;
-        const size_t rows = r > 0 ? static_cast<size_t>(r) : 0;
-        bool whole = true;
-        for (int32_t col = 1; col <= c && whole; ++col) {
-            const size_t got = in.read(x + stride * (col - 1) + 1, rows);
-            out.numbers += static_cast<int64_t>(got);
-            whole = got == rows;
+    } else {
+        const CLocaleScope c_locale;
+        struct stat st;
+        const bool in_parts = Checking && count_rest && r > 0 && c > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (in_parts && starts.empty()) starts = part_starts(st.st_size);
+        if (!in_parts || starts.size() < 2 || !read_parts(fd, c, r, x, starts, st.st_size, out)) {
+            out = ValuesRead{};
+            ::lseek(fd, 0, SEEK_SET);
+            read_whole<Checking>(fd, c, r, x, count_rest, out);
         }
-        float rest = 0;
-        if (whole && count_rest)
-            while (in.next(rest) == Reader::Got::Number) ++out.numbers;
-        switch (whole && !count_rest ? Reader::Got::End : in.stop()) {
-        case Reader::Got::Number:
-        case Reader::Got::End:
-            if (!whole) out.end = ValuesRead::End::file_short;
-            else if (count_rest && out.numbers > static_cast<int64_t>(rows) * std::max<int>(c, 0))
-                out.end = ValuesRead::End::too_many;
-            break;
-        case Reader::Got::NotANumber:
-        case Reader::Got::TooLarge:
-            out.end = in.stop() == Reader::Got::TooLarge ? ValuesRead::End::too_large
-                                                         : ValuesRead::End::not_a_number;
-            describe_value(fd, in.stop_offset(), out);
-            break;
-        }
-        out.written_form = Checking && out.ok() && count_rest && in.as_written();
+        ::close(fd);
     }
-    ::close(fd);
+    if constexpr (Checking) {
+        // Element 0 of every column is 0, and so is every element after
+        // the numbers read (the parts may have written some).
+        const int64_t rows = std::max<int>(r, 0), stride = rows + 1, all = rows * std::max<int>(c, 0);
+        for (int32_t col = 0; col < c; ++col) x[stride * col] = 0;
+        if (!out.ok())
+            for (int64_t i = std::min(out.numbers, all); i < all; ++i) x[stride * (i / rows) + 1 + i % rows] = 0;
+    }
     return out;
 }
 
@@ -452,12 +660,18 @@ ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool
 
 ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
 {
-    return read_values_of<false>(path, c, r, x, count_rest);
+    return read_values_of<false>(path, c, r, x, count_rest, {});
 }
 
 ValuesRead read_values_checking_form(const char* path, int16_t c, int16_t r, float* x)
 {
-    return read_values_of<true>(path, c, r, x, true);
+    return read_values_of<true>(path, c, r, x, true, {});
+}
+
+ValuesRead read_values_checking_form_in_parts(const char* path, int16_t c, int16_t r, float* x,
+                                              const std::vector<int64_t>& starts)
+{
+    return read_values_of<true>(path, c, r, x, true, starts);
 }
 
 }  // namespace kova

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kova {
 
@@ -45,7 +46,14 @@ struct ValuesRead {
 // too (too_many when there are any); otherwise they are not read.
 ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest);
 // read_values with the numbers after the last counted, which also tells
-// whether the file stands in written form (written_form).
+// whether the file stands in written form (written_form). x need not be
+// set beforehand: element 0 of every column is set to 0, and when the read
+// fails, so is every element after the numbers read. A large file is read
+// in a few parts at once, on threads of their own.
 ValuesRead read_values_checking_form(const char* path, int16_t c, int16_t r, float* x);
+// The same read with the file cut into parts that begin at the byte
+// offsets `starts` (the first 0, rising), whatever its size.
+ValuesRead read_values_checking_form_in_parts(const char* path, int16_t c, int16_t r, float* x,
+                                              const std::vector<int64_t>& starts);
 
 }  // namespace kova

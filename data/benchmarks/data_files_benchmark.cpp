@@ -4,7 +4,8 @@
 // data programs open them (the file read, the sheet's column decimals, the
 // working copy written) is set beside finp on the values file and beside
 // data.table's fread with one thread on the CSV file (when Rscript and
-// data.table are installed), with the targets. Run by hand:
+// data.table are installed), with the targets; then the sheet's column
+// decimals of a data set of whole numbers. Run by hand:
 // data_files_benchmark [folder]; the files go to a temporary folder (about
 // 1 GB) that is removed at the end.
 #include "column_profile.h"
@@ -221,6 +222,18 @@ int main(int argc, char** argv)
         std::printf("opening against reading alone (load %s):\n", load_average().c_str());
         print_against("pair opened", pair, "finp", finp, 1.5);
         print_against("CSV opened", csv, "fread", fread, 2.0);
+    }
+    {
+        // The sheet's column decimals of whole numbers, which no value ends
+        // early: every value of every variable is looked at.
+        DataSet d = make_data_set(kVariables);
+        for (float& v : d.values) v = std::round(v);
+        step("column decimals of whole numbers", [&] {
+            int16_t decimals = 0;
+            for (int v = 1; v <= d.variables; ++v) decimals = std::max(decimals, column_profile(d, v).decimals);
+            if (decimals != 0) std::printf("decimals of whole numbers %d\n", decimals);
+            return DataFileResult{};
+        });
     }
     for (const char* f : {"big.doc", "big.txt", "big.csv", "w256.csv", "w150.dat"})
         if (fs::exists(f)) std::printf("  %-10s %8.1f MB\n", f, fs::file_size(f) / 1048576.0);

@@ -39,6 +39,12 @@ void DataSet::allocate(float fill)
     values.assign(static_cast<size_t>(samples + 1) * static_cast<size_t>(std::max<int>(variables, 1)), fill);
 }
 
+void DataSet::allocate_unset()
+{
+    values = Matrix();
+    values.resize(static_cast<size_t>(samples + 1) * static_cast<size_t>(std::max<int>(variables, 1)));
+}
+
 void DataSet::shrink(int16_t keep_variables, int16_t keep_samples)
 {
     // Columns move down in place (a column's new start is never after its

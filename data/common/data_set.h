@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kova::data {
@@ -27,6 +28,19 @@ struct MatrixAllocator {
     template <typename U>
     MatrixAllocator(const MatrixAllocator<U>&) noexcept {}
     T* allocate(size_t n) { return static_cast<T*>(allocate_matrix(n * sizeof(T))); }
+    // A cell made without a value (a size alone, resize) is left unset, so
+    // that a reader that writes every cell touches the memory once; a cell
+    // made with a value is given it.
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
     void deallocate(T* p, size_t n) noexcept { release_matrix(p, n * sizeof(T)); }
     bool operator==(const MatrixAllocator&) const { return true; }
 };
@@ -46,6 +60,9 @@ struct DataSet {
 
     // Makes room for variables x samples values, every cell `fill`.
     void allocate(float fill);
+    // Makes room for variables x samples values left unset, for a reader
+    // that writes every cell.
+    void allocate_unset();
     float& at(int r, int c) { return values[index(r, c)]; }
     float at(int r, int c) const { return values[index(r, c)]; }
     // The address of element (0, c): column c as a 1-based vector.

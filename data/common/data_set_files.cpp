@@ -6,10 +6,12 @@
 #include "kovasexi.h"
 #include "number_text.h"
 #include "replacement_file.h"
+#include "run_together.h"
 #include "runtime_error.h"
 #include "work_files.h"
 #include "values_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kova::data {
 
@@ -117,37 +120,55 @@ bool same_file(const struct stat& a, const struct stat& b)
 }
 
 // A hash of the values a values file holds (the bits of every sample of
-// every variable, in the file's order): four interleaved chains of
-// multiply-rotate steps over pairs of values, mixed at the end.
+// every variable, in the file's order): each column's by four interleaved
+// chains of multiply-rotate steps over pairs of values, the columns' (taken
+// by a few threads at once for a large data set) mixed in their order.
+constexpr uint64_t kHash1 = 0x9E3779B185EBCA87u, kHash2 = 0xC2B2AE3D27D4EB4Fu;
+
+uint64_t mixed(uint64_t h, uint64_t with)
+{
+    h ^= with;
+    h = (h ^ h >> 29) * kHash1;
+    return h ^ h >> 32;
+}
+
+uint64_t column_hash(const float* column, size_t samples)
+{
+    uint64_t chain[4] = {kHash1, kHash2, ~kHash1, ~kHash2};
+    const auto step = [](uint64_t& h, uint64_t w) {
+        h += w * kHash2;
+        h = (h << 31 | h >> 33) * kHash1;
+    };
+    const char* x = reinterpret_cast<const char*>(column);
+    const size_t bytes = sizeof(float) * samples;
+    size_t at = 0;
+    uint64_t w[4];
+    for (; at + sizeof w <= bytes; at += sizeof w) {
+        std::memcpy(w, x + at, sizeof w);
+        for (int i = 0; i < 4; ++i) step(chain[i], w[i]);
+    }
+    for (; at < bytes; at += sizeof(float)) {
+        uint32_t v;
+        std::memcpy(&v, x + at, sizeof v);
+        step(chain[0], v);
+    }
+    uint64_t h = 0;
+    for (uint64_t c : chain) h = mixed(h, c);
+    return h;
+}
+
 uint64_t values_hash(const DataSet& d)
 {
-    constexpr uint64_t k1 = 0x9E3779B185EBCA87u, k2 = 0xC2B2AE3D27D4EB4Fu;
-    uint64_t chain[4] = {k1, k2, ~k1, ~k2};
-    const auto step = [](uint64_t& h, uint64_t w) {
-        h += w * k2;
-        h = (h << 31 | h >> 33) * k1;
-    };
-    for (int c = 1; c <= d.variables; ++c) {
-        const char* x = reinterpret_cast<const char*>(d.column(c) + 1);
-        const size_t bytes = sizeof(float) * static_cast<size_t>(d.samples);
-        size_t at = 0;
-        uint64_t w[4];
-        for (; at + sizeof w <= bytes; at += sizeof w) {
-            std::memcpy(w, x + at, sizeof w);
-            for (int i = 0; i < 4; ++i) step(chain[i], w[i]);
-        }
-        for (; at < bytes; at += sizeof(float)) {
-            uint32_t v;
-            std::memcpy(&v, x + at, sizeof v);
-            step(chain[0], v);
-        }
-    }
+    const auto variables = static_cast<size_t>(std::max<int>(d.variables, 0));
+    const auto samples = static_cast<size_t>(std::max<int>(d.samples, 0));
+    std::vector<uint64_t> columns(variables);
+    const size_t parts = parts_for(static_cast<long long>(variables * samples), 1 << 22);
+    run_together(parts, [&](size_t k) {
+        for (size_t c = variables * k / parts; c < variables * (k + 1) / parts; ++c)
+            columns[c] = column_hash(d.column(static_cast<int>(c) + 1) + 1, samples);
+    });
     uint64_t h = static_cast<uint64_t>(d.variables) << 32 | static_cast<uint16_t>(d.samples);
-    for (uint64_t c : chain) {
-        h ^= c;
-        h = (h ^ h >> 29) * k1;
-        h ^= h >> 32;
-    }
+    for (uint64_t c : columns) h = mixed(h, c);
     return h;
 }
 
@@ -252,7 +273,8 @@ DataFileResult read_data_values(const std::string& values, DataSet& d)
         return failure(DataFileError::values_missing, values, e.number());
     }
     if (size < 2 * count - 1) return failure(DataFileError::values_short, values);
-    d.allocate(0.0f);
+    // The reader writes every cell (0 where it reads no number).
+    d.allocate_unset();
     // The numbers after the last one are counted: a file that holds more
     // than its header says is refused, not cut short by a later save.
     struct timespec start;

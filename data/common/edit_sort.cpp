@@ -53,7 +53,7 @@ void sort_samples(DataSet& d, int16_t key, int16_t reference, bool large_to_smal
     DataSet copy;
     copy.variables = d.variables;
     copy.samples = n;
-    copy.values.resize(d.values.size());
+    copy.values.assign(d.values.size(), 0.0f);
     kovatevi::aki2(n, d.variables, d.matrix(), copy.matrix());
     const size_t size = static_cast<size_t>(n) + 1;
     Column r(size), t(size), members(size), w(size);

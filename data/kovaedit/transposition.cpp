@@ -31,7 +31,7 @@ Next transposition()
     t.samples = old.variables;
     t.variables = old.samples;
     t.allocate(0);
-    kova::data::Matrix work(t.values.size());
+    kova::data::Matrix work(t.values.size(), 0.0f);
     kovatevi::aki1(old.samples, old.variables, old.matrix(), work.data());
     kovatevi::aki2(t.samples, t.variables, work.data(), t.matrix());
     t.names.resize(static_cast<size_t>(t.variables));
