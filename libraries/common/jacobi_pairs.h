@@ -77,16 +77,15 @@ public:
         }
         // The column now reached.
         double* here() const { return column_; }
-        // Asks for the element `offset` (2 (i - 1) for the pair (i, j)) of
-        // the column kAhead on. A column past the matrix is only a hint,
-        // never read.
-        void ask(size_t offset) const
+        // Asks for the pair (i, j) of the column j kAhead on. A column past
+        // the matrix is only a hint, never read.
+        void ask(int i) const
         {
 #if defined(__x86_64__) || defined(__i386__)
-            const uintptr_t pair = ahead_ + sizeof(double) * offset;
+            const uintptr_t pair = ahead_ + 2 * sizeof(double) * static_cast<size_t>(i - 1);
             asm volatile("prefetcht0 (%0)" : : "r"(pair));
 #else
-            (void)offset;
+            (void)i;
 #endif
         }
         void next()

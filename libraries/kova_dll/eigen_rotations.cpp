@@ -45,7 +45,7 @@ struct RowWalk {
         if (kova::jacobi_four_lanes()) r = between_two(column, cq);
 #endif
         for (; r < q; ++r, column.next()) {
-            column.ask(op);
+            column.ask(p);
             double* u = column.here() + op;
             double* w = cq + 2 * (r - 1);
             std::swap(w[0], w[1]);
@@ -59,8 +59,8 @@ struct RowWalk {
         if (kova::jacobi_four_lanes()) r = after_two(column);
 #endif
         for (; r <= n; ++r, column.next()) {
-            column.ask(op);
-            column.ask(oq);
+            column.ask(p);
+            column.ask(q);
             double* u = column.here() + op;
             double* w = column.here() + oq;
             JacobiVectors::mix(u, w, 2, cs, sn);
@@ -82,10 +82,10 @@ struct RowWalk {
         JacobiPairs::Columns column = at;
         int r = p + 1;
         for (; r + 1 < last; r += 2) {
-            column.ask(op);
+            column.ask(p);
             double* u0 = column.here() + op;
             column.next();
-            column.ask(op);
+            column.ask(p);
             double* u1 = column.here() + op;
             column.next();
             double* w = cq + 2 * (r - 1);
@@ -112,12 +112,12 @@ struct RowWalk {
         JacobiPairs::Columns column = at;
         int r = q + 1;
         for (; r + 1 <= last; r += 2) {
-            column.ask(op);
-            column.ask(oq);
+            column.ask(p);
+            column.ask(q);
             double* c0 = column.here();
             column.next();
-            column.ask(op);
-            column.ask(oq);
+            column.ask(p);
+            column.ask(q);
             double* c1 = column.here();
             column.next();
             const __m256d u = kova::jacobi_load_two(c0 + op, c1 + op), w = kova::jacobi_load_two(c0 + oq, c1 + oq);

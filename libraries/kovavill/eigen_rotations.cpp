@@ -81,10 +81,9 @@ struct Rotation {
 
 #ifdef KOVA_JACOBI_AVX2
     // rotate_element on x and y, each holding its value twice in each of
-    // two pairs: the new pairs of q and p.
-    KOVA_JACOBI_AVX2_TARGET void two(__m256d x, __m256d y, __m256d& nq, __m256d& np) const
+    // two pairs, with c and sn in every lane: the new pairs of q and p.
+    KOVA_JACOBI_AVX2_TARGET static void two(__m256d x, __m256d y, __m256d c4, __m256d s4, __m256d& nq, __m256d& np)
     {
-        const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
         nq = _mm256_sub_pd(_mm256_mul_pd(c4, x), _mm256_mul_pd(s4, y));
         np = _mm256_add_pd(_mm256_mul_pd(s4, x), _mm256_mul_pd(c4, y));
     }
@@ -93,63 +92,78 @@ struct Rotation {
     // first t left.
     KOVA_JACOBI_AVX2_TARGET int before_two(double* cp, double* cq) const
     {
+        const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
+        const int last = p;
         int t = 1;
-        for (; t + 1 < p; t += 2) {
+        for (; t + 1 < last; t += 2) {
             double* xq = cq + 2 * (t - 1);
             double* yp = cp + 2 * (t - 1);
             __m256d nq, np;
-            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_movedup_pd(_mm256_loadu_pd(yp)), nq, np);
+            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_movedup_pd(_mm256_loadu_pd(yp)), c4, s4, nq, np);
             _mm256_storeu_pd(xq, nq);
             _mm256_storeu_pd(yp, np);
         }
         return t;
     }
 
-    // p < t < q two at a time; the first t left, column at it.
-    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& column, double* cq) const
+    // p < t < q two at a time; the first t left, column at it. The state
+    // is copied into locals, so that the stores into the matrix leave it in
+    // registers.
+    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq) const
     {
-        int t = p + 1;
-        for (; t + 1 < q; t += 2) {
-            column.ask(p);
-            double* y0 = column.here() + 2 * (p - 1);
+        const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
+        const size_t op = 2 * static_cast<size_t>(p - 1);
+        const int first = p, last = q;
+        double* const notes = new_p;
+        JacobiPairs::Columns column = at;
+        int t = first + 1;
+        for (; t + 1 < last; t += 2) {
+            column.ask(first);
+            double* y0 = column.here() + op;
             column.next();
-            column.ask(p);
-            double* y1 = column.here() + 2 * (p - 1);
+            column.ask(first);
+            double* y1 = column.here() + op;
             column.next();
             double* xq = cq + 2 * (t - 1);
             __m256d nq, np;
-            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), nq,
-                np);
+            two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), c4, s4,
+                nq, np);
             _mm256_storeu_pd(xq, nq);
             kova::jacobi_store_two(y0, y1, np);
-            kova::jacobi_store_firsts(new_p + t, np);
+            kova::jacobi_store_firsts(notes + t, np);
         }
+        at = column;
         return t;
     }
 
     // t > q two at a time; the first t left, column at it.
-    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& column) const
+    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at) const
     {
-        int t = q + 1;
-        for (; t + 1 <= n; t += 2) {
-            column.ask(p);
-            column.ask(q);
+        const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
+        const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
+        const int ip = p, iq = q, last = n;
+        double* const notes_p = new_p;
+        double* const notes_q = new_q;
+        JacobiPairs::Columns column = at;
+        int t = iq + 1;
+        for (; t + 1 <= last; t += 2) {
+            column.ask(ip);
+            column.ask(iq);
             double* c0 = column.here();
             column.next();
-            column.ask(p);
-            column.ask(q);
+            column.ask(ip);
+            column.ask(iq);
             double* c1 = column.here();
             column.next();
-            double *x0 = c0 + 2 * (q - 1), *x1 = c1 + 2 * (q - 1);
-            double *y0 = c0 + 2 * (p - 1), *y1 = c1 + 2 * (p - 1);
             __m256d nq, np;
-            two(_mm256_permute_pd(kova::jacobi_load_two(x0, x1), 0xF),
-                _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), nq, np);
-            kova::jacobi_store_two(x0, x1, nq);
-            kova::jacobi_store_two(y0, y1, np);
-            kova::jacobi_store_firsts(new_p + t, np);
-            kova::jacobi_store_firsts(new_q + t, nq);
+            two(_mm256_permute_pd(kova::jacobi_load_two(c0 + oq, c1 + oq), 0xF),
+                _mm256_permute_pd(kova::jacobi_load_two(c0 + op, c1 + op), 0xF), c4, s4, nq, np);
+            kova::jacobi_store_two(c0 + oq, c1 + oq, nq);
+            kova::jacobi_store_two(c0 + op, c1 + op, np);
+            kova::jacobi_store_firsts(notes_p + t, np);
+            kova::jacobi_store_firsts(notes_q + t, nq);
         }
+        at = column;
         return t;
     }
 #endif
