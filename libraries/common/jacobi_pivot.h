@@ -100,26 +100,18 @@ public:
         return best;
     }
 
-    // During a rotation on (p, q), p < q: line `line` (p < line < q) has
-    // the new element p of value ap, or line `line` (line > q) the new
-    // elements p and q of values ap and aq. The values are only noted, so
-    // that the walk along the rows stays short.
-    void changed(int line, double ap) { new_p_[static_cast<size_t>(line)] = ap; }
-    // Where the lines' new elements p and q are noted, by line, for a walk
-    // that notes them itself.
+    // During a rotation on (p, q), p < q, the walk along the rows notes
+    // here, by line, the new element p of lines p < line < q and the new
+    // elements p and q of lines line > q, so that the walk stays short;
+    // rotated then takes them.
     double* new_p() { return new_p_.data(); }
     double* new_q() { return new_q_.data(); }
-    void changed(int line, double ap, double aq)
-    {
-        new_p_[static_cast<size_t>(line)] = ap;
-        new_q_[static_cast<size_t>(line)] = aq;
-    }
 
-    // After a rotation on (p, q), once every line after p has been passed
-    // to changed: the maxima of those lines are brought up to date from the
-    // new elements, a line whose maximum lay in element p or q and did not
-    // rise (it may have fallen) is scanned afresh, and so are lines p and
-    // q, which changed whole.
+    // After a rotation on (p, q), once the new elements of every line after
+    // p have been noted: the maxima of those lines are brought up to date
+    // from the new elements, a line whose maximum lay in element p or q and
+    // did not rise (it may have fallen) is scanned afresh, and so are lines
+    // p and q, which changed whole.
     void rotated(int p, int q)
     {
         touch_lines(p + 1, q - 1, p, 0);
