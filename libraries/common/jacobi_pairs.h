@@ -95,6 +95,16 @@ public:
             ahead_ += sizeof(double) * ahead_step_;
             ahead_step_ += 2;
         }
+        // The column now reached, having asked for its pair i (and pair j
+        // when j is not 0) kAhead columns on, and the walk moved to the next.
+        double* take(int i, int j = 0)
+        {
+            ask(i);
+            if (j) ask(j);
+            double* here = column_;
+            next();
+            return here;
+        }
 
     private:
         double* column_;

@@ -173,8 +173,8 @@ private:
     // them) is due for a fresh scan unless a new magnitude rose above that
     // maximum: every other element is then below the new one, which the
     // comparisons (ties between p and q included) have made the maximum.
-    // Four lines at a time where the processor has AVX2; the rest take
-    // the same steps one by one.
+    // Eight or four lines at a time where the processor has the lanes; the
+    // rest take the same steps one by one.
     void touch_lines(int from, int to, int p, int q)
     {
         int line = from;

@@ -90,8 +90,7 @@ public:
         }
     }
 
-    // mix over a long stretch: eight or four at a time where the processor
-    // has the lanes.
+    // mix, eight or four at a time where the processor has the lanes.
     static void mix_many(double* __restrict x, double* __restrict y, size_t count, double cs, double sn)
     {
 #ifdef KOVA_JACOBI_AVX512
@@ -158,7 +157,7 @@ private:
     {
         if (batch_.empty()) return;
         if (!worker_.joinable()) {
-            apply(batch_);
+            apply_batch(batch_);
             batch_.clear();
             return;
         }
@@ -180,7 +179,7 @@ private:
             changed_.wait(lock, [this] { return busy_ || stop_; });
             if (!busy_) return;
             lock.unlock();
-            apply(handed_);
+            apply_batch(handed_);
             lock.lock();
             busy_ = false;
             changed_.notify_all();
@@ -188,29 +187,12 @@ private:
     }
 
     // The rotations of a batch applied, a block of rows at a time.
-    void apply(const std::vector<Rotation>& batch)
+    void apply_batch(const std::vector<Rotation>& batch)
     {
-        const bool four = jacobi_four_lanes();
-        const bool eight = jacobi_eight_lanes();
         for (int first = 1; first <= n_; first += kRows) {
             const int rows = n_ - first + 1 < kRows ? n_ - first + 1 : kRows;
-#ifdef KOVA_JACOBI_AVX512
-            if (eight) {
-                for (const Rotation& r : batch)
-                    mix_eight(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
-                continue;
-            }
-#endif
-#ifdef KOVA_JACOBI_AVX2
-            if (four) {
-                for (const Rotation& r : batch)
-                    mix_four(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
-                continue;
-            }
-#endif
-            for (const Rotation& r : batch) mix(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
+            for (const Rotation& r : batch) mix_many(column(r.x) + first, column(r.y) + first, rows, r.cs, r.sn);
         }
-        (void)four, (void)eight;
     }
 
     // Column c from its element 0 (elements 1..n are the rows).

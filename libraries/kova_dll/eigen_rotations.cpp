@@ -44,9 +44,8 @@ struct RowWalk {
 #ifdef KOVA_JACOBI_AVX2
         if (kova::jacobi_four_lanes()) r = between_two(column, cq);
 #endif
-        for (; r < q; ++r, column.next()) {
-            column.ask(p);
-            double* u = column.here() + op;
+        for (; r < q; ++r) {
+            double* u = column.take(p) + op;
             double* w = cq + 2 * (r - 1);
             std::swap(w[0], w[1]);
             JacobiVectors::mix(u, w, 2, cs, sn);
@@ -58,11 +57,10 @@ struct RowWalk {
 #ifdef KOVA_JACOBI_AVX2
         if (kova::jacobi_four_lanes()) r = after_two(column);
 #endif
-        for (; r <= n; ++r, column.next()) {
-            column.ask(p);
-            column.ask(q);
-            double* u = column.here() + op;
-            double* w = column.here() + oq;
+        for (; r <= n; ++r) {
+            double* const here = column.take(p, q);
+            double* u = here + op;
+            double* w = here + oq;
             JacobiVectors::mix(u, w, 2, cs, sn);
             new_p[r] = u[0];
             new_q[r] = w[0];
@@ -82,12 +80,8 @@ struct RowWalk {
         JacobiPairs::Columns column = at;
         int r = p + 1;
         for (; r + 1 < last; r += 2) {
-            column.ask(p);
-            double* u0 = column.here() + op;
-            column.next();
-            column.ask(p);
-            double* u1 = column.here() + op;
-            column.next();
+            double* u0 = column.take(p) + op;
+            double* u1 = column.take(p) + op;
             double* w = cq + 2 * (r - 1);
             const __m256d u = kova::jacobi_load_two(u0, u1);
             const __m256d x = _mm256_permute_pd(_mm256_loadu_pd(w), 0x5);
@@ -112,14 +106,8 @@ struct RowWalk {
         JacobiPairs::Columns column = at;
         int r = q + 1;
         for (; r + 1 <= last; r += 2) {
-            column.ask(p);
-            column.ask(q);
-            double* c0 = column.here();
-            column.next();
-            column.ask(p);
-            column.ask(q);
-            double* c1 = column.here();
-            column.next();
+            double* c0 = column.take(p, q);
+            double* c1 = column.take(p, q);
             const __m256d u = kova::jacobi_load_two(c0 + op, c1 + op), w = kova::jacobi_load_two(c0 + oq, c1 + oq);
             const __m256d nu = _mm256_add_pd(_mm256_mul_pd(c4, u), _mm256_mul_pd(s4, w));
             const __m256d nw = _mm256_add_pd(_mm256_mul_pd(ms4, u), _mm256_mul_pd(c4, w));

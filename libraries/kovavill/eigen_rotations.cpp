@@ -58,9 +58,8 @@ struct Rotation {
 #ifdef KOVA_JACOBI_AVX2
         if (kova::jacobi_four_lanes()) t = between_two(column, cq);
 #endif
-        for (; t < q; ++t, column.next()) {
-            column.ask(p);
-            double* yp = column.here() + 2 * (p - 1);
+        for (; t < q; ++t) {
+            double* yp = column.take(p) + 2 * (p - 1);
             rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
             new_p[t] = yp[1];
         }
@@ -69,10 +68,8 @@ struct Rotation {
 #ifdef KOVA_JACOBI_AVX2
         if (kova::jacobi_four_lanes()) t = after_two(column);
 #endif
-        for (; t <= n; ++t, column.next()) {
-            column.ask(p);
-            column.ask(q);
-            double* ct = column.here();
+        for (; t <= n; ++t) {
+            double* ct = column.take(p, q);
             rotate_element(ct + 2 * (q - 1), 1, ct + 2 * (p - 1), 1, c, sn);
             new_p[t] = ct[2 * (p - 1) + 1];
             new_q[t] = ct[2 * (q - 1) + 1];
@@ -118,12 +115,8 @@ struct Rotation {
         JacobiPairs::Columns column = at;
         int t = first + 1;
         for (; t + 1 < last; t += 2) {
-            column.ask(first);
-            double* y0 = column.here() + op;
-            column.next();
-            column.ask(first);
-            double* y1 = column.here() + op;
-            column.next();
+            double* y0 = column.take(first) + op;
+            double* y1 = column.take(first) + op;
             double* xq = cq + 2 * (t - 1);
             __m256d nq, np;
             two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), c4, s4,
@@ -147,14 +140,8 @@ struct Rotation {
         JacobiPairs::Columns column = at;
         int t = iq + 1;
         for (; t + 1 <= last; t += 2) {
-            column.ask(ip);
-            column.ask(iq);
-            double* c0 = column.here();
-            column.next();
-            column.ask(ip);
-            column.ask(iq);
-            double* c1 = column.here();
-            column.next();
+            double* c0 = column.take(ip, iq);
+            double* c1 = column.take(ip, iq);
             __m256d nq, np;
             two(_mm256_permute_pd(kova::jacobi_load_two(c0 + oq, c1 + oq), 0xF),
                 _mm256_permute_pd(kova::jacobi_load_two(c0 + op, c1 + op), 0xF), c4, s4, nq, np);
