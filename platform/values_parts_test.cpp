@@ -2,6 +2,7 @@
 // end, counts, refused value with its line and text, written form and
 // matrix, wherever the parts begin (inside a number, in the white space,
 // at a line end's CR or LF), and every cell is set whatever it held.
+#include "run_together.h"
 #include "values_reader.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -137,6 +140,24 @@ TEST_F(ValuesParts, NumbersDoNotFollowTheProgramsLocaleOnAnyThread)
     EXPECT_EQ(small.x, (std::vector<float>{0.0f, 2.5f, 0.0f}));
     EXPECT_EQ(large.got.end, kova::ValuesRead::End::too_large);
     EXPECT_EQ(large.got.text, "1.5e+50");
+}
+
+// A task that throws, on its own thread or on the caller's, neither ends
+// the program nor leaves a thread running: every task runs to its end and
+// the exception comes back to the caller.
+TEST(RunTogether, ATasksExceptionComesBackOnceAllHaveEnded)
+{
+    for (size_t thrower : {size_t{0}, size_t{2}}) {
+        std::atomic<int> ended{0};
+        EXPECT_THROW(kova::run_together(4,
+                                        [&](size_t i) {
+                                            if (i == thrower) throw std::runtime_error("part");
+                                            ++ended;
+                                        }),
+                     std::runtime_error)
+            << thrower;
+        EXPECT_EQ(ended.load(), 3) << thrower;
+    }
 }
 
 }  // namespace

@@ -542,11 +542,15 @@ void read_part(int fd, int16_t c, int16_t r, float* x, Part& part)
     const CLocaleScope c_locale;
     Reader in(fd, part.from, part.to);
     const int64_t rows = r, all = rows * c, stride = rows + 1;
+    // Only the cells of the numbers counted in this part: a file changed
+    // since the count makes the others' cells no business of this thread
+    // (the read is then done again in one pass).
+    const int64_t limit = std::min(all, part.first + part.counted);
     int64_t i = part.first;
     bool whole = true;
-    while (i < all && whole) {
+    while (i < limit && whole) {
         const int64_t col = i / rows, row = i % rows;
-        const size_t want = static_cast<size_t>(rows - row);
+        const size_t want = static_cast<size_t>(std::min(rows - row, limit - i));
         const size_t got = in.read(x + stride * col + 1 + row, want);
         i += static_cast<int64_t>(got);
         whole = got == want;
@@ -586,6 +590,7 @@ bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_
     for (;; ++last) {
         if (last == parts.size()) return false;
         const Part& p = parts[last];
+        if (p.numbers > p.counted) return false;
         if (!(p.stop == static_cast<int>(Got::End) && p.at_limit)) break;
         if (p.numbers != p.counted) return false;
         // The white space after a part's last number is the part's to look
@@ -630,6 +635,14 @@ ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool
 {
     ValuesRead out;
     const int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+    // Closed however the read ends (a part's exception comes back here).
+    struct Closing {
+        int fd;
+        ~Closing()
+        {
+            if (fd >= 0) ::close(fd);
+        }
+    } closing{fd};
     if (fd < 0) {
         out.end = ValuesRead::End::unopened;
         out.error = path ? errno : EINVAL;
@@ -639,11 +652,10 @@ ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool
         const bool in_parts = Checking && count_rest && r > 0 && c > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         if (in_parts && starts.empty()) starts = part_starts(st.st_size);
         if (!in_parts || starts.size() < 2 || !read_parts(fd, c, r, x, starts, st.st_size, out)) {
+            // The parts read by position: the file's offset is still 0.
             out = ValuesRead{};
-            ::lseek(fd, 0, SEEK_SET);
             read_whole<Checking>(fd, c, r, x, count_rest, out);
         }
-        ::close(fd);
     }
     if constexpr (Checking) {
         // Element 0 of every column is 0, and so is every element after
