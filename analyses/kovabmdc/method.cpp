@@ -130,7 +130,6 @@ void finish_fit(Regression& r)
         r.coefficient_t(i) = static_cast<float>(
             kova::checked_div(r.coefficients(i), kova::checked_sqrt(r.sxx_inverse(i, i) * r.residual_ms)));
     r.f_value = static_cast<float>(kova::checked_div(regression_ms, r.residual_ms));
-    r.exposure_abs_t = std::fabs(r.coefficient_t(1));
 }
 
 double t_p_value(double t, double df)

@@ -46,7 +46,6 @@ struct Regression {
     double intercept = 0, exposure_slope = 0;
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
     float f_value = 0;
-    float exposure_abs_t = 0;
 };
 
 // The complete rows of `columns` (1..k + 2: the exposure, the confounders,

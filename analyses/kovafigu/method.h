@@ -1,6 +1,6 @@
 // The statistics of the scatter plot by group: plain functions over the
 // X, Y and group code columns, giving the group table's rows and the
-// overall fit. No forms and no files here; results.cpp writes the results.
+// overall fit. No forms and no files here; report.cpp writes the results.
 #pragma once
 
 #include "arrays.h"

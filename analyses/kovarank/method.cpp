@@ -157,7 +157,7 @@ PartialRanks partial_rank_correlations(kova::Mat<double> r, int16_t m, int p)
             out.partial(s, i) = pc;
             if (i == s) continue;
             double t = kova::checked_div(pc * std::sqrt(static_cast<double>(df)), kova::checked_sqrt(1 - pc * pc));
-            if (std::fabs(t) > 100) t = t < 0 ? -99.999 : 99.999;
+            if (std::fabs(t) > 100) t = held(t);
             out.partial(i, s) = t;
         }
     return out;

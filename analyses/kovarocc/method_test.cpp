@@ -47,7 +47,13 @@ TEST(RocStatistics, GroupsComparedAsR)
 // The table's best cut-off 7: 4 of 6 diseased and 1 of 8 healthy at or
 // above it. R: chisq.test(matrix(c(7, 1, 2, 4), 2)): 2.33981481481, 100 * p
 // 12.6104544329; the area wilcox.test(t1, t0)$statistic / 48 = 0.78125 with
-// the Hanley-McNeil standard error 0.13617 (ties counted D^2 / 3).
+// the Hanley-McNeil standard error 0.13617 (ties counted D^2 / 3), in R with
+// A = 0.78125 and u <- sort(unique(c(t0, t1))):
+// Q1 <- sum(sapply(u, function(v) sum(t0 == v) * (sum(t1 > v)^2 + sum(t1 > v) * sum(t1 == v) +
+//     sum(t1 == v)^2 / 3))) / (6^2 * 8);
+// Q2 <- sum(sapply(u, function(v) sum(t1 == v) * (sum(t0 < v)^2 + sum(t0 < v) * sum(t0 == v) +
+//     sum(t0 == v)^2 / 3))) / (8^2 * 6);
+// sqrt((A * (1 - A) + 5 * (Q1 - A^2) + 7 * (Q2 - A^2)) / 48) = 0.136174097.
 TEST(RocStatistics, TableAreaAndBestCutOffAsR)
 {
     for (float offset : {0.0f, 1000.0f}) {

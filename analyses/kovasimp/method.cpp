@@ -64,7 +64,7 @@ Line fit_line(int16_t n, const Column& x, const Column& y, const PairStatistics&
     l.regression_ss = l.sxy * l.sxy / s.sxx;
     l.total_ss = s.syy;
     l.residual_ss = l.total_ss - l.regression_ss;
-    l.exact = l.residual_ss <= l.total_ss * 1e-12;
+    l.exact = l.residual_ss <= l.total_ss * kNoResidual;
     if (l.exact) l.residual_ss = 0;
     l.residual_ms = l.residual_ss / (n - 2);
     l.t_value = l.exact ? 0.0f : static_cast<float>(std::sqrt(l.regression_ss / l.residual_ms));
@@ -120,7 +120,7 @@ Quadratic fit_quadratic(int16_t n, const Column& x, const Column& y)
     q.regression_ss = b2 * s2y + b1u * s1y;
     q.residual_ss = q.syy - q.regression_ss;
     // A fit through every point leaves no residual.
-    if (q.residual_ss <= q.syy * 1e-12) q.residual_ss = 0;
+    if (q.residual_ss <= q.syy * kNoResidual) q.residual_ss = 0;
     q.residual_ms = n - 3 < 1 ? 0 : q.residual_ss / (n - 3);
     q.multiple_r = std::sqrt(std::fmin(1.0, q.regression_ss / q.syy));
     q.fitted = true;

@@ -68,7 +68,7 @@ void remove_empty_rows()
 [[noreturn]] void code_items()
 {
     const int k = item_count();
-    const int16_t first = static_cast<int16_t>(st.category_option == 1 ? 1 : 2);
+    const int16_t first = first_category(st.category_option);
     const int columns = response_column_count(st.items, st.category_option);
     // The bound is checked before the table is made: at most 255 columns.
     if (columns >= 256) {

@@ -49,12 +49,10 @@ Items complete_items(kova::data::DataSet& d, const std::vector<int>& chosen)
     kova_dll::sak0(n, flags.base(), dropped);
     int16_t kept = n;
     items.dropped = dropped > 0;
-    if (items.dropped) {
+    if (items.dropped)
         for (int i = 1; i <= k; ++i) kova_dll::sak2(n, work.column(i), flags.base(), kept);
-        items.kept = kept;
-        if (kept < 6) return items;
-    }
     items.kept = kept;
+    if (items.dropped && kept < 6) return items;
     items.values = kova::Mat<float>(kept, k);
     for (int i = 1; i <= k; ++i) kovasexi::move(kept, work.column(i), items.values.column(i));
     items.categories = kova::Mat<float>(kCategorySlots - 1, k);
@@ -82,7 +80,7 @@ int response_column_count(const Items& items, int category_option)
 
 bool code_responses(Items& items, int category_option, int columns, kova::Mat<int16_t>& response)
 {
-    const int16_t first = static_cast<int16_t>(category_option == 1 ? 1 : 2);
+    const int16_t first = first_category(category_option);
     response = kova::Mat<int16_t>(items.kept, columns);
     int16_t made = 0;
     kovatevi::suu1(items.kept, static_cast<int16_t>(items.values.cols()), first, items.values.base(),

@@ -34,6 +34,10 @@ Items complete_items(kova::data::DataSet& d, const std::vector<int>& chosen);
 
 // The response table's columns: every category, or under option 2 every
 // category but each item's smallest.
+// The first category that gets a column: 1, or 2 when the first category
+// of each item is left out (category option 2).
+inline int16_t first_category(int category_option) { return static_cast<int16_t>(category_option == 1 ? 1 : 2); }
+
 int response_column_count(const Items& items, int category_option);
 // The 0/1 table (kept samples x columns); false when the coding made
 // another number of columns.

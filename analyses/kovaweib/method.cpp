@@ -73,7 +73,7 @@ WaldTest wald_test(const kova::Vec<double>& parameters, const kova::Mat<double>&
 LikelihoodRatio likelihood_ratio(double null_deviance, double log_likelihood, int k)
 {
     LikelihoodRatio lr;
-    lr.model_deviance = -2 * log_likelihood;
+    lr.model_deviance = deviance(log_likelihood);
     lr.statistic = null_deviance - lr.model_deviance;
     lr.p = analyses::chi_square_p(static_cast<float>(lr.statistic), static_cast<float>(k));
     return lr;

@@ -52,6 +52,9 @@ struct WaldTest {
 };
 WaldTest wald_test(const kova::Vec<double>& parameters, const kova::Mat<double>& covariance, int j);
 
+// -2 log L of a model.
+inline double deviance(double log_likelihood) { return -2 * log_likelihood; }
+
 // -2 log L of the model and the likelihood ratio test against the null
 // model's -2 log L on k degrees of freedom (P in percent).
 struct LikelihoodRatio {

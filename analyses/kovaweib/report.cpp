@@ -109,7 +109,7 @@ std::string shape_line()
 // The two likelihood lines with the AIC.
 std::vector<std::string> likelihood_lines()
 {
-    const double model = likelihood_ratio(st.null_deviance, st.log_likelihood, k()).model_deviance;
+    const double model = deviance(st.log_likelihood);
     const char* mask = model > 1000000 ? "##############  " : "##########.###  ";
     return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_nonzero(mask, st.null_deviance),
             std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_nonzero(mask, model) + "(AIC =" +

@@ -23,8 +23,7 @@ void each_tick(const AxisScale& scale, Draw draw)
 {
     float previous = 0;
     for (int k = 0;; ++k) {
-        float v = scale.step * static_cast<float>(k) + scale.first_tick;
-        if (std::fabs(v) < scale.step / 1000) v = 0;
+        const float v = snapped_tick(scale.step * static_cast<float>(k) + scale.first_tick, scale.step);
         if (k > 0 && !(v > previous)) return;
         previous = v;
         if (!draw(v)) return;

@@ -33,14 +33,12 @@ void restore_data_set(kova::data::DataSet& data, WorkingCopy& copy);
 // changes.
 int16_t drop_incomplete_samples(kova::data::DataSet& data, const std::vector<int16_t>& chosen, int minimum);
 
-
-// Every variable's statistics over its values that are not missing.
+// variable_statistics (regression_statistics.h) of the data set, the busy
+// pointer shown meanwhile.
 VariableStatistics compute_variable_statistics(kova::data::DataSet& data);
 
-
-// S and R for every pair of the variables with used[i] (1..k), or of every
-// variable when `all_columns`. t = r sqrt((n - 2)/(1 - r^2)), held at
-// 99.999 in magnitude (also for |r| = 1).
+// cross_products (regression_statistics.h) of the data set, the busy
+// pointer shown meanwhile.
 CrossProducts compute_cross_products(kova::data::DataSet& data, const std::vector<bool>& used,
                                      bool all_columns = false);
 
