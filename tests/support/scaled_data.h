@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,20 @@ inline constexpr ScaledForm kOffset1e5{"offset 1e5", 1, 1e5};
 inline constexpr ScaledForm kOffset1e6{"offset 1e6", 1, 1e6};
 inline constexpr ScaledForm kScaled1e6{"scaled 1e-6", 1e-6, 0};
 inline constexpr ScaledForm kScaled1e7{"scaled 1e-7", 1e-7, 0};
+
+// Forms that keep every value of exact_columns() exact as a single: shifts by
+// 2^17 and 2^20 (the values are multiples of 1/8 below 2^10) and scales by
+// 2^-20 and 2^-23. Statistics that do not change with a shift or a unit
+// (t, F, r, P, alpha, AUC, df, counts) must print identically in all of
+// them, a check that needs no outside reference.
+inline constexpr ScaledForm kShift2p17{"shift 2^17", 1, 131072};
+inline constexpr ScaledForm kShift2p20{"shift 2^20", 1, 1048576};
+inline constexpr ScaledForm kScale2m20{"scale 2^-20", 1.0 / 1048576, 0};
+inline constexpr ScaledForm kScale2m23{"scale 2^-23", 1.0 / 8388608, 0};
+inline constexpr ScaledForm kExactForms[] = {kPlain, kShift2p17, kShift2p20, kScale2m20, kScale2m23};
+
+// The five forms whose printed numbers are compared with R.
+inline constexpr ScaledForm kScaledForms[] = {kPlain, kOffset1e5, kOffset1e6, kScaled1e6, kScaled1e7};
 
 inline constexpr double kMissingCode = -999;
 
@@ -50,6 +65,17 @@ inline const std::vector<std::vector<double>> kScaleColumns = {
     {59.5811,  65.7516,  130.6908, 34.2352,  103.2175, 75.0638,  102.8466, 51.7117,  76.7244,  104.4127,
      45.9054,  98.7074,  82.711,   94.754,   79.2745,  72.1996,  63.5545,  98.8392,  100.3279, 34.2352,
      71.4852,  92.2245,  80.4532,  64.6284,  49.1808,  55.8816,  73.5974,  64.3967,  28.6115,  16.6356}};
+
+// kScaleColumns rounded to multiples of 1/8 (R: round(X * 8) / 8), so that
+// every form of kExactForms holds each value exactly; the missing value stays.
+inline std::vector<std::vector<double>> exact_columns(const std::vector<std::vector<double>>& columns)
+{
+    std::vector<std::vector<double>> out = columns;
+    for (std::vector<double>& column : out)
+        for (double& v : column)
+            if (v != kMissingCode) v = std::nearbyint(v * 8) / 8;
+    return out;
+}
 
 // The single that f32(v * scale + offset) gives.
 inline float scaled_single(double v, const ScaledForm& form)
