@@ -2,12 +2,16 @@
 // chi-square probabilities in percent, the inverse F, log-gamma, the normal
 // distribution function (alone and for an array), the normal density and the
 // critical correlation coefficient. All arithmetic is in double precision.
+// Every probability is a tail of the incomplete beta or gamma function formed
+// directly (never 1 minus the other tail), so that a small p keeps its
+// digits and no p leaves 0 to 1 (0 to 100 percent).
 // A statistic that is not a number gives a result that is not a number: a
 // p-value of 0 or 100 would be read as a decision.
 #include "cross_products.h"
 #include "kova_dll.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
+#include "tail_probabilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +22,18 @@ namespace kova_dll {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoOverPi = 0.6366197723675814;
 
-// The finite t and F series run about df/2 steps. Degrees of freedom above
-// this are computed as this many: the distributions differ from it by far
-// less than a printed p-value shows, and the series stay within milliseconds.
+// t and the inverse F take whole degrees of freedom up to this; more are
+// computed as this many: the distributions differ from it by far less than
+// a printed p-value shows.
 constexpr double kMaxSeriesDf = 1e6;
 
-// The chi-square series converge in a few times sqrt(df) terms for every
-// argument their arithmetic still resolves; this bound only stops them where
-// rounding keeps a term from ever falling below the stop value.
-constexpr int kMaxChiSquareTerms = 10000000;
+// The F tail takes degrees of freedom as they are up to this; more count as
+// this many (the distribution has then reached its limit to about 1e-9),
+// which bounds the incomplete beta's continued fraction.
+constexpr double kMaxBetaDf = 1e9;
 
-// The incomplete beta series of the F tail, when it is summed again the
-// other way round, stops at this many terms at the latest.
-constexpr int kMaxBetaTerms = 1000000;
-
-// Degrees of freedom as the finite series need them: a whole number from 1
+// Degrees of freedom as t and the inverse F take them: a whole number from 1
 // to kMaxSeriesDf (the whole part of a fractional value), or 0 for a value
 // below 1 (or not a number), which has no distribution.
 double series_df(float df)
@@ -43,8 +42,6 @@ double series_df(float df)
     if (!(d >= 1)) return 0;
     return std::floor(d < kMaxSeriesDf ? d : kMaxSeriesDf);
 }
-
-bool is_even(double n) { return n / 2 == std::floor(n / 2); }
 
 // ln Gamma(x). From 10 up the Stirling series with two correction terms;
 // below 10 exactly from logarithms for whole and half-odd x, and for any
@@ -79,172 +76,42 @@ double log_gamma(double x)
     return g + stirling(x);
 }
 
-// The even-df series of Student's t: S = 1 + c/2 + (1 3)/(2 4) c^2 + ... with
-// terms up to i = df - 2; the two-sided tail is 1 - sin(theta) S.
-double t_even_sum(double c, double df)
+// The upper tail P(T >= |t|) of Student's t with df degrees of freedom, as
+// a proportion: half of I_x(df / 2, 1 / 2) at x = df / (df + t^2), formed
+// directly however far out t lies.
+double t_upper_tail(double t, double df)
 {
-    double sum = 1, term = 1;
-    for (double k = 1, i = 2; i < df; k += 2, i += 2) {
-        term = term * k / i * c;
-        sum += term;
-    }
-    return sum;
+    if (std::isnan(t)) return t;
+    if (std::isinf(t)) return 0;
+    const double t2 = t * t;
+    const Tails two_sided = incomplete_beta(df / (df + t2), t2 / (df + t2), df / 2, 0.5);
+    return two_sided.lower / 2;
 }
 
-// The odd-df series: S = 1 + (2/3) c + (2 4)/(3 5) c^2 + ... up to i = df - 3.
-double t_odd_sum(double c, double df)
+// The normal distribution of the library is Student's t with 90000 degrees
+// of freedom; Phi(z) is its lower tail at z.
+constexpr double kNormalDf = 90000;
+
+double normal_lower_tail(double z)
 {
-    double sum = 1, term = 1;
-    for (double i = 2, k = 3; i < df - 1; i += 2, k += 2) {
-        term = term * i / k * c;
-        sum += term;
-    }
-    return sum;
+    if (z == 0) return 0.5;
+    const double tail = t_upper_tail(z, kNormalDf);
+    return z < 0 ? tail : 1 - tail;
 }
 
-// Two-sided tail P(|T| >= |t|) of Student's t with whole df >= 1, as a proportion.
-double t_two_sided(double t, double df)
+// Upper-tail F probability P(F >= f) as a proportion, from x = df2 / (df2 +
+// df1 f) and its complement y = df1 f / (df2 + df1 f), each formed apart.
+double f_upper_tail(double x, double y, double df1, double df2)
 {
-    const double theta = std::atan(std::fabs(t) / std::sqrt(df));
-    const double cos_theta = std::cos(theta);
-    const double c = cos_theta * cos_theta;
-    if (is_even(df)) return 1 - std::sin(theta) * t_even_sum(c, df);
-    const double g = 2 * theta / kPi;
-    if (df == 1) return 1 - g;
-    return 1 - (g + cos_theta * kTwoOverPi * std::sin(theta) * t_odd_sum(c, df));
-}
-
-// P(|Z| <= |z|) for the standard normal, taken as Student's t with 90000
-// degrees of freedom: sin(theta) times the even-df series.
-double normal_central_mass(double z)
-{
-    const double theta = std::atan(std::fabs(z) / std::sqrt(90000.0));
-    const double cos_theta = std::cos(theta);
-    return std::sin(theta) * t_even_sum(cos_theta * cos_theta, 90000.0);
-}
-
-// Upper-tail F probability at x = df2 / (df2 + df1 f) for whole degrees of
-// freedom, by the finite series that starts from the smallest pair of the
-// same parities and steps df2, then df1, up by 2.
-double f_upper_series(double x, double df1, double df2)
-{
-    const bool odd1 = !is_even(df1), odd2 = !is_even(df2);
-    const double s = std::sqrt(1 - x);
-    double a, b;
-    if (odd1 && odd2) {
-        a = 1 - 2 / kPi * std::atan(s / std::sqrt(x));
-        b = std::sqrt(x) * s / kPi;
-    } else if (odd1) {
-        a = 1 - s;
-        b = x * s / 2;
-    } else if (odd2) {
-        a = std::sqrt(x);
-        b = (1 - x) * std::sqrt(x) / 2;
-    } else {
-        a = x;
-        b = (1 - x) * x;
-    }
-    // b is carried as b 2^e: with both degrees of freedom in the thousands
-    // the first loop takes it far below the smallest double before the
-    // second raises it again. Scaling by powers of 2 is exact, so where b
-    // never gets that small (e stays 0) this is the plain series.
-    int e = 0;
-    double u = odd2 ? 1 : 2, v = odd1 ? 1 : 2;
-    for (; u < df2; u += 2) {
-        a = a - 2 * std::ldexp(b, e) / u;
-        b = b * x * (u + v) / u;
-        if (b != 0 && std::fabs(b) < 0x1p-512) {
-            b = std::ldexp(b, 512);
-            e -= 512;
-        }
-    }
-    for (; v < df1; v += 2) {
-        a = a + 2 * std::ldexp(b, e) / v;
-        b = b * (1 - x) * (u + v) / v;
-        if (e < 0 && std::fabs(b) > 0x1p512) {
-            b = std::ldexp(b, -512);
-            e += 512;
-        }
-    }
-    return a;
-}
-
-// 1 - I_y(a, b) by the series I_y(a, b) = K (1 + S), with
-// K = y^a (1 - y)^b Gamma(a + b) / (Gamma(a + 1) Gamma(b)) and the terms of
-// S each the last times y (a + b - 1 + i) / (a + i); the sum stops after a
-// term below 1e-12 (converged) or after max_terms terms.
-double f_upper_beta(double y, double a, double b, int max_terms, bool& converged)
-{
-    const double c = a + b - 1;
-    const double k = std::exp(a * std::log(y) + b * std::log(1 - y) - log_gamma(a + 1) -
-                              log_gamma(b) + log_gamma(c + 1));
-    double term = 1, sum = 0;
-    converged = false;
-    for (int i = 1; i <= max_terms; ++i) {
-        term = term * y * (c + i) / (a + i);
-        sum += term;
-        if (term < 1e-12) {
-            converged = true;
-            break;
-        }
-    }
-    return 1 - (1 + sum) * k;
-}
-
-// Upper-tail chi-square probability for whole n = df from 1 to 100 and
-// chi <= 100, by the closed forms (even n: Poisson sum; odd n: twice the
-// normal tail at sqrt(chi) by the six-coefficient polynomial, plus a sum).
-double chi_square_closed(double chi, int n)
-{
-    const double s = std::sqrt(chi);
-    double sum = 0;
-    if (n % 2 == 0) {
-        for (int k = n - 2; k >= 2; k -= 2) sum = (sum + 1) * chi / k;
-        return std::exp(-chi / 2) * (sum + 1);
-    }
-    const double poly =
-        1 + s * (0.049867347 +
-                 s * (0.0211410061 +
-                      s * (0.0032776263 + s * (0.0000380036 + s * (0.0000488906 + s * 0.0000053830)))));
-    double p = std::exp(-16 * std::log(poly));
-    if (n >= 3) {
-        for (int k = n - 2; k >= 3; k -= 2) sum = (sum + 1) * chi / k;
-        p += std::sqrt(2 / kPi) * std::exp(-chi / 2) * (sum + 1) * s;
-    }
-    return p;
-}
-
-// Upper-tail chi-square probability for df > 100 or chi > 100: below the
-// mean the lower-tail series (P = 1 - K S), above it the upper-tail series.
-double chi_square_series(double chi, double df)
-{
-    const bool lower = chi / df <= 1;
-    double f = lower ? df + 2 : df;
-    const double h = f / 2;
-    const double k = std::exp((h - 1) * std::log(chi / 2) - chi / 2 - log_gamma(h));
-    double sum = 1, term = 1;
-    for (int steps = 0; steps < kMaxChiSquareTerms; ++steps) {
-        if (lower) {
-            term = term * chi / f;
-            if (term <= 1e-9) break;
-            sum += term;
-            f += 2;
-        } else {
-            f -= 2;
-            term = term * f / chi;
-            if (term <= 1e-9) break;
-            sum += term;
-        }
-    }
-    return lower ? 1 - k * sum : k * sum;
+    return incomplete_beta(x, y, df2 / 2, df1 / 2).lower;
 }
 
 }  // namespace
 
 // p = P(|T| >= |t|) for Student's t with df degrees of freedom, in percent.
-// The series needs whole df: a fraction is cut to its whole part, df below 1
-// gives 100 (no distribution), and df above kMaxSeriesDf counts as that. A
-// df that is not a number gives no probability (NaN), as a t that is not.
+// A fractional df counts by its whole part, df below 1 gives 100 (no
+// distribution), and df above kMaxSeriesDf counts as that. A df that is not
+// a number gives no probability (NaN), as a t that is not.
 int32_t tval(float t, float df, double* p)
 {
     if (std::isnan(df)) {
@@ -252,17 +119,18 @@ int32_t tval(float t, float df, double* p)
         return 1;
     }
     const double n = series_df(df);
-    *p = n == 0 ? 100 : t_two_sided(t, n) * 100;
+    *p = n == 0 ? 100 : 2 * t_upper_tail(t, n) * 100;
     return 1;
 }
 KOVA_EXPORT(tval)
 
 // p = P(F >= f) for the F distribution with df1 and df2 degrees of freedom,
-// in percent, by the incomplete beta series (at most 1000 terms). Degrees of
-// freedom below 1 have no distribution and give 100, as f <= 0 does.
+// in percent. Degrees of freedom below 1 have no distribution and give 100,
+// as f <= 0 does; a probability below 1e-12 gives 0, and so does df1 = 2
+// with both df2 and f above 1000.
 int32_t fval(float f, float df1, float df2, double* p)
 {
-    const double ff = f, d1 = df1, d2 = df2;
+    const double ff = f, d1 = std::min<double>(df1, kMaxBetaDf), d2 = std::min<double>(df2, kMaxBetaDf);
     if (std::isnan(ff) || std::isnan(d1) || std::isnan(d2)) {
         *p = NAN;
         return 1;
@@ -279,55 +147,38 @@ int32_t fval(float f, float df1, float df2, double* p)
         *p = 100;
         return 1;
     }
-    const double a = d1 / 2, b = d2 / 2;
-    const double y = a * ff / (b + a * ff);
-    const bool exchanged = y > 0.5;
-    if (!(y > 0 && y < 1)) {
+    if (std::isinf(ff)) {
         *p = 0;
         return 1;
     }
-    bool converged;
-    double prob = exchanged ? 1 - f_upper_beta(1 - y, b, a, 1000, converged)
-                            : f_upper_beta(y, a, b, 1000, converged);
-    // With both degrees of freedom large and y on the far side of the
-    // distribution's centre, the terms grow for more than 1000 steps and the
-    // sum is cut short. The other orientation then has falling terms.
-    if (!converged) {
-        prob = exchanged ? f_upper_beta(y, a, b, kMaxBetaTerms, converged)
-                         : 1 - f_upper_beta(1 - y, b, a, kMaxBetaTerms, converged);
-    }
+    const double prob = f_upper_tail(d2 / (d2 + d1 * ff), d1 * ff / (d2 + d1 * ff), d1, d2);
     *p = prob < 1e-12 ? 0 : prob * 100;
     return 1;
 }
 KOVA_EXPORT(fval)
 
 // p = P(X >= chi) for the chi-square distribution with df degrees of
-// freedom, in percent.
+// freedom, in percent: Q(df / 2, chi / 2). chi <= 0 and df below 1 give 100.
 int32_t cval(float chi, float df, double* p)
 {
     const double x = chi, d = df;
-    double prob;
     if (std::isnan(x) || std::isnan(d)) {
-        prob = NAN;
-    } else if (x == INFINITY && d >= 1) {
-        prob = 0;
+        *p = NAN;
     } else if (!(x > 0) || !(d >= 1)) {
-        prob = 1;
-    } else if (d <= 100 && x <= 100) {
-        prob = chi_square_closed(x, static_cast<int>(d));
+        *p = 100;
     } else {
-        prob = chi_square_series(x, d);
+        *p = incomplete_gamma(d / 2, x / 2).upper * 100;
     }
-    // The odd-df polynomial can overshoot 1 by a few 1e-7 at tiny chi.
-    *p = std::isnan(prob) ? prob : std::clamp(prob, 0.0, 1.0) * 100;
     return 1;
 }
 KOVA_EXPORT(cval)
 
 // f = the F value whose upper-tail probability with df1 and df2 degrees of
-// freedom is q (a proportion), by bisection on x = df2 / (df2 + df1 f) until
-// the step is 1e-8. A q below 1e-6, or degrees of freedom below 1, give
-// 9999.99; fractional degrees of freedom count by their whole part.
+// freedom is q (a proportion), by bisection on x = df2 / (df2 + df1 f) down
+// to the resolution of a double (the spacing of x near 1 is what sets the
+// digits of f when df2 is large). A q below 1e-6, or degrees of freedom
+// below 1, give 9999.99; fractional degrees of freedom count by their whole
+// part.
 int32_t pval(float q, float df1, float df2, double* f)
 {
     const double qq = q, n1 = series_df(df1), n2 = series_df(df2);
@@ -339,19 +190,20 @@ int32_t pval(float q, float df1, float df2, double* f)
         *f = 9999.99;
         return 1;
     }
-    double lo = 0, hi = 1, x = 0.5;
+    // The upper tail falls as x falls (f grows); x in (0, 1) always holds
+    // the root for 0 < q < 1.
+    double lo = 0, hi = 1;
     for (;;) {
-        if (qq < f_upper_series(x, n1, n2)) {
+        const double x = (lo + hi) / 2;
+        if (x <= lo || x >= hi) break;
+        if (qq < f_upper_tail(x, 1 - x, n1, n2)) {
             hi = x;
         } else {
             lo = x;
         }
-        const double next = (lo + hi) / 2;
-        const bool done = std::fabs(next - x) <= 1e-8;
-        x = next;
-        if (done) break;
     }
-    *f = n2 * (1 / x - 1) / n1;
+    const double x = (lo + hi) / 2;
+    *f = n2 * (1 - x) / (x * n1);
     return 1;
 }
 KOVA_EXPORT(pval)
@@ -367,13 +219,7 @@ KOVA_EXPORT(lgam)
 // p = Phi(z), the standard normal distribution function, as a proportion.
 int32_t norm(float z, double* p)
 {
-    const double zz = z;
-    if (zz == 0) {
-        *p = 0.5;
-        return 1;
-    }
-    const double half = normal_central_mass(zz) / 2;
-    *p = zz > 0 ? 0.5 + half : 0.5 - half;
+    *p = normal_lower_tail(z);
     return 1;
 }
 KOVA_EXPORT(norm)
@@ -399,9 +245,10 @@ int32_t pelo(int16_t n, float side, double* x, double* p, double* mean, double* 
             continue;
         }
         const double z = d / *sd;
-        const double half = normal_central_mass(z) / 2;
+        // The tail beyond |z|, and the rest: lower for side * sign(z) < 0.
+        const double tail = t_upper_tail(z, kNormalDf);
         const double sg = z > 0 ? 1 : -1;
-        p[i] = s * sg > 0 ? 0.5 + half : 0.5 - half;
+        p[i] = s * sg > 0 ? 1 - tail : tail;
     }
     return 1;
 }

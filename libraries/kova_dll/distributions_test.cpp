@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -118,6 +119,37 @@ TEST(Tval, DegreesOfFreedomOutsideTheSeries)
     EXPECT_EQ(tval(2, 10.9f), tval(2, 10));
     EXPECT_NEAR(tval(2, 1e30f), 4.5500533851319185, 5e-9);  // 200*pt(-2, 1e6)
     EXPECT_EQ(tval(2, 3e6f), tval(2, 1e6f));
+}
+
+// Far in the tail, where the probability is a small number of its own and
+// 100 minus a sum near 100 would leave only rounding (or a negative p):
+// R's pt at t from 0.5 to 59.75 (all exact as singles) and df 1 to 32000,
+// within a relative 1e-10. Below the smallest double R gives 0.
+TEST(Tval, MatchesRInTheFarTail)
+{
+    const float ts[8] = {0.5f, 2, 5, 7.5f, 12, 20, 37.5f, 59.75f};
+    const struct {
+        float df;
+        double p[8];
+    } rows[] = {
+    {1, {70.483276469913363, 29.51672353008664, 12.566591637800235, 8.4384926317682716, 5.2929352119179738, 3.1804502512352748, 1.6972504913476965, 1.065372956943897}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 1)
+    {2, {66.666666666666671, 18.350341907227392, 3.7749551350623722, 1.7317326879372443, 0.68729336771584604, 0.24906638923670971, 0.071035349046019672, 0.027998950588188642}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 2)
+    {5, {63.829887164092902, 10.193947882985828, 0.41047159800533223, 0.066625324896618002, 0.0070894925171615282, 0.00057755163732241678, 2.5400618705277245e-05, 2.484916584415142e-06}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 5)
+    {28, {62.09820437190605, 5.5285237641956915, 0.0027733414997812623, 3.6098910153128741e-06, 1.4897300791947354e-10, 4.0566530064722808e-16, 1.7617408251622187e-23, 4.4804105188090558e-29}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 28)
+    {29, {62.084808419378135, 5.494363718296718, 0.0025366315735423162, 2.8841891530650536e-06, 9.0607083331371772e-11, 1.6418237431669147e-16, 3.9853213610889912e-24, 6.4367371480579881e-30}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 29)
+    {100, {61.817356583088667, 4.8212178731133672, 0.00024501734135037959, 2.6572399263720678e-09, 4.3950877156043561e-19, 9.9942678613369444e-35, 1.0486156798586583e-58, 4.7104345026148649e-78}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 100)
+    {257, {61.750291396154644, 4.6552586023459703, 0.00010624291025412883, 1.0386899439395098e-10, 1.2256126863980081e-24, 2.6453873579224065e-52, 3.2813767124030302e-104, 9.7658002353296032e-151}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 257)
+    {998, {61.7185301247304, 4.5770887996562379, 6.7694697880536827e-05, 1.4078764406858436e-11, 4.3622694918881469e-29, 4.2753754124170622e-73, 9.4563653287272237e-191, 0}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 998)
+    {2000, {61.713008340284382, 4.5635273311694817, 6.2328978355460194e-05, 9.5396003297859197e-12, 4.3657024952173622e-30, 2.8715896896131426e-79, 1.5726998105090384e-231, 0}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 2000)
+    {32000, {61.707851557331026, 4.5508700110085076, 5.7632945771141592e-05, 6.5470147762101361e-12, 4.1851202358473663e-31, 1.914322198646089e-86, 3.1114219152819941e-299, 0}},  // 200*pt(-c(0.5,2,5,7.5,12,20,37.5,59.75), 32000)
+    };
+    for (const auto& row : rows) {
+        for (int i = 0; i < 8; ++i) {
+            const double p = tval(ts[i], row.df);
+            EXPECT_NEAR(p, row.p[i], std::max(row.p[i] * 1e-10, 1e-300)) << "t " << ts[i] << " df " << row.df;
+            EXPECT_GE(p, 0) << "t " << ts[i] << " df " << row.df;
+        }
+    }
 }
 
 // Away from the integer-argument log-gamma the Stirling series (error below
@@ -247,6 +279,27 @@ TEST(Fval, LargeDegreesOfFreedomFarFromTheCentre)
     }
 }
 
+// Small upper tails keep their digits: R's pf within a relative 1e-10,
+// where the probability lies far below 1 but above the 1e-12 that counts as 0.
+TEST(Fval, KeepsTheDigitsOfSmallTails)
+{
+    const struct {
+        float f, df1, df2;
+        double p;
+    } rows[] = {
+        {30, 1, 10000, 4.4251127333791926e-06},  // 100*pf(30, 1, 10000, lower=FALSE)
+        {40, 1, 32000, 2.5731364052982633e-08},  // 100*pf(40, 1, 32000, lower=FALSE)
+        {25, 1, 100, 0.00024501734135037959},  // 100*pf(25, 1, 100, lower=FALSE)
+        {12, 3, 40, 0.00096544583193729704},  // 100*pf(12, 3, 40, lower=FALSE)
+        {4, 20, 5000, 4.7550932286714159e-07},  // 100*pf(4, 20, 5000, lower=FALSE)
+        {9, 10, 30, 0.00012431555660441545},  // 100*pf(9, 10, 30, lower=FALSE)
+        {2, 200, 300, 2.6007743541494518e-06},  // 100*pf(2, 200, 300, lower=FALSE)
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(fval(row.f, row.df1, row.df2), row.p, row.p * 1e-10) << row.f << " " << row.df1 << " " << row.df2;
+    }
+}
+
 // Fractional degrees of freedom reach the log-gamma at arguments that are
 // neither whole nor half-odd.
 TEST(Fval, FractionalDegreesOfFreedom)
@@ -323,6 +376,24 @@ TEST(Cval, SeriesNearTheMean)
     {101341.640625, 100000, 0.14032379872749157},
     };
     for (const auto& row : rows) EXPECT_NEAR(cval(row.chi, row.df), row.p, 1e-7) << row.chi << " " << row.df;
+}
+
+// The tails of odd df keep their digits too (no polynomial normal tail):
+// R's pchisq within a relative 1e-10.
+TEST(Cval, KeepsTheDigitsOfSmallTails)
+{
+    const struct {
+        float chi, df;
+        double p;
+    } rows[] = {
+        {30, 1, 4.3204630578274967e-06},  // 100*pchisq(30, 1, lower=FALSE)
+        {50, 1, 1.5374597944280343e-10},  // 100*pchisq(50, 1, lower=FALSE)
+        {80, 3, 3.0692774861724174e-15},  // 100*pchisq(80, 3, lower=FALSE)
+        {200, 7, 1.1477812240142597e-37},  // 100*pchisq(200, 7, lower=FALSE)
+        {400, 99, 8.3728937806646508e-36},  // 100*pchisq(400, 99, lower=FALSE)
+        {1500, 1000, 1.0454640385979652e-20},  // 100*pchisq(1500, 1000, lower=FALSE)
+    };
+    for (const auto& row : rows) EXPECT_NEAR(cval(row.chi, row.df), row.p, row.p * 1e-10) << row.chi << " " << row.df;
 }
 
 TEST(Cval, GuardsAndClosedValues)
@@ -478,6 +549,23 @@ TEST(Pval, LargeDegreesOfFreedom)
         const double x_ref = row.df2 / (row.df2 + row.df1 * row.f);
         EXPECT_NEAR(x, x_ref, 1e-8) << row.q << " " << row.df1 << " " << row.df2;
     }
+}
+
+// With a large df2 the root x lies near 1, and a step of 1e-8 in x would
+// move f in its fifth digit: the critical values hold R's to 1e-10.
+TEST(Pval, FullDigitsWithLargeDenominatorDegreesOfFreedom)
+{
+    const struct {
+        float q, df1, df2;
+        double f;
+    } rows[] = {
+        {0.05f, 1, 32000, 3.84174940989368},  // qf(0.05 as single, 1, 32000, lower=FALSE)
+        {0.01f, 1, 32000, 6.6356882206122236},  // qf(0.01 as single, 1, 32000, lower=FALSE)
+        {0.05f, 3, 100000, 2.604998050581564},  // qf(0.05 as single, 3, 100000, lower=FALSE)
+        {0.001f, 1, 5000, 10.840383130944486},  // qf(0.001 as single, 1, 5000, lower=FALSE)
+        {0.05f, 30, 32000, 1.4594586444284612},  // qf(0.05 as single, 30, 32000, lower=FALSE)
+    };
+    for (const auto& row : rows) EXPECT_NEAR(pval(row.q, row.df1, row.df2), row.f, row.f * 1e-10) << row.q << " " << row.df1 << " " << row.df2;
 }
 
 TEST(Pval, GuardsAndDegreesOfFreedomOutsideTheSeries)
@@ -688,4 +776,45 @@ TEST(PValues, NotANumberInNotANumberOut)
     kova_dll::pelo(3, 1, x, p, mean, sd);
     EXPECT_NEAR(p[1], 0.15865659820952605, 1e-12);  // pt(-1, 90000)
     EXPECT_TRUE(std::isnan(p[2]));
+}
+
+// Identities that hold whatever the method, over a grid of t (every value
+// and its square exact as singles) and of df: P(|T| >= t) is P(F(1, df) >=
+// t^2) and does not depend on the sign of t; P(F(df1, df2) >= f) + P(F(df2,
+// df1) >= 1 / f) = 100 %; Phi(z) + Phi(-z) = 1; and every p lies in 0..100.
+TEST(PValues, IdentitiesOverAGrid)
+{
+    const float dfs[] = {1, 2, 3, 5, 9, 28, 29, 30, 57, 100, 255, 998, 999, 4000, 32000};
+    for (float df : dfs) {
+        for (float t = 0; t < 60; t += 0.25f) {
+            const double p = tval(t, df);
+            ASSERT_TRUE(p >= 0 && p <= 100) << "t " << t << " df " << df << " p " << p;
+            EXPECT_EQ(tval(-t, df), p) << "t " << t << " df " << df;
+            const double pf = fval(t * t, 1, df);
+            ASSERT_TRUE(pf >= 0 && pf <= 100) << "f " << t * t << " df " << df << " p " << pf;
+            // fval counts a proportion below 1e-12 as 0 (t = 0: f = 0 gives 100 for both).
+            if (p >= 1e-10) {
+                EXPECT_NEAR(pf, p, p * 1e-12 + 1e-13) << "t " << t << " df " << df;
+            }
+        }
+        for (float df2 : dfs) {
+            for (float f : {0.125f, 0.5f, 1.0f, 2.0f, 8.0f, 64.0f}) {
+                const double upper = fval(f, df, df2), mirrored = fval(1 / f, df2, df);
+                ASSERT_TRUE(upper >= 0 && upper <= 100 && mirrored >= 0 && mirrored <= 100) << f << " " << df << " " << df2;
+                // Up to the 1e-10 % below which fval gives 0.
+                EXPECT_NEAR(upper + mirrored, 100, 1.0001e-10) << "f " << f << " df " << df << ", " << df2;
+            }
+        }
+        for (float chi : {0.25f, 1.0f, 4.0f, 16.0f, 64.0f, 256.0f, 4096.0f, 40000.0f}) {
+            const double p = cval(chi, df);
+            EXPECT_TRUE(p >= 0 && p <= 100) << "chi " << chi << " df " << df << " p " << p;
+        }
+    }
+    for (float z = 0; z < 40; z += 0.125f) {
+        const double lower = norm(-z), upper = norm(z);
+        ASSERT_TRUE(lower >= 0 && lower <= 0.5 && upper >= 0.5 && upper <= 1) << z;
+        EXPECT_NEAR(lower + upper, 1, 2e-16) << z;
+        // The lower tail is formed itself, not as 1 minus the upper one.
+        EXPECT_NEAR(lower, tval(z, 90000) / 200, tval(z, 90000) / 200 * 1e-13) << z;
+    }
 }
