@@ -74,7 +74,7 @@ int32_t caau(int16_t r, int16_t c, const float* t, float* rsum, float* csum, dou
 KOVA_EXPORT(caau)
 
 // Two-sided exact probability of a split as uneven as b : c under even odds:
-// twice the binomial tail of the smaller count, 1 for an even split
+// twice the binomial tail of the smaller count (at most 1), 1 for an even split
 // (including b = c = 0, no discordant pair). A count that is not a finite
 // number gives a p that is not a number.
 int32_t mcne(float b, float c, double* p)
@@ -106,7 +106,9 @@ int32_t mcne(float b, float c, double* p)
             }
         }
     }
-    *p = 2 * g;
+    // Twice a tail that holds the middle count (b and c one apart) passes 1
+    // by a rounding.
+    *p = std::min(2 * g, 1.0);
     return 1;
 }
 KOVA_EXPORT(mcne)

@@ -52,19 +52,16 @@ KOVA_EXPORT(izu3)
 
 // p = the probability of assigning a sample to the wrong group: the upper
 // normal tail at x = s / sqrt(2 s), s = |b(0) + sum b(i) w(idx(i))| (half
-// the squared distance at a group mean, so x = D / 2), by the five-term
-// polynomial with its own constants 0.231642 and 1.78147937. s = 0 (no
-// distance) gives x = 0.
+// the squared distance at a group mean, so x = D / 2), formed directly
+// through erfc so that a small probability keeps its digits. s = 0 (no
+// distance) gives x = 0 and p = 1/2.
 int32_t izu4(int16_t k, double* b, double* w, float* idx, double* p)
 {
     double s = b[0];
     for (int i = 1; i <= k; ++i) s += b[i] * w[static_cast<int32_t>(idx[i])];
     s = std::fabs(s);
     const double x = s > 0 ? s / std::sqrt(2 * s) : 0;
-    const double t = 1 / (1 + 0.231642 * x);
-    const double phi = std::exp(-x * x / 2) / 2.50662825;
-    *p = phi * t *
-         (0.31938153 + t * (-0.356563782 + t * (1.78147937 + t * (-1.821255978 + t * 1.330274429))));
+    *p = 0.5 * std::erfc(x / std::sqrt(2.0));
     return 1;
 }
 KOVA_EXPORT(izu4)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 TEST(Izu2, TenGroupsInTheOrderGiven)
@@ -64,8 +66,8 @@ TEST(Izu3, MergesSmallGroupsAndAccumulates)
     EXPECT_EQ(chi, 0);
 }
 
-// The polynomial with its constants 0.231642 and 1.78147937 is within 6e-7
-// of R's pnorm.
+// The upper normal tail at x = D / 2, R's pnorm to rounding, also far out
+// where a polynomial approximation keeps no digit.
 TEST(Izu4, MisclassificationProbability)
 {
     double w[4] = {0, 1.5, -2, 4};
@@ -75,18 +77,24 @@ TEST(Izu4, MisclassificationProbability)
     double b[3] = {3.625, 1, 0.25};
     float idx[3] = {0, 2.9f, 1.2f};
     kovatevi::izu4(2, b, w, idx, p);
-    EXPECT_NEAR(p, 0.1586554107453709, 1e-15);  // the polynomial at x = 1, evaluated in R
-    EXPECT_NEAR(p, 0.15865525393145705, 6e-7);  // pnorm(-1)
+    EXPECT_NEAR(p, 0.15865525393145705, 1e-15);  // pnorm(-1)
 
     // A negative sum counts by its absolute value: s = |-7.7 + w(3)| = 3.7, x = sqrt(1.85).
     double bn[2] = {-7.7, 1};
     float in[2] = {0, 3};
     kovatevi::izu4(1, bn, w, in, p);
-    EXPECT_NEAR(p, 0.086891832988451573, 1e-15);  // the polynomial at x = sqrt(1.85), evaluated in R
-    EXPECT_NEAR(p, 0.086891697179957039, 6e-7);   // pnorm(-sqrt(1.85))
+    EXPECT_NEAR(p, 0.086891697179957039, 1e-15);  // pnorm(-sqrt(1.85))
 
-    // No distance: x = 0, about one half, not a NaN.
+    // Far apart: s = 50, x = 5, and s = 200, x = 10.
+    for (const auto& [s, want] : {std::pair{50.0, 2.8665157187919391e-07},  // pnorm(-5)
+                                  std::pair{200.0, 7.6198530241605269e-24}}) {  // pnorm(-10)
+        double bs[1] = {s};
+        kovatevi::izu4(0, bs, w, idx, p);
+        EXPECT_NEAR(p, want, want * 1e-13) << s;
+    }
+
+    // No distance: x = 0, one half, not a NaN.
     double b0[1] = {0};
     kovatevi::izu4(0, b0, w, idx, p);
-    EXPECT_NEAR(p, 0.50000057607265858, 1e-15);  // the polynomial at x = 0
+    EXPECT_EQ(p, 0.5);  // pnorm(0)
 }
