@@ -5,6 +5,8 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kovatcro {
@@ -12,6 +14,14 @@ namespace kovatcro {
 namespace {
 
 bool used(const Marks& marks, int j) { return marks[static_cast<size_t>(j)] == 1; }
+
+// The sum of the k weighted items of sample i, in double.
+double item_total(const std::vector<float>& data, size_t n1, int k, int i)
+{
+    double total = 0;
+    for (int c = 1; c <= k; ++c) total += data[n1 * static_cast<size_t>(c - 1) + static_cast<size_t>(i)];
+    return total;
+}
 
 }  // namespace
 
@@ -44,14 +54,17 @@ WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std
         kovasexi::move(d.samples, d.column(j), column);
         float weight = weights[static_cast<size_t>(j)];
         if (weight != 1) kovapask::plut(d.samples, column, weight);
-        kovapask::plus(d.samples, sum, column);
     }
+    // The sum is formed in double and rounded once, as it is kept: a single
+    // running sum of items near 1e6 would lose their last digits.
+    for (int i = 1; i <= d.samples; ++i) sum[i] = static_cast<float>(item_total(w.data, n1, k, i));
     return w;
 }
 
 ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_t columns)
 {
     ItemStatistics s;
+    const int k = columns - 1;
     const size_t size = static_cast<size_t>(columns) + 1;
     s.mean.assign(size, 0);
     s.sd.assign(size, 0);
@@ -59,11 +72,53 @@ ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_
     s.min.assign(size, 0);
     s.max.assign(size, 0);
     s.correlation.assign(size * size, 0);
-    if (samples < 2) return s;
+    if (samples < 2 || k < 1) return s;
+    // The items through the library; the sum's statistics from their
+    // covariances (its variance is the sum of them all), all in double.
+    std::vector<float> item_min(size - 1), item_max(size - 1);
+    std::vector<double> r(static_cast<size_t>(k + 1) * static_cast<size_t>(k + 1));
     int16_t err = 0;
-    kovavill::shok(samples, columns, data.data(), s.mean.data(), s.max.data(), s.min.data(), s.sd.data(),
-                   s.variance.data(), s.correlation.data(), err);
-    s.computable = err == 0;
+    kovavill::shok(samples, static_cast<int16_t>(k), data.data(), s.mean.data(), item_max.data(), item_min.data(),
+                   s.sd.data(), s.variance.data(), r.data(), err);
+    if (err != 0) return s;
+    auto cov = [&](int i, int j) {
+        return r[static_cast<size_t>(i) + static_cast<size_t>(k + 1) * static_cast<size_t>(j - 1)] *
+               s.sd[static_cast<size_t>(i)] * s.sd[static_cast<size_t>(j)];
+    };
+    const size_t t = static_cast<size_t>(columns);
+    double sd_sum = 0;
+    std::vector<double> with_total(static_cast<size_t>(k) + 1, 0);
+    for (int i = 1; i <= k; ++i) {
+        s.min[static_cast<size_t>(i)] = item_min[static_cast<size_t>(i)];
+        s.max[static_cast<size_t>(i)] = item_max[static_cast<size_t>(i)];
+        s.mean[t] += s.mean[static_cast<size_t>(i)];
+        sd_sum += s.sd[static_cast<size_t>(i)];
+        for (int j = 1; j <= k; ++j) with_total[static_cast<size_t>(i)] += cov(i, j);
+        s.variance[t] += with_total[static_cast<size_t>(i)];
+    }
+    const size_t n1 = static_cast<size_t>(samples) + 1;
+    s.min[t] = s.max[t] = item_total(data, n1, k, 1);
+    for (int i = 2; i <= samples; ++i) {
+        const double v = item_total(data, n1, k, i);
+        s.min[t] = std::min(s.min[t], v);
+        s.max[t] = std::max(s.max[t], v);
+    }
+    // No spread: items that cancel (an item and its reverse) leave only
+    // rounding, a few single epsilons of the items' own spread.
+    if (s.min[t] == s.max[t] || !(std::sqrt(std::max(s.variance[t], 0.0)) > 8 * FLT_EPSILON * sd_sum)) return s;
+    s.sd[t] = std::sqrt(s.variance[t]);
+    const size_t stride = size;
+    auto at = [&](int i, int j) -> double& {
+        return s.correlation[static_cast<size_t>(i) + stride * static_cast<size_t>(j - 1)];
+    };
+    for (int i = 1; i <= k; ++i) {
+        for (int j = 1; j <= k; ++j) at(i, j) = r[static_cast<size_t>(i) + static_cast<size_t>(k + 1) * static_cast<size_t>(j - 1)];
+        const double rt = with_total[static_cast<size_t>(i)] / (s.sd[static_cast<size_t>(i)] * s.sd[t]);
+        at(i, columns) = rt;
+        at(columns, i) = rt;
+    }
+    at(columns, columns) = 1;
+    s.computable = true;
     return s;
 }
 
@@ -80,10 +135,10 @@ double correlation_p_value(double r, int n)
     const float df = static_cast<float>(n - 2);
     // No degrees of freedom: no test (two samples always correlate fully).
     if (df < 1) return -1;
-    float t = 99.999f;
-    if (std::fabs(r) <= 0.99999) t = static_cast<float>(r) * std::sqrt(df / (1 - static_cast<float>(r * r)));
+    double t = 99.999;
+    if (std::fabs(r) <= 0.99999) t = r * std::sqrt(df / ((1 - r) * (1 + r)));
     double p = 100;
-    kova_dll::tval(t, df, p);
+    kova_dll::tval(static_cast<float>(t), df, p);
     return p;
 }
 

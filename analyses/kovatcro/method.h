@@ -20,8 +20,8 @@ using Marks = std::vector<int16_t>;
 // the data set shrinks to them.
 void exclude_missing_samples(kova::data::DataSet& d, const Marks& marks);
 
-// The used items times their weights in columns 1..k, their sum in column
-// k + 1 (each column from element 0, stride samples + 1), and the variable
+// The used items times their weights in columns 1..k, their sum (formed in
+// double, kept as a single like every stored value) in column k + 1 (each column from element 0, stride samples + 1), and the variable
 // number of each item.
 struct WeightedItems {
     std::vector<float> data;
@@ -30,12 +30,12 @@ struct WeightedItems {
 };
 WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std::vector<float>& weights);
 
-// The statistics of the k + 1 columns (each vector from 1) and their
-// correlations (row r, column c at r + (k + 2)(c - 1)); not computable with
-// fewer than 2 samples or a column without spread.
+// The statistics of the k items and of their sum (each vector from 1, the
+// sum at k + 1) and their correlations (row r, column c at r + (k + 2)(c -
+// 1)); the sum's from the items in double, not from its single column. Not
+// computable with fewer than 2 samples or a column without spread.
 struct ItemStatistics {
-    std::vector<double> mean, sd, variance, correlation;
-    std::vector<float> min, max;
+    std::vector<double> mean, sd, variance, correlation, min, max;
     bool computable = false;
 };
 ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_t columns);

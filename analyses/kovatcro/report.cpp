@@ -22,7 +22,10 @@ const std::string kWeightRule = std::string(19, ' ') + std::string(51, '-');
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-std::string range_text(float value) { return kova::format_nonzero(analyses::range_mask(value), value); }
+std::string range_text(double value)
+{
+    return kova::format_nonzero(analyses::range_mask(static_cast<float>(value)), value);
+}
 
 double correlation(int r, int c)
 {
