@@ -7,6 +7,7 @@
 #include "scaled_data.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,6 +53,56 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
     if (got.size() < want.size()) return false;
     for (size_t i = 0; i < want.size(); ++i)
         if (got[i] - want[i] > within || want[i] - got[i] > within) return false;
+    return true;
+}
+
+}  // namespace analyses_test
+
+namespace analyses_test {
+
+// A number of a result line and half the unit of its last printed digit
+// ("12.35" 0.005, "1.2346E-04" 5e-9, "1154" 0.5).
+struct PrintedNumber {
+    double value;
+    double half_unit;
+};
+
+inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
+{
+    std::vector<PrintedNumber> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        int decimals = 0, exponent = 0;
+        const char* q = p;
+        while (q < end && *q != '.' && *q != 'E' && *q != 'e' && *q != 'D') ++q;
+        if (q < end && *q == '.')
+            for (++q; q < end && std::isdigit(static_cast<unsigned char>(*q)); ++q) ++decimals;
+        if (q < end && (*q == 'E' || *q == 'e')) exponent = std::atoi(q + 1);
+        found.push_back({value, 0.5 * std::pow(10.0, exponent - decimals)});
+        p = end;
+    }
+    return found;
+}
+
+// Whether the numbers of `line`, from its `first`-th on, are `want`, each
+// within half its printed last digit (and a rounding of the value itself).
+inline bool printed_near(const std::string& line, const std::vector<double>& want, size_t first = 0)
+{
+    const std::vector<PrintedNumber> got = printed_numbers(line);
+    if (got.size() < first + want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const PrintedNumber& g = got[first + i];
+        if (std::fabs(g.value - want[i]) > g.half_unit * (1 + 1e-9) + 1e-12 * std::fabs(want[i])) return false;
+    }
     return true;
 }
 
