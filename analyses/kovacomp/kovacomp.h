@@ -34,8 +34,8 @@ struct State {
     float p = 0;                         // analysed variables
     float n = 0;                         // samples
     kova::Mat<float> analysis;           // n by p
-    std::vector<float> score_means;      // 1-based
-    std::vector<float> score_sds;        // 1-based, divisor n
+    std::vector<double> score_means;     // 1-based
+    std::vector<double> score_sds;       // 1-based, divisor n
     kova::Mat<double> correlation;       // p by p; after the decomposition the loadings
     std::vector<double> eigenvalues;     // 1-based, descending
     float positive = 0;                  // positive eigenvalues

@@ -5,6 +5,7 @@
 #include "kovavill.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovacomp {
@@ -90,21 +91,23 @@ bool varimax(const kova::Mat<double>& loadings, int p, int k, Varimax& v)
     return true;
 }
 
-bool scores(const kova::Mat<float>& data, int n, int k, const std::vector<float>& means, const std::vector<float>& sds,
-            const kova::Mat<double>& weights, int columns, kova::Mat<float>& out)
+bool scores(const kova::Mat<float>& data, int n, int k, const std::vector<double>& means,
+            const std::vector<double>& sds, const kova::Mat<double>& weights, int columns, kova::Mat<float>& out)
 {
     for (int j = 1; j <= k; ++j)
         if (sds[static_cast<size_t>(j)] == 0) return false;
     out = kova::Mat<float>(n, weights.cols());
+    std::vector<double> score(static_cast<size_t>(n) + 1);
     for (int i = 1; i <= columns; ++i) {
+        std::fill(score.begin(), score.end(), 0.0);
         for (int j = 1; j <= k; ++j) {
-            const double weight = weights(j, i);
-            const float mean = means[static_cast<size_t>(j)];
-            const float sd = sds[static_cast<size_t>(j)];
+            const double factor = weights(j, i) / sds[static_cast<size_t>(j)];
+            const double mean = means[static_cast<size_t>(j)];
             const float* x = data.column(j);
-            float* score = out.column(i);
-            for (int s = 1; s <= n; ++s) score[s] = static_cast<float>(score[s] + (x[s] - mean) * weight / sd);
+            for (int s = 1; s <= n; ++s) score[static_cast<size_t>(s)] += (x[s] - mean) * factor;
         }
+        float* kept = out.column(i);
+        for (int s = 1; s <= n; ++s) kept[s] = static_cast<float>(score[static_cast<size_t>(s)]);
     }
     return true;
 }

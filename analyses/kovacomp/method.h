@@ -74,9 +74,10 @@ bool varimax(const kova::Mat<double>& loadings, int p, int factors, Varimax& v);
 
 // Scores of the n samples of the k columns of data on `columns` columns of
 // weights: the sum over the variables of the weight times the value
-// standardised by the mean and standard deviation given (1-based). False
-// when a variable has no spread (nothing computed).
-bool scores(const kova::Mat<float>& data, int n, int k, const std::vector<float>& means,
-            const std::vector<float>& sds, const kova::Mat<double>& weights, int columns, kova::Mat<float>& out);
+// standardised by the mean and standard deviation given (1-based), formed
+// in double and kept as singles. False when a variable has no spread
+// (nothing computed).
+bool scores(const kova::Mat<float>& data, int n, int k, const std::vector<double>& means,
+            const std::vector<double>& sds, const kova::Mat<double>& weights, int columns, kova::Mat<float>& out);
 
 }  // namespace kovacomp

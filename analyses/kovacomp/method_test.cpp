@@ -76,11 +76,7 @@ TEST(KovacompMethod, ComponentsTestsAndScores)
     EXPECT_EQ(t.degrees[2], 2);
 
     // (scale(X) * sqrt(29/28)) %*% e$vectors, rows 1 to 3
-    std::vector<float> means(4), sds(4);
-    for (size_t j = 1; j <= 3; ++j) {
-        means[j] = static_cast<float>(b.means[j]);
-        sds[j] = static_cast<float>(b.pop_sds[j]);
-    }
+    std::vector<double> means = b.means, sds = b.pop_sds;
     kova::Mat<float> s;
     ASSERT_TRUE(scores(x, kN, kK, means, sds, vectors, 3, s));
     expect_columns_near(s, {{0.4239377867, 2.6288153587, -0.5163764270},

@@ -75,14 +75,10 @@ void compute_basic_statistics()
     if (fault == BasicFault::constant_variable) refuse("標準偏差に０の変数があり解析できません");
     if (fault == BasicFault::perfect_correlation) refuse("相関行列の中に±１があり解析できません");
     // The scores standardise with the means and the standard deviations of
-    // divisor n, in single precision.
-    const size_t k = st.chosen.size();
-    st.score_means.assign(k + 1, 0.0f);
-    st.score_sds.assign(k + 1, 0.0f);
-    for (size_t i = 1; i <= k; ++i) {
-        st.score_means[i] = static_cast<float>(b.means[i]);
-        st.score_sds[i] = static_cast<float>(b.pop_sds[i]);
-    }
+    // divisor n, kept in double: a single mean of data near 1e6 is off by
+    // up to 0.03, which moves every score.
+    st.score_means = b.means;
+    st.score_sds = b.pop_sds;
     print_basic_statistics(b);
     start_eigen_analysis();
 }

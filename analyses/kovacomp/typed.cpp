@@ -77,8 +77,8 @@ void write_typed_header()
             for (int j = 1; j <= p; ++j) st.correlation(j, i) = a(j, i);
             st.correlation(i, i) = 1.0;
         }
-        st.score_means.assign(static_cast<size_t>(p) + 1, 0.0f);
-        st.score_sds.assign(static_cast<size_t>(p) + 1, 0.0f);
+        st.score_means.assign(static_cast<size_t>(p) + 1, 0.0);
+        st.score_sds.assign(static_cast<size_t>(p) + 1, 0.0);
         write_typed_header();
         start_eigen_analysis();
     }

@@ -1,7 +1,9 @@
 // kovacomp on one data set far from 0 and in small units: the statistics,
-// the correlation matrix, the eigenvalues with their tests, the vectors and
-// the loadings against R's cor and eigen on the same singles.
+// the correlation matrix, the eigenvalues with their tests, the vectors,
+// the loadings, the component scores and the varimax rotation with its
+// factor scores against R's cor and eigen on the same singles.
 #include "kovacomp_fixture.h"
+#include "result_numbers.h"
 #include "scaled_data.h"
 
 using namespace kovacomp_test;
@@ -110,6 +112,150 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
         kova_test::expect_texts(text, c.lines);
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 4, 1), c.vectors));
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 4, 1), c.loadings));
+    }
+}
+
+// The component scores and the varimax rotation of two factors. For each
+// form, in R (crit and the angle search as in the varimax test):
+//   m <- nrow(X); Z <- scale(X) * sqrt(m / (m - 1)); e <- eigen(cor(X)); S <- Z %*% e$vectors
+//   L2 <- (e$vectors %*% diag(sqrt(e$values)))[, 1:2]; rowSums(L2^2)
+//   Lr <- rot(optimize(function(t) crit(rot(t)), c(0, pi/2), maximum = TRUE, tol = 1e-12)$maximum)
+//   Lr <- Lr[, order(-colSums(Lr^2))]; colSums(Lr^2); Fs <- Z %*% Lr
+// with the scores of samples 1, 2, 3 and 29 (the last complete one).
+struct ScoreCase {
+    ScaledForm form;
+    double components[4][4];  // S[c(1, 2, 3, 29), ]
+    double communalities[4];
+    double rotated[4][2];
+    double sums[2];
+    double factor_scores[4][2];  // Fs[c(1, 2, 3, 29), ]
+};
+
+const ScoreCase kScoreCases[] = {
+    {kova_test::kPlain,
+     {{-0.863992, 0.979220, -0.717342, 0.025563}, {0.285083, 0.129960, -0.597408, -0.100988}, {-3.595534, -0.715220, 0.340607, 0.093621}, {3.628966, 0.752753, 0.006176, 0.240601}},
+     {0.971326, 0.944342, 0.893036, 0.998641},
+     {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
+     {2.526645, 1.280700},
+     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301225, -3.905790}, {-5.339241, 3.960084}}},
+    {kova_test::kOffset1e5,
+     {{-0.863987, 0.979346, -0.717313, 0.025551}, {0.285065, 0.130039, -0.597401, -0.101003}, {-3.595462, -0.715124, 0.340552, 0.093575}, {3.628987, 0.752825, 0.006210, 0.240610}},
+     {0.971329, 0.944342, 0.893035, 0.998641},
+     {{0.939651, -0.297298}, {0.858982, -0.454413}, {-0.885470, 0.330118}, {0.349013, -0.936393}},
+     {2.526660, 1.280687},
+     {{1.694240, -0.268407}, {-0.393520, 0.352348}, {5.301164, -3.905622}, {-5.339262, 3.960103}}},
+    {kova_test::kOffset1e6,
+     {{-0.863666, 0.980125, -0.716664, 0.025456}, {0.285183, 0.129988, -0.597619, -0.101131}, {-3.595672, -0.715129, 0.340160, 0.093599}, {3.629450, 0.752792, 0.006113, 0.240441}},
+     {0.971329, 0.944316, 0.892992, 0.998644},
+     {{0.939624, -0.297382}, {0.858943, -0.454460}, {-0.885363, 0.330340}, {0.349150, -0.936343}},
+     {2.526449, 1.280832},
+     {{1.693934, -0.268029}, {-0.393711, 0.352462}, {5.301313, -3.906408}, {-5.339815, 3.961111}}},
+    {kova_test::kScaled1e6,
+     {{-0.863992, 0.979220, -0.717342, 0.025563}, {0.285083, 0.129960, -0.597408, -0.100988}, {-3.595534, -0.715220, 0.340607, 0.093621}, {3.628966, 0.752753, 0.006176, 0.240601}},
+     {0.971326, 0.944342, 0.893036, 0.998641},
+     {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
+     {2.526645, 1.280700},
+     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+    {kova_test::kScaled1e7,
+     {{-0.863992, 0.979220, 0.717342, 0.025563}, {0.285083, 0.129960, 0.597408, -0.100988}, {-3.595534, -0.715220, -0.340607, 0.093621}, {3.628966, 0.752753, -0.006176, 0.240601}},
+     {0.971326, 0.944342, 0.893036, 0.998641},
+     {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
+     {2.526645, 1.280700},
+     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+};
+
+const std::string kComponentScores = "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *";
+const std::string kFactorScores = " [ 因子得点 ]  * *  Σ(因子負荷量)X(基準化観測値)  * *";
+const std::string kCommunalities = " [ 回転前後の共通性 (Communalities) ] ";
+const std::string kFactorMatrix = " 変数   --- 因     子 ---";
+// Key 3 prints the scores; key 2 turns the rotation on, with two factors.
+const std::string kScoresRun = "key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n";
+const std::string kVarimaxRun = "key 2\nkey 3\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nkey n\nkey n\n";
+
+// Whether the rows (a sample or variable number, then one number a column)
+// hold `want` up to the sign of each column (a component or factor is fixed
+// only up to its sign), each within half its printed last digit.
+template <size_t Columns>
+bool near_up_to_column_signs(const std::vector<std::string>& got, const std::vector<const double*>& want)
+{
+    if (got.size() != want.size()) return false;
+    double sign[Columns] = {};
+    for (size_t i = 0; i < got.size(); ++i) {
+        const std::vector<analyses_test::PrintedNumber> row = analyses_test::printed_numbers(got[i]);
+        if (row.size() != Columns + 1) return false;
+        for (size_t c = 0; c < Columns; ++c) {
+            const analyses_test::PrintedNumber& g = row[c + 1];
+            if (sign[c] == 0 && std::fabs(want[i][c]) > 2 * g.half_unit) sign[c] = g.value * want[i][c] < 0 ? -1 : 1;
+            const double within = g.half_unit * (1 + 1e-9);
+            const bool as_signed = std::fabs(g.value - want[i][c]) <= within, turned = std::fabs(g.value + want[i][c]) <= within;
+            if (sign[c] > 0 ? !as_signed : sign[c] < 0 ? !turned : !(as_signed || turned)) return false;
+        }
+    }
+    return true;
+}
+
+// Samples 1, 2, 3 and 29 of a score table.
+std::vector<std::string> sample_rows(const std::vector<std::string>& text, const std::string& heading)
+{
+    const std::vector<std::string> all = block_after(text, heading, 29, 2);
+    if (all.size() != 29) return {};
+    return {all[0], all[1], all[2], all[28]};
+}
+
+TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
+{
+    int start = 1;
+    for (const ScoreCase& c : kScoreCases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"),
+                  kova_test::scaled_values(kova_test::kScaleColumns, c.form));
+        ASSERT_EQ(run(kScoresRun), 0) << trace;
+        std::vector<std::string> text = result_lines();
+        EXPECT_TRUE(near_up_to_column_signs<4>(sample_rows(text, kComponentScores),
+                                               {c.components[0], c.components[1], c.components[2], c.components[3]}));
+
+        hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"),
+                  kova_test::scaled_values(kova_test::kScaleColumns, c.form));
+        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        text = result_lines();
+        const std::vector<std::string> communalities = block_after(text, kCommunalities, 4, 2);
+        ASSERT_EQ(communalities.size(), 4u);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_TRUE(analyses_test::printed_near(communalities[i], {c.communalities[i], c.communalities[i]}, 1))
+                << communalities[i];
+        EXPECT_TRUE(near_up_to_column_signs<2>(block_after(text, kFactorMatrix, 4, 1),
+                                               {c.rotated[0], c.rotated[1], c.rotated[2], c.rotated[3]}));
+        const auto sums = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("ﾄｸﾃﾝ"); });
+        ASSERT_NE(sums, text.end());
+        EXPECT_TRUE(analyses_test::printed_near(*sums, {c.sums[0], c.sums[1]})) << *sums;
+        EXPECT_TRUE(near_up_to_column_signs<2>(sample_rows(text, kFactorScores),
+                                               {c.factor_scores[0], c.factor_scores[1], c.factor_scores[2], c.factor_scores[3]}));
+    }
+}
+
+// On the data rounded to eighths the scores, communalities, rotated
+// loadings and factor scores print alike whatever the shift or unit.
+TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
+{
+    const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
+    std::vector<std::string> first;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kExactForms) {
+        SCOPED_TRACE(form.name);
+        hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
+        ASSERT_EQ(run(kScoresRun), 0) << trace;
+        std::vector<std::string> invariant = block_after(result_lines(), kComponentScores, 29, 2);
+        hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
+        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        const std::vector<std::string> text = result_lines();
+        for (const auto& block : {block_after(text, kCommunalities, 4, 2), block_after(text, kFactorMatrix, 4, 1),
+                                  block_after(text, kFactorScores, 29, 2)})
+            invariant.insert(invariant.end(), block.begin(), block.end());
+        ASSERT_EQ(invariant.size(), 29u + 4 + 4 + 29);
+        if (first.empty())
+            first = invariant;
+        else
+            EXPECT_EQ(invariant, first);
     }
 }
 
