@@ -58,14 +58,17 @@ int32_t jaco(int16_t n_, double* a, double* b, double* /*w*/, int16_t* sing)
 
     for (int j = 1; j <= n - 1; ++j) {
         // Pivot: the first row whose element in column j is not zero and whose
-        // later elements survive a division by it and the multiplication back.
+        // later elements survive a division by it and the multiplication back
+        // (to 1e-13 of themselves, so that the same row qualifies at every
+        // scale of the matrix: a bound in absolute terms passed over rows of
+        // large elements, and then a zero head could stay as the pivot).
         int pivot = j;
         for (int r = j; r <= n; ++r) {
             const double head = W(r, j);
             if (head == 0) continue;
             bool survives = true;
             for (int c = j + 1; c <= n && survives; ++c)
-                survives = std::fabs((W(r, c) / head) * head - W(r, c)) <= 1e-13;
+                survives = std::fabs((W(r, c) / head) * head - W(r, c)) <= 1e-13 * std::fabs(W(r, c));
             if (survives) {
                 pivot = r;
                 break;

@@ -37,6 +37,15 @@ TEST(KovaDllJaco, InvertsAndReturnsTheTranspose)
           0.23255813953488372}},
         // Z <- matrix(c(0,1,4, 1,0,-3, 2,3,8), 3, 3); t(solve(Z)): a zero first pivot
         {"zero first diagonal", {0, 1, 4, 1, 0, -3, 2, 3, 8}, {-4.5, -2, 1.5, 7, 4, -2, -1.5, -1, 0.5}},
+        // The same shape in large units, where 1000101 / 1000001 * 1000001 is
+        // not 1000101 to 1e-13 but is to 1e-13 of itself: the second row is
+        // still the pivot. Z <- matrix(c(0,1000001,4000000, 1000003,1000101,-3000001,
+        // 2000001,3,8000003), 3, 3); t(solve(Z))
+        {"zero first diagonal, large elements",
+         {0, 1000001, 4000000, 1000003, 1000101, -3000001, 2000001, 3, 8000003},
+         {-3.6365965200415022e-07, 3.63622335243559e-07, 3.181881278506537e-07, 6.3634062070836277e-07,
+          3.6362256250741059e-07, -1.8181173578168118e-07, 9.0914685737754156e-08, -9.0905731532493255e-08,
+          4.5452979398354235e-08}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,7 +56,11 @@ TEST(KovaDllJaco, InvertsAndReturnsTheTranspose)
         // b(i, k) = element (k, i) of the inverse.
         auto it = c.bt.begin();
         for (int i = 1; i <= 3; ++i)
-            for (int k = 1; k <= 3; ++k) EXPECT_NEAR(b(i, k), *it++, 1e-14) << i << "," << k;
+            for (int k = 1; k <= 3; ++k, ++it) {
+                // 1e-14, or 1e-12 of an element of the small inverse of large elements.
+                const double within = std::fabs(*it) < 1e-3 ? std::fabs(*it) * 1e-12 : 1e-14;
+                EXPECT_NEAR(b(i, k), *it, within) << i << "," << k;
+            }
     }
 }
 
