@@ -24,10 +24,9 @@ void exclude_missing_samples()
 void build_weighted_items()
 {
     kova::data::DataSet& d = frame::state.data;
-    WeightedItems w = weight_items(d, frame::state.selection.marks, st.item_weight);
+    st.items = weight_items(d, frame::state.selection.marks, st.item_weight);
     const int k = st.chosen_count;
-    st.item_data = std::move(w.data);
-    st.item_number = std::move(w.numbers);
+    st.item_number = st.items.numbers;
     st.item_name.assign(static_cast<size_t>(k) + 2, std::string());
     for (int c = 1; c <= k; ++c)
         st.item_name[static_cast<size_t>(c)] = d.names[static_cast<size_t>(st.item_number[static_cast<size_t>(c)] - 1)];
@@ -36,7 +35,7 @@ void build_weighted_items()
 
 void release_work_arrays()
 {
-    st.item_data.clear();
+    st.items = {};
     st.stats = {};
 }
 
@@ -48,7 +47,7 @@ bool compute_item_statistics()
     form().color(4, 14);
     form().print("基本統計量および相関係数を算出中");
     form().color(0, 14);
-    st.stats = item_statistics(st.item_data, frame::state.data.samples, static_cast<int16_t>(st.chosen_count + 1));
+    st.stats = item_statistics(st.items, frame::state.data.samples);
     return st.stats.computable;
 }
 

@@ -36,7 +36,7 @@ void add_composite_variable()
     kova::data::DataSet grown{static_cast<int16_t>(b.variables + 1), b.samples, b.names, {}, b.path};
     grown.allocate(0.0f);
     const size_t n1 = static_cast<size_t>(b.samples) + 1;
-    kovasexi::move(b.samples, st.item_data.data() + n1 * static_cast<size_t>(st.chosen_count), grown.column(grown.variables));
+    kovasexi::move(b.samples, st.items.data.data() + n1 * static_cast<size_t>(st.chosen_count), grown.column(grown.variables));
     for (int j = 1; j <= b.variables; ++j) kovasexi::move(b.samples, b.column(j), grown.column(j));
     grown.names.push_back(composite_name());
     b = std::move(grown);
@@ -60,7 +60,7 @@ void after_report()
         edit.set_visible(false);
         frame::state.summary_shown = 0;
     }
-    st.item_data.clear();
+    st.items = {};
     restore_data();
     if (again) frame::select_variables();
     if (st.composite_count == 0) frame::end_program();

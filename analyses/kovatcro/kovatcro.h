@@ -24,11 +24,11 @@ struct State {
     int16_t composite_count = 0;
     float save_ok = 0;
 
-    // The chosen items of the analysis: columns 1..k weighted, k+1 their sum.
+    // The chosen items of the analysis: columns 1..k as stored, k+1 their weighted sum.
     int16_t chosen_count = 0;
     std::vector<int16_t> item_number;  // [1..k+1]
     std::vector<std::string> item_name;
-    std::vector<float> item_data;      // n x (k+1), column stride n + 1
+    WeightedItems items;               // n x (k+1), column stride n + 1
     ItemStatistics stats;
 
     // The reverse-rank conversion.

@@ -1,7 +1,6 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovapask.h"
 #include "kovasexi.h"
 #include "kovavill.h"
 
@@ -15,11 +14,12 @@ namespace {
 
 bool used(const Marks& marks, int j) { return marks[static_cast<size_t>(j)] == 1; }
 
-// The sum of the k weighted items of sample i, in double.
-double item_total(const std::vector<float>& data, size_t n1, int k, int i)
+// The sum of the k items of sample i times their weights, in double.
+double item_total(const std::vector<float>& data, const std::vector<double>& weights, size_t n1, int k, int i)
 {
     double total = 0;
-    for (int c = 1; c <= k; ++c) total += data[n1 * static_cast<size_t>(c - 1) + static_cast<size_t>(i)];
+    for (int c = 1; c <= k; ++c)
+        total += weights[static_cast<size_t>(c)] * data[n1 * static_cast<size_t>(c - 1) + static_cast<size_t>(i)];
     return total;
 }
 
@@ -44,28 +44,27 @@ WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std
     const size_t n1 = static_cast<size_t>(d.samples) + 1;
     w.data.assign(n1 * static_cast<size_t>(k + 1), 0.0f);
     w.numbers.assign(static_cast<size_t>(k) + 2, 0);
-    float* sum = w.data.data() + n1 * static_cast<size_t>(k);
+    w.weights.assign(static_cast<size_t>(k) + 1, 0.0);
     int c = 0;
     for (int j = 1; j <= d.variables; ++j) {
         if (!used(marks, j)) continue;
         ++c;
         w.numbers[static_cast<size_t>(c)] = static_cast<int16_t>(j);
-        float* column = w.data.data() + n1 * static_cast<size_t>(c - 1);
-        kovasexi::move(d.samples, d.column(j), column);
-        float weight = weights[static_cast<size_t>(j)];
-        if (weight != 1) kovapask::plut(d.samples, column, weight);
+        w.weights[static_cast<size_t>(c)] = weights[static_cast<size_t>(j)];
+        kovasexi::move(d.samples, d.column(j), w.data.data() + n1 * static_cast<size_t>(c - 1));
     }
     // The sum is formed in double and rounded once, as it is kept: a single
     // running sum of items near 1e6 would lose their last digits.
-    for (int i = 1; i <= d.samples; ++i) sum[i] = static_cast<float>(item_total(w.data, n1, k, i));
+    float* sum = w.data.data() + n1 * static_cast<size_t>(k);
+    for (int i = 1; i <= d.samples; ++i) sum[i] = static_cast<float>(item_total(w.data, w.weights, n1, k, i));
     return w;
 }
 
-ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_t columns)
+ItemStatistics item_statistics(const WeightedItems& items, int16_t samples)
 {
     ItemStatistics s;
-    const int k = columns - 1;
-    const size_t size = static_cast<size_t>(columns) + 1;
+    const int k = items.count;
+    const size_t size = static_cast<size_t>(k) + 2;
     s.mean.assign(size, 0);
     s.sd.assign(size, 0);
     s.variance.assign(size, 0);
@@ -73,33 +72,44 @@ ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_
     s.max.assign(size, 0);
     s.correlation.assign(size * size, 0);
     if (samples < 2 || k < 1) return s;
-    // The items through the library; the sum's statistics from their
-    // covariances (its variance is the sum of them all), all in double.
-    std::vector<float> item_min(size - 1), item_max(size - 1);
+    // The items as stored through the library; their weights and their sum
+    // in double from those statistics (a weighted item's variance is the
+    // weight squared times the item's, the sum's variance the sum of all
+    // the weighted covariances).
+    std::vector<float> data = items.data, item_min(size - 1), item_max(size - 1);
     std::vector<double> r(static_cast<size_t>(k + 1) * static_cast<size_t>(k + 1));
     int16_t err = 0;
     kovavill::shok(samples, static_cast<int16_t>(k), data.data(), s.mean.data(), item_max.data(), item_min.data(),
                    s.sd.data(), s.variance.data(), r.data(), err);
     if (err != 0) return s;
-    auto cov = [&](int i, int j) {
-        return r[static_cast<size_t>(i) + static_cast<size_t>(k + 1) * static_cast<size_t>(j - 1)] *
-               s.sd[static_cast<size_t>(i)] * s.sd[static_cast<size_t>(j)];
-    };
-    const size_t t = static_cast<size_t>(columns);
-    double sd_sum = 0;
-    std::vector<double> with_total(static_cast<size_t>(k) + 1, 0);
+    const std::vector<double>& w = items.weights;
     for (int i = 1; i <= k; ++i) {
-        s.min[static_cast<size_t>(i)] = item_min[static_cast<size_t>(i)];
-        s.max[static_cast<size_t>(i)] = item_max[static_cast<size_t>(i)];
+        const size_t c = static_cast<size_t>(i);
+        if (w[c] == 0) return s;  // an item weighted 0 has no spread
+        s.mean[c] *= w[c];
+        s.sd[c] *= std::fabs(w[c]);
+        s.variance[c] *= w[c] * w[c];
+        s.min[c] = w[c] * (w[c] > 0 ? item_min[c] : item_max[c]);
+        s.max[c] = w[c] * (w[c] > 0 ? item_max[c] : item_min[c]);
+    }
+    auto item_r = [&](int i, int j) {
+        const double sign = (w[static_cast<size_t>(i)] > 0) == (w[static_cast<size_t>(j)] > 0) ? 1 : -1;
+        return sign * r[static_cast<size_t>(i) + static_cast<size_t>(k + 1) * static_cast<size_t>(j - 1)];
+    };
+    const size_t t = static_cast<size_t>(k) + 1;
+    double sd_sum = 0;
+    std::vector<double> with_total(t, 0);
+    for (int i = 1; i <= k; ++i) {
         s.mean[t] += s.mean[static_cast<size_t>(i)];
         sd_sum += s.sd[static_cast<size_t>(i)];
-        for (int j = 1; j <= k; ++j) with_total[static_cast<size_t>(i)] += cov(i, j);
+        for (int j = 1; j <= k; ++j)
+            with_total[static_cast<size_t>(i)] += item_r(i, j) * s.sd[static_cast<size_t>(i)] * s.sd[static_cast<size_t>(j)];
         s.variance[t] += with_total[static_cast<size_t>(i)];
     }
     const size_t n1 = static_cast<size_t>(samples) + 1;
-    s.min[t] = s.max[t] = item_total(data, n1, k, 1);
+    s.min[t] = s.max[t] = item_total(items.data, w, n1, k, 1);
     for (int i = 2; i <= samples; ++i) {
-        const double v = item_total(data, n1, k, i);
+        const double v = item_total(items.data, w, n1, k, i);
         s.min[t] = std::min(s.min[t], v);
         s.max[t] = std::max(s.max[t], v);
     }
@@ -107,17 +117,13 @@ ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_
     // rounding, a few single epsilons of the items' own spread.
     if (s.min[t] == s.max[t] || !(std::sqrt(std::max(s.variance[t], 0.0)) > 8 * FLT_EPSILON * sd_sum)) return s;
     s.sd[t] = std::sqrt(s.variance[t]);
-    const size_t stride = size;
-    auto at = [&](int i, int j) -> double& {
-        return s.correlation[static_cast<size_t>(i) + stride * static_cast<size_t>(j - 1)];
-    };
+    auto at = [&](size_t i, size_t j) -> double& { return s.correlation[i + size * (j - 1)]; };
     for (int i = 1; i <= k; ++i) {
-        for (int j = 1; j <= k; ++j) at(i, j) = r[static_cast<size_t>(i) + static_cast<size_t>(k + 1) * static_cast<size_t>(j - 1)];
-        const double rt = with_total[static_cast<size_t>(i)] / (s.sd[static_cast<size_t>(i)] * s.sd[t]);
-        at(i, columns) = rt;
-        at(columns, i) = rt;
+        const size_t c = static_cast<size_t>(i);
+        for (int j = 1; j <= k; ++j) at(c, static_cast<size_t>(j)) = item_r(i, j);
+        at(c, t) = at(t, c) = with_total[c] / (s.sd[c] * s.sd[t]);
     }
-    at(columns, columns) = 1;
+    at(t, t) = 1;
     s.computable = true;
     return s;
 }

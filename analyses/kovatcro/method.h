@@ -20,25 +20,28 @@ using Marks = std::vector<int16_t>;
 // the data set shrinks to them.
 void exclude_missing_samples(kova::data::DataSet& d, const Marks& marks);
 
-// The used items times their weights in columns 1..k, their sum (formed in
-// double, kept as a single like every stored value) in column k + 1 (each column from element 0, stride samples + 1), and the variable
-// number of each item.
+// The used items as stored in columns 1..k and their weighted sum (formed
+// in double, kept as a single like every stored value) in column k + 1
+// (each column from element 0, stride samples + 1), with the variable
+// number and the weight of each item.
 struct WeightedItems {
     std::vector<float> data;
     std::vector<int16_t> numbers;  // [1..k], [0] and [k + 1] 0
+    std::vector<double> weights;   // [1..k]
     int16_t count = 0;             // k
 };
 WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std::vector<float>& weights);
 
-// The statistics of the k items and of their sum (each vector from 1, the
-// sum at k + 1) and their correlations (row r, column c at r + (k + 2)(c -
-// 1)); the sum's from the items in double, not from its single column. Not
-// computable with fewer than 2 samples or a column without spread.
+// The statistics of the k weighted items and of their sum (each vector
+// from 1, the sum at k + 1) and their correlations (row r, column c at r +
+// (k + 2)(c - 1)), all in double from the items as stored: no weighted item
+// or sum is rounded to a single on the way. Not computable with fewer than
+// 2 samples, an item without spread or weighted 0, or a sum without spread.
 struct ItemStatistics {
     std::vector<double> mean, sd, variance, correlation, min, max;
     bool computable = false;
 };
-ItemStatistics item_statistics(std::vector<float>& data, int16_t samples, int16_t columns);
+ItemStatistics item_statistics(const WeightedItems& items, int16_t samples);
 
 // k/(k - 1) (1 - the sum of the items' variances / the sum's variance).
 double cronbach_alpha(const ItemStatistics& s, int k);

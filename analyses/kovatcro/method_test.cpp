@@ -38,7 +38,7 @@ Analysis analyse(kova::data::DataSet& d, const Marks& marks, const std::vector<f
 {
     Analysis a;
     a.items = weight_items(d, marks, weights);
-    a.stats = item_statistics(a.items.data, d.samples, static_cast<int16_t>(a.items.count + 1));
+    a.stats = item_statistics(a.items, d.samples);
     return a;
 }
 
@@ -79,6 +79,8 @@ TEST(KovatcroMethod, CronbachsAlpha)
         {"small units", 0.001, 0, {0, 1, 1, 1}, {0, 1, 1, 1}, 0.9244186047},   // alpha(X * 0.001)
         {"item 3 reversed", 1, 0, {0, 1, 1, 1}, {0, 1, 1, -1}, -4.6875},        // Y[, 3] <- -Y[, 3]; alpha(Y)
         {"item 1 weighted", 1, 0, {0, 1, 0, 1}, {0, 2.5f, 1, 1}, 0.8270676692}, // alpha(cbind(2.5 * X[, 1], X[, 3]))
+        // w <- f32(0.3); Y <- X + 1e6; Y[, 1] <- w * Y[, 1]; alpha(Y): 0.3 x 1000002 as a single would be off by up to 0.016
+        {"item 1 weighted far from 0", 1, 1e6, {0, 1, 1, 1}, {0, 0.3f, 1, 1}, 0.806576407},
     };
     for (const Case& c : cases) {
         kova::data::DataSet d = data_of(kScale, c.scale, c.shift);
