@@ -67,9 +67,9 @@ void draw_names(analyses::FigureCanvas& canvas, int highest_degree)
 }
 
 // The row of the fitted value at x.
-double curve_row(const Axes& a, float x)
+double curve_row(const Axes& a, double x)
 {
-    const double y = fitted_value(st.summary_b, st.summary_powers, x);
+    const double y = fitted_value(st.poly, st.summary, x);
     return std::round((y - a.y.minimum) * 240 / (a.y.minimum - a.y.maximum) + 270);
 }
 
@@ -80,7 +80,7 @@ void draw_curve(analyses::FigureCanvas& canvas, const Axes& a)
     const auto inside = [](double row) { return row >= 30 && row <= 270; };
     double previous = curve_row(a, a.x.minimum);
     for (int px = 91; px <= 490; ++px) {
-        const float x = static_cast<float>(px - 90) * (a.x.maximum - a.x.minimum) / 400 + a.x.minimum;
+        const double x = (px - 90) * (static_cast<double>(a.x.maximum) - a.x.minimum) / 400 + a.x.minimum;
         const double row = curve_row(a, x);
         if (inside(previous) && inside(row))
             canvas.line(px - 1, static_cast<int>(previous), px, static_cast<int>(row), 0);
@@ -128,8 +128,8 @@ void draw_fitted_curve_graph()
     // A constant X or Y gives no axis to scale: no figure.
     if (st.poly.sd(1) * st.poly.sd(6) == 0) return;
     int code = 0, highest_degree = 0;
-    for (size_t k = 1; k < st.summary_powers.size(); ++k) {
-        highest_degree = st.summary_powers[k];
+    for (size_t k = 1; k < st.summary.powers.size(); ++k) {
+        highest_degree = st.summary.powers[k];
         code += static_cast<int>(std::pow(10, highest_degree - 1));
     }
     st.model_code[st.fit_degree] += code;

@@ -42,8 +42,7 @@ struct State {
     std::string ss_mask;
     int removal = 0;                     // the term with the largest p above 5 %
     int entry_candidate = 0;             // the remaining term to enter
-    std::vector<double> summary_b;       // 0..p of the reported model
-    std::vector<int> summary_powers;     // 1..p
+    Fit summary;                         // the reported model, drawn by the figure
 
     // The residuals of the reported model.
     Residuals res;

@@ -61,6 +61,8 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
     }
     const double sst = t.cross(6, 6);
     f.b = cf.b;
+    f.z_coefficients = cf.z_coefficients;
+    f.residual = cf.residual;
     f.b[0] = t.mean(6);
     for (int k = 1; k <= p; ++k) f.b[0] -= f.b[static_cast<size_t>(k)] * t.mean(f.powers[static_cast<size_t>(k)]);
     f.sse = cf.sse;
@@ -174,17 +176,21 @@ RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state
     return out;
 }
 
-Residuals model_residuals(PolynomialTerms& t, float* term_state, const std::vector<double>& b_in)
+Residuals model_residuals(const PolynomialTerms& t, const Fit& f)
 {
     Residuals r;
     const size_t m1 = static_cast<size_t>(t.m) + 1;
     r.observed.assign(m1, 0.0);
     r.predicted.assign(m1, 0.0);
-    r.residual.assign(m1, 0.0);
-    std::vector<double> b = b_in;
+    r.residual = f.residual;
     double ss = 0, numerator = 0;
-    kovasexi::logg(t.m, term_state, b.data(), t.terms.base(), r.observed.data(), r.predicted.data(),
-                   r.residual.data(), ss, numerator);
+    for (int i = 1; i <= t.m; ++i) {
+        const size_t ii = static_cast<size_t>(i);
+        r.observed[ii] = t.terms(i, 6);
+        r.predicted[ii] = r.observed[ii] - r.residual[ii];
+        ss += r.residual[ii] * r.residual[ii];
+        if (i > 1) numerator += (r.residual[ii] - r.residual[ii - 1]) * (r.residual[ii] - r.residual[ii - 1]);
+    }
     r.dw = static_cast<float>(kova::checked_div(numerator, ss));
     return r;
 }
@@ -202,10 +208,12 @@ ResidualSpread residual_spread(const std::vector<double>& residual, int n)
     return s;
 }
 
-double fitted_value(const std::vector<double>& b, const std::vector<int>& powers, float x)
+double fitted_value(const PolynomialTerms& t, const Fit& f, double x)
 {
-    double y = b[0];
-    for (size_t k = 1; k < powers.size(); ++k) y += b[k] * std::pow(static_cast<double>(x), powers[k]);
+    const double z = (x - t.centre) / t.scale;
+    double y = t.mean(6);
+    for (size_t j = 1; j < f.z_coefficients.size(); ++j)
+        y += f.z_coefficients[j] * (std::pow(z, static_cast<int>(j)) - t.zmean[j]);
     return y;
 }
 

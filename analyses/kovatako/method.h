@@ -23,7 +23,9 @@ struct PolynomialTerms {
     kova::Vec<double> mean{6}, sd{6};
     kova::Mat<double> cross{6, 6};       // C, sums of cross products of deviations
     kova::Mat<double> corr{6, 6};        // r below, t above the diagonal
-    kova::Mat<double> powers;            // m x 5: x^k - mean(x^k), formed from standardised x
+    double centre = 0, scale = 0;        // mean and SD of x, in double
+    kova::Mat<double> zpowers;           // m x 5: z^j - mean(z^j), z = (x - centre) / scale
+    std::vector<double> zmean;           // 1..5: mean(z^j)
     std::vector<double> response;        // 1..m: y - mean(y)
     float x_min = 0, x_max = 0, y_min = 0, y_max = 0;
 };
@@ -35,6 +37,11 @@ struct Fit {
     std::vector<int> powers;    // 1..p: the power of term k
     std::vector<double> b;      // 0..p: b(0) the intercept
     std::vector<float> t;       // 1..p
+    // The same polynomial about the mean of x: fitted = mean(y) + the sum
+    // over j of z_coefficients[j] (z^j - mean(z^j)), z as in the terms; and
+    // the residuals (1..m). Both keep their digits where the raw
+    // coefficients' sum would cancel.
+    std::vector<double> z_coefficients, residual;
     double ssr = 0, sse = 0, msr = 0, mse = 0;
     float f = 0;
     // Why a model is not reported: no residual degrees of freedom, columns
@@ -49,6 +56,8 @@ struct Fit {
 struct ColumnFit {
     enum State { Fitted, NoSpread, NoDegreesOfFreedom, Dependent } state = Fitted;
     std::vector<double> b, inverse_diagonal;
+    std::vector<double> z_coefficients;  // 1..5, as in Fit
+    std::vector<double> residual;        // 1..m
     double sse = 0;
 };
 
@@ -121,11 +130,11 @@ FirstTerm first_term(const PolynomialTerms& t);
 // the largest F above 1 at the same power.
 RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state);
 
-// The routine reads the terms and term_state (1..6) in place.
-Residuals model_residuals(PolynomialTerms& t, float* term_state, const std::vector<double>& b);
+// The observed values, the fitted values and the residuals of a fitted model.
+Residuals model_residuals(const PolynomialTerms& t, const Fit& f);
 // Mean and SD of residuals 1..n in double precision.
 ResidualSpread residual_spread(const std::vector<double>& residual, int n);
-// The fitted value at x; the sum in double precision.
-double fitted_value(const std::vector<double>& b, const std::vector<int>& powers, float x);
+// The fitted value at x, from the model's form about the mean of x.
+double fitted_value(const PolynomialTerms& t, const Fit& f, double x);
 
 }  // namespace kovatako

@@ -50,14 +50,14 @@ Columns curve_data()
     return c;
 }
 
-Columns narrow_data()
+Columns narrow_data(float shift = 0)
 {
     const double y[30] = {12.78, 13.08, 12.85, 10.78, 10.73, 9.41, 8.26, 7.96,  5.07,  6.16,
                           3.81,  2.92,  2.84,  3.34,  3.14,  2.77, 2.36, 2.81,  4.61,  4.16,
                           3.99,  4.23,  5.46,  5.07,  6.96,  7.94, 10.96, 12.74, 14.31, 16.54};
     Columns c;
     for (int i = 0; i < 30; ++i) {
-        c.x.push_back(static_cast<float>(std::round((50 + i * 50.0 / 29) * 100) / 100));
+        c.x.push_back(static_cast<float>(std::round((50 + i * 50.0 / 29) * 100) / 100) + shift);
         c.y.push_back(static_cast<float>(y[i]));
     }
     return c;
@@ -66,7 +66,7 @@ Columns narrow_data()
 PolynomialTerms terms_of(Columns c) { return polynomial_terms(c.n(), c.x.data(), c.y.data()); }
 
 // Term states with the given powers in the model and the others candidates.
-std::vector<float> states(std::initializer_list<int> in_model)
+std::vector<float> states(const std::vector<int>& in_model)
 {
     std::vector<float> s(7, kCandidate);
     s[0] = 0;
@@ -140,6 +140,53 @@ TEST(KovatakoMethod, FitsAgainstLm)
         for (size_t k = 0; k < c.t.size(); ++k) expect_near_rel(f.t[k + 1], c.t[k], 2e-6);
         if (c.f != 0) expect_near_rel(f.f, c.f, 2e-6);
         if (c.sse != 0) expect_near_rel(f.sse, c.sse, 1e-6);
+    }
+}
+
+// The narrow data with x shifted far from 0: the raw powers of x cannot be
+// told apart in double precision, the model can. In R, x <- f32(x + shift);
+// F, SSE and the Durbin-Watson ratio from lm(y ~ poly(x, k)) and its
+// residuals e (sum(diff(e)^2) / sum(e^2)); the raw coefficients and their t
+// from g <- lm(y ~ poly(x - mean(x), k, raw = TRUE)) taken to powers of x:
+// b <- T %*% coef(g), T[i + 1, j + 1] = choose(j, i) (-mean(x))^(j - i),
+// t = b / sqrt(diag(T %*% vcov(g) %*% t(T))). lm(y ~ poly(x, k, raw = TRUE))
+// itself drops 1 to 3 of the powers as aliased.
+TEST(KovatakoMethod, FitsFarFromZero)
+{
+    struct Case {
+        float shift;
+        std::vector<int> powers;
+        std::vector<double> b, t;
+        double f, sse, dw;
+        double first;  // the fitted value of sample 1: fitted(lm(y ~ poly(x, k)))[1]
+    } cases[] = {
+        {1e3f, {1, 2, 3, 4, 5},
+         {-1300896903, 6047748.21, -11245.67865, 10.45513416, -0.004859888829, 9.035800615e-07},
+         {3.078384736, -3.07623007, 3.074128046, -3.072084268, 3.070104307}, 205.2059767, 11.5051102, 2.106545824, 12.97715786},
+        {1e3f, {1, 2, 3, 4},
+         {-4518571.094, 16541.82599, -22.68076537, 0.0138034273, -3.145998749e-06},
+         {0.7636503061, -0.7502816207, 0.7362467631, -0.7215483322}, 190.0874917, 16.02352193, 1.57602424, 13.75513247},
+        {1e5f, {1, 2, 3, 4, 5},
+         {-9.065012556e+18, 4.529077927e+14, -9051304301, 90444.57889, -0.4518808309, 9.030780481e-07},
+         {3.067576929, -3.067555507, 3.067534093, -3.067512686, 3.067491286}, 204.990705, 11.51691589, 2.105392329, 12.97743537},
+        {1e5f, {1, 2, 3, 4},
+         {-3.164796872e+14, 1.26469442e+10, -189520.6605, 1.262248699, -3.152568264e-06},
+         {0.7233433257, -0.7231856003, 0.7230277981, -0.7228699192}, 189.9803831, 16.03226807, 1.575672831, 13.75493608},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shift " << c.shift << " degree " << c.powers.size());
+        const PolynomialTerms t = terms_of(narrow_data(c.shift));
+        Fit f;
+        ASSERT_EQ(fit_model(t, states(c.powers).data(), f), FitOutcome::Formed);
+        ASSERT_TRUE(f.reportable());
+        for (size_t k = 0; k < c.b.size(); ++k) expect_near_rel(f.b[k], c.b[k], 1e-6);
+        for (size_t k = 0; k < c.t.size(); ++k) expect_near_rel(f.t[k + 1], c.t[k], 2e-6);
+        expect_near_rel(f.f, c.f, 2e-6);
+        expect_near_rel(f.sse, c.sse, 1e-7);
+        const Residuals r = model_residuals(t, f);
+        expect_near_rel(r.dw, c.dw, 1e-6);
+        expect_near_rel(fitted_value(t, f, t.terms(1, 1)), c.first, 1e-8);
+        expect_near_rel(r.predicted[1], c.first, 1e-8);
     }
 }
 
@@ -219,7 +266,7 @@ TEST(KovatakoMethod, ResidualsDurbinWatsonAndNormality)
     std::vector<float> s = states({1, 2});
     Fit f;
     ASSERT_EQ(fit_model(t, s.data(), f), FitOutcome::Formed);
-    const Residuals r = model_residuals(t, s.data(), f.b);
+    const Residuals r = model_residuals(t, f);
     // e <- resid(lm(y ~ x + I(x^2))); fitted() and e of samples 1 and 38
     expect_near_rel(r.predicted[1], 2.24089706641, 1e-8);
     expect_near_rel(r.residual[1], 0.544103019416, 1e-7);

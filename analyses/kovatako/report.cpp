@@ -13,6 +13,9 @@
 #include "p_value_texts.h"
 #include "work_files.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace kovatako {
 
 namespace {
@@ -21,11 +24,78 @@ const char* const kColumnHeadings[6] = {"   X^1    ", "   X^2    ", "   X^3    "
 const char* const kRowHeadings[6] = {" X^1 ", " X^2 ", " X^3 ", " X^4 ", " X^5 ", "  Y  "};
 const char* const kTermLabels[6] = {"", "１次の項", "２次の項", "３次の項", "４次の項", "５次の項"};
 
-std::string coefficient_mask(double b)
+// A coefficient in its 12 places: the mask that izu8 chooses by |b|, but
+// from 1e5 up, where that mask would show 8 digits and more (beyond what a
+// fit of single data holds), the exponent form with 6 digits.
+std::string coefficient_text(double b)
 {
+    if (std::fabs(b) >= 1e5) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%+.5E", b);
+        return buf;
+    }
     std::string mask(12, ' ');
     kovatevi::izu8(b, 12, mask.data());
-    return mask;
+    return kova::format_statistic(mask, b);
+}
+
+// The sum of |b(k) x^k| at the end of the x range farther from 0: the
+// size of the terms that the raw equation adds up to a fitted value.
+double raw_term_size(const Fit& f)
+{
+    const double x = std::max(std::fabs(static_cast<double>(st.poly.x_min)), std::fabs(static_cast<double>(st.poly.x_max)));
+    double size = std::fabs(f.b[0]);
+    for (size_t k = 1; k < f.powers.size(); ++k) size += std::fabs(f.b[k]) * std::pow(x, f.powers[k]);
+    return size;
+}
+
+// The origin of the equation about the data: the mean of x rounded to the
+// power of ten below its SD, as the single that is printed.
+double equation_origin()
+{
+    const double unit = std::pow(10.0, std::floor(std::log10(st.poly.scale)));
+    return static_cast<float>(std::round(st.poly.centre / unit) * unit);
+}
+
+// The same polynomial in powers of (X - X0): a(j) for j = 0..degree. From
+// the model's form about the mean c of x, z = (X - c) / s =
+// ((X - X0) + (X0 - c)) / s, expanded by the binomial theorem; |X0 - c|
+// is below s, so no sum cancels.
+std::vector<double> coefficients_about(const Fit& f, double origin, int degree)
+{
+    const double s = st.poly.scale, delta = origin - st.poly.centre;
+    std::vector<double> a(static_cast<size_t>(degree) + 1, 0.0);
+    a[0] = st.poly.mean(6);
+    for (int i = 1; i <= degree; ++i) {
+        const double g = f.z_coefficients[static_cast<size_t>(i)];
+        a[0] -= g * st.poly.zmean[static_cast<size_t>(i)];
+        double binomial = 1;
+        for (int j = 0; j <= i; ++j) {
+            a[static_cast<size_t>(j)] += g * binomial * std::pow(delta, i - j) / std::pow(s, i);
+            binomial = binomial * (i - j) / (j + 1);
+        }
+    }
+    return a;
+}
+
+// Where the raw equation's terms are so large that its printed 6 digits
+// would not give the fitted values (x far from 0 beside its spread), the
+// equation follows again in powers of (X - X0), X0 a round number near
+// the mean of x.
+std::vector<std::string> equation_about_origin(const Fit& f)
+{
+    if (!(1e-6 * raw_term_size(f) > 1e-3 * st.poly.sd(6))) return {};
+    const double origin = equation_origin();
+    const int degree = f.powers.back();
+    const std::vector<double> a = coefficients_about(f, origin, degree);
+    std::vector<std::string> lines{"", std::string(9, ' ') + "回帰式 (X0 =" + kova::text_form(static_cast<float>(origin)) + " を原点として)"};
+    std::string line = "Y = ";
+    for (int j = 1; j <= degree; ++j) {
+        lines.push_back(line + coefficient_text(a[static_cast<size_t>(j)]) + " * (X-X0)^" + kova::format_using("#", j));
+        line = "    ";
+    }
+    lines.push_back(line + coefficient_text(a[0]));
+    return lines;
 }
 
 // " (P=0.0123)  " of a P in percent.
@@ -69,12 +139,14 @@ std::vector<std::string> result_lines(const Fit& f, const StepStatistics& s)
     for (int k = 1; k <= f.p; ++k) {
         const size_t kk = static_cast<size_t>(k);
         const int power = f.powers[kk];
-        line += kova::format_statistic(coefficient_mask(f.b[kk]), f.b[kk]) + " * X^" + kova::format_using("#", power) +
+        line += coefficient_text(f.b[kk]) + " * X^" + kova::format_using("#", power) +
                 "    " + kova::format_nonzero("#####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
         lines.push_back(line);
         line = "    ";
     }
-    lines.push_back(line + kova::format_statistic(coefficient_mask(f.b[0]), f.b[0]));
+    lines.push_back(line + coefficient_text(f.b[0]));
+    const std::vector<std::string> about = equation_about_origin(f);
+    lines.insert(lines.end(), about.begin(), about.end());
     return lines;
 }
 
@@ -124,8 +196,7 @@ void write_step_report()
     summary.insert(summary.end(), results.begin(), results.end());
     summary.push_back("");
     frame::append_summary(summary);
-    st.summary_b = f.b;
-    st.summary_powers = f.powers;
+    st.summary = f;
 }
 
 void write_remaining_terms(const RemainingTerms& r)

@@ -38,7 +38,7 @@ void write_residual_listing()
 
 }  // namespace
 
-void compute_residuals() { st.res = model_residuals(st.poly, st.term_state, st.fit.b); }
+void compute_residuals() { st.res = model_residuals(st.poly, st.fit); }
 
 void write_residual_tests()
 {

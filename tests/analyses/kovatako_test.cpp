@@ -231,9 +231,17 @@ TEST_F(Kovatako, NarrowRangeFarFromZero)
                                         "    -0.000341987 * X^4       -3.097 (P=0.0049)      ４次の項",
                                         "    +0.000000904 * X^5        3.070 (P=0.0053)      ５次の項",
                                         "        -1952.14"}));
+    // Terms of some 1e5 that add up to about 10: the quintic again in powers
+    // of X - 80, coef(lm(y ~ poly(x - 80, 5, raw = TRUE))): 0.1635539
+    // 0.01651571 -0.0002277381 1.944343e-05 9.035761e-07, intercept 3.078422.
+    EXPECT_EQ(result_from("Y =", 6, 1),
+              (std::vector<std::string>{"Y =    +0.163554 * (X-X0)^1", "      +0.0165157 * (X-X0)^2",
+                                        "    -0.000227738 * (X-X0)^3", "    +0.000019443 * (X-X0)^4",
+                                        "    +0.000000904 * (X-X0)^5", "        +3.07842"}));
+    EXPECT_EQ(result_from("         回帰式 (X0", 1), std::vector<std::string>{"         回帰式 (X0 = 80 を原点として)"});
     EXPECT_EQ(result_from("           回帰", 1, 1),
               std::vector<std::string>{"           回帰         487.33928       4     121.83482    190.086"});
-    EXPECT_EQ(result_from("Y =", 5, 1),
+    EXPECT_EQ(result_from("Y =", 5, 2),
               (std::vector<std::string>{"Y =     +6.58211 * X^1        0.934 (P=0.3592)      １次の項",
                                         "       -0.146475 * X^2       -1.009 (P=0.3228)      ２次の項",
                                         "     +0.00121942 * X^3        0.931 (P=0.3606)      ３次の項",
@@ -241,7 +249,7 @@ TEST_F(Kovatako, NarrowRangeFarFromZero)
                                         "        -81.9281"}));
     EXPECT_EQ(result_from("           回帰", 1, 2),
               std::vector<std::string>{"           回帰         487.00559       3     162.33520    258.032"});
-    EXPECT_EQ(result_from("Y =", 4, 2),
+    EXPECT_EQ(result_from("Y =", 4, 3),
               (std::vector<std::string>{"Y =     +1.54254 * X^1        1.666 (P=0.1077)      １次の項",
                                         "      -0.0420938 * X^2       -3.347 (P=0.0025)      ２次の項",
                                         "    +0.000275634 * X^3        4.939 (P<0.0001)      ３次の項",

@@ -39,7 +39,11 @@ ScatterAxis scatter_axis(float minimum, float maximum, const ScatterSettings& se
         const float range = maximum - minimum;
         if (settings.zero == ZeroRule::Near && minimum > 0 && minimum < range / 10) minimum = 0;
         else minimum -= range / settings.widening;
-        if (settings.zero == ZeroRule::Positive && minimum > 0) minimum = 0;
+        // Positive data reach 0 unless they sit far from it: beyond four
+        // times the axis's own range, 0 would leave the data less than a
+        // fifth of the axis (at 1e5 every point in one pixel column).
+        const bool far = maximum > minimum && minimum > 4 * (maximum - minimum);
+        if (settings.zero == ZeroRule::Positive && minimum > 0 && !far) minimum = 0;
     }
     return {minimum, maximum, axis_scale(minimum, maximum), settings.width};
 }
@@ -66,11 +70,14 @@ void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const Scatter
     }
     if (settings.zero_lines) draw_scatter_zero_lines(canvas, x, y, kova::PenStyle::Dot);
     const int c = settings.tick_colour;
+    const int stride = label_stride(x.scale, x.minimum, x.maximum,
+                                    x.pixels * static_cast<double>(x.scale.step) / (static_cast<double>(x.maximum) - x.minimum));
+    int k = 0;
     each_tick(x.scale, [&](float v) {
         const int px = scatter_x(x, v, settings.ticks_half_even);
         if (px > right) return false;
         canvas.line(px, 280, px, 285, c);
-        draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290, 7, c);
+        if (k++ % stride == 0) draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290, 7, c);
         return true;
     });
     each_tick(y.scale, [&](float v) {
