@@ -96,13 +96,16 @@ inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
 
 // Whether the first numbers of `line` are `want`, each within one unit of
 // its last printed digit (a value rounded at its printed digits, from a fit
-// that agrees with the reference to a few more).
+// that agrees with the reference to a few more), and none printed as 0
+// where the reference is not.
 inline bool near_at_printed_digits(const std::string& line, const std::vector<double>& want)
 {
     const std::vector<PrintedNumber> got = printed_numbers(line);
     if (got.size() < want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i)
+    for (size_t i = 0; i < want.size(); ++i) {
         if (std::fabs(got[i].value - want[i]) > got[i].last_digit * 1.000001) return false;
+        if (got[i].value == 0 && want[i] != 0) return false;
+    }
     return true;
 }
 
