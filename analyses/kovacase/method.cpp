@@ -243,14 +243,19 @@ Description arithmetic_description(double mean, double sd, float n, const double
 
 bool geometric_description(int16_t n16, const float* column, bool negative, const double t[3], Description& g)
 {
-    std::vector<float> work(column, column + n16 + 1);
-    if (negative)
-        for (int i = 1; i <= n16; ++i)
-            if (work[static_cast<size_t>(i)] != -99 && work[static_cast<size_t>(i)] != -999) work[static_cast<size_t>(i)] = -work[static_cast<size_t>(i)];
-    kova_dll::henk(n16, work.data(), 1);
-    double m = 0, d = 0;
-    float minimum = 0, maximum = 0, n = 0;
-    kova_dll::mean(n16, work.data(), m, d, minimum, maximum, n);
+    // The common logarithms of the known values' sizes, their mean m and SD d
+    // (divisor n - 1), all in double: near 1e6 the logarithms differ only in
+    // their sixth digit, where a single has no room left.
+    std::vector<double> logs;
+    for (int i = 1; i <= n16; ++i)
+        if (column[i] != -99 && column[i] != -999) logs.push_back(std::log10(std::fabs(static_cast<double>(column[i]))));
+    const auto n = static_cast<double>(logs.size());
+    double m = 0;
+    for (double l : logs) m += l;
+    m /= n;
+    double squares = 0;
+    for (double l : logs) squares += (l - m) * (l - m);
+    const double d = std::sqrt(squares / (n - 1));
     const double sign = negative ? -1 : 1;
     auto power = [&](double e) { return sign * std::pow(10.0, e); };
     g.centre = power(m);

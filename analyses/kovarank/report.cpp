@@ -6,12 +6,12 @@
 #include "kovarank.h"
 
 #include "frame.h"
-#include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "p_values.h"
+#include "range_mask.h"
 #include "runtime_error.h"
 #include "text.h"
 
@@ -119,11 +119,8 @@ std::vector<std::string> statistics_block(const std::vector<int16_t>& chosen, in
     for (size_t j = 0; j < chosen.size(); ++j) {
         const int16_t v = chosen[j];
         std::string line = kova::format_using("#####   ", v);
-        for (float value : {stats[j].median, stats[j].minimum, stats[j].maximum}) {
-            char mask[9] = {};
-            kovaakim::aki4(value, 8, mask);
-            line += kova::format_using("###" + std::string(mask, 8), value);
-        }
+        for (float value : {stats[j].median, stats[j].minimum, stats[j].maximum})
+            line += kova::format_nonzero(analyses::range_mask(value), value);
         line += "   ";
         if (!default_names) line += kova::sjis_left(name_of(v), 30);
         lines.push_back(line);

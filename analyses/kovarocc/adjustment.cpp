@@ -46,9 +46,7 @@ void build_adjusted_table_step()
     st.test1_variable = st.test_variable;
     st.test2_variable = st.test_variable;
     st.curve_mode = 2;
-    float decimals = 0;
-    kova_dll::keta(static_cast<int16_t>(n), &covariate_cell(0, k + 2), decimals);
-    st.adjusted_decimals = adjusted_decimals_for(decimals);
+    st.adjusted_decimals = adjusted_decimals(static_cast<int16_t>(n), &covariate_cell(0, k + 2));
     for (int r = 1; r <= n; ++r) {
         test_cell(r, 1) = round_adjusted(covariate_cell(r, 0), st.adjusted_decimals);
         test_cell(r, 2) = covariate_cell(r, k + 1);

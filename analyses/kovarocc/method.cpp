@@ -5,7 +5,9 @@
 #include "p_values.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kovarocc {
 
@@ -203,6 +205,18 @@ ModelTests model_tests(const Regression& m)
     r.coefficient_p.assign(static_cast<size_t>(m.k) + 1, 0.0);
     for (int j = 1; j <= m.k; ++j) r.coefficient_p[static_cast<size_t>(j)] = analyses::t_test_p(m.t[static_cast<size_t>(j)], r.df2);
     return r;
+}
+
+float adjusted_decimals(int16_t n, const float* values)
+{
+    double largest = 0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(static_cast<double>(values[i])));
+    const int shift = largest > 0 && largest < 1 ? -static_cast<int>(std::floor(std::log10(largest))) : 0;
+    std::vector<float> written(static_cast<size_t>(n) + 1, 0.0f);
+    for (int i = 1; i <= n; ++i) written[static_cast<size_t>(i)] = static_cast<float>(values[i] * std::pow(10.0, shift));
+    float decimals = 0;
+    kova_dll::keta(n, written.data(), decimals);
+    return adjusted_decimals_for(decimals) + static_cast<float>(shift);
 }
 
 float round_adjusted(float z, float decimals)

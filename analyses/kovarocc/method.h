@@ -104,6 +104,13 @@ inline float adjusted_decimals_for(float unadjusted_decimals)
     return unadjusted_decimals + 1 > 3 ? 3.0f : unadjusted_decimals + 1;
 }
 
+// The decimals of the adjusted values of the n unadjusted `values` (1..n):
+// adjusted_decimals_for the decimals that kova_dll keta finds in them. When
+// every value is below 1 in size, they count as if written in the unit
+// that brings the largest into [1, 10), and the decimals that unit saves
+// are added back, so that data in small units are not rounded away.
+float adjusted_decimals(int16_t n, const float* values);
+
 // z rounded half up to `decimals` places: INT(z) + INT(f 10^d + 0.5) / 10^d
 // with f = z - INT(z) and INT the floor.
 float round_adjusted(float z, float decimals);

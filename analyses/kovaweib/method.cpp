@@ -12,6 +12,7 @@
 #include "missing.h"
 #include "p_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovaweib {
@@ -28,12 +29,93 @@ StatusCounts count_status(int n, const float* status, float threshold, int16_t d
     return c;
 }
 
+namespace {
+
+// How a covariate enters the fit: (x - centre) / unit. The centre is the
+// covariate's mean as a single when every value lies within a factor of 2
+// of it (then x - centre is exact, and data far from 0 leave no near-
+// collinearity with the constant), else 0; the unit is the power of 2
+// near its SD, so that the division is exact too.
+struct Standardised {
+    float centre = 0;
+    float unit = 1;
+};
+
+Standardised standardise(int n, const float* x)
+{
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += x[i];
+    const double mean = sum / n;
+    double squares = 0;
+    for (int i = 1; i <= n; ++i) squares += (x[i] - mean) * (x[i] - mean);
+    const double sd = std::sqrt(squares / n);
+    Standardised s;
+    const auto centre = static_cast<float>(mean);
+    if (std::all_of(x + 1, x + n + 1, [centre](float v) {
+            return std::fabs(v) >= std::fabs(centre) / 2 && std::fabs(v) <= 2 * std::fabs(centre) &&
+                   (v < 0) == (centre < 0);
+        }))
+        s.centre = centre;
+    if (sd > 0) s.unit = std::ldexp(1.0f, std::ilogb(sd));
+    return s;
+}
+
+// The parameters and covariance of the standardised fit taken back to the
+// covariates as they stand: b_j = bz_j / unit_j, the constant
+// b0z - sum b_j centre_j, the shape unchanged; the covariance A V A' for
+// that linear map A.
+void to_covariates(int p, const std::vector<Standardised>& scales, analyses::WeibullFit& fit)
+{
+    const int k = p - 2;
+    kova::Mat<double> a(p, p);
+    for (int i = 1; i <= p; ++i) a(i, i) = 1;
+    for (int j = 1; j <= k; ++j) {
+        const Standardised& s = scales[static_cast<size_t>(j)];
+        a(j, j) = 1.0 / s.unit;
+        a(k + 1, j) = -static_cast<double>(s.centre) / s.unit;
+    }
+    kova::Vec<double> b(p);
+    kova::Mat<double> av(p, p), v(p, p);
+    for (int i = 1; i <= p; ++i)
+        for (int j = 1; j <= p; ++j) b(i) += a(i, j) * fit.parameters(j);
+    for (int i = 1; i <= p; ++i)
+        for (int j = 1; j <= p; ++j)
+            for (int m = 1; m <= p; ++m) av(i, j) += a(i, m) * fit.covariance(m, j);
+    for (int i = 1; i <= p; ++i)
+        for (int j = 1; j <= p; ++j)
+            for (int m = 1; m <= p; ++m) v(i, j) += av(i, m) * a(j, m);
+    fit.parameters = b;
+    fit.covariance = v;
+}
+
+}  // namespace
+
 WeibullModel fit_weibull(int16_t n, int16_t p, kova::Mat<float>& data, int step_limit)
 {
+    // The fit runs on standardised covariates from shape 1 and the constant
+    // at which the expected deaths equal the observed (exp(b0) sum t =
+    // deaths), so that neither the time's unit nor the covariates' offsets
+    // and units change its steps.
+    const int k = p - 2;
+    kova::Mat<float> standard = data;
+    std::vector<Standardised> scales(static_cast<size_t>(k) + 1);
+    for (int j = 1; j <= k; ++j) {
+        Standardised& s = scales[static_cast<size_t>(j)];
+        s = standardise(n, data.column(j));
+        for (int i = 1; i <= n; ++i) standard(i, j) = (data(i, j) - s.centre) / s.unit;
+    }
+    double time_sum = 0;
+    int deaths = 0;
+    for (int i = 1; i <= n; ++i) {
+        time_sum += data(i, k + 1);
+        if (data(i, p) >= 0.5f) ++deaths;
+    }
     WeibullModel model;
     model.fit.parameters.redim(p);
     model.fit.parameters(p) = 1;
-    model.end = analyses::weibull_newton_fit(n, p, data, model.fit, step_limit);
+    if (deaths > 0 && time_sum > 0) model.fit.parameters(k + 1) = std::log(deaths / time_sum);
+    model.end = analyses::weibull_newton_fit(n, p, standard, model.fit, step_limit);
+    if (model.end == analyses::WeibullFitEnd::Converged) to_covariates(p, scales, model.fit);
     return model;
 }
 

@@ -23,8 +23,9 @@ struct StatusCounts {
 StatusCounts count_status(int n, const float* status, float threshold, int16_t direction);
 
 // The fit of p parameters (covariates 1..p-2, the constant, the shape) to
-// the n rows of data (covariates, time, status 0/1), from b = 0 and shape 1.
-// An overflow on the way is the run time's overflow error.
+// the n rows of data (covariates, time, status 0/1); the start and the
+// steps do not depend on the units or offsets of the data. An overflow on
+// the way is the run time's overflow error.
 struct WeibullModel {
     analyses::WeibullFitEnd end = analyses::WeibullFitEnd::Converged;
     analyses::WeibullFit fit;  // parameters 1..p, covariance p x p, steps

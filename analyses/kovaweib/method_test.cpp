@@ -62,8 +62,10 @@ TEST(KovaweibMethod, FitWaldAndLikelihoodRatio)
     expect_near_rel(m.fit.covariance(3, 3), 0.392788473869, 1e-5);
     expect_near_rel(-2 * m.log_likelihood, 56.8246526666, 1e-6);  // -2 * o$value
     expect_near_rel(m.aic, 62.8246526666, 1e-6);                  // -2 * o$value + 2 * 3
-    // Newton's iteration from b = 0, alpha = 1 until sum(abs(s / b)) <= 1e-10
-    EXPECT_EQ(m.fit.steps, 9);
+    // Newton's iteration on 4 x (x over the power of 2 below its SD) from the
+    // coefficient 0, the constant log(sum(d) / sum(t)) and alpha 1, until
+    // sum(abs(s / b)) <= 1e-10
+    EXPECT_EQ(m.fit.steps, 7);
 
     // b <- o$par[1]; se <- sqrt(V[1, 1]): b / se, b^2 / V[1, 1],
     // pchisq(b^2 / V[1, 1], 1, lower.tail = FALSE) * 100, exp(b), exp(b -+ 1.96 se)
@@ -84,18 +86,33 @@ TEST(KovaweibMethod, FitWaldAndLikelihoodRatio)
     expect_near_rel(lr.p, 0.379253189037, 1e-4);
 }
 
-// Times in units a thousand times larger: the coefficient of x, the shape
-// and the likelihood ratio stay; the constant moves by alpha log(1000).
-// R: o$par[2] - o$par[3] * log(1000) = -22.8238795443.
-TEST(KovaweibMethod, TimesInLargeUnits)
+// Times in units from 1e-7 to 1e6, and x as it is or moved by 1e6: the
+// coefficient of x, the shape, the standard error of x and the Wald test
+// stay; the constant moves by -alpha log(unit) - b offset. R, with
+// p <- o$par: p[2] - p[3] * log(unit) (29.9720486639 for 1e-7,
+// 14.1332702015 for 1e-4, -22.8238795443 for 1e3, -38.6626580068 for 1e6),
+// and p[1] * 1e6 more taken off for the moved x.
+TEST(KovaweibMethod, FitAtEveryUnitAndOffset)
 {
-    kova::Mat<float> data = model_data(true, 1000);
-    WeibullModel m = fit_weibull(12, 3, data, 100);
-    ASSERT_EQ(m.end, analyses::WeibullFitEnd::Converged);
-    expect_near_rel(m.fit.parameters(1), 2.35677203521, 1e-5);
-    expect_near_rel(m.fit.parameters(2), -22.8238795443, 1e-5);
-    expect_near_rel(m.fit.parameters(3), 2.29289802878, 1e-5);
-    expect_near_rel(wald_test(m.fit.parameters, m.fit.covariance, 1).chi, 8.10712796837, 1e-4);
+    struct Case {
+        double unit, offset, constant;
+    } cases[] = {{1e-7, 0, 29.9720486639}, {1e-7, 1e6, 29.9720486639}, {1e-4, 0, 14.1332702015},
+                 {1e-4, 1e6, 14.1332702015}, {1e3, 0, -22.8238795443}, {1e3, 1e6, -22.8238795443},
+                 {1e6, 0, -38.6626580068}, {1e6, 1e6, -38.6626580068}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " offset " << c.offset);
+        kova::Mat<float> data = model_data(true, c.unit);
+        for (int i = 1; i <= 12; ++i) data(i, 1) = static_cast<float>(data(i, 1) + c.offset);
+        WeibullModel m = fit_weibull(12, 3, data, 100);
+        ASSERT_EQ(m.end, analyses::WeibullFitEnd::Converged);
+        expect_near_rel(m.fit.parameters(1), 2.35677203521, 1e-6);
+        expect_near_rel(m.fit.parameters(3), 2.29289802878, 1e-6);
+        // The constant at x = 0 of the data as given: the constant of the
+        // moved x plus b times the offset.
+        EXPECT_NEAR(m.fit.parameters(2) + m.fit.parameters(1) * c.offset, c.constant, 1e-5);
+        expect_near_rel(m.fit.covariance(1, 1), 0.685122332792, 1e-5);
+        expect_near_rel(wald_test(m.fit.parameters, m.fit.covariance, 1).chi, 8.10712796837, 1e-5);
+    }
 }
 
 TEST(KovaweibMethod, BasicDataFittedCurveAndKaplanMeier)

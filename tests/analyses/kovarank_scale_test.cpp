@@ -2,6 +2,7 @@
 // product-moment correlations of a pair, and the rank and partial rank
 // correlation matrices, against R's cor on the same singles.
 #include "kovarank_fixture.h"
+#include "result_numbers.h"
 #include "scaled_data.h"
 
 using namespace kovarank_test;
@@ -12,7 +13,7 @@ namespace {
 struct Case {
     ScaledForm form;
     std::vector<std::string> pair;
-    std::vector<std::string> statistics;
+    std::vector<std::vector<double>> statistics;  // variable, median, minimum, maximum
 };
 
 const std::string kPad(16, ' ');
@@ -22,6 +23,7 @@ const std::string kPad(16, ' ');
 //   X <- f32(cbind(x0, y0, z0, w0) * scale + offset); X <- X[complete.cases(X), ]
 //   cor(x, y, method = "spearman") 0.96797 in every form; cor(x, y);
 //   tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(26)); apply(X, 2, median), min, max
+// (compared at their printed digits)
 // The rank correlations and partial rank correlations do not change with
 // the form (the same order, the same ties):
 //   R <- cor(X, method = "spearman"): 0.96797 -0.89592 0.57576 -0.87178 0.60261 -0.56904
@@ -44,31 +46,41 @@ std::vector<std::string> pair_lines(const std::string& interval)
 TEST_F(Kovarank, CorrelationsAtEveryScale)
 {
     const std::vector<Case> cases = {
-        // r 0.95624940, 0.90795447 0.97947725; medians 345.27841 331.09579
-        // 98.968597 73.597397, min 146.77470 126.99580 -5.9122000 16.635599,
-        // max 551.17517 476.47400 187.42830 130.69080
+        // r 0.95624940, 0.90795447 0.97947725
         {kova_test::kPlain,
          pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
-         {"    1       345.278    146.775    551.175   x", "    2       331.096    126.996    476.474   y",
-          "    3        98.969     -5.912    187.428   z", "    4        73.597     16.636    130.691   w"}},
-        // r 0.95624675, 0.90794904 0.97947600; medians 100345.28 100331.09
-        // 100098.97 100073.59, min 100146.77 100126.99 99994.086 100016.63,
-        // max 100551.17 100476.48 100187.43 100130.69
+         {{1, 345.278412, 146.774704, 551.175171},
+          {2, 331.095795, 126.995796, 476.473999},
+          {3, 98.9685974, -5.91219997, 187.428299},
+          {4, 73.5973969, 16.6355991, 130.690796}}},
+        // r 0.95624675, 0.90794904 0.97947600
         {kova_test::kOffset1e5,
          pair_lines("0.9079 ≦ ｒ ≦ 0.9795"),
-         {"    1        100345     100147     100551   x", "    2        100331     100127     100476   y",
-          "    3        100099    99994.1     100187   z", "    4        100074     100017     100131   w"}},
-        // r 0.95623256, 0.90791992 0.97946926; medians 1000345.25 1000331.125
-        // 1000098.94 1000073.63, min 1000146.75 1000127 999994.06 1000016.63,
-        // max 1000551.19 1000476.5 1000187.44 1000130.69
+         {{1, 100345.281, 100146.773, 100551.172},
+          {2, 100331.094, 100126.992, 100476.477},
+          {3, 100098.969, 99994.0859, 100187.43},
+          {4, 100073.594, 100016.633, 100130.688}}},
+        // r 0.95623256, 0.90791992 0.97946926
         {kova_test::kOffset1e6,
          pair_lines("0.9079 ≦ ｒ ≦ 0.9795"),
-         {"    1       1000345    1000147    1000551   x", "    2       1000331    1000127    1000477   y",
-          "    3       1000099     999994    1000187   z", "    4       1000074    1000017    1000131   w"}},
+         {{1, 1000345.25, 1000146.75, 1000551.19},
+          {2, 1000331.12, 1000127, 1000476.5},
+          {3, 1000098.94, 999994.062, 1000187.44},
+          {4, 1000073.62, 1000016.62, 1000130.69}}},
         // r 0.95624939 and 0.95624939: 0.90795446 0.97947725, 0.90795447
-        // 0.97947725; the medians and ranges print as zeros.
-        {kova_test::kScaled1e6, pair_lines("0.9080 ≦ ｒ ≦ 0.9795"), {}},
-        {kova_test::kScaled1e7, pair_lines("0.9080 ≦ ｒ ≦ 0.9795"), {}},
+        // 0.97947725
+        {kova_test::kScaled1e6,
+         pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
+         {{1, 0.000345278386, 0.000146774706, 0.00055117521},
+          {2, 0.000331095798, 0.000126995801, 0.000476474001},
+          {3, 9.89686014e-05, -5.91219987e-06, 0.000187428304},
+          {4, 7.35974027e-05, 1.66356003e-05, 0.000130690794}}},
+        {kova_test::kScaled1e7,
+         pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
+         {{1, 3.45278386e-05, 1.46774701e-05, 5.51175217e-05},
+          {2, 3.31095798e-05, 1.26995801e-05, 4.76474015e-05},
+          {3, 9.89686032e-06, -5.91219987e-07, 1.87428304e-05},
+          {4, 7.35973981e-06, 1.66356006e-06, 1.30690796e-05}}},
     };
     int start = 1;
     const std::string header = frame_test::task_header({"x", "y", "z", "w"}, 30, "/d/scale");
@@ -81,8 +93,37 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
         // The partial option, every variable.
         hand_over(start++, header, kova_test::scaled_values(kova_test::kScaleColumns, c.form));
         ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), c.statistics);
+        const std::vector<std::string> rows = result_from("中央値", 6);
+        ASSERT_EQ(rows.size(), 6u);
+        for (size_t v = 0; v < 4; ++v)
+            EXPECT_TRUE(analyses_test::near_at_printed_digits(rows[v + 2], c.statistics[v])) << rows[v + 2];
         kova_test::expect_texts(result_lines(), kMatrices);
+    }
+}
+
+// The data rounded to eighths in the exact forms: the pair's coefficients,
+// their P texts and the interval of r, and both coefficient matrices print
+// alike in every form.
+TEST_F(Kovarank, InvariantsAtExactScales)
+{
+    const std::string header = frame_test::task_header({"x", "y", "z", "w"}, 30, "/d/scale");
+    const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
+    std::vector<std::string> first;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kExactForms) {
+        SCOPED_TRACE(form.name);
+        hand_over(start++, header, kova_test::scaled_values(exact, form));
+        ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        std::vector<std::string> invariant = result_from("順位相関係数 (ｒs)", 5);
+        hand_over(start++, header, kova_test::scaled_values(exact, form));
+        ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        for (const char* title : {"Rank correlation coefficient matrix", "Partial correlation coefficient matrix"}) {
+            const std::vector<std::string> matrix = result_from(title, 9);
+            invariant.insert(invariant.end(), matrix.begin(), matrix.end());
+        }
+        ASSERT_EQ(invariant.size(), 23u);
+        if (first.empty()) first = invariant;
+        EXPECT_EQ(invariant, first);
     }
 }
 

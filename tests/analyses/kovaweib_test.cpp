@@ -22,8 +22,9 @@ const char* const kAnalysis = "key ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\n
 //   Wald b^2 / V[1, 1] = 8.107, b / se 2.847, pchisq(8.107, 1, lower = FALSE) = 0.0044;
 //   exp(b) = 10.557, exp(b -+ 1.96 se) = 2.084, 53.469; LR 65.205 - 56.825 = 8.381, P 0.0038;
 //   mean(x) 0.417, sd(x) 0.515;
-//   Newton's iteration from b = 0, alpha = 1, b <- b - solve(H, g) with the score g and Hessian H of ll,
-//   until sum(abs(s / b)) <= 1e-10: 9 iterations.
+//   Newton's iteration on x / 2^floor(log2(sqrt(mean((x - mean(x))^2)))) = 4 x from its coefficient 0,
+//   the constant log(sum(d) / sum(t)) and alpha = 1, b <- b - solve(H, g) with the score g and Hessian H
+//   of ll, until sum(abs(s / b)) <= 1e-10: 7 iterations.
 const std::vector<std::string> kReport = {
     "KOVA V9.6  26/02/03  09:05:07",
     "Weibull Function",
@@ -36,7 +37,7 @@ const std::vector<std::string> kReport = {
     "   1        0.417       0.515           0           1    x",
     std::string(90, '-'),
     "",
-    "  ♪ 説明変数間の推定分散共分散行列                (Iteration= 9 )",
+    "  ♪ 説明変数間の推定分散共分散行列                (Iteration= 7 )",
     "                1  ",
     std::string(21, '-'),
     "    1       0.68512",

@@ -141,3 +141,56 @@ inline bool printed_near(const std::string& line, const std::vector<double>& wan
 }
 
 }  // namespace analyses_test
+
+namespace analyses_test {
+
+// The numbers of a result line as numbers_in finds them, each with the
+// unit of its last printed digit ("0.0126" 0.0001, "3.44160E-04" 1e-9,
+// "100147" 1).
+struct PrintedNumber {
+    double value;
+    double last_digit;
+};
+
+inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
+{
+    std::vector<PrintedNumber> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        const std::string token(p, static_cast<size_t>(end - p));
+        const size_t e = token.find_first_of("Ee");
+        const std::string mantissa = token.substr(0, e);
+        const size_t point = mantissa.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+        const int exponent = e == std::string::npos ? 0 : std::atoi(token.c_str() + e + 1);
+        found.push_back({value, std::pow(10.0, exponent - decimals)});
+        p = end;
+    }
+    return found;
+}
+
+// Whether the first numbers of `line` are `want`, each within one unit of
+// its last printed digit (a value rounded at its printed digits, from a fit
+// that agrees with the reference to a few more), and none printed as 0
+// where the reference is not.
+inline bool near_at_printed_digits(const std::string& line, const std::vector<double>& want)
+{
+    const std::vector<PrintedNumber> got = printed_numbers(line);
+    if (got.size() < want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (std::fabs(got[i].value - want[i]) > got[i].last_digit * 1.000001) return false;
+        if (got[i].value == 0 && want[i] != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace analyses_test
