@@ -69,7 +69,7 @@ void basic_statistics_table()
         groups.push_back(std::string(10, ' ') + kova::format_nonzero(frame::state.print_mask[3], g++) +
                          kova::format_nonzero(frame::state.print_mask[4], s.mean) +
                          kova::format_nonzero(frame::state.print_mask[4], s.sd) +
-                         kova::format_using(min_max_mask(s.min), s.min) + kova::format_using(min_max_mask(s.max), s.max));
+                         kova::format_nonzero(min_max_mask(s.min), s.min) + kova::format_nonzero(min_max_mask(s.max), s.max));
     }
 
     Lines result{title, rule, std::string(10, ' ') + " " + heading, rule};
