@@ -1,5 +1,6 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "kovapask.h"
 #include "kovasexi.h"
@@ -157,19 +158,9 @@ namespace {
 // for a response without negative values: 0 for a constant column.
 float pair_t(const kova::Mat<float>& xy, int m)
 {
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    for (int i = 1; i <= m; ++i) {
-        const double x = xy(i, 1), y = xy(i, 2);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        syy += y * y;
-        sxy += x * y;
-    }
-    const double mx = sx / m, my = sy / m;
-    const double vx = sxx - m * mx * mx, vy = syy - m * my * my;
-    if (vx < 1e-13 || vy < 1e-13) return 0;
-    const double r = std::fmin(1.0, std::fmax(-1.0, (sxy - m * mx * my) / std::sqrt(vx * vy)));
+    const kova::CentredProducts c = kova::centred_products(m, {xy.column(1), xy.column(2)});
+    if (kova::no_spread(c.ss(1), m, c.mean(1)) || kova::no_spread(c.ss(2), m, c.mean(2))) return 0;
+    const double r = c.correlation(1, 2);
     return static_cast<float>(r * std::sqrt(m - 2.0) / std::sqrt(1.0 - r * r));
 }
 

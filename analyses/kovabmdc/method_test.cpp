@@ -119,17 +119,24 @@ TEST(KovabmdcMethod, BenchmarkDosesAgainstR)
 // The exposure-response test over the 40 pairs: cor.test(dose, y)$statistic
 // 6.374658010 (P 2 * pt(-t, 38) * 100 = 1.745642045e-05 %) and
 // cor.test(dose, log10(y))$statistic 5.739659052; the response in twentieths
-// has negative logarithms and the same t (log10(y / 20) is log10(y) shifted).
+// has negative logarithms and the same t (log10(y / 20) is log10(y) shifted),
+// as it has with the doses shifted by 1e6 or in units of 2^-30 (both exact).
 TEST(KovabmdcMethod, ExposureResponseTestAgainstR)
 {
     struct Case {
         float unit;
         bool logged;
         double t;
-    } cases[] = {{1, false, 6.374658010}, {1, true, 5.739659052}, {0.05f, true, 5.739659052}};
+        double dose_scale = 1, dose_shift = 0;
+    } cases[] = {{1, false, 6.374658010},
+                 {1, true, 5.739659052},
+                 {0.05f, true, 5.739659052},
+                 {0.05f, true, 5.739659052, 1, 1e6},
+                 {0.05f, true, 5.739659052, 0x1p-30, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.dose_scale);
         std::vector<float> dose = {0}, response = {0};  // [0] unused: 1-based
-        dose.insert(dose.end(), kDose.begin(), kDose.end());
+        for (const float v : kDose) dose.push_back(static_cast<float>(v * c.dose_scale + c.dose_shift));
         for (const float v : kResponse) response.push_back(v * c.unit);
         const PairTest p = exposure_response_test(40, dose.data(), response.data(), c.logged);
         EXPECT_EQ(p.m, 40);

@@ -14,7 +14,7 @@ namespace kovanmlf {
 void report_estimates()
 {
     // A singular information matrix is a fit that cannot be made.
-    if (!invert_information(st.fit.second_derivatives, st.coefficient_count, st.covariance)) {
+    if (!coefficient_covariance(st.fit, st.coefficient_count, st.covariance)) {
         st.fit.singular = true;
         report_no_convergence();
     }

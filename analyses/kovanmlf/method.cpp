@@ -1,5 +1,6 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "kovapask.h"
 #include "kovasexi.h"
@@ -22,13 +23,49 @@ bool all_finite(const double* first, size_t count)
     return std::all_of(first, first + count, [](double v) { return std::isfinite(v); });
 }
 
-}  // namespace
+// The design with each variable j < k1 as (x - centre) / scale, scale the
+// power of two nearest its SD and centre its mean rounded to a multiple of
+// the power of two at or below the SD (0 and 1 for a constant variable),
+// so that a variable far from 0 keeps every digit it has; and the map of
+// the scaled fit's coefficients to the variables' units: b_j = c_j /
+// scale_j, the constant c_k1 - sum of c_j centre_j / scale_j.
+kova::Mat<float> scaled_design(const kova::Mat<float>& design, int k1, kova::Mat<double>& to_original)
+{
+    const int n = design.rows();
+    kova::Mat<float> z = design;
+    to_original.redim(k1, k1, 0.0);
+    to_original(k1, k1) = 1;
+    for (int j = 1; j < k1; ++j) {
+        const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(design(i, j)); });
+        const double sd = n > 1 ? std::sqrt(m.ss / (n - 1)) : 0;
+        to_original(j, j) = 1;
+        if (!(sd > 0)) continue;
+        const double scale = std::exp2(std::round(std::log2(sd)));
+        const double unit = std::exp2(std::floor(std::log2(sd)));
+        const double centre = std::round(m.mean / unit) * unit;
+        for (int i = 1; i <= n; ++i) z(i, j) = static_cast<float>((design(i, j) - centre) / scale);
+        to_original(j, j) = 1 / scale;
+        to_original(k1, j) = -centre / scale;
+    }
+    return z;
+}
 
-bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, float cut, LogisticFit& fit)
+// to_original * b.
+kova::Vec<double> in_original_units(const kova::Mat<double>& to_original, const kova::Vec<double>& b)
+{
+    const int k1 = to_original.rows();
+    kova::Vec<double> out(k1, 0.0);
+    for (int r = 1; r <= k1; ++r)
+        for (int c = 1; c <= k1; ++c) out(r) += to_original(r, c) * b(c);
+    return out;
+}
+
+// The Newton-Raphson steps on the scaled design; the coefficients stay in
+// its units.
+bool newton_steps(kova::Mat<float>& design, int16_t coefficient_count, float cut, LogisticFit& fit)
 {
     const int k1 = coefficient_count;
     const int16_t n = static_cast<int16_t>(design.rows());
-    fit.coefficients.redim(k1, 0.0);
     fit.iterations = 0;
     fit.change = 1;
     fit.singular = false;
@@ -54,7 +91,27 @@ bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, flo
             return false;
         if (fit.iterations > kMaxIterations) return false;
     }
-    return true;
+    // The second derivatives at the coefficients reached, for their
+    // covariance.
+    score.redim(k1, 0.0);
+    fit.second_derivatives.redim(k1, k1, 0.0);
+    kova_dll::nmlf(coefficient_count, n, design.base(), fit.coefficients.base(), score.base(),
+                   fit.second_derivatives.base(), cut);
+    return all_finite(fit.second_derivatives.base(), cells);
+}
+
+}  // namespace
+
+bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, float cut, LogisticFit& fit)
+{
+    const int k1 = coefficient_count;
+    kova::Mat<float> scaled = scaled_design(design, k1, fit.to_original);
+    fit.coefficients.redim(k1, 0.0);
+    fit.previous.redim(k1, 0.0);
+    const bool converged = newton_steps(scaled, coefficient_count, cut, fit);
+    fit.coefficients = in_original_units(fit.to_original, fit.coefficients);
+    fit.previous = in_original_units(fit.to_original, fit.previous);
+    return converged;
 }
 
 int constant_column(const kova::Mat<float>& design, int variables)
@@ -92,6 +149,20 @@ bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova
     return true;
 }
 
+bool coefficient_covariance(const LogisticFit& fit, int n, kova::Mat<double>& covariance)
+{
+    kova::Mat<double> scaled;
+    if (!invert_information(fit.second_derivatives, n, scaled)) return false;
+    // T V T' with T = to_original.
+    const kova::Mat<double>& t = fit.to_original;
+    covariance = kova::Mat<double>(n, n, 0.0);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            for (int a = 1; a <= n; ++a)
+                for (int b = 1; b <= n; ++b) covariance(r, c) += t(r, a) * scaled(a, b) * t(c, b);
+    return true;
+}
+
 double wald_p(float chi) { return analyses::chi_square_p(chi, 1); }
 
 Wald wald(double b, double variance)
@@ -122,31 +193,23 @@ OddsRatio odds_ratio(double b, double se)
     return {std::exp(b), std::exp(b - 1.96 * se), std::exp(b + 1.96 * se)};
 }
 
-namespace {
-
-double standard_deviation(double sum, double squares, float n)
-{
-    const double mean = kova::checked_div(sum, static_cast<double>(n));
-    return kova::checked_sqrt(kova::checked_div(squares - n * mean * mean, static_cast<double>(n) - 1));
-}
-
-}  // namespace
-
 GroupTest group_test(kova::Mat<float>& design, int16_t coefficient_count, float cut, int column)
 {
-    double s1 = 0, ss1 = 0, s2 = 0, ss2 = 0;
-    int16_t missing = 0, count1 = 0, count2 = 0;
-    const int16_t n = static_cast<int16_t>(design.rows());
-    kovapask::stdm(n, cut, design.column(column), design.column(coefficient_count), s1, ss1, s2, ss2, missing, count1,
-                   count2);
+    const int n = design.rows();
+    auto value = [&](int32_t i) { return static_cast<double>(design(i, column)); };
+    auto in_group = [&](int32_t i, bool outcome) {
+        return !kova::is_missing(design(i, column)) && (design(i, coefficient_count) > cut) == outcome;
+    };
+    const kova::Moments g1 = kova::centred_moments(n, value, [&](int32_t i) { return in_group(i, false); });
+    const kova::Moments g2 = kova::centred_moments(n, value, [&](int32_t i) { return in_group(i, true); });
     GroupTest r;
-    r.n1 = count1;
-    r.n2 = count2;
-    r.m1 = kova::checked_div(s1, static_cast<double>(r.n1));
-    r.m2 = kova::checked_div(s2, static_cast<double>(r.n2));
-    r.sd1 = standard_deviation(s1, ss1, r.n1);
-    r.sd2 = standard_deviation(s2, ss2, r.n2);
-    if (r.sd1 * r.sd2 < 1e-7) return r;
+    r.n1 = static_cast<float>(g1.count);
+    r.n2 = static_cast<float>(g2.count);
+    r.m1 = kova::checked_div(g1.mean * g1.count, g1.count);
+    r.m2 = kova::checked_div(g2.mean * g2.count, g2.count);
+    r.sd1 = kova::checked_sqrt(kova::checked_div(g1.ss, g1.count - 1));
+    r.sd2 = kova::checked_sqrt(kova::checked_div(g2.ss, g2.count - 1));
+    if (kova::no_spread(g1.ss, g1.count, g1.mean) || kova::no_spread(g2.ss, g2.count, g2.mean)) return r;
     r.tested = true;
     float f = static_cast<float>(r.sd1 * r.sd1 / (r.sd2 * r.sd2));
     float df1 = r.n1 - 1, df2 = r.n2 - 1;

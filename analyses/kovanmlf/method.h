@@ -18,9 +18,14 @@ constexpr double kTolerance = 1e-8;
 
 // The state of one fit: the coefficients (1..k, then the constant), the
 // second derivatives of the log-likelihood of the last step, the steps made.
+// The fit runs on the predictors centred and scaled (see
+// fit_newton_raphson): the second derivatives are those of that scale, and
+// to_original maps its coefficients to the variables' own units
+// (coefficients = to_original * coefficients of the scaled predictors).
 struct LogisticFit {
     kova::Vec<double> coefficients;
     kova::Mat<double> second_derivatives;
+    kova::Mat<double> to_original;
     int iterations = 0;
     double change = 1;
     // The coefficients before the last step, and whether a step found the
@@ -31,7 +36,11 @@ struct LogisticFit {
 
 // Newton-Raphson from zero coefficients on `design` (samples x
 // coefficient_count: the variables, then the response; an outcome is a
-// response above `cut`). False when the change does not fall to the
+// response above `cut`). The steps are made on each variable less its
+// mean rounded at the scale of its SD, divided by a power of two near its
+// SD (exact in most cases), so that neither the steps nor the test of a singular matrix
+// depend on the variables' offsets and units; the coefficients are given in
+// the variables' own units. False when the change does not fall to the
 // tolerance within kMaxIterations steps, or when a step cannot be made: a
 // singular matrix, an overflow or a value that is not finite.
 bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, float cut, LogisticFit& fit);
@@ -47,6 +56,10 @@ bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float 
 // The inverse of minus the second derivatives (order n) into `covariance`.
 // False when the information matrix is singular.
 bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova::Mat<double>& covariance);
+// The covariance matrix of a fit's coefficients (order n) in the
+// variables' own units: the inverse information of the scaled fit, mapped
+// by to_original. False when the information matrix is singular.
+bool coefficient_covariance(const LogisticFit& fit, int n, kova::Mat<double>& covariance);
 
 // The P in percent of a Wald chi-square (1 degree of freedom).
 double wald_p(float chi);

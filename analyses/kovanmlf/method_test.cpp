@@ -31,7 +31,7 @@ TEST(LogisticFit, NewtonRaphsonAndItsCovariance)
     EXPECT_NEAR(fit.coefficients(1), 0.895090425799, 1e-6);   // coef(m)[2]
     EXPECT_NEAR(fit.coefficients(2), -3.661407426534, 1e-6);  // coef(m)[1]
     kova::Mat<double> v;
-    ASSERT_TRUE(invert_information(fit.second_derivatives, 2, v));
+    ASSERT_TRUE(coefficient_covariance(fit, 2, v));
     EXPECT_NEAR(v(1, 1), 0.289124272638, 1e-6);   // vcov(m)[2, 2]
     EXPECT_NEAR(v(2, 2), 5.36370000372, 1e-5);    // vcov(m)[1, 1]
     EXPECT_NEAR(v(1, 2), -1.165926042981, 1e-6);  // vcov(m)[1, 2]
@@ -50,7 +50,7 @@ TEST(LogisticFit, WaldLikelihoodRatioAndFittedValuesAsR)
     LogisticFit fit;
     ASSERT_TRUE(fit_newton_raphson(d, 2, 0.5f, fit));
     kova::Mat<double> v;
-    ASSERT_TRUE(invert_information(fit.second_derivatives, 2, v));
+    ASSERT_TRUE(coefficient_covariance(fit, 2, v));
     const Wald w = wald(fit.coefficients(1), v(1, 1));
     EXPECT_NEAR(w.se, 0.537702773507, 1e-6);
     EXPECT_NEAR(w.chi, 2.77108131755, 1e-5);
@@ -78,27 +78,75 @@ TEST(LogisticFit, WaldLikelihoodRatioAndFittedValuesAsR)
     EXPECT_NEAR(f(8, 2), 0.961976617768, 1e-6);
 }
 
-// Each variable's t test between the outcome groups, as is and shifted by
-// 1000: Student's, as var.test(a, b)$p.value = 0.4327 is above 0.025. R,
-// with a <- y[x == 0], b <- y[x == 1]: mean(a), mean(b), sd(a), sd(b),
-// t.test(a, b, var.equal = TRUE): t -2.23328592043 on 8 df, 100 * p 5.6009114159
+// Values in eighths, exact as singles as they stand, shifted by 1e5 and in
+// units of 2^-23: x0 <- c(1.25, 2.25, 3.125, 4.75, 2.25, 5.125, 6.25, 7.75,
+// 3.25, 5.5), y <- c(0, 0, 0, 0, 1, 1, 1, 1, 0, 1).
+const std::vector<float> kEighths = {1.25f, 2.25f, 3.125f, 4.75f, 2.25f, 5.125f, 6.25f, 7.75f, 3.25f, 5.5f};
+const std::vector<float> kOutcomes = {0, 0, 0, 0, 1, 1, 1, 1, 0, 1};
+
+struct Form {
+    double scale, shift;
+};
+const Form kForms[] = {{1, 0}, {1, 1e5}, {0x1p-23, 0}};
+
+std::vector<float> in_form(const std::vector<float>& x, const Form& f)
+{
+    std::vector<float> out;
+    for (float v : x) out.push_back(static_cast<float>(v * f.scale + f.shift));
+    return out;
+}
+
+// The fit far from 0 and in small units converges to the same model, the
+// coefficients and their covariance in the variable's own units. R:
+//   m <- glm(y ~ x0, binomial, control = glm.control(epsilon = 1e-14))
+//   Tm <- matrix(c(1, 0, -shift / scale, 1 / scale), 2)
+//   Tm %*% coef(m); Tm %*% vcov(m) %*% t(Tm)
+// (glm on x0 + 1e5 itself stops at 25 iterations without converging.)
+TEST(LogisticFit, NewtonRaphsonAtAnyOffsetAndUnit)
+{
+    const struct {
+        double slope, constant, v_slope, v_constant, v_both;
+    } expected[] = {{0.925931235292, -3.777793201347, 0.304412742631, 5.58213462870, -1.222017784619},
+                    {0.925931235292, -92596.9013224, 0.304412742631, 3044371835.4488926, -30442.4962809},
+                    {7767274.16782, -3.77779320135, 2.14211424106e13, 5.58213462870, -1.02510281642e7}};
+    for (size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(kForms[c].shift);
+        kova::Mat<float> d = design_of({in_form(kEighths, kForms[c]), kOutcomes});
+        LogisticFit fit;
+        ASSERT_TRUE(fit_newton_raphson(d, 2, 0.5f, fit));
+        const auto& e = expected[c];
+        EXPECT_NEAR(fit.coefficients(1), e.slope, 1e-7 * std::fabs(e.slope));
+        EXPECT_NEAR(fit.coefficients(2), e.constant, 1e-7 * std::fabs(e.constant));
+        kova::Mat<double> v;
+        ASSERT_TRUE(coefficient_covariance(fit, 2, v));
+        EXPECT_NEAR(v(1, 1), e.v_slope, 1e-6 * e.v_slope);
+        EXPECT_NEAR(v(2, 2), e.v_constant, 1e-6 * e.v_constant);
+        EXPECT_NEAR(v(1, 2), e.v_both, 1e-6 * std::fabs(e.v_both));
+        EXPECT_NEAR(v(2, 1), e.v_both, 1e-6 * std::fabs(e.v_both));
+    }
+}
+
+// Each variable's t test between the outcome groups in every form:
+// Student's, as var.test(a, b)$p.value = 0.4147 is above 0.025. R, with
+// a <- x0[y == 0], b <- x0[y == 1]: mean(a) 2.925, mean(b) 5.375, sd(a),
+// sd(b), t.test(a, b, var.equal = TRUE): t -2.28525785857 on 8 df, 100 * p
+// 5.16457291054; the means and SDs in the form's units.
 TEST(LogisticFit, GroupTestAsR)
 {
-    for (float offset : {0.0f, 1000.0f}) {
-        std::vector<float> y{1.2f, 2.3f, 3.1f, 4.8f, 2.2f, 5.1f, 6.3f, 7.7f, 3.3f, 5.5f};
-        for (float& v : y) v += offset;
-        kova::Mat<float> d = design_of({y, {0, 0, 0, 0, 1, 1, 1, 1, 0, 1}});
+    for (const Form& f : kForms) {
+        SCOPED_TRACE(f.shift);
+        kova::Mat<float> d = design_of({in_form(kEighths, f), kOutcomes});
         const GroupTest g = group_test(d, 2, 0.5f, 1);
         EXPECT_EQ(g.n1, 5.0f);
         EXPECT_EQ(g.n2, 5.0f);
-        EXPECT_NEAR(g.m1 - offset, 2.94, 1e-4) << offset;
-        EXPECT_NEAR(g.m2 - offset, 5.36, 1e-4) << offset;
-        EXPECT_NEAR(g.sd1, 1.32778010228, offset == 0 ? 1e-6 : 2e-3) << offset;
-        EXPECT_NEAR(g.sd2, 2.02682016963, offset == 0 ? 1e-6 : 2e-3) << offset;
+        EXPECT_NEAR(g.m1, 2.925 * f.scale + f.shift, 1e-9 * (2.925 * f.scale + f.shift));
+        EXPECT_NEAR(g.m2, 5.375 * f.scale + f.shift, 1e-9 * (5.375 * f.scale + f.shift));
+        EXPECT_NEAR(g.sd1, 1.297834735242 * f.scale, 1e-9 * f.scale);
+        EXPECT_NEAR(g.sd2, 2.015564437075 * f.scale, 1e-9 * f.scale);
         ASSERT_TRUE(g.tested);
-        EXPECT_NEAR(g.t, -2.23328592043, offset == 0 ? 1e-5 : 2e-3) << offset;
+        EXPECT_NEAR(g.t, -2.28525785857, 1e-6);
         EXPECT_EQ(g.df, 8.0f);
-        EXPECT_NEAR(g.p, 5.6009114159, offset == 0 ? 1e-3 : 2e-2) << offset;
+        EXPECT_NEAR(g.p, 5.16457291054, 1e-4);
     }
 }
 

@@ -3,6 +3,7 @@
 // with Dunnett's criteria and Friedman's test. See method.h for the sources.
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "p_values.h"
 
@@ -14,8 +15,7 @@ namespace kovapair {
 
 namespace {
 
-// Squares of single-precision differences, summed in double precision.
-double square(float d) { return static_cast<double>(d) * d; }
+double square(double d) { return d * d; }
 
 // The rank of group i within sample s: 0.5, plus 1 for every smaller value
 // and 0.5 for every equal one (i included), so that ties share the mean of
@@ -57,17 +57,37 @@ Anova compute_anova(kova::Mat<float>& x, int n, int k)
         std::vector<double> s1(static_cast<size_t>(k + 2)), s2(static_cast<size_t>(k + 2));
         kova_dll::paar(static_cast<int16_t>(n), static_cast<int16_t>(k), x.column(1), s1.data(), s2.data());
     }
+    // The margins of x are singles for the table and the graph; the sums of
+    // squares rest on the means in double, each about the means it needs.
     Anova a;
-    const float grand = x(n + 1, k + 1);
-    for (int i = 1; i <= n; ++i) a.ss_samples += square(x(i, k + 1) - grand);
+    const int32_t cells = n * k;
+    auto cell = [&](int32_t c) { return static_cast<double>(x((c - 1) % n + 1, (c - 1) / n + 1)); };
+    const kova::Moments all = kova::centred_moments(cells, cell);
+    const double grand = all.mean;
+    a.ss_total = all.ss;
+    std::vector<double> sample_means(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        sample_means[static_cast<size_t>(i)] =
+            kova::centred_moments(k, [&](int32_t j) { return static_cast<double>(x(i, j)); }).mean;
+        a.ss_samples += square(sample_means[static_cast<size_t>(i)] - grand);
+    }
     a.ss_samples *= k;
-    for (int j = 1; j <= k; ++j) a.ss_groups += square(x(n + 1, j) - grand);
+    for (int j = 1; j <= k; ++j) {
+        const double mean = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x(i, j)); }).mean;
+        a.group_means.push_back(mean);
+        a.ss_groups += square(mean - grand);
+    }
     a.ss_groups *= n;
+    // The residuals themselves, so that no difference of larger sums
+    // decides a small residual.
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= k; ++j) a.ss_total += square(x(i, j) - grand);
-    a.ss_residual = a.ss_total - a.ss_samples - a.ss_groups;
-    // A residual that rounds below 0 is 0; one sample leaves no residual.
-    if (n < 2 || !(a.ss_residual > 0)) return a;
+        for (int j = 1; j <= k; ++j)
+            a.ss_residual += square(x(i, j) - sample_means[static_cast<size_t>(i)] -
+                                    a.group_means[static_cast<size_t>(j - 1)] + grand);
+    // A residual at the rounding of the data's own magnitude is none (an
+    // additive table); one sample leaves no residual.
+    const double magnitude = std::sqrt(grand * grand + a.ss_total / cells);
+    if (n < 2 || kova::no_spread(a.ss_residual, cells, magnitude)) return a;
 
     a.has_residual = true;
     a.df_groups = static_cast<float>(k - 1);
@@ -84,18 +104,18 @@ Anova compute_anova(kova::Mat<float>& x, int n, int k)
     return a;
 }
 
-Scheffe compute_scheffe(const kova::Mat<float>& x, int n, int k, const Anova& anova)
+Scheffe compute_scheffe(int n, int k, const Anova& anova)
 {
     const auto f5 = static_cast<float>(f_quantile(0.05f, anova.df_groups, anova.df_residual));
     const auto f1 = static_cast<float>(f_quantile(0.01f, anova.df_groups, anova.df_residual));
-    const auto se = static_cast<float>(std::sqrt(2 * anova.ms_residual * anova.df_groups / n));
+    const double se = std::sqrt(2 * anova.ms_residual * anova.df_groups / n);
     Scheffe s;
-    s.d5 = std::sqrt(f5) * se;
-    s.d1 = std::sqrt(f1) * se;
+    s.d5 = static_cast<float>(std::sqrt(f5) * se);
+    s.d1 = static_cast<float>(std::sqrt(f1) * se);
     for (int i = 1; i < k; ++i) {
         for (int j = i + 1; j <= k; ++j) {
-            const float d = x(n + 1, i) - x(n + 1, j);
-            float p = f_test_p(d * d / (se * se), anova.df_groups, anova.df_residual);
+            const double d = anova.group_means[static_cast<size_t>(i - 1)] - anova.group_means[static_cast<size_t>(j - 1)];
+            float p = f_test_p(static_cast<float>(d * d / (se * se)), anova.df_groups, anova.df_residual);
             if (p < 0) p = 0;
             s.pairs.push_back({i, j, d, p});
         }

@@ -45,18 +45,19 @@ struct Anova {
     double ms_groups = 0, ms_samples = 0, ms_residual = 0;
     float f_groups = 0, f_samples = 0;
     float p_groups = 0, p_samples = 0;  // in percent
+    std::vector<double> group_means;    // group g at [g - 1]
 };
 
 // Fills the margins of `x` (row n + 1 the group means, column k + 1 the
-// sample means) and analyses it. Sums of squares of single differences,
-// summed in double.
+// sample means, as singles) and analyses it on the means in double:
+// centred sums of squares, the residual summed from the residuals.
 Anova compute_anova(kova::Mat<float>& x, int n, int k);
 
 // Scheffé's comparison of every pair of group means on the residual mean
 // square (Scheffé, Biometrika 40, 1953).
 struct ScheffePair {
     int i = 0, j = 0;
-    float difference = 0;  // mean i - mean j
+    double difference = 0;  // mean i - mean j
     float p = 0;           // in percent, 0 or more
 };
 
@@ -65,8 +66,8 @@ struct Scheffe {
     std::vector<ScheffePair> pairs;
 };
 
-// `x` with its margins filled by compute_anova.
-Scheffe compute_scheffe(const kova::Mat<float>& x, int n, int k, const Anova& anova);
+// The group means of `anova`.
+Scheffe compute_scheffe(int n, int k, const Anova& anova);
 
 // The paired t test of every pair of groups. A pair whose differences are
 // all equal has no t value: its cells are NaN.

@@ -40,14 +40,14 @@ const Columns kThreeByFive = {{1, 2, 3, 4, 5}, {2, 3, 5, 6, 4}, {4, 5, 6, 9, 8}}
 // m <- matrix(c(1,2,3,4,5, 2,3,5,6,4, 4,5,6,9,8), 5); y <- as.vector(m);
 // g <- factor(col(m)); s <- factor(row(m)); a <- anova(aov(y ~ s + g)).
 // The same analysis in thousandths (m / 1000: the sums of squares times
-// 1e-6, F and P alike) and away from 0 (m + 100: all alike). The margins
-// are singles, so the shifted case allows more: its residual's error grows
-// with the shift (0.3 % at m + 10000).
+// 1e-6, F and P alike) and away from 0 (m + 100, m + 1e5, m + 1e6: all
+// alike, the shifted values exact as singles while the group means
+// 100006.4 are not).
 TEST(KovapairMethod, AnovaAndScheffe)
 {
     const struct {
         double scale, shift, tolerance;
-    } cases[] = {{1, 0, kSingle}, {0.001, 0, kSingle}, {1, 100, 1e-4}};
+    } cases[] = {{1, 0, kSingle}, {0.001, 0, kSingle}, {1, 100, kSingle}, {1, 1e5, kSingle}, {1, 1e6, kSingle}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " shift " << c.shift);
         kova::Mat<float> x = matrix_of(kThreeByFive, c.scale, c.shift);
@@ -72,7 +72,7 @@ TEST(KovapairMethod, AnovaAndScheffe)
         expect_rel(x(6, 3), 6.4 * c.scale + c.shift, kSingle);
 
         // se <- sqrt(2 * 0.6 * 2 / 5) (times the scale); sqrt(qf(c(.95, .99), 2, 8)) * se
-        const Scheffe s = compute_scheffe(x, 5, 3, a);
+        const Scheffe s = compute_scheffe(5, 3, a);
         expect_rel(s.d5, 1.462978350 * c.scale, c.tolerance);
         expect_rel(s.d1, 2.037540946 * c.scale, c.tolerance);
         ASSERT_EQ(s.pairs.size(), 3u);
@@ -102,7 +102,7 @@ TEST(KovapairMethod, TwoGroups)
     expect_rel(a.p_groups, 3.046629166, kSingle);   // 100 * $`Pr(>F)`
     expect_rel(a.p_samples, 7.774905692, kSingle);
     // se <- sqrt(2 * 2.5 / 3 / 4); sqrt(qf(c(.95, .99), 1, 3)) * se
-    const Scheffe s = compute_scheffe(x, 4, 2, a);
+    const Scheffe s = compute_scheffe(4, 2, a);
     expect_rel(s.d5, 2.054260257, kSingle);
     expect_rel(s.d1, 3.770290747, kSingle);
     ASSERT_EQ(s.pairs.size(), 1u);

@@ -69,7 +69,7 @@ void basic_statistics_table()
         groups.push_back(std::string(10, ' ') + kova::format_nonzero(frame::state.print_mask[3], g++) +
                          kova::format_nonzero(frame::state.print_mask[4], s.mean) +
                          kova::format_nonzero(frame::state.print_mask[4], s.sd) +
-                         kova::format_using(min_max_mask(s.min), s.min) + kova::format_using(min_max_mask(s.max), s.max));
+                         kova::format_nonzero(min_max_mask(s.min), s.min) + kova::format_nonzero(min_max_mask(s.max), s.max));
     }
 
     Lines result{title, rule, std::string(10, ' ') + " " + heading, rule};
@@ -124,7 +124,7 @@ bool two_way_anova()
 
 void scheffe_comparison()
 {
-    const Scheffe s = compute_scheffe(st.matrix, st.n, st.group_count, st.anova);
+    const Scheffe s = compute_scheffe(st.n, st.group_count, st.anova);
     const std::string rule = "  " + std::string(72, '-');
     Lines lines = {
         "○ Scheffe の多重比較",
@@ -140,7 +140,7 @@ void scheffe_comparison()
     };
     for (const ScheffePair& p : s.pairs) {
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
-        const float d = p.difference;
+        const double d = p.difference;
         lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("### ", p.j) +
                         kova::format_nonzero("#####.### ≦μ≦", d - s.d5) + kova::format_nonzero("#####.###", d + s.d5) +
                         kova::format_nonzero("   #####.### ≦μ≦", d - s.d1) + kova::format_nonzero("#####.###", d + s.d1) +

@@ -32,8 +32,10 @@ GraphScale compute_graph_scale()
 {
     GraphScale g;
     std::vector<float> positions(st.used_variables.begin(), st.used_variables.end());
-    kovatevi::tev1(st.used_count, st.group1_means.data(), st.group1_sds.data(), st.group2_means.data(),
-                   st.group2_sds.data(), positions.data(), g.top, g.bottom);
+    std::vector<float> means1(st.group1_means.begin(), st.group1_means.end());
+    std::vector<float> means2(st.group2_means.begin(), st.group2_means.end());
+    kovatevi::tev1(st.used_count, means1.data(), st.group1_sds.data(), means2.data(), st.group2_sds.data(),
+                   positions.data(), g.top, g.bottom);
     g.axis = analyses::axis_scale(g.bottom, g.top);
     int16_t first[16] = {}, gap[16] = {};
     kovatevi::tev9(first, gap);

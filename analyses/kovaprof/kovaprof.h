@@ -49,9 +49,10 @@ struct State {
     float use_all_variables = 0;
 
     // Per variable [1..P].
-    std::vector<float> group1_means, group2_means, group1_sds, group2_sds;
+    std::vector<double> group1_means, group2_means;
+    std::vector<float> group1_sds, group2_sds;
     std::vector<double> group1_sd_exact, group2_sd_exact;
-    std::vector<float> mean_differences;
+    std::vector<double> mean_differences;
     kova::Mat<double> covariance_matrix;  // P x P, filled for the used variables
 };
 

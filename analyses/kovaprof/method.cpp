@@ -1,5 +1,6 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "jaco_inverse.h"
 #include "kova_dll.h"
 #include "kovavill.h"
@@ -17,7 +18,7 @@ double s_at(const ProfileInput& in, int i, int j)
     return in.S(in.used[static_cast<size_t>(i)], in.used[static_cast<size_t>(j)]);
 }
 
-float mean_at(const std::vector<float>& m, const ProfileInput& in, int i)
+double mean_at(const std::vector<double>& m, const ProfileInput& in, int i)
 {
     return m[static_cast<size_t>(in.used[static_cast<size_t>(i)])];
 }
@@ -90,25 +91,25 @@ TTest coincidence_test(const ProfileInput& in)
     return r;
 }
 
-std::vector<float> weighted_means(const ProfileInput& in)
+std::vector<double> weighted_means(const ProfileInput& in)
 {
-    std::vector<float> w(static_cast<size_t>(in.k) + 1, 0.0f);
-    const float n = in.n1 + in.n2;
+    std::vector<double> w(static_cast<size_t>(in.k) + 1, 0.0);
+    const double n = static_cast<double>(in.n1) + in.n2;
     for (int i = 1; i <= in.k; ++i)
         w[static_cast<size_t>(i)] = (in.n1 * mean_at(in.m1, in, i) + in.n2 * mean_at(in.m2, in, i)) / n;
     return w;
 }
 
-FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, const std::vector<float>& w)
+FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, const std::vector<double>& w)
 {
     std::vector<double> b(static_cast<size_t>(in.k), 0.0);
     for (int i = 1; i < in.k; ++i)
-        b[static_cast<size_t>(i)] = static_cast<double>(w[static_cast<size_t>(i)]) - w[static_cast<size_t>(i + 1)];
+        b[static_cast<size_t>(i)] = w[static_cast<size_t>(i)] - w[static_cast<size_t>(i + 1)];
     const float n = in.n1 + in.n2;
     return f_of(n * quadratic_form(inverse, b), (n - in.k) / (n - 2), in.k, n - in.k);
 }
 
-std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, float f95,
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<double>& w, float f95,
                                              float f99)
 {
     std::vector<PairInterval> out;
@@ -118,7 +119,7 @@ std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::
             PairInterval p;
             p.ui = in.used[static_cast<size_t>(i)];
             p.uj = in.used[static_cast<size_t>(j)];
-            p.d = static_cast<double>(w[static_cast<size_t>(i)]) - w[static_cast<size_t>(j)];
+            p.d = w[static_cast<size_t>(i)] - w[static_cast<size_t>(j)];
             const double v = (s_at(in, i, i) + s_at(in, j, j) - 2 * s_at(in, i, j)) / n;
             const double h95 = kova::checked_sqrt(f95 * (in.k - 1) * v);
             const double h99 = kova::checked_sqrt(f99 * (in.k - 1) * v);
@@ -132,39 +133,42 @@ std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::
     return out;
 }
 
-std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, const FTest& f)
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<double>& w, const FTest& f)
 {
     const auto f99 = static_cast<float>(analyses::f_quantile(0.01f, f.df1, f.df2));
     const auto f95 = static_cast<float>(analyses::f_quantile(0.05f, f.df1, f.df2));
     return flatness_intervals(in, w, f95, f99);
 }
 
-void group_statistics(kova::data::DataSet& g, int variables, std::vector<float>& means, std::vector<float>& sds,
+void group_statistics(kova::data::DataSet& g, int variables, std::vector<double>& means, std::vector<float>& sds,
                       std::vector<double>& exact)
 {
     for (int j = 1; j <= variables; ++j) {
         double mean = 0, sd = 0;
         float low = 0, high = 0, count = 0;
         kova_dll::mean(g.samples, g.column(j), mean, sd, low, high, count);
-        means[static_cast<size_t>(j)] = static_cast<float>(mean);
+        means[static_cast<size_t>(j)] = mean;
         exact[static_cast<size_t>(j)] = sd;
         sds[static_cast<size_t>(j)] = static_cast<float>(sd);
     }
 }
 
 VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables, bool paired,
-                                      const std::vector<float>& means1, const std::vector<float>& means2,
+                                      const std::vector<double>& means1, const std::vector<double>& means2,
                                       const std::vector<double>& sd1, const std::vector<double>& sd2)
 {
     const size_t size = static_cast<size_t>(variables) + 1;
-    VariableComparisons c{std::vector<float>(size, 0), std::vector<float>(size, 0), std::vector<double>(size, 0)};
+    VariableComparisons c{std::vector<float>(size, 0), std::vector<float>(size, 0), std::vector<double>(size, 0),
+                          std::vector<bool>(size, false)};
     const float n1 = g1.samples, n2 = g2.samples;
     for (int v = 1; v <= variables; ++v) {
         const auto at = static_cast<size_t>(v);
         if (paired) {
             double d = 0, sd = 0;
             kova_dll::pair(g1.samples, g1.column(v), g2.column(v), d, sd);
-            if (sd < 0.000001) {
+            // Differences of singles are exact, so equal ones leave no spread
+            // at the scale of their own mean.
+            if (kova::no_spread(sd * sd * (n1 - 1), n1, d)) {
                 c.t[at] = 9999;
                 continue;
             }
@@ -172,7 +176,9 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
             c.df[at] = n1 - 1;
         } else {
             const double s1 = sd1[at], s2 = sd2[at];
-            if (s1 < 0.00001 || s2 < 0.00001) continue;
+            if (kova::no_spread(s1 * s1 * (n1 - 1), n1, means1[at]) ||
+                kova::no_spread(s2 * s2 * (n2 - 1), n2, means2[at]))
+                continue;
             auto f = static_cast<float>((s1 / s2) * (s1 / s2));
             float df1 = n1 - 1, df2 = n2 - 1;
             if (!(f > 1)) {
@@ -188,19 +194,16 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
         }
         const double p = analyses::t_test_p(c.t[at], c.df[at]);
         c.p[at] = p < 0 ? 0 : p;
+        c.tested[at] = true;
     }
     return c;
 }
 
-bool untested(const VariableComparisons& c, const std::vector<double>& sd1, const std::vector<double>& sd2, int v)
-{
-    const auto at = static_cast<size_t>(v);
-    return sd1[at] < 0.00001 || sd2[at] < 0.00001 || c.t[at] == 9999;
-}
+bool untested(const VariableComparisons& c, int v) { return !c.tested[static_cast<size_t>(v)]; }
 
 kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables,
                                      const std::vector<int16_t>& used, int k, bool paired,
-                                     const std::vector<float>& mean_differences)
+                                     const std::vector<double>& mean_differences)
 {
     kova::Mat<double> s(variables, variables, 0.0);
     const int n1 = g1.samples, n2 = g2.samples;
@@ -229,16 +232,10 @@ bool standardise_rows(kova::data::DataSet& g)
     const int p = g.variables;
     std::vector<double> mean(static_cast<size_t>(g.samples) + 1), sd(static_cast<size_t>(g.samples) + 1);
     for (int i = 1; i <= g.samples; ++i) {
-        double sum = 0, squares = 0;
-        for (int j = 1; j <= p; ++j) {
-            const double x = g.at(i, j);
-            sum += x;
-            squares += x * x;
-        }
-        const double ss = squares - sum * sum / p;
-        if (ss <= 0) return false;
-        mean[static_cast<size_t>(i)] = sum / p;
-        sd[static_cast<size_t>(i)] = std::sqrt(ss / (p - 1));
+        const kova::Moments m = kova::centred_moments(p, [&](int32_t j) { return static_cast<double>(g.at(i, j)); });
+        if (kova::no_spread(m.ss, p, m.mean)) return false;
+        mean[static_cast<size_t>(i)] = m.mean;
+        sd[static_cast<size_t>(i)] = std::sqrt(m.ss / (p - 1));
     }
     for (int j = 1; j <= p; ++j)
         for (int i = 1; i <= g.samples; ++i) {

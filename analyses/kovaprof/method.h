@@ -22,8 +22,8 @@ namespace kovaprof {
 struct ProfileInput {
     const std::vector<int16_t>& used;
     int k;
-    const std::vector<float>& m1;
-    const std::vector<float>& m2;
+    const std::vector<double>& m1;
+    const std::vector<double>& m2;
     const kova::Mat<double>& S;
     float n1, n2;  // paired: n1 is the number of pairs
     bool paired;
@@ -59,42 +59,43 @@ FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)
 TTest coincidence_test(const ProfileInput& in);
 // Test 3 (unpaired): the weighted means of both groups [1..k] and the
 // successive differences of their profile.
-std::vector<float> weighted_means(const ProfileInput& in);
-FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, const std::vector<float>& w);
+std::vector<double> weighted_means(const ProfileInput& in);
+FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, const std::vector<double>& w);
 // The 95 % intervals of Wi - Wj for every pair i < j, marked by the 95 %
 // and 99 % points of F of test 3.
-std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, float f95,
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<double>& w, float f95,
                                              float f99);
 
 // The 95 % intervals of the flatness test f at its own 95 % and 99 % points.
-std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<float>& w, const FTest& f);
+std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<double>& w, const FTest& f);
 
-// Each variable's (1..variables) mean as a single and SD in double and
+// Each variable's (1..variables) mean in double and SD in double and
 // single precision in a group.
-void group_statistics(kova::data::DataSet& g, int variables, std::vector<float>& means, std::vector<float>& sds,
+void group_statistics(kova::data::DataSet& g, int variables, std::vector<double>& means, std::vector<float>& sds,
                       std::vector<double>& exact);
 
 // Each variable's (1..variables) comparison of the groups, t and df, with
 // the two-sided P in percent (at least 0). Paired: the t of the pair
 // differences, 9999 when they do not vary. Unpaired: Welch's t when the
 // variance ratio's upper-tail P is below 2.5 %, else Student's; t stays 0
-// when a group's SD is below 0.00001.
+// when a group's values do not vary (judged at their own scale).
 struct VariableComparisons {
     std::vector<float> t, df;
     std::vector<double> p;
+    std::vector<bool> tested;
 };
 VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables, bool paired,
-                                      const std::vector<float>& means1, const std::vector<float>& means2,
+                                      const std::vector<double>& means1, const std::vector<double>& means2,
                                       const std::vector<double>& sd1, const std::vector<double>& sd2);
 // A variable with no test in the table.
-bool untested(const VariableComparisons& c, const std::vector<double>& sd1, const std::vector<double>& sd2, int v);
+bool untested(const VariableComparisons& c, int v);
 
 // The covariance matrix (variables x variables) over the used variables
 // only: of the pair differences about the mean differences when paired,
 // else the pooled one.
 kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables,
                                      const std::vector<int16_t>& used, int k, bool paired,
-                                     const std::vector<float>& mean_differences);
+                                     const std::vector<double>& mean_differences);
 
 // Every sample's values over all variables as z-scores of that sample,
 // rounded half up to three decimals. False (nothing changed) when a sample

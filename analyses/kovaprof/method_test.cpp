@@ -27,8 +27,8 @@ const std::vector<int16_t> kUsed = {0, 1, 2, 3};
 // g1 <- rbind(c(5,7,9),c(6,8,9),c(4,6,8),c(5,8,10),c(6,7,9))
 // g2 <- rbind(c(4,5,8),c(4,6,7),c(3,5,7),c(4,6,8),c(5,6,7),c(3,5,7))
 // S <- (4 * cov(g1) + 5 * cov(g2)) / 9; C the successive-difference contrasts.
-const std::vector<float> kMeans1 = {0, 5.2f, 7.2f, 9.0f};
-const std::vector<float> kMeans2 = {0, 23.0f / 6, 5.5f, 22.0f / 3};
+const std::vector<double> kMeans1 = {0, 5.2, 7.2, 9.0};
+const std::vector<double> kMeans2 = {0, 23.0 / 6, 5.5, 22.0 / 3};
 const kova::Mat<double> kPooled = matrix({{0.6259259259, 0.3666666667, 0.1481481481},
                                           {0.3666666667, 0.4777777778, 0.2222222222},
                                           {0.1481481481, 0.2222222222, 0.3703703704}});
@@ -55,7 +55,7 @@ TEST(ProfileTests, UnpairedParallelismCoincidenceAndFlatness)
 
     // W <- (5 colMeans(g1) + 6 colMeans(g2)) / 11, T2 <- 11 t(C W) solve(C S C') (C W),
     // F = 7/9/2 T2 = 92.52525 on (2, 8).
-    const std::vector<float> w = kovaprof::weighted_means(in);
+    const std::vector<double> w = kovaprof::weighted_means(in);
     const kovaprof::FTest t3 = kovaprof::flatness_test(in, inverse, w);
     EXPECT_NEAR(t3.f, 92.52525, 1e-3);
 
@@ -80,8 +80,8 @@ TEST(ProfileTests, PairedParallelismAndCoincidence)
     // 8 pairs: g1 <- rbind(c(10,12,15),c(11,14,15),c(9,12,14),c(12,13,17),c(10,13,16),c(11,12,14),
     // c(13,15,18),c(10,11,15)); g2 <- rbind(c(9,11,13),c(10,12,14),c(9,10,12),c(10,12,15),
     // c(8,12,13),c(10,11,13),c(11,13,15),c(9,11,12)); d <- g1 - g2; S <- cov(d).
-    const std::vector<float> m1 = {0, 10.75f, 12.75f, 15.5f};
-    const std::vector<float> m2 = {0, 9.5f, 11.5f, 13.375f};
+    const std::vector<double> m1 = {0, 10.75, 12.75, 15.5};
+    const std::vector<double> m2 = {0, 9.5, 11.5, 13.375};
     const kova::Mat<double> s = matrix({{0.5, -0.07142857143, 0.25},
                                         {-0.07142857143, 0.5, -0.1785714286},
                                         {0.25, -0.1785714286, 0.6964285714}});
@@ -126,26 +126,29 @@ TEST(ProfileTests, EdgesOfTheTests)
     // with F95 = 11 / 4.
     const kova::Mat<double> s = matrix({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
     const ProfileInput touching{kUsed, 3, kMeans1, kMeans1, s, 5, 6, false};
-    const std::vector<float> w = {0, 2, 1, 1};
+    const std::vector<double> w = {0, 2, 1, 1};
     EXPECT_STREQ(kovaprof::flatness_intervals(touching, w, 2.75f, 2.75f)[0].mark, "P>0.05");
 }
 
 TEST(ProfileTests, StandardisedRows)
 {
     // A sample 1, 2, 3: mean 2, sd 1, values -1, 0, 1; 2, 4, 9: mean 5, sd(c(2, 4, 9)) = 3.605551,
-    // round((c(2, 4, 9) - 5) / 3.605551, 3) = -0.832, -0.277, 1.109.
-    kova::data::DataSet g{3, 2, {}, {}, ""};
+    // round((c(2, 4, 9) - 5) / 3.605551, 3) = -0.832, -0.277, 1.109; the same far from 0
+    // (1e6 + c(2, 4, 9)) and in small units (2^-23 * c(2, 4, 9)), both exact as singles.
+    kova::data::DataSet g{3, 4, {}, {}, ""};
     g.allocate(0);
-    const float rows[2][3] = {{1, 2, 3}, {2, 4, 9}};
-    for (int i = 1; i <= 2; ++i)
+    const float rows[4][3] = {{1, 2, 3}, {2, 4, 9}, {1000002, 1000004, 1000009}, {0x1p-22f, 0x1p-21f, 0x9p-23f}};
+    for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 3; ++j) g.at(i, j) = rows[i - 1][j - 1];
     ASSERT_TRUE(kovaprof::standardise_rows(g));
     EXPECT_FLOAT_EQ(g.at(1, 1), -1);
     EXPECT_FLOAT_EQ(g.at(1, 2), 0);
     EXPECT_FLOAT_EQ(g.at(1, 3), 1);
-    EXPECT_FLOAT_EQ(g.at(2, 1), -0.832f);
-    EXPECT_FLOAT_EQ(g.at(2, 2), -0.277f);
-    EXPECT_FLOAT_EQ(g.at(2, 3), 1.109f);
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_FLOAT_EQ(g.at(i, 1), -0.832f) << i;
+        EXPECT_FLOAT_EQ(g.at(i, 2), -0.277f) << i;
+        EXPECT_FLOAT_EQ(g.at(i, 3), 1.109f) << i;
+    }
     // A flat sample: nothing changes.
     g.at(2, 1) = g.at(2, 2) = g.at(2, 3) = 4;
     EXPECT_FALSE(kovaprof::standardise_rows(g));
@@ -156,14 +159,15 @@ TEST(ProfileTests, StandardisedRows)
 
 namespace {
 
-// The groups above as data sets, shifted by `offset`; g2 cut to its first
-// `samples` rows.
-kova::data::DataSet profile_group(const std::vector<std::vector<float>>& rows, float offset, int samples)
+// The groups above as data sets, times `scale` plus `offset` rounded to
+// singles; g2 cut to its first `samples` rows.
+kova::data::DataSet profile_group(const std::vector<std::vector<float>>& rows, double scale, double offset, int samples)
 {
     kova::data::DataSet g{3, static_cast<int16_t>(samples), {}, {}, ""};
     g.allocate(0.0f);
     for (int r = 1; r <= samples; ++r)
-        for (int v = 1; v <= 3; ++v) g.at(r, v) = rows[static_cast<size_t>(r - 1)][static_cast<size_t>(v - 1)] + offset;
+        for (int v = 1; v <= 3; ++v)
+            g.at(r, v) = static_cast<float>(rows[static_cast<size_t>(r - 1)][static_cast<size_t>(v - 1)] * scale + offset);
     return g;
 }
 
@@ -185,7 +189,9 @@ TEST(ProfileTests, PValuesAsR)
 }
 
 // Each variable's comparison and the covariance matrix from the groups'
-// values, as is and shifted by 1000. R, with a <- g1[, j], b <- g2[, j]:
+// values, as is, shifted by 1000 and 1e5 and in units of 1e-6 and 1e-7
+// (t and P alike, the SDs times the unit, the covariances times its
+// square). R, with a <- g1[, j], b <- g2[, j]:
 // the variance ratios' upper-tail P (40.2, 18.9, 25.3 %) choose Student's
 // t.test(a, b, var.equal = TRUE); S <- (4 * cov(g1) + 5 * cov(g2)) / 9.
 // Paired on h <- g2[1:5, ]: t.test(g1[, j], h[, j], paired = TRUE), cov(g1 - h).
@@ -197,44 +203,53 @@ TEST(ProfileTests, VariableComparisonsAndCovarianceAsR)
                     {4.06162882999, 0.28350109152, 0.836660026534, 0.547722557505, 6.53197264742, 0.283784592673},
                     {4.52267016867, 0.144126328068, 0.707106781187, 0.516397779494, 6.53197264742, 0.283784592673}};
     const std::vector<int16_t> used{0, 1, 2, 3};
-    for (float offset : {0.0f, 1000.0f}) {
-        kova::data::DataSet g1 = profile_group(kRows1, offset, 5), g2 = profile_group(kRows2, offset, 6);
-        std::vector<float> m1(4), m2(4), s1(4), s2(4);
+    const struct {
+        double scale, offset;
+    } forms[] = {{1, 0}, {1, 1000}, {1, 1e5}, {1e-6, 0}, {1e-7, 0}};
+    for (const auto& form : forms) {
+        const double scale = form.scale, offset = form.offset;
+        kova::data::DataSet g1 = profile_group(kRows1, scale, offset, 5), g2 = profile_group(kRows2, scale, offset, 6);
+        std::vector<double> m1(4), m2(4);
+        std::vector<float> s1(4), s2(4);
         std::vector<double> e1(4), e2(4);
         kovaprof::group_statistics(g1, 3, m1, s1, e1);
         kovaprof::group_statistics(g2, 3, m2, s2, e2);
         const kovaprof::VariableComparisons c = kovaprof::compare_variables(g1, g2, 3, false, m1, m2, e1, e2);
         for (int v = 1; v <= 3; ++v) {
             const auto& x = expected[v - 1];
-            EXPECT_NEAR(e1[static_cast<size_t>(v)], x.sd1, 1e-5) << v << " " << offset;
-            EXPECT_NEAR(e2[static_cast<size_t>(v)], x.sd2, 1e-5) << v << " " << offset;
+            EXPECT_NEAR(e1[static_cast<size_t>(v)], x.sd1 * scale, 1e-5 * scale) << v << " " << offset;
+            EXPECT_NEAR(e2[static_cast<size_t>(v)], x.sd2 * scale, 1e-5 * scale) << v << " " << offset;
             EXPECT_NEAR(c.t[static_cast<size_t>(v)], x.t, 1e-4) << v << " " << offset;
             EXPECT_EQ(c.df[static_cast<size_t>(v)], 9.0f);
             EXPECT_NEAR(c.p[static_cast<size_t>(v)], x.p, 1e-3) << v << " " << offset;
-            EXPECT_FALSE(kovaprof::untested(c, e1, e2, v));
+            EXPECT_FALSE(kovaprof::untested(c, v)) << v << " " << scale;
         }
         const kova::Mat<double> s = kovaprof::profile_covariance(g1, g2, 3, used, 3, false, {});
         for (int i = 1; i <= 3; ++i)
-            for (int j = 1; j <= 3; ++j) EXPECT_NEAR(s(i, j), kPooled(i, j), 1e-6) << i << j << " " << offset;
+            for (int j = 1; j <= 3; ++j)
+                EXPECT_NEAR(s(i, j), kPooled(i, j) * scale * scale, 1e-6 * scale * scale) << i << j << " " << offset;
 
-        kova::data::DataSet h = profile_group(kRows2, offset, 5);
-        std::vector<float> mh(4), sh(4);
+        kova::data::DataSet h = profile_group(kRows2, scale, offset, 5);
+        std::vector<double> mh(4);
+        std::vector<float> sh(4);
         std::vector<double> eh(4);
         kovaprof::group_statistics(h, 3, mh, sh, eh);
         const kovaprof::VariableComparisons p = kovaprof::compare_variables(g1, h, 3, true, m1, mh, e1, eh);
-        std::vector<float> d(4);
+        std::vector<double> d(4);
         for (int v = 1; v <= 3; ++v) {
             const auto& x = expected[v - 1];
             EXPECT_NEAR(p.t[static_cast<size_t>(v)], x.paired_t, 1e-4) << v << " " << offset;
             EXPECT_EQ(p.df[static_cast<size_t>(v)], 4.0f);
             EXPECT_NEAR(p.p[static_cast<size_t>(v)], x.paired_p, 1e-3) << v << " " << offset;
+            EXPECT_FALSE(kovaprof::untested(p, v)) << v << " " << scale;
             d[static_cast<size_t>(v)] = m1[static_cast<size_t>(v)] - mh[static_cast<size_t>(v)];
         }
         const kova::Mat<double> sd = kovaprof::profile_covariance(g1, h, 3, used, 3, true, d);
-        EXPECT_NEAR(sd(1, 1), 0.2, 1e-6) << offset;
-        EXPECT_NEAR(sd(1, 2), 0.1, 1e-6) << offset;
-        EXPECT_NEAR(sd(3, 3), 0.3, 1e-6) << offset;
-        EXPECT_NEAR(sd(2, 3), 0.05, 1e-6) << offset;
+        const double unit2 = scale * scale;
+        EXPECT_NEAR(sd(1, 1), 0.2 * unit2, 1e-6 * unit2) << offset;
+        EXPECT_NEAR(sd(1, 2), 0.1 * unit2, 1e-6 * unit2) << offset;
+        EXPECT_NEAR(sd(3, 3), 0.3 * unit2, 1e-6 * unit2) << offset;
+        EXPECT_NEAR(sd(2, 3), 0.05 * unit2, 1e-6 * unit2) << offset;
     }
 }
 

@@ -76,7 +76,7 @@ void run_profile_tests()
     frame::append_summary(coincidence.summary);
     if (paired()) finish_profile_analysis();
 
-    const std::vector<float> w = weighted_means(in);
+    const std::vector<double> w = weighted_means(in);
     const FTest t3 = flatness_test(in, inverse, w);
     Lines flatness = flatness_block(t3);
     Lines summary = flatness;

@@ -55,7 +55,7 @@ Lines basic_data_table(const BasicData& b)
     for (int i = 1; i <= b.k; ++i) {
         const int v = b.used[at(i)];
         const std::string& name = b.names[at(v - 1)];
-        const bool none = untested(b.tests, b.sd1, b.sd2, v);
+        const bool none = untested(b.tests, v);
         out.push_back(indent + " 変数   " + kova::format_using("###", v) +
                       (name.find("var") != std::string::npos ? "" : " --- " + name));
         out.push_back(indent + "    平　　均" + kova::format_nonzero("  #####.###    ", b.means1[at(v)]) +

@@ -19,8 +19,8 @@ struct BasicData {
     const std::vector<int16_t>& used;
     int k;
     const std::vector<std::string>& names;
-    const std::vector<float>& means1;
-    const std::vector<float>& means2;
+    const std::vector<double>& means1;
+    const std::vector<double>& means2;
     const std::vector<double>& sd1;
     const std::vector<double>& sd2;
     const VariableComparisons& tests;

@@ -194,3 +194,55 @@ inline bool near_at_printed_digits(const std::string& line, const std::vector<do
 }
 
 }  // namespace analyses_test
+
+#include <cmath>
+
+namespace analyses_test {
+
+// A number of a result line with the unit of its last printed digit
+// ("0.0150": 0.0001, "1778231": 1, "3.45E-06": 1e-8).
+struct PrintedNumber {
+    double value;
+    double unit;
+};
+
+// The numbers of a line as numbers_in finds them, each with its unit.
+inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
+{
+    std::vector<PrintedNumber> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        const std::string text(p, static_cast<size_t>(end - p));
+        const size_t point = text.find('.'), e = text.find_first_of("Ee");
+        const size_t mantissa_end = e == std::string::npos ? text.size() : e;
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa_end - point - 1);
+        const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+        found.push_back({value, std::pow(10.0, exponent - decimals)});
+        p = end;
+    }
+    return found;
+}
+
+// Whether the first numbers of `line` are `want`, each within one unit of
+// its last printed digit (a value printed from R's rounds either way); a
+// value that is not 0 never matches a printed 0.
+inline bool printed_near(const std::string& line, const std::vector<double>& want)
+{
+    const std::vector<PrintedNumber> got = printed_numbers(line);
+    if (got.size() < want.size()) return false;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (std::fabs(got[i].value - want[i]) > got[i].unit * 1.000001 || (got[i].value == 0) != (want[i] == 0))
+            return false;
+    return true;
+}
+
+}  // namespace analyses_test
