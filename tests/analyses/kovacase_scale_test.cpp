@@ -84,7 +84,7 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
             const std::vector<std::string> lines = block_lines(text, std::string(1, "xyz"[v]));
             ASSERT_EQ(lines.size(), c.variables[v].size()) << "xyz"[v];
             for (size_t i = 0; i < lines.size(); ++i)
-                EXPECT_TRUE(analyses_test::near_at_printed_digits(lines[i], c.variables[v][i])) << lines[i];
+                EXPECT_TRUE(analyses_test::printed_near(lines[i], c.variables[v][i])) << lines[i];
         }
     }
 }

@@ -185,8 +185,8 @@ bool near_up_to_column_signs(const std::vector<std::string>& got, const std::vec
         if (row.size() != Columns + 1) return false;
         for (size_t c = 0; c < Columns; ++c) {
             const analyses_test::PrintedNumber& g = row[c + 1];
-            if (sign[c] == 0 && std::fabs(want[i][c]) > 2 * g.half_unit) sign[c] = g.value * want[i][c] < 0 ? -1 : 1;
-            const double within = g.half_unit * (1 + 1e-9);
+            if (sign[c] == 0 && std::fabs(want[i][c]) > 2 * (0.5 * g.unit)) sign[c] = g.value * want[i][c] < 0 ? -1 : 1;
+            const double within = (0.5 * g.unit) * (1 + 1e-9);
             const bool as_signed = std::fabs(g.value - want[i][c]) <= within, turned = std::fabs(g.value + want[i][c]) <= within;
             if (sign[c] > 0 ? !as_signed : sign[c] < 0 ? !turned : !(as_signed || turned)) return false;
         }

@@ -96,7 +96,7 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
         const std::vector<std::string> rows = result_from("中央値", 6);
         ASSERT_EQ(rows.size(), 6u);
         for (size_t v = 0; v < 4; ++v)
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(rows[v + 2], c.statistics[v])) << rows[v + 2];
+            EXPECT_TRUE(analyses_test::printed_near(rows[v + 2], c.statistics[v])) << rows[v + 2];
         kova_test::expect_texts(result_lines(), kMatrices);
     }
 }

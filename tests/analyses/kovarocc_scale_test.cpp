@@ -78,10 +78,10 @@ protected:
             if (want[i].empty())
                 EXPECT_EQ(lines[i], "");
             else
-                EXPECT_TRUE(analyses_test::near_at_printed_digits(lines[i], want[i])) << lines[i];
+                EXPECT_TRUE(analyses_test::printed_near(lines[i], want[i])) << lines[i];
         }
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& r) {
-            return analyses_test::near_at_printed_digits(r, want.back());
+            return analyses_test::printed_near(r, want.back());
         })) << "no table row near " << want.back()[0];
     }
 
@@ -90,7 +90,7 @@ protected:
         for (size_t i = 0; i < labels.size(); ++i) {
             const std::vector<std::string> l = kova_test::lines_from(text, labels[i], 1);
             ASSERT_EQ(l.size(), 1u) << labels[i];
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(l[0], want[i])) << l[0];
+            EXPECT_TRUE(analyses_test::printed_near(l[0], want[i])) << l[0];
         }
     }
 };

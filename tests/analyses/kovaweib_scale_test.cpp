@@ -139,7 +139,7 @@ TEST_F(KovaweibScales, FitAtEveryScale)
         ASSERT_EQ(lines.size(), c.numbers.size());
         for (size_t i = 0; i < lines.size(); ++i) {
             if (!c.numbers[i].empty()) {
-                EXPECT_TRUE(analyses_test::near_at_printed_digits(lines[i], c.numbers[i])) << lines[i];
+                EXPECT_TRUE(analyses_test::printed_near(lines[i], c.numbers[i])) << lines[i];
             }
         }
     }

@@ -58,6 +58,83 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
     return true;
 }
 
+// A number of a result line and the unit of its last printed digit
+// ("0.0150" 0.0001, "1778231" 1, "3.45E-06" 1e-8).
+struct PrintedNumber {
+    double value;
+    double unit;
+};
+
+// The numbers of a line as numbers_in finds them, each with its unit.
+inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
+{
+    std::vector<PrintedNumber> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        const std::string token(p, static_cast<size_t>(end - p));
+        const size_t e = token.find_first_of("EeD");
+        const std::string mantissa = token.substr(0, e);
+        const size_t point = mantissa.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+        const int exponent = e == std::string::npos ? 0 : std::atoi(token.c_str() + e + 1);
+        found.push_back({value, std::pow(10.0, exponent - decimals)});
+        p = end;
+    }
+    return found;
+}
+
+// Whether the numbers of `line`, from its `first`-th on, are `want`, each
+// within one unit of its last printed digit (a value printed from a fit
+// that agrees with R's to a few more digits rounds either way), and none
+// printed as 0 where R's is not.
+inline ::testing::AssertionResult printed_near(const std::string& line, const std::vector<double>& want, size_t first = 0)
+{
+    const std::vector<PrintedNumber> got = printed_numbers(line);
+    if (got.size() < first + want.size()) return ::testing::AssertionFailure() << "too few numbers in: " << line;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const PrintedNumber& g = got[first + i];
+        if (!(std::fabs(g.value - want[i]) <= g.unit * 1.000001) || (g.value == 0 && want[i] != 0))
+            return ::testing::AssertionFailure() << "number " << first + i + 1 << " is " << g.value << ", not " << want[i] << ": "
+                                                 << line;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The line of `lines` holding the last text of `path`, after the lines
+// holding the texts before it in turn (a heading's text, then a row's).
+inline std::string line_at(const std::vector<std::string>& lines, const std::vector<std::string>& path)
+{
+    size_t i = 0;
+    for (size_t k = 0; k < path.size(); ++k) {
+        while (i < lines.size() && lines[i].find(path[k]) == std::string::npos) ++i;
+        if (i == lines.size()) return "(no line with " + path[k] + ")";
+        if (k + 1 < path.size()) ++i;
+    }
+    return lines[i];
+}
+
+// A result line, found by its path, and the numbers it must show.
+struct ExpectedNumbers {
+    std::vector<std::string> path;
+    std::vector<double> want;
+};
+
+// Each expected line shows its numbers, each within one unit of its
+// printed last digit.
+inline void expect_numbers(const std::vector<std::string>& lines, const std::vector<ExpectedNumbers>& expected)
+{
+    for (const ExpectedNumbers& e : expected) EXPECT_TRUE(printed_near(line_at(lines, e.path), e.want)) << e.path.back();
+}
+
 // The labels drawn under a horizontal axis, one character at a time (the
 // drawing items "x,y \"c\"" of one colour): the characters of row `y`,
 // left to right, a label ending where the next character is more than
@@ -88,161 +165,6 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
         last = cx;
     }
     return labels;
-}
-
-}  // namespace analyses_test
-
-namespace analyses_test {
-
-// A number of a result line and half the unit of its last printed digit
-// ("12.35" 0.005, "1.2346E-04" 5e-9, "1154" 0.5).
-struct PrintedNumber {
-    double value;
-    double half_unit;
-};
-
-inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
-{
-    std::vector<PrintedNumber> found;
-    const char* p = line.c_str();
-    while (*p) {
-        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
-        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
-        if (!starts) {
-            ++p;
-            continue;
-        }
-        char* end = nullptr;
-        const double value = std::strtod(p, &end);
-        int decimals = 0, exponent = 0;
-        const char* q = p;
-        while (q < end && *q != '.' && *q != 'E' && *q != 'e' && *q != 'D') ++q;
-        if (q < end && *q == '.')
-            for (++q; q < end && std::isdigit(static_cast<unsigned char>(*q)); ++q) ++decimals;
-        if (q < end && (*q == 'E' || *q == 'e')) exponent = std::atoi(q + 1);
-        found.push_back({value, 0.5 * std::pow(10.0, exponent - decimals)});
-        p = end;
-    }
-    return found;
-}
-
-// Whether the numbers of `line`, from its `first`-th on, are `want`, each
-// within half its printed last digit (and a rounding of the value itself).
-inline bool printed_near(const std::string& line, const std::vector<double>& want, size_t first = 0)
-{
-    const std::vector<PrintedNumber> got = printed_numbers(line);
-    if (got.size() < first + want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i) {
-        const PrintedNumber& g = got[first + i];
-        if (std::fabs(g.value - want[i]) > g.half_unit * (1 + 1e-9) + 1e-12 * std::fabs(want[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace analyses_test
-
-namespace analyses_test {
-
-// The numbers of a result line as numbers_in finds them, each with the
-// unit of its last printed digit ("0.0126" 0.0001, "3.44160E-04" 1e-9,
-// "100147" 1).
-struct PrintedNumber {
-    double value;
-    double last_digit;
-};
-
-inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
-{
-    std::vector<PrintedNumber> found;
-    const char* p = line.c_str();
-    while (*p) {
-        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
-        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
-        if (!starts) {
-            ++p;
-            continue;
-        }
-        char* end = nullptr;
-        const double value = std::strtod(p, &end);
-        const std::string token(p, static_cast<size_t>(end - p));
-        const size_t e = token.find_first_of("Ee");
-        const std::string mantissa = token.substr(0, e);
-        const size_t point = mantissa.find('.');
-        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
-        const int exponent = e == std::string::npos ? 0 : std::atoi(token.c_str() + e + 1);
-        found.push_back({value, std::pow(10.0, exponent - decimals)});
-        p = end;
-    }
-    return found;
-}
-
-// Whether the first numbers of `line` are `want`, each within one unit of
-// its last printed digit (a value rounded at its printed digits, from a fit
-// that agrees with the reference to a few more), and none printed as 0
-// where the reference is not.
-inline bool near_at_printed_digits(const std::string& line, const std::vector<double>& want)
-{
-    const std::vector<PrintedNumber> got = printed_numbers(line);
-    if (got.size() < want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i) {
-        if (std::fabs(got[i].value - want[i]) > got[i].last_digit * 1.000001) return false;
-        if (got[i].value == 0 && want[i] != 0) return false;
-    }
-    return true;
-}
-
-}  // namespace analyses_test
-
-#include <cmath>
-
-namespace analyses_test {
-
-// A number of a result line with the unit of its last printed digit
-// ("0.0150": 0.0001, "1778231": 1, "3.45E-06": 1e-8).
-struct PrintedNumber {
-    double value;
-    double unit;
-};
-
-// The numbers of a line as numbers_in finds them, each with its unit.
-inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
-{
-    std::vector<PrintedNumber> found;
-    const char* p = line.c_str();
-    while (*p) {
-        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
-        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
-        if (!starts) {
-            ++p;
-            continue;
-        }
-        char* end = nullptr;
-        const double value = std::strtod(p, &end);
-        const std::string text(p, static_cast<size_t>(end - p));
-        const size_t point = text.find('.'), e = text.find_first_of("Ee");
-        const size_t mantissa_end = e == std::string::npos ? text.size() : e;
-        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa_end - point - 1);
-        const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
-        found.push_back({value, std::pow(10.0, exponent - decimals)});
-        p = end;
-    }
-    return found;
-}
-
-// Whether the first numbers of `line` are `want`, each within one unit of
-// its last printed digit (a value printed from R's rounds either way); a
-// value that is not 0 never matches a printed 0.
-inline bool printed_near(const std::string& line, const std::vector<double>& want)
-{
-    const std::vector<PrintedNumber> got = printed_numbers(line);
-    if (got.size() < want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i)
-        if (std::fabs(got[i].value - want[i]) > got[i].unit * 1.000001 || (got[i].value == 0) != (want[i] == 0))
-            return false;
-    return true;
 }
 
 }  // namespace analyses_test
