@@ -7,6 +7,7 @@
 #include "scaled_data.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,6 +54,48 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
     for (size_t i = 0; i < want.size(); ++i)
         if (got[i] - want[i] > within || want[i] - got[i] > within) return false;
     return true;
+}
+
+// The unit of the last printed digit of each number of a line, in the
+// order of numbers_in ("12.50" gives 0.01, "4.00E-06" 1e-8, "17" 1).
+inline std::vector<double> last_digit_units(const std::string& line)
+{
+    std::vector<double> units;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        std::strtod(p, &end);
+        int decimals = 0, exponent = 0;
+        const char* q = p;
+        while (q < end && *q != '.' && *q != 'E' && *q != 'e') ++q;
+        if (q < end && *q == '.')
+            for (++q; q < end && std::isdigit(static_cast<unsigned char>(*q)); ++q) ++decimals;
+        if (q < end && (*q == 'E' || *q == 'e')) exponent = std::atoi(q + 1);
+        units.push_back(std::pow(10.0, exponent - decimals));
+        p = end;
+    }
+    return units;
+}
+
+// Whether the first numbers of `line` are `want`, each within one unit of
+// its own last printed digit (a mask that prints more or fewer digits
+// changes the tolerance with it).
+inline ::testing::AssertionResult printed_near(const std::string& line, const std::vector<double>& want)
+{
+    const std::vector<double> got = numbers_in(line);
+    const std::vector<double> unit = last_digit_units(line);
+    if (got.size() < want.size()) return ::testing::AssertionFailure() << "too few numbers in: " << line;
+    for (size_t i = 0; i < want.size(); ++i)
+        if (!(std::abs(got[i] - want[i]) <= unit[i] * 1.0001))
+            return ::testing::AssertionFailure() << "number " << i + 1 << " is " << got[i] << ", not " << want[i] << ": " << line;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace analyses_test
