@@ -14,28 +14,10 @@ using kova_test::ScaledForm;
 
 namespace {
 
-// A result line and the numbers it must show: the line holding the last
-// text of `path`, after the lines holding the texts before it in turn.
-struct Line {
-    std::vector<std::string> path;
-    std::vector<double> want;
-};
-
 struct Case {
     ScaledForm form;
-    std::vector<Line> lines;
+    std::vector<analyses_test::ExpectedNumbers> lines;
 };
-
-std::string line_at(const std::vector<std::string>& lines, const std::vector<std::string>& path)
-{
-    size_t i = 0;
-    for (size_t k = 0; k < path.size(); ++k) {
-        while (i < lines.size() && lines[i].find(path[k]) == std::string::npos) ++i;
-        if (i == lines.size()) return "(no line with " + path[k] + ")";
-        if (k + 1 < path.size()) ++i;
-    }
-    return lines[i];
-}
 
 class KovamltcScales : public Kovamltc {
 protected:
@@ -241,7 +223,7 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, c.form);
-        for (const Line& l : c.lines) EXPECT_TRUE(analyses_test::printed_near(line_at(lines, l.path), l.want)) << l.path.back();
+        analyses_test::expect_numbers(lines, c.lines);
     }
 }
 

@@ -98,4 +98,30 @@ inline ::testing::AssertionResult printed_near(const std::string& line, const st
     return ::testing::AssertionSuccess();
 }
 
+// The line of `lines` holding the last text of `path`, after the lines
+// holding the texts before it in turn (a heading's text, then a row's).
+inline std::string line_at(const std::vector<std::string>& lines, const std::vector<std::string>& path)
+{
+    size_t i = 0;
+    for (size_t k = 0; k < path.size(); ++k) {
+        while (i < lines.size() && lines[i].find(path[k]) == std::string::npos) ++i;
+        if (i == lines.size()) return "(no line with " + path[k] + ")";
+        if (k + 1 < path.size()) ++i;
+    }
+    return lines[i];
+}
+
+// A result line, found by its path, and the numbers it must show.
+struct ExpectedNumbers {
+    std::vector<std::string> path;
+    std::vector<double> want;
+};
+
+// Each expected line shows its numbers, each within one unit of its
+// printed last digit.
+inline void expect_numbers(const std::vector<std::string>& lines, const std::vector<ExpectedNumbers>& expected)
+{
+    for (const ExpectedNumbers& e : expected) EXPECT_TRUE(printed_near(line_at(lines, e.path), e.want)) << e.path.back();
+}
+
 }  // namespace analyses_test
