@@ -51,11 +51,13 @@ void covariance_adjustment_step()
     }
     if (!coefficient_t_values(m)) end_adjustment();
     const int n1 = static_cast<int>(st.n1), n2 = static_cast<int>(st.n2);
-    st.adjusted_mean1 = adjust_group(m, st.design, st.values1, n1, 0);
-    st.adjusted_mean2 = adjust_group(m, st.design, st.values2, n2, n1);
+    const AdjustedGroup g1 = adjust_group(m, st.design, st.values1, n1, 0);
+    const AdjustedGroup g2 = adjust_group(m, st.design, st.values2, n2, n1);
     if (frame::state.option[3] == 1) keep_adjusted_values(n1, n2);
-    st.adjusted_sd1 = adjusted_sd(st.values1, n1, st.adjusted_mean1);
-    st.adjusted_sd2 = adjusted_sd(st.values2, n2, st.adjusted_mean2);
+    st.adjusted_mean1 = g1.mean;
+    st.adjusted_mean2 = g2.mean;
+    st.adjusted_sd1 = g1.sd;
+    st.adjusted_sd2 = g2.sd;
     AdjustedResult a{st.adjusted_mean1, st.adjusted_mean2, st.adjusted_sd1, st.adjusted_sd2, adjusted_test(m), m.df};
     st.se = a.test.se;
     st.adjusted_p = a.test.p;

@@ -1,7 +1,6 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovapask.h"
 #include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
@@ -66,12 +65,12 @@ bool invert(Model& m)
 bool fit_model(kova::Mat<float>& design, Model& m)
 {
     const int q = m.p + 1;
-    m.column_mean.assign(static_cast<size_t>(q) + 1, 0.0f);
+    m.column_mean.assign(static_cast<size_t>(q) + 1, 0.0);
     m.s = kova::Mat<double>(q, q, 0.0);
     for (int c = 1; c <= q; ++c) {
         double sum = 0;
         for (int i = 1; i <= m.n; ++i) sum += design(i, c);
-        m.column_mean[static_cast<size_t>(c)] = static_cast<float>(sum / m.n);
+        m.column_mean[static_cast<size_t>(c)] = sum / m.n;
         for (int d = c; d <= q; ++d) {
             double cov = 0, sp = 0;
             kova_dll::varL(m.n, design.column(c), design.column(d), cov, sp);
@@ -102,24 +101,24 @@ bool coefficient_t_values(Model& m)
     return true;
 }
 
-double adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset)
+AdjustedGroup adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset)
 {
+    std::vector<double> adjusted(static_cast<size_t>(n) + 1, 0.0);
     double sum = 0;
     for (int i = 1; i <= n; ++i) {
-        double shift = 0;
+        double v = y[static_cast<size_t>(i)];
         for (int r = 2; r <= m.p; ++r)
-            shift += m.b[static_cast<size_t>(r)] * (m.column_mean[static_cast<size_t>(r)] - design(offset + i, r));
-        y[static_cast<size_t>(i)] = static_cast<float>(y[static_cast<size_t>(i)] + shift);
-        sum += y[static_cast<size_t>(i)];
+            v += m.b[static_cast<size_t>(r)] * (m.column_mean[static_cast<size_t>(r)] - design(offset + i, r));
+        adjusted[static_cast<size_t>(i)] = v;
+        y[static_cast<size_t>(i)] = static_cast<float>(v);
+        sum += v;
     }
-    return sum / n;
-}
-
-double adjusted_sd(std::vector<float>& y, int n, double mean)
-{
+    AdjustedGroup g;
+    g.mean = sum / n;
     double ss = 0;
-    kovapask::comx(static_cast<int16_t>(n), mean, y.data(), ss);
-    return kova::checked_sqrt(ss / (n - 1));
+    for (int i = 1; i <= n; ++i) ss += (adjusted[static_cast<size_t>(i)] - g.mean) * (adjusted[static_cast<size_t>(i)] - g.mean);
+    g.sd = kova::checked_sqrt(ss / (n - 1));
+    return g;
 }
 
 AdjustedTest adjusted_test(const Model& m)

@@ -46,7 +46,7 @@ TTests t_tests(const Unadjusted& u, float n1, float n2);
 struct Model {
     int p = 0;  // regressors: the group code and the terms
     int n = 0;
-    std::vector<float> column_mean;  // [1..p + 1]
+    std::vector<double> column_mean;  // [1..p + 1]
     kova::Mat<double> s, c;
     std::vector<double> b, t;  // [1..p]
     double msreg = 0, mse = 0;
@@ -60,10 +60,13 @@ bool fit_model(kova::Mat<float>& design, Model& m);
 bool coefficient_t_values(Model& m);
 
 // A group's values (rows offset + 1 .. offset + n of the design) adjusted
-// in place to the covariates' common means; their mean.
-double adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset);
-// The standard deviation of n adjusted values about their mean.
-double adjusted_sd(std::vector<float>& y, int n, double mean);
+// to the covariates' common means: their mean and standard deviation, from
+// the adjusted values in double; y gets them as singles in place (they are
+// drawn and saved).
+struct AdjustedGroup {
+    double mean = 0, sd = 0;
+};
+AdjustedGroup adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset);
 
 // The adjusted difference of the groups: the standard error of the group
 // coefficient, its t and the t's two-sided P in percent.

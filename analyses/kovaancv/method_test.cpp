@@ -64,12 +64,12 @@ TEST(Method, CovarianceModelAsR)
         EXPECT_EQ(m.df, 7.0f);
         EXPECT_NEAR(m.msreg / m.mse, 107.090465521, 1000 * c.tolerance) << c.offset;  // s$fstatistic
         // xm <- mean(c(x1,x2)); ya <- c(y1,y2) + coef(f)[3] * (xm - c(x1,x2))
-        const double mean1 = adjust_group(m, design, y1, 5, 0);
-        const double mean2 = adjust_group(m, design, y2, 5, 5);
-        EXPECT_NEAR(mean1 - c.offset, 7.286580882353, c.adjusted_tol);  // mean(ya[1:5])
-        EXPECT_NEAR(mean2 - c.offset, 6.863419117647, c.adjusted_tol);  // mean(ya[6:10])
-        EXPECT_NEAR(adjusted_sd(y1, 5, mean1), 0.304069345102, c.adjusted_tol);  // sd(ya[1:5])
-        EXPECT_NEAR(adjusted_sd(y2, 5, mean2), 0.828812777492, c.adjusted_tol);  // sd(ya[6:10])
+        const AdjustedGroup g1 = adjust_group(m, design, y1, 5, 0);
+        const AdjustedGroup g2 = adjust_group(m, design, y2, 5, 5);
+        EXPECT_NEAR(g1.mean - c.offset, 7.286580882353, c.adjusted_tol);  // mean(ya[1:5])
+        EXPECT_NEAR(g2.mean - c.offset, 6.863419117647, c.adjusted_tol);  // mean(ya[6:10])
+        EXPECT_NEAR(g1.sd, 0.304069345102, c.adjusted_tol);               // sd(ya[1:5])
+        EXPECT_NEAR(g2.sd, 0.828812777492, c.adjusted_tol);               // sd(ya[6:10])
         const AdjustedTest a = adjusted_test(m);
         EXPECT_NEAR(a.se, 0.458517707246, c.tolerance);  // coef(s)["g", "Std. Error"]
         EXPECT_NEAR(a.p, 38.6769054554, 1e-3);          // 100 * coef(s)["g", "Pr(>|t|)"]

@@ -77,12 +77,14 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2)
     return {statistics_rule(),
             std::string(28, ' ') + "1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
             statistics_rule(),
-            std::string(13, ' ') + "平　　均  " + kova::format_nonzero(kStatisticsMask, {u.g1.mean, u.g2.mean}),
-            std::string(13, ' ') + "標準偏差  " + kova::format_nonzero(kStatisticsMask, {u.g1.sd, u.g2.sd}),
-            std::string(13, ' ') + "最 小 値　" + kova::format_using(min_max_mask(u.g1.min), u.g1.min) +
-                kova::format_using(min_max_mask(u.g2.min), u.g2.min),
-            std::string(13, ' ') + "最 大 値　" + kova::format_using(min_max_mask(u.g1.max), u.g1.max) +
-                kova::format_using(min_max_mask(u.g2.max), u.g2.max),
+            std::string(13, ' ') + "平　　均  " + kova::format_nonzero(kStatisticsMask, u.g1.mean) +
+                kova::format_nonzero(kStatisticsMask, u.g2.mean),
+            std::string(13, ' ') + "標準偏差  " + kova::format_nonzero(kStatisticsMask, u.g1.sd) +
+                kova::format_nonzero(kStatisticsMask, u.g2.sd),
+            std::string(13, ' ') + "最 小 値　" + kova::format_nonzero(min_max_mask(u.g1.min), u.g1.min) +
+                kova::format_nonzero(min_max_mask(u.g2.min), u.g2.min),
+            std::string(13, ' ') + "最 大 値　" + kova::format_nonzero(min_max_mask(u.g1.max), u.g1.max) +
+                kova::format_nonzero(min_max_mask(u.g2.max), u.g2.max),
             std::string(13, ' ') + "サンプル  " + kova::format_using("     #######  ", {n1, n2}),
             statistics_rule(),
             ""};

@@ -27,12 +27,13 @@ int p() { return st.model_size; }
 
 std::vector<float> scores_of(kova::data::DataSet& g)
 {
+    // Summed in double: far from 0 the constant and the terms are large
+    // and nearly cancel; the score is rounded to a single once.
     std::vector<float> z(static_cast<size_t>(g.samples) + 1, 0.0f);
     for (int i = 1; i <= g.samples; ++i) {
-        z[static_cast<size_t>(i)] = static_cast<float>(st.reported(0));
-        for (int j = 1; j <= p(); ++j)
-            z[static_cast<size_t>(i)] = kova::checked(static_cast<float>(
-                z[static_cast<size_t>(i)] + g.at(i, st.model[static_cast<size_t>(j)]) * st.reported(j)));
+        double score = st.reported(0);
+        for (int j = 1; j <= p(); ++j) score += g.at(i, st.model[static_cast<size_t>(j)]) * st.reported(j);
+        z[static_cast<size_t>(i)] = kova::checked(static_cast<float>(score));
     }
     return z;
 }

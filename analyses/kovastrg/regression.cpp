@@ -94,7 +94,11 @@ void report_remaining_variables()
                                    "    [番号]          [ ｔ 値 ]       [回帰式のＦ値]"};
     std::vector<RemainingRow> rows;
     double best = 5;
-    const std::string ms_mask = st.ms_mask;
+    // The t of a remaining variable in the column of the mean squares, but
+    // with the decimals of the equation's t: a mask chosen from the mean
+    // squares would give the same t more or fewer digits as the data's unit
+    // changes.
+    const std::string t_mask = "###########.###";
     for (int16_t i = 1; i <= st.p; ++i) {
         if (st.role[static_cast<size_t>(i)] != kIndependent) continue;
         st.role[static_cast<size_t>(i)] = kInModel;
@@ -112,7 +116,7 @@ void report_remaining_variables()
         // degrees of freedom.
         const double p = analyses::t_test_p(row.t, static_cast<float>(st.n - st.k - 1));
         row.p_cell = " (" + analyses::coefficient_p_text(p) + ")   ";
-        lines.push_back(kova::format_using("########", i) + kova::format_nonzero(ms_mask, row.t) + row.p_cell +
+        lines.push_back(kova::format_using("########", i) + kova::format_nonzero(t_mask, row.t) + row.p_cell +
                         kova::format_nonzero("#######.###", row.f));
         rows.push_back(row);
         st.role[static_cast<size_t>(i)] = kIndependent;
@@ -128,7 +132,7 @@ void report_remaining_variables()
         std::vector<std::string> summary{"   残りの独立変数の回帰への寄与",
                                          "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
         for (const RemainingRow& r : rows)
-            summary.push_back(kova::format_using("########", r.variable) + kova::format_nonzero(ms_mask, r.t) + r.p_cell +
+            summary.push_back(kova::format_using("########", r.variable) + kova::format_nonzero(t_mask, r.t) + r.p_cell +
                               kova::format_nonzero("#######.###", r.f));
         summary.insert(summary.end(), {"", ""});
         frame::append_summary(summary);

@@ -2,7 +2,6 @@
 
 #include "kovapask.h"
 #include "kovasexi.h"
-#include "number_text.h"
 #include "one_based.h"
 
 #include <cmath>
@@ -13,19 +12,38 @@ using analyses::one_based;
 
 namespace {
 
+// A group's mean of x and its sums of squares and products of y and x about
+// their means (my, the group's mean of y), in double.
 struct GroupSums {
-    float mx = 0;          // mean of x
-    double my = 0;         // mean of y
+    double mx = 0;
     double sxy = 0, syy = 0, sxx = 0;
 };
 
-GroupSums group_sums(std::vector<float>& y, std::vector<float>& x, int16_t n)
+GroupSums group_sums(const Column& y, const Column& x, double my)
 {
     GroupSums g;
-    double sum_x = 0;
-    kovapask::cott(n, y.data(), x.data(), sum_x, g.mx, g.my);
-    kovapask::coms(n, g.mx, g.my, y.data(), x.data(), g.sxy, g.syy, g.sxx);
+    for (float v : x) g.mx += v;
+    g.mx /= static_cast<double>(x.size());
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double dx = x[i] - g.mx, dy = y[i] - my;
+        g.sxx += dx * dx;
+        g.syy += dy * dy;
+        g.sxy += dx * dy;
+    }
     return g;
+}
+
+// The mean and standard deviation of a group's y adjusted to the common
+// mean mx of x by the slope b, from the adjusted values in double.
+void adjusted_group(const Column& y, const Column& x, double mx, double b, double& mean, double& sd)
+{
+    std::vector<double> a(y.size());
+    double sum = 0;
+    for (size_t i = 0; i < y.size(); ++i) sum += a[i] = y[i] - (x[i] - mx) * b;
+    mean = sum / static_cast<double>(a.size());
+    double ss = 0;
+    for (double v : a) ss += (v - mean) * (v - mean);
+    sd = std::sqrt(ss / static_cast<double>(a.size() - 1));
 }
 
 }  // namespace
@@ -35,14 +53,13 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
 {
     CovariateAdjustment a;
     // One group of one data file each; the pooled count of two files passes
-    // 32767 and goes to the 32-bit forms of the routines.
-    const int16_t n1 = kova::checked16(static_cast<long>(y1.size())), n2 = kova::checked16(static_cast<long>(y2.size()));
+    // 32767 and goes to the 32-bit form of the correlation routine.
+    const int32_t n1 = static_cast<int32_t>(y1.size()), n2 = static_cast<int32_t>(y2.size());
     const int32_t n = n1 + n2;
-    std::vector<float> ya = one_based(y1), xa = one_based(x1), yb = one_based(y2), xb = one_based(x2);
-    const GroupSums g1 = group_sums(ya, xa, n1), g2 = group_sums(yb, xb, n2);
+    const GroupSums g1 = group_sums(y1, x1, mean1), g2 = group_sums(y2, x2, mean2);
     a.mx1 = g1.mx;
     a.mx2 = g2.mx;
-    kovapask::comr(n1, n2, a.mx1, a.mx2, xa.data(), xb.data(), a.wxx);
+    a.wxx = g1.sxx + g2.sxx;
     a.df = n - 2;
     a.correlations = g1.syy * g1.sxx != 0 && g2.syy * g2.sxx != 0;
     if (a.correlations) {
@@ -51,38 +68,29 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
     }
     if (a.wxx == 0) return a;
 
-    // The pooled matrix: x in column 1, y in column 2, group 1 above group 2.
-    std::vector<float> px(static_cast<size_t>(n) + 1, 0.0f), py(px.size(), 0.0f);
-    double wyy = 0, wxy = 0;
-    kovapask::comt(n1, mean1, a.mx1, ya.data(), xa.data(), px.data(), py.data(), wyy, wxy);
-    kovapask::comt(n2, mean2, a.mx2, yb.data(), xb.data(), px.data() + n1, py.data() + n1, wyy, wxy);
+    // The pooled columns, group 1 above group 2: the correlation over both.
+    std::vector<float> px = one_based(x1), py = one_based(y1);
+    px.insert(px.end(), x2.begin(), x2.end());
+    py.insert(py.end(), y2.begin(), y2.end());
     double sum_x = 0, sum_y = 0;
     kovapask::cmwL(n, px.data(), py.data(), sum_x, sum_y);
     kovasexi::lgiL(n, sum_x, sum_y, a.r, px.data(), py.data());
-    const float mx = static_cast<float>(sum_x / n);
+    const double wyy = g1.syy + g2.syy, wxy = g1.sxy + g2.sxy;
     a.mse = (wyy - wxy * wxy / a.wxx) / (a.df - 1);
     a.b = wxy / a.wxx;
-    kovasexi::lgdL(n, mx, a.b, px.data(), py.data());
+    adjusted_group(y1, x1, sum_x / n, a.b, a.adjusted_mean1, a.adjusted_sd1);
+    adjusted_group(y2, x2, sum_x / n, a.b, a.adjusted_mean2, a.adjusted_sd2);
 
-    double s1 = 0, s2 = 0;
-    kovapask::comv(n1, py.data(), s1);
-    kovapask::comv(n2, py.data() + n1, s2);
-    a.adjusted_mean1 = s1 / n1;
-    a.adjusted_mean2 = s2 / n2;
-    double q1 = 0, q2 = 0;
-    kovapask::comx(n1, a.adjusted_mean1, py.data(), q1);
-    kovapask::comx(n2, a.adjusted_mean2, py.data() + n1, q2);
-    a.adjusted_sd1 = std::sqrt(q1 / (n1 - 1));
-    a.adjusted_sd2 = std::sqrt(q2 / (n2 - 1));
-
-    a.difference = static_cast<float>(a.adjusted_mean1 - a.adjusted_mean2);
+    const double difference = a.adjusted_mean1 - a.adjusted_mean2;
+    a.difference = static_cast<float>(difference);
     // A residual mean square of 0, or below 0 by rounding (y an exact line
     // of x with one slope), leaves no standard error to divide by.
     if (a.mse > 0) {
-        const double dm = static_cast<double>(a.mx1) - a.mx2;
-        a.standard_error = static_cast<float>(std::sqrt((1.0 / n1 + 1.0 / n2 + dm * dm / a.wxx) * a.mse));
+        const double dm = a.mx1 - a.mx2;
+        const double se = std::sqrt((1.0 / n1 + 1.0 / n2 + dm * dm / a.wxx) * a.mse);
+        a.standard_error = static_cast<float>(se);
+        if (a.standard_error > 0) a.t = static_cast<float>(difference / se);
     }
-    if (a.standard_error > 0) a.t = a.difference / a.standard_error;
     return a;
 }
 

@@ -12,7 +12,7 @@ namespace kovatest {
 
 struct CovariateAdjustment {
     int32_t df = 0;  // n1 + n2 - 2
-    float mx1 = 0, mx2 = 0;
+    double mx1 = 0, mx2 = 0;
     double wxx = 0;             // within-group sum of squares of x; 0: nothing below is computed
     bool correlations = false;  // y and x vary in both groups: r1 and r2 exist
     float r1 = 0, r2 = 0;

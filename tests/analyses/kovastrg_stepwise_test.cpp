@@ -35,7 +35,7 @@ TEST_F(Kovastrg, StepwiseFullAutomatic)
     EXPECT_TRUE(has_line_with(text, "     -4.836 (P<0.0001)  v3")) << trace;
     // v4 on x1 (t 2.2217, P 3.52 %); x2 does not enter:
     // coef(summary(lm(x3 ~ x1 + x2, D)))["x2", ]: t 1.41524, P 16.93 %, F 3.565
-    EXPECT_EQ(count_lines(text, "       3        1.41524 (P=0.1693)         3.565"), 1u);
+    EXPECT_EQ(count_lines(text, "       3          1.415 (P=0.1693)         3.565"), 1u);
     EXPECT_TRUE(has_line_with(text, "      2.222 (P=0.0352)  v2")) << trace;
     for (const char* question : {"を従属変数として使用しますか", "観測値,予測値,残差が必要ですか", "選択された独立・従属変数で",
                                  "このデータファイルで分析を続けますか"})

@@ -163,7 +163,7 @@ TEST_F(Kovastrg, RemainingVariablesAndUserChanges)
     // t <- coef(summary(lm(y ~ x1 + x2 + x3, D)))["x3", "t value"]: 3.020174;
     // 200*pt(-t, 24) = 0.5915 (with 23 degrees of freedom it would be 0.6094);
     // F of the enlarged equation 79.285
-    EXPECT_EQ(count_lines(text, "       4         3.0202 (P=0.0059)        79.285"), 1u);
+    EXPECT_EQ(count_lines(text, "       4          3.020 (P=0.0059)        79.285"), 1u);
     EXPECT_EQ(count_lines(text, " * * 残りの独立変数の回帰への寄与 * *"), 1u);
     EXPECT_EQ(count("≫ 独立変数を増やしますか ?"), 1u) << trace;
     EXPECT_EQ(count("≫ 独立変数を除去しますか ?"), 2u) << trace;
@@ -187,8 +187,8 @@ TEST_F(Kovastrg, RemovalWithOneModelVariableIsIgnored)
     // lm(y ~ x1 + x2, D): t -4.83551, 200*pt(-4.83551, 25) = 0.0057 % (below
     // 0.01 %), F 86.324;
     // lm(y ~ x1 + x3, D): t 0.88158, P 38.640, F 40.152
-    EXPECT_EQ(count_lines(text, "       3        -4.8355 (P<0.0001)        86.324"), 1u);
-    EXPECT_EQ(count_lines(text, "       4         0.8816 (P=0.3864)        40.152"), 1u);
+    EXPECT_EQ(count_lines(text, "       3         -4.836 (P<0.0001)        86.324"), 1u);
+    EXPECT_EQ(count_lines(text, "       4          0.882 (P=0.3864)        40.152"), 1u);
     EXPECT_FALSE(has("減らす独立変数は")) << trace;
     EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
 }

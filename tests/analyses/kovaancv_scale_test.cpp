@@ -1,0 +1,166 @@
+// kovaancv on one data set far from 0 and in small units: both groups'
+// statistics, the variance and t tests, and the covariance model with two
+// covariates and an interaction, against R on the same singles; and the
+// statistics that a shift or a unit leaves alone, identical in the exact
+// forms. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
+#include "kovaancv_fixture.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
+
+using namespace kovaancv_test;
+using kova_test::ScaledForm;
+
+namespace {
+
+struct Case {
+    ScaledForm form;
+    std::vector<analyses_test::ExpectedNumbers> lines;
+};
+
+class KovaancvScales : public Kovaancv {
+protected:
+    // The group code g (0 for the first 15 samples, 1 for the last 15),
+    // then x, y, z and w of `columns` in `form`, handed over at the
+    // `start`-th start; covariates x (with its interaction) and z, analysed
+    // variable y. The result text's lines.
+    std::vector<std::string> run_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+    {
+        std::vector<double> g(30, 0.0);
+        std::fill(g.begin() + 15, g.end(), 1.0);
+        hand_over(start, frame_test::task_header({"g", "x", "y", "z", "w"}, 30, "/d/scale"),
+                  kova_test::values_text(g) + kova_test::scaled_values(columns, form));
+        const int code = run("key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey 1\nmouse left 500 63\nkey DOWN\nkey DOWN\n"
+                             "key 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n");
+        EXPECT_EQ(code, 0) << trace;
+        return result_from("File", 100);
+    }
+};
+
+// y by g (14 and 15 complete samples: y11 is missing), covariates x and z
+// and xi = x * (2g - 1). For each form, in R (scaled_data.h's f32):
+//   x <- f32(x0 * scale + offset), y, z alike; ok <- !is.na(y); G <- g[ok]
+//   X, Y, Z <- x[ok], y[ok], z[ok]; XI <- X * (2 * G - 1); y1 <- Y[G == 0]; y2 <- Y[G == 1]
+//   mean, sd, min, max of y1 and y2; vt <- var.test(y1, y2): 1 / vt$statistic, vt$p.value
+//   ts <- t.test(y1, y2, var.equal = TRUE); tw <- t.test(y1, y2): the t values, ts$p.value,
+//     2 * pt(-abs(tw$statistic), floor(tw$parameter)) (Welch's df truncated)
+//   m <- lm(Y ~ G + X + Z + XI); cf <- coef(summary(m)); b <- coef(m)
+//   adj <- Y + b["X"] * (mean(X) - X) + b["Z"] * (mean(Z) - Z) + b["XI"] * (mean(XI) - XI)
+//   tapply(adj, G, mean) and their difference; tapply(adj, G, sd), cf["G", 2]
+//   -cf["G", 3], cf["G", 4]; summary(m)$fstatistic with pf(F, 4, 24, lower.tail = FALSE)
+//   cf[c("X", "Z", "XI"), c(1, 3, 4)]
+// Each number within one unit of its printed last digit.
+const std::vector<Case> kCases = {
+        {kova_test::kPlain,
+         {{{"平　　均"}, {349.85742514, 295.6638738}},
+          {{"標準偏差  "}, {88.087306157, 103.56069542}},
+          {{"最 小 値"}, {188.62719727, 126.9957962}},
+          {{"最 大 値"}, {476.47399902, 469.04031372}},
+          {{"    F("}, {14, 13, 1.3821757164, 0.56588873449}},
+          {{"ｔ-値"}, {1.5124693514, 1.5211696481}},
+          {{"確 率"}, {0.14203240338, 0.14028706432}},
+          {{"平 均 値 :"}, {340.92078416, 304.00473871, 36.91604545}},
+          {{"標準偏差 :"}, {28.659539706, 28.721910323, 35.288035728}},
+          {{"調整後の２群の有意性"}, {1.0461348921, 24, 0.30592113067}},
+          {{"推定回帰モデルの有意性"}, {67.50139125, 4, 24, 1.0524177744e-12}},
+          {{"β(  2)"}, {2, 0.68169918088, 6.8487757497, 4.3975181545e-07}},
+          {{"β(  4)"}, {4, -0.06090598085, -0.24191793519, 0.81089893035}},
+          {{"β(  7)"}, {7, 0.050702800946, 1.0677817832, 0.29624228947}},
+         }},
+        {kova_test::kOffset1e5,
+         {{{"平　　均"}, {100349.8577, 100295.6625}},
+          {{"標準偏差  "}, {88.088034401, 103.56094822}},
+          {{"最 小 値"}, {100188.625, 100126.99219}},
+          {{"最 大 値"}, {100476.47656, 100469.03906}},
+          {{"    F("}, {14, 13, 1.3821596111, 0.56590279843}},
+          {{"ｔ-値"}, {1.5125081546, 1.5212083659}},
+          {{"確 率"}, {0.14202257904, 0.14027738608}},
+          {{"平 均 値 :"}, {105586.07012, 95408.530911, 10177.539206}},
+          {{"標準偏差 :"}, {28.660396368, 28.723150781, 9530.3682899}},
+          {{"調整後の２群の有意性"}, {1.0679061812, 24, 0.29618730469}},
+          {{"推定回帰モデルの有意性"}, {67.496979309, 4, 24, 1.0531709782e-12}},
+          {{"β(  2)"}, {2, 0.68169157416, 6.8484469224, 4.4009354428e-07}},
+          {{"β(  4)"}, {4, -0.060925163485, -0.24198668067, 0.81084627577}},
+          {{"β(  7)"}, {7, 0.050703103993, 1.0677589292, 0.29625239192}},
+         }},
+        {kova_test::kOffset1e6,
+         {{{"平　　均"}, {1000349.8661, 1000295.6667}},
+          {{"標準偏差  "}, {88.087505175, 103.56710069}},
+          {{"最 小 値"}, {1000188.625, 1000127}},
+          {{"最 大 値"}, {1000476.5, 1000469.0625}},
+          {{"    F("}, {14, 13, 1.3823404518, 0.56574489895}},
+          {{"ｔ-値"}, {1.5125753794, 1.521279443}},
+          {{"確 率"}, {0.14200556018, 0.14025962044}},
+          {{"平 均 値 :"}, {1052823.0414, 951320.70307, 101502.33828}},
+          {{"標準偏差 :"}, {28.667762841, 28.726261566, 95028.02149}},
+          {{"調整後の２群の有意性"}, {1.068130607, 24, 0.29608812525}},
+          {{"推定回帰モデルの有意性"}, {67.475941395, 4, 24, 1.0567705976e-12}},
+          {{"β(  2)"}, {2, 0.68161596922, 6.847035426, 4.4156350717e-07}},
+          {{"β(  4)"}, {4, -0.061119132278, -0.24270124275, 0.8102990216}},
+          {{"β(  7)"}, {7, 0.050732697952, 1.0681157264, 0.29609470064}},
+         }},
+        {kova_test::kScaled1e6,
+         {{{"平　　均"}, {0.00034985742241, 0.00029566387141}},
+          {{"標準偏差  "}, {8.8087308942e-05, 0.00010356069178}},
+          {{"最 小 値"}, {0.00018862719298, 0.00012699580111}},
+          {{"最 大 値"}, {0.00047647400061, 0.00046904030023}},
+          {{"    F("}, {14, 13, 1.3821755319, 0.5658888956}},
+          {{"ｔ-値"}, {1.5124693541, 1.5211696473}},
+          {{"確 率"}, {0.14203240269, 0.14028706451}},
+          {{"平 均 値 :"}, {0.0003409207734, 0.00030400474382, 3.6916029575e-05}},
+          {{"標準偏差 :"}, {2.8659538302e-05, 2.8721915325e-05, 3.5288036981e-05}},
+          {{"調整後の２群の有意性"}, {1.0461344051, 24, 0.30592135091}},
+          {{"推定回帰モデルの有意性"}, {67.501380203, 4, 24, 1.0524196596e-12}},
+          {{"β(  2)"}, {2, 0.68169913524, 6.8487754812, 4.3975209436e-07}},
+          {{"β(  4)"}, {4, -0.060906017236, -0.24191807797, 0.81089882098}},
+          {{"β(  7)"}, {7, 0.050702786157, 1.0677814631, 0.29624243099}},
+         }},
+        {kova_test::kScaled1e7,
+         {{{"平　　均"}, {3.4985742137e-05, 2.9566387457e-05}},
+          {{"標準偏差  "}, {8.8087307588e-06, 1.0356069821e-05}},
+          {{"最 小 値"}, {1.8862720026e-05, 1.2699580111e-05}},
+          {{"最 大 値"}, {4.7647401516e-05, 4.6904031478e-05}},
+          {{"    F("}, {14, 13, 1.3821757462, 0.56588870849}},
+          {{"ｔ-値"}, {1.5124691902, 1.5211694866}},
+          {{"確 率"}, {0.14203244418, 0.14028710469}},
+          {{"平 均 値 :"}, {3.4092078398e-05, 3.0400473613e-05, 3.6916047843e-06}},
+          {{"標準偏差 :"}, {2.8659539189e-06, 2.8721911389e-06, 3.5288034458e-06}},
+          {{"調整後の２群の有意性"}, {1.0461349976, 24, 0.30592108298}},
+          {{"推定回帰モデルの有意性"}, {67.501391799, 4, 24, 1.0524176807e-12}},
+          {{"β(  2)"}, {2, 0.68169911605, 6.8487756246, 4.3975194535e-07}},
+          {{"β(  4)"}, {4, -0.060906085424, -0.24191835398, 0.81089860957}},
+          {{"β(  7)"}, {7, 0.050702821248, 1.0677822856, 0.2962420674}},
+         }},
+};
+
+TEST_F(KovaancvScales, CovarianceAtEveryScale)
+{
+    int start = 1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.form.name);
+        const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, c.form);
+        analyses_test::expect_numbers(lines, c.lines);
+    }
+}
+
+// The variance test, both t tests, the model's F and the coefficients with
+// their t do not change with a shift or a unit: the data rounded to eighths
+// print them alike in every exact form. (The adjusted t does move with a
+// shift here: the shifted interaction column gains a multiple of the group
+// code, R gives -1.046 plain and -1.068 at +1e5.)
+TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
+{
+    const std::vector<std::string> labels = {"    F(", "ｔ-値", "|    df    |", "確 率", "推定回帰モデルの有意性",
+                                             "β(  2)", "β(  4)", "β(  7)"};
+    const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
+    const std::vector<std::string> plain = run_form(1, columns, kova_test::kPlain);
+    int start = 2;
+    for (const ScaledForm& form : kova_test::kExactForms) {
+        if (form.scale == 1 && form.offset == 0) continue;
+        SCOPED_TRACE(form.name);
+        const std::vector<std::string> lines = run_form(start++, columns, form);
+        for (const std::string& label : labels)
+            EXPECT_EQ(analyses_test::line_at(lines, {label}), analyses_test::line_at(plain, {label}));
+    }
+}
+
+}  // namespace
