@@ -114,7 +114,11 @@ inline void expect_texts(const std::vector<std::string>& text, const std::vector
 {
     for (const std::string& e : expected)
         EXPECT_TRUE(std::any_of(text.begin(), text.end(), [&](const std::string& l) { return l.find(e) != std::string::npos; }))
-            << e;
+            << e << "\nin the text:\n" << [&] {
+                   std::string all;
+                   for (const std::string& l : text) all += l + "\n";
+                   return all;
+               }();
 }
 
 }  // namespace kova_test
