@@ -29,9 +29,7 @@ TTests t_tests(const Unadjusted& u, float n1, float n2)
         r.df1 = n2 - 1;
         r.df2 = n1 - 1;
     }
-    // Twice the upper tail.
-    r.variance_p = analyses::f_test_p(kova::checked(r.f), r.df1, r.df2);
-    r.variance_p = r.variance_p < 0 ? 0 : 2 * r.variance_p;
+    r.variance_p = analyses::variance_ratio_p(kova::checked(r.f), r.df1, r.df2);
     r.unequal = r.variance_p < 5;
     r.p_student = analyses::t_test_p(u.t, u.df);
     r.p_welch = analyses::t_test_p(u.tw, u.dfw);

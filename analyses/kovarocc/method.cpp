@@ -37,8 +37,7 @@ GroupTests group_tests(const GroupStatistics& s)
         std::swap(df1, df2);
     }
     r.f = f;
-    // F is 1 or more: twice its upper tail is the two-sided p.
-    r.variance_p = 2 * analyses::f_test_p(f, df1, df2);
+    r.variance_p = analyses::variance_ratio_p(f, df1, df2);
     if (r.variance_p < 5) {
         t = tw;
         df = dfw;

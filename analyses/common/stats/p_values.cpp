@@ -2,6 +2,7 @@
 
 #include "kova_dll.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace analyses {
@@ -19,6 +20,12 @@ double f_test_p(float f, float df1, float df2)
     double p = 0;
     kova_dll::fval(f, df1, df2, p);
     return p;
+}
+
+double variance_ratio_p(float f, float df1, float df2)
+{
+    const double upper = f_test_p(f, df1, df2);
+    return 2 * std::min(upper, 100 - upper);
 }
 
 double t_test_p(float t, float df)

@@ -23,3 +23,14 @@ TEST(PValues, AgainstR)
     EXPECT_NEAR(f_quantile(0.01f, 3, 12), 5.95254468154587, 1e-5);
     EXPECT_NEAR(f_quantile(0.001f, 4, 20), 7.09603406732251, 1e-5);
 }
+
+// Two variances' ratio: twice the smaller tail, never above 100 %.
+TEST(PValues, VarianceRatioTwoSided)
+{
+    // 200*pf(2.5, 12, 20, lower.tail=FALSE)
+    EXPECT_NEAR(variance_ratio_p(2.5f, 12, 20), 6.7666605769, 1e-6);
+    // 200*pf(1.2000000476837158, 30, 3) (1.2 as a single) and 200*pf(1, 100, 2):
+    // their upper tails pass a half.
+    EXPECT_NEAR(variance_ratio_p(1.2f, 30, 3), 97.2284210737, 1e-6);
+    EXPECT_NEAR(variance_ratio_p(1, 100, 2), 74.305576425, 1e-6);
+}
