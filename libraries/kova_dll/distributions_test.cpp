@@ -279,27 +279,6 @@ TEST(Fval, LargeDegreesOfFreedomFarFromTheCentre)
     }
 }
 
-// Small upper tails keep their digits: R's pf within a relative 1e-10,
-// where the probability lies far below 1 but above the 1e-12 that counts as 0.
-TEST(Fval, KeepsTheDigitsOfSmallTails)
-{
-    const struct {
-        float f, df1, df2;
-        double p;
-    } rows[] = {
-        {30, 1, 10000, 4.4251127333791926e-06},  // 100*pf(30, 1, 10000, lower=FALSE)
-        {40, 1, 32000, 2.5731364052982633e-08},  // 100*pf(40, 1, 32000, lower=FALSE)
-        {25, 1, 100, 0.00024501734135037959},  // 100*pf(25, 1, 100, lower=FALSE)
-        {12, 3, 40, 0.00096544583193729704},  // 100*pf(12, 3, 40, lower=FALSE)
-        {4, 20, 5000, 4.7550932286714159e-07},  // 100*pf(4, 20, 5000, lower=FALSE)
-        {9, 10, 30, 0.00012431555660441545},  // 100*pf(9, 10, 30, lower=FALSE)
-        {2, 200, 300, 2.6007743541494518e-06},  // 100*pf(2, 200, 300, lower=FALSE)
-    };
-    for (const auto& row : rows) {
-        EXPECT_NEAR(fval(row.f, row.df1, row.df2), row.p, row.p * 1e-10) << row.f << " " << row.df1 << " " << row.df2;
-    }
-}
-
 // Fractional degrees of freedom reach the log-gamma at arguments that are
 // neither whole nor half-odd.
 TEST(Fval, FractionalDegreesOfFreedom)
@@ -378,22 +357,30 @@ TEST(Cval, SeriesNearTheMean)
     for (const auto& row : rows) EXPECT_NEAR(cval(row.chi, row.df), row.p, 1e-7) << row.chi << " " << row.df;
 }
 
-// The tails of odd df keep their digits too (no polynomial normal tail):
-// R's pchisq within a relative 1e-10.
-TEST(Cval, KeepsTheDigitsOfSmallTails)
+// Small upper tails of F and chi-square keep their digits (R's pf and
+// pchisq within a relative 1e-10), where the probability lies far below 1
+// (for F above the 1e-12 that counts as 0), odd df of chi-square included.
+TEST(PValues, SmallTailsKeepTheirDigits)
 {
     const struct {
-        float chi, df;
-        double p;
+        const char* call;
+        double got, want;
     } rows[] = {
-        {30, 1, 4.3204630578274967e-06},  // 100*pchisq(30, 1, lower=FALSE)
-        {50, 1, 1.5374597944280343e-10},  // 100*pchisq(50, 1, lower=FALSE)
-        {80, 3, 3.0692774861724174e-15},  // 100*pchisq(80, 3, lower=FALSE)
-        {200, 7, 1.1477812240142597e-37},  // 100*pchisq(200, 7, lower=FALSE)
-        {400, 99, 8.3728937806646508e-36},  // 100*pchisq(400, 99, lower=FALSE)
-        {1500, 1000, 1.0454640385979652e-20},  // 100*pchisq(1500, 1000, lower=FALSE)
+        {"fval(30, 1, 10000)", fval(30, 1, 10000), 4.4251127333791926e-06},  // 100*pf(30, 1, 10000, lower=FALSE)
+        {"fval(40, 1, 32000)", fval(40, 1, 32000), 2.5731364052982633e-08},  // 100*pf(40, 1, 32000, lower=FALSE)
+        {"fval(25, 1, 100)", fval(25, 1, 100), 0.00024501734135037959},      // 100*pf(25, 1, 100, lower=FALSE)
+        {"fval(12, 3, 40)", fval(12, 3, 40), 0.00096544583193729704},        // 100*pf(12, 3, 40, lower=FALSE)
+        {"fval(4, 20, 5000)", fval(4, 20, 5000), 4.7550932286714159e-07},    // 100*pf(4, 20, 5000, lower=FALSE)
+        {"fval(9, 10, 30)", fval(9, 10, 30), 0.00012431555660441545},        // 100*pf(9, 10, 30, lower=FALSE)
+        {"fval(2, 200, 300)", fval(2, 200, 300), 2.6007743541494518e-06},    // 100*pf(2, 200, 300, lower=FALSE)
+        {"cval(30, 1)", cval(30, 1), 4.3204630578274967e-06},                // 100*pchisq(30, 1, lower=FALSE)
+        {"cval(50, 1)", cval(50, 1), 1.5374597944280343e-10},                // 100*pchisq(50, 1, lower=FALSE)
+        {"cval(80, 3)", cval(80, 3), 3.0692774861724174e-15},                // 100*pchisq(80, 3, lower=FALSE)
+        {"cval(200, 7)", cval(200, 7), 1.1477812240142597e-37},              // 100*pchisq(200, 7, lower=FALSE)
+        {"cval(400, 99)", cval(400, 99), 8.3728937806646508e-36},            // 100*pchisq(400, 99, lower=FALSE)
+        {"cval(1500, 1000)", cval(1500, 1000), 1.0454640385979652e-20},      // 100*pchisq(1500, 1000, lower=FALSE)
     };
-    for (const auto& row : rows) EXPECT_NEAR(cval(row.chi, row.df), row.p, row.p * 1e-10) << row.chi << " " << row.df;
+    for (const auto& row : rows) EXPECT_NEAR(row.got, row.want, row.want * 1e-10) << row.call;
 }
 
 TEST(Cval, GuardsAndClosedValues)
@@ -527,9 +514,10 @@ TEST(Pval, MatchesRAcrossDegreesOfFreedom)
     }
 }
 
-// With both degrees of freedom in the thousands the terms of the series
-// drop below the smallest double before they rise again; they are carried
-// with a scale. These critical values were about 0.35 before.
+// Large degrees of freedom: with both in the thousands these critical
+// values were about 0.35 before (series terms below the smallest double);
+// with a large df2 the root x = df2 / (df2 + df1 f) lies near 1, where a
+// step of 1e-8 in x moved f in its fifth digit. All hold R's to 1e-10.
 TEST(Pval, LargeDegreesOfFreedom)
 {
     const struct {
@@ -542,30 +530,14 @@ TEST(Pval, LargeDegreesOfFreedom)
         {0.001f, 5000, 5000, 1.091358501711774},     // qf(0.001 as single,5000,5000,lower=F)
         {0.05f, 2000, 100000, 1.0531385034765028},   // qf(0.05 as single,2000,100000,lower=F)
         {0.001f, 5000, 1000, 1.1671801282951311},    // qf(0.001 as single,5000,1000,lower=F)
+        {0.05f, 1, 32000, 3.84174940989368},         // qf(0.05 as single,1,32000,lower=F)
+        {0.01f, 1, 32000, 6.6356882206122236},       // qf(0.01 as single,1,32000,lower=F)
+        {0.05f, 3, 100000, 2.604998050581564},       // qf(0.05 as single,3,100000,lower=F)
+        {0.001f, 1, 5000, 10.840383130944486},       // qf(0.001 as single,1,5000,lower=F)
+        {0.05f, 30, 32000, 1.4594586444284612},      // qf(0.05 as single,30,32000,lower=F)
     };
-    for (const auto& row : rows) {
-        const double f = pval(row.q, row.df1, row.df2);
-        const double x = row.df2 / (row.df2 + row.df1 * f);
-        const double x_ref = row.df2 / (row.df2 + row.df1 * row.f);
-        EXPECT_NEAR(x, x_ref, 1e-8) << row.q << " " << row.df1 << " " << row.df2;
-    }
-}
-
-// With a large df2 the root x lies near 1, and a step of 1e-8 in x would
-// move f in its fifth digit: the critical values hold R's to 1e-10.
-TEST(Pval, FullDigitsWithLargeDenominatorDegreesOfFreedom)
-{
-    const struct {
-        float q, df1, df2;
-        double f;
-    } rows[] = {
-        {0.05f, 1, 32000, 3.84174940989368},  // qf(0.05 as single, 1, 32000, lower=FALSE)
-        {0.01f, 1, 32000, 6.6356882206122236},  // qf(0.01 as single, 1, 32000, lower=FALSE)
-        {0.05f, 3, 100000, 2.604998050581564},  // qf(0.05 as single, 3, 100000, lower=FALSE)
-        {0.001f, 1, 5000, 10.840383130944486},  // qf(0.001 as single, 1, 5000, lower=FALSE)
-        {0.05f, 30, 32000, 1.4594586444284612},  // qf(0.05 as single, 30, 32000, lower=FALSE)
-    };
-    for (const auto& row : rows) EXPECT_NEAR(pval(row.q, row.df1, row.df2), row.f, row.f * 1e-10) << row.q << " " << row.df1 << " " << row.df2;
+    for (const auto& row : rows)
+        EXPECT_NEAR(pval(row.q, row.df1, row.df2), row.f, row.f * 1e-10) << row.q << " " << row.df1 << " " << row.df2;
 }
 
 TEST(Pval, GuardsAndDegreesOfFreedomOutsideTheSeries)

@@ -1,8 +1,11 @@
 // kovatcro on one data set far from 0 and in small units: the items'
 // statistics (with their sum), their correlations with the significance
 // marks, and alpha against R on the same singles; and the statistics that
-// do not change with a shift or a unit printed identically in every exact form.
+// do not change with a shift or a unit printed identically in every exact form;
+// the composite kept far from 0.
 #include "kovatcro_fixture.h"
+
+#include "data_set_files.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
@@ -135,6 +138,27 @@ TEST_F(KovatcroScale, InvariantStatisticsPrintAlikeInEveryExactForm)
         else
             EXPECT_EQ(invariant, first);
     }
+}
+
+// The composite of x, z and w (no value missing) at +1e6, kept and saved:
+// each the single nearest the exact sum of the items, R's
+//   X <- cbind(f32(x0 + 1e6), f32(z0 + 1e6), f32(w0 + 1e6)); f32(rowSums(X))
+// (a running single sum differs from it in two samples).
+TEST_F(KovatcroScale, CompositeFarFromZeroKeptWhole)
+{
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    hand_over(1, frame_test::task_header({"x", "z", "w"}, 30, "/d/scale"),
+              kova_test::scaled_values({c[0], c[2], c[3]}, kova_test::kOffset1e6));
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey y\nkey n\nkey y\nfile scale\n"), 0) << trace;
+    const double sums[30] = {3000633,   3000540,   3000686,   3000394.5, 3000534.5,  3000657,   3000692.5, 3000447.25,
+                             3000539.5, 3000509.75, 3000365.5, 3000485.5, 3000531,   3000610.5, 3000483,   3000576.25,
+                             3000539.5, 3000542.5, 3000678.5, 3000369.25, 3000575,   3000503.5, 3000432.25, 3000536,
+                             3000369.75, 3000396,  3000657,   3000388,   3000340,   3000355};
+    kova::data::DataSet back;
+    ASSERT_TRUE(kova::data::read_data_set((home / "scale.doc").string(), back).ok()) << trace;
+    ASSERT_EQ(back.variables, 4);
+    ASSERT_EQ(back.samples, 30);
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(back.at(i, 4), static_cast<float>(sums[i - 1])) << i;
 }
 
 }  // namespace
