@@ -42,13 +42,16 @@ void print_at(int column, int row, int colour, const std::string& text)
 void draw_ticks(const GraphInput& input, const GraphState& g)
 {
     analyses::FigureCanvas canvas;
+    const int stride = analyses::label_stride(
+        g.x.scale, g.x.low, g.x.high, 300 * static_cast<double>(g.x.scale.step) / (static_cast<double>(g.x.high) - g.x.low));
     for (int k = 0;; ++k) {
         const float t =
             analyses::snapped_tick(g.x.scale.first_tick + static_cast<float>(k) * g.x.scale.step, g.x.scale.step);
         const int x = to_plot_x(g, t);
         if (x >= 391) break;
         canvas.line(x, 280, x, 285, 0);
-        analyses::draw_axis_label(canvas, tick_label(t, g.x.scale.decimals, false), x - 2, 290, 7, 0);
+        if (k % stride == 0)
+            analyses::draw_axis_label(canvas, tick_label(t, g.x.scale.decimals, false), x - 2, 290, 7, 0);
     }
     for (int k = 0;; ++k) {
         const float t =

@@ -89,6 +89,8 @@ void draw_x_ticks()
     kova::Form& f = frame::main_form();
     bool first_not_negative = false;
     float previous = 0;
+    const int stride = analyses::label_stride(
+        st.x_axis, st.x_low, st.x_high, 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low));
     for (int k = 0;; ++k) {
         const float v =
             analyses::snapped_tick(st.x_axis.first_tick + st.x_axis.step * static_cast<float>(k), st.x_axis.step);
@@ -101,7 +103,7 @@ void draw_x_ticks()
         f.line(c, 280, c, 285, 0);
         if (printing()) frame::printer().line(c, 280 + st.print_offset, c, 285 + st.print_offset);
         const std::string label = analyses::axis_label(x_tick_label_value(v, first_not_negative), st.x_axis.decimals);
-        draw_label(label, c - 2, c - 1, 290);
+        if (k % stride == 0) draw_label(label, c - 2, c - 1, 290);
     }
 }
 

@@ -39,12 +39,15 @@ void draw_label(const std::string& text, int x, int y)
 void draw_ticks()
 {
     const analyses::AxisScale time = analyses::axis_scale(st.time_lower, st.time_upper);
+    const int stride = analyses::label_stride(time, st.time_lower, st.time_upper,
+                                              300 * static_cast<double>(time.step) /
+                                                  (static_cast<double>(st.time_upper) - st.time_lower));
     for (int i = 0;; ++i) {
         const float value = time.step * static_cast<float>(i) + time.first_tick;
         const int x = graph_x_pixel(value);
         if (x >= 391) break;
         form().line(x, 280, x, 285, 0);
-        draw_label(analyses::axis_label(value, time.decimals), x - 2, 290);
+        if (i % stride == 0) draw_label(analyses::axis_label(value, time.decimals), x - 2, 290);
     }
     const analyses::AxisScale rate = analyses::axis_scale(st.survival_lower, st.survival_upper);
     for (int i = 0;; ++i) {

@@ -62,10 +62,11 @@ TEST_F(Figure, ScalesOfTheXAxis)
         {{2, 4, 6, 8, 10}, {99, 194, 290, 385, 480}, {" 2", " 4", " 6", " 8", " 10"}},
         {{5, 50, 100, 20, 70}, {90, 168, 246, 324, 402, 480}, {" 0", " 20", " 40", " 60", " 80", " 100"}},
         // floor(400 / 21 * (c(999992, 999996, 1000000, 1000004, 1000008) - 999989.5) + 90);
-        // a single of seven digits is written with an exponent, and drawn so.
+        // the labels in full: the printed form of a single (6 digits) would
+        // write 1000000 and 1000004 alike as 1E+06.
         {{999990, 1000000, 1000010, 999995, 1000005},
          {137, 213, 290, 366, 442},
-         {" 999992", " 999996", " 1E+06", " 1E+06", " 1.00001E+06"}},
+         {" 999992", " 999996", " 1000000", " 1000004", " 1000008"}},
         // the first case in units of 1e-6 and 1e-7: the same steps and columns
         // (R: x <- c(2, 4, 6, 8, 10) * 1e-6 with the margins as above).
         {{2e-6, 4e-6, 6e-6, 8e-6, 10e-6},

@@ -66,11 +66,14 @@ void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const Scatter
     }
     if (settings.zero_lines) draw_scatter_zero_lines(canvas, x, y, kova::PenStyle::Dot);
     const int c = settings.tick_colour;
+    const int stride = label_stride(x.scale, x.minimum, x.maximum,
+                                    x.pixels * static_cast<double>(x.scale.step) / (static_cast<double>(x.maximum) - x.minimum));
+    int k = 0;
     each_tick(x.scale, [&](float v) {
         const int px = scatter_x(x, v, settings.ticks_half_even);
         if (px > right) return false;
         canvas.line(px, 280, px, 285, c);
-        draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290, 7, c);
+        if (k++ % stride == 0) draw_axis_label(canvas, axis_label(v, x.scale.decimals), px - 2, 290, 7, c);
         return true;
     });
     each_tick(y.scale, [&](float v) {

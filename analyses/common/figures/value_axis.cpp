@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace analyses {
 
@@ -74,14 +76,36 @@ AxisScale axis_scale(float minimum, float maximum)
     scale.first_tick = snapped_tick(scale.step * static_cast<float>(k), scale.step);
     const int d1 = decimals_of(kova::text_form(scale.first_tick));
     const int d2 = decimals_of(kova::text_form(snapped_tick(scale.first_tick + scale.step, scale.step)));
-    scale.decimals = std::max({0, d1, d2});
+    // The step's own decimals too: far from 0 the printed form of a tick
+    // (6 digits) can drop them.
+    const int d3 = decimals_of(kova::text_form(scale.step));
+    scale.decimals = std::max({0, d1, d2, d3});
     return scale;
 }
+
+namespace {
+
+// value with exactly `decimals` decimals, a blank or "-" first.
+std::string fixed_label(float value, int decimals)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals), static_cast<double>(value));
+    return value < 0 ? std::string(buf) : " " + std::string(buf);
+}
+
+}  // namespace
 
 std::string axis_label(float value, int decimals)
 {
     std::string t = kova::text_form(value);
-    if (t.find_first_of("ED") != std::string::npos) return t;
+    // Where the printed form (6 digits) holds fewer digits than the step
+    // needs, as from 1e5 up beside steps of 1 or below, neighbouring ticks
+    // would print alike: the label is written in full to the decimals.
+    const std::string fixed = fixed_label(value, decimals);
+    const bool exponent = t.find_first_of("ED") != std::string::npos;
+    if (std::fabs(value) >= 1 && (exponent || std::strtod(t.c_str(), nullptr) != std::strtod(fixed.c_str(), nullptr)))
+        return fixed;
+    if (exponent) return t;
     const int q = decimals_of(t);
     if (decimals != 0 && q != decimals) {
         if (q >= 0 && decimals - q == 1) t += "0";
@@ -115,6 +139,23 @@ void draw_axis_ticks(FigureCanvas& canvas, const AxisScale& scale, const std::fu
         if (ticks.right_edge != 0) canvas.line(ticks.right_edge - ticks.tick_length, y, ticks.right_edge, y);
         draw_axis_label(canvas, axis_label(v, scale.decimals), ticks.label_end_x, y - 8, ticks.label_spacing);
     }
+}
+
+int label_stride(const AxisScale& scale, float minimum, float maximum, double step_pixels, int spacing)
+{
+    size_t longest = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const float v = snapped_tick(scale.first_tick + scale.step * static_cast<float>(k), scale.step);
+        if (v > maximum || (k > 0 && !(v > minimum - scale.step))) break;
+        const std::string label = axis_label(v, scale.decimals);
+        longest = std::max(longest, label.size() - label.find_first_not_of(' '));
+    }
+    // A label's characters stand `spacing` apart and are 8 pixels wide (its
+    // leading blank shows nothing); 4 pixels at least between two labels.
+    const double width = spacing * (static_cast<double>(longest) - 1) + 8 + 4;
+    int stride = 1;
+    while (stride < 1000 && stride * step_pixels < width) ++stride;
+    return stride;
 }
 
 void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing, int colour)

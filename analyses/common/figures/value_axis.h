@@ -28,8 +28,18 @@ float snapped_tick(float value, float step);
 
 // The label of a tick value: its printed form completed to `decimals`
 // decimals, with a 0 before a leading point (" 0.5", "-0.5"). A printed
-// form with an exponent ("1E-05") stays as it is.
+// form with an exponent ("1E-05") stays as it is below 1. From 1 up, where
+// the printed form (6 digits) would drop digits that the decimals keep
+// (" 1000062" for 1.00006E+06, " 100006.05" for 100006), the value is
+// written in full with `decimals` decimals.
 std::string axis_label(float value, int decimals);
+
+// On a horizontal axis whose ticks stand `step_pixels` apart, every how
+// many ticks a label is written (counted from the first tick) so that no
+// label reaches its neighbour: 1 where all fit, 2 for every other tick, and
+// so on. The ticks run from the first tick to `maximum`; `spacing` is the
+// pixels between a label's characters.
+int label_stride(const AxisScale& scale, float minimum, float maximum, double step_pixels, int spacing = 7);
 
 // A label drawn one character at a time from its last, `spacing` pixels
 // apart, in `colour`, the last character's top-left corner at (last_x, y).

@@ -112,3 +112,48 @@ TEST(ValueAxis, RowsFromTheMinimumAtTwoHundredSeventyToTheMaximumAtThirty)
 }
 
 }  // namespace
+
+// One range of data at every scale: ticks on a horizontal axis of 400
+// pixels, each label its tick's value read back, no two neighbours alike,
+// and the labels written (every `stride`-th tick) never reaching each other.
+// Plain and +1e5 the printed form holds the digits; at +1e6 the printed
+// form (6 digits) of 1000015 and 1000020 would both read 1.00002E+06.
+TEST(ValueAxis, DistinctLabelsThatDoNotOverlapAtEveryScale)
+{
+    struct Case {
+        float minimum, maximum;
+        std::vector<std::string> labels;  // from the first tick
+        int stride;
+    } cases[] = {
+        {12.3f, 47.9f, {" 15", " 20", " 25", " 30", " 35", " 40", " 45"}, 1},
+        {100012.3f, 100047.9f, {" 100015", " 100020", " 100025", " 100030", " 100035", " 100040", " 100045"}, 1},
+        {1000012.3f, 1000047.9f, {" 1000015", " 1000020", " 1000025", " 1000030", " 1000035", " 1000040", " 1000045"}, 1},
+        // A step of 0.5 at +1e5: 100012.5 and 100013 print alike as 100013.
+        {100012.3f, 100015.9f, {" 100012.5", " 100013.0", " 100013.5", " 100014.0", " 100014.5", " 100015.0", " 100015.5"}, 2},
+        // A step of 0.5 at +1e6: 1000012.5 holds 8 digits, a single 7 and a bit.
+        {1000012.3f, 1000015.9f, {" 1000012.5", " 1000013.0", " 1000013.5", " 1000014.0", " 1000014.5", " 1000015.0", " 1000015.5"}, 2},
+        {12.3e-6f, 47.9e-6f, {" 0.000015", " 0.000020", " 0.000025", " 0.000030", " 0.000035", " 0.000040", " 0.000045"}, 2},
+        // The printed form of 2E-06 is .000002, of 1.5E-06 the exponent form.
+        {12.3e-7f, 47.9e-7f, {" 1.5E-06", " 0.000002", " 2.5E-06", " 0.000003", " 3.5E-06", " 0.000004", " 4.5E-06"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.minimum << " to " << c.maximum);
+        const analyses::AxisScale s = analyses::axis_scale(c.minimum, c.maximum);
+        std::vector<std::string> labels;
+        for (int k = 0;; ++k) {
+            ASSERT_LT(k, 20);
+            const float v = analyses::snapped_tick(s.first_tick + s.step * static_cast<float>(k), s.step);
+            if (v > c.maximum) break;
+            labels.push_back(analyses::axis_label(v, s.decimals));
+            EXPECT_NEAR(std::stod(labels.back()), v, 0.5 * s.step / 1000) << labels.back();
+        }
+        EXPECT_EQ(labels, c.labels);
+        const double step_pixels = 400 * static_cast<double>(s.step) / (c.maximum - c.minimum);
+        const int stride = analyses::label_stride(s, c.minimum, c.maximum, step_pixels);
+        EXPECT_EQ(stride, c.stride);
+        for (const std::string& l : labels) {
+            const double width = 7.0 * (static_cast<double>(l.size() - l.find_first_not_of(' ')) - 1) + 8;
+            EXPECT_LE(width + 4, stride * step_pixels) << l;
+        }
+    }
+}
