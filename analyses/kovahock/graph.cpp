@@ -1,6 +1,6 @@
 // The scatter plot of the effect against the exposure (both untransformed)
 // on the shared scatter skeleton: the x axis widened by a thirtieth and
-// reaching 0, the y axis by a fiftieth, 300 pixels across in a frame; and
+// reaching 0 (unless the exposures sit far from 0), the y axis by a fiftieth, 300 pixels across in a frame; and
 // the fitted hockey stick drawn over it after the report's equation.
 #include "kovahock.h"
 
@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovahock {
@@ -45,10 +46,10 @@ int map_y_to_pixel(float y)
     return analyses::scatter_y(a, y);
 }
 
-float map_pixel_to_y(int row)
+double map_pixel_to_y(int row)
 {
     const analyses::ScatterAxis& a = st.y_axis;
-    return static_cast<float>(270 - row) * (a.maximum - a.minimum) / 240 + a.minimum;
+    return (270 - row) * (static_cast<double>(a.maximum) - a.minimum) / 240 + a.minimum;
 }
 
 // The fitted effect at exposure x on the plot's scale.
@@ -66,7 +67,7 @@ void draw_straight_line(float start)
     int end_x = map_x_to_pixel(m);
     int end_y = map_y_to_pixel(fitted(m));
     if (!(end_y > 15 && end_y < 285)) {
-        const float edge = map_pixel_to_y(st.fit.b[1] > 0 ? 17 : 283);
+        const double edge = map_pixel_to_y(st.fit.b[1] > 0 ? 17 : 283);
         const float xe = static_cast<float>(kova::checked_div(edge - st.fit.b0, st.fit.b[1]));
         end_x = map_x_to_pixel(xe);
         end_y = map_y_to_pixel(fitted(xe));
@@ -80,10 +81,10 @@ void draw_curve(float start)
 {
     kova::Form& f = frame::main_form();
     f.set_pen(kova::PenStyle::Dash, 1);
-    const float step = (st.exposure_max - start) / 100;
+    const double step = (static_cast<double>(st.exposure_max) - start) / 100;
     int px = map_x_to_pixel(start), py = map_y_to_pixel(fitted(start));
     for (int k = 1; k <= 100; ++k) {
-        const float x = start + static_cast<float>(k) * step;
+        const float x = static_cast<float>(start + k * step);
         const int nx = map_x_to_pixel(x), ny = map_y_to_pixel(fitted(x));
         if (ny <= 285 && ny >= 15) draw_line(px, py, nx, ny);
         px = nx;
@@ -121,10 +122,14 @@ void draw_exposure_effect_graph()
 void draw_fitted_lines()
 {
     if (!st.plotted) return;
-    const float start = st.estimate.found ? static_cast<float>(st.estimate.threshold) : 0.0f;
+    // The lines begin at exposure 0, or at the axis's left end where the
+    // axis does not reach 0 (data far from 0, whose fit at 0 lies far
+    // outside the plot).
+    const float left = std::max(0.0f, st.x_axis.minimum);
+    const float start = st.estimate.found ? static_cast<float>(st.estimate.threshold) : left;
     if (st.estimate.found) {
         const int level = map_y_to_pixel(fitted(st.estimate.threshold));
-        draw_line(map_x_to_pixel(0), level, map_x_to_pixel(st.estimate.threshold), level);
+        draw_line(map_x_to_pixel(left), level, map_x_to_pixel(st.estimate.threshold), level);
     }
     if (st.log_scale) draw_curve(start);
     else draw_straight_line(start);

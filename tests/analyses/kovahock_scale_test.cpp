@@ -2,7 +2,11 @@
 // found, the final model and the threshold against R's lm on the same
 // singles.
 #include "kovahock_fixture.h"
+#include "result_numbers.h"
 #include "scaled_data.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace kovahock_test;
 using kova_test::ScaledForm;
@@ -100,6 +104,42 @@ TEST_F(Kovahock, ThresholdAtEveryScale)
                   kova_test::scaled_values(threshold_columns(), c.form));
         ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
         kova_test::expect_texts(result_text(), c.texts);
+    }
+}
+
+// The figure of the same data in every form: the x axis spans the data (it
+// reaches 0 only for data near 0), so the points, the level and the line
+// stand where the plain figure has them (kovahock_test.cpp, from R: the
+// first point at 100, the last at 381,51; the level from the axis's left
+// end to T at 208, the line on to 381), give or take a pixel of rounding;
+// the tick labels under the axis each their own value and apart. Before,
+// at 1e5 every point stood in column 390 under an axis from 0.
+TEST_F(Kovahock, FigureAtEveryScale)
+{
+    int start = 1;
+    for (const ScaledForm& form_ : kova_test::kScaledForms) {
+        SCOPED_TRACE(form_.name);
+        hand_over(start++, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
+                  kova_test::scaled_values(threshold_columns(), form_));
+        ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> points = form("circle c0 solid1 r3 filled");
+        ASSERT_EQ(points.size(), 40u);
+        const auto near = [](const std::string& item, int x, int y) {
+            int ix = 0, iy = 0;
+            return std::sscanf(item.c_str(), "%d,%d", &ix, &iy) == 2 && std::abs(ix - x) <= 1 && std::abs(iy - y) <= 1;
+        };
+        EXPECT_TRUE(near(points.front(), 100, 240)) << points.front();
+        EXPECT_TRUE(near(points.back(), 381, 51)) << points.back();
+        const std::vector<std::string> lines = form("line c11 solid1");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(near(lines[0].substr(lines[0].find('-') + 1), 208, 247)) << lines[0];
+        EXPECT_TRUE(near(lines[1].substr(lines[1].find('-') + 1), 381, 47)) << lines[1];
+        const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c4"), 290);
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 1; i < labels.size(); ++i) {
+            EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
+            EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;  // no two run together
+        }
     }
 }
 

@@ -6,10 +6,12 @@
 #include "analysis_fixture.h"
 #include "scaled_data.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace analyses_test {
@@ -53,6 +55,35 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
     for (size_t i = 0; i < want.size(); ++i)
         if (got[i] - want[i] > within || want[i] - got[i] > within) return false;
     return true;
+}
+
+// The labels drawn under a horizontal axis, one character at a time (the
+// drawing items "x,y \"c\"" of one colour): the characters of row `y`,
+// left to right, a label ending where the next character is more than
+// `spacing` pixels on. Each label with its first character's x.
+struct AxisLabel {
+    int x = 0;
+    std::string text;
+};
+
+inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items, int y, int spacing = 7)
+{
+    std::vector<std::pair<int, std::string>> chars;
+    for (const std::string& item : items) {
+        int cx = 0, cy = 0;
+        const size_t quote = item.find('"');
+        if (quote == std::string::npos || std::sscanf(item.c_str(), "%d,%d", &cx, &cy) != 2 || cy != y) continue;
+        chars.emplace_back(cx, item.substr(quote + 1, item.size() - quote - 2));
+    }
+    std::sort(chars.begin(), chars.end());
+    std::vector<AxisLabel> labels;
+    int last = 0;
+    for (const auto& [cx, c] : chars) {
+        if (labels.empty() || cx - last > spacing) labels.push_back({cx, ""});
+        labels.back().text += c;
+        last = cx;
+    }
+    return labels;
 }
 
 }  // namespace analyses_test

@@ -39,7 +39,11 @@ ScatterAxis scatter_axis(float minimum, float maximum, const ScatterSettings& se
         const float range = maximum - minimum;
         if (settings.zero == ZeroRule::Near && minimum > 0 && minimum < range / 10) minimum = 0;
         else minimum -= range / settings.widening;
-        if (settings.zero == ZeroRule::Positive && minimum > 0) minimum = 0;
+        // Positive data reach 0 unless they sit far from it: beyond four
+        // times the axis's own range, 0 would leave the data less than a
+        // fifth of the axis (at 1e5 every point in one pixel column).
+        const bool far = maximum > minimum && minimum > 4 * (maximum - minimum);
+        if (settings.zero == ZeroRule::Positive && minimum > 0 && !far) minimum = 0;
     }
     return {minimum, maximum, axis_scale(minimum, maximum), settings.width};
 }

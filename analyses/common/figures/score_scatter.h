@@ -19,7 +19,7 @@ namespace analyses {
 // How a widened range's minimum is placed.
 enum class ZeroRule {
     Near,      // 0 when it is positive and below a tenth of the new range, else down by the share
-    Positive,  // down by the share, then 0 when still above 0
+    Positive,  // down by the share, then 0 when still above 0, unless above 4 times the range
     None,      // down by the share
 };
 
