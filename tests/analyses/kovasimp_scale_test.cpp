@@ -3,6 +3,7 @@
 // singles.
 #include "kovasimp_fixture.h"
 #include "result_lines.h"
+#include "result_numbers.h"
 #include "scaled_data.h"
 
 namespace {
@@ -141,6 +142,30 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
     };
     // The quadratic, no picture.
     run_forms(cases, "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n");
+}
+
+// The figure of the line in every form, and in hundredths at 1e6 (x from
+// 1000001.47 to 1000005.51): the ticks under the x axis labelled each with
+// its own value, in order, no two labels running together (at 1e6 the
+// labels were once 1.00006E+06 four times, then 1.00007E+06 four times,
+// 84 pixels wide and 54 apart).
+TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
+{
+    std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
+    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    int start = 1;
+    for (const ScaledForm& form_ : forms) {
+        SCOPED_TRACE(form_.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
+        ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c0"), 290);
+        ASSERT_GE(labels.size(), 3u) << trace;
+        for (size_t i = 1; i < labels.size(); ++i) {
+            EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
+            EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
+        }
+    }
 }
 
 }  // namespace

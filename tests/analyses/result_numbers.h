@@ -60,7 +60,8 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
 // The labels drawn under a horizontal axis, one character at a time (the
 // drawing items "x,y \"c\"" of one colour): the characters of row `y`,
 // left to right, a label ending where the next character is more than
-// `spacing` pixels on. Each label with its first character's x.
+// `spacing` pixels on. Each label with its first character's x; its
+// leading blank, when drawn, stays in its text.
 struct AxisLabel {
     int x = 0;
     std::string text;
@@ -75,7 +76,9 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
         if (quote == std::string::npos || std::sscanf(item.c_str(), "%d,%d", &cx, &cy) != 2 || cy != y) continue;
         chars.emplace_back(cx, item.substr(quote + 1, item.size() - quote - 2));
     }
+    // A figure drawn twice (again after a question) draws each character twice.
     std::sort(chars.begin(), chars.end());
+    chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
     std::vector<AxisLabel> labels;
     int last = 0;
     for (const auto& [cx, c] : chars) {
