@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -87,6 +88,52 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
         last = cx;
     }
     return labels;
+}
+
+// The numbers of a result line with the unit of each one's last printed
+// digit ("0.9331" 0.0001, "-1.06249E-10" 1e-15, "58" 1), in their order.
+struct PrintedNumber {
+    double value = 0, unit = 1;
+};
+
+inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
+{
+    std::vector<PrintedNumber> found;
+    const char* p = line.c_str();
+    while (*p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        const std::string text(p, static_cast<size_t>(end - p));
+        const size_t e = text.find_first_of("EeDd"), point = text.find('.');
+        const std::string mantissa = text.substr(0, e);
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+        const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+        found.push_back({v, std::pow(10.0, exponent - decimals)});
+        p = end;
+    }
+    return found;
+}
+
+// Whether the numbers of `line` from the `first`-th on are `want`, each
+// within one unit of its last printed digit.
+inline ::testing::AssertionResult printed_near(const std::string& line, size_t first, const std::vector<double>& want)
+{
+    const std::vector<PrintedNumber> got = printed_numbers(line);
+    if (got.size() < first + want.size()) return ::testing::AssertionFailure() << "too few numbers in: " << line;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const PrintedNumber& g = got[first + i];
+        if (!(std::fabs(g.value - want[i]) <= g.unit * (1 + 1e-9)))
+            return ::testing::AssertionFailure() << "number " << first + i << " is " << g.value << ", R gives " << want[i]
+                                                 << " in: " << line;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace analyses_test
