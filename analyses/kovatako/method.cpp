@@ -7,6 +7,7 @@
 // 1950).
 #include "method.h"
 
+#include "cross_products.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "p_values.h"
@@ -30,6 +31,10 @@ PolynomialTerms polynomial_terms(int16_t n, float* x, float* y)
     t.terms = kova::Mat<double>(t.m, 6);
     for (int j = 1; j <= 6; ++j) kovasexi::loge(t.m, all.column(j), t.terms.column(j));
     kovasexi::logc(t.m, t.terms.base(), t.mean.base(), t.cross.base(), t.sd.base());
+    // A power without spread at its own scale (equal values, whatever their
+    // unit or offset) has SD 0: no correlation, no figure.
+    for (int j = 1; j <= 6; ++j)
+        if (kova::no_spread(t.cross(j, j), t.m, t.mean(j))) t.sd(j) = 0;
     // One pair has no spread to divide by: the system error stop.
     if (t.m == 1) kova::raise_error(kova::kDivisionByZero, "one complete pair");
     kovasexi::logf(t.m, t.corr.base(), t.cross.base(), t.sd.base());

@@ -24,9 +24,17 @@ const char* const kColumnHeadings[6] = {"   X^1    ", "   X^2    ", "   X^3    "
 const char* const kRowHeadings[6] = {" X^1 ", " X^2 ", " X^3 ", " X^4 ", " X^5 ", "  Y  "};
 const char* const kTermLabels[6] = {"", "１次の項", "２次の項", "３次の項", "４次の項", "５次の項"};
 
-// A coefficient in its 12 places: the mask that izu8 chooses by |b|, but
-// from 1e5 up, where that mask would show 8 digits and more (beyond what a
-// fit of single data holds), the exponent form with 6 digits.
+// A coefficient in the 12 places of the mask that izu8 chooses by |b|.
+std::string masked_coefficient(double b)
+{
+    std::string mask(12, ' ');
+    kovatevi::izu8(b, 12, mask.data());
+    return kova::format_statistic(mask, b);
+}
+
+// A coefficient of a power of X: from 1e5 up, where the mask would show 8
+// digits and more (beyond what a fit of single data holds), the exponent
+// form with 6 digits.
 std::string coefficient_text(double b)
 {
     if (std::fabs(b) >= 1e5) {
@@ -34,9 +42,7 @@ std::string coefficient_text(double b)
         std::snprintf(buf, sizeof buf, "%+.5E", b);
         return buf;
     }
-    std::string mask(12, ' ');
-    kovatevi::izu8(b, 12, mask.data());
-    return kova::format_statistic(mask, b);
+    return masked_coefficient(b);
 }
 
 // The sum of |b(k) x^k| at the end of the x range farther from 0: the
@@ -49,12 +55,23 @@ double raw_term_size(const Fit& f)
     return size;
 }
 
-// The origin of the equation about the data: the mean of x rounded to the
-// power of ten below its SD, as the single that is printed.
+// The power of ten below the SD of x: the unit of the equation's origin.
+int origin_exponent() { return static_cast<int>(std::floor(std::log10(st.poly.scale))); }
+
+// The origin of the equation about the data: the mean of x rounded to that
+// unit.
 double equation_origin()
 {
-    const double unit = std::pow(10.0, std::floor(std::log10(st.poly.scale)));
-    return static_cast<float>(std::round(st.poly.centre / unit) * unit);
+    const double unit = std::pow(10.0, origin_exponent());
+    return std::round(st.poly.centre / unit) * unit;
+}
+
+// The origin written whole to its unit (" 1000300", " 0.000123").
+std::string origin_text(double origin)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, " %.*f", std::max(0, -origin_exponent()), origin);
+    return buf;
 }
 
 // The same polynomial in powers of (X - X0): a(j) for j = 0..degree. From
@@ -88,13 +105,15 @@ std::vector<std::string> equation_about_origin(const Fit& f)
     const double origin = equation_origin();
     const int degree = f.powers.back();
     const std::vector<double> a = coefficients_about(f, origin, degree);
-    std::vector<std::string> lines{"", std::string(9, ' ') + "回帰式 (X0 =" + kova::text_form(static_cast<float>(origin)) + " を原点として)"};
+    std::vector<std::string> lines{"", std::string(9, ' ') + "回帰式 (X0 =" + origin_text(origin) + " を原点として)"};
     std::string line = "Y = ";
     for (int j = 1; j <= degree; ++j) {
         lines.push_back(line + coefficient_text(a[static_cast<size_t>(j)]) + " * (X-X0)^" + kova::format_using("#", j));
         line = "    ";
     }
-    lines.push_back(line + coefficient_text(a[0]));
+    // The value at X0 in the mask's fixed form: near 1e6 its digits are
+    // those of the data.
+    lines.push_back(line + masked_coefficient(a[0]));
     return lines;
 }
 

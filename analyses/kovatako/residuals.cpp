@@ -24,15 +24,15 @@ const analyses::ResidualListingTexts kListing{
     .omit_runs_line_without_variance = false,
 };
 
-std::vector<float> singles(const std::vector<double>& v) { return {v.begin() + 1, v.end()}; }
+std::vector<double> from_one(const std::vector<double>& v) { return {v.begin() + 1, v.end()}; }
 
 // The listing of the final model's residuals with the runs test. One
 // residual or none of spread is the run time's division by zero.
 void write_residual_listing()
 {
     const ResidualSpread s = residual_spread(st.res.residual, st.poly.m);
-    frame::append_result(analyses::residual_listing_lines(singles(st.res.observed), singles(st.res.predicted),
-                                                          singles(st.res.residual), static_cast<float>(s.mean),
+    frame::append_result(analyses::residual_listing_lines(from_one(st.res.observed), from_one(st.res.predicted),
+                                                          from_one(st.res.residual), static_cast<float>(s.mean),
                                                           static_cast<float>(s.sd), kListing));
 }
 

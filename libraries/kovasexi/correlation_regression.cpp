@@ -150,14 +150,15 @@ KOVA_EXPORT(logc)
 // Correlation matrix from the sums S and standard deviations sd: r below the
 // diagonal, its t value with m - 2 degrees of freedom above (99.999 with the
 // sign of r when |r| >= 0.9999), 1 on the diagonal, 0 in the row and column
-// of a constant variable.
+// of a constant variable (sd 0: the caller judges a spread that is only the
+// rounding of equal values, at the data's own scale, and gives it sd 0).
 int32_t logf(int16_t m, double* R, double* S, double* sd)
 {
     for (int i = 1; i <= 6; ++i) {
         R[moment(i, i)] = 1;
         for (int j = i + 1; j <= 6; ++j) {
             const double sds = sd[i] * sd[j];
-            if (sds < 1e-14) {
+            if (!(sds > 0)) {
                 R[moment(j, i)] = 0;
                 R[moment(i, j)] = 0;
                 continue;

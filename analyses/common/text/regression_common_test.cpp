@@ -102,7 +102,7 @@ TEST(ResidualListing, LinesAndRunsLine)
 {
     // Residuals -2, 0, 2 around 0 with SD 2: d = -10, 0, 10.
     const std::vector<std::string> lines =
-        residual_listing_lines({1, 2, 3}, {3, 2, 1}, {-2, 0, 2}, 0, 2, ResidualListingTexts{});
+        residual_listing_lines(std::vector<double>{1, 2, 3}, {3, 2, 1}, {-2, 0, 2}, 0, 2, ResidualListingTexts{});
     // Signs -, 0, +: A = B = 1, so s2 = (2 - 1 - 1) mu / 2 / 1 = 0 and the
     // runs line is left out after the axis, the legend and an empty line.
     ASSERT_EQ(lines.size(), 8u);
@@ -112,7 +112,7 @@ TEST(ResidualListing, LinesAndRunsLine)
     EXPECT_EQ(lines[3], "   2      2.000      2.000      0.000" + std::string(21, ' ') + "*");
     EXPECT_EQ(lines[5], lines[1]);
     EXPECT_EQ(lines[7], "");
-    EXPECT_THROW(residual_listing_lines({1}, {1}, {1}, 1, 0, ResidualListingTexts{}), kova::RunTimeError);
+    EXPECT_THROW(residual_listing_lines(std::vector<float>{1}, {1}, {1}, 1, 0, ResidualListingTexts{}), kova::RunTimeError);
 }
 
 TEST(NormalityTest, PoolingByTheSampleCount)

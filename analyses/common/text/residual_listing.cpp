@@ -48,11 +48,20 @@ std::vector<std::string> residual_listing_lines(const std::vector<float>& observ
                                                 const std::vector<float>& residuals, float mean, float sd,
                                                 const ResidualListingTexts& texts)
 {
+    return residual_listing_lines(std::vector<double>(observed.begin(), observed.end()),
+                                  std::vector<double>(predicted.begin(), predicted.end()),
+                                  std::vector<double>(residuals.begin(), residuals.end()), mean, sd, texts);
+}
+
+std::vector<std::string> residual_listing_lines(const std::vector<double>& observed, const std::vector<double>& predicted,
+                                                const std::vector<double>& residuals, float mean, float sd,
+                                                const ResidualListingTexts& texts)
+{
     const std::string axis = blanks(texts.axis_indent) + "I---------+---------+---------+---------I";
     std::vector<std::string> lines{texts.heading, axis};
     const int base = texts.axis_indent + 20 - 37;
     for (size_t i = 0; i < residuals.size(); ++i) {
-        const float z = kova::checked_div((residuals[i] - mean) * 10.0f, sd);
+        const float z = static_cast<float>(kova::checked_div((residuals[i] - mean) * 10.0, static_cast<double>(sd)));
         const int d = static_cast<int>(std::floor(kova::checked(z + 0.5f)));
         lines.push_back(kova::format_using("####", static_cast<double>(i + 1)) +
                         kova::format_nonzero("  #####.###", observed[i]) +
@@ -62,7 +71,8 @@ std::vector<std::string> residual_listing_lines(const std::vector<float>& observ
     lines.push_back(axis);
     lines.push_back(texts.legend);
     lines.push_back("");
-    const RunsTest t = runs_test(residuals);
+    // The runs count signs only: a residual as a single keeps its sign.
+    const RunsTest t = runs_test(std::vector<float>(residuals.begin(), residuals.end()));
     if (t.s2 == 0 && texts.omit_runs_line_without_variance) return lines;
     if (t.s2 == 0) kova::raise_error(kova::kDivisionByZero, "runs test");
     const double p = t_test_p(t.u, 99999);

@@ -41,5 +41,10 @@ RunsTest runs_test(const std::vector<float>& residuals);
 std::vector<std::string> residual_listing_lines(const std::vector<float>& observed, const std::vector<float>& predicted,
                                                 const std::vector<float>& residuals, float mean, float sd,
                                                 const ResidualListingTexts& texts);
+// The same of values held in double, printed without a single's rounding
+// (a fitted value near 1e6 keeps its thousandths).
+std::vector<std::string> residual_listing_lines(const std::vector<double>& observed, const std::vector<double>& predicted,
+                                                const std::vector<double>& residuals, float mean, float sd,
+                                                const ResidualListingTexts& texts);
 
 }  // namespace analyses
