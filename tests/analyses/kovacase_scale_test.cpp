@@ -73,11 +73,8 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
     int start = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
-        std::vector<double> values;
-        for (const std::vector<double>& column : kova_test::kScaleColumns)
-            for (double v : column)
-                values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, c.form)));
-        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale", values);
+        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale",
+                                       analyses_test::form_values(kova_test::kScaleColumns, c.form));
         // Item 7, variables 1, 2 and 3.
         ASSERT_EQ(run("key UP\nkey ENTER\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey ENTER\nkey n\n"), 0) << trace;
         const std::vector<std::string> text = kova_test::result_text_lines(*this);

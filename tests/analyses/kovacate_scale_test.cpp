@@ -31,7 +31,7 @@ protected:
     {
         std::vector<double> values = kA;
         values.insert(values.end(), kB.begin(), kB.end());
-        for (double v : y) values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, form)));
+        for (double v : analyses_test::form_values({y}, form)) values.push_back(v);
         analyses_test::hand_over_whole(*this, start, {"A", "B", "y"}, 30, "/d/scale", values);
     }
 
@@ -58,11 +58,6 @@ protected:
 // chisq.test(table(A, B), correct = FALSE) 10.8, P 0.001015.
 const std::string kChiSquare = "  χ2値  =     10.800 (自由度  1 )     危険率 P=0.0010";
 
-struct Case {
-    ScaledForm form;
-    std::vector<std::vector<double>> numbers;  // of anova_lines()
-};
-
 // For each form, in R, with A and B as factors and the complete samples:
 //   y <- f32(y0 * scale + offset); rss <- function(f) sum(resid(lm(f))^2)
 //   the cells' length, mean and sd; SS_E = rss(y ~ A * B), SS_AB = rss(y ~ A + B) - SS_E,
@@ -71,7 +66,8 @@ struct Case {
 //   (P<0.0001 compared as 0.0001).
 TEST_F(KovacateScales, AnovaAtEveryScale)
 {
-    const std::vector<Case> cases = {
+    // The numbers of anova_lines().
+    const std::vector<analyses_test::FormNumbers> cases = {
         {kova_test::kPlain,
          {{1, 1, 3, 11},
           {303.8729655, 222.3511845},
@@ -139,15 +135,12 @@ TEST_F(KovacateScales, AnovaAtEveryScale)
           {2.722868141e-09, 28}}},
     };
     int start = 1;
-    for (const Case& c : cases) {
+    for (const analyses_test::FormNumbers& c : cases) {
         SCOPED_TRACE(c.form.name);
         hand_over_form(start++, kova_test::kScaleColumns[1], c.form);
         ASSERT_EQ(run(kScript), 0) << trace;
         kova_test::expect_texts(kova_test::result_text_lines(*this), {kChiSquare});
-        const std::vector<std::string> lines = anova_lines();
-        ASSERT_EQ(lines.size(), c.numbers.size());
-        for (size_t i = 0; i < lines.size(); ++i)
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(lines[i], c.numbers[i])) << lines[i];
+        analyses_test::expect_near_at_printed_digits(anova_lines(), c.numbers);
     }
 }
 

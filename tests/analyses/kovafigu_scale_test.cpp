@@ -17,10 +17,7 @@ class KovafiguScales : public Kovafigu {
 protected:
     void hand_over_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
     {
-        std::vector<double> values;
-        for (size_t c : {1u, 0u})
-            for (double v : columns[c])
-                values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, form)));
+        std::vector<double> values = analyses_test::form_values({columns[1], columns[0]}, form);
         for (int i = 0; i < 30; ++i) values.push_back(i % 4 == 3 ? 7 : i % 4);
         analyses_test::hand_over_whole(*this, start, {"y", "x", "g"}, 30, "/d/scale", values);
     }
@@ -44,11 +41,6 @@ protected:
     }
 };
 
-struct Case {
-    ScaledForm form;
-    std::vector<std::vector<double>> numbers;  // of figure_lines()
-};
-
 // For each form, in R (29 complete pairs):
 //   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset)
 //   cor.test(x, y): r and P (P<0.0001 compared as 0.0001); tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(26));
@@ -56,7 +48,8 @@ struct Case {
 //   for c = 0, 1, 2, 7.
 TEST_F(KovafiguScales, ScatterAtEveryScale)
 {
-    const std::vector<Case> cases = {
+    // The numbers of figure_lines().
+    const std::vector<analyses_test::FormNumbers> cases = {
         {kova_test::kPlain,
          {{29}, {0.9562493958,      0.0001}, {0.9079544726, 0.9794772526}, {0.7084784092, 2, 77.99662},
           {0, 0.9860532167,      0.0001, 8}, {1, 0.9507170884, 0.0002882947197, 8}, {2, 0.9698881934, 0.001346429846, 6}, {5, 0.8705572772, 0.01078568391, 7}}},
@@ -74,15 +67,12 @@ TEST_F(KovafiguScales, ScatterAtEveryScale)
           {0, 0.986053223,      0.0001, 8}, {1, 0.9507170649, 0.0002882951271, 8}, {2, 0.9698881914, 0.001346430018, 6}, {5, 0.8705572852, 0.01078568229, 7}}},
     };
     int start = 1;
-    for (const Case& c : cases) {
+    for (const analyses_test::FormNumbers& c : cases) {
         SCOPED_TRACE(c.form.name);
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         // The line and the interval, no print, no further analysis.
         ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
-        const std::vector<std::string> lines = figure_lines();
-        ASSERT_EQ(lines.size(), c.numbers.size());
-        for (size_t i = 0; i < lines.size(); ++i)
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(lines[i], c.numbers[i])) << lines[i];
+        analyses_test::expect_near_at_printed_digits(figure_lines(), c.numbers);
     }
 }
 

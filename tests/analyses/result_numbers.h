@@ -110,3 +110,41 @@ inline bool near_at_printed_digits(const std::string& line, const std::vector<do
 }
 
 }  // namespace analyses_test
+
+namespace analyses_test {
+
+// The values of `columns`, one column after another, each in `form` as a
+// single (f32(v * scale + offset)); the missing value code stays.
+inline std::vector<double> form_values(const std::vector<std::vector<double>>& columns, const kova_test::ScaledForm& form)
+{
+    std::vector<double> values;
+    for (const std::vector<double>& column : columns)
+        for (double v : column)
+            values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, form)));
+    return values;
+}
+
+}  // namespace analyses_test
+
+namespace analyses_test {
+
+// A form of the data and the expected numbers of the result lines a test
+// picks, in order.
+struct FormNumbers {
+    kova_test::ScaledForm form;
+    std::vector<std::vector<double>> numbers;
+};
+
+// Each line against its expected numbers at their printed digits; an empty
+// expectation leaves its line unchecked.
+inline void expect_near_at_printed_digits(const std::vector<std::string>& lines,
+                                          const std::vector<std::vector<double>>& numbers)
+{
+    ASSERT_EQ(lines.size(), numbers.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (numbers[i].empty()) continue;
+        EXPECT_TRUE(near_at_printed_digits(lines[i], numbers[i])) << lines[i];
+    }
+}
+
+}  // namespace analyses_test
