@@ -50,17 +50,24 @@ double row_correlation(kova::Vec<float>& x, kova::Vec<float>& y, kova::Vec<float
                        code.base(), r);
         return kova::checked(r);
     }
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    // The means first, then the sums of centred products, in double.
+    double mx = 0, my = 0;
     for (int i = 1; i <= n; ++i) {
         if (group_row(code[i]) != 5) continue;
-        const double u = x[i], v = y[i];
-        sx += u;
-        sy += v;
+        mx += x[i];
+        my += y[i];
+    }
+    mx /= m;
+    my /= m;
+    double sxx = 0, syy = 0, sxy = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (group_row(code[i]) != 5) continue;
+        const double u = x[i] - mx, v = y[i] - my;
         sxx += u * u;
         syy += v * v;
         sxy += u * v;
     }
-    return kova::checked_div(sxy - sx * sy / m, std::sqrt((sxx - sx * sx / m) * (syy - sy * sy / m)));
+    return kova::checked_div(sxy, std::sqrt(sxx * syy));
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ double enter_rate_value(const char* prompt, int column, int row)
         form().color(7, 2);
         print_at(0, 8, std::string(79, ' '), 7);
     }
-    print_at(column, row, kova::format_using("##########", value), 7);
+    print_at(column, row, kova::format_nonzero("##########", value), 7);
     return value;
 }
 

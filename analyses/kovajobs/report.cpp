@@ -244,7 +244,7 @@ Lines two_rates_lines(const char* title, const char* groups, double a1, double t
             "",
             "            " + std::string(groups),
             kova::format_using("                  Case            ##########          ##########", {a1, a0}),
-            kova::format_using("                  Person-time     ##########          ##########", {t1, t0}),
+            kova::format_nonzero("                  Person-time     ##########          ##########", {t1, t0}),
             "",
             "               " + t.rate1,
             "               " + t.rate0,

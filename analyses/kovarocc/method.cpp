@@ -48,20 +48,16 @@ GroupTests group_tests(const GroupStatistics& s)
     return r;
 }
 
-namespace {
-
-// Values at or above this mark the repeats in the sorted copy.
-constexpr float kRepeatMark = 9999998.0f;
-
-}  // namespace
-
 kova::Mat<float> roc_table(int16_t n, const float* flags, const float* values, int16_t& m)
 {
-    std::vector<float> distinct_values(static_cast<size_t>(n) + 1, 0.0f);
-    kova_dll::life(n, const_cast<float*>(values), distinct_values.data());
-    m = 0;
-    for (int i = 1; i <= n; ++i)
-        if (distinct_values[static_cast<size_t>(i)] < kRepeatMark) ++m;
+    // The distinct values ascending, as cut-offs (1..m): sorted here rather
+    // than marked by a repeat code, which values of 1e7 and above would
+    // reach.
+    std::vector<float> distinct_values(values + 1, values + n + 1);
+    std::sort(distinct_values.begin(), distinct_values.end());
+    distinct_values.erase(std::unique(distinct_values.begin(), distinct_values.end()), distinct_values.end());
+    m = static_cast<int16_t>(distinct_values.size());
+    distinct_values.insert(distinct_values.begin(), 0.0f);
     kova::Mat<float> t(m, 4);
     kova_dll::rocc(m, n, flags, values, distinct_values.data(), t.column(kCutOff + 1), t.column(kSensitivity + 1),
                    t.column(kFalsePositive + 1), t.column(kChiSquare + 1));

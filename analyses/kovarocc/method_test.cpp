@@ -56,7 +56,8 @@ TEST(RocStatistics, GroupsComparedAsR)
 // sqrt((A * (1 - A) + 5 * (Q1 - A^2) + 7 * (Q2 - A^2)) / 48) = 0.136174097.
 TEST(RocStatistics, TableAreaAndBestCutOffAsR)
 {
-    for (float offset : {0.0f, 1000.0f}) {
+    // 12000001 to 12000010 still hold every cut-off.
+    for (float offset : {0.0f, 1000.0f, 12000000.0f}) {
         Curve c(offset);
         int16_t m = 0;
         kova::Mat<float> t = kovarocc::roc_table(14, c.flags.data(), c.values.data(), m);

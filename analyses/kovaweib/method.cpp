@@ -171,18 +171,24 @@ kova::Mat<float> fitted_failure_curve(int16_t n, int16_t k, kova::Vec<double>& p
 
 std::vector<SurvivalStep> kaplan_meier_steps(int16_t n, float* times, float* status)
 {
-    kova::Vec<float> distinct(n);
-    kova::Mat<float> counts(n, 3);
-    counts(1, 2) = n;
-    float m = 0;
-    kova_dll::life(n, times, distinct.base());
-    kovasexi::life(n, m, distinct.base(), times, status, counts.column(1), counts.column(2), counts.column(3));
+    // The distinct times sorted here: the library's walks mark repeats and
+    // the end with codes near 1e7 and 1e8, which times in large units reach.
+    std::vector<float> distinct(times + 1, times + n + 1);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     std::vector<SurvivalStep> steps;
     double level = 1;
-    const int count = static_cast<int>(std::lround(m));
-    for (int j = 1; j <= count; ++j) {
-        if (counts(j, 2) > 0) level *= 1.0 - counts(j, 3) / counts(j, 2);
-        steps.push_back({counts(j, 1), static_cast<float>(level)});
+    int at_risk = n;
+    for (float t : distinct) {
+        int deaths = 0, censored = 0;
+        for (int i = 1; i <= n; ++i) {
+            if (times[i] != t) continue;
+            if (status[i] == 1.0f) ++deaths;
+            if (status[i] == 0.0f) ++censored;
+        }
+        if (at_risk > 0) level *= 1.0 - static_cast<double>(deaths) / at_risk;
+        steps.push_back({t, static_cast<float>(level)});
+        at_risk -= deaths + censored;
     }
     return steps;
 }

@@ -67,9 +67,8 @@ LikelihoodRatio likelihood_ratio(double null_deviance, double log_likelihood, in
 // failure probability at the covariate means (column 2).
 kova::Mat<float> fitted_failure_curve(int16_t n, int16_t k, kova::Vec<double>& parameters, kova::Mat<float>& data);
 
-// The observed survival: after each distinct time below 9999998 of the n
-// times (status 1 a death, 0 censored), in ascending order, the
-// Kaplan-Meier level. `times` and `status` are 1-based columns.
+// The observed survival: after each distinct time of the n times (status 1
+// a death, 0 censored), in ascending order, the Kaplan-Meier level. `times` and `status` are 1-based columns.
 struct SurvivalStep {
     float time = 0;
     float level = 0;

@@ -138,15 +138,20 @@ TEST(KovaweibMethod, BasicDataFittedCurveAndKaplanMeier)
     expect_near_rel(curve(12, 2), 0.98102710784, 1e-5);
 
     // summary(survfit(Surv(t, d) ~ 1)): $time and $surv at the deaths, flat
-    // over the censored 12, 20 and 25
-    const std::vector<SurvivalStep> steps = kaplan_meier_steps(12, data.column(2), data.column(3));
+    // over the censored 12, 20 and 25; the same with the times in units of
+    // 1e-7 (3e7 to 2.5e8, every one exact as a single).
     const float times[] = {3, 5, 6, 7, 8, 9, 11, 12, 15, 18, 20, 25};
     const double levels[] = {0.916666666667, 0.833333333333, 0.75, 0.666666666667, 0.583333333333, 0.5,
                              0.416666666667, 0.416666666667, 0.3125, 0.208333333333, 0.208333333333, 0.208333333333};
-    ASSERT_EQ(steps.size(), 12u);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(steps[i].time, times[i]);
-        expect_near_rel(steps[i].level, levels[i], 1e-6);
+    for (double unit : {1.0, 1e7}) {
+        SCOPED_TRACE(unit);
+        kova::Mat<float> scaled = model_data(true, unit);
+        const std::vector<SurvivalStep> steps = kaplan_meier_steps(12, scaled.column(2), scaled.column(3));
+        ASSERT_EQ(steps.size(), 12u);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i].time, static_cast<float>(times[i] * unit));
+            expect_near_rel(steps[i].level, levels[i], 1e-6);
+        }
     }
 }
 

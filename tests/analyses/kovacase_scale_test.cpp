@@ -1,7 +1,8 @@
 // kovacase's interval and reference range of the mean (item 7) on one data
 // set far from 0 and in small units: the arithmetic and the geometric mean
 // with their 90, 95 and 99 % intervals and ranges against R on the same
-// singles.
+// singles; and the M x 2 table of two files of 20000 samples each. The
+// other items take category codes, which have no scale.
 #include "kovacase_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
@@ -72,11 +73,8 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
     int start = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
-        std::vector<double> values;
-        for (const std::vector<double>& column : kova_test::kScaleColumns)
-            for (double v : column)
-                values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, c.form)));
-        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale", values);
+        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale",
+                                       kova_test::form_values(kova_test::kScaleColumns, c.form));
         // Item 7, variables 1, 2 and 3.
         ASSERT_EQ(run("key UP\nkey ENTER\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey ENTER\nkey n\n"), 0) << trace;
         const std::vector<std::string> text = kova_test::result_text_lines(*this);
@@ -86,6 +84,57 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
             for (size_t i = 0; i < lines.size(); ++i)
                 EXPECT_TRUE(analyses_test::printed_near(lines[i], c.variables[v][i])) << lines[i];
         }
+    }
+}
+
+// Two files of 20000 samples each (40000 pooled): controls coded 0, 1, 2
+// 9000, 7000 and 4000 times, cases 6000, 8000 and 6000 times; the M x 2
+// table (item 2) and its collapse to (-) = 0 against (+) = 1 or over. R:
+//   chisq.test(matrix(c(9000, 7000, 4000, 6000, 8000, 6000), 3), correct = FALSE) 1066.667;
+//   t2 <- matrix(c(9000, 11000, 6000, 14000), 2): chisq.test(t2, correct = FALSE) 960,
+//   chisq.test(t2) 959.3601; or <- 9000 * 14000 / (6000 * 11000) 1.909091 and
+//   or * exp(c(-1, 1) * 1.96 * sqrt(1/9000 + 1/6000 + 1/11000 + 1/14000)) 1.832184 1.989226;
+//   (14000 / 20000) / (11000 / 20000) 1.272727, its limits with
+//   sqrt(1/14000 - 1/20000 + 1/11000 - 1/20000): 1.253183 1.292576;
+//   (14000 / 25000) / (6000 / 15000) 1.4 with sqrt(1/14000 - 1/25000 + 1/6000 - 1/15000):
+//   1.368893 1.431814 (every P below 0.0001).
+TEST_F(Kovacase, TwoFilesPastTheSixteenBitCount)
+{
+    std::vector<double> controls, cases;
+    for (auto [code, n] : std::vector<std::pair<double, int>>{{0, 9000}, {1, 7000}, {2, 4000}})
+        controls.insert(controls.end(), static_cast<size_t>(n), code);
+    for (auto [code, n] : std::vector<std::pair<double, int>>{{0, 6000}, {1, 8000}, {2, 6000}})
+        cases.insert(cases.end(), static_cast<size_t>(n), code);
+    hand_over(1, {"exposure"}, 20000, "/d/controls", controls);
+    hand_over(2, {"exposure"}, 20000, "/d/cases", cases);
+    // Item 2, two files, the exposure in both, no further pair.
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0)
+        << trace;
+    const std::vector<std::string> text = kova_test::result_text_lines(*this);
+    struct Line {
+        const char* label;
+        int skip;
+        const char* after;  // the numbers from past this text
+        std::vector<double> numbers;
+    };
+    const Line lines[] = {{"               0 ", 0, "", {0, 9000, 6000}},
+                          {"               1 ", 0, "", {1, 7000, 8000}},
+                          {"               2 ", 0, "", {2, 4000, 6000}},
+                          {"χ2値", 0, "=", {1066.667, 0.0001}},
+                          {"自由度", 0, "=", {2}},
+                          {"( - )", 0, ")", {9000, 6000}},
+                          {"( + )", 0, ")", {11000, 14000}},
+                          {"χ2値", 1, "=", {960, 0.0001}},
+                          {"χ2値(Yates)", 0, "=", {959.3601, 0.0001}},
+                          {"自由度", 1, "=", {1}},
+                          {"Odds 比", 0, "=", {1.909091, 95, 1.832184, 1.989226}},
+                          {"相対危険(RR)", 0, "=", {1.272727, 95, 1.253183, 1.292576}},
+                          {"相対危険(RR)", 1, "=", {1.4, 95, 1.368893, 1.431814}}};
+    for (const Line& l : lines) {
+        const std::vector<std::string> found = kova_test::lines_from(text, l.label, 1, l.skip);
+        ASSERT_EQ(found.size(), 1u) << l.label;
+        const std::string part = found[0].substr(found[0].find(l.after) + std::strlen(l.after));
+        EXPECT_TRUE(analyses_test::near_at_printed_digits(part, l.numbers)) << found[0];
     }
 }
 

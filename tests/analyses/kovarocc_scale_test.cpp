@@ -39,9 +39,7 @@ protected:
     void hand_over_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
     {
         std::vector<double> values = kDisease;
-        for (size_t c : {0u, 1u, 2u})
-            for (double v : columns[c])
-                values.push_back(v == kova_test::kMissingCode ? v : static_cast<double>(kova_test::scaled_single(v, form)));
+        for (double v : kova_test::form_values({columns[0], columns[1], columns[2]}, form)) values.push_back(v);
         analyses_test::hand_over_whole(*this, start, {"disease", "x", "y", "z"}, 30, "/d/scale", values);
     }
 

@@ -135,13 +135,7 @@ TEST_F(KovaweibScales, FitAtEveryScale)
         hand_over_form(start++, kova_test::kScaleColumns, c.form, c.unit);
         ASSERT_EQ(run(kScript), 0) << trace;
         EXPECT_TRUE(has("解析の症例数 =  29 ")) << trace;
-        const std::vector<std::string> lines = fit_lines();
-        ASSERT_EQ(lines.size(), c.numbers.size());
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (!c.numbers[i].empty()) {
-                EXPECT_TRUE(analyses_test::printed_near(lines[i], c.numbers[i])) << lines[i];
-            }
-        }
+        analyses_test::expect_near_at_printed_digits(fit_lines(), c.numbers);
     }
 }
 

@@ -167,4 +167,23 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
     return labels;
 }
 
+// A form of the data and the expected numbers of the result lines a test
+// picks, in order.
+struct FormNumbers {
+    kova_test::ScaledForm form;
+    std::vector<std::vector<double>> numbers;
+};
+
+// Each line against its expected numbers at their printed digits; an empty
+// expectation leaves its line unchecked.
+inline void expect_near_at_printed_digits(const std::vector<std::string>& lines,
+                                          const std::vector<std::vector<double>>& numbers)
+{
+    ASSERT_EQ(lines.size(), numbers.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (numbers[i].empty()) continue;
+        EXPECT_TRUE(printed_near(lines[i], numbers[i])) << lines[i];
+    }
+}
+
 }  // namespace analyses_test

@@ -98,14 +98,21 @@ inline std::string values_text(const std::vector<double>& values, const char* fo
     return out;
 }
 
-// kovatemp.dat of the columns in `form`, variable by variable, each single
-// written whole; the missing value code stays as it is.
-inline std::string scaled_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+// The values of `columns`, one column after another, each in `form` as a
+// single; the missing value code stays as it is.
+inline std::vector<double> form_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
 {
     std::vector<double> values;
     for (const std::vector<double>& column : columns)
         for (double v : column) values.push_back(v == kMissingCode ? v : static_cast<double>(scaled_single(v, form)));
-    return values_text(values);
+    return values;
+}
+
+// kovatemp.dat of the columns in `form`, variable by variable, each single
+// written whole; the missing value code stays as it is.
+inline std::string scaled_values(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+{
+    return values_text(form_values(columns, form));
 }
 
 // Each expected text stands in some line of the result text (a whole line,

@@ -1,0 +1,170 @@
+// kovacate's cross table and two-way analysis of variance with replication
+// on one analysed variable far from 0 and in small units: the cell counts,
+// means and SDs and the Type II table against R on the same singles; the
+// counts, F and P printed alike in the exact forms.
+#include "kovacate_fixture.h"
+#include "result_lines.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
+
+namespace {
+
+using kova_test::ScaledForm;
+using kovacate_test::Kovacate;
+
+// The class variables: x of the shared scale data above 340 and z above 100
+// (R: ifelse(x0 > 340, 2, 1), ifelse(z0 > 100, 2, 1)); cells of 3, 12, 12
+// and 3 samples, y11 missing.
+const std::vector<double> kA = {2, 2, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2, 2, 1, 2, 2, 2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1, 1};
+const std::vector<double> kB = {1, 2, 1, 2, 1, 1, 1, 2, 1, 2, 2, 2, 1, 1, 2, 1, 1, 1, 1, 2, 2, 1, 2, 2, 2, 2, 1, 1, 2, 2};
+
+// The two-way analysis (option 2) of A by B with y: "y" to the cross
+// table of A, "n" to a new choice of categories, B, "y" to the analysis, y.
+const char* const kScript =
+    "key 2\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n";
+
+const char* const kAnovaRows[] = {"モデル", "変数  1間", "変数  2間", "交互 作用", "残 差", "全 体"};
+
+class KovacateScales : public Kovacate {
+protected:
+    void hand_over_form(int start, const std::vector<double>& y, const ScaledForm& form)
+    {
+        std::vector<double> values = kA;
+        values.insert(values.end(), kB.begin(), kB.end());
+        for (double v : kova_test::form_values({y}, form)) values.push_back(v);
+        analyses_test::hand_over_whole(*this, start, {"A", "B", "y"}, 30, "/d/scale", values);
+    }
+
+    // The cell table's six rows (counts, means, SDs of A 1 and A 2) and the
+    // analysis of variance's six rows.
+    std::vector<std::string> anova_lines() const
+    {
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        std::vector<std::string> lines;
+        for (const char* level : {"変数  1 -  1 |", "変数  1 -  2 |"}) {
+            const std::vector<std::string> cells = kova_test::lines_from(text, level, 3);
+            for (size_t i = 0; i < 3; ++i) lines.push_back(i < cells.size() ? cells[i] : "");
+        }
+        const std::vector<std::string> table = kova_test::lines_from(text, "分散分析表", 12);
+        for (const char* row : kAnovaRows) {
+            const std::vector<std::string> l = kova_test::lines_from(table, row, 1);
+            lines.push_back(l.empty() ? "" : l[0].substr(l[0].find(row) + std::string(row).size()));
+        }
+        return lines;
+    }
+};
+
+// The cross table of A by B, alike in every form: R's
+// chisq.test(table(A, B), correct = FALSE) 10.8, P 0.001015.
+const std::string kChiSquare = "  χ2値  =     10.800 (自由度  1 )     危険率 P=0.0010";
+
+// For each form, in R, with A and B as factors and the complete samples:
+//   y <- f32(y0 * scale + offset); rss <- function(f) sum(resid(lm(f))^2)
+//   the cells' length, mean and sd; SS_E = rss(y ~ A * B), SS_AB = rss(y ~ A + B) - SS_E,
+//   SS_A = rss(y ~ B) - rss(y ~ A + B), SS_B = rss(y ~ A) - rss(y ~ A + B), SS_T = sum((y - mean(y))^2),
+//   the model SS_T - SS_E on 3; each over its df and SS_E / 25, pf(F, df, 25, lower.tail = FALSE)
+//   (P<0.0001 compared as 0.0001).
+TEST_F(KovacateScales, AnovaAtEveryScale)
+{
+    // The numbers of anova_lines().
+    const std::vector<analyses_test::FormNumbers> cases = {
+        {kova_test::kPlain,
+         {{1, 1, 3, 11},
+          {303.8729655, 222.3511845},
+          {  37.448456, 58.42579889},
+          {1, 2, 12, 3},
+          {410.6629359, 349.1749674},
+          {50.94006127, 4.473808524},
+          {206762.4747, 3, 68920.82489, 26.29589007,      0.0001},
+          {64805.47592, 1, 64805.47592, 24.72572947,      0.0001},
+          {24261.66505, 1, 24261.66505, 9.256738846, 0.005450922517},
+          {477.2854161, 1, 477.2854161, 0.1821023596, 0.6732251464},
+          {65524.33165, 25, 2620.973266},
+          {272286.8063, 28}}},
+        {kova_test::kOffset1e5,
+         {{1, 1, 3, 11},
+          {100303.8724, 100222.3501},
+          {37.44896783, 58.42665621},
+          {1, 2, 12, 3},
+          {100410.6628, 100349.1745},
+          {50.94075505, 4.471080395},
+          {206764.3631, 3, 68921.45438, 26.29540501,      0.0001},
+          {64806.00169, 1, 64806.00169, 24.72524814,      0.0001},
+          {24261.93145, 1, 24261.93145, 9.256585189, 0.005451254738},
+          {477.2930391, 1, 477.2930391, 0.1821002457, 0.6732269268},
+          {65526.13883, 25, 2621.045553},
+          { 272290.502, 28}}},
+        {kova_test::kOffset1e6,
+         {{1, 1, 3, 11},
+          {1000303.896, 1000222.352},
+          {37.45019262, 58.43234785},
+          {1, 2, 12, 3},
+          {1000410.667, 1000349.188},
+          {50.94950244, 4.471699202},
+          {206767.6419, 3,  68922.5473,  26.2891421,      0.0001},
+          {64801.05173, 1, 64801.05173, 24.71707915,      0.0001},
+          {24265.98059, 1, 24265.98059, 9.255778216, 0.005452999857},
+          {478.7436698, 1, 478.7436698, 0.1826073013, 0.6728002151},
+          {65542.78859, 25, 2621.711544},
+          {272310.4305, 28}}},
+        {kova_test::kScaled1e6,
+         {{1, 1, 3, 11},
+          {0.0003038729677, 0.0002223511824},
+          {3.744844179e-05, 5.842579748e-05},
+          {1, 2, 12, 3},
+          {0.0004106629325, 0.0003491749618},
+          {5.094006419e-05, 4.473810453e-06},
+          {2.067624707e-07, 3, 6.892082356e-08, 26.29588975,      0.0001},
+          {6.480547082e-08, 1, 6.480547082e-08,  24.7257277,      0.0001},
+          {2.426166722e-08, 1, 2.426166722e-08, 9.256739742, 0.00545092058},
+          {4.772855146e-10, 1, 4.772855146e-10, 0.1821023984, 0.6732251137},
+          {6.552433119e-08, 25, 2.620973247e-09},
+          {2.722868019e-07, 28}}},
+        {kova_test::kScaled1e7,
+         {{1, 1, 3, 11},
+          {3.038729665e-05, 2.223511811e-05},
+          {3.744844387e-06, 5.842579668e-06},
+          {1, 2, 12, 3},
+          {4.106629361e-05, 3.491749643e-05},
+          {5.094006578e-06, 4.473806074e-07},
+          {2.067624819e-09, 3, 6.892082729e-10, 26.29589074,      0.0001},
+          {6.48054756e-10, 1, 6.48054756e-10, 24.72572911,      0.0001},
+          {2.426166767e-10, 1, 2.426166767e-10, 9.256739761, 0.005450920539},
+          {4.77285462e-12, 1, 4.77285462e-12, 0.1821023753, 0.6732251331},
+          {6.552433228e-10, 25, 2.620973291e-11},
+          {2.722868141e-09, 28}}},
+    };
+    int start = 1;
+    for (const analyses_test::FormNumbers& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over_form(start++, kova_test::kScaleColumns[1], c.form);
+        ASSERT_EQ(run(kScript), 0) << trace;
+        kova_test::expect_texts(kova_test::result_text_lines(*this), {kChiSquare});
+        analyses_test::expect_near_at_printed_digits(anova_lines(), c.numbers);
+    }
+}
+
+// y rounded to eighths in the exact forms: the cell counts and F and P of
+// every row print alike.
+TEST_F(KovacateScales, AnovaInvariantsAtExactScales)
+{
+    const std::vector<double> y = kova_test::exact_columns(kova_test::kScaleColumns)[1];
+    std::vector<std::string> first;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kExactForms) {
+        SCOPED_TRACE(form.name);
+        hand_over_form(start++, y, form);
+        ASSERT_EQ(run(kScript), 0) << trace;
+        const std::vector<std::string> lines = anova_lines();
+        std::vector<std::string> invariant = {lines[0], lines[3]};
+        for (size_t i = 6; i < 10; ++i) {
+            const std::vector<analyses_test::PrintedNumber> n = analyses_test::printed_numbers(lines[i]);
+            ASSERT_GE(n.size(), 4u) << lines[i];
+            for (size_t j = n.size() - 2; j < n.size(); ++j) invariant.push_back(std::to_string(n[j].value));
+        }
+        if (first.empty()) first = invariant;
+        EXPECT_EQ(invariant, first);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// kovasuut's response codes are category labels, integers 0 to 10 (codes
+// far from 0 or in small units are refused as categories by design): codes
+// 0 to 3 and the same moved to 7 to 10 give the roots, their shares and the
+// category quantities of R's svd, and the whole analysis after the list of
+// categories prints alike.
+#include "kovasuut_fixture.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
+
+#include <algorithm>
+
+namespace {
+
+using kovacomp_test::block_after;
+using kovasuut_test::Kovasuut;
+using kovasuut_test::names;
+using kovasuut_test::sixty_samples;
+
+// Every category, the column side, no plots, no saving.
+const char* const kScript = "key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\nkey n\n";
+
+// The 60 samples' codes 0 to 3 moved by `shift` (the missing codes stay).
+std::vector<double> coded(double shift)
+{
+    std::vector<double> values = sixty_samples();
+    for (double& v : values)
+        if (v != kova_test::kMissingCode) v += shift;
+    return values;
+}
+
+// The response table Z of the 58 complete samples, rs, cs its margins, N its
+// sum: s <- svd(diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs))); r <- s$d[-1]^2,
+// 100 * r / sum(r), and the quantities sqrt(N) * s$v[, 2:3] / sqrt(cs) (the
+// first ten roots shown; the columns up to their signs).
+const std::vector<double> kRoots = {0.449590905, 0.379781329, 0.31991712, 0.307744734, 0.263822065,
+                                    0.257178193, 0.226282157, 0.197715513, 0.172494803, 0.154915622};
+const std::vector<double> kShares = {14.9863635, 12.6593776, 10.663904, 10.2581578, 8.79406884,
+                                     8.57260643, 7.54273858, 6.59051712, 5.74982677, 5.16385407};
+const double kQuantities[16][2] = {{-1.75226, 0.35000},  {1.24040, 0.82505},   {0.12278, -2.05877}, {-0.51115, 0.92549},
+                                   {1.49458, -0.33863},  {0.10793, -0.74217},  {-0.98691, -0.76883}, {-0.53494, 1.43522},
+                                   {0.71682, 0.98078},   {-0.31589, 1.00030},  {0.69407, -0.96458}, {-1.33890, -1.63419},
+                                   {-0.41659, -0.83532}, {0.93017, 0.57044},   {-1.50809, 0.45696}, {1.08450, -0.47576}};
+
+TEST_F(Kovasuut, QuantitiesAtEveryCoding)
+{
+    std::vector<std::string> first;
+    int start = 1;
+    for (double shift : {0, 7}) {
+        SCOPED_TRACE(shift);
+        hand_over(start++, names(4), 60, "/d/scale", coded(shift));
+        ASSERT_EQ(run(kScript), 0) << trace;
+        EXPECT_TRUE(analyses_test::near_at_printed_digits(line_starting("固有値"), kRoots)) << line_starting("固有値");
+        EXPECT_TRUE(analyses_test::near_at_printed_digits(line_starting("寄与率"), kShares)) << line_starting("寄与率");
+        // Each column's sign from its first row.
+        const std::vector<std::string> text = result_lines();
+        const std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
+        ASSERT_EQ(rows.size(), 16u);
+        const std::vector<double> row1 = analyses_test::numbers_in(rows[0]);
+        ASSERT_GE(row1.size(), 3u);
+        const double sign[2] = {row1[1] * kQuantities[0][0] < 0 ? -1.0 : 1.0, row1[2] * kQuantities[0][1] < 0 ? -1.0 : 1.0};
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_TRUE(analyses_test::near_at_printed_digits(
+                rows[i], {static_cast<double>(i + 1), sign[0] * kQuantities[i][0], sign[1] * kQuantities[i][1]}))
+                << rows[i];
+        const auto from = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.find("使用サンプル数") != std::string::npos; });
+        ASSERT_NE(from, text.end());
+        const std::vector<std::string> analysis(from, text.end());
+        if (first.empty()) first = analysis;
+        EXPECT_EQ(analysis, first);
+    }
+}
+
+}  // namespace
