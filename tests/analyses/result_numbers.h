@@ -86,14 +86,15 @@ inline std::vector<double> last_digit_units(const std::string& line)
 
 // Whether the first numbers of `line` are `want`, each within one unit of
 // its own last printed digit (a mask that prints more or fewer digits
-// changes the tolerance with it).
+// changes the tolerance with it) and none printed as 0 where `want` is not
+// (a P shown as "P<0.0001" stands for its bound).
 inline ::testing::AssertionResult printed_near(const std::string& line, const std::vector<double>& want)
 {
     const std::vector<double> got = numbers_in(line);
     const std::vector<double> unit = last_digit_units(line);
     if (got.size() < want.size()) return ::testing::AssertionFailure() << "too few numbers in: " << line;
     for (size_t i = 0; i < want.size(); ++i)
-        if (!(std::abs(got[i] - want[i]) <= unit[i] * 1.0001))
+        if (!(std::abs(got[i] - want[i]) <= unit[i] * 1.0001) || (got[i] == 0 && want[i] != 0))
             return ::testing::AssertionFailure() << "number " << i + 1 << " is " << got[i] << ", not " << want[i] << ": " << line;
     return ::testing::AssertionSuccess();
 }
