@@ -346,14 +346,9 @@ TEST_F(KovafactScales, InvariantsAlikeInExactForms)
         return std::vector<std::string>(from, lines.end());
     };
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(six_columns());
-    const std::vector<std::string> plain = invariant(run_form(1, columns, kova_test::kPlain));
-    ASSERT_GT(plain.size(), 50u);
-    int start = 2;
-    for (const ScaledForm& form : kova_test::kExactForms) {
-        if (form.scale == 1 && form.offset == 0) continue;
-        SCOPED_TRACE(form.name);
-        EXPECT_EQ(invariant(run_form(start++, columns, form)), plain);
-    }
+    int start = 1;
+    analyses_test::expect_alike_in_exact_forms(
+        start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form); }, invariant, 51);
 }
 
 }  // namespace

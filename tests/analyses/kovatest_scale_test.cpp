@@ -357,17 +357,16 @@ TEST_F(KovatestScales, InvariantsAlikeInExactForms)
         {"分散の検定", "ｔ値   |", "確  率", "t value", "1 ｸﾞﾙｰﾌﾟの相関係数", "2 ｸﾞﾙｰﾌﾟの相関係数", "統計量Ｔ", "χ2値",
          "Mann-Whitney"}};
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
-    const std::vector<std::vector<std::string>> plain = run_form(1, columns, kova_test::kPlain);
-    int start = 4;
-    for (const ScaledForm& form : kova_test::kExactForms) {
-        if (form.scale == 1 && form.offset == 0) continue;
-        SCOPED_TRACE(form.name);
-        const std::vector<std::vector<std::string>> texts = run_form(start, columns, form);
-        start += 3;
-        for (size_t p = 0; p < 3; ++p)
-            for (const std::string& label : labels[p])
-                EXPECT_EQ(analyses_test::line_at(texts[p], {label}), analyses_test::line_at(plain[p], {label}));
-    }
+    int start = 1;
+    analyses_test::expect_alike_in_exact_forms(
+        start, [&](int at, const ScaledForm& form) { return run_form(3 * at - 2, columns, form); },
+        [&](const std::vector<std::vector<std::string>>& texts) {
+            std::vector<std::string> kept;
+            for (size_t p = 0; p < 3; ++p)
+                for (const std::string& label : labels[p]) kept.push_back(analyses_test::line_at(texts[p], {label}));
+            return kept;
+        },
+        22);
 }
 
 // The covariate page of two data files of 20000 samples each, far from 0

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,20 +57,25 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
     return true;
 }
 
+// Where the next number that numbers_in reads begins, from p on (the
+// line's end when none does).
+inline const char* next_number(const std::string& line, const char* p)
+{
+    for (; *p; ++p) {
+        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
+        const bool digit_next = std::isdigit(static_cast<unsigned char>(p[1]));
+        if (!after_letter && (std::isdigit(static_cast<unsigned char>(*p)) || ((*p == '-' || *p == '.') && digit_next)))
+            break;
+    }
+    return p;
+}
+
 // The unit of the last printed digit of each number of a line, in the
 // order of numbers_in ("12.50" gives 0.01, "4.00E-06" 1e-8, "17" 1).
 inline std::vector<double> last_digit_units(const std::string& line)
 {
     std::vector<double> units;
-    const char* p = line.c_str();
-    while (*p) {
-        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
-        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
-        if (!starts) {
-            ++p;
-            continue;
-        }
+    for (const char* p = next_number(line, line.c_str()); *p; p = next_number(line, p)) {
         char* end = nullptr;
         std::strtod(p, &end);
         int decimals = 0, exponent = 0;
@@ -123,6 +129,22 @@ struct ExpectedNumbers {
 inline void expect_numbers(const std::vector<std::string>& lines, const std::vector<ExpectedNumbers>& expected)
 {
     for (const ExpectedNumbers& e : expected) EXPECT_TRUE(printed_near(line_at(lines, e.path), e.want)) << e.path.back();
+}
+
+// The lines that `keep` takes from the result of a run are the same in
+// every exact form as in the plain one: `run(start, form)` runs the program
+// on the data in `form`, handed over at the data transform program's
+// `start`-th start (counted on from `start`); the plain run keeps at least
+// `at_least` lines.
+template <class Run, class Keep>
+void expect_alike_in_exact_forms(int& start, Run run, Keep keep, size_t at_least)
+{
+    const std::vector<std::string> plain = keep(run(start++, kova_test::kExactForms[0]));
+    ASSERT_GE(plain.size(), at_least);
+    for (size_t f = 1; f < std::size(kova_test::kExactForms); ++f) {
+        SCOPED_TRACE(kova_test::kExactForms[f].name);
+        EXPECT_EQ(keep(run(start++, kova_test::kExactForms[f])), plain);
+    }
 }
 
 }  // namespace analyses_test
