@@ -6,10 +6,10 @@
 #include "correlation_marks.h"
 #include "files.h"
 #include "frame.h"
-#include "kovaakim.h"
 #include "kovafact.h"
 #include "mask.h"
 #include "number_text.h"
+#include "regression_masks.h"
 #include "statistic_mask.h"
 #include "work_files.h"
 
@@ -20,14 +20,6 @@ namespace kovafact {
 namespace {
 
 constexpr int kBlockColumns = 11;
-
-// "######" and the 8-character mask that aki4 chooses for the value.
-std::string extreme_text(float value)
-{
-    char mask[9] = "        ";
-    kovaakim::aki4(value, 8, mask);
-    return kova::format_using("######" + std::string(mask, 8), value);
-}
 
 }  // namespace
 
@@ -48,8 +40,8 @@ std::vector<std::string> statistics_lines()
         const size_t i = static_cast<size_t>(k);
         const int number = st.chosen[i - 1];
         std::string line = kova::format_using("#####", number) + kova::format_nonzero("##########.###", st.means[i]) +
-                           kova::format_nonzero("##########.###", st.sds[i]) + extreme_text(st.minima[i]) +
-                           extreme_text(st.maxima[i]);
+                           kova::format_nonzero("##########.###", st.sds[i]) + analyses::min_max_text(st.minima[i]) +
+                           analyses::min_max_text(st.maxima[i]);
         const std::string& name = names[static_cast<size_t>(number - 1)];
         if (name.find("var") == std::string::npos) line += std::string(7, ' ') + name;
         lines.push_back(line);

@@ -154,7 +154,7 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
         // Without a degree of freedom there is no test: the cell stays blank.
         for (size_t i = 0; i < r.rows.size(); ++i)
             line += f <= 0 ? std::string(9, ' ')
-                           : kova::format_using("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
+                           : kova::format_nonzero("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
                                                                                       static_cast<int>(i) + 1), f));
         result.push_back(line);
     }

@@ -152,15 +152,15 @@ TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
     const std::vector<std::string> labels = {"    F(", "ｔ-値", "|    df    |", "確 率", "推定回帰モデルの有意性",
                                              "β(  2)", "β(  4)", "β(  7)"};
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
-    const std::vector<std::string> plain = run_form(1, columns, kova_test::kPlain);
-    int start = 2;
-    for (const ScaledForm& form : kova_test::kExactForms) {
-        if (form.scale == 1 && form.offset == 0) continue;
-        SCOPED_TRACE(form.name);
-        const std::vector<std::string> lines = run_form(start++, columns, form);
-        for (const std::string& label : labels)
-            EXPECT_EQ(analyses_test::line_at(lines, {label}), analyses_test::line_at(plain, {label}));
-    }
+    int start = 1;
+    analyses_test::expect_alike_in_exact_forms(
+        start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form); },
+        [&](const std::vector<std::string>& lines) {
+            std::vector<std::string> kept;
+            for (const std::string& label : labels) kept.push_back(analyses_test::line_at(lines, {label}));
+            return kept;
+        },
+        labels.size());
 }
 
 }  // namespace

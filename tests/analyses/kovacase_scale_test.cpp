@@ -134,7 +134,7 @@ TEST_F(Kovacase, TwoFilesPastTheSixteenBitCount)
         const std::vector<std::string> found = kova_test::lines_from(text, l.label, 1, l.skip);
         ASSERT_EQ(found.size(), 1u) << l.label;
         const std::string part = found[0].substr(found[0].find(l.after) + std::strlen(l.after));
-        EXPECT_TRUE(analyses_test::near_at_printed_digits(part, l.numbers)) << found[0];
+        EXPECT_TRUE(analyses_test::printed_near(part, l.numbers)) << found[0];
     }
 }
 

@@ -311,12 +311,8 @@ TEST_F(KovadiscScales, InvariantsAlikeInExactForms)
     int start = 1;
     for (const std::string& method : {kFixed, kDecrease, kIncreaseDecrease}) {
         SCOPED_TRACE(method);
-        const std::vector<std::string> plain = invariant(run_form(start++, columns, kova_test::kPlain, method));
-        for (const ScaledForm& form : kova_test::kExactForms) {
-            if (form.scale == 1 && form.offset == 0) continue;
-            SCOPED_TRACE(form.name);
-            EXPECT_EQ(invariant(run_form(start++, columns, form, method)), plain);
-        }
+        analyses_test::expect_alike_in_exact_forms(
+            start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form, method); }, invariant, 20);
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(Kovajobs, TwoRatesAtEveryScale)
                                                        {14.41053527, 0.0001469777331}};
         for (size_t i = 0; i < want.size(); ++i) {
             const std::string line = after_label(text, kLabels[i]);
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(line, want[i])) << kLabels[i] << line;
+            EXPECT_TRUE(analyses_test::printed_near(line, want[i])) << kLabels[i] << line;
         }
     }
 }

@@ -248,14 +248,10 @@ TEST_F(KovamltcScales, InvariantsAlikeInExactForms)
         return kept;
     };
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
-    const std::vector<std::string> plain = invariant(run_form(1, columns, kova_test::kPlain));
-    ASSERT_EQ(plain.size(), 20u);  // two F lines, six pairs of each method
-    int start = 2;
-    for (const ScaledForm& form : kova_test::kExactForms) {
-        if (form.scale == 1 && form.offset == 0) continue;
-        SCOPED_TRACE(form.name);
-        EXPECT_EQ(invariant(run_form(start++, columns, form)), plain);
-    }
+    int start = 1;
+    // Two F lines, six pairs of each method.
+    analyses_test::expect_alike_in_exact_forms(
+        start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form); }, invariant, 20);
 }
 
 }  // namespace

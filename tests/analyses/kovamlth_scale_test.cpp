@@ -309,13 +309,9 @@ TEST_F(KovamlthScales, InvariantsAlikeInExactForms)
     int start = 1;
     for (const std::string& method : {kUnpaired, kPaired}) {
         SCOPED_TRACE(method);
-        const std::vector<std::string> plain = invariant(run_form(start++, columns, kova_test::kPlain, method));
-        ASSERT_GE(plain.size(), 9u);  // the test line, four pairs' P of the table and of Morrison's intervals
-        for (const ScaledForm& form : kova_test::kExactForms) {
-            if (form.scale == 1 && form.offset == 0) continue;
-            SCOPED_TRACE(form.name);
-            EXPECT_EQ(invariant(run_form(start++, columns, form, method)), plain);
-        }
+        // The test line, four pairs' P of the table and of Morrison's intervals.
+        analyses_test::expect_alike_in_exact_forms(
+            start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form, method); }, invariant, 9);
     }
 }
 

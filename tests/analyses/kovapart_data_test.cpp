@@ -91,10 +91,11 @@ TEST_F(Kovapart, DataSetTwoRowsThreeColumns)
         "   偏相関係数の確率値（Ｐ）",
         "",
         "            V001     V002   ",
-        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8)
+        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8); hdl and age 2.036218e-05, in
+        // exponent form rather than as 0
         "V003       0.0012   0.0035 ",
         "V004       0.7187   0.7207 ",
-        "V005       0.0000   0.0007 ",
+        "V005      2.0E-05   0.0007 ",
         "",
         "",
     };
@@ -240,9 +241,9 @@ protected:
                  // cor(x1, y) 0.89996, cor(x3, y) -0.01662
                  "V003       0.900\\\\ -0.017  \r\n",
                  // partial r given x2, (r12 - r13 r23) / sqrt((1 - r13^2)(1 - r23^2)):
-                 // 0.96798, 0.36892; 2 * pt(-abs(r) * sqrt(9 / (1 - r^2)), 9): 1.05e-06, 0.2642
+                 // 0.96798, 0.36892; 2 * pt(-abs(r) * sqrt(9 / (1 - r^2)), 9): 1.051428e-06, 0.2642
                  "V003       0.968    0.369  \r\n",
-                 "V003       0.0000   0.2642 \r\n",
+                 "V003      1.1E-06   0.2642 \r\n",
              })
             EXPECT_NE(text.find(line), std::string::npos) << line;
     }

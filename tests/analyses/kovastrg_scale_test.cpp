@@ -323,15 +323,9 @@ TEST_F(KovastrgScales, InvariantsAlikeInExactForms)
     };
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
     int start = 1;
-    for (const std::string& script : {kFixed, kStepwise}) {
-        const std::vector<std::string> plain = invariant(run_form(start++, columns, kova_test::kPlain, script));
-        ASSERT_GE(plain.size(), 8u);
-        for (const ScaledForm& form : kova_test::kExactForms) {
-            if (form.scale == 1 && form.offset == 0) continue;
-            SCOPED_TRACE(form.name);
-            EXPECT_EQ(invariant(run_form(start++, columns, form, script)), plain);
-        }
-    }
+    for (const std::string& script : {kFixed, kStepwise})
+        analyses_test::expect_alike_in_exact_forms(
+            start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form, script); }, invariant, 8);
 }
 
 }  // namespace

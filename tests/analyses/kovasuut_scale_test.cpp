@@ -49,8 +49,8 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         SCOPED_TRACE(shift);
         hand_over(start++, names(4), 60, "/d/scale", coded(shift));
         ASSERT_EQ(run(kScript), 0) << trace;
-        EXPECT_TRUE(analyses_test::near_at_printed_digits(line_starting("固有値"), kRoots)) << line_starting("固有値");
-        EXPECT_TRUE(analyses_test::near_at_printed_digits(line_starting("寄与率"), kShares)) << line_starting("寄与率");
+        EXPECT_TRUE(analyses_test::printed_near(line_starting("固有値"), kRoots)) << line_starting("固有値");
+        EXPECT_TRUE(analyses_test::printed_near(line_starting("寄与率"), kShares)) << line_starting("寄与率");
         // Each column's sign from its first row.
         const std::vector<std::string> text = result_lines();
         const std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
@@ -59,7 +59,7 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         ASSERT_GE(row1.size(), 3u);
         const double sign[2] = {row1[1] * kQuantities[0][0] < 0 ? -1.0 : 1.0, row1[2] * kQuantities[0][1] < 0 ? -1.0 : 1.0};
         for (size_t i = 0; i < rows.size(); ++i)
-            EXPECT_TRUE(analyses_test::near_at_printed_digits(
+            EXPECT_TRUE(analyses_test::printed_near(
                 rows[i], {static_cast<double>(i + 1), sign[0] * kQuantities[i][0], sign[1] * kQuantities[i][1]}))
                 << rows[i];
         const auto from = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.find("使用サンプル数") != std::string::npos; });

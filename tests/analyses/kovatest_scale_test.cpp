@@ -357,17 +357,53 @@ TEST_F(KovatestScales, InvariantsAlikeInExactForms)
         {"分散の検定", "ｔ値   |", "確  率", "t value", "1 ｸﾞﾙｰﾌﾟの相関係数", "2 ｸﾞﾙｰﾌﾟの相関係数", "統計量Ｔ", "χ2値",
          "Mann-Whitney"}};
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(kova_test::kScaleColumns);
-    const std::vector<std::vector<std::string>> plain = run_form(1, columns, kova_test::kPlain);
-    int start = 4;
-    for (const ScaledForm& form : kova_test::kExactForms) {
-        if (form.scale == 1 && form.offset == 0) continue;
-        SCOPED_TRACE(form.name);
-        const std::vector<std::vector<std::string>> texts = run_form(start, columns, form);
-        start += 3;
-        for (size_t p = 0; p < 3; ++p)
-            for (const std::string& label : labels[p])
-                EXPECT_EQ(analyses_test::line_at(texts[p], {label}), analyses_test::line_at(plain[p], {label}));
-    }
+    int start = 1;
+    analyses_test::expect_alike_in_exact_forms(
+        start, [&](int at, const ScaledForm& form) { return run_form(3 * at - 2, columns, form); },
+        [&](const std::vector<std::vector<std::string>>& texts) {
+            std::vector<std::string> kept;
+            for (size_t p = 0; p < 3; ++p)
+                for (const std::string& label : labels[p]) kept.push_back(analyses_test::line_at(texts[p], {label}));
+            return kept;
+        },
+        22);
+}
+
+// The covariate page of two data files of 20000 samples each, far from 0
+// (every value exact as a single): the pooled and adjusted sums run over
+// 40000 samples. In R:
+//   n <- 20000; i <- 1:n; a <- (37 * i) %% 1001; b <- (53 * i) %% 997
+//   x1 <- 1e5 + a / 4; y1 <- 1e5 + a / 8 + ((53 * i) %% 97) * 0.75
+//   x2 <- 1e5 + b / 4 + 3; y2 <- 1e5 + b / 8 + ((31 * i) %% 97) * 0.75 + 2
+//   X, Y, G pooled; m <- lm(Y ~ factor(G, levels = 2:1) + X); cor.test(X, Y);
+//   A <- Y - (X - mean(X)) * coef(m)["X"], by G its means and sds; the group
+//   coefficient's SE, t and P; cor(x1, y1), cor(x2, y2), their z and P
+TEST_F(KovatestScales, CovariateOfTwoFilesPast32767)
+{
+    const int n = 20000;
+    std::vector<double> first, second;
+    for (int column = 0; column < 2; ++column)
+        for (long i = 1; i <= n; ++i) {
+            const double a = static_cast<double>(37 * i % 1001), b = static_cast<double>(53 * i % 997);
+            first.push_back(column == 0 ? 1e5 + a / 8 + static_cast<double>(53 * i % 97) * 0.75 : 1e5 + a / 4);
+            second.push_back(column == 0 ? 1e5 + b / 8 + static_cast<double>(31 * i % 97) * 0.75 + 2 : 1e5 + b / 4 + 3);
+        }
+    analyses_test::hand_over_whole(*this, 1, {"y", "x"}, n, "/d/first", first);
+    analyses_test::hand_over_whole(*this, 2, {"y", "x"}, n, "/d/second", second);
+    // Two data files, y compared with the covariate x in both.
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey y\nkey BS\nkey 2\nkey ENTER\nkey BS\nkey 2\n"
+                  "key ENTER\nkey BS\nkey 1\nkey ENTER\nkey BS\nkey 1\nkey ENTER\nkey n\nkey n\n"),
+              0)
+        << trace;
+    analyses_test::expect_numbers(text(), {
+                                              {{"推定回帰係数"}, {0.50003778167, 0.86415866493, 39998, 0}},
+                                              {{"平 均 値 :"}, {100099.11185, 100099.61618, -0.50433040129}},
+                                              {{"標準偏差 :"}, {20.9999724, 20.999554206, 0.21003191049}},
+                                              {{"t value"}, {-2.4012084646, 39997, 0.016345559462}},
+                                              {{"1 ｸﾞﾙｰﾌﾟの相関係数"}, {1, 0.86464124887, 19998}},
+                                              {{"2 ｸﾞﾙｰﾌﾟの相関係数"}, {2, 0.86358451208, 19998}},
+                                              {{"統計量Ｔ"}, {0.41714380345, 0.67657322683}},
+                                          });
 }
 
 }  // namespace

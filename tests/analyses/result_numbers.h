@@ -135,6 +135,22 @@ inline void expect_numbers(const std::vector<std::string>& lines, const std::vec
     for (const ExpectedNumbers& e : expected) EXPECT_TRUE(printed_near(line_at(lines, e.path), e.want)) << e.path.back();
 }
 
+// The lines that `keep` takes from the result of a run are the same in
+// every exact form as in the plain one: `run(start, form)` runs the program
+// on the data in `form`, handed over at the data transform program's
+// `start`-th start (counted on from `start`); the plain run keeps at least
+// `at_least` lines.
+template <class Run, class Keep>
+void expect_alike_in_exact_forms(int& start, Run run, Keep keep, size_t at_least)
+{
+    const std::vector<std::string> plain = keep(run(start++, kova_test::kExactForms[0]));
+    ASSERT_GE(plain.size(), at_least);
+    for (size_t f = 1; f < std::size(kova_test::kExactForms); ++f) {
+        SCOPED_TRACE(kova_test::kExactForms[f].name);
+        EXPECT_EQ(keep(run(start++, kova_test::kExactForms[f])), plain);
+    }
+}
+
 // The labels drawn under a horizontal axis, one character at a time (the
 // drawing items "x,y \"c\"" of one colour): the characters of row `y`,
 // left to right, a label ending where the next character is more than
