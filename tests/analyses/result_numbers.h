@@ -57,6 +57,7 @@ inline bool numbers_near(const std::vector<double>& got, const std::vector<doubl
 
 }  // namespace analyses_test
 
+#include <algorithm>
 #include <cmath>
 
 namespace analyses_test {
@@ -95,15 +96,17 @@ inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
 }
 
 // Whether the first numbers of `line` are `want`, each within one unit of
-// its last printed digit (a value printed from R's rounds either way); a
-// value that is not 0 never matches a printed 0.
+// its last printed digit (a value printed from R's rounds either way) or,
+// where more digits are printed than double sums of single data hold
+// alike, within 1e-9 of it; a value that is not 0 never matches a printed 0.
 inline bool printed_near(const std::string& line, const std::vector<double>& want)
 {
     const std::vector<PrintedNumber> got = printed_numbers(line);
     if (got.size() < want.size()) return false;
-    for (size_t i = 0; i < want.size(); ++i)
-        if (std::fabs(got[i].value - want[i]) > got[i].unit * 1.000001 || (got[i].value == 0) != (want[i] == 0))
-            return false;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const double within = std::max(got[i].unit * 1.000001, 1e-9 * std::fabs(want[i]));
+        if (std::fabs(got[i].value - want[i]) > within || (got[i].value == 0) != (want[i] == 0)) return false;
+    }
     return true;
 }
 
