@@ -13,28 +13,15 @@ using namespace kovabmdc_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
 
 class KovabmdcScales : public Kovabmdc {
 protected:
@@ -172,11 +159,7 @@ TEST_F(KovabmdcScales, DoseEffectAtEveryScale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
-        for (const Printed& p : c.lines) {
-            const std::string line = line_at(lines, p.anchor, p.offset);
-            EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-                << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-        }
+        expect_printed(lines, c.lines);
     }
 }
 

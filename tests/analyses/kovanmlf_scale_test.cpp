@@ -13,37 +13,15 @@ using namespace kovanmlf_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
-
-void expect_printed(const std::vector<std::string>& lines, const std::vector<Printed>& expected)
-{
-    for (const Printed& p : expected) {
-        const std::string line = line_at(lines, p.anchor, p.offset);
-        EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-            << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-    }
-}
 
 // The outcome of the 30 samples (R: c0 <- as.integer(w0 > 70); c0[c(3, 8,
 // 17, 26)] <- 1 - c0[c(3, 8, 17, 26)]), never scaled.

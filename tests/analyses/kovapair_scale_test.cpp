@@ -12,29 +12,15 @@ using namespace kovapair_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-// The line `offset` below the first holding `anchor`, "" when there is none.
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
 
 // x, y, z and w of the shared scale data as four groups, every variable of
 // one file; the figure declined, the analysis not continued.
@@ -240,11 +226,7 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
-        for (const Printed& p : c.lines) {
-            const std::string line = line_at(lines, p.anchor, p.offset);
-            EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-                << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-        }
+        expect_printed(lines, c.lines);
     }
 }
 
@@ -296,7 +278,7 @@ TEST_F(KovapairScales, TwoFilesOf20000Samples)
     hand_over(2, task_header({"v"}, 20000, "/d/b"), kova_test::values_text(second));
     ASSERT_EQ(run("key 1\nkey 1\nkey ENTER\nline 2\nkey n\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> lines = kova_test::result_text_lines(*this);
-    const std::vector<Printed> expected = {
+    const std::vector<PrintedLine> expected = {
         {"平  均  標準偏差", 2, {1, 62.4375, 36.0852759253, 0, 124.875}},
         {"平  均  標準偏差", 3, {2, 93.45823125, 40.2606149878, 0.0625, 185.5}},
         {"ｸﾞﾙｰﾌﾟ間", 0, {9622857.67285, 1, 9622857.67285, 11886.0709582, 0.0001}},
@@ -309,11 +291,7 @@ TEST_F(KovapairScales, TwoFilesOf20000Samples)
         {"上のｔ値の検定", 3, {2, 0.0001, 1}},
         {"検定統計量　Ｑ", 0, {4959.08405, 1, 0.0001}},
     };
-    for (const Printed& p : expected) {
-        const std::string line = line_at(lines, p.anchor, p.offset);
-        EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-            << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-    }
+    expect_printed(lines, expected);
 }
 
 }  // namespace

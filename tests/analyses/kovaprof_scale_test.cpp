@@ -13,29 +13,16 @@ using namespace kovaprof_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
     bool paired;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
 
 const std::vector<std::string> kNames = {"x", "y", "z", "w"};
 
@@ -340,11 +327,7 @@ TEST_F(KovaprofScales, ProfileTestsAtEveryScale)
         SCOPED_TRACE(std::string(c.form.name) + (c.paired ? " paired" : " unpaired"));
         const std::vector<std::string> lines =
             c.paired ? run_two_files(kova_test::kScaleColumns, c.form, true) : run_split(kova_test::kScaleColumns, c.form);
-        for (const Printed& p : c.lines) {
-            const std::string line = line_at(lines, p.anchor, p.offset);
-            EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-                << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-        }
+        expect_printed(lines, c.lines);
     }
 }
 
@@ -402,7 +385,7 @@ TEST_F(KovaprofScales, TwoFilesPast32767Samples)
     hand_over(2, frame_test::task_header({"a", "b", "c"}, 20000, "/d/b"), file(7, 1));
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> lines = kova_test::result_text_lines(*this);
-    const std::vector<Printed> expected = {
+    const std::vector<PrintedLine> expected = {
         {"変数     1 ---", 1, {62.4375, 63.4375, -2.77121339482}},
         {"変数     1 ---", 2, {36.0852759253, 36.0852759253, 0.00558736031084}},
         {"変数     1 ---", 3, {20000, 20000, 39998}},
@@ -419,11 +402,7 @@ TEST_F(KovaprofScales, TwoFilesPast32767Samples)
         {"２．両プロフィ－ルの同一性", 2, {39998, -4.0549931772, 0.0001}},
         {"３．荷重平均値", 2, {2, 39997, 12805.3125744, 0.0001}},
     };
-    for (const Printed& p : expected) {
-        const std::string line = line_at(lines, p.anchor, p.offset);
-        EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-            << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-    }
+    expect_printed(lines, expected);
 }
 
 }  // namespace

@@ -111,3 +111,35 @@ inline bool printed_near(const std::string& line, const std::vector<double>& wan
 }
 
 }  // namespace analyses_test
+
+namespace analyses_test {
+
+// A result line to compare: the one `offset` lines below the first that
+// holds `anchor`, and the numbers it should show.
+struct PrintedLine {
+    const char* anchor;
+    int offset;
+    std::vector<double> numbers;
+};
+
+// The line `offset` below the first of `lines` holding `anchor`, "" when
+// there is none.
+inline std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(anchor) != std::string::npos)
+            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
+    return "";
+}
+
+// Each expected line shows its numbers at their printed digits.
+inline void expect_printed(const std::vector<std::string>& lines, const std::vector<PrintedLine>& expected)
+{
+    for (const PrintedLine& p : expected) {
+        const std::string line = line_at(lines, p.anchor, p.offset);
+        EXPECT_TRUE(printed_near(line, p.numbers))
+            << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
+    }
+}
+
+}  // namespace analyses_test
