@@ -63,9 +63,11 @@ bool write_benchmark_doses()
     back_transform_doses(st, form, st.exposure_power);
     const double s1 = st.bmd_02 + st.bmd_05 + st.bmd_10;
     const double s2 = st.bmdl_02 + st.bmdl_05 + st.bmdl_10;
-    if (s1 < 0.001 ||
-        (s2 <= 0.001 &&
-         !cutoff_within_range(st.graph_pairs.column(2), static_cast<int16_t>(st.graph_pairs.rows()), st.cutoff_point))) {
+    const auto n = static_cast<int16_t>(st.graph_pairs.rows());
+    const double least = least_dose_sum(st.graph_pairs.column(1), n);
+    if (s1 < least ||
+        (s2 <= least &&
+         !cutoff_within_range(st.graph_pairs.column(2), n, st.cutoff_point))) {
         frame::append_result({kDoseRefusal, "", ""});
         frame::append_summary({kDoseRefusal, ""});
         return false;

@@ -56,10 +56,17 @@ void describe_columns(Regression& r)
         kova_dll::mean(static_cast<int16_t>(m), r.work_matrix.column(j), r.column_mean(j), r.column_sd(j),
                        r.column_min(j), r.column_max(j), count);
     }
-    for (int j = 2; j < p; ++j)
-        for (int i = 1; i <= m; ++i)
-            r.work_matrix(i, j) = static_cast<float>(
-                kova::checked_div(r.work_matrix(i, j) - r.column_mean(j), r.column_sd(j)));
+    r.fit_matrix.redim(m, p);
+    for (int j = 1; j <= p; ++j)
+        for (int i = 1; i <= m; ++i) {
+            const double v = r.work_matrix(i, j);
+            if (j == 1 || j == p) {
+                r.fit_matrix(i, j) = v;
+                continue;
+            }
+            r.fit_matrix(i, j) = kova::checked_div(v - r.column_mean(j), r.column_sd(j));
+            r.work_matrix(i, j) = static_cast<float>(r.fit_matrix(i, j));
+        }
 }
 
 bool fit_coefficients(Regression& r)
@@ -70,16 +77,14 @@ bool fit_coefficients(Regression& r)
     r.correlations.redim(p, p);
     for (int i = 1; i <= p; ++i) {
         for (int j = i; j <= p; ++j) {
-            double cov = 0, sp = 0;
-            kova_dll::vari(m, r.work_matrix.column(i), r.work_matrix.column(j), cov, sp);
-            r.cross_products(i, j) = r.cross_products(j, i) = kova::checked(sp);
+            const kova::PairMoments c = kova::centred_pair(m, [&](int32_t s) { return r.fit_matrix(s, i); },
+                                                           [&](int32_t s) { return r.fit_matrix(s, j); });
+            r.cross_products(i, j) = r.cross_products(j, i) = kova::checked(c.sp);
             if (i == j) {
                 r.correlations(i, i) = 1;
                 continue;
             }
-            double rho = 0;
-            int16_t missing = 0;
-            kova_dll::corr(m, r.work_matrix.column(i), r.work_matrix.column(j), rho, missing);
+            const double rho = c.x.ss > 0 && c.y.ss > 0 ? c.sp / std::sqrt(c.x.ss * c.y.ss) : 0;
             r.correlations(i, j) = rho;
             double t = std::fabs(rho) == 1
                            ? 99.999
@@ -362,6 +367,13 @@ bool cutoff_within_range(float* responses, int16_t n, double cutoff)
     const double top = high + (static_cast<double>(high) - low) / 50;
     const double bottom = low - (top - low) / 50;
     return cutoff <= top && cutoff >= bottom;
+}
+
+double least_dose_sum(float* exposures, int16_t n)
+{
+    float low = 0, high = 0, skipped = 0;
+    kova_dll::defo(n, exposures, low, high, skipped, 0);
+    return 1e-4 * (static_cast<double>(high) - low);
 }
 
 LikelihoodRatio likelihood_ratio(int n, double r_squared)

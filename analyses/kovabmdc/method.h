@@ -35,6 +35,9 @@ struct Regression {
     int16_t work_column_count = 0;  // k + 1
     int16_t case_count = 0;         // m: the complete rows
     kova::Mat<float> work_matrix;   // m x (k + 1): exposure, confounders, response
+    // The same in double, the confounders standardised in double: what the
+    // fit's sums rest on.
+    kova::Mat<double> fit_matrix;
     kova::Vec<double> column_mean, column_sd;
     kova::Vec<float> column_min, column_max;
     kova::Mat<double> cross_products;
@@ -57,7 +60,7 @@ bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec
                        bool response_logged, ExposureForm form, double power, Regression& r);
 
 // The work columns' mean, sd, min and max, then the confounders (columns 2
-// to k) standardised.
+// to k) standardised: in double in fit_matrix, as singles in work_matrix.
 void describe_columns(Regression& r);
 
 // The cross products and the correlations of the work columns, and the
@@ -115,6 +118,11 @@ void back_transform_doses(BenchmarkDoses& d, ExposureForm form, double power);
 // Whether the cut-off lies within the range of `responses` widened by a
 // fiftieth at each end, as the graph widens it.
 bool cutoff_within_range(float* responses, int16_t n, double cutoff);
+
+// The smallest sum of three doses that is not negligible: 1e-4 of the
+// range of `exposures` (in any unit and at any offset; 0.004 for doses from
+// 0 to 40).
+double least_dose_sum(float* exposures, int16_t n);
 
 // The likelihood ratio of the model against the constant alone.
 struct LikelihoodRatio {

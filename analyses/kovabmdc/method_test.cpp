@@ -224,5 +224,18 @@ TEST(KovabmdcMethod, CutoffWithinTheWidenedRange)
         EXPECT_EQ(cutoff_within_range(responses.data(), 4, c.cutoff), c.within) << c.cutoff;
 }
 
+// 1e-4 of the exposures' range, whatever their unit and offset.
+TEST(KovabmdcMethod, LeastDoseSumFollowsTheExposures)
+{
+    const struct {
+        double scale, shift, least;
+    } cases[] = {{1, 0, 0.004}, {1, 1e5, 0.004}, {1e-7, 0, 4e-10}};
+    for (const auto& c : cases) {
+        std::vector<float> exposures = {0};  // [0] unused: 1-based
+        for (float d : {0.0f, 10.0f, 40.0f, 20.0f}) exposures.push_back(static_cast<float>(d * c.scale + c.shift));
+        EXPECT_NEAR(least_dose_sum(exposures.data(), 4), c.least, 1e-6 * c.least) << c.scale << " " << c.shift;
+    }
+}
+
 }  // namespace
 }  // namespace kovabmdc

@@ -20,7 +20,7 @@ std::string statistics(const Regression& r, int j)
 {
     const char* mask = "########.###";
     return kova::format_nonzero(mask, r.column_mean(j)) + kova::format_nonzero(mask, r.column_sd(j)) +
-           kova::format_using(mask, r.column_min(j)) + kova::format_using(mask, r.column_max(j));
+           kova::format_nonzero(mask, r.column_min(j)) + kova::format_nonzero(mask, r.column_max(j));
 }
 
 std::string case_count_line(const Regression& r)

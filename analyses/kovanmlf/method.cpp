@@ -24,11 +24,14 @@ bool all_finite(const double* first, size_t count)
 }
 
 // The design with each variable j < k1 as (x - centre) / scale, scale the
-// power of two nearest its SD and centre its mean rounded to a multiple of
-// the power of two at or below the SD (0 and 1 for a constant variable),
-// so that a variable far from 0 keeps every digit it has; and the map of
+// power of two nearest its SD (1 for a constant variable); and the map of
 // the scaled fit's coefficients to the variables' units: b_j = c_j /
-// scale_j, the constant c_k1 - sum of c_j centre_j / scale_j.
+// scale_j, the constant c_k1 - sum of c_j centre_j / scale_j. A variable
+// far from 0 (its mean beyond 16 SDs) is centred on its mean rounded to a
+// multiple of the power of two at or below its SD, where the differences
+// keep every digit its values have; one nearer 0 is not centred (centre
+// 0), as a difference of a value near 0 and a centre further out would
+// lose digits and the steps need no centring there.
 kova::Mat<float> scaled_design(const kova::Mat<float>& design, int k1, kova::Mat<double>& to_original)
 {
     const int n = design.rows();
@@ -42,7 +45,7 @@ kova::Mat<float> scaled_design(const kova::Mat<float>& design, int k1, kova::Mat
         if (!(sd > 0)) continue;
         const double scale = std::exp2(std::round(std::log2(sd)));
         const double unit = std::exp2(std::floor(std::log2(sd)));
-        const double centre = std::round(m.mean / unit) * unit;
+        const double centre = std::fabs(m.mean) > 16 * sd ? std::round(m.mean / unit) * unit : 0;
         for (int i = 1; i <= n; ++i) z(i, j) = static_cast<float>((design(i, j) - centre) / scale);
         to_original(j, j) = 1 / scale;
         to_original(k1, j) = -centre / scale;

@@ -36,9 +36,9 @@ struct LogisticFit {
 
 // Newton-Raphson from zero coefficients on `design` (samples x
 // coefficient_count: the variables, then the response; an outcome is a
-// response above `cut`). The steps are made on each variable less its
-// mean rounded at the scale of its SD, divided by a power of two near its
-// SD (exact in most cases), so that neither the steps nor the test of a singular matrix
+// response above `cut`). The steps are made on each variable divided by a
+// power of two near its SD, less its mean rounded at the scale of its SD
+// when it lies far from 0 (exact in most cases), so that neither the steps nor the test of a singular matrix
 // depend on the variables' offsets and units; the coefficients are given in
 // the variables' own units. False when the change does not fall to the
 // tolerance within kMaxIterations steps, or when a step cannot be made: a

@@ -155,7 +155,8 @@ TEST_F(Kovabmdc, LoggedResponseBelowOne)
 
 // Zeros in a response beside an exposure listed with 2 decimals are offered
 // the value 0.00001; Yes replaces them (R, the fixture's response with its
-// first two values 0.00001: mean 13.313, sd 4.581).
+// first two values 0.00001: mean 13.313, sd 4.581, min 1e-05, never shown
+// as 0).
 TEST_F(Kovabmdc, ZerosOfTheResponse)
 {
     std::vector<double> dose = kDose, response = kResponse;
@@ -165,7 +166,7 @@ TEST_F(Kovabmdc, ZerosOfTheResponse)
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer YES\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("\"影響データに０が含まれています。０を0.00001に置換しますか ?\" YES/NO question -> YES")) << trace;
     EXPECT_FALSE(has("対数変換しますか"));
-    EXPECT_TRUE(result_has({"   2       13.313       4.581       0.000      20.970    response"})) << trace;
+    EXPECT_TRUE(result_has({"   2       13.313       4.581 1.00000E-05      20.970    response"})) << trace;
 }
 
 // 9 complete pairs: Retry asks the response again (the exposure's number

@@ -12,29 +12,15 @@ using namespace kovapair_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-// The line `offset` below the first holding `anchor`, "" when there is none.
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
 
 // x, y, z and w of the shared scale data as four groups, every variable of
 // one file; the figure declined, the analysis not continued.
@@ -240,11 +226,7 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
-        for (const Printed& p : c.lines) {
-            const std::string line = line_at(lines, p.anchor, p.offset);
-            EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-                << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-        }
+        expect_printed(lines, c.lines);
     }
 }
 
@@ -274,6 +256,42 @@ TEST_F(KovapairScales, InvariantStatisticsAlikeInExactForms)
         SCOPED_TRACE(form.name);
         EXPECT_EQ(invariant(run_form(exact, form)), plain);
     }
+}
+
+// The same variable of two files of 20000 samples (40000 values), made by
+// formula. In R, with sums of squares by their formulas (aov's model of
+// 20000 samples is too large):
+//   i <- 1:20000; X <- cbind(((i * 37) %% 1000) / 8, ((i * 53) %% 997) / 8 + ((i * 37) %% 1000) / 16)
+//   gm <- mean(X); groups 20000 * sum((colMeans(X) - gm)^2), samples 2 * sum((rowMeans(X) - gm)^2),
+//   total sum((X - gm)^2), the residual the rest; F and pf on (1, 19999) and (19999, 19999);
+//   Scheffé as above with se <- sqrt(2 * MSres / 20000); t.test(X[, 1], X[, 2], paired = TRUE);
+//   Friedman's statistic without the correction for ties (9 samples tie) that friedman.test
+//   makes: R <- t(apply(X, 1, rank)); 12 * sum(colSums(R)^2) / (20000 * 2 * 3) - 3 * 20000 * 3
+TEST_F(KovapairScales, TwoFilesOf20000Samples)
+{
+    std::vector<double> first, second;
+    for (int i = 1; i <= 20000; ++i) {
+        first.push_back(((i * 37) % 1000) / 8.0);
+        second.push_back(((i * 53) % 997) / 8.0 + ((i * 37) % 1000) / 16.0);
+    }
+    hand_over(1, task_header({"v"}, 20000, "/d/a"), kova_test::values_text(first));
+    hand_over(2, task_header({"v"}, 20000, "/d/b"), kova_test::values_text(second));
+    ASSERT_EQ(run("key 1\nkey 1\nkey ENTER\nline 2\nkey n\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+    const std::vector<PrintedLine> expected = {
+        {"平  均  標準偏差", 2, {1, 62.4375, 36.0852759253, 0, 124.875}},
+        {"平  均  標準偏差", 3, {2, 93.45823125, 40.2606149878, 0.0625, 185.5}},
+        {"ｸﾞﾙｰﾌﾟ間", 0, {9622857.67285, 1, 9622857.67285, 11886.0709582, 0.0001}},
+        {"ｻﾝﾌﾟﾙ間", 0, {42267348.9912, 19999, 2113.47312322, 2.61054380777, 0.0001}},
+        {"残差    ", 0, {16191013.1006, 19999, 809.591134586}},
+        {"全体    ", 0, {68081219.7647, 39999}},
+        {"＜5%水準差", 0, {5, 0.557708479627, 1, 0.732978781467}},
+        {"ｸﾞﾙ-ﾌﾟ間　", 2, {1, 2, -31.5784397296, -30.4630227704, -31.7537100315, -30.2877524685, 0.0001}},
+        {"単純比較の結果", 3, {2, -109.023258795, 0}},
+        {"上のｔ値の検定", 3, {2, 0.0001, 1}},
+        {"検定統計量　Ｑ", 0, {4959.08405, 1, 0.0001}},
+    };
+    expect_printed(lines, expected);
 }
 
 }  // namespace

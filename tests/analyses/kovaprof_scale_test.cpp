@@ -13,29 +13,16 @@ using namespace kovaprof_test;
 
 namespace {
 
+using analyses_test::expect_printed;
+using analyses_test::line_at;
+using analyses_test::PrintedLine;
 using kova_test::ScaledForm;
-
-// A printed line: the one `offset` lines below the first that holds
-// `anchor`, and the numbers it shows.
-struct Printed {
-    const char* anchor;
-    int offset;
-    std::vector<double> numbers;
-};
 
 struct Case {
     ScaledForm form;
     bool paired;
-    std::vector<Printed> lines;
+    std::vector<PrintedLine> lines;
 };
-
-std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
-{
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(anchor) != std::string::npos)
-            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
-    return "";
-}
 
 const std::vector<std::string> kNames = {"x", "y", "z", "w"};
 
@@ -340,11 +327,7 @@ TEST_F(KovaprofScales, ProfileTestsAtEveryScale)
         SCOPED_TRACE(std::string(c.form.name) + (c.paired ? " paired" : " unpaired"));
         const std::vector<std::string> lines =
             c.paired ? run_two_files(kova_test::kScaleColumns, c.form, true) : run_split(kova_test::kScaleColumns, c.form);
-        for (const Printed& p : c.lines) {
-            const std::string line = line_at(lines, p.anchor, p.offset);
-            EXPECT_TRUE(analyses_test::printed_near(line, p.numbers))
-                << p.anchor << " +" << p.offset << ": " << line << "\nwant " << ::testing::PrintToString(p.numbers);
-        }
+        expect_printed(lines, c.lines);
     }
 }
 
@@ -378,6 +361,48 @@ TEST_F(KovaprofScales, InvariantStatisticsAlikeInExactForms)
         EXPECT_EQ(invariant(run_two_files(exact, form, true)), paired);
         EXPECT_EQ(run_two_files(exact, form, false), standardised);
     }
+}
+
+// Two files of 20000 samples each (40000 pooled), unpaired, every
+// variable, made by formula. In R:
+//   mk <- function(i, d) cbind(((i * 37) %% 1000) / 8 + d, ((i * 53) %% 997) / 8 + ((i * 37) %% 1000) / 16,
+//                              ((i * 71) %% 991) / 8 + 2 * d)
+//   a <- mk(1:20000, 0); b <- mk(1:20000 + 7, 1) (eighths: exact as singles)
+//   and the statistics of the split case above with 20000 and 20000 samples (2 and 39997 df).
+TEST_F(KovaprofScales, TwoFilesPast32767Samples)
+{
+    auto file = [](int shift, double d) {
+        std::vector<double> values;
+        for (int v = 0; v < 3; ++v)
+            for (int s = 1; s <= 20000; ++s) {
+                const int i = s + shift;
+                const double first = ((i * 37) % 1000) / 8.0;
+                values.push_back(v == 0 ? first + d : v == 1 ? ((i * 53) % 997) / 8.0 + first / 2 : ((i * 71) % 991) / 8.0 + 2 * d);
+            }
+        return kova_test::values_text(values);
+    };
+    hand_over(1, frame_test::task_header({"a", "b", "c"}, 20000, "/d/a"), file(0, 0));
+    hand_over(2, frame_test::task_header({"a", "b", "c"}, 20000, "/d/b"), file(7, 1));
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+    const std::vector<PrintedLine> expected = {
+        {"変数     1 ---", 1, {62.4375, 63.4375, -2.77121339482}},
+        {"変数     1 ---", 2, {36.0852759253, 36.0852759253, 0.00558736031084}},
+        {"変数     1 ---", 3, {20000, 20000, 39998}},
+        {"変数     2 ---", 1, {93.45823125, 93.4665, -0.0205404668474}},
+        {"変数     2 ---", 2, {40.2606149878, 40.2511864696, 0.983612333459}},
+        {"変数     2 ---", 3, {20000, 20000, 39998}},
+        {"変数     3 ---", 1, {61.8575625, 63.85925, -5.59758047097}},
+        {"変数     3 ---", 2, {35.7581430637, 35.7615968686, 0.0001}},
+        {"変数     3 ---", 3, {20000, 20000, 39998}},
+        {"分散共分散 (自由度", 3, {1, 1302.14713861}},
+        {"分散共分散 (自由度", 4, {2, 651.759331131, 1620.5375657}},
+        {"分散共分散 (自由度", 5, {3, 3.52894988499, -1.08766068714, 1278.76830298}},
+        {"１．両プロフィ－ルの並行性", 2, {2, 39997, 7.25105692365, 0.000710357142309}},
+        {"２．両プロフィ－ルの同一性", 2, {39998, -4.0549931772, 0.0001}},
+        {"３．荷重平均値", 2, {2, 39997, 12805.3125744, 0.0001}},
+    };
+    expect_printed(lines, expected);
 }
 
 }  // namespace

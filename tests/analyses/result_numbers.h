@@ -94,15 +94,17 @@ inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
 
 // Whether the numbers of `line`, from its `first`-th on, are `want`, each
 // within one unit of its last printed digit (a value printed from a fit
-// that agrees with R's to a few more digits rounds either way), and none
-// printed as 0 where R's is not.
+// that agrees with R's to a few more digits rounds either way) or, where
+// more digits are printed than double sums of single data hold alike,
+// within 1e-9 of it; and none printed as 0 where R's is not.
 inline ::testing::AssertionResult printed_near(const std::string& line, const std::vector<double>& want, size_t first = 0)
 {
     const std::vector<PrintedNumber> got = printed_numbers(line);
     if (got.size() < first + want.size()) return ::testing::AssertionFailure() << "too few numbers in: " << line;
     for (size_t i = 0; i < want.size(); ++i) {
         const PrintedNumber& g = got[first + i];
-        if (!(std::fabs(g.value - want[i]) <= g.unit * 1.000001) || (g.value == 0 && want[i] != 0))
+        const double within = std::max(g.unit * 1.000001, 1e-9 * std::fabs(want[i]));
+        if (!(std::fabs(g.value - want[i]) <= within) || (g.value == 0 && want[i] != 0))
             return ::testing::AssertionFailure() << "number " << first + i + 1 << " is " << g.value << ", not " << want[i] << ": "
                                                  << line;
     }
@@ -120,6 +122,33 @@ inline std::string line_at(const std::vector<std::string>& lines, const std::vec
         if (k + 1 < path.size()) ++i;
     }
     return lines[i];
+}
+
+// A result line to compare: the one `offset` lines below the first that
+// holds `anchor`, and the numbers it should show.
+struct PrintedLine {
+    const char* anchor;
+    int offset;
+    std::vector<double> numbers;
+};
+
+// The line `offset` below the first of `lines` holding `anchor`, "" when
+// there is none.
+inline std::string line_at(const std::vector<std::string>& lines, const std::string& anchor, int offset)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(anchor) != std::string::npos)
+            return i + static_cast<size_t>(offset) < lines.size() ? lines[i + static_cast<size_t>(offset)] : "";
+    return "";
+}
+
+// Each expected line shows its numbers at their printed digits.
+inline void expect_printed(const std::vector<std::string>& lines, const std::vector<PrintedLine>& expected)
+{
+    for (const PrintedLine& p : expected) {
+        const std::string line = line_at(lines, p.anchor, p.offset);
+        EXPECT_TRUE(printed_near(line, p.numbers)) << p.anchor << " +" << p.offset;
+    }
 }
 
 // A result line, found by its path, and the numbers it must show.
