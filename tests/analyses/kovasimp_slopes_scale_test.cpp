@@ -140,7 +140,7 @@ std::vector<std::vector<double>> group(int from)
         texts.push_back(it->str());
     if (texts.size() != want.size()) return ::testing::AssertionFailure() << texts.size() << " fields in: " << line;
     for (size_t i = 0; i < want.size(); ++i) {
-        const ::testing::AssertionResult one = printed_near(texts[i], 0, {want[i]});
+        const ::testing::AssertionResult one = printed_near(texts[i], {want[i]});
         if (!one) return ::testing::AssertionFailure() << one.message() << " (" << line << ")";
     }
     return ::testing::AssertionSuccess();
@@ -160,21 +160,21 @@ std::string line_of(const std::vector<std::string>& lines, const std::string& pa
 void expect_comparison(const std::vector<std::string>& lines, const Case& c)
 {
     // The P of each group's correlation prints as P<0.0001.
-    EXPECT_TRUE(printed_near(line_of(lines, "第１群　  Ｙ"), 0, {c.line1[0], c.line1[1], c.line1[2]}));
-    EXPECT_TRUE(printed_near(line_of(lines, "第２群　  Ｙ"), 0, {c.line2[0], c.line2[1], c.line2[2]}));
+    EXPECT_TRUE(printed_near(line_of(lines, "第１群　  Ｙ"), {c.line1[0], c.line1[1], c.line1[2]}));
+    EXPECT_TRUE(printed_near(line_of(lines, "第２群　  Ｙ"), {c.line2[0], c.line2[1], c.line2[2]}));
     EXPECT_NE(line_of(lines, "第１群　  Ｙ").find("P<0.0001"), std::string::npos);
     EXPECT_TRUE(table_row_near(line_of(lines, "平　　均"), c.mean));
     EXPECT_TRUE(table_row_near(line_of(lines, "標準偏差"), c.sd));
     EXPECT_TRUE(table_row_near(line_of(lines, "（最小）"), c.min));
     EXPECT_TRUE(table_row_near(line_of(lines, "（最大）"), c.max));
-    EXPECT_TRUE(printed_near(line_of(lines, "第１の群"), 0, c.group1));
-    EXPECT_TRUE(printed_near(line_of(lines, "第２の群"), 0, c.group2));
-    EXPECT_TRUE(printed_near(line_of(lines, "両群の和"), 0, c.sum));
-    EXPECT_TRUE(printed_near(line_of(lines, "Pooled"), 0, c.pooled));
-    EXPECT_TRUE(printed_near(line_of(lines, "ｂ　　"), 0, {c.slope[0], c.slope[1], c.slope[2]}));
-    EXPECT_TRUE(printed_near(line_of(lines, "群毎の残差の和"), 0, c.residual));
-    EXPECT_TRUE(printed_near(line_of(lines, "全体　　"), 0, c.total));
-    EXPECT_TRUE(printed_near(line_of(lines, "統計量Ｔ"), 0, c.t));
+    EXPECT_TRUE(printed_near(line_of(lines, "第１の群"), c.group1));
+    EXPECT_TRUE(printed_near(line_of(lines, "第２の群"), c.group2));
+    EXPECT_TRUE(printed_near(line_of(lines, "両群の和"), c.sum));
+    EXPECT_TRUE(printed_near(line_of(lines, "Pooled"), c.pooled));
+    EXPECT_TRUE(printed_near(line_of(lines, "ｂ　　"), {c.slope[0], c.slope[1], c.slope[2]}));
+    EXPECT_TRUE(printed_near(line_of(lines, "群毎の残差の和"), c.residual));
+    EXPECT_TRUE(printed_near(line_of(lines, "全体　　"), c.total));
+    EXPECT_TRUE(printed_near(line_of(lines, "統計量Ｔ"), c.t));
 }
 
 TEST_F(Slopes, ComparisonAtEveryScale)
@@ -187,7 +187,7 @@ TEST_F(Slopes, ComparisonAtEveryScale)
         ASSERT_EQ(run(kTwoFiles + kTwoFilesYX + kShown + "key n\n"), 0) << stderr_text() << trace;
         const std::vector<std::string> lines = kova_test::result_text_lines(*this);
         expect_comparison(lines, c);
-        EXPECT_TRUE(printed_near(line_of(lines, "ｂ　　"), 3, {c.slope[3], c.slope[4]}));
+        EXPECT_TRUE(printed_near(line_of(lines, "ｂ　　"), {c.slope[3], c.slope[4]}, 3));
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(Kovatako, DegreeLoopAtEveryScale)
             const std::string& row = lines.at(matrix + 1 + static_cast<size_t>(r));
             const std::vector<double> want(c.correlations.begin() + static_cast<long>(next),
                                            c.correlations.begin() + static_cast<long>(next) + 6 - r);
-            EXPECT_TRUE(printed_near(row, static_cast<size_t>(r), want));
+            EXPECT_TRUE(printed_near(row, want, static_cast<size_t>(r)));
             next += static_cast<size_t>(6 - r);
         }
         for (int d = 5; d >= 2; --d) {
@@ -185,31 +185,31 @@ TEST_F(Kovatako, DegreeLoopAtEveryScale)
             const size_t at = index_of(lines, "◆◆◆  " + std::to_string(d) + "次の項");
             ASSERT_LT(at, lines.size());
             const auto line = [&](const std::string& part) { return lines.at(index_of(lines, part, at)); };
-            EXPECT_TRUE(printed_near(line("回帰   "), 0, {g.anova[0], static_cast<double>(d), g.anova[3], g.anova[6]}));
-            EXPECT_TRUE(printed_near(line("残差   "), 0, {g.anova[1], static_cast<double>(28 - d), g.anova[4]}));
-            EXPECT_TRUE(printed_near(line("全体   "), 0, {g.anova[2], 28, g.anova[5]}));
-            EXPECT_TRUE(printed_near(line("(R) "), 0, {g.anova[7]}));
-            EXPECT_TRUE(printed_near(line("(R*)"), 0, {g.anova[8]}));
-            EXPECT_TRUE(printed_near(line("寄与率"), 0, {g.anova[9]}));
+            EXPECT_TRUE(printed_near(line("回帰   "), {g.anova[0], static_cast<double>(d), g.anova[3], g.anova[6]}));
+            EXPECT_TRUE(printed_near(line("残差   "), {g.anova[1], static_cast<double>(28 - d), g.anova[4]}));
+            EXPECT_TRUE(printed_near(line("全体   "), {g.anova[2], 28, g.anova[5]}));
+            EXPECT_TRUE(printed_near(line("(R) "), {g.anova[7]}));
+            EXPECT_TRUE(printed_near(line("(R*)"), {g.anova[8]}));
+            EXPECT_TRUE(printed_near(line("寄与率"), {g.anova[9]}));
             const size_t equation = index_of(lines, "Y = ", at);
             for (int k = 1; k <= d; ++k) {
                 const std::string& term = lines.at(equation + static_cast<size_t>(k - 1));
                 const size_t kk = static_cast<size_t>(k);
-                EXPECT_TRUE(printed_near(term, 0, {g.b[kk], static_cast<double>(k), g.t[kk - 1]}));
+                EXPECT_TRUE(printed_near(term, {g.b[kk], static_cast<double>(k), g.t[kk - 1]}));
                 if (g.p[kk - 1] < 1e-4) EXPECT_NE(term.find("P<0.0001"), std::string::npos) << term;
-                else EXPECT_TRUE(printed_near(term, 3, {g.p[kk - 1]}));
+                else EXPECT_TRUE(printed_near(term, {g.p[kk - 1]}, 3));
             }
-            EXPECT_TRUE(printed_near(lines.at(equation + static_cast<size_t>(d)), 0, {g.b[0]}));
+            EXPECT_TRUE(printed_near(lines.at(equation + static_cast<size_t>(d)), {g.b[0]}));
         }
         // The last degree ends in the straight line.
         const size_t dw = last_index_of(lines, "Durbin-Watson");
         ASSERT_LT(dw, lines.size());
         size_t regression = dw;
         while (regression > 0 && lines[regression].find("回帰   ") == std::string::npos) --regression;
-        EXPECT_TRUE(printed_near(lines[regression], 1, {1}));
-        EXPECT_TRUE(printed_near(lines[regression], 3, {c.linear_f}));
-        EXPECT_TRUE(printed_near(lines[dw], 0, {c.dw}));
-        EXPECT_TRUE(printed_near(lines.at(index_of(lines, "χ２値", dw)), 0, {c.chi, c.chi_p}));
+        EXPECT_TRUE(printed_near(lines[regression], {1}, 1));
+        EXPECT_TRUE(printed_near(lines[regression], {c.linear_f}, 3));
+        EXPECT_TRUE(printed_near(lines[dw], {c.dw}));
+        EXPECT_TRUE(printed_near(lines.at(index_of(lines, "χ２値", dw)), {c.chi, c.chi_p}));
     }
 }
 
@@ -309,14 +309,14 @@ TEST_F(Kovatako, SingleSelectionWithListingAtEveryScale)
         const size_t tried = index_of(lines, "[次数]");
         ASSERT_LT(tried + 4, lines.size());
         for (size_t k = 0; k < 4; ++k)
-            EXPECT_TRUE(printed_near(lines[tried + 1 + k], 0,
+            EXPECT_TRUE(printed_near(lines[tried + 1 + k],
                                      {static_cast<double>(k + 2), c.tried[3 * k], c.tried[3 * k + 1], c.tried[3 * k + 2]}));
         const size_t listing = index_of(lines, "ｻﾝﾌﾟﾙ");
         ASSERT_LT(listing + 2 + c.observed.size(), lines.size());
         for (size_t i = 0; i < c.observed.size(); ++i)
-            EXPECT_TRUE(printed_near(lines[listing + 2 + i], 0,
+            EXPECT_TRUE(printed_near(lines[listing + 2 + i],
                                      {static_cast<double>(i + 1), c.observed[i], c.fitted[i], c.residual[i]}));
-        EXPECT_TRUE(printed_near(lines.at(index_of(lines, "連(run)")), 0, {c.u, c.p}));
+        EXPECT_TRUE(printed_near(lines.at(index_of(lines, "連(run)")), {c.u, c.p}));
     }
 }
 
