@@ -60,6 +60,19 @@ int free_width(const QWidget* w, int form_width)
     return std::max(form_width, right - w->x());
 }
 
+// The fixed-pitch font at the even pixel size nearest to its size in
+// points: a half-width character then takes exactly half the width of a
+// full-width one, and the columns and box drawing of a result table line up
+// (at 14 points, 18.67 pixels, the two widths round apart). Other fonts stay
+// as asked.
+QFont whole_cell_font(QFont font, int dpi)
+{
+    if (font.family() != font_family("ＭＳ ゴシック") || font.pointSizeF() <= 0) return font;
+    double pixels = font.pointSizeF() * dpi / 72.0;
+    font.setPixelSize(std::max(2, 2 * static_cast<int>(std::lround(pixels / 2))));
+    return font;
+}
+
 }  // namespace
 
 bool has_caption(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w); }
@@ -85,6 +98,12 @@ double text_width(const QWidget* w, const QFont& font)
 void set_control_font(QWidget* w, const QFont& asked)
 {
     w->setProperty(kAskedFont, asked);
+    // A text box has no caption to fit: it shows its text in the font asked,
+    // the fixed-pitch one in whole cells.
+    if (!has_caption(w)) {
+        w->setFont(whole_cell_font(asked, w->logicalDpiY()));
+        return;
+    }
     fit_control_text(w);
 }
 
