@@ -5,7 +5,9 @@
 // the right into free space (up to the next control beside it, or the
 // window's edge), and what still does not fit is set in the largest smaller
 // size (in half points) at which the whole text fits the room that the
-// control's style leaves for it. Buttons keep their size: they stand in rows.
+// control's style leaves for it, never below 9 points (a caption asked
+// smaller is set at 9): a form whose caption cannot fit so is a layout
+// fault, mended in its form. Buttons keep their size: they stand in rows.
 #include "gui_internal.h"
 
 #include <QAbstractButton>
@@ -25,7 +27,7 @@ namespace {
 
 constexpr const char* kAskedFont = "kovaAskedFont";
 constexpr const char* kFormWidth = "kovaFormWidth";
-constexpr double kSmallestPoints = 6.0;
+constexpr double kSmallestPoints = 9.0;
 constexpr int kGap = 4;  // free pixels kept before the next control
 
 QString control_text(const QWidget* w)
@@ -60,6 +62,19 @@ int free_width(const QWidget* w, int form_width)
     return std::max(form_width, right - w->x());
 }
 
+// The fixed-pitch font at the even pixel size nearest to its size in
+// points: a half-width character then takes exactly half the width of a
+// full-width one, and the columns and box drawing of a result table line up
+// (at 14 points, 18.67 pixels, the two widths round apart). Other fonts stay
+// as asked.
+QFont whole_cell_font(QFont font, int dpi)
+{
+    if (font.family() != font_family("ＭＳ ゴシック") || font.pointSizeF() <= 0) return font;
+    double pixels = font.pointSizeF() * dpi / 72.0;
+    font.setPixelSize(std::max(2, 2 * static_cast<int>(std::lround(pixels / 2))));
+    return font;
+}
+
 }  // namespace
 
 bool has_caption(const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w); }
@@ -85,6 +100,12 @@ double text_width(const QWidget* w, const QFont& font)
 void set_control_font(QWidget* w, const QFont& asked)
 {
     w->setProperty(kAskedFont, asked);
+    // A text box has no caption to fit: it shows its text in the font asked,
+    // the fixed-pitch one in whole cells.
+    if (!has_caption(w)) {
+        w->setFont(whole_cell_font(asked, w->logicalDpiY()));
+        return;
+    }
     fit_control_text(w);
 }
 
@@ -108,6 +129,7 @@ void fit_control_text(QWidget* w)
     if (w->width() != width) w->resize(width, w->height());
     double room = text_room(w);
     double points = font.pointSizeF();
+    if (points > 0 && points < kSmallestPoints) font.setPointSizeF(points = kSmallestPoints);
     while (points - 0.5 >= kSmallestPoints && text_width(w, font) > room) {
         points -= 0.5;
         font.setPointSizeF(points);
@@ -133,6 +155,9 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         if (has_caption(w) && wide > text_room(w))
             faults.push_back("layout " + name + " text " + std::to_string(static_cast<int>(std::ceil(wide))) +
                              " px wide in " + std::to_string(text_room(w)));
+        if (has_caption(w) && !control_text(w).isEmpty() && w->font().pointSizeF() < kSmallestPoints)
+            faults.push_back("layout " + name + " text in " + std::to_string(w->font().pointSizeF()).substr(0, 3) +
+                             " points");
         for (size_t k = i + 1; k < shown.size(); ++k)
             if (r.intersects(shown[k].second->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
     }

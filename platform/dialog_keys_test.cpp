@@ -6,14 +6,18 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "gui_internal.h"
+#include "printer.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -100,23 +104,35 @@ QWidget* focused_in(QWidget* dialog) { return dialog->focusWidget() ? dialog->fo
 
 }  // namespace
 
+// The typed name is the one chosen; a name typed into the save dialog
+// without an extension takes the extension of the type chosen there.
 TEST_F(DialogKeys, TheFileNameFieldTakesTheTypedName)
 {
     const fs::path dir = home() / "files";
     fs::create_directories(dir);
     std::ofstream(dir / "n.csv") << "a\r\n1\r\n";
     std::ofstream(dir / "data.csv") << "a\r\n1\r\n";
+    const char* const kinds = "ｶﾝﾏ区切ﾌｧｲﾙ(*.csv);KOVA(*.doc);固定長ﾌｧｲﾙ(*.dat)";
     struct Case {
         bool save;
+        const char* filters;
+        int type;  // the entry of the type list the user moves to
         const char* typed;
         const char* chosen;
     } cases[] = {
-        {false, "n.csv", "n.csv"},      // "n" is also the data editor's command key
-        {true, "new.csv", "new.csv"},
+        {false, "ﾃｷｽﾄ(*.csv)", 0, "n.csv", "n.csv"},  // "n" is also the data editor's command key
+        {true, "ﾃｷｽﾄ(*.csv)", 0, "new.csv", "new.csv"},
+        {true, kinds, 1, "data", "data.doc"},
+        {true, kinds, 2, "data", "data.dat"},
+        {true, kinds, 1, "list.txt", "list.txt"},
+        {true, "ｶﾝﾏ区切ﾌｧｲﾙ(*.*)", 0, "data", "data"},
     };
     for (const Case& c : cases) {
         std::string seen;
         when_dialog_shows([&seen, &c](QWidget* dialog) {
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            for (int i = 0; i < c.type; ++i) QTest::keyClick(types, Qt::Key_Down);
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->clear();
@@ -124,8 +140,8 @@ TEST_F(DialogKeys, TheFileNameFieldTakesTheTypedName)
             seen = name->text().toStdString();
             QTest::keyClick(name, Qt::Key_Return);
         });
-        std::string got = c.save ? save_file_dialog("保存", "ﾃｷｽﾄ(*.csv)", (dir / "*.csv").string())
-                                 : open_file_dialog("開く", "ﾃｷｽﾄ(*.csv)", (dir / "*.csv").string());
+        std::string got = c.save ? save_file_dialog("保存", c.filters, (dir / "*.csv").string())
+                                 : open_file_dialog("開く", c.filters, (dir / "*.csv").string());
         EXPECT_EQ(seen, c.typed);
         EXPECT_EQ(got, (dir / c.chosen).string());
         EXPECT_EQ(queued_keys(), "") << c.typed;
@@ -217,3 +233,154 @@ TEST_F(DialogKeys, TheFormsKeysReachTheProgram)
     main.impl()->canvas->setFocus();
 }
 
+
+// The print job goes where the user points the print dialog: with no
+// printer, Results.pdf in the work folder as the dialog offers it; the path
+// that KOVA_PRINT_TO fills in; or another file typed over it.
+TEST_F(DialogKeys, ThePrintJobGoesWhereThePrintDialogSays)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    const std::string preset = (home() / "preset.pdf").string(), typed = (home() / "typed.pdf").string();
+    struct Case {
+        const char* env;  // KOVA_PRINT_TO, or nullptr
+        std::string typed, shown, written;
+    } cases[] = {
+        {nullptr, "", (home() / "Results.pdf").string(), (home() / "Results.pdf").string()},
+        {preset.c_str(), "", preset, preset},
+        {preset.c_str(), typed, preset, typed},
+    };
+    for (const Case& c : cases) {
+        if (c.env) setenv("KOVA_PRINT_TO", c.env, 1);
+        else unsetenv("KOVA_PRINT_TO");
+        for (const fs::path& p : {fs::path(preset), fs::path(typed), home() / "Results.pdf"}) fs::remove(p);
+        std::string shown;
+        when_dialog_shows([&shown, &c](QWidget* dialog) {
+            auto* path = dialog->findChild<QLineEdit*>("filename");
+            ASSERT_NE(path, nullptr);
+            shown = path->text().toStdString();
+            if (!c.typed.empty()) {
+                path->selectAll();
+                QTest::keyClicks(path, QString::fromStdString(c.typed));
+            }
+            QTest::keyClick(focused_in(dialog), Qt::Key_Return);
+        });
+        ASSERT_TRUE(print_dialog());
+        {
+            PrintJob job("", "Results", true);
+            job.print_line("page 1");
+            job.end_document();
+        }
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        std::ifstream written(c.written, std::ios::binary);
+        std::string head(4, '\0');
+        written.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << c.written;
+        EXPECT_EQ(fs::exists(preset) + fs::exists(typed) + fs::exists(home() / "Results.pdf"), 1) << c.written;
+        EXPECT_EQ(queued_keys(), "");
+    }
+    unsetenv("KOVA_PRINT_TO");
+}
+
+// Once a message box closes, the keyboard is back where it was: in the
+// form's field, or in the file dialog under its own "not found" box; the
+// next typed text reaches it. The box takes the keyboard when it shows, as
+// a display without a window manager gives it.
+TEST_F(DialogKeys, TheKeyboardComesBackAfterAMessageBox)
+{
+    Form& main = form("MAINFORM");
+    auto* edit = qobject_cast<QPlainTextEdit*>(main.impl()->controls.at("EDIT1"));
+    main.impl()->window->activateWindow();
+    edit->setFocus();
+    edit->setPlainText("");
+    QApplication::processEvents();
+    auto answer = [](QWidget* box) {
+        box->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(focused_in(box), Qt::Key_Return);
+    };
+    when_dialog_shows(answer);
+    message_box("ファイルが見つかりません", Buttons::Ok, Icon::Exclamation, "KOVA");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main.impl()->window);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    // A name the open dialog cannot find: its box, then a name that it finds.
+    const fs::path dir = home() / "found";
+    fs::create_directories(dir);
+    std::ofstream(dir / "b.csv") << "a\r\n1\r\n";
+    QWidget* focus_after_box = nullptr;
+    when_dialog_shows([&](QWidget* dialog) {
+        dialog->activateWindow();
+        QApplication::processEvents();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        when_dialog_shows([&, dialog](QWidget* box) {
+            answer(box);
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                focus_after_box = QApplication::focusWidget();
+                if (!focus_after_box) return;  // the dialog is closed after its time
+                QTest::keyClick(focus_after_box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focus_after_box, "b.csv");
+                QTest::keyClick(focus_after_box, Qt::Key_Return);
+            });
+        });
+        name->clear();
+        QTest::keyClicks(name, "missing.csv");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(open_file_dialog("開く", "ﾃｷｽﾄ(*.csv)", (dir / "*.csv").string()), (dir / "b.csv").string());
+    EXPECT_NE(focus_after_box, nullptr);
+    EXPECT_EQ(focus_after_box ? focus_after_box->objectName().toStdString() : "", "fileNameEdit");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(queued_keys(), "");
+    main.impl()->canvas->setFocus();
+}
+
+// A program's main window comes up on top with the keyboard when it shows,
+// also where no window manager gives it: the user types into it next.
+TEST_F(DialogKeys, TheMainFormTakesTheKeyboardWhenItShows)
+{
+    Form& main = form("MAINFORM");
+    Form& second = form("FORM2");
+    main.hide();
+    second.show();
+    second.impl()->window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), second.impl()->window);
+    main.show();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), main.impl()->window);
+    second.hide();
+    type(QApplication::focusWidget(), {{"k"}});
+    EXPECT_EQ(queued_keys(), "k");
+}
+
+// Qt's own words in the dialogs are Japanese, and the file dialog lists the
+// package's data set headers under the package's own type name.
+TEST_F(DialogKeys, QtsOwnDialogsSpeakJapanese)
+{
+    std::string cancel;
+    when_dialog_shows([&cancel](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr);
+        cancel = box->button(QMessageBox::Cancel)->text().toStdString();
+        QTest::keyClick(focused_in(d), Qt::Key_Escape);
+    });
+    message_box("データを保存しますか", Buttons::OkCancel, Icon::Question, "KOVA");
+    EXPECT_EQ(cancel, "キャンセル");
+
+    const fs::path dir = home() / "types";
+    fs::create_directories(dir);
+    std::ofstream(dir / "d.doc") << " 1 \r\na\r\n 1 \r\n";
+    std::string type;
+    when_dialog_shows([&type, &dir](QWidget* d) {
+        auto* model = d->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        type = model->type(model->index(QString::fromStdString((dir / "d.doc").string()))).toStdString();
+        QTest::keyClick(focused_in(d), Qt::Key_Escape);
+    });
+    open_file_dialog("開く", "KOVA(*.doc)", (dir / "*.doc").string());
+    EXPECT_EQ(type, "KOVA用データファイル");
+}

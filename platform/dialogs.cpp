@@ -10,14 +10,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace kova {
 
@@ -85,6 +91,47 @@ QString qt_filters(std::string_view filters)
     return out.join(";;");
 }
 
+// The package's own data set header (.doc) under its own type name in the
+// dialog's list, in place of the desktop's name for another program's
+// documents.
+class FileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isFile() && info.suffix().compare("doc", Qt::CaseInsensitive) == 0) return "KOVA用データファイル";
+        return QFileIconProvider::type(info);
+    }
+};
+
+// The extension of a filter entry "label (*.ext)", or "" for one that names
+// no single extension ("*.*", several patterns).
+QString filter_extension(const QString& entry)
+{
+    static const QRegularExpression single(R"(\(\*\.([^*?.()\s;]+)\)$)");
+    QRegularExpressionMatch m = single.match(entry);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The file dialog, whose save form gives a name typed without an extension
+// the chosen type's before it looks whether the file exists.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        auto* name = findChild<QLineEdit*>("fileNameEdit");
+        QString ext = filter_extension(selectedNameFilter());
+        if (acceptMode() == AcceptSave && name && !ext.isEmpty()) {
+            QString typed = name->text().trimmed();
+            QFileInfo info(directory(), typed);
+            if (!typed.isEmpty() && info.suffix().isEmpty() && !info.isDir()) name->setText(typed + "." + ext);
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::string file_dialog(bool save, std::string_view title, std::string_view filters, std::string_view initial)
 {
     if (tracing())
@@ -103,16 +150,62 @@ std::string file_dialog(bool save, std::string_view title, std::string_view filt
         dir = p.parent_path().string();
         if (name.find('*') != std::string::npos) name.clear();
     }
-    QFileDialog dialog(gui::main_window(), to_q(title), to_q(dir), qt_filters(filters));
+    FileDialog dialog(gui::main_window(), to_q(title), to_q(dir), qt_filters(filters));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    static FileTypes types;
+    dialog.setIconProvider(&types);
     if (!name.empty()) dialog.selectFile(to_q(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return kCancelled;
     return dialog.selectedFiles().first().toStdString();
 }
 
+// Gives the keyboard back, when a modal dialog closes, to the window and
+// the control that had it when the dialog opened (a form, or a dialog under
+// a box that it opened itself, as the file dialog's "not found" box).
+// Without a window manager nothing else does: the next typed text would go
+// nowhere.
+class FocusAfterDialogs : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || !w->isModal()) return false;
+        if (e->type() == QEvent::Show) {
+            openers_[w] = {QApplication::activeWindow(), QApplication::focusWidget()};
+            return false;
+        }
+        auto it = openers_.find(w);
+        if (it == openers_.end()) return false;
+        Opener back = it->second;
+        openers_.erase(it);
+        if (back.window && back.window->isVisible() && back.window != w) {
+            back.window->activateWindow();
+            QApplication::setActiveWindow(back.window);
+            if (back.control && back.control->isVisible() && back.control->window() == back.window)
+                back.control->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return false;
+    }
+
+private:
+    struct Opener {
+        QPointer<QWidget> window, control;
+    };
+    std::map<QObject*, Opener> openers_;
+};
+
 }  // namespace
+
+void gui::return_focus_after_dialogs()
+{
+    static FocusAfterDialogs* filter = nullptr;
+    if (filter) return;
+    filter = new FocusAfterDialogs;
+    QApplication::instance()->installEventFilter(filter);
+}
 
 Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::string_view caption)
 {
@@ -209,6 +302,7 @@ bool print_dialog(int from_page, int to_page, PageRange* chosen)
         gui::trace_screens();
         ok = scripted_print_answer(range, min_page, to_page);
     } else {
+        gui::prepare_dialog_printer();
         QPrinter& printer = gui::dialog_printer();
         QPrintDialog dialog(&printer, gui::main_window());
         if (to_page > 0) {

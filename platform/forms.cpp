@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,6 +34,7 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QThread>
+#include <QTranslator>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -145,7 +147,7 @@ struct App {
     std::deque<std::string> keys;
     int mouse_x = 0, mouse_y = 0;
     bool hidden_start = false;
-    bool start_without_activation = false;  // display modes 4 and 5
+    bool start_beneath = false;  // display mode kBeneath
     QJsonObject resources;
 };
 
@@ -294,10 +296,14 @@ void add_menu(Form::Impl* impl, QMenu* parent_menu, QMenuBar* bar, const QJsonAr
         } else {
             action = parent_menu ? parent_menu->addAction(caption) : bar->addAction(caption);
             if (o.contains("shortcut")) action->setShortcut(QKeySequence(o.value("shortcut").toString()));
-            action->setCheckable(true);
-            action->setChecked(o.value("checked").toBool());
+            // Only an item with a check state shows a check box; the program
+            // may give one a check mark later.
+            if (o.contains("checked")) {
+                action->setCheckable(true);
+                action->setChecked(o.value("checked").toBool());
+            }
             QObject::connect(action, &QAction::triggered, [action, name](bool checked) {
-                action->setChecked(!checked);  // the program sets check marks itself
+                if (action->isCheckable()) action->setChecked(!checked);  // the program sets check marks itself
                 gui::fire(name + "_ON");
             });
         }
@@ -501,6 +507,18 @@ void take_script_event()
     }
 }
 
+// Qt's own dialogs (files, printing, input, messages) speak Japanese, as
+// every other word of the package does, whatever the user's locale. Without
+// the distribution's Qt translations they stay in English.
+void load_qt_translations()
+{
+    auto* qt_words = new QTranslator(QCoreApplication::instance());
+    if (qt_words->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt_words);
+    else
+        delete qt_words;
+}
+
 // A program whose work folder cannot be used ends before anything else:
 // the reason on stderr and in a message box, then a failing exit code.
 [[noreturn]] void end_without_work_folder(const std::string& fault)
@@ -537,10 +555,12 @@ void program_start(int argc, char** argv)
     // The window system takes the user's locale; numbers in files, masks and
     // the routine libraries must keep the point as their decimal sign.
     std::setlocale(LC_NUMERIC, "C");
+    load_qt_translations();
+    gui::return_focus_after_dialogs();
     app().qt->installEventFilter(new KeyFilter);
     const char* mode = std::getenv("KOVA_WINDOW_MODE");
     app().hidden_start = mode && std::string(mode) == "0";
-    app().start_without_activation = mode && (std::string(mode) == "4" || std::string(mode) == "5");
+    app().start_beneath = mode && std::string(mode) == std::to_string(kBeneath);
     load_resources();
     // A waiting start wakes when its program ends; where the system cannot
     // tell, it looks again after a short wait. While a started program is
@@ -773,13 +793,22 @@ void Form::show()
     }
     if (QWidget* main = gui::main_window(); impl_->centred && main)
         impl_->window->move(main->frameGeometry().center() - impl_->window->rect().center());
-    // A program started beside another one leaves it the keyboard.
-    if (app().start_without_activation && name_ == "MAINFORM")
-        impl_->window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    const bool beneath = app().start_beneath && name_ == "MAINFORM";
+    if (beneath) impl_->window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     impl_->window->show();
     if (name_ == "MAINFORM" && impl_->window->pos() == QPoint(0, 0) && QGuiApplication::primaryScreen()) {
         QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         impl_->window->move(screen.center() - impl_->window->rect().center());
+    }
+    // The program's window comes up on top with the keyboard, also when no
+    // window manager puts it there; one started beneath stays under the
+    // window that the user works in.
+    if (beneath) {
+        impl_->window->lower();
+        app().start_beneath = false;  // later shows are the user's own
+    } else if (name_ == "MAINFORM" && !script::active()) {
+        impl_->window->raise();
+        impl_->window->activateWindow();
     }
     impl_->canvas->setFocus();
     trace_line("show " + name_);
@@ -844,6 +873,7 @@ void Form::set_menu_checked(std::string_view item, bool on)
 {
     QAction* a = action_of(impl_, item);
     if (a->isChecked() != on) trace_menu_item(item, on ? "checked" : "unchecked");
+    if (on) a->setCheckable(true);
     a->setChecked(on);
 }
 

@@ -107,10 +107,22 @@ private:
     kova::Form::Impl* impl_;
 };
 
-// The printer object of the print dialog, and the name chosen there.
+// The printer object of the print dialog, and what was chosen there: a
+// printer queue, or a PDF file (its path).
 QPrinter& dialog_printer();
+// Readies the dialog's printer before it is shown: a PDF file at
+// KOVA_PRINT_TO when that is set; with no printer installed, Results.pdf in
+// the work folder unless a file was chosen before.
+void prepare_dialog_printer();
 void remember_dialog_choice();
-std::string dialog_choice_name();
+struct DialogChoice {
+    std::string queue, file;
+};
+DialogChoice dialog_choice_made();
+
+// Once a modal dialog closes, the window and control that had the keyboard
+// when it opened get it back (installed once at the program's start).
+void return_focus_after_dialogs();
 
 // Runs the handler of an event name when one is registered.
 void fire(const std::string& event);

@@ -24,10 +24,10 @@ std::unique_ptr<QPrinter>& dialog_printer_ptr()
     static std::unique_ptr<QPrinter> p;
     return p;
 }
-std::string& dialog_choice()
+DialogChoice& dialog_choice()
 {
-    static std::string name;
-    return name;
+    static DialogChoice choice;
+    return choice;
 }
 }  // namespace
 
@@ -37,8 +37,27 @@ QPrinter& dialog_printer()
     return *dialog_printer_ptr();
 }
 
-void remember_dialog_choice() { dialog_choice() = dialog_printer().printerName().toStdString(); }
-std::string dialog_choice_name() { return dialog_choice(); }
+void prepare_dialog_printer()
+{
+    QPrinter& p = dialog_printer();
+    const char* to_file = std::getenv("KOVA_PRINT_TO");
+    if (to_file && *to_file) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(std::filesystem::absolute(to_file).string()));
+    } else if (QPrinterInfo::availablePrinterNames().isEmpty() && p.outputFileName().isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(std::filesystem::absolute("Results.pdf").string()));
+    }
+}
+
+void remember_dialog_choice()
+{
+    QPrinter& p = dialog_printer();
+    bool to_file = p.outputFormat() == QPrinter::PdfFormat && !p.outputFileName().isEmpty();
+    dialog_choice() = {to_file ? std::string() : p.printerName().toStdString(),
+                       to_file ? p.outputFileName().toStdString() : std::string()};
+}
+DialogChoice dialog_choice_made() { return dialog_choice(); }
 
 }  // namespace gui
 
@@ -137,10 +156,14 @@ PrintJob::PrintJob(std::string_view location, std::string_view document, bool us
     p.setDocName(QString::fromStdString(impl_->document));
     std::string loc(location);
     const char* to_file = std::getenv("KOVA_PRINT_TO");
-    if (to_file && *to_file) {
+    gui::DialogChoice chosen = use_dialog_choice ? gui::dialog_choice_made() : gui::DialogChoice{};
+    if (!chosen.file.empty()) {
+        // The file chosen in the print dialog, whatever else is set.
+        impl_->destination = chosen.file;
+    } else if (to_file && *to_file) {
         impl_->destination = to_file;
     } else {
-        std::string queue = use_dialog_choice ? gui::dialog_choice_name() : loc;
+        std::string queue = use_dialog_choice ? chosen.queue : loc;
         QStringList names = QPrinterInfo::availablePrinterNames();
         if (!use_dialog_choice && !is_port(loc)) {
             if (!names.contains(QString::fromStdString(loc))) raise_error(kPrinterError, "no printer " + loc);
@@ -163,7 +186,9 @@ PrintJob::PrintJob(std::string_view location, std::string_view document, bool us
     if (!impl_->painter.begin(&p)) raise_error(kPrinterError, "cannot print to " + impl_->destination);
     impl_->pen = QPen(Qt::black);
     set_font("ＭＳ ゴシック", 10);
-    trace_line("print job \"" + impl_->document + "\" to " + (to_file && *to_file ? "file" : impl_->destination));
+    bool to_env_file =
+        to_file && *to_file && std::filesystem::absolute(to_file) == std::filesystem::absolute(impl_->destination);
+    trace_line("print job \"" + impl_->document + "\" to " + (to_env_file ? "file" : impl_->destination));
 }
 
 PrintJob::~PrintJob()

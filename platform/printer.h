@@ -3,6 +3,8 @@
 // "COM1:", ...) or an empty location means the default queue. With no
 // printer installed, or with KOVA_PRINT_TO naming a file, the job is written
 // to a PDF file (KOVA_PRINT_TO, else "<document>.pdf" in the work folder).
+// A job opened with the print dialog's choice goes where the user chose
+// there: the printer, or the PDF file at the path given.
 // A location that names no printer, and any failure of the printer, raise
 // run-time error 482.
 //
@@ -24,7 +26,7 @@ enum class PrintUnits { TenthMm, HundredthInch };
 class PrintJob {
 public:
     // Opens a job on the printer at `location`, or, when `use_dialog_choice`
-    // is set, on the printer last confirmed in the print dialog.
+    // is set, on the printer or PDF file last confirmed in the print dialog.
     PrintJob(std::string_view location, std::string_view document, bool use_dialog_choice = false);
     ~PrintJob();  // abandons a job that was not ended
     PrintJob(const PrintJob&) = delete;

@@ -276,15 +276,15 @@ void start_program(std::string_view name, std::string_view args, int window_mode
     if (got > 0) raise_error(kFileNotFound, path + ": " + std::strerror(exec_errno));
 }
 
-void chain_program(std::string_view name, std::string_view args)
+void chain_program(std::string_view name, std::string_view args, int window_mode)
 {
     std::string path = program_path(name);
     if (path.empty()) {
-        trace_start("chain", name, args, kNormal);
+        trace_start("chain", name, args, window_mode);
         raise_error(kFileNotFound, std::string(name));
     }
     if (end_hook()) end_hook()();
-    trace_start("chain", name, args, kNormal);
+    trace_start("chain", name, args, window_mode);
     trace_flush();
     std::fflush(nullptr);
     // Nothing of this program's open files or window connection survives.
@@ -294,7 +294,7 @@ void chain_program(std::string_view name, std::string_view args)
     }
     std::vector<std::string> argv_s{path};
     if (!args.empty()) argv_s.emplace_back(args);
-    std::vector<std::string> env_s = environment_with_mode(kNormal);
+    std::vector<std::string> env_s = environment_with_mode(window_mode);
     std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
     ::execve(path.c_str(), argv.data(), envp.data());
     // The program was there a moment ago; it cannot be run now.

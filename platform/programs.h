@@ -21,9 +21,13 @@
 namespace kova {
 
 // Window display codes of a start: 0 hidden, 1 normal, 2 minimised,
-// 3 maximised, 4 and 5 shown without activation. The started program finds
-// the code in KOVA_WINDOW_MODE.
-enum WindowMode { kHide = 0, kNormal = 1 };
+// 3 maximised, 4 and 5 shown without activation (here, as every shown
+// program, on top with the keyboard: the user works in it next), and
+// kBeneath, shown under the windows already open without taking the
+// keyboard (a program that comes back while one started just before holds
+// the user's attention). The started program finds the code in
+// KOVA_WINDOW_MODE.
+enum WindowMode { kHide = 0, kNormal = 1, kBeneath = 6 };
 
 // Starts the program. Without `wait`, returns at once; with it, returns when
 // the program has ended, meanwhile calling the wait set below so that the
@@ -31,7 +35,7 @@ enum WindowMode { kHide = 0, kNormal = 1 };
 void start_program(std::string_view name, std::string_view args = {}, int window_mode = kNormal, bool wait = false);
 
 // Starts the program in place of the running one: the caller ends.
-[[noreturn]] void chain_program(std::string_view name, std::string_view args = {});
+[[noreturn]] void chain_program(std::string_view name, std::string_view args = {}, int window_mode = kNormal);
 
 // The wait that a waiting start calls until its program ends (the form
 // layer sets its event loop): it runs the caller's events and blocks until

@@ -23,6 +23,8 @@ public:
     void line(std::string_view bytes);
     bool utf8() const { return bom_ || (valid_ && multibyte_); }
     bool bom() const { return bom_; }
+    // Nothing beyond ASCII (and no mark): the same bytes in either encoding.
+    bool ascii() const { return !bom_ && valid_ && !multibyte_; }
 
 private:
     bool first_ = true, bom_ = false, valid_ = true, multibyte_ = false;

@@ -97,6 +97,7 @@ void hand_over()
     kova::write_file_bytes_replacing(kova::work::kPrinterText, state.shown.bytes);
     // Shown beside the viewer's window without taking the focus from it.
     kova::start_program("kovaword.exe", "", 4, false);
+    state.printer_started = true;
     kova::pause(250);
     end_sequence();
 }
@@ -129,7 +130,10 @@ void end_sequence()
 
 void chain_or_end()
 {
-    if (state.program_code != 0) kova::chain_program("kova.exe");
+    // The menu comes back beneath the text file printer, which the user
+    // works in now.
+    if (state.program_code != 0)
+        kova::chain_program("kova.exe", "", state.printer_started ? kova::kBeneath : kova::kNormal);
     kova::end_program_now();
 }
 

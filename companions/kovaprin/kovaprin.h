@@ -35,6 +35,7 @@ struct State {
     bool window_shown = false;
     bool printed = false;             // the print dialog was shown once
     bool handed_over = false;         // no hand-over (done, or no text file printer)
+    bool printer_started = false;     // the text file printer is up with the text
     Commands commands;
 };
 

@@ -268,6 +268,30 @@ TEST_F(CsvFile, NamesAndEncodingKeptWhole)
     EXPECT_EQ(get("s.csv"), "\xEF\xBB\xBF" "x," + std::string(32, 'a') + "é\r\n1,2\r\n");
 }
 
+// A file's encoding kept through a save that adds a Japanese name: a file of
+// ASCII alone (as R writes one) becomes UTF-8 without a mark, Shift-JIS stays
+// Shift-JIS, UTF-8 stays UTF-8.
+TEST_F(CsvFile, AJapaneseNameKeepsTheEncodingLinuxToolsRead)
+{
+    struct Case {
+        const char* read, *written;
+    };
+    const Case cases[] = {
+        {"a,b\n1,2\n", "a,\xE4\xBD\x93\xE9\x87\x8D\r\n1,2\r\n"},              // 体重 in UTF-8
+        {"a,\x90\x67\x92\xb7\r\n1,2\r\n", "a,\x91\xcc\x8f\x64\r\n1,2\r\n"},  // 身長 -> 体重 in Shift-JIS
+        {"a,身長\n1,2\n", "a,体重\r\n1,2\r\n"},
+    };
+    for (const Case& c : cases) {
+        put("k.csv", c.read);
+        DataSet d;
+        CsvReadInfo info;
+        ASSERT_TRUE(read_csv_file(path("k.csv"), d, {}, &info).ok());
+        d.names[1] = "体重";
+        ASSERT_TRUE(write_csv_file(path("k.csv"), d, kMaxCsvVariables, info.encoding).ok());
+        EXPECT_EQ(get("k.csv"), c.written) << c.read;
+    }
+}
+
 TEST_F(CsvFile, FirstTwoLinesWithCommas)
 {
     put("x.dat", "a,b\r\n1,2\r\n");

@@ -12,7 +12,9 @@ namespace kova::data {
 TextEncoding encoding_read(const EncodingCheck& check)
 {
     if (check.bom()) return TextEncoding::utf8_bom;
-    return check.utf8() ? TextEncoding::utf8 : TextEncoding::sjis;
+    // A file of ASCII alone reads alike in both; once it needs more, it is
+    // written as UTF-8, as R and the other tools on Linux write and read it.
+    return check.utf8() || check.ascii() ? TextEncoding::utf8 : TextEncoding::sjis;
 }
 
 std::string first_non_sjis_character(std::string_view s)

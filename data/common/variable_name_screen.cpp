@@ -62,13 +62,15 @@ void draw_name(int row, int v)
     main_form().color(0, 14);
 }
 
+// The list's frame ends where text row 20 begins (y 360), so that the
+// notice on that row shows whole.
 void draw_name_list_frame()
 {
     kova::Form& f = main_form();
-    f.fill_box(50, 34, 452, 362, 0);
-    f.fill_box(52, 36, 450, 360, 10);
-    f.line(87, 36, 87, 360, 0);
-    f.line(153, 36, 153, 360, 0);
+    f.fill_box(50, 34, 452, 360, 0);
+    f.fill_box(52, 36, 450, 358, 10);
+    f.line(87, 36, 87, 358, 0);
+    f.line(153, 36, 153, 358, 0);
     for (int k = 1; k <= 17; ++k) f.line(52, 36 + 18 * k, 450, 36 + 18 * k, 0);
 }
 

@@ -68,6 +68,8 @@ Outcome rename_variable()
     if (!accepted) return std::nullopt;
     state.base_names[static_cast<size_t>(v)] = state.data.names[static_cast<size_t>(v - 1)];
     compute_column_profile(v);
+    // The new name shows on the sheet at once.
+    data::draw_sheet_column_headers(state.sheet);
     return std::nullopt;
 }
 

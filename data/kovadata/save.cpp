@@ -151,8 +151,12 @@ Step save_data_file()
         } else if (ext == ".doc" || ext == ".DOC") {
             s = write_pair(base);
         } else {
+            // The dialog gives a bare name the chosen type's extension: what
+            // comes here has another one, and the message names those that
+            // a save takes.
             f.set_pointer(kova::Pointer::Normal);
-            message("拡張子(.csv)の記入漏れ！　再度保存ﾌｧｲﾙ名を記入して下さい", kova::Buttons::Ok, kova::Icon::Stop);
+            message("拡張子(.csv .doc .dat)の記入漏れ！　再度保存ﾌｧｲﾙ名を記入して下さい", kova::Buttons::Ok,
+                    kova::Icon::Stop);
             continue;
         }
         if (s == Saved::done) {

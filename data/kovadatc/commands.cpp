@@ -76,6 +76,8 @@ Outcome rename_current_variable()
         const data::ColumnProfile p = data::column_profile(state.data, v);
         state.sheet.variable_load_names[static_cast<size_t>(v - 1)] = p.base_name;
         state.sheet.variable_decimal_places[static_cast<size_t>(v - 1)] = p.decimals;
+        // The new name shows on the sheet at once.
+        data::draw_sheet_column_headers(sheet());
     }
     return std::nullopt;
 }

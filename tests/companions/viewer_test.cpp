@@ -317,7 +317,8 @@ TEST_F(ResultPrograms, ViewerHandsTheTextToTheTextFilePrinter)
     ASSERT_EQ(run("kovaprin", "menu MENU0\n"), 0) << stderr_text();
     EXPECT_EQ(work("kovatemp.txt"), text);
     EXPECT_EQ(work("kovatemp.tmp"), text);
-    EXPECT_TRUE(before("[kovaprin] start kovaword.exe \"\" mode 4\n", "[kovaprin] chain kova.exe \"\" mode 1\n")) << trace;
+    // The menu comes back beneath the text file printer.
+    EXPECT_TRUE(before("[kovaprin] start kovaword.exe \"\" mode 4\n", "[kovaprin] chain kova.exe \"\" mode 6\n")) << trace;
 }
 
 TEST_F(ResultPrograms, ViewerCloseBox)

@@ -97,5 +97,7 @@ TEST_F(NameScreen, AfterClipboardImport)
     EXPECT_TRUE(has("20|       クリップボードデータへの変数名入力\n")) << trace;
     EXPECT_EQ(working_names(), std::vector<std::string>({"a", "b"}));
     // Once only: back on the sheet the screen does not come again.
-    EXPECT_EQ(count("fill c10: 52,36-450,360"), 1u);
+    EXPECT_EQ(count("fill c10: 52,36-450,358"), 1u);
+    // The frame leaves row 20 (from y 360) to the notice.
+    EXPECT_TRUE(has("fill c0: 50,34-452,360")) << trace;
 }

@@ -87,7 +87,9 @@ TEST_F(Save, ANameWithoutAKnownExtensionAsksAgain)
                    kEnd),
               0)
         << stderr_text();
-    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"拡張子(.csv)の記入漏れ！　再度保存ﾌｧｲﾙ名を記入して下さい\" OK stop"), 2u)
+    EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"拡張子(.csv .doc .dat)の記入漏れ！　再度保存ﾌｧｲﾙ名を記入して下さい\" OK "
+                    "stop"),
+              2u)
         << trace;
     EXPECT_EQ(count("save-dialog"), 3u);
     EXPECT_FALSE(exists("b"));

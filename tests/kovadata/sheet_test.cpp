@@ -5,6 +5,8 @@
 #include "kovadata_fixture.h"
 #include "text.h"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 using kovadata_test::Editor;
@@ -294,4 +296,29 @@ TEST_F(Sheet, ReorderVariables)
     put_data_set("d", 1, 2);
     ASSERT_EQ(open("d", "menu MENU033\nline 1\nmenu MENU033\nline 2\nkey r\n" + std::string(kEnd)), 0);
     EXPECT_EQ(work("kvtempo.doc"), " 1 \r\nvar 1\r\n 2 \r\n");
+}
+
+// A renamed variable shows its new name in the sheet's header at once.
+TEST_F(Sheet, ARenameShowsInTheHeaderAtOnce)
+{
+    put("d.doc", " 2 \r\nheight\r\nweight\r\n 1 \r\n");
+    put("d.txt", "170\r\n60\r\n");
+    ASSERT_EQ(open("d", "key RIGHT\nkey l\ninput mass\n" + std::string(kEnd)), 0) << stderr_text();
+    EXPECT_EQ(screen_row(0), " ｻﾝﾌﾟﾙ height  mass") << trace;
+}
+
+// Values too small for their cell's decimals show in exponent form, never
+// as 0, both in a cell and under the cursor.
+TEST_F(Sheet, ValuesBelowTheCellsDecimalsAreNotShownAsZero)
+{
+    put("d.doc", " 2 \r\nheight\r\nweight\r\n 2 \r\n");
+    put("d.txt", "1e-05\r\n-4e-06\r\n60\r\n70\r\n");
+    ASSERT_EQ(open("d", kEnd), 0) << stderr_text();
+    for (int row : {1, 2}) {
+        const std::string cell = screen_row(row).substr(7, 8);
+        EXPECT_NE(cell.find("E-0"), std::string::npos) << cell << "\n" << trace;
+        // What the cell shows reads back as the value to its shown digits.
+        const double shown = std::stod(cell), value = row == 1 ? 1e-5 : -4e-6;
+        EXPECT_NEAR(shown, value, std::fabs(value) * 0.05) << cell;
+    }
 }

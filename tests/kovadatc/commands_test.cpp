@@ -202,6 +202,13 @@ TEST_F(Commands, Rename)
         EXPECT_EQ(task_names(), (Lines{c.name, "b", "c"})) << c.script;
         EXPECT_EQ(count("] beep"), c.beeps) << c.script;
         EXPECT_EQ(work_lines("kovatemp.dat"), fixture_values()) << c.script;
+        // The sheet's header showed the name before the hand-over (its
+        // first 7 bytes): the last header row drawn before "key N".
+        const std::string shown = trace.substr(0, trace.find("] < key N"));
+        const size_t header = shown.rfind("] 00| ");
+        ASSERT_NE(header, std::string::npos) << trace;
+        const std::string expected = " ｻﾝﾌﾟﾙ " + (c.name + "       ").substr(0, 7);
+        EXPECT_EQ(shown.substr(header + 5, expected.size()), expected) << c.script << trace;
     }
 
     // A label renamed away: 元に戻す then does nothing.

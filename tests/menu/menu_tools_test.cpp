@@ -464,10 +464,12 @@ TEST_F(Menu, CsvCopy)
         {"a,b\r\n1,2,0\r\n3,4,-999\r\n-999,,\r\n", "a,b\r\n1,2\r\n3,4\r\n"},
         // A field of no number is missing, also in the middle of a row.
         {"a,b,c\r\nNA,  ,3\r\n", "a,b,c\r\n-999,-999,3\r\n"},
-        // A first name beginning with ID is written with a full-width ＩＤ
-        // (82 68 82 63); other names are cut to 34 bytes.
+        // A first name beginning with ID is written with a full-width ＩＤ;
+        // other names are cut to 34 bytes. The source of ASCII alone (as R
+        // writes one) is written as UTF-8 once it needs more than ASCII
+        // (ＩＤ: EF BC A9 EF BC A4).
         {"IDnumber,abcdefghijklmnopqrstuvwxyz0123456789\r\n1,2\r\n",
-         "\x82\x68\x82\x63number,abcdefghijklmnopqrstuvwxyz01234567\r\n1,2\r\n"},
+         "\xEF\xBC\xA9\xEF\xBC\xA4number,abcdefghijklmnopqrstuvwxyz01234567\r\n1,2\r\n"},
     };
     for (const auto& c : cases) {
         std::ofstream(data / "in.csv", std::ios::binary) << c.source;

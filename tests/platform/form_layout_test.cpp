@@ -1,6 +1,6 @@
 // The forms of every program as the installed fonts draw them: every
-// control inside its window, every caption within its control, no control
-// over another; and the first screen of every program as it runs, with the
+// control inside its window, every caption within its control in at least
+// 9 points, no control over another; and the first screen of every program as it runs, with the
 // captions that the programs set, free of the layout faults that the
 // transcript reports.
 #include "forms.h"
@@ -66,6 +66,9 @@ std::vector<std::string> form_faults(const std::string& program, const std::stri
             faults.push_back(what + " at " + where(w->geometry()) + " leaves its window of " + where(client));
         if (gui::has_caption(w) && gui::text_width(w, w->font()) > gui::text_room(w))
             faults.push_back(what + " caption wider than its room of " + std::to_string(gui::text_room(w)));
+        // Smaller captions are hard to read.
+        if (gui::has_caption(w) && w->font().pointSizeF() < 9)
+            faults.push_back(what + " caption in " + std::to_string(w->font().pointSizeF()) + " points");
         if (!w->isVisibleTo(impl->window)) continue;
         for (QWidget* other : shown)
             if (other->geometry().intersects(w->geometry())) faults.push_back(what + " over another control");
