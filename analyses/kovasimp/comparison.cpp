@@ -118,16 +118,24 @@ std::string correlation_p_text(const GroupFit& g, double n)
 }
 
 // A group's line in the result text and on paper, and on the screen.
+// The group's intercept as printed: never 0 when it is not, but 0 where it
+// is only the rounding left by a - b x of a line through the origin (below
+// a thousand double epsilons of the terms it is the difference of).
+double shown_intercept(const GroupFit& g)
+{
+    return std::fabs(g.a) <= 1e-12 * (std::fabs(g.mean_y) + std::fabs(g.b * g.mean_x)) ? 0 : g.a;
+}
+
 std::string written_line(const char* head, const GroupFit& g, const std::string& p_text)
 {
-    return std::string(6, ' ') + head + kova::format_using("#####.### ＋", g.a) + kova::format_nonzero("####.#####", g.b) +
+    return std::string(6, ' ') + head + kova::format_nonzero("#####.### ＋", shown_intercept(g)) + kova::format_nonzero("####.#####", g.b) +
            kova::format_nonzero(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
 }
 
 void show_line(int row, const char* head, const GroupFit& g, const std::string& p_text)
 {
     form().locate(2, row);
-    form().print(std::string(4, ' ') + head + kova::format_using("#####.### ＋", g.a) +
+    form().print(std::string(4, ' ') + head + kova::format_nonzero("#####.### ＋", shown_intercept(g)) +
                  kova::format_nonzero("####.##### * Ｘ   ｒ=", g.b) + kova::format_nonzero("##.###", g.r) + "   " + p_text);
 }
 
