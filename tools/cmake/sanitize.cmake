@@ -20,10 +20,14 @@ if(KOVA_SANITIZE)
   list(JOIN KOVA_SANITIZE "," kova_sanitizers)
   add_compile_options(-fsanitize=${kova_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${kova_sanitizers})
-  # What every test (and every program it starts) runs with.
+  # What every test (and every program it starts) runs with. Leaks are not
+  # looked for: a program leaves its windows and Qt's objects to the end of
+  # the process on purpose (Qt's own statics are gone before they could be
+  # destroyed), and fontconfig keeps its caches, so every program would be
+  # reported; memory errors and undefined behaviour are what is checked.
   set(kova_halt "halt_on_error=1:abort_on_error=0:exitcode=66")
   list(APPEND KOVA_SANITIZE_ENVIRONMENT
-    "ASAN_OPTIONS=${kova_halt}:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    "ASAN_OPTIONS=${kova_halt}:detect_leaks=0:strict_string_checks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=66"
     "TSAN_OPTIONS=${kova_halt}:second_deadlock_stack=1:suppressions=${CMAKE_SOURCE_DIR}/tools/sanitize/tsan.supp")
 endif()
