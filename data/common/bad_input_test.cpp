@@ -17,6 +17,7 @@ namespace {
 
 using namespace kova::data;
 using kova_test::TestFolder;
+using namespace std::string_literals;
 
 class BadInput : public TestFolder {};
 
@@ -86,9 +87,9 @@ TEST_F(BadInput, ANameWithAControlCharacterIsRefused)
         int variable;
         const char* reason;
     } cases[] = {
-        {"n.doc", std::string(" 3 \r\na\r\nb\0c\r\nd\r\n 1 \r\n", 23), 2, "2番目の変数名に制御文字 (0x00) が含まれています"},
+        {"n.doc", " 3 \r\na\r\nb\0c\r\nd\r\n 1 \r\n"s, 2, "2番目の変数名に制御文字 (0x00) が含まれています"},
         {"n.doc", " 2 \r\na\x1b[31m\r\nb\r\n 1 \r\n", 1, "1番目の変数名に制御文字 (0x1B) が含まれています"},
-        {"n.csv", std::string("a,b,c\0d\r\n1,2,3\r\n", 17), 3, "3番目の変数名に制御文字 (0x00) が含まれています"},
+        {"n.csv", "a,b,c\0d\r\n1,2,3\r\n"s, 3, "3番目の変数名に制御文字 (0x00) が含まれています"},
         {"n.csv", "a,\"b\tc\"\r\n1,2\r\n", 2, "2番目の変数名に制御文字 (0x09) が含まれています"},
         {"n.csv", "a\x7f,b\r\n1,2\r\n", 1, "1番目の変数名に制御文字 (0x7F) が含まれています"},
     };

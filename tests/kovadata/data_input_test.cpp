@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 using kovadata_test::Editor;
+using namespace std::string_literals;
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         {"plain.dat", "1 2\r\n3 4\r\n", "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません"},
         {"zeros.csv", ",\r\n-999,-999\r\n", "有効なデータがありません"},
         {"huge.csv", "a,b\r\n1,2\r\n3,1e39\r\n", "3行2列の「1e39」は扱えない大きさの数値です"},
-        {"nul.csv", std::string("a,b\0c\r\n1,2\r\n", 14), "2番目の変数名に制御文字 (0x00) が含まれています"},
+        {"nul.csv", "a,b\0c\r\n1,2\r\n"s, "2番目の変数名に制御文字 (0x00) が含まれています"},
         {"esc.doc", " 1 \r\na\x1b\r\n 1 \r\n", "1番目の変数名に制御文字 (0x1B) が含まれています"},
     };
     put("short.txt", "1\r\n2\r\n");
