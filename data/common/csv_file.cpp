@@ -148,39 +148,53 @@ Survey survey(const std::string& path)
 }
 
 // Reads the cells of one record into a data set, noting those that are no
-// number.
+// number and records of more or fewer fields than the variables.
 class RowReader {
 public:
     RowReader(DataSet& d, int n, CsvReadInfo& info) : d_(d), n_(n), info_(info) {}
 
     // The first n fields of `record` (row `row` of the file) into sample r;
-    // false when a number overflows a single. Fields past the n-th are not
-    // looked at.
+    // the cells past the end of a shorter record are 0, and fields past the
+    // n-th are not read. False when a number overflows a single (the cell
+    // is then in out_of_range()).
     bool read(std::string_view record, int r, int64_t row)
     {
+        int fields = 0;
+        bool extra = false;
         if (record.find('"') != std::string_view::npos) {
-            split_csv_record(record, fields_, static_cast<size_t>(n_));
+            extra = !split_csv_record(record, fields_, static_cast<size_t>(n_));
             for (size_t c = 1; c <= fields_.size(); ++c)
                 if (!cell(fields_[c - 1], r, static_cast<int>(c), row)) return false;
-            return true;
+            fields = static_cast<int>(fields_.size());
+        } else {
+            size_t start = 0;
+            for (int c = 1; c <= n_; ++c) {
+                size_t comma = record.find(',', start);
+                if (!cell(record.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start),
+                          r, c, row))
+                    return false;
+                fields = c;
+                if (comma == std::string_view::npos) break;
+                start = comma + 1;
+                extra = c == n_;
+            }
         }
-        size_t start = 0;
-        for (int c = 1; c <= n_; ++c) {
-            size_t comma = record.find(',', start);
-            if (!cell(record.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start),
-                      r, c, row))
-                return false;
-            if (comma == std::string_view::npos) return true;
-            start = comma + 1;
-        }
+        for (int c = fields + 1; c <= n_; ++c) d_.at(r, c) = 0;
+        if (fields < n_) ++info_.rows_with_missing_fields;
+        if (extra) ++info_.rows_with_extra_fields;
         return true;
     }
+
+    const CsvReadInfo::Cell& out_of_range() const { return out_of_range_; }
 
 private:
     bool cell(std::string_view text, int r, int c, int64_t row)
     {
         const CsvCell kind = csv_cell_value(text, d_.at(r, c));
-        if (kind == CsvCell::out_of_range) return false;
+        if (kind == CsvCell::out_of_range) {
+            out_of_range_ = {row, c, decode(text, info_.encoding != TextEncoding::sjis)};
+            return false;
+        }
         if (kind == CsvCell::not_a_number) {
             if (info_.not_numbers.size() < CsvReadInfo::kMaxNotedCells)
                 info_.not_numbers.push_back({row, c, decode(text, info_.encoding != TextEncoding::sjis)});
@@ -193,6 +207,7 @@ private:
     int n_;
     CsvReadInfo& info_;
     std::vector<std::string> fields_;
+    CsvReadInfo::Cell out_of_range_;
 };
 
 // A name as a data set holds it: a line end in a quoted name becomes a
@@ -217,6 +232,27 @@ std::vector<std::string> names_of(const Survey& s, int n, bool& stray_quote, int
 }
 
 }  // namespace
+
+std::string ragged_rows_message(const CsvReadInfo& info)
+{
+    std::string text;
+    if (info.rows_with_extra_fields > 0)
+        text += "1行目のデータより項目の多い行が" + std::to_string(info.rows_with_extra_fields) +
+                "行あり、余分な項目は読み込みませんでした";
+    if (info.rows_with_missing_fields > 0) {
+        if (!text.empty()) text += "\n";
+        text += "1行目のデータより項目の少ない行が" + std::to_string(info.rows_with_missing_fields) +
+                "行あり、足りない項目は0として読み込みました";
+    }
+    return text;
+}
+
+std::string csv_read_message(const CsvReadInfo& info)
+{
+    std::string text = not_a_number_message(info);
+    if (std::string ragged = ragged_rows_message(info); !ragged.empty()) text += (text.empty() ? "" : "\n") + ragged;
+    return text;
+}
 
 std::string not_a_number_message(const CsvReadInfo& info)
 {
@@ -282,17 +318,26 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         std::string_view record;
         in.next(record);
         int r = 1;
+        const auto out_of_range = [&] {
+            DataFileResult refused = failure(DataFileError::value_out_of_range, path);
+            refused.line = rows.out_of_range().row;
+            refused.column = rows.out_of_range().column;
+            refused.text = rows.out_of_range().text;
+            return refused;
+        };
         if (names_are_data) {
-            if (!rows.read(record, 1, 1)) return failure(DataFileError::value_out_of_range, path);
+            if (!rows.read(record, 1, 1)) return out_of_range();
             for (int c = 1; c <= n; ++c) names[static_cast<size_t>(c - 1)] = var_name(c);
             r = 2;
         }
         for (; r <= m && in.next(record); ++r)
-            if (!rows.read(record, r, names_are_data ? r : r + 1)) return failure(DataFileError::value_out_of_range, path);
+            if (!rows.read(record, r, names_are_data ? r : r + 1)) return out_of_range();
     } catch (const RunTimeError& e) {
         return failure(DataFileError::unreadable, path, e.number());
     }
 
+    // A name that holds a control character is refused, naming its column.
+    if (DataFileResult refused = refuse_control_characters(names, path); !refused.ok()) return refused;
     // Tidying. 1: a names row that cannot be read.
     if (rules.replace_forbidden_names && stray_quote) {
         for (int i = 1; i <= n; ++i) names[static_cast<size_t>(i - 1)] = var_name(i);

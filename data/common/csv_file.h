@@ -11,7 +11,9 @@
 //   blank cell, ".", "NA" and a cell holding "/0" (a spreadsheet's division
 //   error) are missing values (-999); any other text is no number: it reads
 //   -999 and is reported (CsvReadInfo); cells past the end of a short row
-//   are -999;
+//   are 0 and fields past the variable count are not read, and both kinds
+//   of row are counted (CsvReadInfo); a name holding a control character
+//   is refused;
 // - after reading: trailing samples whose values are all -999 are dropped
 //   (a first sample is never dropped for itself), then trailing variables
 //   that have no name and hold only 0 and -999.
@@ -65,15 +67,28 @@ struct CsvReadInfo {
     static constexpr size_t kMaxNotedCells = 20;
     std::vector<Cell> not_numbers;
     int64_t not_number_count = 0;
+    // Records (the names row too when it is read as data) with more fields
+    // than the variable count, and with fewer.
+    int64_t rows_with_extra_fields = 0;
+    int64_t rows_with_missing_fields = 0;
 };
 
 // The message of the first cell that is no number ("" when every cell read
 // was one).
 std::string not_a_number_message(const CsvReadInfo& info);
 
+// The counts of records with more and with fewer fields than the variables,
+// what was done with them, a line each ("" when every record fit).
+std::string ragged_rows_message(const CsvReadInfo& info);
+
+// What a read of the file tells the user: the first cell that is no number
+// and the records that did not fit, a line each ("" when nothing).
+std::string csv_read_message(const CsvReadInfo& info);
+
 // Reads a CSV file into `d` (d.path = path). Errors: unreadable,
-// empty_names_row, empty_second_line, too_many_fields, value_out_of_range,
-// too_many_samples, too_many_variables, no_data.
+// empty_names_row, empty_second_line, too_many_fields, value_out_of_range
+// (with the cell's row, column and text), too_many_samples,
+// too_many_variables, no_data, name_control_character (with the column).
 DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadRules& rules = {},
                              CsvReadInfo* info = nullptr);
 

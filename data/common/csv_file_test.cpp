@@ -79,8 +79,8 @@ TEST_F(CsvFile, ReadRules)
         // Line 2 sets the variable count; names past the names row are empty.
         {"a,b\r\n1,2,3\r\n", {"a", "b", ""}, 1, {1, 2, 3}},
         {"a,b,c\r\n1\r\n", {"a"}, 1, {1}},
-        // Cells past the end of a short row are missing.
-        {"a,b,c\r\n1,2,3\r\n4\r\n", {"a", "b", "c"}, 2, {1, 4, 2, -999, 3, -999}},
+        // Cells past the end of a short row are 0 (an empty field is missing).
+        {"a,b,c\r\n1,2,3\r\n4\r\n", {"a", "b", "c"}, 2, {1, 4, 2, 0, 3, 0}},
         // Trailing rows of missing values only are dropped; zeros are data.
         {"a,b\r\n1,2\r\n,\r\n,,,\r\n\r\n", {"a", "b"}, 1, {1, 2}},
         {"a,b\r\n1,2\r\n0,0\r\n", {"a", "b"}, 2, {1, 0, 2, 0}},

@@ -93,8 +93,23 @@ const char* describe(DataFileError error)
     case DataFileError::cannot_replace: return "the old file cannot be replaced";
     case DataFileError::write_failed: return "the file cannot be written";
     case DataFileError::name_not_sjis: return "a name holds a character that Shift-JIS cannot hold";
+    case DataFileError::name_control_character: return "a name holds a control character";
     }
     return "unknown error";
+}
+
+DataFileResult refuse_control_characters(const std::vector<std::string>& names, const std::string& path)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        for (const char ch : names[i]) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte >= 0x20 && byte != 0x7F) continue;
+            DataFileResult r = failure(DataFileError::name_control_character, path);
+            r.column = static_cast<int>(i + 1);
+            r.line = byte;
+            return r;
+        }
+    return {};
 }
 
 std::string name_not_sjis_message(const DataFileResult& r)

@@ -116,6 +116,7 @@ enum class DataFileError {
     cannot_replace,          // the old file is there and cannot be replaced
     write_failed,            // creating or writing the new file failed
     name_not_sjis,           // a name holds a character that a Shift-JIS file cannot hold
+    name_control_character,  // a name holds a control character (a NUL, a tab, ...)
 };
 
 struct DataFileResult {
@@ -132,6 +133,9 @@ struct DataFileResult {
     // file holds.
     int64_t line = 0;
     std::string text;
+    // value_out_of_range: the CSV cell's row (line) and column, and its text;
+    // name_control_character: the variable's number and the character's code.
+    int column = 0;
     int64_t expected = 0, found = 0;
 
     bool ok() const { return error == DataFileError::none; }
@@ -144,5 +148,11 @@ const char* describe(DataFileError error);
 
 // The user's message of a name_not_sjis refusal: it names the character.
 std::string name_not_sjis_message(const DataFileResult& r);
+
+// name_control_character for the first name that holds a byte below 0x20
+// or 0x7F (the variable's number in `column`, the byte in `line`); ok when
+// no name does. Such a name would break the header's lines and the result
+// texts, so a data set that holds one is refused when it is read.
+DataFileResult refuse_control_characters(const std::vector<std::string>& names, const std::string& path);
 
 }  // namespace kova::data

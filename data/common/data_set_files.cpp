@@ -213,8 +213,7 @@ bool copy_written_values(const std::string& target, const DataSet& d)
 
 std::string read_all(const std::string& path)
 {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) raise_error(errno_error(errno), path);
+    FILE* f = open_data_file(path);
     std::string out;
     char buf[65536];
     size_t n;
@@ -253,6 +252,7 @@ DataFileResult read_doc_header(const std::string& header, DataSet& d)
     if (!count_value(field, v)) return failure(DataFileError::count_not_a_number, header);
     v = std::nearbyint(v);
     if (!(v >= 1 && v <= kMaxSamples)) return failure(DataFileError::count_out_of_range, header);
+    if (DataFileResult r = refuse_control_characters(names, header); !r.ok()) return r;
     d.variables = static_cast<int16_t>(variables);
     d.samples = static_cast<int16_t>(v);
     d.names = std::move(names);

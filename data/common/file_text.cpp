@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kova::data {
 
 TextEncoding encoding_read(const EncodingCheck& check)
@@ -70,10 +74,43 @@ std::string_view encoding_mark(TextEncoding encoding)
     return encoding == TextEncoding::utf8_bom ? kBom : std::string_view();
 }
 
+std::string not_a_file_reason(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ELOOP) return "シンボリックリンクが循環しています";
+        return {};
+    }
+    if (S_ISDIR(st.st_mode)) return "同じ名前のフォルダがあります";
+    if (S_ISFIFO(st.st_mode)) return "ファイルではなく名前付きパイプ (FIFO) です";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "ファイルではなくデバイスです";
+    if (S_ISSOCK(st.st_mode)) return "ファイルではなくソケットです";
+    return {};
+}
+
+FILE* open_data_file(const std::string& path)
+{
+    // Opened without waiting, so that a named pipe is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) raise_error(errno_error(errno), path);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        raise_error(S_ISDIR(st.st_mode) ? kPathFileAccessError : kDeviceIoError, path);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        raise_error(errno_error(e), path);
+    }
+    return f;
+}
+
 LineReader::LineReader(const std::string& path) : path_(path), buf_(1 << 20)
 {
-    f_ = std::fopen(path.c_str(), "rb");
-    if (!f_) raise_error(errno_error(errno), path);
+    f_ = open_data_file(path);
 }
 
 LineReader::~LineReader()

@@ -46,6 +46,18 @@ std::string sjis_cut_whole(std::string_view utf8, int width);
 // The byte-order mark that a file in `encoding` begins with ("" or EF BB BF).
 std::string_view encoding_mark(TextEncoding encoding);
 
+// What stands at `path` where a data file should be, in the user's words,
+// when it is no file that can be read: a folder, a named pipe (FIFO), a
+// device or socket, symbolic links that lead round in a loop. "" for a
+// plain file and for a path where nothing is. The reads
+// and the saves of data files name it alike.
+std::string not_a_file_reason(const std::string& path);
+
+// A data file opened for reading ("rb"); anything but a plain file is
+// refused without being opened for reading (a named pipe would wait for a
+// writer). Raises the run time's error of a file that cannot be opened.
+FILE* open_data_file(const std::string& path);
+
 // The lines of a file, read through a large buffer: each without its CR LF
 // or LF; a last line without a line end counts; a Ctrl-Z at the start of a
 // line ends the file, as it did for text files on the package's original

@@ -1,12 +1,19 @@
 #include "read_failure.h"
 
+#include "file_text.h"
+
 #include "number_text.h"
 #include "runtime_error.h"
+
+#include <cstdio>
 
 namespace kova::data {
 
 std::string read_failure_reason(const DataFileResult& result)
 {
+    // A folder, a pipe or a broken link where the file should be.
+    if (result.error == DataFileError::unreadable || result.error == DataFileError::values_missing)
+        if (std::string what = not_a_file_reason(result.path); !what.empty()) return what;
     switch (result.error) {
     case DataFileError::unreadable:
         return "ファイルを読み取れません (" + error_text(result.run_time_error) + ")";
@@ -26,10 +33,17 @@ std::string read_failure_reason(const DataFileResult& result)
     case DataFileError::empty_names_row: return "変数名の行が空です";
     case DataFileError::empty_second_line: return "２行目（最初のデータ行）が空です";
     case DataFileError::too_many_fields: return "1000を超える項目を持つ行があります";
-    case DataFileError::value_out_of_range: return "扱えない大きさの数値があります";
     case DataFileError::too_many_samples: return "サンプル数が32000を超えています";
     case DataFileError::too_many_variables: return "変数の数が999を超えています";
     case DataFileError::no_data: return "有効なデータがありません";
+    case DataFileError::value_out_of_range:
+        return std::to_string(result.line) + "行" + std::to_string(result.column) + "列の「" + result.text +
+               "」は扱えない大きさの数値です";
+    case DataFileError::name_control_character: {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(result.line));
+        return std::to_string(result.column) + "番目の変数名に制御文字 (" + code + ") が含まれています";
+    }
     default: return describe(result.error);
     }
 }

@@ -1,5 +1,7 @@
 #include "write_failure.h"
 
+#include "file_text.h"
+
 #include "runtime_error.h"
 
 #include <cerrno>
@@ -37,7 +39,8 @@ bool folder_writable(const std::string& path)
 
 std::string write_failure_reason(const DataFileResult& result)
 {
-    if (is_folder(result.path)) return "同じ名前のフォルダがあります";
+    // What stands in the file's place is named as the reads name it.
+    if (std::string what = not_a_file_reason(result.path); !what.empty()) return what;
     if (!folder_writable(result.path)) {
         if (!is_folder(folder_of(result.path))) return "保存先のフォルダがありません";
         return "フォルダに書き込む権限がありません";

@@ -172,7 +172,8 @@ Step read_chosen_file(const std::string& path)
     state.loaded_from_csv = read.loaded_from_csv ? 1 : 0;
     const data::CsvReadInfo& info = read.csv;
     state.csv_encoding = info.encoding;
-    if (!info.not_numbers.empty()) message(data::not_a_number_message(info), kova::Buttons::Ok, kova::Icon::Exclamation);
+    if (const std::string note = data::csv_read_message(info); !note.empty())
+        message(note, kova::Buttons::Ok, kova::Icon::Exclamation);
     state.data = std::move(d);
     state.data_base_name = data::base_name(state.data.path);
     if (info.names_replaced) data::show_replaced_names_warning();

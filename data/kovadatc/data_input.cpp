@@ -173,7 +173,8 @@ Step read_chosen_data_file(const std::string& path)
     state.data = std::move(d);
     state.data_path = state.data.path;
     state.data_name = data::base_name(state.data_path);
-    if (!info.not_numbers.empty()) message(data::not_a_number_message(info), kova::Buttons::Ok, kova::Icon::Exclamation);
+    if (const std::string note = data::csv_read_message(info); !note.empty())
+        message(note, kova::Buttons::Ok, kova::Icon::Exclamation);
     if (info.names_replaced) data::show_replaced_names_warning();
     if (info.names_doubtful) state.names_state = 1;
     return Step::Checks;

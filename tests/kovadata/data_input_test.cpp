@@ -2,7 +2,10 @@
 // the name-line check and the data-control question.
 #include "kovadata_fixture.h"
 
+#include <sys/stat.h>
+
 using kovadata_test::Editor;
+using namespace std::string_literals;
 
 namespace {
 
@@ -76,6 +79,9 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         {"x.csv.bak", "a,b\r\n1,2\r\n", "ファイル名が .csv で終わっていません"},
         {"plain.dat", "1 2\r\n3 4\r\n", "データファイル (.doc) でもカンマ区切りファイル (.csv) でもありません"},
         {"zeros.csv", ",\r\n-999,-999\r\n", "有効なデータがありません"},
+        {"huge.csv", "a,b\r\n1,2\r\n3,1e39\r\n", "3行2列の「1e39」は扱えない大きさの数値です"},
+        {"nul.csv", "a,b\0c\r\n1,2\r\n"s, "2番目の変数名に制御文字 (0x00) が含まれています"},
+        {"esc.doc", " 1 \r\na\x1b\r\n 1 \r\n", "1番目の変数名に制御文字 (0x1B) が含まれています"},
     };
     put("short.txt", "1\r\n2\r\n");
     put("text.txt", "1\r\nabc\r\n3\r\n");
@@ -89,6 +95,41 @@ TEST_F(Editor, AFileThatCannotBeReadIsReportedAndTheDialogOpensAgain)
         EXPECT_EQ(count("open-dialog"), 2u) << c.name;
         EXPECT_FALSE(exists("kvtempo.doc")) << c.name;
     }
+}
+
+// A folder, a named pipe or a loop of symbolic links in the place of the
+// chosen file is named in the message, and the dialog opens again.
+TEST_F(Editor, WhatStandsInTheChosenFilesPlaceIsNamed)
+{
+    std::filesystem::create_directories(path("folder.csv"));
+    ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop2.csv", path("loop.csv"));
+    std::filesystem::create_symlink("loop.csv", path("loop2.csv"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder.csv", "同じ名前のフォルダがあります"},
+        {"pipe.csv", "ファイルではなく名前付きパイプ (FIFO) です"},
+        {"loop.csv", "シンボリックリンクが循環しています"},
+    };
+    for (const auto& [name, reason] : cases) {
+        put("kova.kvb", " 2 \r\n");
+        ASSERT_EQ(run("file " + path(name) + "\nanswer OK\nfile-cancel\nkey n\n"), 0) << name << stderr_text();
+        EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"データファイルを読み込めません\n" + path(name) + "\n" + reason + "\"")) << trace;
+        EXPECT_EQ(count("open-dialog"), 2u) << name;
+    }
+}
+
+// Rows longer and shorter than the first data row are counted in a message
+// on opening; the fields a short row lacks are 0.
+TEST_F(Editor, RaggedCsvRowsAreReported)
+{
+    put("kova.kvb", " 1 \r\n");
+    put("kova.prn", kDataControl);
+    put("rag.csv", "a,b,c\r\n1,2,3\r\n4,5,6,7\r\n8\r\n");
+    ASSERT_EQ(run("file " + path("rag.csv") + "\nanswer OK\nkey y\n" + kEndEditing), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"1行目のデータより項目の多い行が1行あり、余分な項目は読み込みませんでした\n"
+                    "1行目のデータより項目の少ない行が1行あり、足りない項目は0として読み込みました\" OK"))
+        << trace;
+    EXPECT_EQ(work_lines("kvtempo.txt"), numbers({"1", "4", "8", "2", "5", "0", "3", "6", "0"}));
 }
 
 TEST_F(Editor, ClipboardTables)
