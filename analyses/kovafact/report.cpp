@@ -26,7 +26,7 @@ std::string extreme_text(float value)
 {
     char mask[9] = "        ";
     kovaakim::aki4(value, 8, mask);
-    return kova::format_using("######" + std::string(mask, 8), value);
+    return kova::format_nonzero("######" + std::string(mask, 8), value);
 }
 
 }  // namespace

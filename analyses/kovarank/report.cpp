@@ -122,7 +122,7 @@ std::vector<std::string> statistics_block(const std::vector<int16_t>& chosen, in
         for (float value : {stats[j].median, stats[j].minimum, stats[j].maximum}) {
             char mask[9] = {};
             kovaakim::aki4(value, 8, mask);
-            line += kova::format_using("###" + std::string(mask, 8), value);
+            line += kova::format_nonzero("###" + std::string(mask, 8), value);
         }
         line += "   ";
         if (!default_names) line += kova::sjis_left(name_of(v), 30);
