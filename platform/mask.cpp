@@ -52,9 +52,14 @@ struct NumberField {
     int decimals = 0;        // "#" after the point
 };
 
-std::string format_number(const NumberField& f, double v)
+int field_width(const NumberField& f)
 {
-    if (!std::isfinite(v)) raise_error(kOverflow);
+    return f.int_positions + (f.sign_plus ? 1 : 0) + (f.point ? 1 + f.decimals : 0);
+}
+
+// v in field f right-aligned, or "" when it does not fit.
+std::string fixed_in_field(const NumberField& f, double v)
+{
     std::string ip, fp;
     round_decimal(v, f.decimals, ip, fp);
     bool negative = v < 0 && (!ip.empty() || fp.find_first_not_of('0') != std::string::npos);
@@ -73,10 +78,68 @@ std::string format_number(const NumberField& f, double v)
     }
     std::string num = sign + body;
     if (f.point) num += "." + fp;
-    int width = room + (f.sign_plus ? 1 : 0) + (f.point ? 1 + f.decimals : 0);
+    int width = field_width(f);
     int len = static_cast<int>(num.size());
-    if (need > room || len > width) return "%" + num;
+    if (need > room || len > width) return "";
     return std::string(static_cast<size_t>(width - len), ' ') + num;
+}
+
+// The significant digits that v holds: a single's 7 when v is a single's
+// value, else a double's 15.
+int held_digits(double v) { return static_cast<double>(static_cast<float>(v)) == v ? 7 : 15; }
+
+// v with `decimals` decimals and no padding ("-12.50", "+3", "0.25").
+std::string plain_fixed(double v, int decimals, bool sign_plus)
+{
+    std::string ip, fp;
+    round_decimal(v, decimals, ip, fp);
+    bool negative = v < 0 && (!ip.empty() || fp.find_first_not_of('0') != std::string::npos);
+    std::string sign = negative ? "-" : sign_plus ? "+" : "";
+    return sign + (ip.empty() ? "0" : ip) + (decimals > 0 ? "." + fp : "");
+}
+
+// v in exponent form with the digits it holds, trailing zeros of the
+// mantissa dropped ("1.000065E+06", "-2E-08").
+std::string plain_exponent(double v, int digits, bool sign_plus)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", digits - 1, std::fabs(v));
+    std::string text = buf;
+    const size_t e = text.find('E');
+    size_t last = e;
+    while (last > 0 && text[last - 1] == '0') --last;
+    if (last > 0 && text[last - 1] == '.') --last;
+    text = text.substr(0, last) + text.substr(e);
+    return (v < 0 ? "-" : sign_plus ? "+" : "") + text;
+}
+
+// v whole where the field cannot hold it: the field's decimals dropped, one
+// by one, while v keeps the significant digits that it holds, until it fits
+// (right-aligned in the field); otherwise a blank and the narrower of that
+// fixed form and the exponent form, wider than the field.
+std::string whole_number(const NumberField& f, double v)
+{
+    const int width = field_width(f);
+    const int digits = held_digits(v);
+    const int magnitude = v == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1;
+    const int fewest = std::clamp(digits - magnitude, 0, f.decimals);
+    for (int decimals = f.decimals; decimals >= fewest; --decimals) {
+        const std::string text = plain_fixed(v, decimals, f.sign_plus);
+        const int len = static_cast<int>(text.size());
+        if (len <= width) return std::string(static_cast<size_t>(width - len), ' ') + text;
+    }
+    const std::string fixed = plain_fixed(v, fewest, f.sign_plus);
+    const std::string exponent = plain_exponent(v, digits, f.sign_plus);
+    return " " + (exponent.size() < fixed.size() ? exponent : fixed);
+}
+
+// A number too wide for its field is never cut and never marked: it is
+// written whole as whole_number says.
+std::string format_number(const NumberField& f, double v)
+{
+    if (!std::isfinite(v)) raise_error(kOverflow);
+    const std::string fitted = fixed_in_field(f, v);
+    return fitted.empty() ? whole_number(f, v) : fitted;
 }
 
 bool is_text_field(std::string_view m, size_t i, size_t& end)
@@ -194,6 +257,7 @@ namespace {
 // The first number field of `mask` holding `value`, in exponent form where
 // the fixed form shows only zeros of a value that is not 0, or fewer than
 // `fewest_digits` significant digits of a value that it cannot hold exactly.
+// A value too wide for the field is written whole, as format_using does.
 std::string statistic_in_field(std::string_view mask, double value, int fewest_digits)
 {
     for (size_t i = 0; i < mask.size(); ++i) {
@@ -202,7 +266,7 @@ std::string statistic_in_field(std::string_view mask, double value, int fewest_d
         if (is_text_field(mask, i, text_end)) break;
         if (!is_number_field(mask, i, f, end)) continue;
         const std::string fixed = format_number(f, value);
-        if (value == 0 || fixed[0] == '%') break;
+        if (value == 0 || static_cast<int>(fixed.size()) > field_width(f)) break;
         const double shown = std::strtod(fixed.c_str(), nullptr);
         const bool exact = std::fabs(shown - value) <= 1e-6 * std::fabs(value);
         if (shown != 0 && (exact || significant_digits(fixed) >= fewest_digits)) break;

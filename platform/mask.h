@@ -10,8 +10,11 @@
 //         Shift-JIS bytes (a double-byte character that the cut would split
 //         becomes a blank);
 //   anything else is written unchanged.
-// A number too wide for its field is written as "%" followed by the number
-// with the field's decimals and as many digits before the point as it needs.
+// A number too wide for its field is written whole, never marked: the
+// field's decimals are dropped one by one while the value keeps the
+// significant digits it holds (7 for a single's value, 15 for a double's)
+// until it fits; otherwise a blank and the narrower of that fixed form and
+// the exponent form ("1.000065E+06"), wider than the field.
 // With several values, fields are filled in order and the mask starts again
 // when it has no field left; output stops at the first field without a value.
 #pragma once

@@ -29,9 +29,9 @@ TEST(Mask, NumberFields)
         {".##", 0.125, ".13"},        // an exact tie rounds away from zero
         {"#.###", 1.0005, "1.000"},   // 1.0005 is a little below the tie in binary
         {"##", 0.4, " 0"},
-        {"##.##", 123.456, "%123.46"},
-        {"###", -123, "%-123"},
-        {"##.#", 99.96, "%100.0"},
+        {"##.##", 123.456, " 123.46"},  // too wide: whole, after a blank (below)
+        {"###", -123, " -123"},
+        {"##.#", 99.96, " 100.0"},
         {"+##.#", 3.14, " +3.1"},
         {"+##.#", -3.14, " -3.1"},
         {"+.###", 0.5, "+.500"},
@@ -101,7 +101,7 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
         {"####", 5, "   5"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"#####.###", 12.3456, "   12.346"},
-        {"##.#", 123456, "%123456.0"},              // too wide: as format_using
+        {"##.#", 123456, " 123456.0"},              // too wide: as format_using
     };
     for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }
@@ -122,7 +122,7 @@ TEST(Mask, NonzeroValuesNeverShowAsZero)
         {"###.###", 0.099, "  0.099"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"####", 0.3, " 3E-01"},                    // wider than the field: the digit that fits
-        {"##.#", 123456, "%123456.0"},
+        {"##.#", 123456, " 123456.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_nonzero(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }
@@ -136,4 +136,32 @@ TEST(Mask, SeveralStatisticsInOneMask)
     EXPECT_EQ(format_nonzero("##.### ##.###", {1.0}), " 1.000 ");
     EXPECT_EQ(format_nonzero("& &##.###", {std::string("ab"), 1e-6}), "ab  0.000");
     EXPECT_EQ(format_nonzero("##.###", {1e-6, 2.0}), " 0.000 2.000");
+}
+
+// A value too wide for its field is never marked: its decimals go while it
+// keeps the digits it holds (7 for a single's value, 15 for a double's), then
+// it is written whole after a blank, in exponent form where that is narrower.
+// The digits: R's sprintf on the same value (the singles' values from
+// Python's struct round trip).
+TEST(Mask, ValuesTooWideForTheirFieldAreWrittenWhole)
+{
+    struct Case {
+        const char* mask;
+        double value;
+        const char* out;
+    } cases[] = {
+        {"####.###", 1000065.0, " 1000065"},            // a single's value: no decimal held
+        {"#####.###", 1000065.0625, "1000065.1"},       // sprintf("%.1f", 1000065.0625)
+        {"#####.###", 1000065.123, " 1000065.123"},     // a double's value keeps its decimals
+        {"#####.###", -3646988.745, " -3646988.745"},   // sprintf("%.3f", -3646988.745)
+        {"+####.##", 8350531584.0, " +8350531584"},     // single(8350531387.35)
+        {"####.##", 1.5e20, " 1.5E+20"},                // the exponent form is narrower
+        {"####.##", 1.500000030061316e+20, " 1.5E+20"}, // single(1.5e20): 7 digits held
+        {"####.###", 12345.677734375, "12345.68"},      // single(12345.678): one decimal dropped, in the field
+        {"####.##", 12345.677734375, " 12345.68"},      // no decimal to drop below its 7 digits
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_using(c.mask, c.value), c.out) << c.mask << " " << c.value;
+        EXPECT_EQ(format_nonzero(c.mask, c.value), c.out) << c.mask << " " << c.value;
+    }
 }

@@ -4,6 +4,7 @@
 // matrices in blocks of ten columns, and the refusals.
 #include "kovarank_fixture.h"
 #include "mask.h"
+#include "result_numbers.h"
 
 #include <cstdio>
 
@@ -116,6 +117,28 @@ TEST_F(Kovarank, DroppedSampleAndDefaultNames)
     EXPECT_EQ(result_count("順位データ一覧"), 0u);
     EXPECT_EQ(result_count("(自由度 = 9 )"), 1u);
     EXPECT_EQ(result_count("(自由度 = 7 )"), 1u);
+}
+
+// The same data in units of 1e-5: no median, minimum or maximum that is not
+// 0 prints as 0, each keeps three significant digits. R, on X * 1e-5:
+// apply(X, 2, median) 6.5e-05 6e-05 5.5e-05 6.5e-05; apply(X, 2, range)
+// 1e-05 1.2e-04, 1e-05 1.2e-04, 0 1e-04, 1e-05 1.2e-04.
+TEST_F(Kovarank, MediansAndRangesInSmallUnits)
+{
+    std::vector<double> small = columns({kX1, kX2, kX3, kX4});
+    for (double& v : small) v *= 1e-5;
+    hand_over(1, {"var 1", "var 2", "var 3", "var 4"}, 12, "/d/small", small);
+    ASSERT_EQ(run(kAll + "key n\n"), 0) << trace;
+    const std::vector<std::string> table = result_from("変数番号   　中央値", 6);
+    ASSERT_EQ(table.size(), 6u) << trace;
+    const double want[4][4] = {
+        {1, 6.5e-5, 1e-5, 12e-5}, {2, 6e-5, 1e-5, 12e-5}, {3, 5.5e-5, 0, 10e-5}, {4, 6.5e-5, 1e-5, 12e-5}};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string& row = table[i + 2];
+        const std::vector<double> got = analyses_test::numbers_in(row);
+        ASSERT_EQ(got.size(), 4u) << row;
+        for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(got[k], want[i][k], 5e-3 * want[i][k]) << row;
+    }
 }
 
 // Eleven chosen variables: blocks of 10 and 1 columns, all rows in each.

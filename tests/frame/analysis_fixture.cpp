@@ -3,6 +3,8 @@
 #include "scaled_data.h"
 #include "text.h"
 
+#include <algorithm>
+
 
 namespace frame_test {
 
@@ -32,6 +34,29 @@ std::string task_header(const std::vector<std::string>& names, int samples, cons
 }
 
 std::string doc_header(const std::vector<std::string>& names, int samples) { return names_block(names, samples); }
+
+std::vector<std::string> lines_with_marked_numbers(const std::string& sjis_text)
+{
+    std::vector<std::string> out;
+    const std::string text = kova::from_sjis(sjis_text);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (size_t p = line.find('%'); p != std::string::npos; p = line.find('%', p + 1)) {
+            size_t d = p + 1;
+            if (d < line.size() && (line[d] == '-' || line[d] == '+')) ++d;
+            if (d < line.size() && line[d] == '.') ++d;
+            if (d < line.size() && line[d] >= '0' && line[d] <= '9') {
+                out.push_back(line);
+                break;
+            }
+        }
+        start = end + 1;
+    }
+    return out;
+}
 
 std::string task_values(const std::vector<double>& values) { return kova_test::values_text(values, "%lg"); }
 

@@ -147,3 +147,14 @@ TEST_F(Result, ThePrintTitleCanNameTheDataFile)
     // The title is 28 characters: the path stands at column 30.
     EXPECT_TRUE(has("printed page 1 of \"PAIR-data\"\n[kovatfrm]   |Two-way analysis of variance /d/set1\n")) << trace;
 }
+
+// The check every analysis test makes of its result text: a "%" right
+// before a number is the overflow mark; a percent sign after a number or
+// before other text is not.
+TEST(MarkedNumbers, OnlyAPercentSignBeforeANumberCounts)
+{
+    const std::string text = sjis_lines({"主成分  固有値  寄与率% 累積寄与率%", "   1   %1000065.000", "95%信頼区間  12.5%",
+                                         "a %-3646988.745", "b %+8350531387.35", "c %.5", "50% + 5"});
+    EXPECT_EQ(lines_with_marked_numbers(text),
+              (std::vector<std::string>{"   1   %1000065.000", "a %-3646988.745", "b %+8350531387.35", "c %.5"}));
+}
