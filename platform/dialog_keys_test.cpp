@@ -308,7 +308,9 @@ TEST_F(DialogKeys, TheKeyboardComesBackAfterAMessageBox)
     const fs::path dir = home() / "found";
     fs::create_directories(dir);
     std::ofstream(dir / "b.csv") << "a\r\n1\r\n";
-    QWidget* focus_after_box = nullptr;
+    // The name of the field that had the keyboard after the box (the dialog
+    // and its fields are gone once it has closed).
+    std::string focus_after_box = "(none)";
     when_dialog_shows([&](QWidget* dialog) {
         dialog->activateWindow();
         QApplication::processEvents();
@@ -318,11 +320,12 @@ TEST_F(DialogKeys, TheKeyboardComesBackAfterAMessageBox)
         when_dialog_shows([&, dialog](QWidget* box) {
             answer(box);
             QTimer::singleShot(0, dialog, [&, dialog] {
-                focus_after_box = QApplication::focusWidget();
-                if (!focus_after_box) return;  // the dialog is closed after its time
-                QTest::keyClick(focus_after_box, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(focus_after_box, "b.csv");
-                QTest::keyClick(focus_after_box, Qt::Key_Return);
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused) return;  // the dialog is closed after its time
+                focus_after_box = focused->objectName().toStdString();
+                QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(focused, "b.csv");
+                QTest::keyClick(focused, Qt::Key_Return);
             });
         });
         name->clear();
@@ -330,8 +333,7 @@ TEST_F(DialogKeys, TheKeyboardComesBackAfterAMessageBox)
         QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_EQ(open_file_dialog("開く", "ﾃｷｽﾄ(*.csv)", (dir / "*.csv").string()), (dir / "b.csv").string());
-    EXPECT_NE(focus_after_box, nullptr);
-    EXPECT_EQ(focus_after_box ? focus_after_box->objectName().toStdString() : "", "fileNameEdit");
+    EXPECT_EQ(focus_after_box, "fileNameEdit");
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(queued_keys(), "");

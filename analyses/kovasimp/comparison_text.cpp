@@ -28,7 +28,10 @@ std::vector<std::string> statistics_table(int indent)
     auto row = [&](const char* label, double (*value)(const GroupFit&, bool y)) {
         std::string line = blanks(indent + 1) + label;
         for (int i = 0; i < 3; ++i)
-            for (bool y : {false, true}) line += kova::format_nonzero(i == 0 ? "######.###" : " ######.###", value(*g[i], y));
+            for (bool y : {false, true})
+                // Each cell after the first starts with a blank, so that a value
+                // that fills its field never runs into the one before it.
+                line += kova::format_nonzero(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
         return line;
     };
     return {rule,
@@ -51,7 +54,7 @@ std::vector<std::string> anova_table(int indent, int title_indent)
     const SlopeTest& t = st.slope_test;
     const double df = st.n1 + st.n2 - 4;
     const std::string rule = blanks(indent - 1) + std::string(66, '-');
-    const std::string f_cell = t.f_computable ? kova::format_nonzero("#####.###  ", t.f) : blanks(11);
+    const std::string f_cell = t.f_computable ? kova::format_nonzero(" ####.###  ", t.f) : blanks(11);
     return {blanks(title_indent) + "分　散　分　析　表",
             rule,
             blanks(indent + 20) + "平 方 和  自由度  平均平方    Ｆ 値",

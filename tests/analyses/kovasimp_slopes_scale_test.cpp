@@ -128,13 +128,12 @@ std::vector<std::vector<double>> group(int from)
     return c;
 }
 
-// The numbers of a row of the statistics table, each with three decimals:
-// group 1's two columns have no blank between them once their values fill
-// the mask (from 1e5 up: "100382.749100349.858"), so the fields are told
-// apart by their decimals. Each within a unit of its last digit of `want`.
+// The numbers of a row of the statistics table, each with its decimals and
+// a blank before it at every scale (once "100382.749100349.858" from 1e5
+// up). Each within a unit of its last digit of `want`.
 ::testing::AssertionResult table_row_near(const std::string& line, const std::vector<double>& want)
 {
-    static const std::regex field(R"(-?[0-9]*\.[0-9]{3}(E[-+][0-9]+)?)");
+    static const std::regex field(R"(-?[0-9]*\.[0-9]+(E[-+][0-9]+)?)");
     std::vector<std::string> texts;
     for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it)
         texts.push_back(it->str());
