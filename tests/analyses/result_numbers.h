@@ -28,26 +28,6 @@ inline void hand_over_whole(kova_test::Installation& inst, int start, const std:
              {"kovatemp.tmp"});
 }
 
-// The numbers of a result line, in their order ("df2 = 6" gives 6).
-inline std::vector<double> numbers_in(const std::string& line)
-{
-    std::vector<double> found;
-    const char* p = line.c_str();
-    while (*p) {
-        const bool after_letter = p > line.c_str() && std::isalpha(static_cast<unsigned char>(p[-1]));
-        const bool starts = !after_letter && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                              ((*p == '-' || *p == '.') && std::isdigit(static_cast<unsigned char>(p[1]))));
-        if (!starts) {
-            ++p;
-            continue;
-        }
-        char* end = nullptr;
-        found.push_back(std::strtod(p, &end));
-        p = end;
-    }
-    return found;
-}
-
 // Whether the first numbers of `got` are those of `want`, each within
 // `within`.
 inline bool numbers_near(const std::vector<double>& got, const std::vector<double>& want, double within)
@@ -89,6 +69,14 @@ inline std::vector<PrintedNumber> printed_numbers(const std::string& line)
         found.push_back({value, std::pow(10.0, exponent - decimals)});
         p = end;
     }
+    return found;
+}
+
+// The numbers of a result line, in their order ("df2 = 6" gives 6).
+inline std::vector<double> numbers_in(const std::string& line)
+{
+    std::vector<double> found;
+    for (const PrintedNumber& n : printed_numbers(line)) found.push_back(n.value);
     return found;
 }
 
