@@ -115,9 +115,11 @@ std::string plain_exponent(double v, int digits, bool sign_plus)
 
 // v whole where the field cannot hold it: the field's decimals dropped, one
 // by one, while v keeps the significant digits that it holds, until it fits
-// (right-aligned in the field); otherwise a blank and the narrower of that
-// fixed form and the exponent form, wider than the field.
-std::string whole_number(const NumberField& f, double v)
+// (right-aligned in the field; with a blank before it unless the field
+// follows a blank, so that it never runs into the text before the field);
+// otherwise a blank and the narrower of that fixed form and the exponent
+// form, wider than the field.
+std::string whole_number(const NumberField& f, double v, bool spaced)
 {
     const int width = field_width(f);
     const int digits = held_digits(v);
@@ -126,7 +128,7 @@ std::string whole_number(const NumberField& f, double v)
     for (int decimals = f.decimals; decimals >= fewest; --decimals) {
         const std::string text = plain_fixed(v, decimals, f.sign_plus);
         const int len = static_cast<int>(text.size());
-        if (len <= width) return std::string(static_cast<size_t>(width - len), ' ') + text;
+        if (len < width || (spaced && len == width)) return std::string(static_cast<size_t>(width - len), ' ') + text;
     }
     const std::string fixed = plain_fixed(v, fewest, f.sign_plus);
     const std::string exponent = plain_exponent(v, digits, f.sign_plus);
@@ -134,12 +136,12 @@ std::string whole_number(const NumberField& f, double v)
 }
 
 // A number too wide for its field is never cut and never marked: it is
-// written whole as whole_number says.
-std::string format_number(const NumberField& f, double v)
+// written whole as whole_number says; `spaced`: the field follows a blank.
+std::string format_number(const NumberField& f, double v, bool spaced)
 {
     if (!std::isfinite(v)) raise_error(kOverflow);
     const std::string fitted = fixed_in_field(f, v);
-    return fitted.empty() ? whole_number(f, v) : fitted;
+    return fitted.empty() ? whole_number(f, v, spaced) : fitted;
 }
 
 bool is_text_field(std::string_view m, size_t i, size_t& end)
@@ -208,7 +210,7 @@ std::string format_using(std::string_view mask, std::initializer_list<MaskValue>
             if (next >= vals.size()) break;
             const auto* d = std::get_if<double>(&vals[next++]);
             if (!d) raise_error(kTypeMismatch);
-            out += format_number(f, *d);
+            out += format_number(f, *d, !out.empty() && out.back() == ' ');
             i = end;
         } else {
             out += mask[i++];
@@ -235,15 +237,17 @@ int significant_digits(const std::string& text)
 }
 
 // v in exponent form in `width` characters: a sign position (a blank, or
-// "+" for a field with a plus sign, for a positive v), the mantissa
-// with as many decimals as fit (at most 5), "E", the exponent's sign and at
-// least two digits.
-std::string exponent_form(double v, int width, bool sign_plus)
+// "+" for a field with a plus sign, for a positive v), the mantissa with as
+// many decimals as fit (at most 5), "E", the exponent's sign and at least
+// two digits. Unless the field follows a blank (`spaced`), a blank comes
+// first, so that the number never runs into the text before the field.
+std::string exponent_form(double v, int width, bool sign_plus, bool spaced)
 {
     for (int decimals = std::max(0, std::min(5, width - 7)); decimals >= 0; --decimals) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*E", decimals, std::fabs(v));
         std::string text = (v < 0 ? "-" : sign_plus ? "+" : " ") + std::string(buf);
+        if (!spaced && text[0] != ' ') text = " " + text;
         if (static_cast<int>(text.size()) <= width || decimals == 0)
             return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
     }
@@ -256,21 +260,22 @@ namespace {
 
 // The first number field of `mask` holding `value`, in exponent form where
 // the fixed form shows only zeros of a value that is not 0, or fewer than
-// `fewest_digits` significant digits of a value that it cannot hold exactly.
-// A value too wide for the field is written whole, as format_using does.
-std::string statistic_in_field(std::string_view mask, double value, int fewest_digits)
+// three significant digits of a value that it cannot hold exactly. A value
+// too wide for the field is written whole, as format_using does.
+std::string statistic_in_field(std::string_view mask, double value)
 {
     for (size_t i = 0; i < mask.size(); ++i) {
         size_t end, text_end;
         NumberField f;
         if (is_text_field(mask, i, text_end)) break;
         if (!is_number_field(mask, i, f, end)) continue;
-        const std::string fixed = format_number(f, value);
+        const bool spaced = i > 0 && mask[i - 1] == ' ';
+        const std::string fixed = format_number(f, value, spaced);
         if (value == 0 || static_cast<int>(fixed.size()) > field_width(f)) break;
         const double shown = std::strtod(fixed.c_str(), nullptr);
         const bool exact = std::fabs(shown - value) <= 1e-6 * std::fabs(value);
-        if (shown != 0 && (exact || significant_digits(fixed) >= fewest_digits)) break;
-        const std::string exponent = exponent_form(value, static_cast<int>(end - i), f.sign_plus);
+        if (shown != 0 && (exact || significant_digits(fixed) >= 3)) break;
+        const std::string exponent = exponent_form(value, static_cast<int>(end - i), f.sign_plus, spaced);
         // A narrow field whose exponent form holds no more digits keeps its fixed form.
         if (shown != 0 && significant_digits(exponent.substr(0, exponent.find('E'))) <= significant_digits(fixed)) break;
         return std::string(mask.substr(0, i)) + exponent + format_using(mask.substr(end), {});
@@ -280,11 +285,9 @@ std::string statistic_in_field(std::string_view mask, double value, int fewest_d
 
 }  // namespace
 
-std::string format_statistic(std::string_view mask, double value) { return statistic_in_field(mask, value, 3); }
+std::string format_statistic(std::string_view mask, double value) { return statistic_in_field(mask, value); }
 
-std::string format_nonzero(std::string_view mask, double value) { return statistic_in_field(mask, value, 1); }
-
-std::string format_nonzero(std::string_view mask, std::initializer_list<MaskValue> values)
+std::string format_statistic(std::string_view mask, std::initializer_list<MaskValue> values)
 {
     std::string out;
     size_t from = 0;
@@ -295,7 +298,7 @@ std::string format_nonzero(std::string_view mask, std::initializer_list<MaskValu
         while (i < mask.size() && !is_text_field(mask, i, end) && !is_number_field(mask, i, f, end)) ++i;
         // Text values, text fields or a mask that starts again: as format_using.
         if (!d || i >= mask.size() || is_text_field(mask, i, end)) return format_using(mask, values);
-        out += format_nonzero(mask.substr(from, end - from), *d);
+        out += format_statistic(mask.substr(from, end - from), *d);
         from = end;
     }
     return out + format_using(mask.substr(from), {});

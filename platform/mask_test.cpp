@@ -80,7 +80,8 @@ TEST(Mask, SeveralValuesAndMismatches)
 }
 
 // A statistic that is not 0 never shows as 0 or with fewer than three
-// significant digits of an inexact value: exponent form in the field's width.
+// significant digits of an inexact value: exponent form in the field's width,
+// with a blank before it unless the field follows one.
 TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
 {
     struct Case {
@@ -89,15 +90,18 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
         const char* out;
     } cases[] = {
         {"#####.###", 3.45e-6, " 3.45E-06"},        // only zeros in the field
-        {"#####.###", -3.45e-6, "-3.45E-06"},
+        {"#####.###", -3.45e-6, " -3.5E-06"},       // a blank before the sign: one decimal less
+        {" #####.###", -3.45e-6, " -3.45E-06"},     // the field follows a blank
         {"##########.#####", 1.234567e-10, "     1.23457E-10"},
-        {"+#####.#####", 9.0357536e-07, "+9.03575E-07"},  // a signed field
+        {"+#####.#####", 9.0357536e-07, " +9.0358E-07"},  // a signed field
+        {"x +#####.#####", 9.0357536e-07, "x +9.03575E-07"},
         {"###.####", 0.00012345, " 1.2E-04"},       // fewer than three digits shown
         {"a ##.### b", -0.0004, "a -4E-04 b"},
         {"#####.###", 0.012, "    0.012"},          // exact in the field: unchanged
         {"##.###", 0.0123, " 0.012"},               // the exponent form would hold fewer digits
         {"##.####", 0.000333, " 0.0003"},
-        {"##.###", -3.45e-6, "-3E-06"},             // zeros in a narrow field: the digit that fits
+        {"##.###", -3.45e-6, " -3E-06"},            // zeros in a narrow field: the digit that fits, wider
+        {" ##.###", -3.45e-6, " -3E-06"},
         {"####", 5, "   5"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"#####.###", 12.3456, "   12.346"},
@@ -106,8 +110,8 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
     for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }
 
-// A value that is not 0 never shows as 0; any digit that the field shows
-// keeps the fixed form.
+// A value that is not 0 never shows as 0; a field that shows three
+// significant digits, or all of an exact value, keeps the fixed form.
 TEST(Mask, NonzeroValuesNeverShowAsZero)
 {
     struct Case {
@@ -117,29 +121,31 @@ TEST(Mask, NonzeroValuesNeverShowAsZero)
     } cases[] = {
         {"#####.###", 3.45e-6, " 3.45E-06"},
         {"  #####.### ±", -1.234567e-10, "  -1.23E-10 ±"},
-        {"+#####.#####", 9.0357536e-07, "+9.03575E-07"},
-        {"###.####", 0.00012345, "  0.0001"},         // one digit shown: unchanged
+        {"+#####.#####", 9.0357536e-07, " +9.0358E-07"},
+        {"###.####", 0.00012345, " 1.2E-04"},         // one digit shown: the exponent form holds more
+        {"###.####", 0.0001, "  0.0001"},             // exact: unchanged
         {"###.###", 0.099, "  0.099"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"####", 0.3, " 3E-01"},                    // wider than the field: the digit that fits
         {"##.#", 123456, " 123456.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(format_nonzero(c.mask, c.value), c.out) << c.mask << " " << c.value;
+    for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }
 
 // Several statistics in one mask: each field on its own; a count among them
 // prints as before; text values or a mask that starts again as format_using.
 TEST(Mask, SeveralStatisticsInOneMask)
 {
-    EXPECT_EQ(format_nonzero("#####.### ～ #####.###", {12.3456, 3.45e-6}), "   12.346 ～  3.45E-06");
-    EXPECT_EQ(format_nonzero("[#####.###]####[#####.###] end", {-2.5e-7, 7.0, 0.0}), "[-2.50E-07]   7[    0.000] end");
-    EXPECT_EQ(format_nonzero("##.### ##.###", {1.0}), " 1.000 ");
-    EXPECT_EQ(format_nonzero("& &##.###", {std::string("ab"), 1e-6}), "ab  0.000");
-    EXPECT_EQ(format_nonzero("##.###", {1e-6, 2.0}), " 0.000 2.000");
+    EXPECT_EQ(format_statistic("#####.### ～ #####.###", {12.3456, 3.45e-6}), "   12.346 ～  3.45E-06");
+    EXPECT_EQ(format_statistic("[#####.###]####[#####.###] end", {-2.5e-7, 7.0, 0.0}), "[ -2.5E-07]   7[    0.000] end");
+    EXPECT_EQ(format_statistic("##.### ##.###", {1.0}), " 1.000 ");
+    EXPECT_EQ(format_statistic("& &##.###", {std::string("ab"), 1e-6}), "ab  0.000");
+    EXPECT_EQ(format_statistic("##.###", {1e-6, 2.0}), " 0.000 2.000");
 }
 
 // A value too wide for its field is never marked: its decimals go while it
-// keeps the digits it holds (7 for a single's value, 15 for a double's), then
+// keeps the digits it holds (7 for a single's value, 15 for a double's), until
+// it fits with a blank before it (or fills a field that follows a blank), then
 // it is written whole after a blank, in exponent form where that is narrower.
 // The digits: R's sprintf on the same value (the singles' values from
 // Python's struct round trip).
@@ -151,17 +157,19 @@ TEST(Mask, ValuesTooWideForTheirFieldAreWrittenWhole)
         const char* out;
     } cases[] = {
         {"####.###", 1000065.0, " 1000065"},            // a single's value: no decimal held
-        {"#####.###", 1000065.0625, "1000065.1"},       // sprintf("%.1f", 1000065.0625)
+        {"#####.###", 1000065.0625, "  1000065"},       // no blank would be left before "1000065.1"
+        {" #####.###", 1000065.0625, " 1000065.1"},     // sprintf("%.1f", 1000065.0625) after a blank
         {"#####.###", 1000065.123, " 1000065.123"},     // a double's value keeps its decimals
         {"#####.###", -3646988.745, " -3646988.745"},   // sprintf("%.3f", -3646988.745)
         {"+####.##", 8350531584.0, " +8350531584"},     // single(8350531387.35)
         {"####.##", 1.5e20, " 1.5E+20"},                // the exponent form is narrower
         {"####.##", 1.500000030061316e+20, " 1.5E+20"}, // single(1.5e20): 7 digits held
-        {"####.###", 12345.677734375, "12345.68"},      // single(12345.678): one decimal dropped, in the field
+        {"####.###", 12345.677734375, " 12345.68"},     // single(12345.678): fills the field, no blank left
+        {" ####.###", 12345.677734375, " 12345.68"},    // after a blank: one decimal dropped, in the field
         {"####.##", 12345.677734375, " 12345.68"},      // no decimal to drop below its 7 digits
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_using(c.mask, c.value), c.out) << c.mask << " " << c.value;
-        EXPECT_EQ(format_nonzero(c.mask, c.value), c.out) << c.mask << " " << c.value;
+        EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
     }
 }

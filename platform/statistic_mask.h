@@ -9,20 +9,17 @@
 namespace kova {
 
 // As format_using with a mask of one number field, but a value that is not
-// 0 is never shown as 0: when the field would show only zeros, or fewer
-// than three significant digits of a value that it cannot hold exactly, the
-// value is written in exponent form in the field's width ("3.45E-06"; a
-// blank, "+" for a field with a plus sign, or "-" first; the mantissa's
-// decimals as the width allows).
+// 0 is never shown as 0 nor with fewer than three significant digits: when
+// the field would show only zeros, or fewer than three significant digits of
+// a value that it cannot hold exactly, the value is written in exponent form
+// in the field's width ("3.45E-06"; at least one blank, then "-" or "+" for
+// a field with a plus sign; the mantissa's decimals as the width allows).
+// A field too narrow for an exponent form with more digits keeps its fixed
+// form, and a value written exactly (a count, 0.25) keeps it too.
 std::string format_statistic(std::string_view mask, double value);
-
-// As format_using, but a value that is not 0 is never shown as 0: where the
-// field would show only zeros, the value is written in exponent form in the
-// field's width as above; any other value prints as format_using prints it.
-std::string format_nonzero(std::string_view mask, double value);
 
 // Several values into the fields of one mask in order, each as above; a
 // text value, a text field, or more values than fields: as format_using.
-std::string format_nonzero(std::string_view mask, std::initializer_list<MaskValue> values);
+std::string format_statistic(std::string_view mask, std::initializer_list<MaskValue> values);
 
 }  // namespace kova

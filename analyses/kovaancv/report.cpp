@@ -34,10 +34,10 @@ std::string table_border(bool middle)
 
 Lines mean_lines(const AdjustedResult& a, const std::string& indent_mean, const std::string& indent_sd)
 {
-    return {indent_mean + kova::format_nonzero("  #####.###       ", a.mean1) +
-                kova::format_nonzero("#####.###       ", a.mean2) + kova::format_nonzero("#####.###", a.mean1 - a.mean2),
-            indent_sd + kova::format_nonzero("  #####.###       ", a.sd1) + kova::format_nonzero("#####.###       ", a.sd2) +
-                kova::format_nonzero("#####.### (推定の標準誤差)", a.test.se)};
+    return {indent_mean + kova::format_statistic("  #####.###       ", a.mean1) +
+                kova::format_statistic("#####.###       ", a.mean2) + kova::format_statistic("#####.###", a.mean1 - a.mean2),
+            indent_sd + kova::format_statistic("  #####.###       ", a.sd1) + kova::format_statistic("#####.###       ", a.sd2) +
+                kova::format_statistic("#####.### (推定の標準誤差)", a.test.se)};
 }
 
 }  // namespace
@@ -77,14 +77,14 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2)
     return {statistics_rule(),
             std::string(28, ' ') + "1 ｸﾞﾙ-ﾌﾟ      2 ｸﾞﾙ-ﾌﾟ",
             statistics_rule(),
-            std::string(13, ' ') + "平　　均  " + kova::format_nonzero(kStatisticsMask, u.g1.mean) +
-                kova::format_nonzero(kStatisticsMask, u.g2.mean),
-            std::string(13, ' ') + "標準偏差  " + kova::format_nonzero(kStatisticsMask, u.g1.sd) +
-                kova::format_nonzero(kStatisticsMask, u.g2.sd),
-            std::string(13, ' ') + "最 小 値　" + kova::format_nonzero(min_max_mask(u.g1.min), u.g1.min) +
-                kova::format_nonzero(min_max_mask(u.g2.min), u.g2.min),
-            std::string(13, ' ') + "最 大 値　" + kova::format_nonzero(min_max_mask(u.g1.max), u.g1.max) +
-                kova::format_nonzero(min_max_mask(u.g2.max), u.g2.max),
+            std::string(13, ' ') + "平　　均  " + kova::format_statistic(kStatisticsMask, u.g1.mean) +
+                kova::format_statistic(kStatisticsMask, u.g2.mean),
+            std::string(13, ' ') + "標準偏差  " + kova::format_statistic(kStatisticsMask, u.g1.sd) +
+                kova::format_statistic(kStatisticsMask, u.g2.sd),
+            std::string(13, ' ') + "最 小 値　" + kova::format_statistic(min_max_mask(u.g1.min), u.g1.min) +
+                kova::format_statistic(min_max_mask(u.g2.min), u.g2.min),
+            std::string(13, ' ') + "最 大 値　" + kova::format_statistic(min_max_mask(u.g1.max), u.g1.max) +
+                kova::format_statistic(min_max_mask(u.g2.max), u.g2.max),
             std::string(13, ' ') + "サンプル  " + kova::format_using("     #######  ", {n1, n2}),
             statistics_rule(),
             ""};
@@ -110,8 +110,8 @@ TTestTexts t_test_texts(const Unadjusted& u, float n1, float n2)
     lines.push_back(table_border(false));
     lines.push_back(indent + "|          |  等分散 (Student)  |  不等分散 (Welch)   |");
     lines.push_back(table_border(true));
-    lines.push_back(indent + "|  ｔ-値   |" + kova::format_nonzero("    #####.###       |", u.t) +
-                    kova::format_nonzero("    #####.###        |", u.tw));
+    lines.push_back(indent + "|  ｔ-値   |" + kova::format_statistic("    #####.###       |", u.t) +
+                    kova::format_statistic("    #####.###        |", u.tw));
     lines.push_back(indent + "|    df    |" + kova::format_using("       ######       |", u.df) +
                     kova::format_using("       ######        |", u.dfw));
     lines.push_back(indent + "|  確 率   |" + kova::format_using("     &          &   |", p_value_text(r.p_student)) +
@@ -122,7 +122,7 @@ TTestTexts t_test_texts(const Unadjusted& u, float n1, float n2)
     lines.push_back(indent + "･" + rule(53) + "･");
     lines.emplace_back();
     const double q = r.chosen_p < 0 ? 0 : r.chosen_p;
-    out.summary = {std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_nonzero("#####.###  ", r.chosen_t) + "(" +
+    out.summary = {std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_statistic("#####.###  ", r.chosen_t) + "(" +
                        frame::p_value_in(q, frame::PForm::Bare) + ")",
                    ""};
     return out;
@@ -138,7 +138,7 @@ Lines adjusted_block(const AdjustedResult& a)
     for (std::string& l : mean_lines(a, indent + "平 均 値 :    ", indent + "標準偏差 :    ")) block.push_back(std::move(l));
     block.push_back(rule77);
     block.push_back(std::string(10, ' ') + "調整後の２群の有意性     ｔ値 =" +
-                    kova::format_nonzero("######.###  ( df =", -a.test.t) + kova::print_form(a.df) + ")  " + p_text);
+                    kova::format_statistic("######.###  ( df =", -a.test.t) + kova::print_form(a.df) + ")  " + p_text);
     block.push_back(rule77);
     block.emplace_back();
     return block;
@@ -150,7 +150,7 @@ Lines adjusted_summary(const AdjustedResult& a)
                   "   調整後のデータ    1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差"};
     for (std::string& l : mean_lines(a, "       平 均 値 : ", "       標準偏差 : ")) summary.push_back(std::move(l));
     summary.emplace_back();
-    summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_nonzero("######.### (df =", -a.test.t) +
+    summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_statistic("######.### (df =", -a.test.t) +
                       kova::print_form(a.df) + ")  " + p_value_text(a.test.p));
     summary.emplace_back();
     return summary;
@@ -161,7 +161,7 @@ Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, c
     const double f = kova::checked_div(m.msreg, m.mse);
     const std::string f_p = p_value_text(analyses::f_test_p(static_cast<float>(f), static_cast<float>(m.p), m.df));
     Lines lines{std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",
-                std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_nonzero(f_mask(f), f) + " ( df1 =" +
+                std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_statistic(f_mask(f), f) + " ( df1 =" +
                     kova::print_form(static_cast<float>(m.p)) + ", df2 =" + kova::print_form(m.df) + ")    " + f_p,
                 ""};
     for (int r = 2; r <= m.p; ++r) {
@@ -169,8 +169,8 @@ Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, c
         const float t = static_cast<float>(m.t[static_cast<size_t>(r)]);
         const int term = term_list[static_cast<size_t>(r - 1)];
         lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
-                        kova::format_nonzero(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
-                        kova::format_nonzero("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
+                        kova::format_statistic(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
+                        kova::format_statistic("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
                         names[static_cast<size_t>(term - 1)]);
     }
     lines.emplace_back();

@@ -67,7 +67,7 @@ void draw_ticks(const GraphInput& input, const GraphState& g)
 void draw_texts(const GraphInput& input)
 {
     print_at(53, 3, 4, "曝露量－影響(反応)関係");
-    print_at(53, 9, 5, kova::format_nonzero("回帰係数=####.######", input.exposure_slope));
+    print_at(53, 9, 5, kova::format_statistic("回帰係数=####.######", input.exposure_slope));
     print_at(55, 11, 0, p_line(input.exposure_p));
     // The response title reads upwards, further left when its labels are
     // the wider untransformed values.

@@ -19,8 +19,8 @@ namespace {
 std::string statistics(const Regression& r, int j)
 {
     const char* mask = "########.###";
-    return kova::format_nonzero(mask, r.column_mean(j)) + kova::format_nonzero(mask, r.column_sd(j)) +
-           kova::format_nonzero(mask, r.column_min(j)) + kova::format_nonzero(mask, r.column_max(j));
+    return kova::format_statistic(mask, r.column_mean(j)) + kova::format_statistic(mask, r.column_sd(j)) +
+           kova::format_statistic(mask, r.column_min(j)) + kova::format_statistic(mask, r.column_max(j));
 }
 
 std::string case_count_line(const Regression& r)
@@ -36,7 +36,7 @@ std::string correlation_line(const Regression& r)
     const int p = r.work_column_count;
     std::string text = correlation_p_text(r.correlations(p, 1), r.case_count);
     text = text.find('<') != std::string::npos ? text.substr(1) : "=" + text.substr(2);
-    return "   量－影響の関係      ( r =" + kova::format_nonzero("##.###   P", r.correlations(1, p)) + text + ")";
+    return "   量－影響の関係      ( r =" + kova::format_statistic("##.###   P", r.correlations(1, p)) + text + ")";
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ std::vector<std::string> correlation_matrix_lines(const Regression& r)
             std::string line = kova::format_using("###  ", i);
             for (int j = first; j <= last; ++j) {
                 if (i == j) line += std::string(8, ' ');
-                else if (i < j) line += kova::format_nonzero("###.### ", r.correlations(i, j));
+                else if (i < j) line += kova::format_statistic("###.### ", r.correlations(i, j));
                 else line += correlation_p_text(r.correlations(i, j), r.case_count);
             }
             lines.push_back(line);
@@ -114,19 +114,19 @@ std::vector<std::string> regression_table(const Regression& r, float regression_
 {
     const int k = r.regressor_count;
     const std::string rule = indent + std::string(80, '-');
-    std::vector<std::string> lines = {heading + kova::format_nonzero("#######.###", r.f_value) + " " +
+    std::vector<std::string> lines = {heading + kova::format_statistic("#######.###", r.f_value) + " " +
                                           regression_p_text(regression_p) + ")",
                                       rule, columns, rule};
     for (int i = 1; i <= k; ++i) {
         const double b = r.coefficients(i), t = r.coefficient_t(i);
         const double se = b / t;
         const double p = coefficient_p_value(r, i);
-        lines.push_back(indent + kova::format_nonzero(value_mask(b), b) + "  " +
-                        kova::format_nonzero("#####.#####", r.std_coefficients(i)) + " " +
-                        kova::format_nonzero(value_mask(se), se) + kova::format_nonzero("#####.###", t) + " (" +
+        lines.push_back(indent + kova::format_statistic(value_mask(b), b) + "  " +
+                        kova::format_statistic("#####.#####", r.std_coefficients(i)) + " " +
+                        kova::format_statistic(value_mask(se), se) + kova::format_statistic("#####.###", t) + " (" +
                         coefficient_p_text(p) + ")  " + names[static_cast<size_t>(i - 1)]);
     }
-    lines.push_back(indent + kova::format_nonzero(value_mask(r.intercept), r.intercept) + std::string(48, ' ') +
+    lines.push_back(indent + kova::format_statistic(value_mask(r.intercept), r.intercept) + std::string(48, ' ') +
                     "定数項");
     lines.push_back(rule);
     return lines;
@@ -134,9 +134,9 @@ std::vector<std::string> regression_table(const Regression& r, float regression_
 
 std::string cutoff_line(double cutoff, bool response_logged, const std::string& response_mask)
 {
-    std::string line = kova::format_nonzero("Cutoff point = ######.###", cutoff);
+    std::string line = kova::format_statistic("Cutoff point = ######.###", cutoff);
     if (response_logged)
-        line += "  (変換前値" + kova::format_nonzero(response_mask, std::pow(10.0, cutoff)) + ") ";
+        line += "  (変換前値" + kova::format_statistic(response_mask, std::pow(10.0, cutoff)) + ") ";
     return line;
 }
 
@@ -158,9 +158,9 @@ std::vector<std::string> benchmark_dose_block(const BenchmarkDoses& d, const std
     std::vector<std::string> block = {
         "○ Benchmark Dose Calculation" + note,
         "",
-        po + "   BMR=0.02" + kova::format_nonzero(mask, {d.bmd_02, d.bmdl_02}),
-        po + "   BMR=0.05" + kova::format_nonzero(mask, {d.bmd_05, d.bmdl_05}),
-        po + "   BMR=0.10" + kova::format_nonzero(mask, {d.bmd_10, d.bmdl_10}),
+        po + "   BMR=0.02" + kova::format_statistic(mask, {d.bmd_02, d.bmdl_02}),
+        po + "   BMR=0.05" + kova::format_statistic(mask, {d.bmd_05, d.bmdl_05}),
+        po + "   BMR=0.10" + kova::format_statistic(mask, {d.bmd_10, d.bmdl_10}),
     };
     if (exposure_p > 5)
         block.insert(block.end(),
@@ -172,13 +172,13 @@ std::vector<std::string> benchmark_dose_block(const BenchmarkDoses& d, const std
 std::vector<std::string> likelihood_ratio_lines(const LikelihoodRatio& lr, int k, bool summary)
 {
     const std::string p = chi2_p_text(lr.g, k);
-    const std::string whole = kova::format_nonzero("        全尤値（定数項のみの対数尤度）#########.##", lr.whole);
-    const std::string model = kova::format_nonzero("        偏尤値（回帰モデルの対数尤度）#########.##", lr.model);
+    const std::string whole = kova::format_statistic("        全尤値（定数項のみの対数尤度）#########.##", lr.whole);
+    const std::string model = kova::format_statistic("        偏尤値（回帰モデルの対数尤度）#########.##", lr.model);
     if (summary)
         return {whole, model,
-                kova::format_nonzero("        モデルの尤度比検定(-2 LOG L)  #########.##            ", lr.g) + p, ""};
+                kova::format_statistic("        モデルの尤度比検定(-2 LOG L)  #########.##            ", lr.g) + p, ""};
     return {whole, model,
-            kova::format_nonzero("        モデルの尤度比検定(-2 LOG L)   ########.##    ", lr.g) + "(自由度 =" +
+            kova::format_statistic("        モデルの尤度比検定(-2 LOG L)   ########.##    ", lr.g) + "(自由度 =" +
                 kova::print_form(k) + ")   " + p,
             ""};
 }

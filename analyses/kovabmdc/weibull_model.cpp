@@ -155,15 +155,15 @@ std::vector<std::string> weibull_report_lines(const WeibullResult& r, const std:
     for (int i = 1; i <= k; ++i) {
         const double se = std::sqrt(r.fit.covariance(i, i));
         const auto chi = static_cast<float>(b(i) * b(i) / r.fit.covariance(i, i));
-        out.push_back(indent + kova::format_nonzero(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
-                      kova::format_nonzero(weibull_value_mask(se), se) + kova::format_nonzero("######.###  ", chi) +
+        out.push_back(indent + kova::format_statistic(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
+                      kova::format_statistic(weibull_value_mask(se), se) + kova::format_statistic("######.###  ", chi) +
                       chi_square_p_text(chi) + "  " + kova::sjis_left(names[static_cast<size_t>(i - 1)], 20));
     }
     out.push_back(rule);
     const double alpha = b(k + 2);
     const std::string mask = weibull_value_mask(alpha);
-    out.push_back(std::string(10, ' ') + "形状母数α " + kova::format_nonzero(mask, alpha) + "    (標準誤差" +
-                  kova::format_nonzero(mask, std::sqrt(r.fit.covariance(k + 2, k + 2))) + ")");
+    out.push_back(std::string(10, ' ') + "形状母数α " + kova::format_statistic(mask, alpha) + "    (標準誤差" +
+                  kova::format_statistic(mask, std::sqrt(r.fit.covariance(k + 2, k + 2))) + ")");
     out.push_back("");
     return out;
 }

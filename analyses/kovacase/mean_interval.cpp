@@ -29,7 +29,7 @@ constexpr int kBackground = 14;
 
 void set_colour(int fg) { form().color(fg, kBackground); }
 
-std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_nonzero(mask, {lower, upper}); }
+std::string bounds_text(const char* mask, double lower, double upper) { return kova::format_statistic(mask, {lower, upper}); }
 
 void print_screen_block(const char* name, const Description& d)
 {

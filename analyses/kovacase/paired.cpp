@@ -25,7 +25,7 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
+std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
 
 struct Paired {
     float boundary = 0;

@@ -9,7 +9,7 @@ namespace kovacase {
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
+std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
 
 }  // namespace
 
@@ -59,30 +59,30 @@ std::vector<std::string> pooled_lines(const Pooled& p)
 {
     const std::string cannot = "  " + std::string(kCannotCompute);
     return {blanks(10) + "Mantel-Haenszel法によるχ2値  =" +
-                (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) + "  (df=１)"
+                (p.chi_known ? kova::format_statistic("#######.###", p.chi) + blanks(5) + pooled_p_text(p) + "  (df=１)"
                              : cannot),
             blanks(10) + "Mantel-Haenszel法によるOdds ratio =" +
-                (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : cannot),
+                (p.odds_known ? kova::format_statistic("#######.###", p.odds) : cannot),
             blanks(22) + "Odds ratioの95%信頼区間" +
-                (p.odds_known ? kova::format_nonzero("#######.### ～ #######.###", {p.lower, p.upper}) : cannot),
+                (p.odds_known ? kova::format_statistic("#######.### ～ #######.###", {p.lower, p.upper}) : cannot),
             ""};
 }
 
 std::vector<std::string> crude_lines(const CrudeEstimates& e)
 {
     if (!e.shown) return {};
-    std::vector<std::string> r = {blanks(10) + "総計の χ2 (Yates) = " + kova::format_nonzero("########.###", e.chi) +
+    std::vector<std::string> r = {blanks(10) + "総計の χ2 (Yates) = " + kova::format_statistic("########.###", e.chi) +
                                   "  " + format_p_value(chi_square_p_value(e.chi, 1))};
     std::string line = blanks(10) + "総計の Odds比      =";
     if (e.zero_odds) {
         line += "    0";
     } else {
         const OddsRatio& o = e.odds;
-        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lower);
+        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 #####.## ～", o.lower);
         if (o.upper > 999999)
             line += " ∞ ]       (近似)";
         else
-            line += kova::format_nonzero("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
+            line += kova::format_statistic("######.##", o.upper) + (o.zero_cell ? " ]       (近似計算値)" : " ]");
     }
     r.push_back(line);
     r.push_back("");
@@ -143,8 +143,8 @@ std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
 
 std::string centre_line(const char* name, const Description& d)
 {
-    return kova::format_nonzero((std::string(name) + " ########.###   ").c_str(), d.centre) +
-           kova::format_nonzero("→　標準偏差 #######.####", d.spread);
+    return kova::format_statistic((std::string(name) + " ########.###   ").c_str(), d.centre) +
+           kova::format_statistic("→　標準偏差 #######.####", d.spread);
 }
 
 std::vector<std::string> interval_lines(const Description& d)
@@ -154,11 +154,11 @@ std::vector<std::string> interval_lines(const Description& d)
     std::vector<std::string> r;
     for (int i = 0; i < 3; ++i)
         r.push_back(blanks(12) + "(平均値の" + kLevels[i] + "%信頼区間" +
-                    kova::format_nonzero(bounds, {d.level[i].mean_lower, d.level[i].mean_upper}));
+                    kova::format_statistic(bounds, {d.level[i].mean_lower, d.level[i].mean_upper}));
     r.push_back("");
     for (int i = 0; i < 3; ++i)
         r.push_back(blanks(12) + "(データの" + kLevels[i] + "%参照範囲" +
-                    kova::format_nonzero(bounds, {d.level[i].range_lower, d.level[i].range_upper}));
+                    kova::format_statistic(bounds, {d.level[i].range_lower, d.level[i].range_upper}));
     r.push_back("");
     return r;
 }

@@ -77,10 +77,10 @@ void show_pooled(const Pooled& p)
 {
     form().locate(13, 20);
     form().print("Mantel-Haenszel法によるχ2値  =" +
-                 (p.chi_known ? kova::format_nonzero("#######.###", p.chi) + blanks(5) + pooled_p_text(p) : "  " + std::string(kCannotCompute)));
+                 (p.chi_known ? kova::format_statistic("#######.###", p.chi) + blanks(5) + pooled_p_text(p) : "  " + std::string(kCannotCompute)));
     form().locate(13, 21);
     form().print("Mantel-Haenszel法によるOdds ratio =" +
-                 (p.odds_known ? kova::format_nonzero("#######.###", p.odds) : "  " + std::string(kCannotCompute)));
+                 (p.odds_known ? kova::format_statistic("#######.###", p.odds) : "  " + std::string(kCannotCompute)));
 }
 
 void write_result_block(const std::vector<Cells>& strata, const Cells& crude, const Pooled& p)

@@ -23,7 +23,7 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string mask(const char* m, double v) { return kova::format_nonzero(m, v); }
+std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
 
 // Cells 1 to 4: (-)(-), (+)(-), (-)(+), (+)(+) of factors A and B.
 struct Counts {

@@ -45,8 +45,8 @@ std::vector<std::string> cell_table_lines(const TwoWayAnova& r, const AnovaNames
         std::string means = "   平    均  ", sds = "   標準偏差  ";
         for (int j = 1; j <= r.b; ++j) {
             counts += kova::format_using("|    ###### ", r.n(i, j));
-            means += kova::format_nonzero("| #####.### ", r.mean(i, j));
-            sds += kova::format_nonzero("| #####.### ", r.sd(i, j));
+            means += kova::format_statistic("| #####.### ", r.mean(i, j));
+            sds += kova::format_statistic("| #####.### ", r.sd(i, j));
         }
         out.insert(out.end(), {counts, means, sds, rule});
     }
@@ -60,7 +60,7 @@ std::vector<std::string> anova_table_lines(const TwoWayAnova& r, const AnovaName
     const std::string mask = sum_of_squares_mask(r.ss_t);
     const std::string rule = std::string(6, ' ') + std::string(69, '-');
     const int a = r.a, b = r.b;
-    auto f = [](float value) { return kova::format_nonzero("#######.### ", value); };
+    auto f = [](float value) { return kova::format_statistic("#######.### ", value); };
     auto p = [](float value, int df1, double df2) {
         return format_p_value_spaced(f_p_value(value, static_cast<float>(df1), static_cast<float>(df2)));
     };
@@ -69,22 +69,22 @@ std::vector<std::string> anova_table_lines(const TwoWayAnova& r, const AnovaName
     const double df2 = kova::arg_int16(r.residual_df);
     std::vector<std::string> out{std::string(25, ' ') + "分散分析表 (二元配置分散分析)", rule,
                                  std::string(25, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule};
-    out.push_back(std::string(7, ' ') + " モデル   " + kova::format_nonzero(mask, r.ss_m) +
-                  kova::format_nonzero(summary ? "   #####" : "    ####", a * b - 1) + kova::format_nonzero(mask, r.ms_m) +
+    out.push_back(std::string(7, ' ') + " モデル   " + kova::format_statistic(mask, r.ss_m) +
+                  kova::format_statistic(summary ? "   #####" : "    ####", a * b - 1) + kova::format_statistic(mask, r.ms_m) +
                   f(r.f_m) + p(r.f_m, a * b - 1, df2));
     out.push_back("");
-    out.push_back(kova::format_using("       変数###", v.rows) + "間 " + kova::format_nonzero(mask, r.ss_a) +
-                  kova::format_using("   #####", a - 1) + kova::format_nonzero(mask, r.ms_a) + f(r.f_a) +
+    out.push_back(kova::format_using("       変数###", v.rows) + "間 " + kova::format_statistic(mask, r.ss_a) +
+                  kova::format_using("   #####", a - 1) + kova::format_statistic(mask, r.ms_a) + f(r.f_a) +
                   p(r.f_a, a - 1, df2));
-    out.push_back(kova::format_using("       変数###", v.columns) + "間 " + kova::format_nonzero(mask, r.ss_b) +
-                  kova::format_using("   #####", b - 1) + kova::format_nonzero(mask, r.ms_b) + f(r.f_b) +
+    out.push_back(kova::format_using("       変数###", v.columns) + "間 " + kova::format_statistic(mask, r.ss_b) +
+                  kova::format_using("   #####", b - 1) + kova::format_statistic(mask, r.ms_b) + f(r.f_b) +
                   p(r.f_b, b - 1, df2));
-    out.push_back(std::string(7, ' ') + "交互 作用 " + kova::format_nonzero(mask, r.ss_ab) +
-                  kova::format_using("   #####", (a - 1) * (b - 1)) + kova::format_nonzero(mask, r.ms_ab) + f(r.f_ab) +
+    out.push_back(std::string(7, ' ') + "交互 作用 " + kova::format_statistic(mask, r.ss_ab) +
+                  kova::format_using("   #####", (a - 1) * (b - 1)) + kova::format_statistic(mask, r.ms_ab) + f(r.f_ab) +
                   p(r.f_ab, (a - 1) * (b - 1), df2));
-    out.push_back(std::string(7, ' ') + "  残 差   " + kova::format_nonzero(mask, r.ss_e) +
-                  kova::format_using("########", r.residual_df) + kova::format_nonzero(mask, r.ms_e));
-    out.push_back(std::string(7, ' ') + "  全 体   " + kova::format_nonzero(mask, r.ss_t) +
+    out.push_back(std::string(7, ' ') + "  残 差   " + kova::format_statistic(mask, r.ss_e) +
+                  kova::format_using("########", r.residual_df) + kova::format_statistic(mask, r.ms_e));
+    out.push_back(std::string(7, ' ') + "  全 体   " + kova::format_statistic(mask, r.ss_t) +
                   kova::format_using("########", r.total - 1));
     out.push_back(rule);
     if (r.unequal_cell_sizes) out.push_back(std::string(10, ' ') + "Modelは「Type Ⅱの平方和」を使用");

@@ -49,7 +49,7 @@ struct Table {
     std::string headings(int first, int last) const
     {
         std::string line;
-        for (int j = first; j <= last; ++j) line += kova::format_nonzero(column_format, s.cross_limits(j));
+        for (int j = first; j <= last; ++j) line += kova::format_statistic(column_format, s.cross_limits(j));
         return line;
     }
 
@@ -64,7 +64,7 @@ struct Table {
     void labelled_rows(std::vector<std::string>& out, int w) const
     {
         for (int i = 1; i <= k; ++i) {
-            std::string line = " 第" + kova::format_using("##", i) + kova::format_nonzero(row_format, s.class_limits(i));
+            std::string line = " 第" + kova::format_using("##", i) + kova::format_statistic(row_format, s.class_limits(i));
             for (int j = 1; j <= w; ++j) line += kova::format_using(i < k ? "    ####    " : "  ######    ", count(i, j));
             out.push_back(line);
         }
@@ -129,7 +129,7 @@ std::vector<std::string> class_table_lines(const State& s, bool with_total)
         out.push_back(std::string(13, ' ') + "区分" + kova::format_using("####", j) +
                       kova::format_using("   ######", s.class_counts(j) - s.class_counts(j - 1)) +
                       (s.class_by_values ? "       区分値   " : "       上限値   ") +
-                      kova::format_nonzero("#####.###", s.class_limits(j)));
+                      kova::format_statistic("#####.###", s.class_limits(j)));
     if (with_total) {
         out.push_back(std::string(17, ' ') + kova::format_using("総計   ######", s.class_counts(s.class_count)));
         out.push_back("");
@@ -190,7 +190,7 @@ std::string chi_square_line(double chi_square, float df)
 {
     if (chi_square < 0) return "  χ2値  = 計算できません (度数０の行または列があります)";
     const float chi = static_cast<float>(chi_square);
-    return "  χ2値  =" + kova::format_nonzero("#######.###", chi) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
+    return "  χ2値  =" + kova::format_statistic("#######.###", chi) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
            format_p_value(chi_square_p_value(chi_square, df));
 }
 

@@ -153,7 +153,7 @@ std::vector<std::string> stratum_table_lines(int s, const char* mask)
         out.push_back(kova::format_using(std::string("< 層別化する区分値") + mask + ">", st.stratum_limits(s)));
     } else {
         out.push_back(kova::format_using(std::string("< 範囲") + mask, st.stratum_limits(s - 1)) +
-                      (s == 1 ? " ≦Ｘ≦" : " ＜Ｘ≦") + kova::format_nonzero(std::string(mask) + ">", st.stratum_limits(s)));
+                      (s == 1 ? " ≦Ｘ≦" : " ＜Ｘ≦") + kova::format_statistic(std::string(mask) + ">", st.stratum_limits(s)));
     }
     const std::string rule = table_rule(k2, true);
     out.push_back(rule);

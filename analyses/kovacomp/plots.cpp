@@ -36,7 +36,7 @@ void write_score_text(int x, int y)
     int16_t missing = 0;
     kova_dll::corr(static_cast<int16_t>(n), st.scores.column(x), st.scores.column(y), r, missing);
     f.locate(12, 19);
-    f.print(kova::format_nonzero("因子得点       r = ##.###   (df=", r) + kova::print_form(n - 2) + ")    " +
+    f.print(kova::format_statistic("因子得点       r = ##.###   (df=", r) + kova::print_form(n - 2) + ")    " +
             mark_correlation(r, st.n).text);
 }
 

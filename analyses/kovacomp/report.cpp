@@ -29,7 +29,7 @@ std::string eigenvalue_cells(const EigenTable& t, int j, double cumulative, cons
                              const char* percent_mask)
 {
     const double value = t.eigenvalues[static_cast<size_t>(j)];
-    return kova::format_using(number_mask, j) + kova::format_nonzero(" #####.###", value) +
+    return kova::format_using(number_mask, j) + kova::format_statistic(" #####.###", value) +
            kova::format_using(percent_mask, value * t.percent_factor) + " " +
            kova::format_using(percent_mask, cumulative * t.percent_factor);
 }
@@ -58,7 +58,7 @@ std::vector<std::string> eigenvalue_table(const EigenTable& t)
         std::string line = eigenvalue_cells(t, j, cumulative, "####", "#####.###");
         const size_t i = static_cast<size_t>(j);
         if (t.degrees[i] > 0 && j < t.positive)
-            line += kova::format_nonzero(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
+            line += kova::format_statistic(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
                     kova::format_using("######   ", t.degrees[i]) + t.significance[i];
         lines.push_back(line);
     }
@@ -76,7 +76,7 @@ std::vector<std::string> eigenvalue_summary(const EigenTable& t)
         std::string line = eigenvalue_cells(t, j, cumulative, "  ####", "######.##");
         const size_t i = static_cast<size_t>(j);
         if (t.degrees[i] > 0)
-            line += kova::format_nonzero(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
+            line += kova::format_statistic(chi_square_mask(t.chi_squares[i]), t.chi_squares[i]) +
                     kova::format_using("########", t.degrees[i]) + "  " +
                     format_chi_square_p(t.chi_squares[i], t.degrees[i]);
         lines.push_back(line);
@@ -95,7 +95,7 @@ std::vector<std::string> matrix_blocks(const kova::Mat<double>& m, const std::ve
         for (size_t i = 1; i <= chosen.size(); ++i) {
             std::string line = kova::format_using("####", chosen[i - 1]);
             for (int c = first; c <= last; ++c)
-                line += kova::format_nonzero("#####.###", static_cast<float>(m(static_cast<int>(i), c)));
+                line += kova::format_statistic("#####.###", static_cast<float>(m(static_cast<int>(i), c)));
             lines.push_back(line);
         }
         lines.push_back("");
@@ -114,7 +114,7 @@ std::vector<std::string> correlation_blocks(const kova::Mat<double>& r, const st
         for (int i = first; i <= p; ++i) {
             std::string line = kova::format_using("####", chosen[static_cast<size_t>(i - 1)]);
             for (int j = first; j <= std::min(last, i); ++j)
-                line += kova::format_nonzero("###.###", r(i, j)) + mark_correlation(r(i, j), n).mark;
+                line += kova::format_statistic("###.###", r(i, j)) + mark_correlation(r(i, j), n).mark;
             lines.push_back(line);
         }
         lines.push_back("");
@@ -139,7 +139,7 @@ std::vector<std::string> contribution_block(const kova::Mat<double>& loadings, c
     } else {
         for (size_t i = 0; i < chosen.size(); ++i)
             lines.push_back("      変数番号   " + kova::format_using("###", chosen[i]) + std::string(6, ' ') +
-                            kova::format_nonzero("#####.###", contributions[i]));
+                            kova::format_statistic("#####.###", contributions[i]));
     }
     lines.push_back("");
     return lines;
@@ -153,7 +153,7 @@ std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int 
     std::vector<std::string> lines{head};
     for (int s = 1; s <= n; ++s) {
         std::string line = kova::format_using("####", s);
-        for (int c = 1; c <= shown; ++c) line += kova::format_nonzero("#####.###", scores(s, c));
+        for (int c = 1; c <= shown; ++c) line += kova::format_statistic("#####.###", scores(s, c));
         lines.push_back(line);
     }
     lines.push_back("");
@@ -175,14 +175,14 @@ std::vector<std::string> varimax_block(const std::vector<int>& chosen, const std
         double after = 0;
         for (int j = 1; j <= k; ++j) after += rotated(static_cast<int>(i), j) * rotated(static_cast<int>(i), j);
         lines.push_back(kova::format_using("     ###         ", chosen[i - 1]) +
-                        kova::format_nonzero("####.####", communalities[i]) + std::string(10, ' ') +
-                        kova::format_nonzero("####.####", after));
+                        kova::format_statistic("####.####", communalities[i]) + std::string(10, ' ') +
+                        kova::format_statistic("####.####", after));
     }
     lines.insert(lines.end(), {"", " [ 因子負荷量 (Factor matrix) ]", "", " 変数   --- 因     子 ---"});
     const int shown = std::min(k, kBlockColumns);
     for (std::string& l : matrix_blocks(rotated, chosen, shown)) lines.push_back(std::move(l));
     std::string sum_line = "ﾄｸﾃﾝ";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_nonzero("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
     lines.push_back("");
     if (k >= 12) {
@@ -203,12 +203,12 @@ std::vector<std::string> factor_summary(const std::vector<int>& chosen, const ko
                                    std::string(static_cast<size_t>(7 * shown + 6), '-')};
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using(" ####", chosen[i - 1]);
-        for (int j = 1; j <= shown; ++j) line += kova::format_nonzero("###.###", rotated(static_cast<int>(i), j));
+        for (int j = 1; j <= shown; ++j) line += kova::format_statistic("###.###", rotated(static_cast<int>(i), j));
         lines.push_back(line);
     }
     lines.push_back("");
     std::string sum_line = " 得点";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_nonzero("###.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("###.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
     lines.push_back("");
     if (k > 10) {

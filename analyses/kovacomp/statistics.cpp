@@ -30,7 +30,7 @@ std::string min_max_text(float value)
 {
     char mask[9] = "        ";
     kovaakim::aki4(value, 8, mask);
-    return kova::format_nonzero("  #" + std::string(mask, 8), value);
+    return kova::format_statistic("  #" + std::string(mask, 8), value);
 }
 
 std::string dash_line(bool names_real) { return std::string(names_real ? 100 : 64, '-'); }
@@ -54,7 +54,7 @@ void print_basic_statistics(const BasicStatistics& b)
     const size_t k = st.chosen.size();
     for (size_t i = 1; i <= k; ++i) {
         std::string line = kova::format_using("####", st.chosen[i - 1]) + std::string(10, ' ') +
-                           kova::format_nonzero("#####.###     ", b.means[i]) + kova::format_nonzero("#####.### ", b.sds[i]) +
+                           kova::format_statistic("#####.###     ", b.means[i]) + kova::format_statistic("#####.### ", b.sds[i]) +
                            min_max_text(b.minima[i]) + min_max_text(b.maxima[i]);
         if (names_real) line += std::string(7, ' ') + kova::sjis_left(st.names[i - 1], 30);
         lines.push_back(line);

@@ -84,7 +84,7 @@ void check_deciles()
         double p = analyses::chi_square_p(static_cast<float>(chi), df);
         p_text = format_p_value(p < 0 ? 0 : p);
     }
-    const std::vector<std::string> closing{kova::format_nonzero("     χ2値 =######.###  ", chi) + p_text +
+    const std::vector<std::string> closing{kova::format_statistic("     χ2値 =######.###  ", chi) + p_text +
                                                std::string(5, ' ') + "* は期待度合、+ は観測度合を表示",
                                            ""};
     frame::append_result(closing);

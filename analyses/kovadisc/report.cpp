@@ -61,11 +61,11 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
         const bool untested = !r.test.tested;
         lines.push_back(indent + kova::format_using(" 変数  ####", r.variable) +
                         (r.name.find("var") != std::string::npos ? "" : " --- " + r.name));
-        lines.push_back(indent + "    平　　均" + kova::format_nonzero(" ######.###    ", r.mean1) +
-                        kova::format_nonzero(" ######.###    ", r.mean2) +
-                        (untested ? "       -" : kova::format_nonzero(" t=####.###", r.test.t)));
-        lines.push_back(indent + "    標準偏差" + kova::format_nonzero(" ######.###    ", r.sd1) +
-                        kova::format_nonzero(" ######.###    ", r.sd2) +
+        lines.push_back(indent + "    平　　均" + kova::format_statistic(" ######.###    ", r.mean1) +
+                        kova::format_statistic(" ######.###    ", r.mean2) +
+                        (untested ? "       -" : kova::format_statistic(" t=####.###", r.test.t)));
+        lines.push_back(indent + "    標準偏差" + kova::format_statistic(" ######.###    ", r.sd1) +
+                        kova::format_statistic(" ######.###    ", r.sd2) +
                         (untested ? "       -" : "   " + format_p_value(r.test.p)));
         lines.push_back(indent + "    サンプル" + kova::format_using("  #########    ", n1) +
                         kova::format_using("  #########    ", n2) +
@@ -93,7 +93,7 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
                 const double value = pooled(vr, chosen[static_cast<size_t>(q)]);
                 char mask[16] = {};
                 kovatevi::lud1(value, 14, mask);
-                line += kova::format_nonzero(std::string(mask, 14), value);
+                line += kova::format_statistic(std::string(mask, 14), value);
             }
             lines.push_back(line);
         }
@@ -105,7 +105,7 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
 Lines covariance_test_lines(const CovarianceTest& t)
 {
     return {"[ 分散共分散行列の検定 ]", "",
-            kova::format_nonzero("     χ2値 = ############.##      ", t.chi) + format_p_value(t.p) + "        (自由度 =" +
+            kova::format_statistic("     χ2値 = ############.##      ", t.chi) + format_p_value(t.p) + "        (自由度 =" +
                 kova::print_form(static_cast<int>(t.df)) + ")",
             ""};
 }
@@ -120,16 +120,16 @@ FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::V
     const auto coefficient_line = [&](int i, bool with_name) {
         const double p_value = coef_p(i) < 0 ? 0 : coef_p(i);
         std::string line = std::string(i == 1 ? "   Ｚ＝  " : "   　　  ") +
-                           kova::format_nonzero(coefficient_mask(coefficient(i)), coefficient(i)) + " x Ｘ(" +
+                           kova::format_statistic(coefficient_mask(coefficient(i)), coefficient(i)) + " x Ｘ(" +
                            kova::format_using("###", var(i)) + ")    " +
-                           kova::format_nonzero("#####.###", d2_without(i)) + kova::format_nonzero("#####.###", coef_t(i)) +
+                           kova::format_statistic("#####.###", d2_without(i)) + kova::format_statistic("#####.###", coef_t(i)) +
                            "  " + format_p_value(static_cast<float>(p_value));
         return with_name ? line + "  " + name(var(i)) : line;
     };
-    const std::string constant = "   　　  " + kova::format_nonzero(coefficient_mask(coefficient(0)), coefficient(0));
+    const std::string constant = "   　　  " + kova::format_statistic(coefficient_mask(coefficient(0)), coefficient(0));
     const std::string f_text = format_p_value(static_cast<float>(test.p));
-    const std::string d2_text = kova::format_nonzero(value_mask(d2), d2);
-    const std::string f_number = kova::format_nonzero(value_mask(test.f), test.f);
+    const std::string d2_text = kova::format_statistic(value_mask(d2), d2);
+    const std::string f_number = kova::format_statistic(value_mask(test.f), test.f);
     const std::string dfs = kova::print_form(q) + "," + kova::print_form(static_cast<int>(test.df2)) + ")";
 
     FunctionTexts out;
@@ -142,7 +142,7 @@ FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::V
                                  ""});
     if (q != 1)
         result.insert(result.end(),
-                      {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_nonzero(value_mask(test.t2), test.t2), ""});
+                      {"        [ 参考 ] Hotelling の Ｔ^2 :  " + kova::format_statistic(value_mask(test.t2), test.t2), ""});
 
     Lines& summary = out.summary;
     summary = {"● 使用変数", ""};

@@ -58,11 +58,11 @@ void list_group(std::vector<std::string>& lines, kova::data::DataSet& g, const s
     for (int i = 1; i <= g.samples; ++i) {
         const float s = z[static_cast<size_t>(i)];
         const float shown = s > 18 ? 1.0f : s < -18 ? 0.0f : static_cast<float>(1 / (1 + std::exp(-s)));
-        std::string line = kova::format_using("####", i) + kova::format_nonzero(" #####.### ", s) +
-                           kova::format_nonzero(" ##.#### ", shown);
+        std::string line = kova::format_using("####", i) + kova::format_statistic(" #####.### ", s) +
+                           kova::format_statistic(" ##.#### ", shown);
         for (int j = 1; j <= p(); ++j) {
             const int v = st.model[static_cast<size_t>(j)];
-            line += kova::format_nonzero(masks[static_cast<size_t>(v)], g.at(i, v));
+            line += kova::format_statistic(masks[static_cast<size_t>(v)], g.at(i, v));
         }
         lines.push_back(line);
     }
@@ -95,14 +95,14 @@ void report_discrimination_rate()
         std::string(19, ' ') + "( + )    ( - )  　判別率   P(z)による判別率 ", rule,
         std::string(6, ' ') + "Group 1  :" + kova::format_using(" ######  ", pos1) +
             kova::format_using(" ######  ", neg1) + kova::format_using("   ##.###  ", neg1 / st.n1) +
-            kova::format_nonzero("    ##.###", 1 - st.sum_p1 / st.n1),
+            kova::format_statistic("    ##.###", 1 - st.sum_p1 / st.n1),
         std::string(6, ' ') + "Group 2  :" + kova::format_using(" ######  ", pos2) +
             kova::format_using(" ######  ", neg2) + kova::format_using("   ##.###  ", pos2 / st.n2) +
-            kova::format_nonzero("    ##.###", st.sum_p2 / st.n2),
+            kova::format_statistic("    ##.###", st.sum_p2 / st.n2),
         rule,
         std::string(6, ' ') + "Total    :" + std::string(20, ' ') +
             kova::format_using("###.###", (neg1 + pos2) / st.n) +
-            kova::format_nonzero("      ##.###", 1 - (st.sum_p1 + st.n2 * (1 - st.sum_p2 / st.n2)) / st.n),
+            kova::format_statistic("      ##.###", 1 - (st.sum_p1 + st.n2 * (1 - st.sum_p2 / st.n2)) / st.n),
         rule};
     const float v = st.n - 2;
     const float t = (1.96f * v + 0.60033f + 0.9591f / v) / (v - 0.90259f + 0.11588f / v);
@@ -114,7 +114,7 @@ void report_discrimination_rate()
     if (frame::state.reply_text != "y")
         lines.insert(lines.end(), {std::string(7, ' ') + "Ｐ(Z)は Logistic 関数を当てはめた時のものです", ""});
     lines.insert(lines.end(), {std::string(7, ' ') + "判別率の 95％信頼区間（近似値）: " +
-                                   kova::format_nonzero("##.### ～", lower) + kova::format_nonzero("##.###", upper),
+                                   kova::format_statistic("##.### ～", lower) + kova::format_statistic("##.###", upper),
                                ""});
     frame::append_result(lines);
 }
@@ -142,8 +142,8 @@ void print_score_histogram()
                                    "        -" + std::string(20, ' ') + "< X : Group 1    O : Group 2 >"};
     if (c1[0] + c2[0] > 0) lines.insert(lines.end(), {"   +∞  |" + marks(0), "        :"});
     for (int i = 1; i <= 2 * k; ++i) {
-        std::string head = i == 1       ? kova::format_nonzero(label, 2 * sd)
-                           : i == 2 * k ? kova::format_nonzero(label, -2 * sd)
+        std::string head = i == 1       ? kova::format_statistic(label, 2 * sd)
+                           : i == 2 * k ? kova::format_statistic(label, -2 * sd)
                                         : std::string(8, ' ') + "|";
         lines.push_back(head + marks(static_cast<size_t>(i)));
         if (i == k) lines.emplace_back("     0  +");

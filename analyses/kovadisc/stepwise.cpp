@@ -67,7 +67,7 @@ void try_candidate(int v)
     --p();
     st.model.pop_back();
     if (st.remainder_header_shown == 0) write_remainder_head();
-    const std::string row = kova::format_using("       ####     ", v) + kova::format_nonzero("#####.###", t) +
+    const std::string row = kova::format_using("       ####     ", v) + kova::format_statistic("#####.###", t) +
                             (last_p < 5 ? "    P<0.05" : " ") + "    " +
                             frame::state.data.names[static_cast<size_t>(v - 1)];
     frame::append_result({row});

@@ -39,8 +39,8 @@ std::vector<std::string> statistics_lines()
     for (int k = 1; k <= st.p; ++k) {
         const size_t i = static_cast<size_t>(k);
         const int number = st.chosen[i - 1];
-        std::string line = kova::format_using("#####", number) + kova::format_nonzero("##########.###", st.means[i]) +
-                           kova::format_nonzero("##########.###", st.sds[i]) + analyses::min_max_text(st.minima[i]) +
+        std::string line = kova::format_using("#####", number) + kova::format_statistic("##########.###", st.means[i]) +
+                           kova::format_statistic("##########.###", st.sds[i]) + analyses::min_max_text(st.minima[i]) +
                            analyses::min_max_text(st.maxima[i]);
         const std::string& name = names[static_cast<size_t>(number - 1)];
         if (name.find("var") == std::string::npos) line += std::string(7, ' ') + name;
@@ -70,7 +70,7 @@ std::vector<std::string> correlation_lines()
         for (int r = first; r <= st.p; ++r) {
             std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(r - 1)]);
             for (int c = first; c <= std::min(last, r); ++c)
-                line += kova::format_nonzero("###.###", st.correlation(r, c)) +
+                line += kova::format_statistic("###.###", st.correlation(r, c)) +
                         analyses::significance_mark(st.correlation(r, c), marks);
             lines.push_back(line);
         }
@@ -88,7 +88,7 @@ void write_eigenvalue_tables(double total)
         lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
                  std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
         for (int i = 1; i <= st.p; ++i)
-            lines.push_back(kova::format_nonzero("        ###         ###.####              ###.####",
+            lines.push_back(kova::format_statistic("        ###         ###.####              ###.####",
                                                {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
                                                 st.full_eigenvalues[static_cast<size_t>(i)]}));
         st.eigen_table_written = true;
@@ -103,7 +103,7 @@ void write_eigenvalue_tables(double total)
     for (int i = 1; i <= max_factor_count(st.p); ++i) {
         const size_t k = static_cast<size_t>(i);
         cumulative += st.full_eigenvalues[k];
-        summary.push_back(kova::format_nonzero("        ###       ###.####            ###.####            ###.###",
+        summary.push_back(kova::format_statistic("        ###       ###.####            ###.####            ###.###",
                                              {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
     }
     summary.push_back("");
@@ -125,12 +125,12 @@ void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadi
     lines.push_back(std::string(static_cast<size_t>(14 + 9 * (last - first + 1)), '-'));
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using("####", chosen[i - 1]);
-        for (int j = first; j <= last; ++j) line += kova::format_nonzero("#####.###", loadings(static_cast<int>(i), j));
-        if (with_communality) line += kova::format_nonzero("   ##.###", communalities[i]);
+        for (int j = first; j <= last; ++j) line += kova::format_statistic("#####.###", loadings(static_cast<int>(i), j));
+        if (with_communality) line += kova::format_statistic("   ##.###", communalities[i]);
         lines.push_back(line);
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = first; j <= last; ++j) sum_line += kova::format_nonzero("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = first; j <= last; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
 }
 
@@ -161,11 +161,11 @@ std::vector<std::string> loading_summary(const std::vector<double>& sums)
                                    std::string(static_cast<size_t>(14 + 7 * w), '-')};
     for (int i = 1; i <= st.p; ++i) {
         std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
-        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("###.###", st.loadings(i, j));
-        lines.push_back(line + kova::format_nonzero("   ##.###", st.communalities[static_cast<size_t>(i)]));
+        for (int j = 1; j <= w; ++j) line += kova::format_statistic("###.###", st.loadings(i, j));
+        lines.push_back(line + kova::format_statistic("   ##.###", st.communalities[static_cast<size_t>(i)]));
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = 1; j <= w; ++j) sum_line += kova::format_nonzero("###.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= w; ++j) sum_line += kova::format_statistic("###.###", sums[static_cast<size_t>(j)]);
     lines.insert(lines.end(), {"", sum_line, "", ""});
     return lines;
 }
@@ -178,7 +178,7 @@ std::vector<std::string> factor_score_lines()
     std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
     for (int s = 1; s <= st.n; ++s) {
         std::string line = kova::format_using("#####", s);
-        for (int j = 1; j <= w; ++j) line += kova::format_nonzero("#####.###", st.factor_scores(s, j));
+        for (int j = 1; j <= w; ++j) line += kova::format_statistic("#####.###", st.factor_scores(s, j));
         lines.push_back(line);
     }
     lines.insert(lines.end(), {"", ""});

@@ -79,7 +79,7 @@ void draw_legend()
         f.locate(62, row);
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
-        f.print("r=" + kova::format_nonzero("##.### ", group.r) + group_p_text(group));
+        f.print("r=" + kova::format_statistic("##.### ", group.r) + group_p_text(group));
     }
 }
 

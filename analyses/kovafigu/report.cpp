@@ -66,24 +66,24 @@ void print_counted(const std::string& line)
 
 std::string correlation_text()
 {
-    std::string text = "単相関係数　　（ｒ）    " + kova::format_nonzero("##.###", st.fit.r);
+    std::string text = "単相関係数　　（ｒ）    " + kova::format_statistic("##.###", st.fit.r);
     if (st.fit.tested) text += "   " + analyses::p_value_form(st.fit.p, analyses::PForm::Bare);
     return text;
 }
 
 std::string interval_line()
 {
-    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_nonzero(" ###.### ", st.fit.lower) +
-           "≦ ｒ ≦" + kova::format_nonzero("##.###", st.fit.upper);
+    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_statistic(" ###.### ", st.fit.lower) +
+           "≦ ｒ ≦" + kova::format_statistic("##.###", st.fit.upper);
 }
 
 std::string equation_line()
 {
     const double b = st.fit.b, a = st.fit.a;
     return std::string(16, ' ') + "Y(" + kova::print_form(static_cast<int>(st.y_number)) + ") = " +
-           kova::format_nonzero(analyses::choose_coefficient_mask(b), b) + " x X(" +
+           kova::format_statistic(analyses::choose_coefficient_mask(b), b) + " x X(" +
            kova::print_form(static_cast<int>(st.x_number)) + ") " + (a < 0 ? "-" : "+") +
-           kova::format_nonzero(analyses::choose_coefficient_mask(a), std::fabs(a));
+           kova::format_statistic(analyses::choose_coefficient_mask(a), std::fabs(a));
 }
 
 std::vector<std::string> fit_summary()
@@ -100,7 +100,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_nonzero("##.### ", row.r) +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_statistic("##.### ", row.r) +
                         group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
@@ -121,7 +121,7 @@ void print_plot_results()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_nonzero("##.###  ", row.r) +
+        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_statistic("##.###  ", row.r) +
                       group_p_text(row) + "  (" + kova::print_form(row.count) + ")");
     }
     print_counted("");

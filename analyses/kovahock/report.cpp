@@ -36,7 +36,7 @@ struct Figures {
 int q() { return st.x.variables - 1; }
 const std::string& column_name(int j) { return variable_name(st.list[static_cast<size_t>(j - 1)]); }
 
-std::string coefficient(double b) { return kova::format_nonzero(analyses::coefficient_mask(b), b); }
+std::string coefficient(double b) { return kova::format_statistic(analyses::coefficient_mask(b), b); }
 
 std::string coefficient_p(int j)
 {
@@ -50,13 +50,13 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
     const RegressionFit& f = st.fit;
     const int n = st.x.samples;
     auto row = [&](const char* label, double ss, double df, double ms) {
-        return std::string(8, ' ') + label + kova::format_nonzero(s.ss_mask, ss) + kova::format_using("########", df) +
-               kova::format_nonzero(s.ms_mask, ms);
+        return std::string(8, ' ') + label + kova::format_statistic(s.ss_mask, ss) + kova::format_using("########", df) +
+               kova::format_statistic(s.ms_mask, ms);
     };
     std::vector<std::string> lines{
         std::string(20, ' ') + "分散分析表  (曝露量の分割値" + kova::print_form(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
-        row("回帰   ", f.ssr, q(), f.msr) + kova::format_nonzero("#######.###", f.f),
+        row("回帰   ", f.ssr, q(), f.msr) + kova::format_statistic("#######.###", f.f),
         row("残差   ", f.sse, residual_df(st.x), f.mse),
         row("全体   ", f.syy, n - 1, f.syy / (n - 1)), s.f_p_text, rule};
     if (st.log_scale) lines.push_back(std::string(8, ' ') + "影響量データは対数変換値");
@@ -66,12 +66,12 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
 std::vector<std::string> correlation_lines(const Figures& s)
 {
     return {"",
-            std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r) +
+            std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_statistic("#####.#####", s.r) +
                 std::string(10, ' ') + s.f_p_text,
             std::string(9, ' ') + "自由度調整済重相関係数  (R*) " +
-                (s.r2adj >= 0 ? kova::format_nonzero("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !"),
+                (s.r2adj >= 0 ? kova::format_statistic("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !"),
             "",
-            std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_nonzero("#####.#####", s.r2),
+            std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_statistic("#####.#####", s.r2),
             ""};
 }
 
@@ -87,8 +87,8 @@ std::vector<std::string> equation_lines(bool summary)
                                                  "標準回帰係数   ｔ  値            [ 変数名 ]"};
     for (int j = 1; j <= q(); ++j) {
         const size_t r = static_cast<size_t>(j);
-        const std::string beta = kova::format_nonzero("#####.#####", f.beta[r]);
-        const std::string t = kova::format_nonzero("#####.###", f.t[r]);
+        const std::string beta = kova::format_statistic("#####.#####", f.beta[r]);
+        const std::string t = kova::format_statistic("#####.###", f.t[r]);
         std::string line = pad + (j == 1 ? "Y = " : "    ") + coefficient(f.b[r]) + kova::format_using(" * X(####) ", j);
         if (summary) line += "    " + beta + "     " + t + "  " + coefficient_p(j);
         else line += beta + "  " + t + " (" + coefficient_p(j) + ")  " + column_name(j);
@@ -106,12 +106,12 @@ std::vector<std::string> threshold_lines(const Figures& s)
     std::vector<std::string> lines;
     if (st.estimate.found)
         lines.push_back(pad + "非影響量の平均値" +
-                        kova::format_nonzero("######.###",
+                        kova::format_statistic("######.###",
                                              st.log_scale ? std::pow(10.0, st.model.level) : st.model.level) +
                         "  (n=" + kova::print_form(static_cast<int>(st.model.below_count)) + ")");
-    lines.push_back(pad + "推定曝露閾値     " + kova::format_nonzero("#####.###", st.estimate.threshold));
+    lines.push_back(pad + "推定曝露閾値     " + kova::format_statistic("#####.###", st.estimate.threshold));
     if (st.estimate.limit_found)
-        lines.push_back(pad + "  95％信頼下限値 " + kova::format_nonzero("#####.###", st.estimate.lower_limit));
+        lines.push_back(pad + "  95％信頼下限値 " + kova::format_statistic("#####.###", st.estimate.lower_limit));
     else lines.push_back(pad + "  Hockey Stick回帰モデルの適用不可");
     if (s.p1 > 5) lines.push_back(pad + "（回帰式は有意でありません）");
     return lines;
@@ -125,14 +125,14 @@ void show_form_figures(const Figures& s)
     f.print(s.p1 < 0.01f ? std::string("確率Ｐ <  0.0001") : kova::format_using("確率Ｐ =  #.####", s.p1 / 100));
     f.color(5, 15);
     f.locate(58, 9);
-    f.print(kova::format_nonzero("回帰係数=####.######", st.fit.b[1]));
+    f.print(kova::format_statistic("回帰係数=####.######", st.fit.b[1]));
     f.color(0, 15);
     if (!st.estimate.found) return;
     f.locate(54, 13);
-    f.print(kova::format_nonzero("推定曝露閾値= #####.###", st.estimate.threshold));
+    f.print(kova::format_statistic("推定曝露閾値= #####.###", st.estimate.threshold));
     if (!st.estimate.limit_found) return;
     f.locate(52, 15);
-    f.print(kova::format_nonzero("95％信頼下限値= #####.###", st.estimate.lower_limit));
+    f.print(kova::format_statistic("95％信頼下限値= #####.###", st.estimate.lower_limit));
 }
 
 // "≫　上の図をペイント上に描きますか ?" with Yes and No, the plot left as

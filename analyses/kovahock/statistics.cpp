@@ -57,8 +57,8 @@ std::vector<std::string> basal_statistics_block()
             (with_names ? "  Names of variables" : ""),
         rule};
     for (int i = 1; i <= k; ++i) {
-        std::string line = kova::format_using("#####", i) + kova::format_nonzero("##########.###", st.stats.mean[i]) +
-                           kova::format_nonzero("##########.###", st.stats.sd[i]) +
+        std::string line = kova::format_using("#####", i) + kova::format_statistic("##########.###", st.stats.mean[i]) +
+                           kova::format_statistic("##########.###", st.stats.sd[i]) +
                            analyses::min_max_text(st.stats.min[i]) + analyses::min_max_text(st.stats.max[i]);
         if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(i - 1)], 30);
         else if (i == 1) line += "  曝露指標";

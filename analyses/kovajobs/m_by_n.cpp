@@ -37,7 +37,7 @@ bool read_count(const char* prompt, float& count)
 std::string table_row(const kova::Mat<float>& t, int row, const char* indent, const char* mask)
 {
     std::string line = indent;
-    for (int j = 1; j <= t.cols(); ++j) line += kova::format_nonzero(mask, t(row, j));
+    for (int j = 1; j <= t.cols(); ++j) line += kova::format_statistic(mask, t(row, j));
     return line;
 }
 

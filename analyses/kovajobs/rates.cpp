@@ -73,7 +73,7 @@ double read_observed()
     print_at(14, 9, texts.expected, 7);
     f.color(3, 2);
     f.locate(16, 13);
-    f.print(kova::format_nonzero("ＳＭＲ =######.###    ", r.smr));
+    f.print(kova::format_statistic("ＳＭＲ =######.###    ", r.smr));
     int row = 15;
     if (observed > kShownJudgement) {
         f.print_line();
@@ -103,7 +103,7 @@ double enter_rate_value(const char* prompt, int column, int row)
         form().color(7, 2);
         print_at(0, 8, std::string(79, ' '), 7);
     }
-    print_at(column, row, kova::format_nonzero("##########", value), 7);
+    print_at(column, row, kova::format_statistic("##########", value), 7);
     return value;
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 const std::string kIndent(20, ' ');
 
-std::string masked(double x) { return kova::format_nonzero(choose_value_mask(x), x); }
-std::string upper_limit(double upper) { return kova::format_nonzero(choose_value_mask_short(upper), upper); }
+std::string masked(double x) { return kova::format_statistic(choose_value_mask(x), x); }
+std::string upper_limit(double upper) { return kova::format_statistic(choose_value_mask_short(upper), upper); }
 
 // "P = 0.0123456    (side)"; a probability that would show as 0.0000000
 // is "P<0.0000001" in the same width.
@@ -40,7 +40,7 @@ void exposure_lines(const Cells& x, Lines& block)
     if (x[1] * x[4] == 0) {
         line += "    0";
     } else {
-        line += kova::format_nonzero("######.##     ", o.odds) + kova::format_nonzero("[ 95%信頼区間 #####.## ～", o.lo);
+        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 #####.## ～", o.lo);
         if (o.hi > 999999)
             line += " ∞ ]       (近似計算)";
         else
@@ -57,8 +57,8 @@ void exposure_lines(const Cells& x, Lines& block)
     } risks[] = {{"相対危険(D+/-)=", x[1], x[2], x[3], x[4]}, {"相対危険(E+/-)=", x[1], x[3], x[2], x[4]}};
     for (const auto& r : risks) {
         const RelativeRisk rr = relative_risk(r.a, r.b, r.c, r.d);
-        block.push_back(kIndent + r.label + kova::format_nonzero("######.##     ", rr.rr) +
-                        kova::format_nonzero("[ 95%信頼区間 #####.## ～", rr.low) + upper_limit(rr.high) + " ]");
+        block.push_back(kIndent + r.label + kova::format_statistic("######.##     ", rr.rr) +
+                        kova::format_statistic("[ 95%信頼区間 #####.## ～", rr.low) + upper_limit(rr.high) + " ]");
     }
     block.push_back("");
 }
@@ -75,8 +75,8 @@ void test_reading_lines(const Cells& x, Lines& block)
         if (p.written) {
             std::string line = kIndent + labels[i] + kova::format_using("##.####   ", p.value);
             if (p.limited)
-                line += kova::format_nonzero("[ 95%信頼区間 ##.#### ～", p.limits.lower) +
-                        kova::format_nonzero("##.#### ]", p.limits.upper);
+                line += kova::format_statistic("[ 95%信頼区間 ##.#### ～", p.limits.lower) +
+                        kova::format_statistic("##.#### ]", p.limits.upper);
             block.push_back(line);
         }
         // After the specificity and the negative predictive value: a blank
@@ -85,9 +85,9 @@ void test_reading_lines(const Cells& x, Lines& block)
     }
     if (!e.ratios) return;
     const std::string positive =
-        e.positive_infinite ? std::string(9, ' ') + "∞" : kova::format_nonzero("#####.####", e.positive_ratio);
+        e.positive_infinite ? std::string(9, ' ') + "∞" : kova::format_statistic("#####.####", e.positive_ratio);
     block.push_back(kIndent + "陽性尢度比(LR)=" + positive);
-    block.push_back(kIndent + "陰性尢度比(LR)=" + kova::format_nonzero("#####.####", e.negative_ratio));
+    block.push_back(kIndent + "陰性尢度比(LR)=" + kova::format_statistic("#####.####", e.negative_ratio));
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ const char* choose_value_mask_short(double x)
 
 std::string chi_square_text(double chi)
 {
-    return kova::format_nonzero(choose_value_mask(chi), chi) + "    " +
+    return kova::format_statistic(choose_value_mask(chi), chi) + "    " +
            frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
 }
 
@@ -143,15 +143,15 @@ Lines mcnemar_odds_lines(const McNemar& r)
 {
     if (r.limits == OddsLimits::None) return {};
     std::string ratio = std::string(10, ' ') + "∞";
-    if (r.limits != OddsLimits::LowerOnly) ratio = kova::format_nonzero(choose_value_mask(r.odds), r.odds);
+    if (r.limits != OddsLimits::LowerOnly) ratio = kova::format_statistic(choose_value_mask(r.odds), r.odds);
     std::string interval;
     if (r.limits == OddsLimits::LowerOnly)
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
+        interval = kova::format_statistic("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
     else if (r.limits == OddsLimits::UpperOnly)
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
+        interval = kova::format_statistic("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
     else
-        interval = kova::format_nonzero("       ［ 95% 信頼区間  ####.## ～", r.lower) +
-                   kova::format_nonzero("#####.## ］", r.upper);
+        interval = kova::format_statistic("       ［ 95% 信頼区間  ####.## ～", r.lower) +
+                   kova::format_statistic("#####.## ］", r.upper);
     return {"", std::string(8, ' ') + "Odds比 =" + ratio, "", interval};
 }
 
@@ -170,7 +170,7 @@ ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e
     const Limits* levels[2] = {&e.at95, &e.at99};
     const char* const labels[2] = {"95％信頼区間 ", "99％信頼区間 "};
     for (int i = 0; i < 2; ++i)
-        t.limits[i] = kova::format_nonzero(std::string(labels[i]) + limits_mask,
+        t.limits[i] = kova::format_statistic(std::string(labels[i]) + limits_mask,
                                            {levels[i]->lower * scale, levels[i]->upper * scale});
     return t;
 }
@@ -192,18 +192,18 @@ Lines proportion_lines(const char* title, const ProportionTexts& t)
 
 std::string rate_chi_text(double chi)
 {
-    return kova::format_nonzero("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+    return kova::format_statistic("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
 }
 
 SmrTexts smr_texts(double observed, double expected, const Smr& r)
 {
     auto interval_line = [](const char* label, double lower, double upper) {
-        return kova::format_nonzero(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
+        return kova::format_statistic(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
     };
     return {kova::format_using("SMR 算出のための観察度数     #####", observed),
-            kova::format_nonzero("SMR 算出のための期待度数     #####.###", expected),
+            kova::format_statistic("SMR 算出のための期待度数     #####.###", expected),
             r.flag == 2 ? "P<0.01" : r.flag == 1 ? "P<0.05" : " n.s. ",
-            kova::format_nonzero("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {r.at5, r.at1}),
+            kova::format_statistic("[基準SMR値   ###.### (P=0.05)   ###.### (P=0.01) ]", {r.at5, r.at1}),
             interval_line("95%信頼区間", r.limits.lower95, r.limits.upper95),
             interval_line("99%信頼区間", r.limits.lower99, r.limits.upper99)};
 }
@@ -211,8 +211,8 @@ SmrTexts smr_texts(double observed, double expected, const Smr& r)
 Lines smr_lines(const char* title, double observed, double expected, const Smr& r, const SmrTexts& t)
 {
     Lines block = {title, "", kova::format_using("       SMR 算出のための観察度数    #####", observed),
-                   kova::format_nonzero("       SMR 算出のための期待度数    #####.###", expected), ""};
-    const std::string ratio = kova::format_nonzero("             ＳＭＲ =  ######.###  ", r.smr);
+                   kova::format_statistic("       SMR 算出のための期待度数    #####.###", expected), ""};
+    const std::string ratio = kova::format_statistic("             ＳＭＲ =  ######.###  ", r.smr);
     if (!r.tabled) {
         block.push_back(ratio + " ");
     } else {
@@ -221,7 +221,7 @@ Lines smr_lines(const char* title, double observed, double expected, const Smr& 
     }
     block.insert(block.end(), {" ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
                                "               　" + t.interval95, "                 " + t.interval99,
-                               kova::format_nonzero("                ＜χ2値 = ######.##   ", r.chi) +
+                               kova::format_statistic("                ＜χ2値 = ######.##   ", r.chi) +
                                    frame::p_value_text(chi_square_p(static_cast<float>(r.chi), 1)) + " (両側検定)＞",
                                ""});
     return block;
@@ -229,11 +229,11 @@ Lines smr_lines(const char* title, double observed, double expected, const Smr& 
 
 RateTexts rate_texts(const TwoRates& r)
 {
-    return {kova::format_nonzero("曝露群の発症率    ######.###### (人口千人当たり)", r.i1 * 1000),
-            kova::format_nonzero("非曝露群の発症率  ######.###### (人口千人当たり)", r.i0 * 1000),
-            kova::format_nonzero("相対リスク          ######.###", r.ratio),
-            kova::format_nonzero("95％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower95, r.limits.upper95}),
-            kova::format_nonzero("99％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower99, r.limits.upper99}),
+    return {kova::format_statistic("曝露群の発症率    ######.###### (人口千人当たり)", r.i1 * 1000),
+            kova::format_statistic("非曝露群の発症率  ######.###### (人口千人当たり)", r.i0 * 1000),
+            kova::format_statistic("相対リスク          ######.###", r.ratio),
+            kova::format_statistic("95％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower95, r.limits.upper95}),
+            kova::format_statistic("99％Wald信頼区間 ######.## ～ ######.##", {r.limits.lower99, r.limits.upper99}),
             "χ2値=" + rate_chi_text(r.chi)};
 }
 
@@ -244,7 +244,7 @@ Lines two_rates_lines(const char* title, const char* groups, double a1, double t
             "",
             "            " + std::string(groups),
             kova::format_using("                  Case            ##########          ##########", {a1, a0}),
-            kova::format_nonzero("                  Person-time     ##########          ##########", {t1, t0}),
+            kova::format_statistic("                  Person-time     ##########          ##########", {t1, t0}),
             "",
             "               " + t.rate1,
             "               " + t.rate0,
@@ -260,7 +260,7 @@ Lines two_rates_lines(const char* title, const char* groups, double a1, double t
 Lines mxn_statistic_lines(const TableChiSquare& r, int level_gap)
 {
     if (!r.computed) return {std::string(15, ' ') + "計算ができません！！"};
-    return {"      χ2値    =" + kova::format_nonzero(choose_value_mask(r.chi), r.chi),
+    return {"      χ2値    =" + kova::format_statistic(choose_value_mask(r.chi), r.chi),
             kova::format_using("      自由度    =      ########", r.df),
             "      危険率" + std::string(static_cast<size_t>(level_gap), ' ') + frame::p_value_text(r.p)};
 }

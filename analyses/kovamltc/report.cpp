@@ -21,7 +21,7 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
-std::string limit(double v) { return kova::format_nonzero("#####.###", v); }
+std::string limit(double v) { return kova::format_statistic("#####.###", v); }
 std::string p_text(double p) { return frame::p_value_in(p, frame::PForm::Text); }
 
 const char* const kNoResidual = "残差平方和が０のため以下の解析ができません";
@@ -90,9 +90,9 @@ Lines statistics_block(const ComparisonData& c)
     for (int j = 1; j <= c.k; ++j) {
         const size_t i = static_cast<size_t>(j);
         std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
-                           kova::format_nonzero("#######.###", c.mean[i]) + kova::format_nonzero("#######.###", c.sd[i]) +
-                           kova::format_nonzero(choose_extreme_mask(c.min[i]), c.min[i]) +
-                           kova::format_nonzero(choose_extreme_mask(c.max[i]), c.max[i]);
+                           kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic("#######.###", c.sd[i]) +
+                           kova::format_statistic(choose_extreme_mask(c.min[i]), c.min[i]) +
+                           kova::format_statistic(choose_extreme_mask(c.max[i]), c.max[i]);
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
         out.push_back(line);
     }
@@ -115,7 +115,7 @@ Lines covariance_block(const ComparisonData& c)
             std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
             for (int col = first; col <= std::min(last, row); ++col) {
                 const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
-                line += kova::format_nonzero(choose_matrix_mask(v), v);
+                line += kova::format_statistic(choose_matrix_mask(v), v);
             }
             out.push_back(line);
         }
@@ -132,12 +132,12 @@ Lines anova_table(const GlantzAnova& a, int indent)
     const std::string rule = blanks(indent - 1) + std::string(60, '-');
     Lines out = {blanks(indent + 3) + "Analysis of Variance Table for Repeated Measurements", rule,
                  blanks(indent) + "Source of variation            SS         df          MS", rule,
-                 blanks(indent) + "Treatments      " + kova::format_nonzero(m, {a.ss_treat, a.df1, a.ms_treat}),
-                 blanks(indent) + "Residual        " + kova::format_nonzero(m, {a.ss_res, a.df2, a.ms_res}), rule};
+                 blanks(indent) + "Treatments      " + kova::format_statistic(m, {a.ss_treat, a.df1, a.ms_treat}),
+                 blanks(indent) + "Residual        " + kova::format_statistic(m, {a.ss_res, a.df2, a.ms_res}), rule};
     if (a.residual_zero) {
         out.push_back(blanks(10) + kNoResidual);
     } else {
-        out.push_back(blanks(indent + 10) + "F-value =" + kova::format_nonzero("########.###      ", a.f) + p_text(a.p));
+        out.push_back(blanks(indent + 10) + "F-value =" + kova::format_statistic("########.###      ", a.f) + p_text(a.p));
         out.push_back(rule);
     }
     out.push_back("");
@@ -152,7 +152,7 @@ Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& 
     append(out, pair_lines(pairs, 7, [&](const GlantzPair& p) {
                return kova::format_using("### - ###    ", {static_cast<double>(c.used[static_cast<size_t>(p.i)]),
                                                           static_cast<double>(c.used[static_cast<size_t>(p.j)])}) +
-                      kova::format_nonzero("######.###      ", p.d) + kova::format_nonzero("#####.###          ", p.t) +
+                      kova::format_statistic("######.###      ", p.d) + kova::format_statistic("#####.###          ", p.t) +
                       frame::p_value_text(p.bonferroni) + blanks(4) + frame::p_value_text(p.sidak);
            }));
     out.push_back(rule);
@@ -189,7 +189,7 @@ Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b)
 Lines morrison_summary_lines(const Morrison& r)
 {
     const std::string f_line = blanks(10) + "Ｆ(" + kova::print_form(r.df1) + "," + kova::print_form(r.df2) + ") =" +
-                               kova::format_nonzero("#####.###", r.fv) + blanks(3) + p_text(r.p);
+                               kova::format_statistic("#####.###", r.fv) + blanks(3) + p_text(r.p);
     const std::string verdict =
         blanks(15) + (std::fabs(r.p) < 5 ? "変数間には有意な変動が認められる" : "有意な変動は認められない");
     return {"  ● 変数間の有意性検定 (Morrison Method)", "", f_line, "", verdict, ""};

@@ -24,7 +24,7 @@ std::vector<std::string> typed_data_listing(const std::vector<std::string>& mask
         for (int s = 1; s <= d.samples; ++s) {
             std::string row = kova::format_using("####", s);
             for (int j = first; j <= last; ++j)
-                row += kova::format_nonzero(masks[static_cast<size_t>(j - 1)], d.at(s, j));
+                row += kova::format_statistic(masks[static_cast<size_t>(j - 1)], d.at(s, j));
             lines.push_back(row);
         }
         lines.push_back("");

@@ -18,7 +18,7 @@ const char* const kValue = "#####.###";
 
 std::string dashes(size_t n) { return std::string(n, '-'); }
 std::string blanks(size_t n) { return std::string(n, ' '); }
-std::string value(double x) { return kova::format_nonzero(kValue, x); }
+std::string value(double x) { return kova::format_statistic(kValue, x); }
 std::string label(const char* mask, const Comparison& c, int j)
 {
     return kova::format_using(mask, c.labels[static_cast<size_t>(j)]);
@@ -28,8 +28,8 @@ double at(const std::vector<double>& v, int j) { return v[static_cast<size_t>(j)
 // The group means and standard deviations of a table line.
 std::string group_values(const Comparison& c, int j)
 {
-    return kova::format_nonzero("#####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
-           kova::format_nonzero("    #####.### ±", at(c.means2, j)) + value(at(c.sds2, j));
+    return kova::format_statistic("#####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
+           kova::format_statistic("    #####.### ±", at(c.means2, j)) + value(at(c.sds2, j));
 }
 
 // An interval d ± w in the two columns' form.
@@ -68,7 +68,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
             for (int i = first; i <= std::min(last, j); ++i) {
                 std::string mask(14, ' ');
                 kovatevi::lud1(s(j, i), 14, mask.data());
-                line += kova::format_nonzero(mask, s(j, i));
+                line += kova::format_statistic(mask, s(j, i));
             }
             out.push_back(line);
         }
@@ -88,7 +88,7 @@ std::vector<std::string> equal_covariance_test(double det1, double det2, const k
     const std::string blanks(12, ' ');
     return {"      ２群の分散共分散行列が等しいか否かの検定",
             "",
-            blanks + "χ2値 = " + kova::format_nonzero("######.##    ", *chi) + make_p_text(percent),
+            blanks + "χ2値 = " + kova::format_statistic("######.##    ", *chi) + make_p_text(percent),
             "",
             blanks + (percent < 5 ? "２群は等分散ではありません！" : "２群は等分散です"),
             ""};
@@ -110,7 +110,7 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
                                  blanks(22) + "平均値 ± 標準偏差    ｔ値    有意性", rule};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
-        std::string line = blanks(14) + label("#### ", c, j) + kova::format_nonzero("#####.### ±", at(c.d, j)) +
+        std::string line = blanks(14) + label("#### ", c, j) + kova::format_statistic("#####.### ±", at(c.d, j)) +
                            value(std::sqrt(s));
         if (s != 0) {
             const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
@@ -179,9 +179,9 @@ Blocks hotelling_result(double t2, double f, float first_df, float second_df)
 {
     float percent = 0;
     const std::string p_text = p_text_of_f(static_cast<float>(f), first_df, second_df, &percent);
-    const std::string statistic = kova::format_nonzero("     ○ Hotelling T^2 統計量 #####.###     ", t2);
+    const std::string statistic = kova::format_statistic("     ○ Hotelling T^2 統計量 #####.###     ", t2);
     const std::string test = "F(" + kova::print_form(first_df) + "," + kova::print_form(second_df) + ")=" +
-                             kova::format_nonzero("#####.### ", f) + p_text;
+                             kova::format_statistic("#####.### ", f) + p_text;
     const std::string verdict =
         blanks(10) + (percent < 5 ? "両群には有意差があります" : "両群には有意差がありません");
     Blocks b;

@@ -17,7 +17,7 @@ namespace kovanmlf {
 
 namespace {
 
-std::string estimate(double x) { return kova::format_nonzero(pick_estimate_mask(x), x); }
+std::string estimate(double x) { return kova::format_statistic(pick_estimate_mask(x), x); }
 
 }  // namespace
 
@@ -38,9 +38,9 @@ std::string odds_ratio_columns(double b, double se)
 {
     if (std::fabs(b) > 7) return "";
     const OddsRatio o = odds_ratio(b, se);
-    std::string text = kova::format_nonzero("######.### (", o.ratio) + kova::format_nonzero("####.###", o.lower) + "～";
+    std::string text = kova::format_statistic("######.### (", o.ratio) + kova::format_statistic("####.###", o.lower) + "～";
     if (o.upper >= 100000000) return text + "    ∞    )";
-    return text + kova::format_nonzero(o.upper > 9999 ? "##########" : "######.###", o.upper) + ")";
+    return text + kova::format_statistic(o.upper > 9999 ? "##########" : "######.###", o.upper) + ")";
 }
 
 std::vector<std::string> build_value_masks(kova::data::DataSet& data)
@@ -67,7 +67,7 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
         const GroupTest& g = row.test;
         std::string t_cell = untested, p_cell = untested, df_cell = untested;
         if (g.tested) {
-            t_cell = kova::format_nonzero(" t= ####.###", g.t);
+            t_cell = kova::format_statistic(" t= ####.###", g.t);
             p_cell = "    " + format_p_value(g.p) + " ";
             df_cell = kova::format_using("  df= ######", g.df);
         }
@@ -76,9 +76,9 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
         const std::string cell = "  #####.###    ", count = "  #########    ";
         const std::string pad(11, ' ');
         lines.insert(lines.end(),
-                     {first, pad + "平　　均" + kova::format_nonzero(cell, g.m1) + kova::format_nonzero(cell, g.m2) + t_cell,
-                      pad + "標準偏差" + kova::format_nonzero(cell, g.sd1) + kova::format_nonzero(cell, g.sd2) + p_cell,
-                      pad + "サンプル" + kova::format_nonzero(count, g.n1) + kova::format_nonzero(count, g.n2) + df_cell});
+                     {first, pad + "平　　均" + kova::format_statistic(cell, g.m1) + kova::format_statistic(cell, g.m2) + t_cell,
+                      pad + "標準偏差" + kova::format_statistic(cell, g.sd1) + kova::format_statistic(cell, g.sd2) + p_cell,
+                      pad + "サンプル" + kova::format_statistic(count, g.n1) + kova::format_statistic(count, g.n2) + df_cell});
     }
     lines.push_back(rule);
     lines.emplace_back();
@@ -125,7 +125,7 @@ Lines estimates_result(const Estimates& e)
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "    Y =" : std::string(7, ' ')) + signed_estimate(b) +
                         kova::format_using(" * X(###)  ", chosen_at(e, i)) + estimate(w.se) + "   " +
-                        kova::format_nonzero("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
+                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
     }
     const double se0 = kova::checked_sqrt(e.covariance(k + 1, k + 1));
     lines.push_back(std::string(7, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(11, ' ') + estimate(se0));
@@ -146,7 +146,7 @@ Lines estimates_summary(const Estimates& e, const std::vector<std::string>& name
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "     Y =" : std::string(8, ' ')) + signed_estimate(e.coefficients(i)) +
                         kova::format_using(" * X(###)   ", chosen_at(e, i)) + estimate(w.se) + std::string(4, ' ') +
-                        kova::format_nonzero("####.### ", w.chi) + wald_p_text(w.p));
+                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p));
     }
     lines.push_back(std::string(8, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(12, ' ') +
                     estimate(kova::checked_sqrt(e.covariance(k + 1, k + 1))));
@@ -157,17 +157,17 @@ Lines estimates_summary(const Estimates& e, const std::vector<std::string>& name
 TextBlocks likelihood_texts(const LikelihoodRatio& r, int k)
 {
     const std::string p_text = "  " + format_p_value(r.p);
-    const std::string null_line = kova::format_nonzero("        -2対数尤度（定数項のみ）    #########.###", r.d0);
+    const std::string null_line = kova::format_statistic("        -2対数尤度（定数項のみ）    #########.###", r.d0);
     TextBlocks b;
     b.result = {null_line,
-                kova::format_nonzero("        -2対数尤度（回帰モデル）    #########.###   ", r.d1) + "(AIC =" +
-                    kova::format_nonzero("########.##", r.aic) + ")",
+                kova::format_statistic("        -2対数尤度（回帰モデル）    #########.###   ", r.d1) + "(AIC =" +
+                    kova::format_statistic("########.##", r.aic) + ")",
                 "",
-                kova::format_nonzero("        モデルの尤度比検定(-2 LOG L) ########.###   ", r.lr) + "(自由度 =" +
+                kova::format_statistic("        モデルの尤度比検定(-2 LOG L) ########.###   ", r.lr) + "(自由度 =" +
                     kova::print_form(k) + ")" + p_text,
                 ""};
-    b.summary = {null_line, kova::format_nonzero("        -2対数尤度（回帰モデル）    #########.###", r.d1), "",
-                 kova::format_nonzero("        モデルの尤度比検定(-2 LOG L) ########.###  ", r.lr) + p_text, "", ""};
+    b.summary = {null_line, kova::format_statistic("        -2対数尤度（回帰モデル）    #########.###", r.d1), "",
+                 kova::format_statistic("        モデルの尤度比検定(-2 LOG L) ########.###  ", r.lr) + p_text, "", ""};
     return b;
 }
 
@@ -175,10 +175,10 @@ Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitte
                    int k, int16_t coefficient_count, float cut, const std::vector<std::string>& value_masks)
 {
     const auto fitted_line = [&](int number, int row) {
-        std::string line = kova::format_using("####", number) + kova::format_nonzero("####.####", fitted(row, 1)) +
-                           kova::format_nonzero("###.#####", fitted(row, 2));
+        std::string line = kova::format_using("####", number) + kova::format_statistic("####.####", fitted(row, 1)) +
+                           kova::format_statistic("###.#####", fitted(row, 2));
         for (int j = 1; j <= k; ++j)
-            line += kova::format_nonzero(value_masks[static_cast<size_t>(chosen[static_cast<size_t>(j)])], design(row, j));
+            line += kova::format_statistic(value_masks[static_cast<size_t>(chosen[static_cast<size_t>(j)])], design(row, j));
         return line;
     };
     const auto append_group = [&](Lines& lines, bool second, const std::string& rule, const char* number_mask) {
@@ -215,7 +215,7 @@ Lines decile_closing(const DecileTable& t)
 {
     // Without a degree of freedom the P text is blank.
     const std::string p_text = t.df < 1 ? std::string(5, ' ') : format_p_value(t.p);
-    return {kova::format_nonzero("     χ２値 =######.###    ", t.chi) + p_text + std::string(5, ' ') +
+    return {kova::format_statistic("     χ２値 =######.###    ", t.chi) + p_text + std::string(5, ' ') +
                 "* は期待度合、+ は観測度合を表示",
             ""};
 }

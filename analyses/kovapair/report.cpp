@@ -31,7 +31,7 @@ Lines dunnett_lines(int k, int n)
     if (!dunnett_criteria(st.dunnett5, st.dunnett1, k, n, c5, c1)) return {};
     return {std::string(8, ' ') + "⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
             std::string(12, ' ') + "[組合せ数" + kova::format_using("##", k - 1) + "個]    t(p<0.05)=" +
-                kova::format_nonzero("##.##       t(p<0.01)=", c5) + kova::format_nonzero("##.##", c1),
+                kova::format_statistic("##.##       t(p<0.01)=", c5) + kova::format_statistic("##.##", c1),
             ""};
 }
 
@@ -46,7 +46,7 @@ Lines rank_sum_comparisons(const Friedman& f)
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
         lines.push_back(std::string(12, ' ') + kova::format_using("### -", p.i) +
                         kova::format_using("###          ", p.j) +
-                        kova::format_nonzero("#######.#            ", p.difference) +
+                        kova::format_statistic("#######.#            ", p.difference) +
                         (p.level < 0 ? " n.s." : levels[p.level]));
     }
     lines.insert(lines.end(), {rule, std::string(10, ' ') + "注) 有意性はχ2分布近似による検定"});
@@ -66,10 +66,10 @@ void basic_statistics_table()
     Lines groups;
     int g = 1;
     for (const GroupStatistics& s : b.groups) {
-        groups.push_back(std::string(10, ' ') + kova::format_nonzero(frame::state.print_mask[3], g++) +
-                         kova::format_nonzero(frame::state.print_mask[4], s.mean) +
-                         kova::format_nonzero(frame::state.print_mask[4], s.sd) +
-                         kova::format_nonzero(min_max_mask(s.min), s.min) + kova::format_nonzero(min_max_mask(s.max), s.max));
+        groups.push_back(std::string(10, ' ') + kova::format_statistic(frame::state.print_mask[3], g++) +
+                         kova::format_statistic(frame::state.print_mask[4], s.mean) +
+                         kova::format_statistic(frame::state.print_mask[4], s.sd) +
+                         kova::format_statistic(min_max_mask(s.min), s.min) + kova::format_statistic(min_max_mask(s.max), s.max));
     }
 
     Lines result{title, rule, std::string(10, ' ') + " " + heading, rule};
@@ -96,16 +96,16 @@ bool two_way_anova()
     kovavill::sssi(a.ss_total, 14, mask);
     const std::string ss_mask(mask, 14);
     auto sums = [&](double ss, float df) {
-        return kova::format_nonzero(ss_mask, ss) + kova::format_using("########", df);
+        return kova::format_statistic(ss_mask, ss) + kova::format_using("########", df);
     };
     auto sums_and_f = [&](double ss, float df, double ms, float f, float p) {
-        return sums(ss, df) + kova::format_nonzero(ss_mask, ms) + kova::format_nonzero("#######.###", f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic("#######.###", f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {
         nine + "ｸﾞﾙｰﾌﾟ間" + sums_and_f(a.ss_groups, a.df_groups, a.ms_groups, a.f_groups, a.p_groups),
         nine + "ｻﾝﾌﾟﾙ間 " + sums_and_f(a.ss_samples, a.df_samples, a.ms_samples, a.f_samples, a.p_samples),
-        nine + "残差    " + sums(a.ss_residual, a.df_residual) + kova::format_nonzero(ss_mask, a.ms_residual),
+        nine + "残差    " + sums(a.ss_residual, a.df_residual) + kova::format_statistic(ss_mask, a.ms_residual),
         nine + "全体    " + sums(a.ss_total, a.df_total),
     };
     const std::string heading = std::string(25, ' ') + "平方和    自由度    不偏分散      Ｆ値";
@@ -131,8 +131,8 @@ void scheffe_comparison()
         "",
         "        ⇒ 変数間の比較 (処理数=" + kova::print_form(st.anova.df_groups + 1) + ", ｻﾝﾌﾟﾙ数=" +
             kova::print_form(st.anova.df_samples + 1) + ")",
-        std::string(11, ' ') + "＜5%水準差 =" + kova::format_nonzero("#####.###    1%水準差 =", s.d5) +
-            kova::format_nonzero("#####.###", s.d1) + "＞",
+        std::string(11, ' ') + "＜5%水準差 =" + kova::format_statistic("#####.###    1%水準差 =", s.d5) +
+            kova::format_statistic("#####.###", s.d1) + "＞",
         "",
         rule,
         "   ｸﾞﾙ-ﾌﾟ間　    95%信頼区間                 99%信頼区間          有意性",
@@ -142,8 +142,8 @@ void scheffe_comparison()
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
         const double d = p.difference;
         lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("### ", p.j) +
-                        kova::format_nonzero("#####.### ≦μ≦", d - s.d5) + kova::format_nonzero("#####.###", d + s.d5) +
-                        kova::format_nonzero("   #####.### ≦μ≦", d - s.d1) + kova::format_nonzero("#####.###", d + s.d1) +
+                        kova::format_statistic("#####.### ≦μ≦", d - s.d5) + kova::format_statistic("#####.###", d + s.d5) +
+                        kova::format_statistic("   #####.### ≦μ≦", d - s.d1) + kova::format_statistic("#####.###", d + s.d1) +
                         "  P" + frame::p_value_digits(p.p));
     }
     lines.insert(lines.end(), {rule, "   μ：２変数間の平均値の差", ""});
@@ -176,10 +176,10 @@ void friedman_test()
 
     if (st.continuous == 0)
         frame::append_summary({"  ◆ グループ間変動の有意性検定 (Friedman検定)", "",
-                               kova::format_nonzero("    　　検定統計量　Ｑ = #####.##  ", f.q) + statistic, "", "",
+                               kova::format_statistic("    　　検定統計量　Ｑ = #####.##  ", f.q) + statistic, "", "",
                                "        ⇒ 多重比較の結果はこの解析プログラム終了後に表示"});
     Lines lines = {"◇ グループ間変動の有意性検定 (Friedman検定)", "",
-                   kova::format_nonzero("   検定統計量　Ｑ = #####.## ", f.q) + statistic};
+                   kova::format_statistic("   検定統計量　Ｑ = #####.## ", f.q) + statistic};
     if (f.compared) {
         lines.push_back("");
         append(lines, rank_sum_comparisons(f));

@@ -59,7 +59,7 @@ std::string t_matrix_mask(const PairMatrix& pair, int k)
 Lines t_matrix_lines(const PairMatrix& pair, int k)
 {
     const std::string mask = t_matrix_mask(pair, k);
-    return triangle_lines(pair, k, mask.size(), [&mask](float t) { return kova::format_nonzero(mask, t); });
+    return triangle_lines(pair, k, mask.size(), [&mask](float t) { return kova::format_statistic(mask, t); });
 }
 
 std::string p_cell(float p)
@@ -101,7 +101,7 @@ Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std
         for (int i = 1; i <= n; ++i) {
             std::string line = kova::format_using("####", i);
             for (int j = first; j <= last; ++j)
-                line += kova::format_nonzero(masks[static_cast<size_t>(j - 1)], matrix(i, j));
+                line += kova::format_statistic(masks[static_cast<size_t>(j - 1)], matrix(i, j));
             lines.push_back(line);
         }
         lines.push_back("");

@@ -41,7 +41,7 @@ void append_variable_list(std::vector<std::string>& lines, const char* heading, 
 std::string criteria_line(int combinations, double r05, double r01)
 {
     return std::string(10, ' ') + "[組合せ数" + kova::format_using("###", combinations) + "の場合]" +
-           kova::format_nonzero("   P<0.05基準 : r =##.###    ", r05) + kova::format_nonzero(" P<0.01基準 : r =##.###", r01);
+           kova::format_statistic("   P<0.05基準 : r =##.###    ", r05) + kova::format_statistic(" P<0.01基準 : r =##.###", r01);
 }
 
 // The criteria block; nothing of it when n is below 4 or its arithmetic fails.
@@ -57,7 +57,7 @@ std::vector<std::string> multiple_comparison_block()
 }
 
 // The value through its range mask.
-std::string min_max_text(float value) { return kova::format_nonzero(analyses::range_mask(value), value); }
+std::string min_max_text(float value) { return kova::format_statistic(analyses::range_mask(value), value); }
 
 }  // namespace
 
@@ -67,8 +67,8 @@ std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int,
                                    std::string(10, ' ') + "変数番号  　 平　均   標準偏差 　 (最小値　-  最大値)",
                                    std::string(8, ' ') + std::string(56, '-')};
     for (const auto& [i, b] : basic)
-        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_nonzero("#######.###", b.mean) +
-                        kova::format_nonzero("#######.###", b.sd) + min_max_text(b.min) + min_max_text(b.max));
+        lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_statistic("#######.###", b.mean) +
+                        kova::format_statistic("#######.###", b.sd) + min_max_text(b.min) + min_max_text(b.max));
     lines.push_back(std::string(8, ' ') + std::string(56, '-'));
     lines.push_back(std::string(15, ' ') + "ｻﾝﾌﾟﾙ数 =" + kova::print_form(st.n));
     lines.push_back("");
@@ -93,7 +93,7 @@ std::vector<std::string> simple_correlation_table()
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (int i = 1; i <= rows; ++i) {
             double value = st.used(rows + static_cast<int>(j) + 1, i);
-            line += kova::format_nonzero(" ##.###", value) + analyses::significance_mark(value, marks);
+            line += kova::format_statistic(" ##.###", value) + analyses::significance_mark(value, marks);
         }
         lines.push_back(line);
     }
@@ -129,7 +129,7 @@ std::vector<std::string> partial_summary_lines(const kova::Mat<double>& partial,
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (size_t i = 0; i < r.rows.size(); ++i) {
             const double x = partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1);
-            line += kova::format_nonzero(" ##.###", x) + analyses::significance_mark(x, marks);
+            line += kova::format_statistic(" ##.###", x) + analyses::significance_mark(x, marks);
         }
         summary.push_back(line);
     }
@@ -145,7 +145,7 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
     for (size_t j = 0; j < r.columns.size(); ++j) {
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (size_t i = 0; i < r.rows.size(); ++i)
-            line += kova::format_nonzero(" ##.###  ", partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1));
+            line += kova::format_statistic(" ##.###  ", partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1));
         result.push_back(line);
     }
     result.insert(result.end(), {"", "   偏相関係数の確率値（Ｐ）", "", heads});
@@ -154,7 +154,7 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
         // Without a degree of freedom there is no test: the cell stays blank.
         for (size_t i = 0; i < r.rows.size(); ++i)
             line += f <= 0 ? std::string(9, ' ')
-                           : kova::format_nonzero("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
+                           : kova::format_statistic("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
                                                                                       static_cast<int>(i) + 1), f));
         result.push_back(line);
     }

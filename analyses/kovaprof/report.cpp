@@ -19,7 +19,7 @@ std::string p_text(double percent) { return analyses::p_value_form(static_cast<f
 
 std::string f_line(const FTest& f, const char* mask)
 {
-    return "     Ｆ (" + kova::print_form(f.df1) + "," + kova::print_form(f.df2) + ") ＝" + kova::format_nonzero(mask, f.f) +
+    return "     Ｆ (" + kova::print_form(f.df1) + "," + kova::print_form(f.df2) + ") ＝" + kova::format_statistic(mask, f.f) +
            std::string(8, ' ') + p_text(f.p);
 }
 
@@ -29,7 +29,7 @@ std::string rule_line() { return std::string(6, ' ') + std::string(59, '-'); }
 Lines coincidence_lines(const TTest& t, bool summary)
 {
     if (!t.computable) return {std::string(9, ' ') + "計算できません。"};
-    Lines out{"     ｔ ( df=" + kova::print_form(t.df) + ") ＝" + kova::format_nonzero("#####.###", t.t) +
+    Lines out{"     ｔ ( df=" + kova::print_form(t.df) + ") ＝" + kova::format_statistic("#####.###", t.t) +
                   std::string(9, ' ') + p_text(t.p),
               ""};
     if (t.p > 5) {
@@ -58,11 +58,11 @@ Lines basic_data_table(const BasicData& b)
         const bool none = untested(b.tests, v);
         out.push_back(indent + " 変数   " + kova::format_using("###", v) +
                       (name.find("var") != std::string::npos ? "" : " --- " + name));
-        out.push_back(indent + "    平　　均" + kova::format_nonzero("  #####.###    ", b.means1[at(v)]) +
-                      kova::format_nonzero("  #####.###    ", b.means2[at(v)]) +
-                      (none ? "      -" : kova::format_nonzero(" t=####.###", b.tests.t[at(v)])));
-        out.push_back(indent + "    標準偏差" + kova::format_nonzero("#######.###    ", b.sd1[at(v)]) +
-                      kova::format_nonzero("#######.###    ", b.sd2[at(v)]) +
+        out.push_back(indent + "    平　　均" + kova::format_statistic("  #####.###    ", b.means1[at(v)]) +
+                      kova::format_statistic("  #####.###    ", b.means2[at(v)]) +
+                      (none ? "      -" : kova::format_statistic(" t=####.###", b.tests.t[at(v)])));
+        out.push_back(indent + "    標準偏差" + kova::format_statistic("#######.###    ", b.sd1[at(v)]) +
+                      kova::format_statistic("#######.###    ", b.sd2[at(v)]) +
                       (none ? "      -" : "  " + analyses::p_value_form(b.tests.p[at(v)], analyses::PForm::Text)));
         out.push_back(indent + "    サンプル" + kova::format_using("  #######      ", b.n1) +
                       kova::format_using("  #######      ", b.n2) +
@@ -93,7 +93,7 @@ Lines covariance_blocks(const kova::Mat<double>& s, const std::vector<int16_t>& 
                 const double v = s(used[at(r)], used[at(c)]);
                 char mask[13] = {};
                 kovatevi::lud2(v, 12, mask);
-                row += kova::format_nonzero(std::string(mask, 12), v);
+                row += kova::format_statistic(std::string(mask, 12), v);
             }
             out.push_back(row);
         }
@@ -156,8 +156,8 @@ Lines interval_table(const std::vector<PairInterval>& intervals)
         if (previous != 0 && p.ui != previous) out.emplace_back();
         previous = p.ui;
         out.push_back(kova::format_using("      ## ", p.ui) + kova::format_using("- ##", p.uj) +
-                      kova::format_nonzero("  #####.### ", p.d) + kova::format_nonzero("#####.###", p.lower) + "≦ μ ≦" +
-                      kova::format_nonzero("#####.###", p.upper) + std::string(7, ' ') + p.mark);
+                      kova::format_statistic("  #####.### ", p.d) + kova::format_statistic("#####.###", p.lower) + "≦ μ ≦" +
+                      kova::format_statistic("#####.###", p.upper) + std::string(7, ' ') + p.mark);
     }
     out.insert(out.end(), {rule_line(), std::string(14, ' ') + "μ:荷重平均の変数間の差(Ｍi－Ｍj)", "", ""});
     return out;

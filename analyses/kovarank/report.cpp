@@ -53,7 +53,7 @@ std::vector<std::string> matrix_blocks(const std::string& title, int df, const s
                     line += std::string(8, ' ');
                 } else if (s < col) {
                     const float ts = kova::checked(static_cast<float>(t(s, col)));
-                    line += kova::format_nonzero("###.###", coefficient(s, col)) +
+                    line += kova::format_statistic("###.###", coefficient(s, col)) +
                             analyses::significance_star(analyses::t_test_p(ts, dfs));
                 } else {
                     line += analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,
@@ -75,8 +75,8 @@ std::vector<std::string> keyboard_list()
     std::vector<std::string> lines = {"○ Data from keyboard（X－変数１　Y－変数２）", "",
                                       std::string(9, ' ') + "X-value        Y-value           Ranked X       Ranked Y"};
     for (int i = 1; i <= p.m; ++i)
-        lines.push_back(kova::format_using("#####  ", i) + kova::format_nonzero("#####.###      ", p.x[i]) +
-                        kova::format_nonzero("#####.###      ", p.y[i]) +
+        lines.push_back(kova::format_using("#####  ", i) + kova::format_statistic("#####.###      ", p.x[i]) +
+                        kova::format_statistic("#####.###      ", p.y[i]) +
                         kova::format_using("   ######.#    ", p.x_rank[i]) +
                         kova::format_using("   ######.#    ", p.y_rank[i]));
     lines.push_back("");
@@ -96,14 +96,14 @@ std::vector<std::string> rank_pair_result()
         "",
         count,
         "",
-        pad + "順位相関係数 (ｒs)   " + kova::format_nonzero("##.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
+        pad + "順位相関係数 (ｒs)   " + kova::format_statistic("##.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
         "",
-        pad + "単相関係数  （ｒ）   " + kova::format_nonzero("##.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
+        pad + "単相関係数  （ｒ）   " + kova::format_statistic("##.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
     };
     if (p.interval) {
         lines.push_back("");
         lines.push_back(std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                        kova::format_nonzero(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_nonzero("##.####", p.upper));
+                        kova::format_statistic(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.####", p.upper));
     }
     lines.push_back("");
     return lines;
@@ -120,7 +120,7 @@ std::vector<std::string> statistics_block(const std::vector<int16_t>& chosen, in
         const int16_t v = chosen[j];
         std::string line = kova::format_using("#####   ", v);
         for (float value : {stats[j].median, stats[j].minimum, stats[j].maximum})
-            line += kova::format_nonzero(analyses::range_mask(value), value);
+            line += kova::format_statistic(analyses::range_mask(value), value);
         line += "   ";
         if (!default_names) line += kova::sjis_left(name_of(v), 30);
         lines.push_back(line);

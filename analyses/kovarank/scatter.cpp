@@ -85,14 +85,14 @@ void print_pair_block()
     }
     const Pair& p = st.pair;
     const std::string pad(14, ' ');
-    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_nonzero("##.###", p.rs));
+    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_statistic("##.###", p.rs));
     show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
-    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_nonzero("##.###", p.r));
+    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_statistic("##.###", p.r));
     show_r_p_text();
     print_counted("");
     if (p.interval) {
         print_counted(std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                      kova::format_nonzero(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_nonzero("##.###", p.upper));
+                      kova::format_statistic(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.###", p.upper));
         print_counted("");
     }
 }
@@ -128,13 +128,13 @@ void draw_panel()
     f.locate(66, 4);
     f.print("順位相関係数");
     f.locate(68, 5);
-    f.print("rs=" + kova::format_nonzero("##.###", st.pair.rs));
+    f.print("rs=" + kova::format_statistic("##.###", st.pair.rs));
     f.locate(65, 6);
     show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
     f.locate(66, 8);
     f.print("単相関係数");
     f.locate(68, 9);
-    f.print("r =" + kova::format_nonzero("##.###", st.pair.r));
+    f.print("r =" + kova::format_statistic("##.###", st.pair.r));
     f.locate(65, 10);
     show_r_p_text();
 }

@@ -40,16 +40,16 @@ std::string title(int curve)
 // Each group's row of one statistic.
 std::string group_row(const char* label, double absent, double present)
 {
-    return blanks(15) + label + kova::format_nonzero("#####.###          ", absent) +
-           kova::format_nonzero("#####.###", present);
+    return blanks(15) + label + kova::format_statistic("#####.###          ", absent) +
+           kova::format_statistic("#####.###", present);
 }
 
 // The variance test and the test of the means.
 void write_tests(const GroupStatistics& s, std::vector<std::string>& lines)
 {
     const GroupTests g = group_tests(s);
-    lines.push_back(blanks(15) + "分散の検定" + kova::format_nonzero("   F = #########.##    ", g.f) + p_text(g.variance_p));
-    lines.push_back(blanks(15) + "有意差検定" + kova::format_nonzero("   t = #########.##    ", g.t) + p_text(g.p));
+    lines.push_back(blanks(15) + "分散の検定" + kova::format_statistic("   F = #########.##    ", g.f) + p_text(g.variance_p));
+    lines.push_back(blanks(15) + "有意差検定" + kova::format_statistic("   t = #########.##    ", g.t) + p_text(g.p));
 }
 
 // The best cut-off block (empty when its sensitivity or false-positive
@@ -72,7 +72,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
             blanks(16) + "検査陰性者" + kova::format_using("     ########    ########", {double(c.tn), double(c.fn)}),
             blanks(16) + "検査陽性者" + kova::format_using("     ########    ########", {double(c.fp), double(c.tp)}),
             rule,
-            blanks(18) + "χ2値 ＝" + kova::format_nonzero("############.##", chi) + "  " + p_text(c.p)};
+            blanks(18) + "χ2値 ＝" + kova::format_statistic("############.##", chi) + "  " + p_text(c.p)};
 }
 
 // The area under the curve and its standard error; 1 minus the area of a
@@ -86,7 +86,7 @@ std::vector<std::string> area(int curve)
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
-    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積     " + kova::format_nonzero("##.###    (標準誤差 #.###)", {a, se}), ""};
+    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積     " + kova::format_statistic("##.###    (標準誤差 #.###)", {a, se}), ""};
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void write_adjustment_model(const Regression& m)
 {
     const ModelTests tests = model_tests(m);
     // The model's F test is one-sided: its upper tail alone.
-    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_nonzero(f_mask(tests.f), tests.f) +
+    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_statistic(f_mask(tests.f), tests.f) +
                                        " ( df1 =" + kova::print_form(tests.df1) + ", df2 =" + kova::print_form(tests.df2) +
                                        ")    " + p_text(tests.p),
                                    ""};
@@ -144,7 +144,7 @@ void write_adjustment_model(const Regression& m)
     for (int j = 1; j <= m.k; ++j) {
         const int16_t v = st.covariate_list[static_cast<size_t>(j)];
         lines.push_back(std::string(10, ' ') + kova::format_using("β(###)", v) +
-                        kova::format_nonzero(" = #####.###### ", m.b[static_cast<size_t>(j)]) +
+                        kova::format_statistic(" = #####.###### ", m.b[static_cast<size_t>(j)]) +
                         p_text(tests.coefficient_p[static_cast<size_t>(j)]) + "    " + d.names[static_cast<size_t>(v - 1)]);
     }
     lines.push_back("");
@@ -162,7 +162,7 @@ void compare_roc_areas()
     double p = 0;
     if (st.area_known[1] && st.area_known[2] &&
         compare_areas(st.roc_area[1], st.roc_area_se[1], st.roc_area[2], st.roc_area_se[2], z, p)) {
-        z_line += kova::format_nonzero("######.##", z) + std::string(9, ' ') + p_text(p);
+        z_line += kova::format_statistic("######.##", z) + std::string(9, ' ') + p_text(p);
     } else {
         z_line += " 計算できません";
     }

@@ -128,15 +128,15 @@ double shown_intercept(const GroupFit& g)
 
 std::string written_line(const char* head, const GroupFit& g, const std::string& p_text)
 {
-    return std::string(6, ' ') + head + kova::format_nonzero("#####.### ＋", shown_intercept(g)) + kova::format_nonzero("####.#####", g.b) +
-           kova::format_nonzero(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
+    return std::string(6, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) + kova::format_statistic("####.#####", g.b) +
+           kova::format_statistic(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
 }
 
 void show_line(int row, const char* head, const GroupFit& g, const std::string& p_text)
 {
     form().locate(2, row);
-    form().print(std::string(4, ' ') + head + kova::format_nonzero("#####.### ＋", shown_intercept(g)) +
-                 kova::format_nonzero("####.##### * Ｘ   ｒ=", g.b) + kova::format_nonzero("##.###", g.r) + "   " + p_text);
+    form().print(std::string(4, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) +
+                 kova::format_statistic("####.##### * Ｘ   ｒ=", g.b) + kova::format_statistic("##.###", g.r) + "   " + p_text);
 }
 
 void report_group_lines()

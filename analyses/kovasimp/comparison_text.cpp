@@ -31,7 +31,7 @@ std::vector<std::string> statistics_table(int indent)
             for (bool y : {false, true})
                 // Each cell after the first starts with a blank, so that a value
                 // that fills its field never runs into the one before it.
-                line += kova::format_nonzero(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
+                line += kova::format_statistic(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
         return line;
     };
     return {rule,
@@ -54,16 +54,16 @@ std::vector<std::string> anova_table(int indent, int title_indent)
     const SlopeTest& t = st.slope_test;
     const double df = st.n1 + st.n2 - 4;
     const std::string rule = blanks(indent - 1) + std::string(66, '-');
-    const std::string f_cell = t.f_computable ? kova::format_nonzero(" ####.###  ", t.f) : blanks(11);
+    const std::string f_cell = t.f_computable ? kova::format_statistic(" ####.###  ", t.f) : blanks(11);
     return {blanks(title_indent) + "分　散　分　析　表",
             rule,
             blanks(indent + 20) + "平 方 和  自由度  平均平方    Ｆ 値",
             rule,
-            blanks(indent) + "ｂ　　　　　　　" + kova::format_nonzero("#######.####     1", t.d) +
-                kova::format_nonzero(" ######.####", t.d) + f_cell + t.p_text,
-            blanks(indent) + "群毎の残差の和　" + kova::format_nonzero(residual_mask(t.rss_sep), t.rss_sep) +
-                kova::format_using(" #####", df) + kova::format_nonzero(" ######.####", t.rss_sep / df),
-            blanks(indent) + "全体　　　　　　" + kova::format_nonzero(residual_mask(t.rss_common), t.rss_common) +
+            blanks(indent) + "ｂ　　　　　　　" + kova::format_statistic("#######.####     1", t.d) +
+                kova::format_statistic(" ######.####", t.d) + f_cell + t.p_text,
+            blanks(indent) + "群毎の残差の和　" + kova::format_statistic(residual_mask(t.rss_sep), t.rss_sep) +
+                kova::format_using(" #####", df) + kova::format_statistic(" ######.####", t.rss_sep / df),
+            blanks(indent) + "全体　　　　　　" + kova::format_statistic(residual_mask(t.rss_common), t.rss_common) +
                 kova::format_using(" #####", df + 1),
             rule};
 }
@@ -86,9 +86,9 @@ std::vector<std::string> sums_table()
     const SlopeTest& t = st.slope_test;
     const double sxx = g1.sxx + g2.sxx;
     const char* sums_mask = sxx > 9999999 ? " ###########" : sxx > 999999 ? " #########.#" : sxx > 99999 ? " ########.##" : " #######.###";
-    auto residual = [](double v) { return kova::format_nonzero(v > 1000000 ? " ############" : " ########.###", v); };
+    auto residual = [](double v) { return kova::format_statistic(v > 1000000 ? " ############" : " ########.###", v); };
     auto sums = [&](double a, double b, double c) {
-        return kova::format_nonzero(sums_mask, a) + kova::format_nonzero(sums_mask, b) + kova::format_nonzero(sums_mask, c);
+        return kova::format_statistic(sums_mask, a) + kova::format_statistic(sums_mask, b) + kova::format_statistic(sums_mask, c);
     };
     const std::string rule = " " + std::string(77, '-');
     const double n = st.n1 + st.n2;
@@ -97,14 +97,14 @@ std::vector<std::string> sums_table()
             blanks(11) + "自由度   Ｘの総和    XYの総和    Ｙの総和   ｂ値(傾き) 平方和(残差)",
             rule,
             kova::format_using("  第１の群 #####", st.n1 - 1) + sums(g1.sxx, g1.sxy, g1.syy) +
-                kova::format_nonzero("#####.######", g1.b) + residual(std::max(0.0, g1.rss)),
+                kova::format_statistic("#####.######", g1.b) + residual(std::max(0.0, g1.rss)),
             kova::format_using("  第２の群 #####", st.n2 - 1) + sums(g2.sxx, g2.sxy, g2.syy) +
-                kova::format_nonzero("#####.######", g2.b) + residual(std::max(0.0, g2.rss)),
+                kova::format_statistic("#####.######", g2.b) + residual(std::max(0.0, g2.rss)),
             kova::format_using("  両群の和 #####", n - 2) + sums(sxx, g1.sxy + g2.sxy, g1.syy + g2.syy) + blanks(12) +
                 residual(t.rss_sep),
             rule,
             kova::format_using("  Pooled  ######", n - 2) + sums(sxx, g1.sxy + g2.sxy, g1.syy + g2.syy) +
-                kova::format_nonzero("#####.######", t.common_slope) + residual(t.rss_common),
+                kova::format_statistic("#####.######", t.common_slope) + residual(t.rss_common),
             rule,
             ""};
 }
@@ -119,7 +119,7 @@ std::vector<std::string> correlation_test()
     const double z = (std::log((1 + r1) / (1 - static_cast<double>(r1))) - std::log((1 + r2) / (1 - static_cast<double>(r2)))) / 2;
     const double t = z / std::sqrt(1 / (st.n1 - 3.0) + 1 / (st.n2 - 3.0));
     return {"", "◎ 両群の母相関係数の差の検定(正規分布近似)", "",
-            blanks(9) + "統計量Ｔ= " + kova::format_nonzero("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
+            blanks(9) + "統計量Ｔ= " + kova::format_statistic("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& lines) { to.insert(to.end(), lines.begin(), lines.end()); }

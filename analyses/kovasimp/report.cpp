@@ -37,8 +37,8 @@ Ratio over_residual(double numerator, double divisor)
 
 std::string cell(const Ratio& r, const char* mask)
 {
-    if (r.finite) return kova::format_nonzero(mask, r.value);
-    return std::string(kova::format_nonzero(mask, 0.0).size(), ' ');
+    if (r.finite) return kova::format_statistic(mask, r.value);
+    return std::string(kova::format_statistic(mask, 0.0).size(), ' ');
 }
 
 // The P text of a ratio whose p-value `p` the caller computed when finite.
@@ -55,7 +55,7 @@ std::string sign_of(double v) { return v < 0 ? "-" : "+"; }
 void write_means_block()
 {
     auto line = [](const char* head, double mean, double sd, bool transformed) {
-        return head + kova::format_nonzero("#####.###", mean) + "      標準偏差    " + kova::format_nonzero("#####.###", sd) +
+        return head + kova::format_statistic("#####.###", mean) + "      標準偏差    " + kova::format_statistic("#####.###", sd) +
                (transformed ? st.transform_label : "");
     };
     // n: the pairs used, those with a missing value left out.
@@ -74,15 +74,15 @@ void write_anova_table()
     const std::string rule = std::string(6, ' ') + std::string(71, '-');
     const std::string eleven(11, ' ');
     const std::string f_cell =
-        st.exact_line ? std::string(11, ' ') : kova::format_nonzero("#######.###", st.t_value * st.t_value);
+        st.exact_line ? std::string(11, ' ') : kova::format_statistic("#######.###", st.t_value * st.t_value);
     frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
-                         eleven + "回帰    " + kova::format_nonzero(mask, st.regression_ss) + "       1" +
-                             kova::format_nonzero(mask, st.regression_ss) + f_cell + "  " + st.p_text,
-                         eleven + "残差    " + kova::format_nonzero(mask, st.residual_ss) + kova::format_using("########", n - 2) +
-                             kova::format_nonzero(mask, st.residual_ms),
-                         eleven + "全体    " + kova::format_nonzero(mask, st.total_ss) + kova::format_using("########", n - 1) +
-                             kova::format_nonzero(mask, st.total_ss / (n - 1)),
-                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_nonzero("##.###", st.correlation_r), ""});
+                         eleven + "回帰    " + kova::format_statistic(mask, st.regression_ss) + "       1" +
+                             kova::format_statistic(mask, st.regression_ss) + f_cell + "  " + st.p_text,
+                         eleven + "残差    " + kova::format_statistic(mask, st.residual_ss) + kova::format_using("########", n - 2) +
+                             kova::format_statistic(mask, st.residual_ms),
+                         eleven + "全体    " + kova::format_statistic(mask, st.total_ss) + kova::format_using("########", n - 1) +
+                             kova::format_statistic(mask, st.total_ss / (n - 1)),
+                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_statistic("##.###", st.correlation_r), ""});
 }
 
 void write_coefficient_intervals()
@@ -93,10 +93,10 @@ void write_coefficient_intervals()
     const double hb = h.slope, ha = h.intercept;
     const double a = st.intercept, b = st.slope;
     frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                         std::string(16, ' ') + "勾配　：" + kova::format_nonzero("#####.#### ～", b - hb) +
-                             kova::format_nonzero("#####.####", b + hb),
-                         std::string(16, ' ') + "定数　：" + kova::format_nonzero("#####.###  ～", a - ha) +
-                             kova::format_nonzero("#####.###", a + ha),
+                         std::string(16, ' ') + "勾配　：" + kova::format_statistic("#####.#### ～", b - hb) +
+                             kova::format_statistic("#####.####", b + hb),
+                         std::string(16, ' ') + "定数　：" + kova::format_statistic("#####.###  ～", a - ha) +
+                             kova::format_statistic("#####.###", a + ha),
                          ""});
 }
 
@@ -105,9 +105,9 @@ std::string quadratic_equation()
     const std::string y = kova::print_form(st.dependent_number);
     const std::string x = kova::print_form(static_cast<int>(st.independent_number));
     const double b2 = st.quad_coef, b1 = st.linear_coef, a = st.quad_intercept;
-    return "Y(" + y + ") =" + kova::format_nonzero(choose_coefficient_mask(b2), b2) + " x X(" + x + ")^2 " + sign_of(b1) +
-           kova::format_nonzero(choose_coefficient_mask(b1), std::fabs(b1)) + " x X(" + x + ") " + sign_of(a) +
-           kova::format_nonzero(choose_coefficient_mask(a), std::fabs(a));
+    return "Y(" + y + ") =" + kova::format_statistic(choose_coefficient_mask(b2), b2) + " x X(" + x + ")^2 " + sign_of(b1) +
+           kova::format_statistic(choose_coefficient_mask(b1), std::fabs(b1)) + " x X(" + x + ") " + sign_of(a) +
+           kova::format_statistic(choose_coefficient_mask(a), std::fabs(a));
 }
 
 // The t values of both terms, then R and F: in the result text, R and F
@@ -126,7 +126,7 @@ void write_fit_tests()
     const std::string linear_part = t_of(st.linear_coef, st.s22);
     const Ratio f = over_residual(st.quad_regression_ss / 2, st.quad_residual_ms);
     if (f.finite) f_probability(f.value, 2, df);
-    const std::string r_line = "R  =" + kova::format_nonzero("#####.###", st.multiple_r) + "       F( 2 ," +
+    const std::string r_line = "R  =" + kova::format_statistic("#####.###", st.multiple_r) + "       F( 2 ," +
                                kova::print_form(static_cast<int>(df)) + ")  =   " + cell(f, "#####.###") + "   " +
                                p_of(f, st.p_value);
     frame::append_result({std::string(7, ' ') + "t-値(２次項)=" + quad_part + "    t-値(１次項)=" + linear_part,
@@ -145,10 +145,10 @@ void write_curvature_test()
         b + "≫一次回帰からのふれの有意性検定", "", b + std::string(12, ' ') + " 曲線性のあてはめ適合度検定", rule,
         b + " 　変　　動　　因　　 自由度    平方和   不偏分散", rule,
         b + " 一次回帰からの残差　" + kova::format_using(" ####", n_of() - 2) +
-            kova::format_nonzero("########.###", st.linear_residual_ss),
-        b + " 二次回帰からの残差　" + kova::format_using(" ####", df) + kova::format_nonzero("########.###", st.quad_residual_ss) +
-            kova::format_nonzero("######.####", st.quad_residual_ms),
-        rule, b + kova::format_nonzero(" 平方和の減少　　　　    1 #######.###", d) + kova::format_nonzero("######.####", d), rule};
+            kova::format_statistic("########.###", st.linear_residual_ss),
+        b + " 二次回帰からの残差　" + kova::format_using(" ####", df) + kova::format_statistic("########.###", st.quad_residual_ss) +
+            kova::format_statistic("######.####", st.quad_residual_ms),
+        rule, b + kova::format_statistic(" 平方和の減少　　　　    1 #######.###", d) + kova::format_statistic("######.####", d), rule};
     if (d >= 0) {
         const Ratio f = over_residual(d, st.quad_residual_ms);
         if (f.finite) t_probability(std::sqrt(f.value), df);

@@ -91,10 +91,10 @@ std::string equation(int sign_gap)
     const double a = st.intercept;
     const std::string sign = a < 0 ? "-" : a > 0 ? "+" : " ";
     return y_prefix + "Y(" + kova::print_form(st.dependent_number) + ")" + y_suffix + " = " +
-           kova::format_nonzero(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
+           kova::format_statistic(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
            kova::print_form(static_cast<int>(st.independent_number)) + ")" + x_suffix +
            std::string(static_cast<size_t>(sign_gap), ' ') + sign +
-           kova::format_nonzero(choose_coefficient_mask(a), std::fabs(a));
+           kova::format_statistic(choose_coefficient_mask(a), std::fabs(a));
 }
 
 std::string axis_note()
@@ -126,7 +126,7 @@ void print_and_write_equation()
     if (st.print_flag == "y") {
         restart_print_below_graph();
         print_variable_numbers();
-        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_nonzero("#####.###", st.correlation_r) +
+        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_statistic("#####.###", st.correlation_r) +
                                    "  (df=" + kova::print_form(static_cast<int>(n_of() - 2)) + ")　      " + st.p_text;
         for (const std::string& l : {std::string("  回帰式および相関係数"), line, r_line, std::string()}) {
             frame::printer().print_line(l);
@@ -146,8 +146,8 @@ void predict_one_value()
     f.locate(45, 21);
     f.print("Ｙ =" + kova::print_form(y));
     const Limits l = confidence_limits_at(x);
-    frame::append_result({"    Ｘ =" + kova::format_nonzero("######.###   ", x) + kova::format_nonzero("Ｙ =######.###", y) + "  (" +
-                         kova::format_nonzero("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
+    frame::append_result({"    Ｘ =" + kova::format_statistic("######.###   ", x) + kova::format_statistic("Ｙ =######.###", y) + "  (" +
+                         kova::format_statistic("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
 }
 
 // The figure again (without the band), then the question; each yes reads

@@ -116,8 +116,8 @@ void report_remaining_variables()
         // degrees of freedom.
         const double p = analyses::t_test_p(row.t, static_cast<float>(st.n - st.k - 1));
         row.p_cell = " (" + analyses::coefficient_p_text(p) + ")   ";
-        lines.push_back(kova::format_using("########", i) + kova::format_nonzero(t_mask, row.t) + row.p_cell +
-                        kova::format_nonzero("#######.###", row.f));
+        lines.push_back(kova::format_using("########", i) + kova::format_statistic(t_mask, row.t) + row.p_cell +
+                        kova::format_statistic("#######.###", row.f));
         rows.push_back(row);
         st.role[static_cast<size_t>(i)] = kIndependent;
         st.k = static_cast<int16_t>(st.k - 1);
@@ -132,8 +132,8 @@ void report_remaining_variables()
         std::vector<std::string> summary{"   残りの独立変数の回帰への寄与",
                                          "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
         for (const RemainingRow& r : rows)
-            summary.push_back(kova::format_using("########", r.variable) + kova::format_nonzero(t_mask, r.t) + r.p_cell +
-                              kova::format_nonzero("#######.###", r.f));
+            summary.push_back(kova::format_using("########", r.variable) + kova::format_statistic(t_mask, r.t) + r.p_cell +
+                              kova::format_statistic("#######.###", r.f));
         summary.insert(summary.end(), {"", ""});
         frame::append_summary(summary);
     }

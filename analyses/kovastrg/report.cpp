@@ -28,11 +28,11 @@ namespace {
 // The P of the t of model position r in percent.
 double coefficient_p(size_t r) { return analyses::t_test_p(st.t[r], residual_df()); }
 
-std::string coefficient(size_t r) { return kova::format_nonzero(analyses::coefficient_mask(st.b[r]), st.b[r]); }
+std::string coefficient(size_t r) { return kova::format_statistic(analyses::coefficient_mask(st.b[r]), st.b[r]); }
 
 std::string r_star_text(const StepReport& s)
 {
-    return s.r2adj >= 0 ? kova::format_nonzero("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !";
+    return s.r2adj >= 0 ? kova::format_statistic("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !";
 }
 
 // The three lines of the table: regression, residual, total.
@@ -40,10 +40,10 @@ std::vector<std::string> anova_rows(int indent, const StepReport& s)
 {
     const std::string pad(static_cast<size_t>(indent), ' ');
     auto row = [&](const char* label, double ss, double df, double ms) {
-        return pad + label + kova::format_nonzero(st.ss_mask, ss) + kova::format_using("########", df) +
-               kova::format_nonzero(st.ms_mask, ms);
+        return pad + label + kova::format_statistic(st.ss_mask, ss) + kova::format_using("########", df) +
+               kova::format_statistic(st.ms_mask, ms);
     };
-    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_nonzero("#######.###", st.f) + " " + s.f_p_text,
+    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_statistic("#######.###", st.f) + " " + s.f_p_text,
             row("残差   ", st.sse, residual_df(), st.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 
@@ -62,8 +62,8 @@ std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chos
             (with_names ? "  Names of variables" : ""),
         rule};
     for (int16_t v : chosen) {
-        std::string line = kova::format_using("#####", v) + kova::format_nonzero("##########.###", st.stats.mean[v]) +
-                           kova::format_nonzero("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
+        std::string line = kova::format_using("#####", v) + kova::format_statistic("##########.###", st.stats.mean[v]) +
+                           kova::format_statistic("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
                            analyses::min_max_text(st.stats.max[v]);
         if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], 38);
         lines.push_back(line);
@@ -85,9 +85,9 @@ std::vector<std::string> summary_first_block(const StepReport& s)
     for (std::string& l : anova_rows(7, s)) lines.push_back(l);
     lines.insert(
         lines.end(),
-        {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r),
+        {rule, "", std::string(8, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_statistic("#####.#####", s.r),
          std::string(8, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s), "",
-         std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_nonzero("#####.#####", s.r2), ""});
+         std::string(11, ' ') + "寄与率" + std::string(19, ' ') + kova::format_statistic("#####.#####", s.r2), ""});
     return lines;
 }
 
@@ -99,23 +99,23 @@ std::vector<std::string> anova_and_equation(const StepReport& s)
     for (std::string& l : anova_rows(8, s)) lines.push_back(l);
     lines.insert(
         lines.end(),
-        {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r),
+        {rule, "", std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_statistic("#####.#####", s.r),
          std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
-         std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_nonzero("#####.#####", s.r2), "",
+         std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_statistic("#####.#####", s.r2), "",
          std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
     double best = 5;
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double p = coefficient_p(r);
         lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
-                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_nonzero("#####.#####", st.beta[r]) +
-                        "  " + kova::format_nonzero("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
+                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_statistic("#####.#####", st.beta[r]) +
+                        "  " + kova::format_statistic("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
                         ")  " + name_of(st.m[r]));
         if (st.stepwise && p > 5 && p > best) {
             st.removal = st.m[r];
             best = p;
         }
     }
-    lines.push_back("    " + kova::format_nonzero(analyses::coefficient_mask(st.b0), st.b0));
+    lines.push_back("    " + kova::format_statistic(analyses::coefficient_mask(st.b0), st.b0));
     lines.push_back("");
     return lines;
 }
@@ -129,9 +129,9 @@ std::vector<std::string> interval_block()
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
         const double h = interval_half_width(st.a_inv(static_cast<int>(r), static_cast<int>(r)), st.mse, f_crit);
         const double lower = st.b[r] - h, upper = st.b[r] + h;
-        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_nonzero(analyses::interval_mask(st.b[r]), st.b[r]) +
-                        "  (" + kova::format_nonzero(analyses::interval_mask(lower), lower) + "  ～" +
-                        kova::format_nonzero(analyses::interval_mask(upper), upper) + ")");
+        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_statistic(analyses::interval_mask(st.b[r]), st.b[r]) +
+                        "  (" + kova::format_statistic(analyses::interval_mask(lower), lower) + "  ～" +
+                        kova::format_statistic(analyses::interval_mask(upper), upper) + ")");
     }
     lines.push_back(rule);
     lines.push_back("");
@@ -144,10 +144,10 @@ std::vector<std::string> summary_equation_block()
                                    "標準回帰係数       ｔ 値 "};
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
         lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
-                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_nonzero("#####.#####", st.beta[r]) +
-                        "     " + kova::format_nonzero("#####.###", st.t[r]) + "  " +
+                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_statistic("#####.#####", st.beta[r]) +
+                        "     " + kova::format_statistic("#####.###", st.t[r]) + "  " +
                         analyses::coefficient_p_text(coefficient_p(r)));
-    lines.insert(lines.end(), {"        " + kova::format_nonzero(analyses::coefficient_mask(st.b0), st.b0), "", ""});
+    lines.insert(lines.end(), {"        " + kova::format_statistic(analyses::coefficient_mask(st.b0), st.b0), "", ""});
     return lines;
 }
 
@@ -155,14 +155,14 @@ std::vector<std::string> summary_equation_block()
 std::vector<std::string> durbin_watson_lines()
 {
     const Residuals& r = st.residuals;
-    std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", r.dw)};
+    std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_statistic("#####.#####", r.dw)};
     const double q = residual_square_sum(r);
     lines.push_back("");
     if (q != 0) {
         std::vector<float> e{0.0f};
         e.insert(e.end(), r.residual.begin(), r.residual.end());
         const analyses::NormalityTest t = analyses::residual_normality_test(st.n, r.mean_residual, q, e.data());
-        lines.push_back(kova::format_nonzero("   残差の正規性の検定 χ2値 = #####.###      ", t.chi) +
+        lines.push_back(kova::format_statistic("   残差の正規性の検定 χ2値 = #####.###      ", t.chi) +
                         analyses::coefficient_p_text(t.p) +
                         (static_cast<float>(t.p) < 5 ? "  (正規分布仮説は棄却)" : "  (正規分布仮説は妥当)"));
     }

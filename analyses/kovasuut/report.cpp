@@ -44,7 +44,7 @@ std::vector<std::pair<int, int>> solution_blocks(int n)
 template <typename Value>
 std::string solution_line(std::string line, int first, int last, const char* mask, Value value)
 {
-    for (int k = first; k <= last; ++k) line += kova::format_nonzero(mask, value(k));
+    for (int k = first; k <= last; ++k) line += kova::format_statistic(mask, value(k));
     return line;
 }
 

@@ -133,7 +133,7 @@ std::vector<std::string> anova_lines(const Fit& f)
             rule,
             std::string(26, ' ') + "平方和     自由度    不偏分散      Ｆ値",
             rule,
-            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_nonzero("#######.###", f.f),
+            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_statistic("#######.###", f.f),
             row("残差    ", f.sse, m - f.p - 1, f.mse),
             row("全体    ", sst, m - 1, sst / (m - 1)),
             rule,
@@ -145,12 +145,12 @@ std::vector<std::string> result_lines(const Fit& f, const StepStatistics& s)
 {
     const std::string pad(9, ' ');
     std::vector<std::string> lines{
-        pad + "重　相　関　係　数　　  (R)  " + kova::format_nonzero("#####.#####", s.r) + std::string(10, ' ') +
+        pad + "重　相　関　係　数　　  (R)  " + kova::format_statistic("#####.#####", s.r) + std::string(10, ' ') +
             analyses::f_test_p_text(f.f, static_cast<float>(f.p), static_cast<float>(st.poly.m - f.p - 1)),
         pad + "自由度調整済重相関係数  (R*) " +
-            (s.adjusted_shown ? kova::format_nonzero("#####.#####", s.r_adjusted) : std::string(" Not calculated !")),
+            (s.adjusted_shown ? kova::format_statistic("#####.#####", s.r_adjusted) : std::string(" Not calculated !")),
         "",
-        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_nonzero("#####.#####", s.r2),
+        std::string(12, ' ') + "寄与率" + std::string(20, ' ') + kova::format_statistic("#####.#####", s.r2),
         "",
         pad + "回帰式" + std::string(14, ' ') + "ｔ  値",
     };
@@ -159,7 +159,7 @@ std::vector<std::string> result_lines(const Fit& f, const StepStatistics& s)
         const size_t kk = static_cast<size_t>(k);
         const int power = f.powers[kk];
         line += coefficient_text(f.b[kk]) + " * X^" + kova::format_using("#", power) +
-                "    " + kova::format_nonzero("#####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
+                "    " + kova::format_statistic("#####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
         lines.push_back(line);
         line = "    ";
     }
@@ -185,7 +185,7 @@ std::vector<std::string> correlation_block()
         for (int c = 1; c <= 6; ++c) {
             if (c < r) line += analyses::t_p_cell_text(static_cast<float>(st.poly.corr(c, r)), df, analyses::PForm::WideCell);
             else if (c == r) line += std::string(10, ' ');
-            else line += kova::format_nonzero("###.####  ", st.poly.corr(c, r));
+            else line += kova::format_statistic("###.####  ", st.poly.corr(c, r));
         }
         lines.push_back(line);
     }
@@ -225,8 +225,8 @@ void write_remaining_terms(const RemainingTerms& r)
                                         "    [次数]     [ ｔ 値 ]             [回帰式のＦ値]"};
     std::vector<std::string> result = head, summary{head.begin() + 1, head.end()};
     for (const TrialRow& row : r.rows) {
-        const std::string line = kova::format_using("########", row.power) + kova::format_nonzero(st.ss_mask, row.t) +
-                                 p_part(row.p) + kova::format_nonzero("#######.###", row.f);
+        const std::string line = kova::format_using("########", row.power) + kova::format_statistic(st.ss_mask, row.t) +
+                                 p_part(row.p) + kova::format_statistic("#######.###", row.f);
         result.push_back(line);
         summary.push_back(line);
     }
@@ -244,8 +244,8 @@ std::string unfitted_line(Fit::Unfitted why)
 
 std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t)
 {
-    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_nonzero("#####.#####", st.res.dw), ""};
-    const std::string line = kova::format_nonzero("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
+    std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_statistic("#####.#####", st.res.dw), ""};
+    const std::string line = kova::format_statistic("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
                              analyses::p_value_form(t.p, analyses::PForm::Bare);
     if (static_cast<float>(t.p) < 5) {
         lines.push_back(line + "    (正規分布仮説は棄却)");

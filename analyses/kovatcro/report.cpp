@@ -24,7 +24,7 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 std::string range_text(double value)
 {
-    return kova::format_nonzero(analyses::range_mask(static_cast<float>(value)), value);
+    return kova::format_statistic(analyses::range_mask(static_cast<float>(value)), value);
 }
 
 double correlation(int r, int c)
@@ -75,8 +75,8 @@ void write_basic_statistics()
     for (int c = 1; c <= k + 1; ++c) {
         const size_t i = static_cast<size_t>(c);
         std::string line = blanks(5) + (c == k + 1 ? "   Σ " : kova::format_using("##### ", st.item_number[i]));
-        line += kova::format_nonzero("#######.###", st.stats.mean[i]) +
-                kova::format_nonzero("#######.###", st.stats.sd[i]);
+        line += kova::format_statistic("#######.###", st.stats.mean[i]) +
+                kova::format_statistic("#######.###", st.stats.sd[i]);
         line += range_text(st.stats.min[i]) + range_text(st.stats.max[i]);
         line += blanks(7) + kova::sjis_left(st.item_name[i], 26);
         lines.push_back(line);
@@ -112,14 +112,14 @@ void write_correlation_block(bool result_text, std::vector<std::string>& out)
         std::string header = blanks(4);
         for (int c = first; c <= last; ++c)
             header += c == k1 ? "  Σ     "
-                              : kova::format_nonzero(result_text ? "####     " : " ###     ",
+                              : kova::format_statistic(result_text ? "####     " : " ###     ",
                                                    st.item_number[static_cast<size_t>(c)]);
         out.push_back(header);
         for (int r = first; r <= k1; ++r) {
             std::string line = r == k1 ? "  Σ" : kova::format_using("####", st.item_number[static_cast<size_t>(r)]);
             for (int c = first; c <= std::min(last, r); ++c) {
                 const double x = correlation(r, c);
-                line += kova::format_nonzero("###.###", x) + mark_significance(x, frame::state.data.samples);
+                line += kova::format_statistic("###.###", x) + mark_significance(x, frame::state.data.samples);
             }
             out.push_back(line);
         }
@@ -135,7 +135,7 @@ void write_alpha()
     std::string title = "≫ 内的整合性の検討";
     if (st.missing_flag == "y") title += blanks(20) + "(欠損値を除外)";
     std::vector<std::string> lines{title, "",
-                                   "   Cronbach's α coefficient =" + kova::format_nonzero("##.#####", alpha) + blanks(15) +
+                                   "   Cronbach's α coefficient =" + kova::format_statistic("##.#####", alpha) + blanks(15) +
                                        "(通常は 0.8 以上)",
                                    ""};
     frame::append_summary(lines);

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 const char* const kNotComputable = "計算不能";
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string fmt(const char* mask, double v) { return kova::format_nonzero(mask, kova::checked(v)); }
+std::string fmt(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
 
 void write_dash_rule(Lines& page) { page.push_back(blanks(8) + std::string(80, '-')); }
 

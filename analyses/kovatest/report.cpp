@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
-std::string fmt(const char* mask, double v) { return kova::format_nonzero(mask, kova::checked(v)); }
+std::string fmt(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
 
 // A mean, SD or mean difference: never shown as 0 when it is not.
 std::string statistic(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }

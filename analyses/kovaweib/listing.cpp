@@ -50,8 +50,8 @@ void list_analysed_data()
         heading += kova::format_using(std::string(masks[static_cast<size_t>(i)].size(), '#'), i);
     std::vector<std::string> out = {"解析データ", heading, std::string(rule_width, '-')};
     for (int j = 1; j <= st.case_count; ++j) {
-        std::string line = kova::format_using("##### ", j) + kova::format_nonzero(time_mask, st.model_data(j, k + 1));
-        for (int i = 1; i <= k; ++i) line += kova::format_nonzero(masks[static_cast<size_t>(i)], st.model_data(j, i));
+        std::string line = kova::format_using("##### ", j) + kova::format_statistic(time_mask, st.model_data(j, k + 1));
+        for (int i = 1; i <= k; ++i) line += kova::format_statistic(masks[static_cast<size_t>(i)], st.model_data(j, i));
         out.push_back(line);
     }
     out.push_back(std::string(rule_width, '-'));

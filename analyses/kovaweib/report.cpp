@@ -25,7 +25,7 @@ int k() { return st.covariate_count; }
 
 double se(int j) { return std::sqrt(st.covariance(j, j)); }
 
-std::string value_text(double v) { return kova::format_nonzero(choose_value_mask(v), v); }
+std::string value_text(double v) { return kova::format_statistic(choose_value_mask(v), v); }
 
 std::string name_of(int covariate)
 {
@@ -43,10 +43,10 @@ void write_basic_data(std::vector<std::string>& out)
     out.push_back(rule);
     for (int i = 1; i <= k(); ++i) {
         const CovariateSummary s = covariate_summary(st.case_count, st.model_data.column(i));
-        out.push_back(kova::format_using("#### ", i) + kova::format_nonzero("########.###", s.mean) +
-                      kova::format_nonzero("########.###", s.sd) +
-                      kova::format_nonzero("#" + analyses::range_mask(s.minimum), s.minimum) +
-                      kova::format_nonzero("#" + analyses::range_mask(s.maximum), s.maximum) + "    " +
+        out.push_back(kova::format_using("#### ", i) + kova::format_statistic("########.###", s.mean) +
+                      kova::format_statistic("########.###", s.sd) +
+                      kova::format_statistic("#" + analyses::range_mask(s.minimum), s.minimum) +
+                      kova::format_statistic("#" + analyses::range_mask(s.maximum), s.maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
     }
     out.push_back(rule);
@@ -83,8 +83,8 @@ std::string wald_row(int r, bool summary)
     std::string row = kova::format_using("#### ", r) + value_text(st.parameters(j)) + "  " + value_text(se(j));
     if (r == 0) return row;
     const WaldTest w = wald_test(st.parameters, st.covariance, j);
-    row += kova::format_nonzero(summary ? "   #######.###    " : "  ########.###   ", w.z) +
-           kova::format_nonzero(summary ? "  ######.###   " : "######.###   ", w.chi) + frame::p_value_text(w.p);
+    row += kova::format_statistic(summary ? "   #######.###    " : "  ########.###   ", w.z) +
+           kova::format_statistic(summary ? "  ######.###   " : "######.###   ", w.chi) + frame::p_value_text(w.p);
     return row;
 }
 
@@ -93,8 +93,8 @@ std::string hazard_ratio(int r)
 {
     const WaldTest w = wald_test(st.parameters, st.covariance, parameter_of_row(r));
     if (!w.ratio_shown) return "";
-    std::string text = kova::format_nonzero("#####.### (", w.ratio) + kova::format_nonzero("#####.###", w.lower) + "～";
-    if (w.upper < 100000000) return text + kova::format_nonzero(w.upper <= 9999 ? "####.###" : "########", w.upper) + ")";
+    std::string text = kova::format_statistic("#####.### (", w.ratio) + kova::format_statistic("#####.###", w.lower) + "～";
+    if (w.upper < 100000000) return text + kova::format_statistic(w.upper <= 9999 ? "####.###" : "########", w.upper) + ")";
     return text + "   ∞   )";
 }
 
@@ -102,8 +102,8 @@ std::string shape_line()
 {
     const double alpha = st.parameters(k() + 2);
     const std::string mask = choose_value_mask(alpha);
-    return "  形状母数(shape parameter)α " + kova::format_nonzero(mask, alpha) + "    (標準誤差" +
-           kova::format_nonzero(mask, se(k() + 2)) + ")";
+    return "  形状母数(shape parameter)α " + kova::format_statistic(mask, alpha) + "    (標準誤差" +
+           kova::format_statistic(mask, se(k() + 2)) + ")";
 }
 
 // The two likelihood lines with the AIC.
@@ -111,9 +111,9 @@ std::vector<std::string> likelihood_lines()
 {
     const double model = deviance(st.log_likelihood);
     const char* mask = model > 1000000 ? "##############  " : "##########.###  ";
-    return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_nonzero(mask, st.null_deviance),
-            std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_nonzero(mask, model) + "(AIC =" +
-                kova::format_nonzero(st.aic > 999999 ? "#########" : "######.##", st.aic) + ")",
+    return {std::string(6, ' ') + "全尤値（共変量によらない対数尤度）" + kova::format_statistic(mask, st.null_deviance),
+            std::string(6, ' ') + "偏尤値（共変量からの最大対数尤度）" + kova::format_statistic(mask, model) + "(AIC =" +
+                kova::format_statistic(st.aic > 999999 ? "#########" : "######.##", st.aic) + ")",
             ""};
 }
 
@@ -194,7 +194,7 @@ std::string choose_value_mask(double value)
 void write_estimation_report()
 {
     const LikelihoodRatio lr = likelihood_ratio(st.null_deviance, st.log_likelihood, k());
-    const std::string lr_statistic = kova::format_nonzero("###########.###  ", lr.statistic);
+    const std::string lr_statistic = kova::format_statistic("###########.###  ", lr.statistic);
     const std::string lr_p = frame::p_value_text(lr.p);
     write_result_text(lr_statistic, lr_p);
     write_summary_text(lr_statistic, lr_p);

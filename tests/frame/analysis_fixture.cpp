@@ -35,7 +35,49 @@ std::string task_header(const std::vector<std::string>& names, int samples, cons
 
 std::string doc_header(const std::vector<std::string>& names, int samples) { return names_block(names, samples); }
 
-std::vector<std::string> lines_with_marked_numbers(const std::string& sjis_text)
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A "%" right before a number: the old mark of a value too wide for its mask.
+bool has_marked_number(const std::string& line)
+{
+    for (size_t p = line.find('%'); p != std::string::npos; p = line.find('%', p + 1)) {
+        size_t d = p + 1;
+        if (d < line.size() && (line[d] == '-' || line[d] == '+')) ++d;
+        if (d < line.size() && line[d] == '.') ++d;
+        if (d < line.size() && is_digit(line[d])) return true;
+    }
+    return false;
+}
+
+// A number in exponent form ("d.dddE+dd", one digit before the point) that
+// touches the number before or after it: more digits or a sign right before
+// its mantissa, or a digit, point or sign right after its exponent.
+bool has_touching_exponent(const std::string& line)
+{
+    for (size_t e = line.find('E'); e != std::string::npos; e = line.find('E', e + 1)) {
+        if (e == 0 || !is_digit(line[e - 1]) || e + 3 >= line.size() || (line[e + 1] != '+' && line[e + 1] != '-') ||
+            !is_digit(line[e + 2]) || !is_digit(line[e + 3]))
+            continue;
+        size_t m = e;
+        while (m > 0 && (is_digit(line[m - 1]) || line[m - 1] == '.')) --m;
+        const size_t point = line.find('.', m);
+        const size_t before_point = (point < e ? point : e) - m;
+        if (before_point > 1) return true;
+        if (m > 0 && (line[m - 1] == '-' || line[m - 1] == '+')) --m;
+        if (m > 0 && (is_digit(line[m - 1]) || line[m - 1] == '.' || line[m - 1] == '-' || line[m - 1] == '+')) return true;
+        size_t after = e + 4;
+        if (after < line.size() && is_digit(line[after])) ++after;  // a three-digit exponent
+        if (after < line.size() && (is_digit(line[after]) || line[after] == '.' || line[after] == '-' || line[after] == '+'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_text)
 {
     std::vector<std::string> out;
     const std::string text = kova::from_sjis(sjis_text);
@@ -44,15 +86,7 @@ std::vector<std::string> lines_with_marked_numbers(const std::string& sjis_text)
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        for (size_t p = line.find('%'); p != std::string::npos; p = line.find('%', p + 1)) {
-            size_t d = p + 1;
-            if (d < line.size() && (line[d] == '-' || line[d] == '+')) ++d;
-            if (d < line.size() && line[d] == '.') ++d;
-            if (d < line.size() && line[d] >= '0' && line[d] <= '9') {
-                out.push_back(line);
-                break;
-            }
-        }
+        if (has_marked_number(line) || has_touching_exponent(line)) out.push_back(line);
         start = end + 1;
     }
     return out;

@@ -24,15 +24,16 @@ std::string doc_header(const std::vector<std::string>& names, int samples);
 // kovatemp.dat: the values variable by variable, one a line.
 std::string task_values(const std::vector<double>& values);
 
-// The lines of a result text (Shift-JIS bytes, CR LF) in which a "%"
-// stands directly before a number, the mark of a value too wide for its
-// mask that no result text may show.
-std::vector<std::string> lines_with_marked_numbers(const std::string& sjis_text);
+// The lines of a result text (Shift-JIS bytes, CR LF) that no result text
+// may show: a "%" directly before a number (the mark of a value too wide for
+// its mask), or a number in exponent form that runs into its neighbour.
+std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_text);
 
 // An analysis program of the package in an installation of its own, named
 // after the program and the test: the wait pictures, the six routine
 // libraries, and stand-ins for the programs it starts. After every test,
-// its result text and summary text must show no "%" before a number.
+// its result text and summary text must show no "%" before a number and
+// no exponent form run into its neighbour.
 class AnalysisProgram : public ::testing::Test, public kova_test::Installation {
 protected:
     AnalysisProgram(const std::string& name, std::initializer_list<std::string> stand_ins)
@@ -89,8 +90,8 @@ protected:
     {
         for (const char* name : {"kovatemp.tmp", "kovatemp.dax"})
             if (exists(name))
-                for (const std::string& line : lines_with_marked_numbers(work(name)))
-                    ADD_FAILURE() << name << " shows a number marked too wide: " << line;
+                for (const std::string& line : lines_with_unreadable_numbers(work(name)))
+                    ADD_FAILURE() << name << " shows a number marked too wide or run together: " << line;
     }
 
     // The data set's path that hand_over_columns gives when none is given.

@@ -150,11 +150,16 @@ TEST_F(Result, ThePrintTitleCanNameTheDataFile)
 
 // The check every analysis test makes of its result text: a "%" right
 // before a number is the overflow mark; a percent sign after a number or
-// before other text is not.
-TEST(MarkedNumbers, OnlyAPercentSignBeforeANumberCounts)
+// before other text is not. A number in exponent form must stand apart from
+// its neighbours.
+TEST(UnreadableNumbers, MarkedOrTouchingNumbersCount)
 {
     const std::string text = sjis_lines({"主成分  固有値  寄与率% 累積寄与率%", "   1   %1000065.000", "95%信頼区間  12.5%",
-                                         "a %-3646988.745", "b %+8350531387.35", "c %.5", "50% + 5"});
-    EXPECT_EQ(lines_with_marked_numbers(text),
-              (std::vector<std::string>{"   1   %1000065.000", "a %-3646988.745", "b %+8350531387.35", "c %.5"}));
+                                         "a %-3646988.745", "b %+8350531387.35", "c %.5", "50% + 5",
+                                         "  1.23E-07 -4.5E+06  7E-01  1.0E-100 Ｅ", "x 12.5-3.45E-07", "y 3.45E-0712.5",
+                                         "z 1.23E-07-4.5E+06", "w 123.45E-07", "v  2.5E-07.5", "DE-04 ok"});
+    EXPECT_EQ(lines_with_unreadable_numbers(text),
+              (std::vector<std::string>{"   1   %1000065.000", "a %-3646988.745", "b %+8350531387.35", "c %.5",
+                                        "x 12.5-3.45E-07", "y 3.45E-0712.5", "z 1.23E-07-4.5E+06", "w 123.45E-07",
+                                        "v  2.5E-07.5"}));
 }

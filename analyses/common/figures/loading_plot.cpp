@@ -96,8 +96,8 @@ void print_loading_table(const LoadingPlot& plot, const LoadingPlotSettings& s)
                       kova::format_using("##", plot.axis_y));
         for (int i = 1; i <= p; ++i)
             print_counted(margin + kova::format_using(s.number_mask, plot.numbers[static_cast<size_t>(i)]) +
-                          kova::format_nonzero("  ###.###", plot.x[static_cast<size_t>(i)]) +
-                          kova::format_nonzero(" ###.###", plot.y[static_cast<size_t>(i)]));
+                          kova::format_statistic("  ###.###", plot.x[static_cast<size_t>(i)]) +
+                          kova::format_statistic(" ###.###", plot.y[static_cast<size_t>(i)]));
         if (p <= s.filled_up_to) print_fillers(26 - p, s);
     }
     print_counted();

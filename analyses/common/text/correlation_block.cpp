@@ -18,7 +18,7 @@ std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const
         if (i == j) return std::string(8, ' ');
         if (i < j) {
             const double r = cp.r(row, column);
-            return kova::format_nonzero("###.###", r) + (std::fabs(r) > r_crit ? "*" : " ");
+            return kova::format_statistic("###.###", r) + (std::fabs(r) > r_crit ? "*" : " ");
         }
         return t_p_cell_text(static_cast<float>(cp.r(row, column)), static_cast<float>(n - 2), cell_form);
     };

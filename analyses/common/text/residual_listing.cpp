@@ -64,9 +64,9 @@ std::vector<std::string> residual_listing_lines(const std::vector<double>& obser
         const float z = static_cast<float>(kova::checked_div((residuals[i] - mean) * 10.0, static_cast<double>(sd)));
         const int d = static_cast<int>(std::floor(kova::checked(z + 0.5f)));
         lines.push_back(kova::format_using("####", static_cast<double>(i + 1)) +
-                        kova::format_nonzero("  #####.###", observed[i]) +
-                        kova::format_nonzero("  #####.###", predicted[i]) +
-                        kova::format_nonzero("  #####.###", residuals[i]) + residual_plot_field(d, base));
+                        kova::format_statistic("  #####.###", observed[i]) +
+                        kova::format_statistic("  #####.###", predicted[i]) +
+                        kova::format_statistic("  #####.###", residuals[i]) + residual_plot_field(d, base));
     }
     lines.push_back(axis);
     lines.push_back(texts.legend);
@@ -77,7 +77,7 @@ std::vector<std::string> residual_listing_lines(const std::vector<double>& obser
     if (t.s2 == 0) kova::raise_error(kova::kDivisionByZero, "runs test");
     const double p = t_test_p(t.u, 99999);
     lines.push_back("    残差の検討： 連(run)の数による標準正規分布近似 Ｕ ＝" +
-                    kova::format_nonzero("####.###     ", t.u) + texts.runs_p_gap + p_value_form(p, texts.runs_p_form));
+                    kova::format_statistic("####.###     ", t.u) + texts.runs_p_gap + p_value_form(p, texts.runs_p_form));
     lines.push_back("");
     return lines;
 }

@@ -26,8 +26,8 @@ std::vector<std::string> two_column_listing(float* first, int16_t n1, float* sec
     std::vector<std::string> listing{indent + "  No.            var 1          var 2", indent + std::string(38, '-')};
     for (int i = 1; i <= std::max(n1, n2); ++i) {
         std::string line = indent + kova::format_using(" ####  ", i);
-        line += i > n1 ? std::string(15, ' ') : kova::format_nonzero(mask1, first[i]);
-        if (i <= n2) line += kova::format_nonzero(mask2, second[i]);
+        line += i > n1 ? std::string(15, ' ') : kova::format_statistic(mask1, first[i]);
+        if (i <= n2) line += kova::format_statistic(mask2, second[i]);
         listing.push_back(line);
     }
     listing.push_back("");
