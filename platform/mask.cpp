@@ -258,10 +258,11 @@ std::string exponent_form(double v, int width, bool sign_plus, bool spaced)
 
 namespace {
 
-// The first number field of `mask` holding `value`, in exponent form where
-// the fixed form shows only zeros of a value that is not 0, or fewer than
-// three significant digits of a value that it cannot hold exactly. A value
-// too wide for the field is written whole, as format_using does.
+// The first number field of `mask` holding `value`; where the fixed form
+// shows only zeros of a value that is not 0, or fewer than three significant
+// digits of a value that it cannot hold exactly, with the decimals that show
+// three when they fit, else in exponent form. A value too wide for the field
+// is written whole, as format_using does.
 std::string statistic_in_field(std::string_view mask, double value)
 {
     for (size_t i = 0; i < mask.size(); ++i) {
@@ -275,7 +276,17 @@ std::string statistic_in_field(std::string_view mask, double value)
         const double shown = std::strtod(fixed.c_str(), nullptr);
         const bool exact = std::fabs(shown - value) <= 1e-6 * std::fabs(value);
         if (shown != 0 && (exact || significant_digits(fixed) >= 3)) break;
-        const std::string exponent = exponent_form(value, static_cast<int>(end - i), f.sign_plus, spaced);
+        const int width = static_cast<int>(end - i);
+        // First the decimals that show three significant digits, where the
+        // field has room for them ("0.880" for 0.8804 in "####.##") and the
+        // value is at least 0.001 (longer runs of zeros are easily miscounted).
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+        const std::string more = plain_fixed(value, std::max(f.decimals, 3 - magnitude), f.sign_plus);
+        const int len = static_cast<int>(more.size());
+        if (magnitude >= -2 && (len < width || (spaced && len == width)))
+            return std::string(mask.substr(0, i)) + std::string(static_cast<size_t>(width - len), ' ') + more +
+                   format_using(mask.substr(end), {});
+        const std::string exponent = exponent_form(value, width, f.sign_plus, spaced);
         // A narrow field whose exponent form holds no more digits keeps its fixed form.
         if (shown != 0 && significant_digits(exponent.substr(0, exponent.find('E'))) <= significant_digits(fixed)) break;
         return std::string(mask.substr(0, i)) + exponent + format_using(mask.substr(end), {});

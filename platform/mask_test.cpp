@@ -96,6 +96,11 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
         {"+#####.#####", 9.0357536e-07, " +9.0358E-07"},  // a signed field
         {"x +#####.#####", 9.0357536e-07, "x +9.03575E-07"},
         {"###.####", 0.00012345, " 1.2E-04"},       // fewer than three digits shown
+        {"####.##", 0.8804, "  0.880"},             // the decimals that show three fit
+        {"= ##.#", 1.5349, "= 1.53"},               // fill a field that follows a blank
+        {"##.#", 1.5349, " 1.5"},                   // no room: the exponent form would hold fewer
+        {"  #####.###", -0.0012345, "   -0.00123"},
+        {"  ##########.###", 0.00012345, "     1.23450E-04"},  // below 0.001: exponent form
         {"a ##.### b", -0.0004, "a -4E-04 b"},
         {"#####.###", 0.012, "    0.012"},          // exact in the field: unchanged
         {"##.###", 0.0123, " 0.012"},               // the exponent form would hold fewer digits

@@ -11,9 +11,12 @@ namespace kova {
 // As format_using with a mask of one number field, but a value that is not
 // 0 is never shown as 0 nor with fewer than three significant digits: when
 // the field would show only zeros, or fewer than three significant digits of
-// a value that it cannot hold exactly, the value is written in exponent form
-// in the field's width ("3.45E-06"; at least one blank, then "-" or "+" for
-// a field with a plus sign; the mantissa's decimals as the width allows).
+// a value that it cannot hold exactly, the value is written with the decimals
+// that show three ("0.880" in "####.##") where the value is at least 0.001
+// and they fit in the field with a blank before them (or fill a field that
+// follows a blank), else in exponent
+// form in the field's width ("3.45E-06"; a blank before the sign unless the
+// field follows one; the mantissa's decimals as the width allows).
 // A field too narrow for an exponent form with more digits keeps its fixed
 // form, and a value written exactly (a count, 0.25) keeps it too.
 std::string format_statistic(std::string_view mask, double value);
