@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "mask.h"
 #include "number_text.h"
+#include "statistic_mask.h"
 #include "programs.h"
 #include "question_dialogs.h"
 #include "text.h"
@@ -124,8 +125,8 @@ bool compare_variables(Comparison& c)
             kova::beep();
             both(report, "  異っていたサンプル番号　　　 その値(1)    その値(2)");
         }
-        both(report, kova::format_using("          #####    ", j) + kova::format_using("         ######.### ", a) +
-                         kova::format_using("  ######.###", b));
+        both(report, kova::format_using("          #####    ", j) + kova::format_statistic("         ######.### ", a) +
+                         kova::format_statistic("  ######.###", b));
     }
     both(report, "");
     if (differ == 0) both(report, "      両ファイルの値は全く同一でした");

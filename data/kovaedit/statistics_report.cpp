@@ -3,6 +3,7 @@
 
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
 #include "number_text.h"
 #include "printer.h"
 #include "text.h"
@@ -28,11 +29,11 @@ std::string variable_line(int i, const VariableStatistics& s, bool median, int b
     std::string line = kova::format_using("#####", i);
     if (!s.usable) {
         line += std::string(static_cast<size_t>(blanks), ' ');
-        if (median && median_always) line += kova::format_using(mask, s.median);
+        if (median && median_always) line += kova::format_statistic(mask, s.median);
     } else {
-        line += kova::format_using(mask, s.mean) + kova::format_using(mask, s.sd) + kova::format_using(mask, s.min) +
-                kova::format_using(mask, s.max);
-        if (median) line += kova::format_using(mask, s.median);
+        line += kova::format_statistic(mask, s.mean) + kova::format_statistic(mask, s.sd) +
+                kova::format_statistic(mask, s.min) + kova::format_statistic(mask, s.max);
+        if (median) line += kova::format_statistic(mask, s.median);
     }
     line += kova::format_using("#####  ", s.missing);
     return line + kova::sjis_left(s.name, name_width);

@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "mask.h"
 #include "number_text.h"
+#include "statistic_mask.h"
 #include "result_pages.h"
 #include "runtime_error.h"
 #include "text.h"
@@ -82,14 +83,14 @@ std::string statistics_line(int v, const std::string& format, bool median)
         line += std::string(median ? 60 : 48, ' ');
     } else {
         std::string minimum = last_chars("##########" + format, 12);
-        line += kova::format_using("########.###", mean) + kova::format_using("########.###", sd) +
-                kova::format_using(minimum, low) + kova::format_using(minimum, high);
+        line += kova::format_statistic("########.###", mean) + kova::format_statistic("########.###", sd) +
+                kova::format_statistic(minimum, low) + kova::format_statistic(minimum, high);
         if (median) {
             std::vector<float> scratch(static_cast<size_t>(d.samples) + 1);
             float med = 0, valid = 0;
             kova_dll::medi(d.samples, d.column(v), scratch.data(), med, valid);
             std::string mask = minimum + (minimum.find('.') != std::string::npos ? "#" : ".#");
-            line += kova::format_using(last_chars(mask, 12), med);
+            line += kova::format_statistic(last_chars(mask, 12), med);
         }
     }
     line += kova::format_using("#####  ", d.samples - count);

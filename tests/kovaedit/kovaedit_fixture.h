@@ -29,7 +29,7 @@ inline std::string values_text(const std::vector<float>& values)
     std::string t;
     for (float v : values) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%g\r\n", v);
+        std::snprintf(buf, sizeof buf, "%.9g\r\n", v);  // every digit of the single
         t += buf;
     }
     return t;

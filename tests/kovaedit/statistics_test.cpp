@@ -82,6 +82,24 @@ TEST_F(Utility, AVariableWithoutTwoValuesCannotBeSelected)
     EXPECT_FALSE(has("|    3 ")) << trace;
 }
 
+// Values in units of 1e-7 keep their digits in exponent form, each apart
+// from its neighbour; values near 1e6 keep their decimals.
+TEST_F(Utility, StatisticsOfSmallAndLargeValuesKeepTheirDigits)
+{
+    hand_over({"small", "large"}, 3, {1.234567e-7f, 2.5e-7f, 4.1e-7f, 1000001.5f, 1000003.25f, 1000002.5f});
+    ASSERT_EQ(run(to_statistics(*this) + "key a\nkey ESC\nclick BUTTON1\nkey ENTER\n"), 0) << stderr_text();
+    // R: f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "double", n = length(x), size = 4)
+    // a <- f32(c(1.234567e-7, 2.5e-7, 4.1e-7)); sprintf("%.5E", c(mean(a), sd(a), min(a), max(a), median(a)))
+    //   "2.61152E-07" "1.43597E-07" "1.23457E-07" "4.10000E-07" "2.50000E-07"
+    // b <- f32(c(1000001.5, 1000003.25, 1000002.5)); sprintf("%.3f", c(mean(b), sd(b), min(b), max(b), median(b)))
+    //   "1000002.417" "0.878" "1000001.500" "1000003.250" "1000002.500"
+    EXPECT_TRUE(has(kovaedit_test::edit_text({
+        "    1 2.61152E-07 1.43597E-07 1.23457E-07 4.10000E-07 2.50000E-07    0  small",
+        "    2 1000002.417       0.878 1000001.500 1000003.250 1000002.500    0  large",
+    })))
+        << trace;
+}
+
 TEST_F(Utility, AboveFiveThousandSamplesTheTableHasNoMedian)
 {
     std::vector<float> values;
