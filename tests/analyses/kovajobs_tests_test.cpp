@@ -33,7 +33,7 @@ TEST_F(Mcnemar, BlockOfTenAndThreeDiscordantPairs)
                                     "                         　│    24", "",
                                     "   McNemar 検定：     χ2値  =         2.769    P=0.0961",
                                     "   McNemar exact test： 直接確率 =   0.0922852", "",
-                                    "        Odds比 =         3.333", "", "       ［ 95% 信頼区間     0.86 ～   18.85 ］",
+                                    "        Odds比 =         3.333", "", "       ［ 95% 信頼区間    0.858 ～   18.85 ］",
                                     "", ""}));
     EXPECT_TRUE(has("edit EDIT1 shown")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
@@ -237,7 +237,7 @@ TEST_F(Kovajobs, TwoByTwoEdgeCases)
     // A zero cell: 0.5 added to every cell, (5.5 * 4.5) / (3.5 * 0.5)
     // 14.142857, se <- sqrt(1/5.5 + 1/3.5 + 1/0.5 + 1/4.5), exp(log(or) +
     // c(-1, 1) * 1.96 * se) 0.56819947 352.02497906; no cohort block.
-    EXPECT_NE(text.find("Odds比        =    14.14     [ 95%信頼区間     0.57 ～        352.02 ]       (近似計算)"),
+    EXPECT_NE(text.find("Odds比        =    14.14     [ 95%信頼区間    0.568 ～        352.02 ]       (近似計算)"),
               std::string::npos)
         << text;
     EXPECT_GT(text.find("Cohort"), text.find("    T (-)│  5000      1   ")) << text;
