@@ -26,6 +26,8 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
+// Counts and codes as the mask shows them.
+std::string whole(const char* m, double v) { return kova::format_using(m, v); }
 
 struct Paired {
     float boundary = 0;
@@ -51,7 +53,7 @@ float ask_paired_boundary()
 std::string category_list(int from, int to)
 {
     std::string out;
-    for (int k = from; k <= to; ++k) out += mask("##,", k);
+    for (int k = from; k <= to; ++k) out += whole("##,", k);
     return out;
 }
 
@@ -63,8 +65,8 @@ void report_paired_table(const Paired& p)
     print_pair_lines();
     for (const std::string& l :
          {blanks(19) + "対応のある患者対照研究", dashes, blanks(31) + "対  照  ", blanks(27) + "( - )    ( + )", dashes,
-          blanks(14) + " 患   ( - )  " + mask("#####", p.a) + mask("    #####", p.b),
-          blanks(14) + " 者   ( + )  " + mask("#####", p.c) + mask("    #####", p.d), dashes,
+          blanks(14) + " 患   ( - )  " + whole("#####", p.a) + whole("    #####", p.b),
+          blanks(14) + " 者   ( + )  " + whole("#####", p.c) + whole("    #####", p.d), dashes,
           blanks(21) + "( - ) :影響因子なし", blanks(21) + "( + ) :影響因子あり", std::string()})
         form().print_line(l);
     const McNemar mcnemar = mcnemar_test(p.b, p.c);
@@ -81,8 +83,8 @@ void report_paired_table(const Paired& p)
 
     std::vector<std::string> r = {blanks(21) + "対応のある患者対照研究", dashes, blanks(31) + "　対　照",
                                   blanks(29) + "( - )    ( + )", dashes,
-                                  blanks(15) + "患   ( - )  " + mask("#####", p.a) + mask("    #####", p.b),
-                                  blanks(15) + "者   ( + )  " + mask("#####", p.c) + mask("    #####", p.d), dashes};
+                                  blanks(15) + "患   ( - )  " + whole("#####", p.a) + whole("    #####", p.b),
+                                  blanks(15) + "者   ( + )  " + whole("#####", p.c) + whole("    #####", p.d), dashes};
     const int low = static_cast<int>(std::nearbyint(st.category_min));
     const int top = static_cast<int>(std::nearbyint(st.category_max));
     const int cut = static_cast<int>(std::nearbyint(p.boundary));

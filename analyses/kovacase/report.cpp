@@ -92,8 +92,8 @@ std::vector<std::string> crude_lines(const CrudeEstimates& e)
 std::vector<std::string> synergy_count_lines(const float (&x)[5], const float (&y)[5])
 {
     const std::string rule = blanks(10) + std::string(25, '-') + blanks(10) + std::string(25, '-');
-    auto row = [&](int i, int j) { return mask("###### ", x[i]) + mask("###### ", x[j]) + blanks(16); };
-    auto control_row = [&](int i, int j) { return mask("###### ", y[i]) + mask("###### ", y[j]); };
+    auto row = [&](int i, int j) { return kova::format_using("###### ", {x[i], x[j]}) + blanks(16); };
+    auto control_row = [&](int i, int j) { return kova::format_using("###### ", {y[i], y[j]}); };
     return {blanks(16) + "患者群　(Case)" + blanks(21) + "対照群　(Control)",
             rule,
             blanks(24) + "要　因　A" + blanks(26) + "要　因　A",

@@ -61,7 +61,7 @@ void draw_table()
 
 void print_count(int cell, bool control, float value)
 {
-    print_at(kCountColumn[cell] + (control ? kControlShift : 0), kCellRow[cell], mask("#####", value));
+    print_at(kCountColumn[cell] + (control ? kControlShift : 0), kCellRow[cell], kova::format_using("#####", value));
 }
 
 // One typed count, asked again while negative.

@@ -24,6 +24,8 @@ kova::Form& form() { return frame::main_form(); }
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
+// Counts, codes and degrees of freedom as the mask shows them.
+std::string whole(const char* m, double v) { return kova::format_using(m, v); }
 
 
 // The result text appended, the whole of it shown at the question.
@@ -53,8 +55,8 @@ std::string heading_line()
     for (int k = 2; k <= top; ++k)
         for (int j = 1; j <= 2; ++j) st.category_table[1][j] = static_cast<int16_t>(st.category_table[1][j] + st.category_table[k][j]);
     auto& t = st.category_table;
-    r.push_back(blanks(13) + "( - )" + blanks(14) + mask("######   ", t[0][1]) + mask("      ######", t[0][2]));
-    r.push_back(blanks(13) + "( + )" + blanks(14) + mask("######   ", t[1][1]) + mask("      ######", t[1][2]));
+    r.push_back(blanks(13) + "( - )" + blanks(14) + whole("######   ", t[0][1]) + whole("      ######", t[0][2]));
+    r.push_back(blanks(13) + "( + )" + blanks(14) + whole("######   ", t[1][1]) + whole("      ######", t[1][2]));
     r.push_back(separator_line());
     const float a = t[0][1], b = t[0][2], c = t[1][1], d = t[1][2];
     double product = 0;
@@ -67,7 +69,7 @@ std::string heading_line()
     const auto chi = static_cast<float>(plain), chi_yates = static_cast<float>(yates);
     r.push_back(blanks(14) + "χ2値       = " + mask("#######.### ", chi) + chi_square_p_text(chi, 1));
     r.push_back(blanks(14) + "χ2値(Yates)= " + mask("#######.### ", chi_yates) + chi_square_p_text(chi_yates, 1));
-    r.push_back(blanks(14) + "自由度　     = " + mask("    #######", 1));
+    r.push_back(blanks(14) + "自由度　     = " + whole("    #######", 1));
     r.push_back("");
     const OddsRatio o = odds_ratio_interval(a, b, c, d);
     r.push_back(blanks(14) + "Odds 比      = " + mask("########.##", o.odds) + (o.zero_cell ? " (近似値) " : blanks(10)) +
@@ -103,7 +105,7 @@ void analyse_category_table()
     const int top = static_cast<int>(std::nearbyint(st.category_max));
     auto& t = st.category_table;
     for (int k = low; k <= top; ++k)
-        form().print_line(blanks(12) + mask("###", k) + blanks(15) + mask("######   ", t[k][1]) + mask("     ######", t[k][2]));
+        form().print_line(blanks(12) + whole("###", k) + blanks(15) + whole("######   ", t[k][1]) + whole("     ######", t[k][2]));
     const CategoryMargins m = category_margins(t, low, top);
     form().print_line(separator_line());
     if (m.n == 0 || m.empty_row) choose_pair_again();
@@ -115,7 +117,7 @@ void analyse_category_table()
     const float chi = category_chi_square(t, low, top, m);
     const float df = st.category_max - st.category_min;
     form().print_line(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
-    form().print_line(blanks(14) + "自由度　   = " + mask("    #######", df));
+    form().print_line(blanks(14) + "自由度　   = " + whole("    #######", df));
     form().print_line();
     form().print_line();
 
@@ -126,10 +128,10 @@ void analyse_category_table()
         r.push_back(heading_line());
         r.push_back(separator_line());
         for (int k = low; k <= top; ++k)
-            r.push_back(blanks(14) + mask("##", k) + blanks(16) + mask("######   ", t[k][1]) + mask("      ######", t[k][2]));
+            r.push_back(blanks(14) + whole("##", k) + blanks(16) + whole("######   ", t[k][1]) + whole("      ######", t[k][2]));
         r.push_back(separator_line());
         r.push_back(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
-        r.push_back(blanks(14) + "自由度　     = " + mask("    #######", df));
+        r.push_back(blanks(14) + "自由度　     = " + whole("    #######", df));
         r.push_back("");
     }
     if (!(st.category_min == 0 && st.category_max >= 1)) end_table_analysis(r);

@@ -7,7 +7,6 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
-#include "statistic_mask.h"
 #include "matrix_entry.h"
 #include "number_text.h"
 
@@ -34,10 +33,12 @@ bool read_count(const char* prompt, float& count)
     return true;
 }
 
+// One row of counts; each field starts with a blank, so that counts filling
+// their fields never run together.
 std::string table_row(const kova::Mat<float>& t, int row, const char* indent, const char* mask)
 {
     std::string line = indent;
-    for (int j = 1; j <= t.cols(); ++j) line += kova::format_statistic(mask, t(row, j));
+    for (int j = 1; j <= t.cols(); ++j) line += kova::format_using(mask, t(row, j));
     return line;
 }
 
@@ -63,7 +64,7 @@ void show_table(const kova::Mat<float>& t)
     }
     f.color(colour, 2);
     f.locate(0, 2);
-    for (int i = 1; i <= t.rows(); ++i) f.print_line(table_row(t, i, "   ", "#######"));
+    for (int i = 1; i <= t.rows(); ++i) f.print_line(table_row(t, i, "   ", " ######"));
     f.print_line();
     f.color(7, 2);
 }
@@ -73,7 +74,7 @@ void show_table(const kova::Mat<float>& t)
     kova::Form& f = form();
     const TableChiSquare r = table_chi_square(t);
     std::vector<std::string> block = {kTitle, ""};
-    for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", "#########"));
+    for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", " ########"));
     block.push_back("");
     for (const std::string& l : mxn_statistic_lines(r, 12)) f.print_line(l);
     for (std::string& l : mxn_statistic_lines(r, 11)) block.push_back(std::move(l));

@@ -88,8 +88,8 @@ void mcnemar_test()
         "   McNemar 検定：     χ2値  =" + chi_text,
     };
     if (r.exact_computed) {
-        block.push_back(kova::format_using("   McNemar exact test： 直接確率 =  ##.#######", r.exact_p));
-        print_at(15, 19, kova::format_using("McNemar 直接確率        =    ##.#######", r.exact_p), 7);
+        block.push_back(kova::format_statistic("   McNemar exact test： 直接確率 =  ##.#######", r.exact_p));
+        print_at(15, 19, kova::format_statistic("McNemar 直接確率        =    ##.#######", r.exact_p), 7);
     }
     for (std::string& l : mcnemar_odds_lines(r)) block.push_back(l);
     block.push_back("");

@@ -28,7 +28,7 @@ std::string upper_limit(double upper) { return kova::format_statistic(choose_val
 std::string exact_p_text(double p, const char* side)
 {
     if (p < 0.00000005) return std::string("P<0.0000001      ") + side;
-    return kova::format_using(std::string("P = #.#######    ") + side, p);
+    return kova::format_statistic(std::string("P = #.#######    ") + side, p);
 }
 
 void exposure_lines(const Cells& x, Lines& block)
@@ -73,7 +73,7 @@ void test_reading_lines(const Cells& x, Lines& block)
     for (int i = 0; i < 4; ++i) {
         const Proportion& p = e.rows[i];
         if (p.written) {
-            std::string line = kIndent + labels[i] + kova::format_using("##.####   ", p.value);
+            std::string line = kIndent + labels[i] + kova::format_statistic("##.####   ", p.value);
             if (p.limited)
                 line += kova::format_statistic("[ 95%信頼区間 ##.#### ～", p.limits.lower) +
                         kova::format_statistic("##.#### ]", p.limits.upper);
@@ -164,8 +164,8 @@ ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e
     const bool per_10000 = !(e.p > 0.001 || e.p == 0);
     const double scale = per_10000 ? 10000 : 1;
     const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
-    t.estimate = kova::format_using(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
-    t.error = kova::format_using(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
+    t.estimate = kova::format_statistic(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
+    t.error = kova::format_statistic(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
     const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "#.##### ～ #.#####";
     const Limits* levels[2] = {&e.at95, &e.at99};
     const char* const labels[2] = {"95％信頼区間 ", "99％信頼区間 "};

@@ -41,13 +41,14 @@ TEST_F(Kovacase, MeanIntervalsOfFiveVariables)
         << trace;
     const std::string r = kova::from_sjis(work("kovatemp.tmp"));
     // x <- c(1, 2, 4, 8, 16); t <- qt(c(.95, .975, .995), 4); mean(x) + c(-1, 1) * t * sd(x) / sqrt(5),
-    // mean(x) + c(-1, 1) * t * sd(x); the same on log10(x) as powers of 10.
+    // mean(x) + c(-1, 1) * t * sd(x); the same on log10(x) as powers of 10
+    // (the 99 % reference range from 0.025742337).
     const char* const arithmetic[6][2] = {{"       0.385", "      12.015"}, {"      -1.373", "      13.773"},
                                           {"      -6.358", "      18.758"}, {"      -6.803", "      19.203"},
                                           {"     -10.734", "      23.134"}, {"     -21.881", "      34.281"}};
     const char* const geometric[6][2] = {{"       1.407", "      11.372"}, {"       1.026", "      15.598"},
                                          {"       0.419", "      38.202"}, {"       0.387", "      41.377"},
-                                         {"       0.191", "      83.862"}, {"       0.026", "     621.544"}};
+                                         {"       0.191", "      83.862"}, {"      0.0257", "     621.544"}};
     EXPECT_NE(r.find(lines({"KOVA V9.6  26/02/03  09:05:07", "Case-Control Study", "File - /d/mean", "",
                             "◇解析変数 - x", b(6) + "サンプル数＝ 5  (最小 1 ～ 最大 16 )",
                             b(6) + "算術平均値        6.200   →　標準偏差       6.0992"}) +

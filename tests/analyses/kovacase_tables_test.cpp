@@ -37,13 +37,13 @@ TEST_F(CaseControlTables, AsymmetricTableAndItsContinuation)
     // m <- matrix(c(10, 5, 20, 15), 2, byrow = TRUE); chisq.test(m, correct = FALSE): 0.3968254, p 0.5287333;
     // chisq.test(m): 0.09920635, p 0.7527841
     EXPECT_NE(r.find("χ2値       =       0.397    P=0.5287"), std::string::npos) << r;
-    EXPECT_NE(r.find("χ2値(Yates)=       0.099    P=0.7528"), std::string::npos) << r;
+    EXPECT_NE(r.find("χ2値(Yates)=      0.0992    P=0.7528"), std::string::npos) << r;
     // 1.5 * exp(c(-1, 1) * 1.96 * sqrt(1/10 + 1/5 + 1/20 + 1/15)): 0.423285 5.315567
-    EXPECT_NE(r.find("Odds 比      =        1.50          [ 95% 信頼区間     0.42 ～   5.32 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("Odds 比      =        1.50          [ 95% 信頼区間    0.423 ～   5.32 ]"), std::string::npos) << r;
     // (15/20) / (20/30) = 1.125, exp(±1.96 * sqrt(1/15 - 1/20 + 1/20 - 1/30)): 0.7865788 1.6090251
-    EXPECT_NE(r.find("相対危険(RR)  =     1.13      [ 95%信頼区間     0.79 ～      1.61 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("相対危険(RR)  =     1.13      [ 95%信頼区間    0.787 ～      1.61 ]"), std::string::npos) << r;
     // (15/35) / (5/15) = 1.2857143, exp(±1.96 * sqrt(1/15 - 1/35 + 1/5 - 1/15)): 0.5710933 2.8945554
-    EXPECT_NE(r.find("相対危険(RR)  =     1.29      [ 95%信頼区間     0.57 ～      2.89 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("相対危険(RR)  =     1.29      [ 95%信頼区間    0.571 ～      2.89 ]"), std::string::npos) << r;
     // "y": the pair screen again and a second block straight after the first.
     EXPECT_EQ(kovacase_test::count_of(r, "患者対照研究 [ (-) = 0, (+) = 1 or over ]"), 2u) << r;
     EXPECT_EQ(r.find("○●◇"), std::string::npos) << r;
@@ -90,7 +90,7 @@ TEST_F(CaseControlTables, ZeroCell)
     ASSERT_EQ(run(std::string(kTwoFiles) + "key n\n"), 0) << trace;
     const std::string r = result();
     // (0.5 * 5.5) / (10.5 * 5.5) = 0.04761905
-    EXPECT_NE(r.find("Odds 比      =        0.05 (近似値) [ 95% 信頼区間"), std::string::npos) << r;
+    EXPECT_NE(r.find("Odds 比      =      0.0476 (近似値) [ 95% 信頼区間"), std::string::npos) << r;
     EXPECT_EQ(r.find("相対危険"), std::string::npos) << r;
 }
 

@@ -73,8 +73,8 @@ TEST_F(Kovajobs, SmrEdgeCases)
     EXPECT_EQ(count("11|              観察度数には0より大きい数値を入力して下さい"), 4u) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
     // 4 / 10 then taken: 0.4 and its intervals exp(log(0.4) + c(-1, 1) *
-    // 1.96 / 2) 0.15012 1.06582.
-    EXPECT_NE(text.find("95%信頼区間       0.15 ～     1.07"), std::string::npos) << text;
+    // 1.96 / 2) 0.15012444 1.0657825.
+    EXPECT_NE(text.find("95%信頼区間      0.150 ～     1.07"), std::string::npos) << text;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 

@@ -33,7 +33,7 @@ TEST_F(Mcnemar, BlockOfTenAndThreeDiscordantPairs)
                                     "                         　│    24", "",
                                     "   McNemar 検定：     χ2値  =         2.769    P=0.0961",
                                     "   McNemar exact test： 直接確率 =   0.0922852", "",
-                                    "        Odds比 =         3.333", "", "       ［ 95% 信頼区間     0.86 ～   18.85 ］",
+                                    "        Odds比 =         3.333", "", "       ［ 95% 信頼区間    0.858 ～   18.85 ］",
                                     "", ""}));
     EXPECT_TRUE(has("edit EDIT1 shown")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
@@ -53,6 +53,9 @@ TEST_F(Mcnemar, DiscordantPairEdgeCases)
         {"5", "5", {"χ2値  =         0.100    P=0.7518", "直接確率 =   1.0000000"}},
         // mcnemar.test(matrix(c(1, 6, 5, 1), 2)) 0, p 1.
         {"6", "5", {"χ2値  =         0.000    P=1.0000"}},
+        // binom.test(30, 30)$p.value 1.8626451e-09, beyond the mask's seven
+        // decimals: in exponent form, not as 0.
+        {"30", "0", {"直接確率 =   1.863E-09"}},
         // ci <- binom.test(10, 10)$conf.int; ci / (1 - ci) 2.2415215, Inf.
         {"10", "0", {"Odds比 =          ∞", "［ 95% 信頼区間     2.24 ～ ∞ ]"}},
     };
@@ -207,10 +210,18 @@ TEST_F(Kovajobs, TwoByTwoBlock)
 // Fisher's P below the mask's last digit is "P<0.0000001", as other P values
 // below their masks are. R: m <- matrix(c(40, 1, 1, 40), 2);
 // fisher.test(m)$p.value 7.919308e-21, alternative = "greater" 3.959654e-21.
+// A P that the mask would show with fewer than three significant digits is
+// in exponent form: m <- matrix(c(14, 1, 1, 14), 2); fisher.test(m)$p.value
+// 2.9139197e-06, alternative = "greater" 1.4569599e-06.
 TEST_F(Kovajobs, TinyFisherProbability)
 {
-    ASSERT_EQ(run("menu MEN21\n" + table("n", "40", "1", "1", "40") + "key n\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "14", "1", "1", "14") + "key y\n" + table("n", "40", "1", "1", "40") +
+                  "key n\nkey n\n"),
+              0)
+        << trace;
     const std::string text = result_text();
+    for (const char* line : {"   直接確率 P =  1.46E-06    (片側検定)\r\n", "   直接確率 P =  2.91E-06    (両側検定)\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     for (const char* line : {"   直接確率 P<0.0000001      (片側検定)\r\n", "   直接確率 P<0.0000001      (両側検定)\r\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find("0.0000000"), std::string::npos) << text;
@@ -237,7 +248,7 @@ TEST_F(Kovajobs, TwoByTwoEdgeCases)
     // A zero cell: 0.5 added to every cell, (5.5 * 4.5) / (3.5 * 0.5)
     // 14.142857, se <- sqrt(1/5.5 + 1/3.5 + 1/0.5 + 1/4.5), exp(log(or) +
     // c(-1, 1) * 1.96 * se) 0.56819947 352.02497906; no cohort block.
-    EXPECT_NE(text.find("Odds比        =    14.14     [ 95%信頼区間     0.57 ～        352.02 ]       (近似計算)"),
+    EXPECT_NE(text.find("Odds比        =    14.14     [ 95%信頼区間    0.568 ～        352.02 ]       (近似計算)"),
               std::string::npos)
         << text;
     EXPECT_GT(text.find("Cohort"), text.find("    T (-)│  5000      1   ")) << text;
