@@ -30,8 +30,8 @@ std::string eigenvalue_cells(const EigenTable& t, int j, double cumulative, cons
 {
     const double value = t.eigenvalues[static_cast<size_t>(j)];
     return kova::format_using(number_mask, j) + kova::format_statistic(" #####.###", value) +
-           kova::format_using(percent_mask, value * t.percent_factor) + " " +
-           kova::format_using(percent_mask, cumulative * t.percent_factor);
+           kova::format_statistic(percent_mask, value * t.percent_factor) + " " +
+           kova::format_statistic(percent_mask, cumulative * t.percent_factor);
 }
 
 }  // namespace

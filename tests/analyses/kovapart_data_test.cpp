@@ -91,11 +91,12 @@ TEST_F(Kovapart, DataSetTwoRowsThreeColumns)
         "   偏相関係数の確率値（Ｐ）",
         "",
         "            V001     V002   ",
-        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8); hdl and age 2.036218e-05, in
-        // exponent form rather than as 0
-        "V003       0.0012   0.0035 ",
+        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8): 0.00117765 0.00353934 / 0.718653
+        // 0.720675 / 2.03622e-05 6.78224e-04; three significant digits where
+        // the field holds them, else the exponent form
+        "V003      0.00118  0.00354 ",
         "V004       0.7187   0.7207 ",
-        "V005      2.0E-05   0.0007 ",
+        "V005      2.0E-05  6.8E-04 ",
         "",
         "",
     };
