@@ -36,12 +36,15 @@ std::string eigenvalue_cells(const EigenTable& t, int j, double cumulative, cons
 
 }  // namespace
 
+// Eleven positions and a blank, so that a chi-square in the millions never
+// runs into the degrees of freedom after it (499499 at 999 variables fills
+// their field).
 std::string chi_square_mask(double chi)
 {
-    if (chi > 9999) return "############";
-    if (chi > 999.99) return "##########.#";
-    if (chi > 99.999) return "#########.##";
-    return "########.###";
+    if (chi > 9999) return "########### ";
+    if (chi > 999.99) return "#########.# ";
+    if (chi > 99.999) return "########.## ";
+    return "#######.### ";
 }
 
 std::string format_chi_square_p(double chi, float df)

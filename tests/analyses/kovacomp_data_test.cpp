@@ -89,8 +89,8 @@ TEST_F(Kovacomp, DataSetWithScores)
         // e <- eigen(cor(X)); e$values, e$values/3*100, cumsum(e$values)/3*100;
         // the equality tests: 25.83887 df 5, 100*pchisq(., 5, lower = FALSE) = 0.00959;
         // 9.73664 df 2, 0.7686
-        "   1     1.931   64.360    64.360      25.839     5   P<0.0001",
-        "   2     0.833   27.756    92.116       9.737     2   P=0.0077",
+        "   1     1.931   64.360    64.360     25.839      5   P<0.0001",
+        "   2     0.833   27.756    92.116      9.737      2   P=0.0077",
         "   3     0.237    7.884   100.000",
         "",
     };
@@ -122,8 +122,8 @@ TEST_F(Kovacomp, DataSetWithScores)
          "24 -1.300 1.549 0.375", "25 1.476 -1.575 0.252", "26 -0.949 1.035 -0.185", "27 -1.275 0.234 -0.503",
          "28 -2.537 -0.632 -0.536", "29 -1.100 -0.352 0.114"}));
     // The summary box: the eigenvalue table with percentages of two decimals.
-    EXPECT_TRUE(has("|     1     1.931    64.36     64.36      25.839       5  P<0.0001\n")) << trace;
-    EXPECT_TRUE(has("|     2     0.833    27.76     92.12       9.737       2  P=0.0077\n")) << trace;
+    EXPECT_TRUE(has("|     1     1.931    64.36     64.36     25.839        5  P<0.0001\n")) << trace;
+    EXPECT_TRUE(has("|     2     0.833    27.76     92.12      9.737        2  P=0.0077\n")) << trace;
     EXPECT_TRUE(has("|     3     0.237     7.88    100.00\n")) << trace;
     EXPECT_TRUE(has("≫ 主成分得点を二次平面にプロットしますか ?")) << trace;
     EXPECT_TRUE(has("≫ 使用する変数を変えて解析しますか ?")) << trace;
