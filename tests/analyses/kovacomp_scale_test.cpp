@@ -282,4 +282,55 @@ TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
     }
 }
 
+// The package's limit of 999 variables, on 1100 samples of the values
+// ((s^2 (2j + 1) + s j + j^2) mod 32003) / 4: every row of the eigenvalue
+// table reads as its columns (number, eigenvalue, two percentages, the
+// chi-square, its degrees of freedom and the P text), the first test's
+// 499499 degrees of freedom apart from its chi-square, and
+// every row of the vector and loading blocks as its variable and eleven
+// numbers.
+TEST_F(Kovacomp, EveryColumnApartAtTheLimit)
+{
+    constexpr int kVariables = 999, kSamples = 1100;
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (long j = 1; j <= kVariables; ++j) {
+        names.push_back("v" + std::to_string(j));
+        for (long s = 1; s <= kSamples; ++s) values.push_back(static_cast<double>((s * s * (2 * j + 1) + s * j + j * j) % 32003) * 0.25);
+    }
+    hand_over(1, names, kSamples, "C:\\data\\limit", values);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_lines();
+    const auto table = std::find(text.begin(), text.end(), "主成分  固有値  寄与率% 累積寄与率%     χ2値  自由度  有意性");
+    ASSERT_NE(table, text.end());
+    int rows = 0;
+    for (auto l = table + 1; l != text.end() && !l->empty(); ++l, ++rows) {
+        const std::vector<double> n = analyses_test::numbers_in(*l);
+        ASSERT_TRUE(n.size() == 4 || n.size() == 7) << *l;
+        EXPECT_EQ(n[0], rows + 1) << *l;
+        if (n.size() == 7) {
+            // e <- 999 - j + 1; (e + 2) * (e - 1) / 2
+            const double e = kVariables - rows;
+            EXPECT_EQ(n[5], (e + 2) * (e - 1) / 2) << *l;
+            EXPECT_GT(n[4], 0) << *l;
+        }
+    }
+    EXPECT_GE(rows, 2);
+    // l <- eigen(cor(X), symmetric = TRUE)$values: 4.0873558 4.0251884, 100 l / 999
+    // 0.4091447 0.4029218; law() of the scale test with 999 for 4, n = 1100:
+    // 594433.839 592708.243
+    EXPECT_EQ(*(table + 1), "   1     4.087    0.409     0.409     594434 499499   P<0.0001");
+    EXPECT_EQ(*(table + 2), "   2     4.025    0.403     0.812     592708 498500   P<0.0001");
+    for (const char* heading : {"変数      Ｖｅｃｔｏｒ", "変数       主  成  分"}) {
+        auto l = std::find(text.begin(), text.end(), heading);
+        ASSERT_NE(l, text.end()) << heading;
+        // The first block: a line of component numbers, then a row per variable.
+        for (int v = 1; v <= kVariables; ++v) {
+            const std::vector<double> n = analyses_test::numbers_in(*(l + 1 + v));
+            ASSERT_EQ(n.size(), 12u) << *(l + 1 + v);
+            EXPECT_EQ(n[0], v) << *(l + 1 + v);
+        }
+    }
+}
+
 }  // namespace
