@@ -30,18 +30,21 @@ std::string eigenvalue_cells(const EigenTable& t, int j, double cumulative, cons
 {
     const double value = t.eigenvalues[static_cast<size_t>(j)];
     return kova::format_using(number_mask, j) + kova::format_statistic(" #####.###", value) +
-           kova::format_using(percent_mask, value * t.percent_factor) + " " +
-           kova::format_using(percent_mask, cumulative * t.percent_factor);
+           kova::format_statistic(percent_mask, value * t.percent_factor) + " " +
+           kova::format_statistic(percent_mask, cumulative * t.percent_factor);
 }
 
 }  // namespace
 
+// Eleven positions and a blank, so that a chi-square in the millions never
+// runs into the degrees of freedom after it (499499 at 999 variables fills
+// their field).
 std::string chi_square_mask(double chi)
 {
-    if (chi > 9999) return "############";
-    if (chi > 999.99) return "##########.#";
-    if (chi > 99.999) return "#########.##";
-    return "########.###";
+    if (chi > 9999) return "########### ";
+    if (chi > 999.99) return "#########.# ";
+    if (chi > 99.999) return "########.## ";
+    return "#######.### ";
 }
 
 std::string format_chi_square_p(double chi, float df)

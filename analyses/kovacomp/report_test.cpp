@@ -35,13 +35,13 @@ TEST(KovacompReport, MarkCorrelationAtItsLimits)
 
 TEST(KovacompReport, ChiSquareMaskBySize)
 {
-    EXPECT_EQ(kovacomp::chi_square_mask(10000), "############");
-    EXPECT_EQ(kovacomp::chi_square_mask(9999), "##########.#");
-    EXPECT_EQ(kovacomp::chi_square_mask(1000), "##########.#");
-    EXPECT_EQ(kovacomp::chi_square_mask(999.99), "#########.##");
-    EXPECT_EQ(kovacomp::chi_square_mask(100), "#########.##");
-    EXPECT_EQ(kovacomp::chi_square_mask(99.999), "########.###");
-    EXPECT_EQ(kovacomp::chi_square_mask(-1), "########.###");
+    EXPECT_EQ(kovacomp::chi_square_mask(10000), "########### ");
+    EXPECT_EQ(kovacomp::chi_square_mask(9999), "#########.# ");
+    EXPECT_EQ(kovacomp::chi_square_mask(1000), "#########.# ");
+    EXPECT_EQ(kovacomp::chi_square_mask(999.99), "########.## ");
+    EXPECT_EQ(kovacomp::chi_square_mask(100), "########.## ");
+    EXPECT_EQ(kovacomp::chi_square_mask(99.999), "#######.### ");
+    EXPECT_EQ(kovacomp::chi_square_mask(-1), "#######.### ");
 }
 
 // With 2 degrees of freedom the upper tail is exp(-chi/2): chi = -2*log(p).
@@ -128,12 +128,33 @@ TEST(KovacompReport, EigenvalueTablesAndSummary)
     const std::vector<std::string> summary = kovacomp::eigenvalue_summary(t);
     ASSERT_EQ(summary.size(), 3u + 20u + 1u);
     // 100*pchisq(12.5, 3, lower = FALSE) = 0.5853
-    EXPECT_EQ(summary[3], "     1     1.000     4.00      4.00      12.500       3  P=0.0059");
-    EXPECT_EQ(summary[22], "    20     1.000     4.00     80.00      12.500       3  P=0.0059");
+    EXPECT_EQ(summary[3], "     1     1.000     4.00      4.00     12.500        3  P=0.0059");
+    EXPECT_EQ(summary[22], "    20     1.000     4.00     80.00     12.500        3  P=0.0059");
     const std::vector<std::string> table = kovacomp::eigenvalue_table(t);
     ASSERT_EQ(table.size(), 1u + 25u + 1u);
-    EXPECT_EQ(table[1], "   1     1.000    4.000     4.000      12.500     3   P=0.0059");
+    EXPECT_EQ(table[1], "   1     1.000    4.000     4.000     12.500      3   P=0.0059");
     EXPECT_EQ(table[25], "  25     1.000    4.000   100.000");
+}
+
+// At 999 variables the first test's degrees of freedom fill their field and
+// its chi-square runs to millions; a tiny last eigenvalue prints in exponent
+// form: every number of a row stays apart from the next.
+TEST(KovacompReport, EigenvalueRowsAtTheLimitKeepTheirColumns)
+{
+    kovacomp::EigenTable t;
+    t.positive = 999;
+    t.percent_factor = 100.0 / 999;
+    t.eigenvalues.assign(1000, 1.0);
+    t.eigenvalues[999] = 2.5e-7;
+    t.chi_squares.assign(1000, 20603891.4);
+    t.degrees.assign(1000, 499499);
+    t.significance.assign(1000, "P<0.0001");
+    // 100/999 = 0.1001; 2.5e-7 * 100/999 = 2.5025e-08; 100 * (998 + 2.5e-7)/999 = 99.8999
+    const std::vector<std::string> table = kovacomp::eigenvalue_table(t);
+    EXPECT_EQ(table[1], "   1     1.000    0.100     0.100   20603891 499499   P<0.0001");
+    EXPECT_EQ(table[999], " 999  2.50E-07 2.50E-08    99.900");
+    const std::vector<std::string> summary = kovacomp::eigenvalue_summary(t);
+    EXPECT_EQ(summary[3], "     1     1.000    0.100     0.100   20603891   499499  P<0.0001");
 }
 
 TEST(KovacompReport, ScoreTableOfFourteenColumns)

@@ -39,8 +39,10 @@ std::vector<std::string> statistics_lines()
     for (int k = 1; k <= st.p; ++k) {
         const size_t i = static_cast<size_t>(k);
         const int number = st.chosen[i - 1];
-        std::string line = kova::format_using("#####", number) + kova::format_statistic("##########.###", st.means[i]) +
-                           kova::format_statistic("##########.###", st.sds[i]) + analyses::min_max_text(st.minima[i]) +
+        // A blank opens the mean's and the deviation's fields, so that a
+        // value that fills one never runs into the number before it.
+        std::string line = kova::format_using("#####", number) + kova::format_statistic(" #########.###", st.means[i]) +
+                           kova::format_statistic(" #########.###", st.sds[i]) + analyses::min_max_text(st.minima[i]) +
                            analyses::min_max_text(st.maxima[i]);
         const std::string& name = names[static_cast<size_t>(number - 1)];
         if (name.find("var") == std::string::npos) line += std::string(7, ' ') + name;

@@ -68,7 +68,7 @@ std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int,
                                    std::string(8, ' ') + std::string(56, '-')};
     for (const auto& [i, b] : basic)
         lines.push_back(std::string(10, ' ') + kova::format_using("#####   ", i) + kova::format_statistic("#######.###", b.mean) +
-                        kova::format_statistic("#######.###", b.sd) + min_max_text(b.min) + min_max_text(b.max));
+                        kova::format_statistic(" ######.###", b.sd) + min_max_text(b.min) + min_max_text(b.max));
     lines.push_back(std::string(8, ' ') + std::string(56, '-'));
     lines.push_back(std::string(15, ' ') + "ｻﾝﾌﾟﾙ数 =" + kova::print_form(st.n));
     lines.push_back("");

@@ -59,23 +59,25 @@ inline std::vector<double> numbers(const std::string& line)
 // True when the lines hold the same numbers as the expected ones (each
 // line a label and its row), except that a whole column may have its
 // signs turned: an eigenvector is fixed only up to its sign.
-inline bool same_up_to_column_signs(const std::vector<std::string>& got, const std::vector<std::string>& expected)
+inline ::testing::AssertionResult same_up_to_column_signs(const std::vector<std::string>& got,
+                                                          const std::vector<std::string>& expected)
 {
-    if (got.size() != expected.size()) return false;
+    const auto differ = [&got]() { return ::testing::AssertionFailure() << ::testing::PrintToString(got); };
+    if (got.size() != expected.size()) return differ();
     std::vector<int> sign;
     for (size_t i = 0; i < got.size(); ++i) {
         const std::vector<double> a = numbers(got[i]), b = numbers(expected[i]);
-        if (a.size() != b.size() || a.empty() || a[0] != b[0]) return false;
+        if (a.size() != b.size() || a.empty() || a[0] != b[0]) return differ();
         sign.resize(std::max(sign.size(), a.size()), 0);
         for (size_t c = 1; c < a.size(); ++c) {
-            if (std::fabs(a[c]) != std::fabs(b[c])) return false;
+            if (std::fabs(a[c]) != std::fabs(b[c])) return differ();
             if (a[c] == 0) continue;
             const int s = a[c] == b[c] ? 1 : -1;
             if (sign[c] == 0) sign[c] = s;
-            if (sign[c] != s) return false;
+            if (sign[c] != s) return differ();
         }
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 // `count` lines of a result text after the line `from` and `skip` more

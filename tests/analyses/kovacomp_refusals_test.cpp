@@ -146,8 +146,8 @@ TEST_F(Kovacomp, SecondAnalysisWithOtherVariables)
     // lam <- eigen(cor(X))$values: 1.8604844 0.8817510; lam/3*100; the
     // equality tests: 23.00028 df 5, 100*pchisq(., 5, lower = FALSE) =
     // 0.03375; 9.337584 df 2, 0.9384
-    EXPECT_TRUE(contains_block(text, {"   1     1.860   62.016    62.016      23.000     5   P=0.0003",
-                                      "   2     0.882   29.392    91.408       9.338     2   P=0.0094"}));
+    EXPECT_TRUE(contains_block(text, {"   1     1.860   62.016    62.016     23.000      5   P=0.0003",
+                                      "   2     0.882   29.392    91.408      9.338      2   P=0.0094"}));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(Kovacomp, TypedInTheMatrixEntryProgram)
     ASSERT_EQ(run(script), 0) << stderr_text() << trace;
     EXPECT_FALSE(exists("kovatemp.dat"));
     // eigen(matrix(c(1, .5, .4, .5, 1, .3, .4, .3, 1), 3))$values
-    EXPECT_TRUE(contains_block(result_lines(), {"   1     1.806   60.186    60.186      22.813     5   P=0.0004",
-                                                "   2     0.712   23.748    83.934       1.793     2   P=0.4081",
+    EXPECT_TRUE(contains_block(result_lines(), {"   1     1.806   60.186    60.186     22.813      5   P=0.0004",
+                                                "   2     0.712   23.748    83.934      1.793      2   P=0.4081",
                                                 "   3     0.482   16.066   100.000"}))
         << trace;
 }

@@ -32,15 +32,19 @@ const std::vector<std::string> kCorrelations = {"   1  1.000\\\\", "   2  0.956\
 // The plain data's eigen table, the same for the scales 1e-6 and 1e-7:
 //   e <- eigen(cor(X)): 3.33517 0.47217 0.16672 0.02594; 83.37930 11.80431
 //   4.16793 0.64846, cumulated 95.18361 99.35154; law(): 131.8028 43.05167
-//   19.13817, 100 * pchisq(., c(9, 5, 2), lower = FALSE): 5e-22 3.6e-6 0.00699
-const std::vector<std::string> kPlainEigen = {"   1     3.335   83.379    83.379      131.80     9   P<0.0001",
-                                              "   2     0.472   11.804    95.184      43.052     5   P<0.0001",
-                                              "   3     0.167    4.168    99.352      19.138     2   P<0.0001",
-                                              "   4     0.026    0.648   100.000"};
+//   19.13817, 100 * pchisq(., c(9, 5, 2), lower = FALSE): 5e-22 3.6e-6 0.00699;
+//   the last eigenvalue, 0.0259383, with three significant digits
+const std::vector<std::string> kPlainEigen = {"   1     3.335   83.379    83.379     131.80      9   P<0.0001",
+                                              "   2     0.472   11.804    95.184     43.052      5   P<0.0001",
+                                              "   3     0.167    4.168    99.352     19.138      2   P<0.0001",
+                                              "   4    0.0259    0.648   100.000"};
+// e$vectors and e$vectors %*% diag(sqrt(e$values)) of the plain data (those
+// below 0.1: 0.0655866; 0.0715239 0.0273623 0.0267797 0.0253440), and of
+// the scales 1e-6 and 1e-7 alike
 const std::vector<std::string> kVectors = {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665",
-                                           "3 0.507 -0.278 -0.798 0.170", "4 -0.434 -0.884 0.066 0.157"};
-const std::vector<std::string> kLoadings = {"1 -0.954 0.247 -0.125 0.114", "2 -0.969 0.072 -0.210 -0.107",
-                                            "3 0.926 -0.191 -0.326 0.027", "4 -0.793 -0.608 0.027 0.025"};
+                                           "3 0.507 -0.278 -0.798 0.170", "4 -0.434 -0.884 0.0656 0.157"};
+const std::vector<std::string> kLoadings = {"1 -0.954 0.247 -0.125 0.114", "2 -0.969 0.0715 -0.210 -0.107",
+                                            "3 0.926 -0.191 -0.326 0.0274", "4 -0.793 -0.608 0.0268 0.0253"};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -52,8 +56,9 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 //   X <- f32(cbind(x0, y0, z0, w0) * scale + offset); X <- X[complete.cases(X), ]
 //   colMeans(X), apply(X, 2, sd), min, max; e <- eigen(cor(X));
 //   e$vectors and e$vectors %*% diag(sqrt(e$values))
-// Under the scales 1e-6 and 1e-7 the means, deviations and ranges print as
-// zeros and are not compared.
+// Under the scales 1e-6 and 1e-7 the means, deviations and ranges print in
+// exponent form: signif(rbind(colMeans(X), apply(X, 2, sd), apply(X, 2, min),
+// apply(X, 2, max)), 3).
 TEST_F(Kovacomp, ComponentsAtEveryScale)
 {
     const std::vector<Case> cases = {
@@ -68,38 +73,56 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                 kPlainEigen),
          kVectors, kLoadings},
         // 100344.15948 100321.82570 100099.86422 100073.30765; 133.10052
-        // 98.613695 51.851447 26.171041; 3.33516 0.47219 0.16672 0.02594,
+        // 98.613695 51.851447 26.171041; 3.33516 0.47219 0.16672 0.0259379,
         // 11.80473 4.16788 0.64845, 95.18367 99.35155; law(): 131.8027
-        // 43.05314 19.13824
+        // 43.05314 19.13824; vectors below 0.1: 0.0655462; loadings
+        // 0.0715334 0.0273652 0.026763 0.0253459
         {kova_test::kOffset1e5,
          joined(joined({"   1           100344.159       133.101      100147     100551       x",
                         "   2           100321.826        98.614      100127     100476       y",
                         "   3           100099.864        51.851     99994.1     100187       z",
                         "   4           100073.308        26.171      100017     100131       w"},
                        kCorrelations),
-                {"   1     3.335   83.379    83.379      131.80     9   P<0.0001",
-                 "   2     0.472   11.805    95.184      43.053     5   P<0.0001",
-                 "   3     0.167    4.168    99.352      19.138     2   P<0.0001", "   4     0.026    0.648   100.000"}),
-         kVectors, kLoadings},
+                {"   1     3.335   83.379    83.379     131.80      9   P<0.0001",
+                 "   2     0.472   11.805    95.184     43.053      5   P<0.0001",
+                 "   3     0.167    4.168    99.352     19.138      2   P<0.0001", "   4    0.0259    0.648   100.000"}),
+         {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
+          "4 -0.434 -0.884 0.0655 0.157"},
+         kLoadings},
         // 1000344.1552 1000321.8322 1000099.8621 1000073.3060; 133.10411
-        // 98.617303 51.846459 26.168738; 3.33538 0.47191 0.16677 0.02595,
+        // 98.617303 51.846459 26.168738; 3.33538 0.47191 0.16677 0.0259524,
         // 83.38440 11.79763 4.16916 0.64881, 95.18203 99.35119; law():
-        // 131.7939 43.02095 19.13372
+        // 131.7939 43.02095 19.13372; vectors below 0.1: 0.0653838; loadings
+        // 0.2475170 0.0715809 0.0273862 0.0267008 0.0253593
         {kova_test::kOffset1e6,
          joined(joined({"   1           1000344.155       133.104     1000147    1000551       x",
                         "   2           1000321.832        98.617     1000127    1000477       y",
                         "   3           1000099.862        51.846      999994    1000187       z",
                         "   4           1000073.306        26.169     1000017    1000131       w"},
                        kCorrelations),
-                {"   1     3.335   83.384    83.384      131.79     9   P<0.0001",
-                 "   2     0.472   11.798    95.182      43.021     5   P<0.0001",
-                 "   3     0.167    4.169    99.351      19.134     2   P<0.0001", "   4     0.026    0.649   100.000"}),
+                {"   1     3.335   83.384    83.384     131.79      9   P<0.0001",
+                 "   2     0.472   11.798    95.182     43.021      5   P<0.0001",
+                 "   3     0.167    4.169    99.351     19.134      2   P<0.0001", "   4    0.0260    0.649   100.000"}),
          {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
-          "4 -0.434 -0.884 0.065 0.157"},
-         {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.072 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.027",
-          "4 -0.793 -0.608 0.027 0.025"}},
-        {kova_test::kScaled1e6, joined(kCorrelations, kPlainEigen), kVectors, kLoadings},
-        {kova_test::kScaled1e7, joined(kCorrelations, kPlainEigen), kVectors, kLoadings},
+          "4 -0.434 -0.884 0.0654 0.157"},
+         {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.0716 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.0274",
+          "4 -0.793 -0.608 0.0267 0.0254"}},
+        {kova_test::kScaled1e6,
+         joined(joined({"   1           3.44E-04      1.33E-04    1.47E-04   5.51E-04       x",
+                        "   2           3.22E-04      9.86E-05    1.27E-04   4.76E-04       y",
+                        "   3           9.99E-05      5.19E-05   -5.91E-06   1.87E-04       z",
+                        "   4           7.33E-05      2.62E-05    1.66E-05   1.31E-04       w"},
+                       kCorrelations),
+                kPlainEigen),
+         kVectors, kLoadings},
+        {kova_test::kScaled1e7,
+         joined(joined({"   1           3.44E-05      1.33E-05    1.47E-05   5.51E-05       x",
+                        "   2           3.22E-05      9.86E-06    1.27E-05   4.76E-05       y",
+                        "   3           9.99E-06      5.19E-06   -5.91E-07   1.87E-05       z",
+                        "   4           7.33E-06      2.62E-06    1.66E-06   1.31E-05       w"},
+                       kCorrelations),
+                kPlainEigen),
+         kVectors, kLoadings},
     };
     int start = 1;
     for (const Case& c : cases) {
@@ -256,6 +279,57 @@ TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
             first = invariant;
         else
             EXPECT_EQ(invariant, first);
+    }
+}
+
+// The package's limit of 999 variables, on 1100 samples of the values
+// ((s^2 (2j + 1) + s j + j^2) mod 32003) / 4: every row of the eigenvalue
+// table reads as its columns (number, eigenvalue, two percentages, the
+// chi-square, its degrees of freedom and the P text), the first test's
+// 499499 degrees of freedom apart from its chi-square, and
+// every row of the vector and loading blocks as its variable and eleven
+// numbers.
+TEST_F(Kovacomp, EveryColumnApartAtTheLimit)
+{
+    constexpr int kVariables = 999, kSamples = 1100;
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (long j = 1; j <= kVariables; ++j) {
+        names.push_back("v" + std::to_string(j));
+        for (long s = 1; s <= kSamples; ++s) values.push_back(static_cast<double>((s * s * (2 * j + 1) + s * j + j * j) % 32003) * 0.25);
+    }
+    hand_over(1, names, kSamples, "C:\\data\\limit", values);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_lines();
+    const auto table = std::find(text.begin(), text.end(), "主成分  固有値  寄与率% 累積寄与率%     χ2値  自由度  有意性");
+    ASSERT_NE(table, text.end());
+    int rows = 0;
+    for (auto l = table + 1; l != text.end() && !l->empty(); ++l, ++rows) {
+        const std::vector<double> n = analyses_test::numbers_in(*l);
+        ASSERT_TRUE(n.size() == 4 || n.size() == 7) << *l;
+        EXPECT_EQ(n[0], rows + 1) << *l;
+        if (n.size() == 7) {
+            // e <- 999 - j + 1; (e + 2) * (e - 1) / 2
+            const double e = kVariables - rows;
+            EXPECT_EQ(n[5], (e + 2) * (e - 1) / 2) << *l;
+            EXPECT_GT(n[4], 0) << *l;
+        }
+    }
+    EXPECT_GE(rows, 2);
+    // l <- eigen(cor(X), symmetric = TRUE)$values: 4.0873558 4.0251884, 100 l / 999
+    // 0.4091447 0.4029218; law() of the scale test with 999 for 4, n = 1100:
+    // 594433.839 592708.243
+    EXPECT_EQ(*(table + 1), "   1     4.087    0.409     0.409     594434 499499   P<0.0001");
+    EXPECT_EQ(*(table + 2), "   2     4.025    0.403     0.812     592708 498500   P<0.0001");
+    for (const char* heading : {"変数      Ｖｅｃｔｏｒ", "変数       主  成  分"}) {
+        auto l = std::find(text.begin(), text.end(), heading);
+        ASSERT_NE(l, text.end()) << heading;
+        // The first block: a line of component numbers, then a row per variable.
+        for (int v = 1; v <= kVariables; ++v) {
+            const std::vector<double> n = analyses_test::numbers_in(*(l + 1 + v));
+            ASSERT_EQ(n.size(), 12u) << *(l + 1 + v);
+            EXPECT_EQ(n[0], v) << *(l + 1 + v);
+        }
     }
 }
 

@@ -35,8 +35,8 @@ TEST_F(Kovacomp, TypedMatrix)
         // chi-square of equal remaining eigenvalues as the equality test
         // computes it: i = 1: 22.81293 df 5, pchisq(., 5, lower = FALSE) =
         // 0.0003665; i = 2: 1.792616 df 2, 0.4080735
-        "   1     1.806   60.186    60.186      22.813     5   P=0.0004",
-        "   2     0.712   23.748    83.934       1.793     2   P=0.4081",
+        "   1     1.806   60.186    60.186     22.813      5   P=0.0004",
+        "   2     0.712   23.748    83.934      1.793      2   P=0.4081",
         "   3     0.482   16.066   100.000",
         "",
         " [  固有ベクトル  ]",
@@ -54,8 +54,8 @@ TEST_F(Kovacomp, TypedMatrix)
                                          "3 0.706 0.688 -0.170"}));
     EXPECT_TRUE(text.back() == "" && text[text.size() - 2] == "       寄与率は全ての変数が 1.000 です");
     // The summary: percentages with two decimals, every test with its P text.
-    EXPECT_TRUE(has("|     1     1.806    60.19     60.19      22.813       5  P=0.0004\n")) << trace;
-    EXPECT_TRUE(has("|     2     0.712    23.75     83.93       1.793       2  P=0.4081\n")) << trace;
+    EXPECT_TRUE(has("|     1     1.806    60.19     60.19     22.813        5  P=0.0004\n")) << trace;
+    EXPECT_TRUE(has("|     2     0.712    23.75     83.93      1.793        2  P=0.4081\n")) << trace;
     EXPECT_TRUE(has("|     3     0.482    16.07    100.00\n")) << trace;
     // "n" to the loadings ends the program: no scores, no new analysis.
     EXPECT_FALSE(has("主成分得点を二次平面にプロットしますか")) << trace;

@@ -33,12 +33,13 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, " 変数   --- 因     子 ---", 3, 1),
                                         {"1 -0.928 0.142", "2 -0.929 0.140", "3 -0.150 0.989"}));
     EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ    1.746    1.017", "", ""}));
-    // (scale(X)*sqrt(29/28)) %*% Lr, up to the sign of a column
+    // (scale(X)*sqrt(29/28)) %*% Lr, up to the sign of a column; below 0.1:
+    // -0.06949866 (sample 3) and 0.04746455 (sample 5)
     const std::string heading = " [ 因子得点 ]  * *  Σ(因子負荷量)X(基準化観測値)  * *";
     EXPECT_EQ(block_after(text, heading, 2), (std::vector<std::string>{"", " S/N FACTOR 1 FACTOR 2"}));
     EXPECT_TRUE(same_up_to_column_signs(
         block_after(text, heading, 29, 2),
-        {"1 0.523 -0.273", "2 3.173 -1.852", "3 -0.818 -0.069", "4 -2.097 0.716", "5 0.047 0.976",
+        {"1 0.523 -0.273", "2 3.173 -1.852", "3 -0.818 -0.0695", "4 -2.097 0.716", "5 0.0475 0.976",
          "6 -1.995 0.406", "7 0.882 0.263", "8 2.040 0.379", "9 -0.620 0.487", "10 -2.212 0.143",
          "11 -1.918 0.394", "12 1.166 1.102", "13 0.953 0.250", "14 1.519 -0.719", "15 1.592 -1.906",
          "16 3.581 -1.914", "17 1.953 0.687", "18 -1.221 0.876", "19 -2.092 0.715", "20 1.760 -1.930",
@@ -72,12 +73,13 @@ TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
     const std::vector<std::string> text = result_lines();
     EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& l) { return l.find("Varimax 回転数") != std::string::npos; }), 2);
     // e <- eigen(R); L <- e$vectors %*% diag(sqrt(e$values)); rowSums(L[, 1:2]^2);
-    // Lr <- varimax(L[, 1:2], normalize = TRUE, eps = 1e-12)$loadings; colSums(Lr^2)
+    // Lr <- varimax(L[, 1:2], normalize = TRUE, eps = 1e-12)$loadings; colSums(Lr^2);
+    // Lr[2, 2] = 0.06628613
     EXPECT_TRUE(contains_block(text, {"       1            0.7182             0.7182",
                                       "       2            0.8288             0.8288",
                                       "       3            0.9710             0.9710"}));
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, " 変数   --- 因     子 ---", 3, 1),
-                                        {"1 0.766 0.362", "2 0.908 0.066", "3 0.182 0.968"}));
+                                        {"1 0.766 0.362", "2 0.908 0.0663", "3 0.182 0.968"}));
     EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ    1.445    1.074"}));
     // Three factors of three variables: every communality is 1.
     EXPECT_TRUE(contains_block(text, {"       1            1.0000             1.0000",

@@ -77,7 +77,9 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
 
     // The same iteration in R: R <- cor(X); h <- 1 - 1/diag(solve(R)); repeat { diag(Rh) <- h;
     // e <- eigen(Rh); L <- e$vectors[, 1:12] %*% diag(sqrt(e$values[1:12])); hn <- rowSums(L^2);
-    // stop when all |hn - h| < 1e-14 } (74 passes); round(e$values[1:12], 3); round(L[rows, 11:12], 3), round(hn, 3)
+    // stop when all |hn - h| < 1e-14 } (74 passes); round(e$values[1:12], 3); signif(L[rows, 11:12], 3), signif(hn, 3)
+    // (-0.0264203 -0.155291 0.829492 / -0.045995 -0.111919 0.818035 / -0.0106366 -0.160066 0.80828 /
+    // -0.131586 -0.406773 0.788831 / -0.00218663 0.0125986 0.0244564 / 0.00937527 0.0452619 0.0215043)
     const std::vector<std::string> text = result_lines();
     const std::string first_head = "変数     1        2        3        4        5        6        7        8        9 "
                                    "      10   ";
@@ -87,9 +89,9 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
                                       "", "変数    11       12      共通性", std::string(32, '-')}));
     EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.038    1.918"}));
     const std::vector<std::string> second = six_rows(text, "変数    11       12      共通性");
-    EXPECT_TRUE(same_up_to_column_signs(second, {"1 -0.026 -0.155 0.829", "2 -0.046 -0.112 0.818",
-                                                 "3 -0.011 -0.160 0.808", "20 -0.132 -0.407 0.789",
-                                                 "37 -0.002 0.013 0.024", "40 0.009 0.045 0.022"}))
+    EXPECT_TRUE(same_up_to_column_signs(second, {"1 -0.0264 -0.155 0.829", "2 -0.0460 -0.112 0.818",
+                                                 "3 -0.0106 -0.160 0.808", "20 -0.132 -0.407 0.789",
+                                                 "37 -0.00219 0.0126 0.0245", "40 0.00938 0.0453 0.0215"}))
         << kovacomp_test::lines(second);
     // The rotated table in two blocks too.
     const auto rotated = std::find(text.begin(), text.end(), "[ Varimax回転後の因子負荷量 ]");

@@ -25,9 +25,10 @@ TEST_F(Kovafact, TwoFactorsRotatedListedAndSaved)
     EXPECT_TRUE(contains_block(text, {"Basal statistics" + std::string(42, ' ') + "sample number= 39 "}));
     EXPECT_TRUE(has("使用不可")) << trace;
     // Y <- X[-5, 1:6]; R <- cor(Y); critical r for df 37:
-    // Fq <- qf(a, 1, 37, lower.tail = FALSE); sqrt(Fq / (Fq + 37)) = 0.3160, 0.4076, 0.5066 (a = .05, .01, .001)
+    // Fq <- qf(a, 1, 37, lower.tail = FALSE); sqrt(Fq / (Fq + 37)) = 0.3160, 0.4076, 0.5066 (a = .05, .01, .001);
+    // R[4, 1:3] = -0.0255003 -0.236171 0.073192 (the first in a field too narrow for a third digit)
     EXPECT_TRUE(contains_block(text, {"   3  0.559\\\\  0.475**  1.000\\\\",
-                                      "   4 -0.026   -0.236    0.073    1.000\\\\"}))
+                                      "   4 -0.026   -0.236   0.0732    1.000\\\\"}))
         << kovacomp_test::lines(block_after(text, " ( Correlation Matrix )", 9));
     EXPECT_TRUE(contains_block(text, {"  * P<0.05   ** P<0.01   \\\\ P<0.001 (自由度 = 37 )"}));
     // smc <- 1 - 1/diag(solve(R)); Rs <- R; diag(Rs) <- smc;
@@ -47,9 +48,10 @@ TEST_F(Kovafact, TwoFactorsRotatedListedAndSaved)
                                          "4 0.759 0.404 0.740", "5 0.849 0.180 0.753", "6 0.731 0.124 0.550"}))
         << kovacomp_test::lines(block_after(text, "[ Varimax回転前の因子負荷量 ]", 10));
     EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.080    1.599"}));
-    // V <- varimax(L, normalize = TRUE, eps = 1e-14)$loadings; round(V, 3); round(colSums(V^2), 3)
+    // V <- varimax(L, normalize = TRUE, eps = 1e-14)$loadings; round(V, 3); round(colSums(V^2), 3);
+    // V[1:2, 1] = 0.0237668 -0.0684026
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, "[ Varimax回転後の因子負荷量 ]", 6, 3),
-                                        {"1 0.024 -0.769 0.592", "2 -0.068 -0.742 0.555", "3 0.156 -0.683 0.490",
+                                        {"1 0.0238 -0.769 0.592", "2 -0.0684 -0.742 0.555", "3 0.156 -0.683 0.490",
                                          "4 0.850 0.130 0.740", "5 0.861 -0.111 0.753", "6 0.731 -0.124 0.550"}))
         << kovacomp_test::lines(block_after(text, "[ Varimax回転後の因子負荷量 ]", 10));
     EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.027    1.652"}));

@@ -91,11 +91,12 @@ TEST_F(Kovapart, DataSetTwoRowsThreeColumns)
         "   偏相関係数の確率値（Ｐ）",
         "",
         "            V001     V002   ",
-        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8); hdl and age 2.036218e-05, in
-        // exponent form rather than as 0
-        "V003       0.0012   0.0035 ",
+        // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8): 0.00117765 0.00353934 / 0.718653
+        // 0.720675 / 2.03622e-05 6.78224e-04; three significant digits where
+        // the field holds them, else the exponent form
+        "V003      0.00118  0.00354 ",
         "V004       0.7187   0.7207 ",
-        "V005      2.0E-05   0.0007 ",
+        "V005      2.0E-05  6.8E-04 ",
         "",
         "",
     };
@@ -253,7 +254,7 @@ TEST_F(KovapartScales, DataFarFromZeroAndInMillionths)
 {
     // mean(x3) 5.0306907e-06, sd(x3) 2.5362089e-06, min(x3) 1.5251659e-06,
     // max(x3) 8.9099131e-06
-    check("e-06", "              2    5.0307E-06 2.5362E-06 1.5252E-06 8.9099E-06\r\n");
+    check("e-06", "              2    5.0307E-06  2.536E-06 1.5252E-06 8.9099E-06\r\n");
 }
 
 // x3 in units of 1e-7 (x3 / 10: the same digits) leaves the correlations.
@@ -261,5 +262,5 @@ TEST_F(KovapartScales, DataFarFromZeroAndInTenMillionths)
 {
     // x3 <- f32(x3 / 10): mean 5.0306907e-07, sd 2.5362089e-07, min 1.5251659e-07,
     // max 8.9099132e-07
-    check("e-07", "              2    5.0307E-07 2.5362E-07 1.5252E-07 8.9099E-07\r\n");
+    check("e-07", "              2    5.0307E-07  2.536E-07 1.5252E-07 8.9099E-07\r\n");
 }

@@ -100,11 +100,11 @@ TEST_F(Kovapart, TypedNoDegreeOfFreedom)
     const std::string text = work("kovatemp.tmp");
     EXPECT_TRUE(text.ends_with(lines({
                         "● 偏相関係数    (自由度＝ 0 )", "", "            V001   ",
-                        // S <- solve(R); -S[1,2]/sqrt(S[1,1]*S[2,2]) = 0.0714
-                        "V002       0.071  ", "", "   偏相関係数の確率値（Ｐ）", "", "            V001   ",
+                        // S <- solve(R); -S[1,2]/sqrt(S[1,1]*S[2,2]) = 0.07142857143
+                        "V002      0.0714  ", "", "   偏相関係数の確率値（Ｐ）", "", "            V001   ",
                         "V002              ", "", ""})))
         << text;
-    EXPECT_TRUE(has("|V002       0.071  \n")) << trace;
+    EXPECT_TRUE(has("|V002      0.0714  \n")) << trace;
 }
 
 // A confounder number already taken is asked again on the same row with

@@ -37,7 +37,7 @@ std::string rule(int n) { return std::string(static_cast<size_t>(n), '-'); }
 //   2 * pt(-abs(R * sqrt(10 / (1 - R^2))), 10) * 100: 0.00046 2.36773
 //     58.68237 1.79001 49.07025 4.10748
 //   PC <- -cov2cor(solve(R)): 0.88930 -0.16332 -0.18030 -0.16296 0.02790
-//     -0.62790; 2 * pt(-abs(PC * sqrt(8 / (1 - PC^2))), 8) * 100: 0.05737
+//     -0.62790 (PC[2, 4] 0.02790455); 2 * pt(-abs(PC * sqrt(8 / (1 - PC^2))), 8) * 100: 0.05737
 //     65.21143 61.81680 65.28351 93.90063 5.19171
 TEST_F(Kovarank, MatricesOfFourVariables)
 {
@@ -83,7 +83,7 @@ TEST_F(Kovarank, MatricesOfFourVariables)
              "Partial correlation coefficient matrix [△: P value  ▽: 偏相関係数]   (自由度 = 8 )",
              rule(38), head, rule(38),
              "  1            0.889* -0.163  -0.180 ",
-             "  2    .0006          -0.163   0.028 ",
+             "  2    .0006          -0.163  0.0279 ",
              "  3    .6521   .6528          -0.628 ",
              "  4    .6182   .9390   .0519         ",
              "",
