@@ -54,7 +54,8 @@ struct Regression {
 // The complete rows of `columns` (1..k + 2: the exposure, the confounders,
 // the response twice) out of the data matrix (samples x variables, column
 // by column), the response's log10 when `response_logged`, and the exposure
-// in its form (`power` for X^k; √X takes 0.5). Returns false, leaving the
+// in its form (`power` for X^k; √X takes 0.5), each formed in double in
+// fit_matrix and rounded to singles in work_matrix. Returns false, leaving the
 // exposure untransformed, when an exposure value is negative.
 bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec<int16_t>& columns,
                        bool response_logged, ExposureForm form, double power, Regression& r);
