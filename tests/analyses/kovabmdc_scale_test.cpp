@@ -2,7 +2,7 @@
 // the correlation matrix, the dose-effect regression with a confounder, the
 // cut-off, the benchmark doses with their lower limits and the likelihood
 // ratio test, every printed number against R on the same singles; the
-// same for the passes of log10(X + 1) and √X and for a logged response; the
+// same for the passes of log10(X + 1), √X and X^k and for a logged response; the
 // statistics that do not change with a shift or a unit printed alike in the
 // exact forms, and the doses alike under the shifts.
 #include "kovabmdc_fixture.h"
@@ -11,6 +11,7 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace kovabmdc_test;
 
@@ -408,6 +409,65 @@ TEST_F(KovabmdcScales, LoggedResponseAtEveryScale)
         const std::vector<std::string> lines = result_lines();
         ASSERT_TRUE(std::find(lines.begin(), lines.end(), "  注）影響データはlog(X)変換値") != lines.end());
         expect_pass(lines, c.pass);
+    }
+}
+
+
+struct PowerCase {
+    ScaledForm form;
+    double power;
+    std::vector<PrintedLine> lines;
+};
+
+// The X^k pass on the curved dose fixture: the dose in the form's unit, the
+// response in the form (so that the offsets move the response alone: far
+// from 0 the dose's powers differ too little for a power to stand out). For
+// each form, in R (dose and y2 as in the program's tests):
+//   d <- f32(dose * scale); y <- f32(y2 * scale + offset)
+//   k <- optimize(function(k) abs(summary(lm(y ~ I(d^k)))$coefficients[2, 3]), c(1, 6),
+//                 maximum = TRUE, tol = 1e-10)$maximum
+//   xt <- d^k: mean, sd, min, max; BMD and BMDL on xt as above, to the power 1 / k.
+TEST_F(KovabmdcScales, PowerOfTheExposureAtEveryScale)
+{
+    const std::vector<PowerCase> cases = {
+        {kova_test::kPlain, 1.62445216177,
+         {{"変数      平均値", 2, {1, 143.087455363, 157.742467, 0, 400.377640811}},
+          {"BMR=0.02", 0, {0.05, 0.02, 5.38543660782, 4.6089095561}},
+          {"BMR=0.05", 0, {0.05, 0.05, 8.62454528661, 7.38097058478}},
+          {"BMR=0.10", 0, {0.05, 0.1, 11.8465092079, 10.1383589616}}}},
+        {kova_test::kOffset1e5, 1.62374018852,
+         {{"変数      平均値", 2, {1, 142.738498992, 157.320537419, 0, 399.327475259}},
+          {"BMR=0.02", 0, {0.05, 0.02, 5.38110619267, 4.60485158707}},
+          {"BMR=0.05", 0, {0.05, 0.05, 8.61938990424, 7.37599479717}},
+          {"BMR=0.10", 0, {0.05, 0.1, 11.8410758229, 10.1329345386}}}},
+        {kova_test::kOffset1e6, 1.62389017743,
+         {{"変数      平均値", 2, {1, 142.811940476, 157.409330182, 0, 399.548480686}},
+          {"BMR=0.02", 0, {0.05, 0.02, 5.3769848121, 4.60172717258}},
+          {"BMR=0.05", 0, {0.05, 0.05, 8.61241355408, 7.37066941013}},
+          {"BMR=0.10", 0, {0.05, 0.1, 11.8311448832, 10.1253216802}}}},
+        {kova_test::kScaled1e6, 1.62445193505,
+         {{"変数      平均値", 2, {1, 2.5638321814e-08, 2.82641956119e-08, 0, 7.17394140026e-08}},
+          {"BMR=0.02", 0, {0.05, 0.02, 5.38543491742e-06, 4.60890800878e-06}},
+          {"BMR=0.05", 0, {0.05, 0.05, 8.62454314636e-06, 7.38096859192e-06}},
+          {"BMR=0.10", 0, {0.05, 0.1, 1.18465067929e-05, 1.01383566734e-05}}}},
+        {kova_test::kScaled1e7, 1.62445201513,
+         {{"変数      平均値", 2, {1, 6.08747561034e-10, 6.71095429958e-10, 0, 1.70335619186e-09}},
+          {"BMR=0.02", 0, {0.05, 0.02, 5.38543553505e-07, 4.60890857643e-07}},
+          {"BMR=0.05", 0, {0.05, 0.05, 8.62454393524e-07, 7.38096932963e-07}},
+          {"BMR=0.10", 0, {0.05, 0.1, 1.18465076911e-06, 1.0138357528e-06}}}},
+    };
+    for (const PowerCase& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        const ScaledForm unit{"unit", c.form.scale, 0};
+        hand_over(start_++, frame_test::task_header({"dose", "response"}, 40, "/d/dose"),
+                  kova_test::scaled_values({kDose}, unit) + kova_test::scaled_values({kCurvedResponse}, c.form));
+        ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0)
+            << trace;
+        const std::vector<std::string> power_pass = pass_lines(result_lines(), 4);
+        char note[64];
+        std::snprintf(note, sizeof note, "　注）曝露データはX^%.3f変換値", c.power);
+        ASSERT_TRUE(std::find(power_pass.begin(), power_pass.end(), note) != power_pass.end()) << note;
+        expect_printed(power_pass, c.lines);
     }
 }
 
