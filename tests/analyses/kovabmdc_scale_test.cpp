@@ -2,9 +2,10 @@
 // the correlation matrix, the dose-effect regression with a confounder, the
 // cut-off, the benchmark doses with their lower limits and the likelihood
 // ratio test, every printed number against R on the same singles; the
-// same for the passes of log10(X + 1), √X and X^k and for a logged response; the
-// statistics that do not change with a shift or a unit printed alike in the
-// exact forms, and the doses alike under the shifts.
+// same for the passes of log10(X + 1), √X and X^k, for a logged response
+// and for the Weibull model; the statistics that do not change with a shift
+// or a unit printed alike in the exact forms, and the doses alike under the
+// shifts.
 #include "kovabmdc_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
@@ -468,6 +469,43 @@ TEST_F(KovabmdcScales, PowerOfTheExposureAtEveryScale)
         std::snprintf(note, sizeof note, "　注）曝露データはX^%.3f変換値", c.power);
         ASSERT_TRUE(std::find(power_pass.begin(), power_pass.end(), note) != power_pass.end()) << note;
         expect_printed(power_pass, c.lines);
+    }
+}
+
+
+// The Weibull model of the dose fixture with its confounder, every column in
+// the form's unit (at an offset the dose's 0 lies far below the data and the
+// cut-off there below every response: no events, no model). In R, with
+// library(survival), x, y, z the columns in the form without sample 7,
+// zs <- f32((z - mean(z)) / sd(z)), the cut-off and events d <- y < cut-off
+// as in the program's Weibull tests:
+//   fit <- survreg(Surv(y, d) ~ x + zs, dist = "weibull"); s <- 1 / fit$scale
+//   the hazard model's coefficients -coef(fit)[2:3] * s (printed negated),
+//   its shape s, their standard errors by the delta method from vcov(fit),
+//   chi-squares (b / se)^2 and pchisq(, 1, lower.tail = FALSE).
+TEST_F(KovabmdcScales, WeibullModelInEveryUnit)
+{
+    const std::vector<Case> cases = {
+        {kova_test::kPlain,
+         {{"● Weibull Function", 4, {0.0926364226254, 0.0206683006495, 20.0888006971, 0.0001}},
+          {"● Weibull Function", 5, {0.499742675762, 0.198903250479, 6.31261226457, 0.0119882079108}},
+          {"● Weibull Function", 7, {4.80097115616, 0.820133500752}}}},
+        {kova_test::kScaled1e6,
+         {{"● Weibull Function", 4, {92636.4209432, 20668.3008038, 20.0887996676, 0.0001}},
+          {"● Weibull Function", 5, {0.499742597252, 0.1989032378, 6.31261108595, 0.01198821588}},
+          {"● Weibull Function", 7, {4.80097106626, 0.820133496856}}}},
+        {kova_test::kScaled1e7,
+         {{"● Weibull Function", 4, {926364.210945, 206683.009142, 20.0887995186, 0.0001}},
+          {"● Weibull Function", 5, {0.499742665817, 0.198903254088, 6.31261178422, 0.0119882111587}},
+          {"● Weibull Function", 7, {4.80097117603, 0.820133504208}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start_++, frame_test::task_header({"dose", "response", "conf"}, 40, "/d/dose"),
+                  kova_test::scaled_values({kDose, kResponse, kConfounder}, c.form));
+        ASSERT_EQ(run("key W\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\nkey n\n"), 0)
+            << trace;
+        expect_printed(result_lines(), c.lines);
     }
 }
 
