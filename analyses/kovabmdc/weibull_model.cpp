@@ -164,7 +164,7 @@ std::vector<std::string> weibull_report_lines(const WeibullResult& r, const std:
         const double se = std::sqrt(r.fit.covariance(i, i));
         const auto chi = static_cast<float>(b(i) * b(i) / r.fit.covariance(i, i));
         out.push_back(indent + kova::format_statistic(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
-                      kova::format_statistic(weibull_value_mask(se), se) + kova::format_statistic("######.###  ", chi) +
+                      kova::format_statistic(weibull_value_mask(se), se) + kova::format_statistic(" #####.###  ", chi) +
                       chi_square_p_text(chi) + "  " + kova::sjis_left(names[static_cast<size_t>(i - 1)], 20));
     }
     out.push_back(rule);
