@@ -214,14 +214,14 @@ PairTest exposure_response_test(int16_t samples, float* exposure, float* respons
 // |t| in double precision: the search compares |t| at nearby powers, where
 // it differs in its eighth digit, and single-precision columns would decide
 // the maximum by rounding.
-double abs_t_at(const kova::Mat<float>& rows, double k)
+double abs_t_at(const kova::Mat<double>& rows, double k)
 {
     const int m = rows.rows(), p = rows.cols(), q = p - 1;  // q regressors
     std::vector<std::vector<double>> c(static_cast<size_t>(p), std::vector<double>(static_cast<size_t>(m)));
     for (int j = 1; j <= p; ++j) {
         double mean = 0;
         for (int i = 1; i <= m; ++i) {
-            const double v = j == 1 ? std::pow(static_cast<double>(rows(i, 1)), k) : rows(i, j);
+            const double v = j == 1 ? std::pow(rows(i, 1), k) : rows(i, j);
             c[static_cast<size_t>(j - 1)][static_cast<size_t>(i - 1)] = v;
             mean += v;
         }
@@ -266,7 +266,7 @@ double abs_t_at(const kova::Mat<float>& rows, double k)
 
 // A scan in steps of 0.1 from k = 1 finds the highest point, and a
 // golden-section search between its two neighbours settles it to 1e-7.
-double search_power(const kova::Mat<float>& rows, const std::function<void()>& on_step)
+double search_power(const kova::Mat<double>& rows, const std::function<void()>& on_step)
 {
     const auto t_at = [&](double k) {
         on_step();
