@@ -14,6 +14,29 @@
 
 namespace kovabmdc {
 
+namespace {
+
+// The work columns in double in fit_matrix: the stored singles, the
+// response's log10 formed in double when `response_logged` (a value that
+// has none is the missing code, as the single holds it), so that data far
+// from 0 or in small units keep their spread; work_matrix holds the same
+// rounded to singles.
+void hold_in_double(Regression& r, bool response_logged)
+{
+    const int m = r.case_count, p = r.work_column_count;
+    r.fit_matrix.redim(m, p);
+    for (int j = 1; j <= p; ++j)
+        for (int i = 1; i <= m; ++i) r.fit_matrix(i, j) = r.work_matrix(i, j);
+    if (!response_logged) return;
+    float* y = r.work_matrix.column(p);
+    kova_dll::henk(static_cast<int16_t>(m), y, 1);
+    for (int i = 1; i <= m; ++i)
+        if (!kova::is_missing(y[i])) r.fit_matrix(i, p) = std::log10(r.fit_matrix(i, p));
+        else r.fit_matrix(i, p) = y[i];
+}
+
+}  // namespace
+
 bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec<int16_t>& columns,
                        bool response_logged, ExposureForm form, double power, Regression& r)
 {
@@ -26,20 +49,21 @@ bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec
     r.work_matrix.redim(m, k + 1);
     for (int j = 1; j <= k + 1; ++j)
         for (int i = 1; i <= m; ++i) r.work_matrix(i, j) = kept(i, j);
-    if (response_logged) kova_dll::henk(m, r.work_matrix.column(k + 1), 1);
+    hold_in_double(r, response_logged);
 
     double mean = 0, sd = 0;
     float low = 0, high = 0, count = 0;
     kova_dll::mean(m, r.work_matrix.column(1), mean, sd, low, high, count);
     if (low < 0) return false;
+    // The exposure's form from the stored single in double: log10(X + 1)
+    // through log1p keeps the digits of doses in small units.
     float* x = r.work_matrix.column(1);
-    if (form == kLog10) {
-        for (int i = 1; i <= m; ++i) x[i] += 1;
-        kova_dll::henk(m, x, 1);
-    } else if (form == kSqrt) {
-        kovavill::capp(m, 0.5, x);
-    } else if (form == kPower) {
-        kovavill::capp(m, power, x);
+    for (int i = 1; i <= m; ++i) {
+        double& v = r.fit_matrix(i, 1);
+        if (form == kLog10) v = std::log1p(v) / std::log(10.0);
+        else if (form == kSqrt) v = std::sqrt(v);
+        else if (form == kPower) v = std::pow(v, power);
+        x[i] = static_cast<float>(v);
     }
     return true;
 }
@@ -52,19 +76,19 @@ void describe_columns(Regression& r)
     r.column_min.redim(p);
     r.column_max.redim(p);
     for (int j = 1; j <= p; ++j) {
+        float* column = r.work_matrix.column(j);
         float count = 0;
-        kova_dll::mean(static_cast<int16_t>(m), r.work_matrix.column(j), r.column_mean(j), r.column_sd(j),
-                       r.column_min(j), r.column_max(j), count);
+        kova_dll::mean(static_cast<int16_t>(m), column, r.column_mean(j), r.column_sd(j), r.column_min(j),
+                       r.column_max(j), count);
+        // The mean and sd of the values in double, not of their singles.
+        const kova::Moments c = kova::centred_moments(m, [&](int32_t i) { return r.fit_matrix(i, j); },
+                                                      [&](int32_t i) { return !kova::is_missing(column[i]); });
+        if (c.count > 0) r.column_mean(j) = c.mean;
+        if (c.count > 1) r.column_sd(j) = std::sqrt(c.ss / (c.count - 1));
     }
-    r.fit_matrix.redim(m, p);
-    for (int j = 1; j <= p; ++j)
+    for (int j = 2; j < p; ++j)
         for (int i = 1; i <= m; ++i) {
-            const double v = r.work_matrix(i, j);
-            if (j == 1 || j == p) {
-                r.fit_matrix(i, j) = v;
-                continue;
-            }
-            r.fit_matrix(i, j) = kova::checked_div(v - r.column_mean(j), r.column_sd(j));
+            r.fit_matrix(i, j) = kova::checked_div(r.fit_matrix(i, j) - r.column_mean(j), r.column_sd(j));
             r.work_matrix(i, j) = static_cast<float>(r.fit_matrix(i, j));
         }
 }
@@ -190,14 +214,14 @@ PairTest exposure_response_test(int16_t samples, float* exposure, float* respons
 // |t| in double precision: the search compares |t| at nearby powers, where
 // it differs in its eighth digit, and single-precision columns would decide
 // the maximum by rounding.
-double abs_t_at(const kova::Mat<float>& rows, double k)
+double abs_t_at(const kova::Mat<double>& rows, double k)
 {
     const int m = rows.rows(), p = rows.cols(), q = p - 1;  // q regressors
     std::vector<std::vector<double>> c(static_cast<size_t>(p), std::vector<double>(static_cast<size_t>(m)));
     for (int j = 1; j <= p; ++j) {
         double mean = 0;
         for (int i = 1; i <= m; ++i) {
-            const double v = j == 1 ? std::pow(static_cast<double>(rows(i, 1)), k) : rows(i, j);
+            const double v = j == 1 ? std::pow(rows(i, 1), k) : rows(i, j);
             c[static_cast<size_t>(j - 1)][static_cast<size_t>(i - 1)] = v;
             mean += v;
         }
@@ -242,7 +266,7 @@ double abs_t_at(const kova::Mat<float>& rows, double k)
 
 // A scan in steps of 0.1 from k = 1 finds the highest point, and a
 // golden-section search between its two neighbours settles it to 1e-7.
-double search_power(const kova::Mat<float>& rows, const std::function<void()>& on_step)
+double search_power(const kova::Mat<double>& rows, const std::function<void()>& on_step)
 {
     const auto t_at = [&](double k) {
         on_step();
@@ -316,7 +340,7 @@ BenchmarkDoses benchmark_doses(const Regression& r, double background_rate, doub
     const double b1 = r.exposure_slope;
     BenchmarkDoses out;
     kova::Vec<double> adjusted(n);
-    for (int i = 1; i <= n; ++i) adjusted(i) = r.work_matrix(i, k + 1) - b1 * r.work_matrix(i, 1);
+    for (int i = 1; i <= n; ++i) adjusted(i) = r.fit_matrix(i, k + 1) - b1 * r.fit_matrix(i, 1);
     const double fc = analyses::f_quantile(0.05f, 1, static_cast<float>(n - k - 1));
     const double c = kova::checked_sqrt(kova::checked_div(b1 * b1 * r.residual_ms, r.regression_ss) * fc);
     out.slope_limit = b1 > 0 ? b1 + c : b1 - c;
@@ -354,7 +378,7 @@ void back_transform_doses(BenchmarkDoses& d, ExposureForm form, double power)
 {
     double* doses[] = {&d.bmd_02, &d.bmd_05, &d.bmd_10, &d.bmdl_02, &d.bmdl_05, &d.bmdl_10};
     for (double* v : doses) {
-        if (form == kLog10) *v = std::pow(10.0, *v) - 1;
+        if (form == kLog10) *v = std::expm1(*v * std::log(10.0));  // 10^v - 1 without cancellation
         if (form == kSqrt) *v = back_transform_dose(*v, 0.5);
         if (form == kPower) *v = back_transform_dose(*v, power);
     }

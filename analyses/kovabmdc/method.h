@@ -54,7 +54,8 @@ struct Regression {
 // The complete rows of `columns` (1..k + 2: the exposure, the confounders,
 // the response twice) out of the data matrix (samples x variables, column
 // by column), the response's log10 when `response_logged`, and the exposure
-// in its form (`power` for X^k; √X takes 0.5). Returns false, leaving the
+// in its form (`power` for X^k; √X takes 0.5), each formed in double in
+// fit_matrix and rounded to singles in work_matrix. Returns false, leaving the
 // exposure untransformed, when an exposure value is negative.
 bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec<int16_t>& columns,
                        bool response_logged, ExposureForm form, double power, Regression& r);
@@ -89,13 +90,14 @@ struct PairTest {
 PairTest exposure_response_test(int16_t samples, float* exposure, float* response, bool response_logged);
 
 // |t| of the exposure's coefficient in the fit of the response on the
-// exposure raised to k and the confounders, from the complete rows (m x p:
-// the exposure untransformed, the confounders, the response).
-double abs_t_at(const kova::Mat<float>& rows, double k);
+// exposure raised to k and the confounders, from the complete rows in double
+// (m x p: the exposure untransformed, the confounders, the response, logged
+// in double where the pass logs it).
+double abs_t_at(const kova::Mat<double>& rows, double k);
 
 // The power k in [1, 6] with the largest |t|; `on_step` runs before each
 // evaluation of |t| (the search's progress).
-double search_power(const kova::Mat<float>& rows, const std::function<void()>& on_step);
+double search_power(const kova::Mat<double>& rows, const std::function<void()>& on_step);
 
 // The benchmark doses at BMR 0.02, 0.05 and 0.10 on the exposure's form,
 // their lower limits, and the cut-off point.

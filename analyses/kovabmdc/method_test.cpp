@@ -167,14 +167,14 @@ TEST(KovabmdcMethod, LikelihoodRatioAgainstR)
 TEST(KovabmdcMethod, PowerSearchAgainstR)
 {
     const auto rows = [](const std::vector<float>& response) {
-        kova::Mat<float> m(static_cast<int>(kDose.size()), 2);
+        kova::Mat<double> m(static_cast<int>(kDose.size()), 2);
         for (int i = 1; i <= m.rows(); ++i) {
             m(i, 1) = kDose[static_cast<size_t>(i - 1)];
             m(i, 2) = response[static_cast<size_t>(i - 1)];
         }
         return m;
     };
-    const kova::Mat<float> curved = rows(kCurvedResponse);
+    const kova::Mat<double> curved = rows(kCurvedResponse);
     expect_near_rel(abs_t_at(curved, 1), 9.959973738);
     expect_near_rel(abs_t_at(curved, 2.5), 10.324472933);
     expect_near_rel(abs_t_at(curved, 1.624452028), 10.66707272);

@@ -55,7 +55,7 @@ double search_power()
     st.exposure_form = kPlain;
     build_work_matrix();
     st.exposure_form = kPower;
-    const kova::Mat<float> rows = st.work_matrix;
+    const kova::Mat<double> rows = st.fit_matrix;
     return kovabmdc::search_power(rows, [] {
         ++st.power_iterations;
         if (st.power_iterations % 4 == 0 && st.power_progress < 22) {

@@ -123,7 +123,7 @@ std::vector<std::string> regression_table(const Regression& r, float regression_
         const double p = coefficient_p_value(r, i);
         lines.push_back(indent + kova::format_statistic(value_mask(b), b) + "  " +
                         kova::format_statistic("#####.#####", r.std_coefficients(i)) + " " +
-                        kova::format_statistic(value_mask(se), se) + kova::format_statistic("#####.###", t) + " (" +
+                        kova::format_statistic(value_mask(se), se) + kova::format_statistic(" ####.###", t) + " (" +
                         coefficient_p_text(p) + ")  " + names[static_cast<size_t>(i - 1)]);
     }
     lines.push_back(indent + kova::format_statistic(value_mask(r.intercept), r.intercept) + std::string(48, ' ') +

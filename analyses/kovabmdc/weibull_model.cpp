@@ -60,12 +60,20 @@ kova::Mat<float> model_data(const Estimation& e, int columns, int first)
     return data;
 }
 
-// A fit from b = 0 and a shape of 1.
+// A fit from b = 0, a shape of 1 and the constant of that exponential
+// model, log(events / total time): a start that moves with the unit of
+// time as the solution does, so that the steps run alike in any unit.
 WeibullFitEnd fit(kova::Mat<float>& data, analyses::WeibullFit& f)
 {
     const auto p = static_cast<int16_t>(data.cols());
     f.parameters.redim(p);
     f.parameters(p) = 1.0;
+    double events = 0, total = 0;
+    for (int i = 1; i <= data.rows(); ++i) {
+        total += data(i, p - 1);
+        if (data(i, p) >= 0.5f) events += 1;
+    }
+    if (events > 0 && total > 0) f.parameters(p - 1) = std::log(events / total);
     return analyses::weibull_newton_fit(static_cast<int16_t>(data.rows()), p, data, f, kWeibullStepLimit);
 }
 
@@ -156,7 +164,7 @@ std::vector<std::string> weibull_report_lines(const WeibullResult& r, const std:
         const double se = std::sqrt(r.fit.covariance(i, i));
         const auto chi = static_cast<float>(b(i) * b(i) / r.fit.covariance(i, i));
         out.push_back(indent + kova::format_statistic(weibull_value_mask(b(i)), r.sign * b(i)) + "  " +
-                      kova::format_statistic(weibull_value_mask(se), se) + kova::format_statistic("######.###  ", chi) +
+                      kova::format_statistic(weibull_value_mask(se), se) + kova::format_statistic(" #####.###  ", chi) +
                       chi_square_p_text(chi) + "  " + kova::sjis_left(names[static_cast<size_t>(i - 1)], 20));
     }
     out.push_back(rule);

@@ -60,7 +60,9 @@ std::vector<std::string> anova_table_lines(const TwoWayAnova& r, const AnovaName
     const std::string mask = sum_of_squares_mask(r.ss_t);
     const std::string rule = std::string(6, ' ') + std::string(69, '-');
     const int a = r.a, b = r.b;
-    auto f = [](float value) { return kova::format_statistic("#######.### ", value); };
+    // A blank before F, which in the millions would fill its field right
+    // after the mean square.
+    auto f = [](float value) { return kova::format_statistic(" ######.### ", value); };
     auto p = [](float value, int df1, double df2) {
         return format_p_value_spaced(f_p_value(value, static_cast<float>(df1), static_cast<float>(df2)));
     };

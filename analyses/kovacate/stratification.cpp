@@ -150,9 +150,9 @@ std::vector<std::string> stratum_table_lines(int s, const char* mask)
     const int k = st.class_count, k2 = st.cross_count;
     std::vector<std::string> out;
     if (st.strata_by_values) {
-        out.push_back(kova::format_using(std::string("< 層別化する区分値") + mask + ">", st.stratum_limits(s)));
+        out.push_back(kova::format_statistic(std::string("< 層別化する区分値") + mask + ">", st.stratum_limits(s)));
     } else {
-        out.push_back(kova::format_using(std::string("< 範囲") + mask, st.stratum_limits(s - 1)) +
+        out.push_back(kova::format_statistic(std::string("< 範囲") + mask, st.stratum_limits(s - 1)) +
                       (s == 1 ? " ≦Ｘ≦" : " ＜Ｘ≦") + kova::format_statistic(std::string(mask) + ">", st.stratum_limits(s)));
     }
     const std::string rule = table_rule(k2, true);

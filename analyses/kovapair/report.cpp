@@ -98,8 +98,10 @@ bool two_way_anova()
     auto sums = [&](double ss, float df) {
         return kova::format_statistic(ss_mask, ss) + kova::format_using("########", df);
     };
+    // F keeps a blank before it: in the millions it fills its field right
+    // after the mean square.
     auto sums_and_f = [&](double ss, float df, double ms, float f, float p) {
-        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic("#######.###", f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic(" ######.###", f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {

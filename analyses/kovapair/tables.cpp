@@ -83,10 +83,12 @@ std::string typed_column_mask(int16_t n, float* column)
 {
     float decimals = 0;
     kova_dll::keta(n, column, decimals);
-    if (decimals == 0) return "#########";
-    if (decimals == 1) return "#######.#";
-    if (decimals == 2) return "######.##";
-    return "#####.###";
+    // A blank first: a value that fills the rest still stands apart from
+    // the column before it (100480.4 in the shortened "####.###").
+    if (decimals == 0) return " ########";
+    if (decimals == 1) return " ######.#";
+    if (decimals == 2) return " #####.##";
+    return " ####.###";
 }
 
 Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks)

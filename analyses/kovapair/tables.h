@@ -34,7 +34,8 @@ Lines p_matrix_lines(const PairMatrix& pair, int k);
 std::string min_max_mask(float x);
 
 // The listing mask of a typed column by the decimals its values need (keta):
-// 9 characters, 0 to 3 decimals. `column` is the column's element 0.
+// 9 characters, a blank and a field of 0 to 3 decimals. `column` is the
+// column's element 0.
 std::string typed_column_mask(int16_t n, float* column);
 // The listing of typed data (rows 1..n, columns 1..k of `matrix`) in blocks
 // of at most 11 columns, each closed by an empty line.

@@ -65,11 +65,11 @@ TEST(KovapairTables, TypedColumnMasks)
     const struct {
         std::vector<float> values;
         const char* mask;
-    } cases[] = {{{0, 3, 12, -5}, "#########"},
-                 {{1.5f, 2.25f, 3}, "######.##"},
-                 {{0.125f, 1}, "#####.###"},
-                 {{0.5f, 7}, "#######.#"},
-                 {{0, -999, 0}, "#########"}};
+    } cases[] = {{{0, 3, 12, -5}, " ########"},
+                 {{1.5f, 2.25f, 3}, " #####.##"},
+                 {{0.125f, 1}, " ####.###"},
+                 {{0.5f, 7}, " ######.#"},
+                 {{0, -999, 0}, " ########"}};
     for (const auto& c : cases) {
         std::vector<float> column{0};
         column.insert(column.end(), c.values.begin(), c.values.end());

@@ -93,7 +93,9 @@ Lines covariance_blocks(const kova::Mat<double>& s, const std::vector<int16_t>& 
                 const double v = s(used[at(r)], used[at(c)]);
                 char mask[13] = {};
                 kovatevi::lud2(v, 12, mask);
-                row += kova::format_statistic(std::string(mask, 12), v);
+                // A blank first, so that a value filling the rest of the
+                // mask stands apart from the cell before it.
+                row += kova::format_statistic(" " + std::string(mask + 1, 11), v);
             }
             out.push_back(row);
         }

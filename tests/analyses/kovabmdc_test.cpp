@@ -116,7 +116,8 @@ TEST_F(Kovabmdc, ExposureFormsInTurn)
     EXPECT_TRUE(result_has(dose_block("   [log(X+1)変換値から算出]", {"     BMD=      0.287       (BMDL=      0.200)",
                                                                     "     BMD=      0.720       (BMDL=      0.480)",
                                                                     "     BMD=      1.481       (BMDL=      0.928)"})));
-    EXPECT_TRUE(result_has(dose_block("   [√X変換値から算出]", {"     BMD=      0.109       (BMDL=      0.061)",
+    // BMDL at BMR 0.02 with three significant digits: 0.0611050 in R.
+    EXPECT_TRUE(result_has(dose_block("   [√X変換値から算出]", {"     BMD=      0.109       (BMDL=     0.0611)",
                                                             "     BMD=      0.504       (BMDL=      0.282)",
                                                             "     BMD=      1.414       (BMDL=      0.791)"})));
     // The X^k doses within 0.002 at k = 1.624452 (R: 5.385436, 8.624544,

@@ -2,6 +2,7 @@
 // paired t tests with Dunnett's criteria and the Friedman test, the result
 // text against R.
 #include "kovapair_fixture.h"
+#include "result_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +213,21 @@ TEST_F(Kovapair, TwoGroups)
             "          注) 有意性はχ2分布近似による検定",
             "",
         });
+}
+
+// An F in the millions fills its field right after the mean square and
+// still stands apart from it. From R, with m <- cbind(1:4, c(1002.5, 1001,
+// 1004.5, 1003)): anova(aov(y ~ s + g)) SS 2001000.125, 8.125, 3.125; F
+// 1920960.12, 2.6; Pr in percent 8.283e-08, 22.67.
+TEST_F(Kovapair, FInTheMillionsStandsApart)
+{
+    type_matrix({1, 2, 3, 4, 1002.5, 1001, 1004.5, 1003});
+    ASSERT_EQ(run("key ENTER\nline 2\nline 4\nkey ENTER\n"), 0) << trace;
+    const std::vector<std::string> table = lines_from(work("kovatemp.tmp"), "二元配置分散分析表");
+    ASSERT_GE(table.size(), 8u);
+    // Sum of squares, degrees of freedom, mean square, F and P, each apart.
+    EXPECT_TRUE(analyses_test::printed_near(table[4], {2001000.125, 1, 2001000.125, 1920960.12, 0.0001}));
+    EXPECT_TRUE(analyses_test::printed_near(table[5], {8.125, 3, 2.70833333333, 2.6, 0.2267}));
 }
 
 // Ties within a sample share their places (5, 5, 7 ranks 1.5, 1.5, 3) and Q

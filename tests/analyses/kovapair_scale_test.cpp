@@ -49,9 +49,9 @@ protected:
 //   V <- 2 * 29 * (sum(R^2) - sum(Rs^2) / 29) / (28 * 3)
 //   sqrt(qf(c(.001, .01, .05), 1, 84, lower.tail = FALSE) * V): the level of |Rs[i] - Rs[j]|
 // A P below 0.0001 prints as "<0.0001" (0.0001 here).
-TEST_F(KovapairScales, AnalysesAtEveryScale)
+const std::vector<Case>& every_scale_cases()
 {
-    const std::vector<Case> cases = {
+    static const std::vector<Case> cases = {
     // plain
     {kova_test::kPlain,
      {
@@ -223,9 +223,38 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
             {"Group 間", 9, {3, 4, 6}},
      }},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST_F(KovapairScales, AnalysesAtEveryScale)
+{
+    for (const Case& c : every_scale_cases()) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
+        expect_printed(lines, c.lines);
+    }
+}
+
+// The same four groups typed in the matrix entry program, 30 samples of 4
+// groups: the listing shows every typed single (the missing y11 as -999) and
+// the analyses print the numbers above.
+TEST_F(KovapairScales, TypedMatrixAtEveryScale)
+{
+    int start = 1;
+    for (const Case& c : every_scale_cases()) {
+        SCOPED_TRACE(c.form.name);
+        act("kovarulo", start++, {{"kovatemp.dat", kova_test::scaled_values(kova_test::kScaleColumns, c.form)}},
+            {"kovatemp.dat"});
+        ASSERT_EQ(run("key ENTER\nline 4\nline 30\nkey n\nkey ENTER\n"), 0) << trace;
+        const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+        for (int i = 1; i <= 30; ++i) {
+            std::vector<double> row = {static_cast<double>(i)};
+            for (const std::vector<double>& column : kova_test::kScaleColumns) {
+                const double v = column[static_cast<size_t>(i - 1)];
+                row.push_back(v == kova_test::kMissingCode ? v : kova_test::scaled_single(v, c.form));
+            }
+            EXPECT_TRUE(analyses_test::printed_near(line_at(lines, "Data inputed with keyboard", 3 + i), row)) << i;
+        }
         expect_printed(lines, c.lines);
     }
 }
