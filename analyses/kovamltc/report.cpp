@@ -8,6 +8,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "interval_text.h"
+#include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "range_mask.h"
@@ -67,13 +68,6 @@ std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
 
 }  // namespace
 
-std::string choose_matrix_mask(double value)
-{
-    char mask[15] = {};
-    kovatevi::lud1(value, 14, mask);
-    return std::string(mask, 14);
-}
-
 std::string choose_extreme_mask(float value) { return analyses::range_mask(value); }
 
 void append(Lines& to, Lines from)
@@ -115,7 +109,7 @@ Lines covariance_block(const ComparisonData& c)
             std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
             for (int col = first; col <= std::min(last, row); ++col) {
                 const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
-                line += kova::format_statistic(choose_matrix_mask(v), v);
+                line += analyses::matrix_cell(v);
             }
             out.push_back(line);
         }

@@ -3,7 +3,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "interval_text.h"
-#include "kovatevi.h"
+#include "matrix_cell.h"
 #include "p_value_text.h"
 #include "number_text.h"
 
@@ -67,11 +67,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
         out.push_back(head);
         for (int j = first; j <= k; ++j) {
             std::string line = kova::format_using("####", labels[static_cast<size_t>(j)]);
-            for (int i = first; i <= std::min(last, j); ++i) {
-                std::string mask(14, ' ');
-                kovatevi::lud1(s(j, i), 14, mask.data());
-                line += kova::format_statistic(mask, s(j, i));
-            }
+            for (int i = first; i <= std::min(last, j); ++i) line += analyses::matrix_cell(s(j, i));
             out.push_back(line);
         }
         out.emplace_back();
