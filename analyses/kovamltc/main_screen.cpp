@@ -45,12 +45,14 @@ int typed_count(const std::string& prompt)
     return v > 1e6 ? 1000000 : static_cast<int>(std::floor(v));
 }
 
-// The mask of a typed variable by the decimals its values need.
+// The mask of a typed variable by the decimals its values need, in 9
+// characters of which the first stays blank, so that a value that fills
+// its field never runs into the value or sample number before it.
 std::string typed_mask(kova::data::DataSet& d, int variable)
 {
     float decimals = 0;
     kova_dll::keta(d.samples, d.column(variable), decimals);
-    static const char* const kMasks[] = {"#########", "#######.#", "######.##", "#####.###"};
+    static const char* const kMasks[] = {" ########", " ######.#", " #####.##", " ####.###"};
     return kMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
 }
 

@@ -7,6 +7,8 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "interval_text.h"
+#include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "range_mask.h"
@@ -21,12 +23,11 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
-std::string limit(double v) { return kova::format_statistic("#####.###", v); }
 std::string p_text(double p) { return frame::p_value_in(p, frame::PForm::Text); }
 
 const char* const kNoResidual = "残差平方和が０のため以下の解析ができません";
 const std::string kIntervalTitle = "同時信頼区間 (Simultaneous confidence intervals)";
-const std::string kIntervalHead = "変数間         ９５％信頼区間" + blanks(12) + "９９％信頼区間       有意性";
+const std::string kIntervalHead = "変数間         ９５％信頼区間" + blanks(13) + "９９％信頼区間        有意性";
 const std::string kNote = blanks(13) + "注）μは２変数間の平均値の差を表わす";
 
 bool names_shown(const ComparisonData& c)
@@ -38,12 +39,12 @@ bool names_shown(const ComparisonData& c)
     return false;
 }
 
-// The pair's numbers and its two intervals: "  ### -###  " and the limits.
+// The pair's numbers and its two intervals: "  ### -### " and the intervals.
 std::string interval_text(const ComparisonData& c, int i, int j, double d, double h95, double h99)
 {
     return kova::format_using("  ### -", c.used[static_cast<size_t>(i)]) +
-           kova::format_using("###  ", c.used[static_cast<size_t>(j)]) + limit(d - h95) + " ≦μ≦" + limit(d + h95) +
-           " " + limit(d - h99) + " ≦μ≦" + limit(d + h99);
+           kova::format_using("### ", c.used[static_cast<size_t>(j)]) +
+           analyses::mean_difference_interval(d - h95, d + h95) + analyses::mean_difference_interval(d - h99, d + h99);
 }
 
 // The pair lines after `indent` blanks, with an empty line after the pairs
@@ -66,13 +67,6 @@ std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
 }
 
 }  // namespace
-
-std::string choose_matrix_mask(double value)
-{
-    char mask[15] = {};
-    kovatevi::lud1(value, 14, mask);
-    return std::string(mask, 14);
-}
 
 std::string choose_extreme_mask(float value) { return analyses::range_mask(value); }
 
@@ -115,7 +109,7 @@ Lines covariance_block(const ComparisonData& c)
             std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
             for (int col = first; col <= std::min(last, row); ++col) {
                 const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
-                line += kova::format_statistic(choose_matrix_mask(v), v);
+                line += analyses::matrix_cell(v);
             }
             out.push_back(line);
         }
@@ -163,7 +157,7 @@ Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& 
 
 Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b)
 {
-    const std::string rule = blanks(7) + std::string(73, '-');
+    const std::string rule = blanks(7) + std::string(75, '-');
     Lines result = {"   ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(19) + kIntervalTitle, rule,
                     blanks(9) + kIntervalHead, rule};
     append(result, pair_lines(b.pairs, 5, [&](const BonferroniPair& p) { return bonferroni_line(c, p); }));
@@ -177,7 +171,7 @@ Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b)
     if (b.significant == 0) {
         summary.push_back(blanks(15) + "いずれの変数間にも有意差は認められない");
     } else {
-        const std::string short_rule = blanks(2) + std::string(73, '-');
+        const std::string short_rule = blanks(2) + std::string(75, '-');
         append(summary, {blanks(4) + kIntervalHead, short_rule});
         append(summary, pair_lines(b.pairs, 0, [&](const BonferroniPair& p) { return bonferroni_line(c, p); }));
         append(summary, {short_rule, kNote});
@@ -200,7 +194,7 @@ Lines morrison_result_lines(const ComparisonData& c, const Morrison& r)
     static const char* const kMarks[] = {" P>0.05", " P<0.05", " P<0.01"};
     Lines result = morrison_summary_lines(r);
     result[0] = "   ● 変数間の有意性検定 (Morrison Method)";
-    const std::string rule = blanks(7) + std::string(73, '-');
+    const std::string rule = blanks(7) + std::string(75, '-');
     append(result, {blanks(19) + kIntervalTitle, rule, blanks(9) + kIntervalHead, rule});
     append(result, pair_lines(r.pairs, 5, [&](const MorrisonPair& p) {
                return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " +

@@ -2,7 +2,8 @@
 
 #include "mask.h"
 #include "statistic_mask.h"
-#include "kovatevi.h"
+#include "interval_text.h"
+#include "matrix_cell.h"
 #include "p_value_text.h"
 #include "number_text.h"
 
@@ -25,17 +26,18 @@ std::string label(const char* mask, const Comparison& c, int j)
 }
 double at(const std::vector<double>& v, int j) { return v[static_cast<size_t>(j)]; }
 
-// The group means and standard deviations of a table line.
+// The group means and standard deviations of a table line, after a blank.
 std::string group_values(const Comparison& c, int j)
 {
-    return kova::format_statistic("#####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
+    return kova::format_statistic(" #####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
            kova::format_statistic("    #####.### ±", at(c.means2, j)) + value(at(c.sds2, j));
 }
 
-// An interval d ± w in the two columns' form.
+// An interval d ± w in the two columns' form, after a blank.
 std::string interval(double d, float w05, float w01)
 {
-    return value(d - w05) + " ≦μ≦" + value(d + w05) + "   " + value(d - w01) + " ≦μ≦" + value(d + w01);
+    return analyses::mean_difference_interval(d - w05, d + w05) + "  " +
+           analyses::mean_difference_interval(d - w01, d + w01);
 }
 
 }  // namespace
@@ -65,11 +67,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
         out.push_back(head);
         for (int j = first; j <= k; ++j) {
             std::string line = kova::format_using("####", labels[static_cast<size_t>(j)]);
-            for (int i = first; i <= std::min(last, j); ++i) {
-                std::string mask(14, ' ');
-                kovatevi::lud1(s(j, i), 14, mask.data());
-                line += kova::format_statistic(mask, s(j, i));
-            }
+            for (int i = first; i <= std::min(last, j); ++i) line += analyses::matrix_cell(s(j, i));
             out.push_back(line);
         }
         out.emplace_back();
@@ -110,7 +108,7 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
                                  blanks(22) + "平均値 ± 標準偏差    ｔ値    有意性", rule};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
-        std::string line = blanks(14) + label("#### ", c, j) + kova::format_statistic("#####.### ±", at(c.d, j)) +
+        std::string line = blanks(14) + label("####", c, j) + kova::format_statistic(" #####.### ±", at(c.d, j)) +
                            value(std::sqrt(s));
         if (s != 0) {
             const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
@@ -125,13 +123,13 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
 
 std::vector<std::string> bonferroni_intervals(const Comparison& c, const CriticalValues& f)
 {
-    const std::string rule = blanks(6) + dashes(60);
+    const std::string rule = blanks(6) + dashes(62);
     std::vector<std::string> out{"  ● ● ●  Bonferroni Method  ● ● ●", "",
                                  blanks(11) + "同時信頼区間 (Simultaneous confidence intervals)", rule,
-                                 blanks(18) + "９５％信頼区間" + blanks(14) + "９９％信頼区間", rule};
+                                 blanks(18) + "９５％信頼区間" + blanks(15) + "９９％信頼区間", rule};
     for (int j = 1; j <= c.k; ++j) {
         const HalfWidths w = bonferroni_half_widths(c, f, j);
-        out.push_back(label("      ###  ", c, j) + interval(at(c.d, j), w.w05, w.w01));
+        out.push_back(label("      ### ", c, j) + interval(at(c.d, j), w.w05, w.w01));
     }
     out.insert(out.end(), {rule, blanks(12) + "注） μは両群の平均値の差を表わす", ""});
     return out;
@@ -143,7 +141,7 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
     std::vector<std::string> out{
         headline, rule, "        第１群（平均値±標準偏差) 第２群（平均値±標準偏差)  有意性*1     有意性*2", rule};
     for (int j = 1; j <= c.k; ++j) {
-        std::string line = label("    ###  ", c, j) + group_values(c, j);
+        std::string line = label("    ### ", c, j) + group_values(c, j);
         // A variance of 0 gives no t value: the line ends with the groups.
         if (const std::optional<double> p = comparison_p(c, j))
             line += blanks(6) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
@@ -167,7 +165,7 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
                            : excludes_zero(w.w01) ? "         P<0.01"
                            : excludes_zero(w.w05) ? "         P<0.05"
                                                   : "          n.s.";
-        out.push_back(label("###  ", c, j) + group_values(c, j) + mark);
+        out.push_back(label("### ", c, j) + group_values(c, j) + mark);
     }
     out.insert(out.end(), {dashes(70), ""});
     return out;
@@ -197,24 +195,24 @@ Blocks morrison_intervals(const Comparison& c, float interval_factor, float firs
     const float f05 = critical_f(0.05f, first_df, second_df);
     const float f01 = critical_f(0.01f, first_df, second_df);
     const std::string title = blanks(12) + "同時信頼区間 (Simultaneous confidence intervals)";
-    const std::string rule = blanks(2) + dashes(71);
+    const std::string rule = blanks(2) + dashes(73);
     Blocks b;
-    b.result = {title, rule, blanks(14) + "９５％信頼区間              ９９％信頼区間        有意性", rule};
-    b.summary = {title, dashes(71), blanks(12) + "９５％信頼区間               ９９％信頼区間        有意性",
-                 dashes(71)};
+    b.result = {title, rule, blanks(14) + "９５％信頼区間               ９９％信頼区間         有意性", rule};
+    b.summary = {title, dashes(73), blanks(12) + "９５％信頼区間                ９９％信頼区間         有意性",
+                 dashes(73)};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
         const float factor = interval_factor * c.group_factor;
         const std::string bounds = interval(at(c.d, j), half_width(factor, s, f05), half_width(factor, s, f01));
         const std::string p_text =
             p_text_of_f(static_cast<float>(f_values[static_cast<size_t>(j)]), first_df, second_df);
-        b.result.push_back(label("  ###  ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text);
-        b.summary.push_back(label("###  ", c, j) + bounds + blanks(3) + p_text);
+        b.result.push_back(label("  ### ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text);
+        b.summary.push_back(label("### ", c, j) + bounds + blanks(3) + p_text);
     }
     const std::string note1 = "注）μは両群の平均値の差を表わす";
     const std::string note2 = "注）有意性検定の自由度はHotellingの統計量の検定と同じ";
     b.result.insert(b.result.end(), {rule, blanks(10) + note1, blanks(10) + note2, "", ""});
-    b.summary.insert(b.summary.end(), {dashes(71), blanks(8) + note1, blanks(8) + note2, ""});
+    b.summary.insert(b.summary.end(), {dashes(73), blanks(8) + note1, blanks(8) + note2, ""});
     return b;
 }
 

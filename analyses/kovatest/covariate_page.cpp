@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 const char* const kNotComputable = "計算不能";
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string fmt(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
+std::string statistic(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
 
 void write_dash_rule(Lines& page) { page.push_back(blanks(8) + std::string(80, '-')); }
 
@@ -35,20 +35,20 @@ void write_regression_and_means(const CovariateAdjustment& a, Lines& page)
 {
     const float r_t = correlation_t(a.r, a.df);
     const std::string r_p = p_value_text(t_p_value(r_t, static_cast<float>(a.df)));
-    page.push_back(blanks(5) + "⇒ 推定回帰係数 (β):" + fmt("########.##### (２群総和の相関係数 r=", a.b) +
-                   fmt("##.###", a.r) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
+    page.push_back(blanks(5) + "⇒ 推定回帰係数 (β):" + statistic("########.##### (２群総和の相関係数 r=", a.b) +
+                   statistic("##.###", a.r) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
     write_dash_rule(page);
     page.push_back(blanks(8) + "調整後のデータ      1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差");
     write_dash_rule(page);
-    page.push_back(blanks(13) + "平 均 値 : " + fmt("  #####.###       ", a.adjusted_mean1) +
-                   fmt("#####.###       ", a.adjusted_mean2) + fmt("#####.###", a.difference));
-    page.push_back(blanks(13) + "標準偏差 : " + fmt("  #####.###       ", a.adjusted_sd1) +
-                   fmt("#####.###       ", a.adjusted_sd2) + fmt("#####.### ←推定の標準誤差", a.standard_error));
+    page.push_back(blanks(13) + "平 均 値 : " + statistic("  #####.###       ", a.adjusted_mean1) +
+                   statistic("#####.###       ", a.adjusted_mean2) + statistic("#####.###", a.difference));
+    page.push_back(blanks(13) + "標準偏差 : " + statistic("  #####.###       ", a.adjusted_sd1) +
+                   statistic("#####.###       ", a.adjusted_sd2) + statistic("#####.### ←推定の標準誤差", a.standard_error));
     write_dash_rule(page);
     const std::string label = blanks(8) + "調整後の２群の有意性     t value = ";
     if (a.standard_error > 0) {
         const float df = static_cast<float>(a.df - 1);
-        page.push_back(label + fmt("######.### (df=", a.t) + kova::print_form(static_cast<int>(a.df - 1)) + ")  " +
+        page.push_back(label + statistic("######.### (df=", a.t) + kova::print_form(static_cast<int>(a.df - 1)) + ")  " +
                        p_value_text(t_p_value(a.t, df)));
     } else {
         page.push_back(label + kNotComputable);
@@ -61,9 +61,9 @@ void write_correlation_comparison(const CovariateAdjustment& a, Lines& page)
 {
     page.push_back(blanks(5) + "⇒ ２群の相関係数の差の検定(正規分布近似) ― 共変量と比較変数との相関係数");
     page.push_back("");
-    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数     " + fmt("###.###      ", a.r1) + "( df=" +
+    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r1) + "( df=" +
                    kova::print_form(static_cast<int>(n1()) - 2) + ")");
-    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数     " + fmt("###.###      ", a.r2) + "( df=" +
+    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r2) + "( df=" +
                    kova::print_form(static_cast<int>(n2()) - 2) + ")");
     page.push_back("");
     // A correlation of 1 in a group has no Fisher's z.
@@ -72,7 +72,7 @@ void write_correlation_comparison(const CovariateAdjustment& a, Lines& page)
     } else {
         const float z = correlation_difference_z(a.r1, a.r2, n1(), n2());
         const double p = chi_square_p_value(z * z, 1);
-        std::string line = blanks(19) + "統計量Ｔ= " + fmt("#####.###", z) + blanks(5) + p_value_text(p);
+        std::string line = blanks(19) + "統計量Ｔ= " + statistic("#####.###", z) + blanks(5) + p_value_text(p);
         if (p < 5) line += blanks(7) + "２群の相関係数は有意に異なっています";
         page.push_back(line);
     }

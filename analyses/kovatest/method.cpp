@@ -114,6 +114,28 @@ Column pooled(const Column& group1, const Column& group2)
     return all;
 }
 
+// The median of the descending copy w[1..n]: the middle value, or the mean
+// of the two middle values in double (as a single it can round onto one of
+// them when they are neighbouring singles, far from 0, and that value would
+// then count as neither above nor below it).
+double median_of_sorted(const std::vector<float>& w, int32_t n)
+{
+    if (n % 2 == 1) return w[static_cast<size_t>((n + 1) / 2)];
+    return (static_cast<double>(w[static_cast<size_t>(n / 2)]) + w[static_cast<size_t>(n / 2 + 1)]) / 2;
+}
+
+// The numbers of values above and below `median` (values equal to it in neither).
+void count_around(const Column& values, double median, float& above, float& below)
+{
+    int32_t a = 0, b = 0;
+    for (float v : values) {
+        a += v > median;
+        b += v < median;
+    }
+    above = static_cast<float>(a);
+    below = static_cast<float>(b);
+}
+
 }  // namespace
 
 MedianTest median_test(const Column& group1, const Column& group2)
@@ -121,12 +143,14 @@ MedianTest median_test(const Column& group1, const Column& group2)
     MedianTest m;
     std::vector<float> x = one_based(pooled(group1, group2));
     std::vector<float> sorted(x.size(), 0.0f);
-    kova_dll::mdxL(static_cast<int32_t>(x.size() - 1), x.data(), sorted.data(), m.median, m.min, m.max);
+    const int32_t n = static_cast<int32_t>(x.size() - 1);
+    float single_median = 0;
+    kova_dll::mdxL(n, x.data(), sorted.data(), single_median, m.min, m.max);
     if (m.max == m.min) return m;
     m.shown = true;
-    std::vector<float> g1 = one_based(group1), g2 = one_based(group2);
-    kovapask::cunt(count16(group1), m.median, g1.data(), m.above1, m.below1);
-    kovapask::cunt(count16(group2), m.median, g2.data(), m.above2, m.below2);
+    m.median = median_of_sorted(sorted, n);
+    count_around(group1, m.median, m.above1, m.below1);
+    count_around(group2, m.median, m.above2, m.below2);
     double margin = 0;
     kovasexi::mets(m.above1, m.above2, m.below1, m.below2, margin, m.chi_square);
     m.computable = margin != 0;

@@ -36,7 +36,7 @@ struct FTest {
 
 struct MedianTest {
     bool shown = false;  // false when all pooled values are equal
-    float median = 0;
+    double median = 0;   // the mean of the two middle values is held in double
     float min = 0;
     float max = 0;
     float above1 = 0, below1 = 0, above2 = 0, below2 = 0;

@@ -17,6 +17,13 @@ void expect_near_rel(double actual, double expected)
     EXPECT_NEAR(actual, expected, kSingle * std::max(1.0, std::abs(expected))) << "expected " << expected;
 }
 
+// The median test's table: the counts above and below the pooled median in
+// group 1, then in group 2.
+void expect_table(const MedianTest& m, const std::vector<float>& counts)
+{
+    EXPECT_EQ(std::vector<float>({m.above1, m.below1, m.above2, m.below2}), counts);
+}
+
 TEST(KovatestText, PValueTexts)
 {
     struct Case {
@@ -84,10 +91,7 @@ TEST(KovatestMethod, UnpairedRankTests)
     EXPECT_EQ(m.min, 1);
     EXPECT_EQ(m.max, 30.5);
     // sum(g1 > 12), sum(g1 < 12), sum(g2 > 12), sum(g2 < 12): the three 12s in neither row
-    EXPECT_EQ(m.above1, 3);
-    EXPECT_EQ(m.below1, 2);
-    EXPECT_EQ(m.above2, 3);
-    EXPECT_EQ(m.below2, 5);
+    expect_table(m, {3, 2, 3, 5});
     ASSERT_TRUE(m.computable);
     // chisq.test(matrix(c(3, 2, 3, 5), 2), correct=TRUE): 0.04836309524, p 0.8259364898
     expect_near_rel(m.chi_square, 0.04836309524);
@@ -101,6 +105,21 @@ TEST(KovatestMethod, UnpairedRankTests)
     // (W - 7*9/2) / sqrt(7*9/(16*15) * (17*16*15/12 - 36/12)) = 1.010052623
     expect_near_rel(u.z_shown, 1.010052623);
     expect_near_rel(u.p_percent, 31.247007871);  // wilcox.test(..., exact=FALSE, correct=FALSE)$p.value*100
+}
+
+// The two middle values neighbouring singles near 1e6: their mean lies
+// between them, so each counts on its own side. R, with g1 <- c(1000000.125,
+// 1000001, 1000003, 1000004, 999998), g2 <- c(1000000.1875, 999999, 999997,
+// 999996, 1000002): med <- median(c(g1, g2)) 1000000.15625; sum(g1 > med) 3,
+// sum(g1 < med) 2, sum(g2 > med) 2, sum(g2 < med) 3;
+// chisq.test(matrix(c(3, 2, 2, 3), 2))$statistic 0.
+TEST(KovatestMethod, MedianBetweenNeighbouringSingles)
+{
+    const MedianTest m = median_test({1000000.125f, 1000001, 1000003, 1000004, 999998},
+                                     {1000000.1875f, 999999, 999997, 999996, 1000002});
+    EXPECT_EQ(m.median, 1000000.15625);
+    expect_table(m, {3, 2, 2, 3});
+    EXPECT_EQ(m.chi_square, 0);
 }
 
 TEST(KovatestMethod, OneStepApart)

@@ -24,9 +24,11 @@ using Lines = std::vector<std::string>;
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
-std::string fmt(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
+// A count or degrees of freedom, in the mask's own form.
+std::string count_text(const char* mask, double v) { return kova::format_using(mask, kova::checked(v)); }
 
-// A mean, SD or mean difference: never shown as 0 when it is not.
+// Any other number computed from the data: never shown as 0 when it is not,
+// nor with fewer than three significant digits.
 std::string statistic(const char* mask, double v) { return kova::format_statistic(mask, kova::checked(v)); }
 std::string plain(double v) { return kova::print_form(static_cast<float>(kova::checked(v))); }
 
@@ -88,9 +90,9 @@ Lines t_table(const TTests& t, const FTest& f)
     return {seven + border,
             seven + "|          |  等分散 (Student)  |  不等分散 (Welch)   |",
             seven + "･" + dashes(10) + "+" + dashes(20) + "+" + dashes(21) + "･",
-            seven + "|   ｔ値   |" + fmt("    #####.###       |", t.t_student) + fmt("    #####.###        |", t.t_welch),
-            seven + "|  自由度  |" + fmt("       ######       |", t.df_student) +
-                fmt("       ######        |", t.df_welch),
+            seven + "|   ｔ値   |" + statistic("    #####.###       |", t.t_student) + statistic("    #####.###        |", t.t_welch),
+            seven + "|  自由度  |" + count_text("       ######       |", t.df_student) +
+                count_text("       ######        |", t.df_welch),
             seven + "|  確  率  |" +
                 kova::format_using("     &          &   |", p_value_text(t_p_value(t.t_student, t.df_student))) +
                 kova::format_using("     &          &    |", p_value_text(t_p_value(t.t_welch, t.df_welch))),
@@ -151,7 +153,7 @@ void write_summary_table()
     const GroupStatistics& b = st.g2;
     const std::string mean_row = row("平　　均  ", statistic(kMeanMask, a.mean), statistic(kMeanMask, b.mean));
     const std::string sd_row = row("標準偏差  ", statistic(kMeanMask, a.sd), statistic(kMeanMask, b.sd));
-    const std::string count_row = row("サンプル  ", fmt(kCountMask, n1()), fmt(kCountMask, n2()));
+    const std::string count_row = row("サンプル  ", count_text(kCountMask, n1()), count_text(kCountMask, n2()));
     to_summary({kGroupHeading, kRule, mean_row, sd_row, count_row, kRule, ""});
 
     Lines result{kGroupHeading, kRule, mean_row, sd_row};
@@ -167,8 +169,8 @@ void write_summary_table()
         st.median_mask2 = value_mask(st.median2);
         st.medians_computed = true;
     }
-    result.push_back(row("最 小 値　", fmt(value_mask(a.min).c_str(), a.min), fmt(value_mask(b.min).c_str(), b.min)));
-    result.push_back(row("最 大 値　", fmt(value_mask(a.max).c_str(), a.max), fmt(value_mask(b.max).c_str(), b.max)));
+    result.push_back(row("最 小 値　", statistic(value_mask(a.min).c_str(), a.min), statistic(value_mask(b.min).c_str(), b.min)));
+    result.push_back(row("最 大 値　", statistic(value_mask(a.max).c_str(), a.max), statistic(value_mask(b.max).c_str(), b.max)));
     result.insert(result.end(), {count_row, kRule, ""});
     frame::append_result(result);
 }
@@ -192,9 +194,9 @@ void write_unpaired_t_page()
 void write_paired_t_text()
 {
     const PairedT& p = st.paired;
-    const Lines lines{"      t 値       " + fmt("#####.###", p.t) + blanks(13) + "-> 差の平均値 " +
+    const Lines lines{"      t 値       " + statistic("#####.###", p.t) + blanks(13) + "-> 差の平均値 " +
                           statistic("#####.###", p.mean_difference),
-                      "     自由度        " + fmt("#####", p.df) + blanks(15) + "-> 標準偏差　 " +
+                      "     自由度        " + count_text("#####", p.df) + blanks(15) + "-> 標準偏差　 " +
                           statistic("#####.###", p.sd_difference),
                       "      確率         " + p_value_text(p.p_percent)};
     to_summary(append(append({"  ◆ 対応のあるｔ検定", ""}, lines), {""}));
@@ -206,13 +208,13 @@ void rank_sum_and_median_tests()
     const MedianTest m = median_test(st.group1, st.group2);
     if (m.shown) {
         const std::string rule = blanks(10) + dashes(38);
-        const std::string chi = m.computable ? "χ2値 (Yates) =" + fmt("#######.##  ", m.chi_square) +
+        const std::string chi = m.computable ? "χ2値 (Yates) =" + statistic("#######.##  ", m.chi_square) +
                                                    p_value_text(m.p_percent)
                                              : "χ2値は算出不能";
-        frame::append_result({" [ Median Test ]", "", blanks(19) + "<中央値  " + fmt("#####.###", m.median) + ">",
+        frame::append_result({" [ Median Test ]", "", blanks(19) + "<中央値  " + statistic("#####.###", m.median) + ">",
                               rule, blanks(21) + "1 ｸﾞﾙ-ﾌﾟ   2 ｸﾞﾙ-ﾌﾟ", rule,
-                              blanks(11) + "Median <   " + fmt("#####", m.above1) + fmt("      #####", m.above2),
-                              blanks(11) + "Median >   " + fmt("#####", m.below1) + fmt("      #####", m.below2),
+                              blanks(11) + "Median <   " + count_text("#####", m.above1) + count_text("      #####", m.above2),
+                              blanks(11) + "Median >   " + count_text("#####", m.below1) + count_text("      #####", m.below2),
                               rule, blanks(11) + chi, ""});
         to_summary({"  ○ Median Test", "", blanks(10) + chi, ""});
     }
@@ -221,13 +223,13 @@ void rank_sum_and_median_tests()
     const char* sum_mask = "###########.#";
     Lines lines{" [ Wilcoxon の順位和検定 ]", ""};
     if (st.medians_computed) {
-        lines.push_back("   [ Group 1 ]　（中央値" + fmt(st.median_mask1.c_str(), st.median1) + "）の順位和  " +
-                        fmt(sum_mask, u.r1));
-        lines.push_back("   [ Group 2 ]　（中央値" + fmt(st.median_mask2.c_str(), st.median2) + "）の順位和  " +
-                        fmt(sum_mask, u.r2));
+        lines.push_back("   [ Group 1 ]　（中央値" + statistic(st.median_mask1.c_str(), st.median1) + "）の順位和  " +
+                        statistic(sum_mask, u.r1));
+        lines.push_back("   [ Group 2 ]　（中央値" + statistic(st.median_mask2.c_str(), st.median2) + "）の順位和  " +
+                        statistic(sum_mask, u.r2));
     } else {
-        lines.push_back("   [ Group 1 ] の順位和    : " + fmt(sum_mask, u.r1));
-        lines.push_back("   [ Group 2 ] の順位和    : " + fmt(sum_mask, u.r2));
+        lines.push_back("   [ Group 1 ] の順位和    : " + statistic(sum_mask, u.r1));
+        lines.push_back("   [ Group 2 ] の順位和    : " + statistic(sum_mask, u.r2));
     }
     lines.push_back("");
     if (u.variance <= 0) {
@@ -236,11 +238,11 @@ void rank_sum_and_median_tests()
         return;
     }
     const std::string p = p_value_text(u.p_percent);
-    lines.push_back(blanks(10) + "Mann-Whitney Ｕ検定         Z =" + fmt("#####.###     ", u.z_shown) + p);
+    lines.push_back(blanks(10) + "Mann-Whitney Ｕ検定         Z =" + statistic("#####.###     ", u.z_shown) + p);
     lines.push_back("");
     frame::append_result(lines);
     to_summary({"  ◇ Mann-Whitney Ｕ検定 (Wilcoxonの順位和検定)", "",
-                blanks(10) + "Z =" + fmt("######.###      ", u.z_shown) + p, ""});
+                blanks(10) + "Z =" + statistic("######.###      ", u.z_shown) + p, ""});
 }
 
 void write_signed_rank_test()
@@ -251,10 +253,10 @@ void write_signed_rank_test()
         frame::append_result(append(lines, {"　　サンプル数が少ないため、計算できません", ""}));
         return;
     }
-    lines.push_back("   Number of sign ( + )  " + fmt("#####", w.n_plus) + " ;   sum of rank" +
-                    fmt("##########.#", w.r_plus));
-    lines.push_back("   Number of sign ( - )  " + fmt("#####", w.n_minus) + " ;   sum of rank" +
-                    fmt("##########.#", w.r_minus));
+    lines.push_back("   Number of sign ( + )  " + count_text("#####", w.n_plus) + " ;   sum of rank" +
+                    statistic("##########.#", w.r_plus));
+    lines.push_back("   Number of sign ( - )  " + count_text("#####", w.n_minus) + " ;   sum of rank" +
+                    statistic("##########.#", w.r_minus));
     lines.push_back("");
     if (w.in_table) {
         if (w.verdict == TableVerdict::OnePercent)
@@ -266,7 +268,7 @@ void write_signed_rank_test()
                         "P<0.01 :  (" + kova::print_form(w.c1) + "," + plain(w.s - w.c1) + ")");
         lines.push_back("");
     }
-    const std::string z = "正規分布近似による検定         Z =" + fmt("#####.###    ", w.z) + p_value_text(w.p_percent);
+    const std::string z = "正規分布近似による検定         Z =" + statistic("#####.###    ", w.z) + p_value_text(w.p_percent);
     lines.push_back("    " + z);
     lines.push_back("");
     frame::append_result(lines);

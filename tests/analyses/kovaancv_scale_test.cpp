@@ -32,6 +32,7 @@ protected:
         const int code = run("key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey 1\nmouse left 500 63\nkey DOWN\nkey DOWN\n"
                              "key 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n");
         EXPECT_EQ(code, 0) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return result_from("File", 100);
     }
 };

@@ -29,6 +29,7 @@ protected:
                                    kova_test::scaled_values(columns, form));
         // The run ends showing the figure.
         EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         std::vector<std::string> lines = work_lines("kovatemp.tmp");
         for (std::string& l : lines) l = kova::from_sjis(l);
         return lines;

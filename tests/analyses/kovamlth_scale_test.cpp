@@ -33,6 +33,7 @@ protected:
         AnalysisProgram::hand_over(start, frame_test::task_header({"g", "x", "y", "z", "w"}, 30, "/d/scale"),
                                    kova_test::values_text(g) + kova_test::scaled_values(columns, form));
         EXPECT_EQ(run("key ENTER\nkey ENTER\n" + method + "key A\nkey ESC\nkey n\n"), 0) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         std::vector<std::string> lines = work_lines("kovatemp.tmp");
         for (std::string& l : lines) l = kova::from_sjis(l);
         return lines;

@@ -43,7 +43,7 @@ std::vector<double> divided(const std::vector<double>& y1, const std::vector<dou
 // missing (left out). R, with x1 <- 1:6, y1 <- c(2.1, 3.9, 6.5, 7.8, 10.1,
 // 12.2), x2 <- c(2, 3, 5, 6, 7, 8), y2 <- c(5, 6.1, 9.8, 11.9, 13.2, 15.8),
 // g <- factor(rep(c(1, 2), c(6, 6)), levels=c(2, 1)) and m <- lm(y ~ g + x):
-// coef x 1.881203 (b = Wxy/Wxx); coef g1 -0.06466, its standard error
+// coef x 1.881203 (b = Wxy/Wxx); coef g1 -0.064662, its standard error
 // 0.24887, t -0.2598 on 9 df, p 0.80085; cor.test(x, y) r 0.99624, p
 // 5.87e-12; with a_i <- y_i - (x_i - mean(x)) * b: mean(a1) 8.66767,
 // mean(a2) 8.73233, sd(a1) 0.34482, sd(a2) 0.40328; cor(x1, y1) 0.99790,
@@ -60,7 +60,7 @@ const std::vector<std::string> kPage = {
     "        " + std::string(80, '-'),
     "        調整後のデータ      1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差",
     "        " + std::string(80, '-'),
-    "             平 均 値 :       8.668           8.732          -0.065",
+    "             平 均 値 :       8.668           8.732         -0.0647",
     "             標準偏差 :       0.345           0.403           0.249 ←推定の標準誤差",
     "        " + std::string(80, '-'),
     "        調整後の２群の有意性     t value =     -0.260 (df= 9 )   P=0.8008",
@@ -126,11 +126,11 @@ TEST_F(Covariate, DegenerateAndSmallGroups)
         // Group 1 on a line, group 2 not. R, with x1 <- 1:4, y1 <- 2 * x1 + 1,
         // x2 <- c(2, 3, 4, 6), y2 <- c(5.5, 6.5, 9.5, 13): lm(y ~ g + x) coef
         // g1 -0.15909, se 0.28831, t -0.5518 on 5 df, p 0.60483; mean(a1)
-        // 7.23295, mean(a2) 7.39205, sd(a1) 0.03521, sd(a2) 0.47383;
+        // 7.23295, mean(a2) 7.39205, sd(a1) 0.035209, sd(a2) 0.47383;
         // cor(x2, y2) 0.99013.
         {"r1 of 1", {3, 5, 7, 9}, {1, 2, 3, 4}, {5.5, 6.5, 9.5, 13}, {2, 3, 4, 6},
          {"             平 均 値 :       7.233           7.392          -0.159",
-          "             標準偏差 :       0.035           0.474           0.288 ←推定の標準誤差",
+          "             標準偏差 :      0.0352           0.474           0.288 ←推定の標準誤差",
           "        " + std::string(80, '-'), "        調整後の２群の有意性     t value =     -0.552 (df= 5 )   P=0.6048",
           "        " + std::string(80, '-'), "", "     ⇒ ２群の相関係数の差の検定(正規分布近似) ― 共変量と比較変数との相関係数",
           "", "           1 ｸﾞﾙｰﾌﾟの相関係数       1.000      ( df= 2 )",

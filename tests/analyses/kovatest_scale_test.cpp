@@ -35,6 +35,7 @@ protected:
                                    "key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"}) {
             hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"), xy);
             EXPECT_EQ(run(script), 0) << trace;
+            EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
             texts.push_back(text());
         }
         std::vector<double> g(30, 1.0);
@@ -45,6 +46,7 @@ protected:
                       "key n\nkey n\nkey n\n"),
                   0)
             << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         texts.push_back(text());
         return texts;
     }

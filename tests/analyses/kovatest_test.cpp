@@ -23,7 +23,7 @@ const std::string kTableEnd = "       ･---------------------------------------
 //   var.test(g2, g1): F 31.8484 on (8, 6), p 0.000462 -> P<0.001, unequal;
 //   t.test(g1, g2, var.equal=TRUE): t 0.296, df 14, p 0.77142;
 //   t.test(g1, g2): t 0.336, df 8.64 -> 8, 2*pt(-0.3357732, 8) 0.74568;
-//   the median 12 of c(g1, g2): table (3, 3; 2, 5), chisq.test(matrix(c(3, 2, 3, 5), 2)) 0.0484, p 0.82594;
+//   the median 12 of c(g1, g2): table (3, 3; 2, 5), chisq.test(matrix(c(3, 2, 3, 5), 2)) 0.04836, p 0.82594;
 //   sum(rank(c(g1, g2))[1:7]) 69, [8:16] 67;
 //   wilcox.test(g1, g2, exact=FALSE, correct=FALSE): (W - 31.5)/sqrt(V) 1.010, p 0.31247.
 const std::vector<std::string> kUnpairedBlock = {
@@ -68,7 +68,7 @@ const std::vector<std::string> kUnpairedBlock = {
     "           Median <       3          3",
     "           Median >       2          5",
     "          --------------------------------------",
-    "           χ2値 (Yates) =      0.05   P=0.8259",
+    "           χ2値 (Yates) =    0.0484   P=0.8259",
     "",
     " [ Wilcoxon の順位和検定 ]",
     "",
@@ -87,7 +87,7 @@ TEST_F(Kovatest, OneFileTwoVariablesUnpaired)
     EXPECT_EQ(work("kovatemp.tmp"), lines(kUnpairedBlock));
     // The summary holds the short forms.
     for (const char* part : {"|◎ 解析結果 ― x   y\n", "|          F( 8 , 6 )= 31.8484    P<0.001 (両側検定)---> 「不等分散」\n",
-                             "|          χ2値 (Yates) =      0.05   P=0.8259\n",
+                             "|          χ2値 (Yates) =    0.0484   P=0.8259\n",
                              "|          Z =     1.010       P=0.3125\n"})
         EXPECT_TRUE(has(part)) << part << trace;
     EXPECT_TRUE(before("edit EDIT1 shown", "≫ この解析を続けますか ?")) << trace;
