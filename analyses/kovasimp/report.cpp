@@ -93,10 +93,10 @@ void write_coefficient_intervals()
     const double hb = h.slope, ha = h.intercept;
     const double a = st.intercept, b = st.slope;
     frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                         std::string(16, ' ') + "勾配　：" + kova::format_statistic("#####.#### ～", b - hb) +
-                             kova::format_statistic("#####.####", b + hb),
-                         std::string(16, ' ') + "定数　：" + kova::format_statistic("#####.###  ～", a - ha) +
-                             kova::format_statistic("#####.###", a + ha),
+                         // A blank before each limit: a negative limit in
+                         // exponent form keeps its three digits.
+                         std::string(16, ' ') + "勾配　：" + kova::format_statistic(" #####.#### ～ #####.####", {b - hb, b + hb}),
+                         std::string(16, ' ') + "定数　：" + kova::format_statistic(" #####.###  ～ #####.###", {a - ha, a + ha}),
                          ""});
 }
 
