@@ -79,8 +79,9 @@ TEST_F(Kovahock, ThresholdAtEveryScale)
           "Y =    +0.794274 * X(   1)     0.95189     67.352 (P<0.0001)  dose",
           "       +0.666334 * X(   2)     0.21701     15.355 (P<0.0001)  age", "      +205725.85",
           // level 1000006.0625 (n 15, too wide for its field: a single's
-          // value, seven digits), T 1000008.0197, L 1000007.8000
-          "          非影響量の平均値1000006.06  (n= 15 )", "          推定曝露閾値      1000008.020",
+          // value, kept apart from its label by a blank with one decimal),
+          // T 1000008.0197, L 1000007.8000
+          "          非影響量の平均値 1000006.1  (n= 15 )", "          推定曝露閾値      1000008.020",
           "            95％信頼下限値  1000007.800"}},
         // The sums of squares, the level, T and L print as zeros; F 2483.6491,
         // b 0.79517889 (t 66.907866), the confounder's 6.628480e-07 (t 15.156197),
