@@ -232,4 +232,25 @@ TEST_F(Kovasimp, DataInSmallUnitsPrintWithTheirDigits)
     EXPECT_NE(work("kovatemp.tmp").find(block), std::string::npos) << work("kovatemp.tmp");
 }
 
+
+// Twelve pairs nearly on a line (R: i <- 1:12; x <- i;
+// y <- f32(2 * i + 0.01 * ((i * 7) %% 5 - 2))): F in the millions, a
+// value that fills its field, stands apart from the mean square before it.
+// anova(lm(y ~ x)): SS 572.0400102 and 0.0023661, mean squares 572.0400102
+// and 0.0002366, F 2417692.36942 (t² of a single t printed 2417692.500, the
+// total less the regression sum of squares 2417692.370).
+TEST_F(Kovasimp, AnFInTheMillionsStandsApart)
+{
+    std::vector<double> x, y;
+    for (int i = 1; i <= 12; ++i) {
+        x.push_back(i);
+        y.push_back(static_cast<float>(2 * i + 0.01 * ((i * 7) % 5 - 2)));
+    }
+    hand_over_xy(x, y);
+    ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(frame_test::sjis_line("           回帰          572.0400       1      572.0400  2417692.369  P<0.0001")),
+              std::string::npos)
+        << work("kovatemp.tmp");
+}
+
 }  // namespace
