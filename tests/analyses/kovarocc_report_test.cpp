@@ -74,4 +74,26 @@ TEST_F(Kovarocc, ReportOfOneTest)
     EXPECT_FALSE(exists("kovatemp.bmp"));
 }
 
+
+// 2000 healthy samples at 1..2000 and ten diseased at 1.5 and 3001..3009:
+// at the cut-off 1.5 the specificity is 1 / 2000 and the lower limit of its
+// interval, binom.test(1, 2000)$conf.int 1.2659e-05 0.0027826, is not
+// shown as 0.
+TEST_F(Kovarocc, ProportionNearZeroNeverPrintsAsZero)
+{
+    std::vector<double> disease(2010, 0.0), test;
+    for (int i = 1; i <= 2000; ++i) test.push_back(i);
+    test.push_back(1.5);
+    for (int i = 1; i <= 9; ++i) test.push_back(3000 + i);
+    std::fill(disease.begin() + 2000, disease.end(), 1.0);
+    hand_over_columns(kNames, {disease, test, test});
+    // Ten diseased of 2010: the warning on few diseased, ignored.
+    ASSERT_EQ(run("key ENTER\nkey y\nanswer IGNORE\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    // The row of the cut-off 1.5: every diseased sample at or above it
+    // (binom.test(10, 10): 0.69150 - 1); the lower limit in exponent form.
+    EXPECT_NE(work("kovatemp.tmp").find("    2         1.5    1.000 (0.692 - 1.000)    0.001 ( 1E-05 - 0.003)      1.00"),
+              std::string::npos)
+        << work("kovatemp.tmp");
+}
+
 }  // namespace
