@@ -113,9 +113,7 @@ TEST_F(Kovahock, ThresholdAtEveryScale)
     int start = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
-        hand_over(start++, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
-                  kova_test::scaled_values(threshold_columns(), c.form));
-        ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
+        ASSERT_NO_FATAL_FAILURE(run_scaled(start++, c.form, "n"));
         kova_test::expect_texts(result_text(), c.texts);
     }
 }
@@ -132,9 +130,7 @@ TEST_F(Kovahock, FigureAtEveryScale)
     int start = 1;
     for (const ScaledForm& form_ : kova_test::kScaledForms) {
         SCOPED_TRACE(form_.name);
-        hand_over(start++, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
-                  kova_test::scaled_values(threshold_columns(), form_));
-        ASSERT_EQ(run(choose_all("n") + "key n\nkey n\n"), 0) << trace;
+        ASSERT_NO_FATAL_FAILURE(run_scaled(start++, form_, "n"));
         const std::vector<std::string> points = form("circle c0 solid1 r3 filled");
         ASSERT_EQ(points.size(), 40u);
         const auto near = [](const std::string& item, int x, int y) {
@@ -155,7 +151,6 @@ TEST_F(Kovahock, FigureAtEveryScale)
         }
     }
 }
-
 
 // The same forms with the effect's common logarithms: in R, as above but on
 // yy <- f32(log10(y)), with the search itself (splits over the sorted
@@ -233,9 +228,7 @@ TEST_F(Kovahock, LogarithmThresholdAtEveryScale)
     int start = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
-        hand_over(start++, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
-                  kova_test::scaled_values(threshold_columns(), c.form));
-        ASSERT_EQ(run(choose_all("y") + "key n\nkey n\n"), 0) << trace;
+        ASSERT_NO_FATAL_FAILURE(run_scaled(start++, c.form, "y"));
         kova_test::expect_texts(result_text(), c.texts);
     }
 }
