@@ -113,7 +113,7 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
     for (int i = 1; i <= q; ++i)
         f.t[static_cast<size_t>(i)] = static_cast<float>(
             kova::checked_div(f.b[static_cast<size_t>(i)], kova::checked_sqrt(f.a_inv(i, i) * f.mse)));
-    f.f = static_cast<float>(kova::checked_div(f.msr, f.mse));
+    f.f = kova::checked_div(f.msr, f.mse);
     return true;
 }
 

@@ -32,7 +32,7 @@ struct RegressionFit {
     std::vector<double> c, b, beta;  // 1..q
     std::vector<float> t;            // 1..q
     double b0 = 0, syy = 0, sxx = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
+    double f = 0;  // printed with more digits than a single holds
 };
 
 // n - k of a subset's regression.

@@ -44,7 +44,8 @@ std::string coefficient_p(int j)
 }
 
 // The heading, the table of regression, residual and total, the P of F
-// and, for the logarithms of the effect, their note.
+// and, for the logarithms of the effect, their note. F keeps a blank ahead
+// of it: an F in the millions fills its field after the mean square.
 std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
 {
     const RegressionFit& f = st.fit;
@@ -56,7 +57,7 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
     std::vector<std::string> lines{
         std::string(20, ' ') + "分散分析表  (曝露量の分割値" + kova::print_form(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
-        row("回帰   ", f.ssr, q(), f.msr) + kova::format_statistic("#######.###", f.f),
+        row("回帰   ", f.ssr, q(), f.msr) + kova::format_statistic(" ######.###", f.f),
         row("残差   ", f.sse, residual_df(st.x), f.mse),
         row("全体   ", f.syy, n - 1, f.syy / (n - 1)), s.f_p_text, rule};
     if (st.log_scale) lines.push_back(std::string(8, ' ') + "影響量データは対数変換値");

@@ -65,7 +65,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     return {"",
             blanks(8) + "♪ 判別率が最大となる値" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
                 kova::value_print_form(roc_cell(curve, b, kCutOff)) +
-                kova::format_using("    (感度 #.###  特異度 #.###)", {double(se), double(1.0f - fpr)}),
+                kova::format_statistic("    (感度 #.###  特異度 #.###)", {double(se), double(1.0f - fpr)}),
             "",
             blanks(32) + "病気 (-)    病気 (+)",
             rule,

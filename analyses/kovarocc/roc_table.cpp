@@ -37,9 +37,10 @@ struct Walk {
         const auto [sp_low, sp_high] = exact_interval(1.0f - fpr, s.count[0]);
         std::string line = kova::format_using("  ###   ", rows_written) +
                            kova::format_statistic(cut_mask, roc_cell(curve, i, kCutOff)) +
-                           kova::format_using("    #.###", se) + kova::format_using(" (#.### - #.###)", {se_low, se_high}) +
-                           kova::format_using("    #.###", 1.0f - fpr) +
-                           kova::format_using(" (#.### - #.###)", {sp_low, sp_high});
+                           kova::format_statistic("    #.###", se) +
+                           kova::format_statistic(" (#.### - #.###)", {se_low, se_high}) +
+                           kova::format_statistic("    #.###", 1.0f - fpr) +
+                           kova::format_statistic(" (#.### - #.###)", {sp_low, sp_high});
         line += fpr == 0 ? std::string(14, ' ') : kova::format_statistic("   ####.##    ", se / fpr);
         line += fpr == 1 ? std::string(" ") : kova::format_statistic(" ####.##", (1 - se) / (1 - fpr));
         lines.push_back(line);

@@ -63,7 +63,14 @@ Line fit_line(int16_t n, const Column& x, const Column& y, const PairStatistics&
     l.intercept = s.mean_y - l.slope * s.mean_x;
     l.regression_ss = l.sxy * l.sxy / s.sxx;
     l.total_ss = s.syy;
-    l.residual_ss = l.total_ss - l.regression_ss;
+    // From the residuals themselves: the total less the regression sum of
+    // squares loses the digits of a close fit.
+    l.residual_ss = 0;
+    for (int i = 1; i <= n; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        const double e = (static_cast<double>(y[at]) - s.mean_y) - l.slope * (static_cast<double>(x[at]) - s.mean_x);
+        l.residual_ss += e * e;
+    }
     l.exact = l.residual_ss <= l.total_ss * kNoResidual;
     if (l.exact) l.residual_ss = 0;
     l.residual_ms = l.residual_ss / (n - 2);

@@ -73,8 +73,11 @@ void write_anova_table()
     const std::string mask(mask_text, 14);
     const std::string rule = std::string(6, ' ') + std::string(71, '-');
     const std::string eleven(11, ' ');
-    const std::string f_cell =
-        st.exact_line ? std::string(11, ' ') : kova::format_statistic("#######.###", st.t_value * st.t_value);
+    // F from the double sums (the single t holds seven digits of it); a blank
+    // ahead of it, so that an F in the millions stands apart from the mean
+    // square before it.
+    const std::string f_cell = st.exact_line ? std::string(11, ' ')
+                                             : kova::format_statistic(" ######.###", st.regression_ss / st.residual_ms);
     frame::append_result({std::string(32, ' ') + "分散分析表", rule, std::string(27, ' ') + "平方和    自由度    不偏分散      Ｆ値", rule,
                          eleven + "回帰    " + kova::format_statistic(mask, st.regression_ss) + "       1" +
                              kova::format_statistic(mask, st.regression_ss) + f_cell + "  " + st.p_text,
@@ -93,10 +96,10 @@ void write_coefficient_intervals()
     const double hb = h.slope, ha = h.intercept;
     const double a = st.intercept, b = st.slope;
     frame::append_result({std::string(10, ' ') + "母回帰係数の95％信頼区間",
-                         std::string(16, ' ') + "勾配　：" + kova::format_statistic("#####.#### ～", b - hb) +
-                             kova::format_statistic("#####.####", b + hb),
-                         std::string(16, ' ') + "定数　：" + kova::format_statistic("#####.###  ～", a - ha) +
-                             kova::format_statistic("#####.###", a + ha),
+                         // A blank before each limit: a negative limit in
+                         // exponent form keeps its three digits.
+                         std::string(16, ' ') + "勾配　：" + kova::format_statistic(" #####.#### ～ #####.####", {b - hb, b + hb}),
+                         std::string(16, ' ') + "定数　：" + kova::format_statistic(" #####.###  ～ #####.###", {a - ha, a + ha}),
                          ""});
 }
 

@@ -86,7 +86,7 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
     for (int k = 1; k <= p; ++k)
         f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(kova::checked_div(
             f.b[static_cast<size_t>(k)], kova::checked_sqrt(cf.inverse_diagonal[static_cast<size_t>(k)] * f.mse))));
-    f.f = kova::checked(static_cast<float>(f.msr / f.mse));
+    f.f = kova::checked(f.msr / f.mse);
     return FitOutcome::Formed;
 }
 
@@ -136,7 +136,8 @@ RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state
     float state[7];
     std::copy(term_state, term_state + 7, state);
     int best_f = 0;
-    float lowest = 5, highest_f = 1;
+    float lowest = 5;
+    double highest_f = 1;
     for (int j = 1; j <= 5; ++j) {
         if (state[j] != kCandidate) continue;
         state[j] = kInModel;

@@ -43,7 +43,7 @@ struct Fit {
     // coefficients' sum would cancel.
     std::vector<double> z_coefficients, residual;
     double ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
+    double f = 0;  // printed with more digits than a single holds
     // Why a model is not reported: no residual degrees of freedom, columns
     // that cannot be told apart, or no residual spread.
     enum Unfitted { Reportable, NoDegreesOfFreedom, Dependent, ExactFit } unfitted = Reportable;
@@ -93,7 +93,7 @@ struct TrialRow {
     float t = 0;
     int df = 0;
     double p = 0;
-    float f = 0;
+    double f = 0;
 };
 
 struct RemainingTerms {

@@ -120,6 +120,8 @@ std::vector<std::string> equation_about_origin(const Fit& f)
 // " (P=0.0123)  " of a P in percent.
 std::string p_part(double p) { return " (" + analyses::p_value_form(p, analyses::PForm::Bare) + ")  "; }
 
+// F keeps a blank ahead of it: an F in the millions fills its field after
+// the mean square.
 std::vector<std::string> anova_lines(const Fit& f)
 {
     const std::string rule = std::string(6, ' ') + std::string(64, '-');
@@ -133,7 +135,7 @@ std::vector<std::string> anova_lines(const Fit& f)
             rule,
             std::string(26, ' ') + "平方和     自由度    不偏分散      Ｆ値",
             rule,
-            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_statistic("#######.###", f.f),
+            row("回帰    ", f.ssr, f.p, f.msr) + kova::format_statistic(" ######.###", f.f),
             row("残差    ", f.sse, m - f.p - 1, f.mse),
             row("全体    ", sst, m - 1, sst / (m - 1)),
             rule,
@@ -226,7 +228,7 @@ void write_remaining_terms(const RemainingTerms& r)
     std::vector<std::string> result = head, summary{head.begin() + 1, head.end()};
     for (const TrialRow& row : r.rows) {
         const std::string line = kova::format_using("########", row.power) + kova::format_statistic(st.ss_mask, row.t) +
-                                 p_part(row.p) + kova::format_statistic("#######.###", row.f);
+                                 p_part(row.p) + kova::format_statistic(" ######.###", row.f);
         result.push_back(line);
         summary.push_back(line);
     }

@@ -27,6 +27,16 @@ double se(int j) { return std::sqrt(st.covariance(j, j)); }
 
 std::string value_text(double v) { return kova::format_statistic(choose_value_mask(v), v); }
 
+// A cell of the covariance matrix: its mask's first position kept blank, so
+// that a value filling the field (about 1e10) never runs into the cell
+// before it.
+std::string cell_text(double v)
+{
+    std::string mask = choose_value_mask(v);
+    mask[0] = ' ';
+    return kova::format_statistic(mask, v);
+}
+
 std::string name_of(int covariate)
 {
     return frame::state.data.names[static_cast<size_t>(st.column_list[static_cast<size_t>(covariate)] - 1)];
@@ -67,7 +77,7 @@ void write_covariance_blocks(std::vector<std::string>& out)
         out.push_back(std::string(static_cast<size_t>(13 * (last - first + 1) + 8), '-'));
         for (int i = first; i <= k(); ++i) {
             std::string row = kova::format_using(" #### ", i);
-            for (int m = first; m <= last && m <= i; ++m) row += value_text(st.covariance(i, m));
+            for (int m = first; m <= last && m <= i; ++m) row += cell_text(st.covariance(i, m));
             out.push_back(row);
         }
         out.push_back("");

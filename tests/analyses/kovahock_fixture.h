@@ -5,6 +5,7 @@
 
 #include "analysis_fixture.h"
 #include "kovahock_threshold_data.h"
+#include "scaled_data.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace kovahock_test {
+
+std::string choose_all(const std::string& log_answer);
 
 class Kovahock : public frame_test::AnalysisProgram {
 protected:
@@ -42,6 +45,15 @@ protected:
     std::vector<std::string> form(const std::string& kind) const
     {
         return drawn_items("[kovahock] draw MAINFORM " + kind);
+    }
+
+    // The threshold data in `form` handed over as the n-th start and
+    // analysed with every variable chosen, the effect's logarithms or not.
+    void run_scaled(int start, const kova_test::ScaledForm& form, const std::string& log_answer)
+    {
+        hand_over(start, frame_test::task_header({"dose", "age", "resp"}, 40, "C:\\data\\hock"),
+                  kova_test::scaled_values(threshold_columns(), form));
+        ASSERT_EQ(run(choose_all(log_answer) + "key n\nkey n\n"), 0) << trace;
     }
 };
 

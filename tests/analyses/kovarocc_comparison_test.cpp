@@ -29,12 +29,12 @@ TEST_F(Kovarocc, TwoTestsComparedByTheirAreas)
         EXPECT_TRUE(holds(all, line)) << line << all;
     // The areas with the Hanley-McNeil standard errors (Q1, Q2 summed over
     // the distinct values): 0.7375 (0.15567) and 0.8875 (0.09186);
-    // z <- (0.7375 - 0.8875) / sqrt(0.15567^2 + 0.09186^2) = -0.8299,
+    // z <- (0.7375 - 0.8875) / sqrt(0.15567^2 + 0.09186^2) = -0.82988,
     // 2 * pnorm(-abs(z)) = 0.4066.
     const std::vector<std::string> block = {"● Test1とTest2のＲＯＣ曲線から算出された面積の比較", "",
-                                            blanks(10) + "Ｚ（正規分布近似）＝    -0.83" + blanks(9) + " P=0.4066", ""};
+                                            blanks(10) + "Ｚ（正規分布近似）＝   -0.830" + blanks(9) + " P=0.4066", ""};
     EXPECT_NE(all.find(sjis_lines(block)), std::string::npos) << all;
-    EXPECT_TRUE(has("|          Ｚ（正規分布近似）＝    -0.83          P=0.4066\n")) << trace;
+    EXPECT_TRUE(has("|          Ｚ（正規分布近似）＝   -0.830          P=0.4066\n")) << trace;
     // Curve 2's table head has its full-width blanks elsewhere.
     EXPECT_TRUE(holds(all, "        検査データ   感度   (95% C.I.) 　　   特異度   (95% C.I.)    陽性尤度比  陰性尤度比"));
 }

@@ -40,24 +40,26 @@ TEST_F(Kovarocc, ReportOfOneTest)
     EXPECT_NE(all.find(sjis_lines(kSection)), std::string::npos) << all;
     const std::string rule(92, '-');
     // binom.test(6, 6), binom.test(0, 8); binom.test(4, 6), binom.test(7, 8);
-    // binom.test(2, 6), binom.test(8, 8); LR+ 0.667 / 0.125, LR- 0.333 / 0.875.
+    // binom.test(2, 6), binom.test(8, 8); LR+ 0.667 / 0.125; LR- with three
+    // significant digits: (1 - 4/6) / (7/8) = 0.380952, (1 - 2/6) / 1 = 0.666667,
+    // (1 - 1/6) / 1 = 0.833333.
     const std::vector<std::string> table = {
         "☆ 感度と特異度の解析結果    【 test 】", rule,
         "        検査データ   感度   (95% C.I.)　 　   特異度   (95% C.I.)    陽性尤度比  陰性尤度比", rule,
         "    1           1    1.000 (0.541 - 1.000)    0.000 (0.000 - 0.369)      1.00     "};
     EXPECT_NE(all.find(sjis_lines(table)), std::string::npos) << all;
-    EXPECT_NE(all.find(sjis_line("    4           7    0.667 (0.223 - 0.957)    0.875 (0.473 - 0.997)      5.33        0.38")),
+    EXPECT_NE(all.find(sjis_line("    4           7    0.667 (0.223 - 0.957)    0.875 (0.473 - 0.997)      5.33       0.381")),
               std::string::npos)
         << all;
     EXPECT_NE(all.find(sjis_line("    6           9    0.333 (0.043 - 0.777)    1.000 (0.631 - 1.000)" + blanks(14) +
-                                 "    0.67")),
+                                 "   0.667")),
               std::string::npos)
         << all;
     // Rows of the cut-offs 1, 2, 5, 7, 8, 9, 10 (binom.test(1, 6) for the last).
     for (const char* row : {"    2           2", "    3           5", "    5           8"})
         EXPECT_NE(all.find(sjis_line(row).substr(0, std::string(row).size())), std::string::npos) << row;
     EXPECT_NE(all.find(sjis_lines({"    7          10    0.167 (0.004 - 0.641)    1.000 (0.631 - 1.000)" + blanks(14) +
-                                       "    0.83",
+                                       "   0.833",
                                    rule, "※ 同一の感度の時は最大の特異度のみ表示（≧検査データ)　　サンプル数＝ 14 ", ""})),
               std::string::npos)
         << all;
@@ -70,6 +72,28 @@ TEST_F(Kovarocc, ReportOfOneTest)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_FALSE(exists("kovatemp.bmp"));
+}
+
+
+// 2000 healthy samples at 1..2000 and ten diseased at 1.5 and 3001..3009:
+// at the cut-off 1.5 the specificity is 1 / 2000 and the lower limit of its
+// interval, binom.test(1, 2000)$conf.int 1.2659e-05 0.0027826, is not
+// shown as 0.
+TEST_F(Kovarocc, ProportionNearZeroNeverPrintsAsZero)
+{
+    std::vector<double> disease(2010, 0.0), test;
+    for (int i = 1; i <= 2000; ++i) test.push_back(i);
+    test.push_back(1.5);
+    for (int i = 1; i <= 9; ++i) test.push_back(3000 + i);
+    std::fill(disease.begin() + 2000, disease.end(), 1.0);
+    hand_over_columns(kNames, {disease, test, test});
+    // Ten diseased of 2010: the warning on few diseased, ignored.
+    ASSERT_EQ(run("key ENTER\nkey y\nanswer IGNORE\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    // The row of the cut-off 1.5: every diseased sample at or above it
+    // (binom.test(10, 10): 0.69150 - 1); the lower limit in exponent form.
+    EXPECT_NE(work("kovatemp.tmp").find("    2         1.5    1.000 (0.692 - 1.000)    0.001 ( 1E-05 - 0.003)      1.00"),
+              std::string::npos)
+        << work("kovatemp.tmp");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(Figure, PrintedAnalysis)
     // Only the second analysis, not printed, waits for a key.
     EXPECT_EQ(count("≫ いずれかのキーを押して下さい"), 1u) << trace;
     const std::string text = work("kovatemp.tmp");
-    EXPECT_NE(text.find(sjis_lines({"                定数　：   -0.785  ～    5.185", "", "従属変数（Ｙ）の番号    2   var 2"})),
+    EXPECT_NE(text.find(sjis_lines({"                定数　：    -0.785  ～     5.185", "", "従属変数（Ｙ）の番号    2   var 2"})),
               std::string::npos)
         << trace;
     EXPECT_EQ(text.find(sjis_lines({std::string(20, ' ') + std::string(40, '-')})), std::string::npos) << trace;

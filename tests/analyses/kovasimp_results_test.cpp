@@ -57,7 +57,7 @@ TEST_F(Kovasimp, TypedPairsListedAndTheirLine)
          {"           回帰           3.60000       1       3.60000      4.500  P=0.1240",
           "           残差           2.40000       3       0.80000", "           全体           6.00000       4       1.50000",
           kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.775", "", "          母回帰係数の95％信頼区間",
-          "                勾配　：   -0.3001 ～    1.5001", "                定数　：   -0.785  ～    5.185", ""}})));
+          "                勾配　：    -0.3001 ～     1.5001", "                定数　：    -0.785  ～     5.185", ""}})));
     EXPECT_TRUE(has("20|        Y( 2 ) =     0.600000 x X( 1 )    +     2.20000")) << trace;
     EXPECT_TRUE(has("19|      回帰式  (有意性  P=0.1240)")) << trace;
     EXPECT_FALSE(has("95%信頼区間は")) << trace;
@@ -176,7 +176,7 @@ TEST_F(Kovasimp, ThreePairsAsALineAndAsAQuadratic)
          {"           回帰          17.35714       1      17.35714     27.000  P=0.1210",
           "           残差           0.64286       1       0.64286", "           全体          18.00000       2       9.00000",
           kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.982", "", "          母回帰係数の95％信頼区間",
-          "                勾配　：   -2.7874 ～    6.6445", "                定数　：  -15.026  ～   12.741", "",
+          "                勾配　：    -2.7874 ～     6.6445", "                定数　：   -15.026  ～    12.741", "",
           std::string(20, ' ') + std::string(40, '-'), "", "", "従属変数（Ｙ）の番号    2   var 2"}}));
     EXPECT_NE(text.find(simple), std::string::npos) << trace;
     // The pair with the missing value is left out: n = 3.
@@ -201,7 +201,7 @@ TEST_F(Kovasimp, PointsExactlyOnALine)
         {"           回帰          20.00000       1      20.00000             P<0.0001",
          "           残差           0.00000       2       0.00000", "           全体          20.00000       3       6.66667",
          kRule, std::string(20, ' ') + "参考： 相関係数＝ 1.000", "", "          母回帰係数の95％信頼区間",
-         "                勾配　：    2.0000 ～    2.0000", "                定数　：    1.000  ～    1.000", ""});
+         "                勾配　：     2.0000 ～     2.0000", "                定数　：     1.000  ～     1.000", ""});
     const std::string text = work("kovatemp.tmp");
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << trace;
@@ -212,7 +212,7 @@ TEST_F(Kovasimp, PointsExactlyOnALine)
 // as singles): no statistic that is not zero prints as zero. R, on the
 // single-rounded y (readBin(writeBin(y, raw(), size = 4), "double", size = 4,
 // n = 5)): mean 4e-06, sd 1.224745e-06; coef(lm(y ~ x)) 2.200000e-06
-// 5.999999757e-07 (their masks show a digit: unchanged); anova: 3.599999709e-12, 2.399999806e-12 (mean square
+// 5.999999757e-07 (in exponent form, three digits or more); anova: 3.599999709e-12, 2.399999806e-12 (mean square
 // 7.99999935e-13), total 6e-12 (1.5e-12), F 4.5; confint -3.0013173e-07
 // 1.5001317e-06, -7.8539912e-07 5.1853992e-06.
 TEST_F(Kovasimp, DataInSmallUnitsPrintWithTheirDigits)
@@ -223,13 +223,34 @@ TEST_F(Kovasimp, DataInSmallUnitsPrintWithTheirDigits)
         {{"     従属変数 :   平均値   4.00E-06      標準偏差     1.22E-06",
           "     独立変数 :   平均値      3.000      標準偏差        1.581",
           "     ペア数（欠測値を除く）  n =      5", "", "  回帰式",
-          "        Y( 2 ) =     0.000001 x X( 1 )   +    0.000002", ""},
+          "        Y( 2 ) =  6.00000E-07 x X( 1 )   + 2.20000E-06", ""},
          anova_head(),
          {"           回帰       3.60000E-12       1   3.60000E-12      4.500  P=0.1240",
           "           残差       2.40000E-12       3   8.00000E-13", "           全体       6.00000E-12       4   1.50000E-12",
           kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.775", "", "          母回帰係数の95％信頼区間",
-          "                勾配　：-3.001E-07 ～ 1.500E-06", "                定数　：-7.85E-07  ～ 5.19E-06", ""}}));
+          "                勾配　： -3.001E-07 ～  1.500E-06", "                定数　： -7.85E-07  ～  5.19E-06", ""}}));
     EXPECT_NE(work("kovatemp.tmp").find(block), std::string::npos) << work("kovatemp.tmp");
+}
+
+
+// Twelve pairs nearly on a line (R: i <- 1:12; x <- i;
+// y <- f32(2 * i + 0.01 * ((i * 7) %% 5 - 2))): F in the millions, a
+// value that fills its field, stands apart from the mean square before it.
+// anova(lm(y ~ x)): SS 572.0400102 and 0.0023661, mean squares 572.0400102
+// and 0.0002366, F 2417692.36942 (t² of a single t printed 2417692.500, the
+// total less the regression sum of squares 2417692.370).
+TEST_F(Kovasimp, AnFInTheMillionsStandsApart)
+{
+    std::vector<double> x, y;
+    for (int i = 1; i <= 12; ++i) {
+        x.push_back(i);
+        y.push_back(static_cast<float>(2 * i + 0.01 * ((i * 7) % 5 - 2)));
+    }
+    hand_over_xy(x, y);
+    ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(frame_test::sjis_line("           回帰          572.0400       1      572.0400  2417692.369  P<0.0001")),
+              std::string::npos)
+        << work("kovatemp.tmp");
 }
 
 }  // namespace

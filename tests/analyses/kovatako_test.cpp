@@ -112,8 +112,9 @@ TEST_F(Kovatako, SingleSelectionWithTheResidualListing)
     EXPECT_EQ(result_from("  12 ", 1),
               std::vector<std::string>{"  12      0.145      1.047     -0.902" + std::string(4, ' ') + "*" +
                                        std::string(17, ' ') + "|"});
+    // resid() of the 32nd complete sample: -0.01009707, with three digits.
     EXPECT_EQ(result_from("  32 ", 1),
-              std::vector<std::string>{"  32    -18.450    -18.440     -0.010" + std::string(22, ' ') + "*"});
+              std::vector<std::string>{"  32    -18.450    -18.440    -0.0101" + std::string(22, ' ') + "*"});
     // Runs of the signs of e: 30, with 20 above and 18 below 0;
     // E <- 2*20*18/38; V <- (2*20*18 - 38) * E / 38 / 37; E <- E + 1;
     // U <- (abs(30 - E) - 0.5) / sqrt(V) 3.151005; 200 * pnorm(-U) 0.1627 %.

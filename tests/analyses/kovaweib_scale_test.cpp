@@ -83,8 +83,8 @@ struct Case {
 //   their difference (P about 8.29e-08 in every form: "P<0.0001");
 //   mean, sd, min, max of x and z.
 // In the small units the hazard ratios are not shown (|b| > 7). At the unit
-// 1e-7 the second covariance row prints its two values run together
-// ("3292334668.910124310690.2"): not compared.
+// 1e-7 the second covariance value fills its field and stands apart from
+// the first.
 TEST_F(KovaweibScales, FitAtEveryScale)
 {
     const std::vector<Case> cases = {
@@ -123,7 +123,7 @@ TEST_F(KovaweibScales, FitAtEveryScale)
         {kova_test::kScaled1e7, 1e3,
          {{1, 3.4415962357e-05, 1.3310024973e-05, 1.4677470062e-05, 5.5117521697e-05},
          {2, 9.986430698e-06, 5.1850919284e-06, -5.9121998675e-07, 1.8742830434e-05},
-         {1, 1763140518.6}, {},
+         {1, 1763140518.6}, {2, 3292334668.9, 10124310690.2},
          {0, -21.782156474, 4.4950762288},
          {1, 104717.74173, 41989.766832, 2.4938871927, 6.2194733299, 0.012635269345},
          {2, -83059.334606, 100619.63372, -0.82547840351, 0.68141459467, 0.40910003878},
