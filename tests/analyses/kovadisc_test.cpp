@@ -227,8 +227,10 @@ TEST_F(Kovadisc, IncreaseDecreaseStartsFromTheBestVariable)
     // The candidates' t in the model of 4 and the candidate, by the same
     // formula with q = 97: 2 (3.656) enters; then 3 (4.223); then 1
     // (2.714), which gives the function of the fixed method at STEP 4.
+    // Sepal.Length's t at STEP 1 keeps three digits: 0.0575756 (R, the
+    // formula above on the model of 4 and 1).
     EXPECT_TRUE(result_has({"[ 残りの変数の寄与 ]", "", "       変数番号      ｔ値     変数名",
-                            "          1         0.058     Sepal.Length",
+                            "          1        0.0576     Sepal.Length",
                             "          2         3.656    P<0.05    Sepal.Width",
                             "          3         3.428    P<0.05    Petal.Length", ""}))
         << trace;
