@@ -41,7 +41,9 @@ const char* value_mask(double value)
 
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples)
 {
-    static const char* const kByDecimals[4] = {"#########", "#######.#", "######.##", "#####.###"};
+    // A blank before each field, so that a value filling its field (data
+    // near 1e6, or in exponent form) never runs into the value before it.
+    static const char* const kByDecimals[4] = {" #########", " #######.#", " ######.##", " #####.###"};
     std::vector<std::string> masks(static_cast<size_t>(group.variables) + 1);
     for (int j = 1; j <= group.variables; ++j) {
         float decimals = 0;

@@ -84,11 +84,11 @@ const std::vector<std::string> kIrisReport = {
     "[ 判別得点Z(D Score) と確率 Ｐ(z)=(1/(1+EXP(-z)) ]",
     "",
     "第１群",
-    "-------------------------------------------------------------",
-    "       D Score    P(z)     X( 1)    X( 2)    X( 3)    X( 4) ",
-    "-------------------------------------------------------------",
-    // z <- as.matrix(x) %*% b + b0: row 51 -9.309, plogis 9.06e-5.
-    "   1    -9.309   0.0001       7.0      3.2      4.7      1.4",
+    std::string(67, '-'),
+    "       D Score      P(z)      X( 1)     X( 2)     X( 3)     X( 4) ",
+    std::string(67, '-'),
+    // z <- as.matrix(x) %*% b + b0: row 51 -9.308733, plogis(-9.308733) = 9.062112e-05.
+    "   1    -9.309   9.06E-05        7.0       3.2       4.7       1.4",
 };
 
 // The rate table and the histogram. From R, z1, z2 the scores of the
