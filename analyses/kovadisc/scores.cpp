@@ -95,14 +95,14 @@ void report_discrimination_rate()
         "[ 判別率（観察データによる判別正当率）]", "",
         std::string(19, ' ') + "( + )    ( - )  　判別率   P(z)による判別率 ", rule,
         std::string(6, ' ') + "Group 1  :" + kova::format_using(" ######  ", pos1) +
-            kova::format_using(" ######  ", neg1) + kova::format_using("   ##.###  ", neg1 / st.n1) +
+            kova::format_using(" ######  ", neg1) + kova::format_statistic("   ##.###  ", neg1 / st.n1) +
             kova::format_statistic("    ##.###", 1 - st.sum_p1 / st.n1),
         std::string(6, ' ') + "Group 2  :" + kova::format_using(" ######  ", pos2) +
-            kova::format_using(" ######  ", neg2) + kova::format_using("   ##.###  ", pos2 / st.n2) +
+            kova::format_using(" ######  ", neg2) + kova::format_statistic("   ##.###  ", pos2 / st.n2) +
             kova::format_statistic("    ##.###", st.sum_p2 / st.n2),
         rule,
         std::string(6, ' ') + "Total    :" + std::string(20, ' ') +
-            kova::format_using("###.###", (neg1 + pos2) / st.n) +
+            kova::format_statistic("###.###", (neg1 + pos2) / st.n) +
             kova::format_statistic("      ##.###", 1 - (st.sum_p1 + st.n2 * (1 - st.sum_p2 / st.n2)) / st.n),
         rule};
     const float v = st.n - 2;
@@ -178,7 +178,7 @@ void report_misclassification()
     kova::Vec<double> b = st.coefficient;
     kovatevi::izu4(static_cast<int16_t>(p()), b.base(), st.mean1.base(), index.base(), probability);
     frame::append_result({"    誤分類確率Ｐ（Misclassification probability, １方の群を他群と誤まる確率）", "",
-                          std::string(10, ' ') + "Ｐ ＝" + kova::format_using("###.## ％", 100 * probability) +
+                          std::string(10, ' ') + "Ｐ ＝" + kova::format_statistic("###.## ％", 100 * probability) +
                               std::string(6, ' ') + "（正規分布による確率計算値）",
                           ""});
 }

@@ -32,7 +32,7 @@ std::string pick_estimate_mask(double x)
     return mask;
 }
 
-std::string signed_estimate(double x) { return kova::format_using("+" + pick_estimate_mask(x), x); }
+std::string signed_estimate(double x) { return kova::format_statistic("+" + pick_estimate_mask(x), x); }
 
 std::string odds_ratio_columns(double b, double se)
 {
@@ -78,7 +78,7 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
         lines.insert(lines.end(),
                      {first, pad + "平　　均" + kova::format_statistic(cell, g.m1) + kova::format_statistic(cell, g.m2) + t_cell,
                       pad + "標準偏差" + kova::format_statistic(cell, g.sd1) + kova::format_statistic(cell, g.sd2) + p_cell,
-                      pad + "サンプル" + kova::format_statistic(count, g.n1) + kova::format_statistic(count, g.n2) + df_cell});
+                      pad + "サンプル" + kova::format_using(count, g.n1) + kova::format_using(count, g.n2) + df_cell});
     }
     lines.push_back(rule);
     lines.emplace_back();
@@ -204,9 +204,7 @@ Lines decile_lines(const std::string& first, const DecileTable& t)
     Lines lines{first + "10分位法による検討（各分位のサンプル数は" + kova::print_form(g) + "個）", "",
                 "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1", analyses::decile_scale()};
     for (int i = 1; i <= 10; ++i)
-        lines.push_back(kova::format_using("    ###", i) + kova::format_using("######  ", t.observed[i]) +
-                        kova::format_using("#####.# ", t.expected[i]) + kova::format_using("###.#### ", t.mean[i]) +
-                        analyses::decile_marks(t.mean[i], t.observed[i] / static_cast<float>(g)));
+        lines.push_back(analyses::decile_row(i, t.observed[i], t.expected[i], t.mean[i], g));
     lines.push_back(analyses::decile_scale());
     return lines;
 }
