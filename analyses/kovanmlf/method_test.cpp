@@ -239,10 +239,10 @@ TEST(LogisticReport, ValueMasksByDecimals)
     for (int v = 1; v <= 4; ++v)
         for (int i = 1; i <= 4; ++i) d.at(i, v) = values[v - 1][i - 1];
     const std::vector<std::string> masks = build_value_masks(d);
-    EXPECT_EQ(masks[1], "#########");
-    EXPECT_EQ(masks[2], "######.##");
-    EXPECT_EQ(masks[3], "#####.###");
-    EXPECT_EQ(masks[4], "#########");
+    EXPECT_EQ(masks[1], " #########");
+    EXPECT_EQ(masks[2], " ######.##");
+    EXPECT_EQ(masks[3], " #####.###");
+    EXPECT_EQ(masks[4], " #########");
 }
 
 }  // namespace

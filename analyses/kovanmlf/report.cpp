@@ -45,7 +45,9 @@ std::string odds_ratio_columns(double b, double se)
 
 std::vector<std::string> build_value_masks(kova::data::DataSet& data)
 {
-    static const char* const kDecimalMasks[4] = {"#########", "#######.#", "######.##", "#####.###"};
+    // A blank before each field, so that a value filling its field (data
+    // near 1e6, or in exponent form) never runs into the value before it.
+    static const char* const kDecimalMasks[4] = {" #########", " #######.#", " ######.##", " #####.###"};
     std::vector<std::string> masks(static_cast<size_t>(data.variables) + 1);
     for (int v = 1; v <= data.variables; ++v) {
         float decimals = 0;
@@ -175,7 +177,7 @@ Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitte
                    int k, int16_t coefficient_count, float cut, const std::vector<std::string>& value_masks)
 {
     const auto fitted_line = [&](int number, int row) {
-        std::string line = kova::format_using("####", number) + kova::format_statistic("####.####", fitted(row, 1)) +
+        std::string line = kova::format_using("####", number) + kova::format_statistic(" ###.####", fitted(row, 1)) +
                            kova::format_statistic("###.#####", fitted(row, 2));
         for (int j = 1; j <= k; ++j)
             line += kova::format_statistic(value_masks[static_cast<size_t>(chosen[static_cast<size_t>(j)])], design(row, j));
@@ -189,11 +191,11 @@ Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitte
         for (int i = 1; i <= design.rows(); ++i)
             if ((design(i, coefficient_count) > cut) == second) lines.push_back(fitted_line(++number, i));
     };
-    const std::string rule(static_cast<size_t>(9 * coefficient_count + 14), '-');
+    const std::string rule(static_cast<size_t>(10 * coefficient_count + 13), '-');
     Lines lines{"  多重ロジステック回帰分析による推定値および確率", ""};
-    append_group(lines, false, rule, "   ######");
+    append_group(lines, false, rule, "    ######");
     lines.insert(lines.end(), {rule, ""});
-    append_group(lines, true, rule, "    #####");
+    append_group(lines, true, rule, "     #####");
     lines.insert(lines.end(), {rule, "  Y valueは算出推定値、P valueはP=1/(1+exp(-Y))で算出された推定確率", ""});
     return lines;
 }
