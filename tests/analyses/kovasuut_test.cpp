@@ -55,7 +55,7 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
     EXPECT_EQ(line_starting("Factor"),
               "Factor     1       2       3       4       5       6       7       8       9      10      11      12  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
         rows, {"1 -1.752 0.350", "2 1.240 0.825", "3 0.123 -2.059", "4 -0.511 0.925", "5 1.495 -0.339",
                "6 0.108 -0.742", "7 -0.987 -0.769", "8 -0.535 1.435", "9 0.717 0.981", "10 -0.316 1.000",
@@ -85,7 +85,7 @@ TEST_F(Kovasuut, AllButTheSmallestCategory)
     EXPECT_TRUE(has("|   No.    1      2      3      4      5      6      7      8      9     10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 12, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
         rows, {"1 -1.495 0.0977", "2 0.787 1.536", "3 0.572 -1.486", "4 0.413 0.877", "5 1.211 0.306",
                "6 -0.627 -1.311", "7 -0.191 -1.153", "8 -0.558 1.198", "9 1.771 0.725", "10 -1.263 0.390",
@@ -111,7 +111,7 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
     EXPECT_EQ(line_starting("固有値"), "固有値   0.712   0.551   0.357  0.0780  0.0516");
     EXPECT_EQ(line_starting("Factor"), "Factor     1       2       3       4       5  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 11, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
         rows, {"1 0.820 0.0224", "2 -1.253 -0.856", "3 0.706 0.841", "4 -2.016 0.0163", "5 0.696 0.784",
                "6 0.623 -1.583", "7 0.683 0.924", "8 -2.016 0.0163", "9 0.651 -1.864", "10 0.758 -1.432",
@@ -119,8 +119,8 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
         << rows[0];
     // The scores of the eight samples follow (key 3).
     EXPECT_EQ(block_after(text, " [ サンプルに付与された得点 ]", 3),
-              (std::vector<std::string>{"", "  Samples / Factors", "   No.     1       2       3       4       5  "}));
-    EXPECT_EQ(block_after(text, "  Samples / Factors", 11).back(), std::string(47, '-'));
+              (std::vector<std::string>{"", "  Samples / Factors", "   No.      1        2        3        4        5  "}));
+    EXPECT_EQ(block_after(text, "  Samples / Factors", 11).back(), std::string(52, '-'));
     EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
 }
 
