@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "apart_cell.h"
 #include "decile_chart.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
@@ -91,9 +92,6 @@ namespace {
 
 int16_t chosen_at(const Estimates& e, int i) { return e.chosen[static_cast<size_t>(i)]; }
 
-// A cell that fills its whole field keeps a blank from its neighbour.
-std::string apart(const std::string& cell) { return !cell.empty() && cell[0] != ' ' ? " " + cell : cell; }
-
 void append_covariance_blocks(const Estimates& e, Lines& lines)
 {
     const int k = e.k;
@@ -104,7 +102,7 @@ void append_covariance_blocks(const Estimates& e, Lines& lines)
         lines.push_back(header);
         for (int r = first; r <= k; ++r) {
             std::string row = kova::format_using("####", chosen_at(e, r));
-            for (int j = first; j <= std::min(last, r); ++j) row += apart(estimate(e.covariance(j, r)));
+            for (int j = first; j <= std::min(last, r); ++j) row += analyses::apart_cell(estimate(e.covariance(j, r)));
             lines.push_back(row);
         }
         lines.emplace_back();
