@@ -28,9 +28,7 @@ std::vector<std::string> decile_table(const std::string& first, const Decile (&d
                                    analyses::decile_scale()};
     for (int i = 1; i <= 10; ++i) {
         const Decile& d = deciles[i];
-        lines.push_back(kova::format_using("     ##", i) + kova::format_using("######  ", d.observed) +
-                        kova::format_using("#####.# ", d.expected) + kova::format_using("###.#### ", d.mean) +
-                        analyses::decile_marks(d.mean, d.observed / static_cast<float>(size)));
+        lines.push_back(analyses::decile_row(i, d.observed, d.expected, d.mean, size));
     }
     lines.push_back(analyses::decile_scale());
     return lines;
@@ -57,10 +55,13 @@ void check_deciles()
     Decile deciles[11];
     double observed_total = 0, expected_total = 0;
     for (int d = 1; d <= 10; ++d) {
+        // Summed in double: a decile of two files holds up to 6400 samples.
+        double expected = 0;
         for (int i = (d - 1) * size + 1; i <= d * size; ++i) {
-            deciles[d].expected += prob[static_cast<size_t>(i)];
+            expected += prob[static_cast<size_t>(i)];
             if (flag[static_cast<size_t>(i)] >= 0.5f) deciles[d].observed += 1;
         }
+        deciles[d].expected = static_cast<float>(expected);
         observed_total += deciles[d].observed;
         expected_total += deciles[d].expected;
     }

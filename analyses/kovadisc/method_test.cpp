@@ -157,20 +157,35 @@ TEST(Method, Masks)
     EXPECT_STREQ(value_mask(1000), "#########.#");
 }
 
+// Numbers that fill their fields in the function's rows (a D² without the
+// variable of 12345.678 and a t of -1234.567 with separated groups, too wide for its field) and in
+// the pooled matrix (variances of data spread over 1e5) stand apart.
+TEST(Method, FullFieldsStandApart)
+{
+    kova::Vec<double> coefficient(1), d2_without(1), coef_t(1), coef_p(1);
+    coefficient(1) = -2.5, d2_without(1) = 12345.678, coef_t(1) = -1234.567;
+    const FunctionTexts texts = function_texts(coefficient, d2_without, coef_t, coef_p, 20000, {0, 1}, 1, {"x"}, {});
+    EXPECT_NE(texts.result[3].find(" 12345.678  -1234.567  "), std::string::npos) << texts.result[3];
+    kova::Mat<double> pooled(2, 2);
+    pooled(1, 1) = 12345678901.5, pooled(2, 1) = pooled(1, 2) = -2345678901.25, pooled(2, 2) = 98765432109.75;
+    const Lines lines = pooled_covariance_lines(pooled, {0, 1, 2}, 10, 10);
+    EXPECT_EQ(lines[3], "   2 -2345678901.25 98765432109.75");
+}
+
 TEST(Method, ValueMasksByDecimals)
 {
     // Whole numbers; one decimal at most; two; a missing value and zeros
-    // not looked at.
+    // not looked at; each field after a blank.
     kova::data::DataSet g{4, 3, {}, {}, ""};
     g.allocate(0.0f);
     const float values[4][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}};
     for (int v = 1; v <= 4; ++v)
         for (int s = 1; s <= 3; ++s) g.at(s, v) = values[v - 1][s - 1];
     const std::vector<std::string> m = make_value_masks(g, 3);
-    EXPECT_EQ(m[1], "#########");
-    EXPECT_EQ(m[2], "#######.#");
-    EXPECT_EQ(m[3], "######.##");
-    EXPECT_EQ(m[4], "#####.###");
+    EXPECT_EQ(m[1], " #########");
+    EXPECT_EQ(m[2], " #######.#");
+    EXPECT_EQ(m[3], " ######.##");
+    EXPECT_EQ(m[4], " #####.###");
 }
 
 TEST(Method, DecileMarks)

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "apart_cell.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
@@ -41,7 +42,9 @@ const char* value_mask(double value)
 
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples)
 {
-    static const char* const kByDecimals[4] = {"#########", "#######.#", "######.##", "#####.###"};
+    // A blank before each field, so that a value filling its field (data
+    // near 1e6, or in exponent form) never runs into the value before it.
+    static const char* const kByDecimals[4] = {" #########", " #######.#", " ######.##", " #####.###"};
     std::vector<std::string> masks(static_cast<size_t>(group.variables) + 1);
     for (int j = 1; j <= group.variables; ++j) {
         float decimals = 0;
@@ -93,7 +96,7 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
                 const double value = pooled(vr, chosen[static_cast<size_t>(q)]);
                 char mask[16] = {};
                 kovatevi::lud1(value, 14, mask);
-                line += kova::format_statistic(std::string(mask, 14), value);
+                line += analyses::apart_cell(kova::format_statistic(std::string(mask, 14), value));
             }
             lines.push_back(line);
         }
@@ -122,7 +125,7 @@ FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::V
         std::string line = std::string(i == 1 ? "   Ｚ＝  " : "   　　  ") +
                            kova::format_statistic(coefficient_mask(coefficient(i)), coefficient(i)) + " x Ｘ(" +
                            kova::format_using("###", var(i)) + ")    " +
-                           kova::format_statistic("#####.###", d2_without(i)) + kova::format_statistic("#####.###", coef_t(i)) +
+                           kova::format_statistic("#####.###", d2_without(i)) + kova::format_statistic(" ####.###", coef_t(i)) +
                            "  " + format_p_value(static_cast<float>(p_value));
         return with_name ? line + "  " + name(var(i)) : line;
     };

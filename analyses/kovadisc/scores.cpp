@@ -45,21 +45,22 @@ double sum_of_p(const std::vector<float>& z)
     return sum;
 }
 
-std::string score_rule() { return std::string(static_cast<size_t>(25 + 9 * p()), '-'); }
+std::string score_rule() { return std::string(static_cast<size_t>(27 + 10 * p()), '-'); }
 
 void list_group(std::vector<std::string>& lines, kova::data::DataSet& g, const std::vector<float>& z,
                 const char* caption, const char* letter)
 {
     const std::vector<std::string> masks = make_value_masks(g, g.samples);
-    std::string head = "       D Score    P(z)  ";
+    std::string head = "       D Score      P(z)  ";
     for (int j = 1; j <= p(); ++j)
-        head += std::string("   ") + letter + "(" + kova::format_using("##", st.model[static_cast<size_t>(j)]) + ") ";
+        head += std::string("    ") + letter + "(" + kova::format_using("##", st.model[static_cast<size_t>(j)]) + ") ";
     lines.insert(lines.end(), {caption, score_rule(), head, score_rule()});
     for (int i = 1; i <= g.samples; ++i) {
         const float s = z[static_cast<size_t>(i)];
         const float shown = s > 18 ? 1.0f : s < -18 ? 0.0f : static_cast<float>(1 / (1 + std::exp(-s)));
+        // P(z) has room for three digits of a probability below 0.001.
         std::string line = kova::format_using("####", i) + kova::format_statistic(" #####.### ", s) +
-                           kova::format_statistic(" ##.#### ", shown);
+                           kova::format_statistic(" ####.#### ", shown);
         for (int j = 1; j <= p(); ++j) {
             const int v = st.model[static_cast<size_t>(j)];
             line += kova::format_statistic(masks[static_cast<size_t>(v)], g.at(i, v));
@@ -94,14 +95,14 @@ void report_discrimination_rate()
         "[ 判別率（観察データによる判別正当率）]", "",
         std::string(19, ' ') + "( + )    ( - )  　判別率   P(z)による判別率 ", rule,
         std::string(6, ' ') + "Group 1  :" + kova::format_using(" ######  ", pos1) +
-            kova::format_using(" ######  ", neg1) + kova::format_using("   ##.###  ", neg1 / st.n1) +
+            kova::format_using(" ######  ", neg1) + kova::format_statistic("   ##.###  ", neg1 / st.n1) +
             kova::format_statistic("    ##.###", 1 - st.sum_p1 / st.n1),
         std::string(6, ' ') + "Group 2  :" + kova::format_using(" ######  ", pos2) +
-            kova::format_using(" ######  ", neg2) + kova::format_using("   ##.###  ", pos2 / st.n2) +
+            kova::format_using(" ######  ", neg2) + kova::format_statistic("   ##.###  ", pos2 / st.n2) +
             kova::format_statistic("    ##.###", st.sum_p2 / st.n2),
         rule,
         std::string(6, ' ') + "Total    :" + std::string(20, ' ') +
-            kova::format_using("###.###", (neg1 + pos2) / st.n) +
+            kova::format_statistic("###.###", (neg1 + pos2) / st.n) +
             kova::format_statistic("      ##.###", 1 - (st.sum_p1 + st.n2 * (1 - st.sum_p2 / st.n2)) / st.n),
         rule};
     const float v = st.n - 2;
@@ -177,7 +178,7 @@ void report_misclassification()
     kova::Vec<double> b = st.coefficient;
     kovatevi::izu4(static_cast<int16_t>(p()), b.base(), st.mean1.base(), index.base(), probability);
     frame::append_result({"    誤分類確率Ｐ（Misclassification probability, １方の群を他群と誤まる確率）", "",
-                          std::string(10, ' ') + "Ｐ ＝" + kova::format_using("###.## ％", 100 * probability) +
+                          std::string(10, ' ') + "Ｐ ＝" + kova::format_statistic("###.## ％", 100 * probability) +
                               std::string(6, ' ') + "（正規分布による確率計算値）",
                           ""});
 }

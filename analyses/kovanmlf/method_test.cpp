@@ -195,9 +195,10 @@ TEST(LogisticReport, EstimateMasksByMagnitude)
 TEST(LogisticReport, OddsRatioColumns)
 {
     // exp(7) = 1096.633158428, exp(7 - 1.96 * 0.1) = 901.445873182,
-    // exp(7 + 1.96 * 0.1) = 1334.083742510
+    // exp(7 + 1.96 * 0.1) = 1334.083742510; exp(-7) = 0.000911882 keeps
+    // three digits in the exponent form
     EXPECT_EQ(odds_ratio_columns(7, 0.1), "  1096.633 ( 901.446～  1334.084)");
-    EXPECT_EQ(odds_ratio_columns(-7, 0.1).substr(0, 12), "     0.001 (");
+    EXPECT_EQ(odds_ratio_columns(-7, 0.1).substr(0, 12), " 9.119E-04 (");
     EXPECT_EQ(odds_ratio_columns(7.0001, 0.1), "");
     EXPECT_EQ(odds_ratio_columns(-7.0001, 0.1), "");
     // Upper limits exp(1.96 se) from b = 0: below 9999, above it, at and
@@ -238,10 +239,10 @@ TEST(LogisticReport, ValueMasksByDecimals)
     for (int v = 1; v <= 4; ++v)
         for (int i = 1; i <= 4; ++i) d.at(i, v) = values[v - 1][i - 1];
     const std::vector<std::string> masks = build_value_masks(d);
-    EXPECT_EQ(masks[1], "#########");
-    EXPECT_EQ(masks[2], "######.##");
-    EXPECT_EQ(masks[3], "#####.###");
-    EXPECT_EQ(masks[4], "#########");
+    EXPECT_EQ(masks[1], " #########");
+    EXPECT_EQ(masks[2], " ######.##");
+    EXPECT_EQ(masks[3], " #####.###");
+    EXPECT_EQ(masks[4], " #########");
 }
 
 }  // namespace

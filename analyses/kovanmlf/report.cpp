@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "apart_cell.h"
 #include "decile_chart.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
@@ -32,7 +33,7 @@ std::string pick_estimate_mask(double x)
     return mask;
 }
 
-std::string signed_estimate(double x) { return kova::format_using("+" + pick_estimate_mask(x), x); }
+std::string signed_estimate(double x) { return kova::format_statistic("+" + pick_estimate_mask(x), x); }
 
 std::string odds_ratio_columns(double b, double se)
 {
@@ -45,7 +46,9 @@ std::string odds_ratio_columns(double b, double se)
 
 std::vector<std::string> build_value_masks(kova::data::DataSet& data)
 {
-    static const char* const kDecimalMasks[4] = {"#########", "#######.#", "######.##", "#####.###"};
+    // A blank before each field, so that a value filling its field (data
+    // near 1e6, or in exponent form) never runs into the value before it.
+    static const char* const kDecimalMasks[4] = {" #########", " #######.#", " ######.##", " #####.###"};
     std::vector<std::string> masks(static_cast<size_t>(data.variables) + 1);
     for (int v = 1; v <= data.variables; ++v) {
         float decimals = 0;
@@ -78,7 +81,7 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
         lines.insert(lines.end(),
                      {first, pad + "平　　均" + kova::format_statistic(cell, g.m1) + kova::format_statistic(cell, g.m2) + t_cell,
                       pad + "標準偏差" + kova::format_statistic(cell, g.sd1) + kova::format_statistic(cell, g.sd2) + p_cell,
-                      pad + "サンプル" + kova::format_statistic(count, g.n1) + kova::format_statistic(count, g.n2) + df_cell});
+                      pad + "サンプル" + kova::format_using(count, g.n1) + kova::format_using(count, g.n2) + df_cell});
     }
     lines.push_back(rule);
     lines.emplace_back();
@@ -88,9 +91,6 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
 namespace {
 
 int16_t chosen_at(const Estimates& e, int i) { return e.chosen[static_cast<size_t>(i)]; }
-
-// A cell that fills its whole field keeps a blank from its neighbour.
-std::string apart(const std::string& cell) { return !cell.empty() && cell[0] != ' ' ? " " + cell : cell; }
 
 void append_covariance_blocks(const Estimates& e, Lines& lines)
 {
@@ -102,7 +102,7 @@ void append_covariance_blocks(const Estimates& e, Lines& lines)
         lines.push_back(header);
         for (int r = first; r <= k; ++r) {
             std::string row = kova::format_using("####", chosen_at(e, r));
-            for (int j = first; j <= std::min(last, r); ++j) row += apart(estimate(e.covariance(j, r)));
+            for (int j = first; j <= std::min(last, r); ++j) row += analyses::apart_cell(estimate(e.covariance(j, r)));
             lines.push_back(row);
         }
         lines.emplace_back();
@@ -175,7 +175,7 @@ Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitte
                    int k, int16_t coefficient_count, float cut, const std::vector<std::string>& value_masks)
 {
     const auto fitted_line = [&](int number, int row) {
-        std::string line = kova::format_using("####", number) + kova::format_statistic("####.####", fitted(row, 1)) +
+        std::string line = kova::format_using("####", number) + kova::format_statistic(" ###.####", fitted(row, 1)) +
                            kova::format_statistic("###.#####", fitted(row, 2));
         for (int j = 1; j <= k; ++j)
             line += kova::format_statistic(value_masks[static_cast<size_t>(chosen[static_cast<size_t>(j)])], design(row, j));
@@ -189,11 +189,11 @@ Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitte
         for (int i = 1; i <= design.rows(); ++i)
             if ((design(i, coefficient_count) > cut) == second) lines.push_back(fitted_line(++number, i));
     };
-    const std::string rule(static_cast<size_t>(9 * coefficient_count + 14), '-');
+    const std::string rule(static_cast<size_t>(10 * coefficient_count + 13), '-');
     Lines lines{"  多重ロジステック回帰分析による推定値および確率", ""};
-    append_group(lines, false, rule, "   ######");
+    append_group(lines, false, rule, "    ######");
     lines.insert(lines.end(), {rule, ""});
-    append_group(lines, true, rule, "    #####");
+    append_group(lines, true, rule, "     #####");
     lines.insert(lines.end(), {rule, "  Y valueは算出推定値、P valueはP=1/(1+exp(-Y))で算出された推定確率", ""});
     return lines;
 }
@@ -204,9 +204,7 @@ Lines decile_lines(const std::string& first, const DecileTable& t)
     Lines lines{first + "10分位法による検討（各分位のサンプル数は" + kova::print_form(g) + "個）", "",
                 "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1", analyses::decile_scale()};
     for (int i = 1; i <= 10; ++i)
-        lines.push_back(kova::format_using("    ###", i) + kova::format_using("######  ", t.observed[i]) +
-                        kova::format_using("#####.# ", t.expected[i]) + kova::format_using("###.#### ", t.mean[i]) +
-                        analyses::decile_marks(t.mean[i], t.observed[i] / static_cast<float>(g)));
+        lines.push_back(analyses::decile_row(i, t.observed[i], t.expected[i], t.mean[i], g));
     lines.push_back(analyses::decile_scale());
     return lines;
 }

@@ -43,7 +43,9 @@ std::vector<std::string> anova_rows(int indent, const StepReport& s)
         return pad + label + kova::format_statistic(st.ss_mask, ss) + kova::format_using("########", df) +
                kova::format_statistic(st.ms_mask, ms);
     };
-    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_statistic("#######.###", st.f) + " " + s.f_p_text,
+    // F keeps a blank from the mean square before it: a near-exact fit
+    // gives an F in the millions.
+    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_statistic(" ######.###", st.f) + " " + s.f_p_text,
             row("残差   ", st.sse, residual_df(), st.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 

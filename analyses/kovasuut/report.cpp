@@ -70,15 +70,18 @@ void write_score_matrix(std::vector<std::string>& lines, const kova::Mat<double>
     const auto blocks = solution_blocks(st.solution_count);
     for (size_t b = 0; b < blocks.size(); ++b) {
         const auto [first, last] = blocks[b];
-        lines.push_back(solution_line("   No.", first, last, "  ####  ", [](int k) { return k; }));
-        lines.push_back(dashes(8 * (last - first + 1) + 7));
+        // A blank before each value: a quantity of a rare category among
+        // many samples (-357.123) or a small negative one (-0.00512) fills
+        // its field and would run into the value before it.
+        lines.push_back(solution_line("   No.", first, last, "   ####  ", [](int k) { return k; }));
+        lines.push_back(dashes(9 * (last - first + 1) + 7));
         for (int i = 1; i <= rows; ++i)
-            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, "####.###",
+            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, " ####.###",
                                           [&](int k) { return static_cast<float>(m(i, k)); }));
         if (b + 1 < blocks.size()) {
             lines.push_back("");
         } else {
-            lines.push_back(dashes(8 * (last - first + 1) + 7));
+            lines.push_back(dashes(9 * (last - first + 1) + 7));
             lines.push_back("");
         }
     }

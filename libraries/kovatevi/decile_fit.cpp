@@ -17,11 +17,14 @@ int32_t izu2(int16_t g, float c, float* nobs, float* nexp, float* mexp, float* p
 {
     if (g < 1) return 1;
     for (int i = 1; i <= 10; ++i) {
+        // Summed in double (a group holds up to 3200 samples), stored as a single.
+        double expected = nexp[i];
         for (int32_t j = static_cast<int32_t>(i - 1) * g + 1; j <= static_cast<int32_t>(i) * g; ++j) {
-            nexp[i] += p[j];
+            expected += p[j];
             if (y[j] > c) nobs[i] += 1;
         }
-        mexp[i] = nexp[i] / g;
+        nexp[i] = static_cast<float>(expected);
+        mexp[i] = static_cast<float>(expected / g);
     }
     return 1;
 }

@@ -241,14 +241,14 @@ namespace {
 // method, and with both variables in the model there is nothing to try.
 // From R on v = c(4, 5) as above: coefficients 0.00949787, 0.652541, the
 // constant -2.41885; D2 without 4 0.147, t 0.337, P 73.70 %; without 5
-// 0.003, t 1.718, P 8.98 %.
+// (D2 of 4 alone, d[4]^2 / S[4, 4] = 0.003187802) 0.00319, t 1.718, P 8.98 %.
 TEST_F(Stepwise, NoVariableBelowFivePercentRunsAsDecrease)
 {
     run_method("key 2\n", "key n\n", "key DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey DOWN\nkey 1\n");
     expect_in_order({{step_heading(1)},
                      {"変数減少法", 0, true},
                      {"x Ｘ(  4)        0.147    0.337  P=0.7370  x4", 0.00949786705},
-                     {"x Ｘ(  5)        0.003    1.718  P=0.0898  x5", 0.652541372, true},
+                     {"x Ｘ(  5)      0.00319    1.718  P=0.0898  x5", 0.652541372, true},
                      {"   　　    -2.41885", 0, true}});
     EXPECT_FALSE(result_holds("STEP 2")) << trace;
     EXPECT_FALSE(result_holds("残りの変数の寄与")) << trace;

@@ -84,11 +84,11 @@ const std::vector<std::string> kIrisReport = {
     "[ 判別得点Z(D Score) と確率 Ｐ(z)=(1/(1+EXP(-z)) ]",
     "",
     "第１群",
-    "-------------------------------------------------------------",
-    "       D Score    P(z)     X( 1)    X( 2)    X( 3)    X( 4) ",
-    "-------------------------------------------------------------",
-    // z <- as.matrix(x) %*% b + b0: row 51 -9.309, plogis 9.06e-5.
-    "   1    -9.309   0.0001       7.0      3.2      4.7      1.4",
+    std::string(67, '-'),
+    "       D Score      P(z)      X( 1)     X( 2)     X( 3)     X( 4) ",
+    std::string(67, '-'),
+    // z <- as.matrix(x) %*% b + b0: row 51 -9.308733, plogis(-9.308733) = 9.062112e-05.
+    "   1    -9.309   9.06E-05        7.0       3.2       4.7       1.4",
 };
 
 // The rate table and the histogram. From R, z1, z2 the scores of the
@@ -143,24 +143,25 @@ const std::vector<std::string> kIrisRates = {
 
 // The decile check of N = 100, ten samples a decile. From R, zz <- sort(c(z1, z2)) with the flags,
 // observed = group-2 samples per decile (0 0 0 0 1 9 10 10 10 10), expected = the sums of plogis(zz)
-// times sum(observed) / sum of them (0.0002 0.001 0.0105 0.0469 1.9367 8.6504 9.7505 9.8617 9.8705 9.8716);
-// deciles 1-4 merged into 5 (expected below 1): chi-square 0.5223 with 6 - 2 = 4 df,
+// times sum(observed) / sum of them, signif(expected, 3) = 0.000167 0.00097 0.0105 0.0469 1.94 8.65
+// 9.75 9.86 9.87 9.87 and the means signif(expected / 10, 3) = 1.67e-05 9.70e-05 0.00105 0.00469
+// (0.1937 ...); deciles 1-4 merged into 5 (expected below 1): chi-square 0.5223 with 6 - 2 = 4 df,
 // pchisq(0.5223, 4, lower.tail = FALSE) = 0.9713.
 const std::vector<std::string> kIrisDeciles = {
     "  10分位法による検討（各分位のサンプル数は 10 個）",
     "",
     "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1",
     "                                 |---+---+---+---+---|---+---+---+---+---|",
-    "      1     0      0.0   0.0000  *",
-    "      2     0      0.0   0.0001  *",
-    "      3     0      0.0   0.0011  *",
-    "      4     0      0.0   0.0047  *",
-    "      5     1      1.9   0.1937      +   *",
-    "      6     9      8.7   0.8650                                     *+",
-    "      7    10      9.8   0.9751                                         *+",
-    "      8    10      9.9   0.9862                                         *+",
-    "      9    10      9.9   0.9870                                         *+",
-    "     10    10      9.9   0.9872                                         *+",
+    "     1    0  1.67E-04  1.67E-05  *",
+    "     2    0  9.70E-04  9.70E-05  *",
+    "     3    0    0.0105   0.00105  *",
+    "     4    0    0.0469   0.00469  *",
+    "     5    1      1.94    0.1937      +   *",
+    "     6    9      8.65    0.8650                                     *+",
+    "     7   10      9.75    0.9751                                         *+",
+    "     8   10      9.86    0.9862                                         *+",
+    "     9   10      9.87    0.9870                                         *+",
+    "    10   10      9.87    0.9872                                         *+",
     "                                 |---+---+---+---+---|---+---+---+---+---|",
     "     χ2値 =     0.522  P=0.9713     * は期待度合、+ は観測度合を表示",
     "",
@@ -227,8 +228,10 @@ TEST_F(Kovadisc, IncreaseDecreaseStartsFromTheBestVariable)
     // The candidates' t in the model of 4 and the candidate, by the same
     // formula with q = 97: 2 (3.656) enters; then 3 (4.223); then 1
     // (2.714), which gives the function of the fixed method at STEP 4.
+    // Sepal.Length's t at STEP 1 keeps three digits: 0.0575756 (R, the
+    // formula above on the model of 4 and 1).
     EXPECT_TRUE(result_has({"[ 残りの変数の寄与 ]", "", "       変数番号      ｔ値     変数名",
-                            "          1         0.058     Sepal.Length",
+                            "          1        0.0576     Sepal.Length",
                             "          2         3.656    P<0.05    Sepal.Width",
                             "          3         3.428    P<0.05    Petal.Length", ""}))
         << trace;
@@ -294,7 +297,8 @@ TEST_F(DecileCheck, SeventyOneSamplesHaveIt)
 // groups (S <- (49 * cov(g1) + 24 * cov(g2)) / 73, b <- -solve(S) %*% d, b0 as above), zz <- sort(z):
 // observed group-2 counts of the ten deciles of 7 (0 0 0 0 0 0 0 6 7 7, 20 in all),
 // expected the sums of plogis(zz) times 20 / their total (none above 7),
-// the mean probability expected / 7; chart columns round(mean / 0.025) + 1
+// signif(expected, 3) = 4.27e-06 3.04e-05 8.44e-05 6.63e-04 0.00242 0.0114 1.08 6.07 6.42 6.42,
+// the mean probability expected / 7 (signif 6.10e-07 4.34e-06 1.21e-05 9.47e-05 3.45e-04 0.00163); chart columns round(mean / 0.025) + 1
 // and round(observed / 7 / 0.025) + 1; deciles 1-6 merged into 7
 // (expected below 1): chi-square 1.1968 with 4 - 2 = 2 df,
 // pchisq(1.1968, 2, lower.tail = FALSE) = 0.5497.
@@ -306,16 +310,16 @@ TEST_F(DecileCheck, SeventyFiveSamples)
         "",
         "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1",
         "                                 |---+---+---+---+---|---+---+---+---+---|",
-        "      1     0      0.0   0.0000  *",
-        "      2     0      0.0   0.0000  *",
-        "      3     0      0.0   0.0000  *",
-        "      4     0      0.0   0.0001  *",
-        "      5     0      0.0   0.0003  *",
-        "      6     0      0.0   0.0016  *",
-        "      7     0      1.1   0.1537  +     *",
-        "      8     6      6.1   0.8677 " + std::string(35, ' ') + "+*",
-        "      9     7      6.4   0.9165 " + std::string(38, ' ') + "*  +",
-        "     10     7      6.4   0.9172 " + std::string(38, ' ') + "*  +",
+        "     1    0  4.27E-06  6.10E-07  *",
+        "     2    0  3.04E-05  4.34E-06  *",
+        "     3    0  8.44E-05  1.21E-05  *",
+        "     4    0  6.63E-04  9.47E-05  *",
+        "     5    0   0.00242  3.45E-04  *",
+        "     6    0    0.0114   0.00163  *",
+        "     7    0      1.08    0.1537  +     *",
+        "     8    6      6.07    0.8677 " + std::string(35, ' ') + "+*",
+        "     9    7      6.42    0.9165 " + std::string(38, ' ') + "*  +",
+        "    10    7      6.42    0.9172 " + std::string(38, ' ') + "*  +",
         "                                 |---+---+---+---+---|---+---+---+---+---|",
         "     χ2値 =     1.197  P=0.5497     * は期待度合、+ は観測度合を表示",
         "",
@@ -352,7 +356,7 @@ TEST_F(DecileCheck, TwoDataSetsPastThe16BitCounts)
         EXPECT_TRUE(result_holds("  10分位法による検討（各分位のサンプル数は " + std::to_string(c.n / 5) + " 個）")) << trace;
         for (int d = 1; d <= 10; ++d) {
             char line[32];
-            std::snprintf(line, sizeof line, "     %2d%6d  ", d, c.observed[static_cast<size_t>(d - 1)]);
+            std::snprintf(line, sizeof line, "    %2d%5d ", d, c.observed[static_cast<size_t>(d - 1)]);
             EXPECT_TRUE(result_holds(line)) << line;
         }
     }

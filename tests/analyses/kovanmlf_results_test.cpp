@@ -26,7 +26,7 @@ TEST_F(Kovanmlf, TableOfFittedValues)
                   "key 1\nkey ESC\nkey n\n"),
               0)
         << trace;
-    const std::string rule(9 * 4 + 14, '-');
+    const std::string rule(10 * 4 + 13, '-');
     // R: m <- glm(case ~ age + induced + spontaneous, binomial, infert[50:118, ],
     //             control = glm.control(epsilon = 1e-14));
     // predict(m) and fitted(m): row 84 (the first control) -0.04211414,
@@ -34,13 +34,13 @@ TEST_F(Kovanmlf, TableOfFittedValues)
     // row 50 (the first case) 1.30079184, 0.78596822 with 38, 0, 2; row 51
     // 3.31185157, 0.96483316 with 24, 1, 2.
     EXPECT_TRUE(result_has({"  多重ロジステック回帰分析による推定値および確率", "", "  第１群", rule,
-                            " No.  Y value  P value        1        3        5", rule,
-                            "   1  -0.0421  0.48947       26        2        0",
-                            "   2  -2.8215  0.05617       42        0        0"}))
+                            " No.  Y value  P value         1         3         5", rule,
+                            "   1  -0.0421  0.48947        26         2         0",
+                            "   2  -2.8215  0.05617        42         0         0"}))
         << trace;
-    EXPECT_TRUE(result_has({"  第２群", rule, " No.  Y value  P value        1        3        5", rule,
-                            "   1   1.3008  0.78597       38        0        2",
-                            "   2   3.3119  0.96483       24        1        2"}))
+    EXPECT_TRUE(result_has({"  第２群", rule, " No.  Y value  P value         1         3         5", rule,
+                            "   1   1.3008  0.78597        38         0         2",
+                            "   2   3.3119  0.96483        24         1         2"}))
         << trace;
     // 35 controls numbered from 1; the cases again from 1 (34).
     EXPECT_EQ(result_count("  35 "), 1u);
@@ -53,7 +53,7 @@ TEST_F(Kovanmlf, TableOfTenVariablesAndNoneOfEleven)
 {
     // 60 samples, a 0/1 class and 11 variables: all chosen with "A", the
     // fitted values are not listed; 10 of them (the first unmarked), the
-    // table has rules of 9 x 11 + 14 = 113 "-".
+    // table has rules of 10 x 11 + 13 = 123 "-".
     std::vector<double> data;
     for (int i = 1; i <= 60; ++i) data.push_back(i % 2);
     for (int v = 1; v <= 11; ++v)
@@ -67,8 +67,8 @@ TEST_F(Kovanmlf, TableOfTenVariablesAndNoneOfEleven)
     hand_over(2, names, 60, "/d/wide", data);
     ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey A\nkey DOWN\nkey 0\nkey ESC\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_count("  多重ロジステック回帰分析"), 1u);
-    EXPECT_EQ(result_count(std::string(113, '-')), 6u);
-    EXPECT_EQ(result_count(std::string(114, '-')), 0u);
+    EXPECT_EQ(result_count(std::string(123, '-')), 6u);
+    EXPECT_EQ(result_count(std::string(124, '-')), 0u);
 }
 
 // 20 samples whose variable 2 separates the groups completely.

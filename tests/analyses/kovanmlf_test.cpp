@@ -67,7 +67,7 @@ TEST_F(Kovanmlf, FixedModelOnInfert)
         "                          各群の基本デ－タ", rule,
         "                        第１群   　  　第２群 　　有意差検定", rule,
         "        変数      1 ---- age",
-        "           平　　均     31.491         31.530     t=   -0.055",
+        "           平　　均     31.491         31.530     t=  -0.0554",
         "           標準偏差      5.254          5.278        P=0.9559 ",
         "           サンプル        165             83      df=    246",
         "        変数      3 ---- induced",
@@ -82,23 +82,24 @@ TEST_F(Kovanmlf, FixedModelOnInfert)
         << trace;
     EXPECT_TRUE(result_has(kThreeVariableEstimates)) << trace;
     // R: the samples ordered by predict(m) as the exchange sort leaves them,
-    // ten groups of 24: sum(case), sum(fitted(m)), the mean, the chart
+    // ten groups of 24: sum(case), sum(fitted(m)) (signif 3: 3.39 3.81 4.29
+    // 4.88 6.00 7.34 8.44 9.59 13.1 16.2), the mean, the chart
     // columns round(mean / 0.025) + 1 and round(observed / 24 / 0.025) + 1;
     // no group expects less than 1: chi-square 5.805716 with 8 df,
     // pchisq(5.805716, 8, lower = FALSE) = 0.66898.
     const std::vector<std::string> deciles = {
         "    分位 観察数 期待数 平均確率  0      0.2     0.4     0.6     0.8      1",
         "                                 |---+---+---+---+---|---+---+---+---+---|",
-        "      1     4      3.4   0.1413        *+",
-        "      2     2      3.8   0.1587     +  *",
-        "      3     2      4.3   0.1787     +   *",
-        "      4     5      4.9   0.2034          *",
-        "      5     9      6.0   0.2499            *    +",
-        "      6     8      7.3   0.3059              *+",
-        "      7     8      8.4   0.3518               +*",
-        "      8    13      9.6   0.3997                  *     +",
-        "      9    10     13.1   0.5449                   +    *",
-        "     10    15     16.2   0.6762                           + *",
+        "     1    4      3.39    0.1413        *+",
+        "     2    2      3.81    0.1587     +  *",
+        "     3    2      4.29    0.1787     +   *",
+        "     4    5      4.88    0.2034          *",
+        "     5    9      6.00    0.2499            *    +",
+        "     6    8      7.34    0.3059              *+",
+        "     7    8      8.44    0.3518               +*",
+        "     8   13      9.59    0.3997                  *     +",
+        "     9   10      13.1    0.5449                   +    *",
+        "    10   15      16.2    0.6762                           + *",
         "                                 |---+---+---+---+---|---+---+---+---+---|",
         "     χ２値 =     5.806    P=0.6690     * は期待度合、+ は観測度合を表示",
         ""};

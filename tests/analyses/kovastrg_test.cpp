@@ -1,6 +1,7 @@
 // kovastrg with the fixed method: the whole report of one dependent variable
 // against R, the remaining variables, and the user's changes of the model.
 #include "kovastrg_fixture.h"
+#include "result_numbers.h"
 
 #include <algorithm>
 
@@ -39,9 +40,9 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
         "           1       2       3       4 ",
         std::string(38, '-'),
         // cor(D); "*" beyond sqrt(F/(F+26)), F <- qf(.95, 1, 26): 0.3739;
-        // 200*pt(-abs(r)*sqrt(26/(1-r^2)), 26)
+        // 200*pt(-abs(r)*sqrt(26/(1-r^2)), 26); cor(D)[2, 3] = 0.04704293 keeps three digits
         "  1            0.869* -0.303   0.426*",
-        "  2   <.0001           0.047   0.399*",
+        "  2   <.0001          0.0470   0.399*",
         "  3    .1174   .8121           0.268 ",
         "  4    .0238   .0352   .1676         ",
         "",
@@ -98,6 +99,31 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
     EXPECT_TRUE(before("≫ 独立変数を除去しますか ?", "≫ このデータファイルで分析を続けますか ?")) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+// A near-exact fit: v1 the same model with noise of 4e-3 (handed over with
+// nine digits). Its F, in the millions, fills its field and stands apart
+// from the mean square.
+// R: f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "double", size = 4, n = length(x));
+// y <- f32(2 + 0.75*x1 - 0.5*x2 + 0.25*x3 + 4e-3*((7*i) %% 5 - 2)), D and m as above:
+// SSR sum(anova(m)[1:3, 2]) 505.68164568, /3 168.56054856, F summary(m)$fstatistic 5319488.1286.
+TEST_F(Kovastrg, NearExactFitPrintsItsFApart)
+{
+    std::vector<std::vector<double>> c = regression_columns();
+    for (int i = 1; i <= 30; ++i)
+        c[0][static_cast<size_t>(i - 1)] += 4e-3 * ((7 * i) % 5 - 2) - ((7 * i) % 5 - 2);
+    std::vector<double> values;
+    for (const std::vector<double>& column : c) values.insert(values.end(), column.begin(), column.end());
+    analyses_test::hand_over_whole(*this, 1, {"v1", "v2", "v3", "v4"}, 30, "C:\\data\\reg", values);
+    ASSERT_EQ(run("key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key n\nkey n\nkey n\n"), 0) << trace;
+    const std::vector<std::string> text = result_text();
+    const auto row = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("        回帰"); });
+    ASSERT_NE(row, text.end());
+    EXPECT_TRUE(analyses_test::printed_near(*row, {505.68164568, 3, 168.56054856})) << *row;
+    // F is held as a single: its first seven digits.
+    const std::vector<double> numbers = analyses_test::numbers_in(*row);
+    ASSERT_EQ(numbers.size(), 5u) << *row;  // with the 0.0001 of "P<0.0001"
+    EXPECT_NEAR(numbers[3], 5319488.1286, 5319488.1286 * 5e-7) << *row;
 }
 
 // The same data with v1 in units of 1e-6 (kept as singles): its mean, SD

@@ -39,13 +39,13 @@ TEST_F(Kovasuut, FourteenSolutionsInBlocksOfTwelveAndTwo)
     // rows of 13 and 14 closed by a dash line.
     const std::vector<std::string> m = block_after(text, "  Categories / Factors", 2 * (2 + 18) + 3);
     ASSERT_EQ(m.size(), 43u);
-    EXPECT_EQ(m[0], "   No.     1       2       3       4       5       6       7       8       9      10      11      12  ");
-    EXPECT_EQ(m[1], dashes(103));
+    EXPECT_EQ(m[0], "   No.      1        2        3        4        5        6        7        8        9       10       11       12  ");
+    EXPECT_EQ(m[1], dashes(115));
     EXPECT_EQ(m[19].substr(0, 6), "   18 ");
     EXPECT_EQ(m[20], "");
-    EXPECT_EQ(m[21], "   No.    13      14  ");
-    EXPECT_EQ(m[22], dashes(23));
-    EXPECT_EQ(m[41], dashes(23));
+    EXPECT_EQ(m[21], "   No.     13       14  ");
+    EXPECT_EQ(m[22], dashes(25));
+    EXPECT_EQ(m[41], dashes(25));
     EXPECT_EQ(m[42], "");
     // The summaries show 9 and 10 solutions and the note of those left out.
     EXPECT_TRUE(has("|  固有値   0.447   0.409   0.373   0.333   0.302   0.293   0.254   0.227   0.186\n")) << trace;

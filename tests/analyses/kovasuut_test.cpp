@@ -55,7 +55,7 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
     EXPECT_EQ(line_starting("Factor"),
               "Factor     1       2       3       4       5       6       7       8       9      10      11      12  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
         rows, {"1 -1.752 0.350", "2 1.240 0.825", "3 0.123 -2.059", "4 -0.511 0.925", "5 1.495 -0.339",
                "6 0.108 -0.742", "7 -0.987 -0.769", "8 -0.535 1.435", "9 0.717 0.981", "10 -0.316 1.000",
@@ -77,17 +77,17 @@ TEST_F(Kovasuut, AllButTheSmallestCategory)
     EXPECT_TRUE(kovacomp_test::contains_block(
         text, {"  1: 1-1       2: 1-2       3: 1-3       4: 2-1       5: 2-2       6: 2-3       7: 3-1     ",
                "  8: 3-2       9: 3-3      10: 4-1      11: 4-2      12: 4-3     ", "", "    << 使用サンプル数 58 >>"}));
-    // sprintf("%8.3f", r)
-    EXPECT_TRUE(line_starting("固有値").starts_with("固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104   0.071"))
+    // sprintf("%8.3f", r), a root below 0.1 with three significant digits (0.07059462)
+    EXPECT_TRUE(line_starting("固有値").starts_with("固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104  0.0706"))
         << line_starting("固有値");
     // Eleven solutions: nine in the root summary, ten in the quantity summary.
     EXPECT_TRUE(has("|  固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104\n")) << trace;
     EXPECT_TRUE(has("|   No.    1      2      3      4      5      6      7      8      9     10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 12, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
-        rows, {"1 -1.495 0.098", "2 0.787 1.536", "3 0.572 -1.486", "4 0.413 0.877", "5 1.211 0.306",
+        rows, {"1 -1.495 0.0977", "2 0.787 1.536", "3 0.572 -1.486", "4 0.413 0.877", "5 1.211 0.306",
                "6 -0.627 -1.311", "7 -0.191 -1.153", "8 -0.558 1.198", "9 1.771 0.725", "10 -1.263 0.390",
                "11 1.250 -1.079", "12 -0.529 0.664"}))
         << rows[0];
@@ -106,20 +106,21 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
     hand_over(1, names(4), 10, "C:\\data\\few", values);
     ASSERT_EQ(run("key 3\nkey ENTER\nkey A\nkey ESC\n" + kNoPlots + "key n\nkey n\n"), 0) << trace;
     const std::vector<std::string> text = result_lines();
-    // sprintf("%8.3f", r): five roots
-    EXPECT_EQ(line_starting("固有値"), "固有値   0.712   0.551   0.357   0.078   0.052");
+    // sprintf("%8.3f", r): five roots, those below 0.1 with three significant
+    // digits (0.07798719, 0.05160708). Z: one column for each code that an item takes.
+    EXPECT_EQ(line_starting("固有値"), "固有値   0.712   0.551   0.357  0.0780  0.0516");
     EXPECT_EQ(line_starting("Factor"), "Factor     1       2       3       4       5  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 11, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 24);
     EXPECT_TRUE(same_up_to_column_signs(
-        rows, {"1 0.820 0.022", "2 -1.253 -0.856", "3 0.706 0.841", "4 -2.016 0.016", "5 0.696 0.784",
-               "6 0.623 -1.583", "7 0.683 0.924", "8 -2.016 0.016", "9 0.651 -1.864", "10 0.758 -1.432",
+        rows, {"1 0.820 0.0224", "2 -1.253 -0.856", "3 0.706 0.841", "4 -2.016 0.0163", "5 0.696 0.784",
+               "6 0.623 -1.583", "7 0.683 0.924", "8 -2.016 0.0163", "9 0.651 -1.864", "10 0.758 -1.432",
                "11 -0.455 0.859"}))
         << rows[0];
     // The scores of the eight samples follow (key 3).
     EXPECT_EQ(block_after(text, " [ サンプルに付与された得点 ]", 3),
-              (std::vector<std::string>{"", "  Samples / Factors", "   No.     1       2       3       4       5  "}));
-    EXPECT_EQ(block_after(text, "  Samples / Factors", 11).back(), std::string(47, '-'));
+              (std::vector<std::string>{"", "  Samples / Factors", "   No.      1        2        3        4        5  "}));
+    EXPECT_EQ(block_after(text, "  Samples / Factors", 11).back(), std::string(52, '-'));
     EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
 }
 

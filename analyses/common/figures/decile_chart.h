@@ -13,4 +13,9 @@ std::string decile_scale();
 // alone when both fall in one column, side by side when one apart.
 std::string decile_marks(float expected_fraction, float observed_fraction);
 
+// One decile's row: its number, the observed count, the expected count and
+// the mean probability (each statistic with three significant digits at
+// least, a blank before it), then its marks; `size` samples a decile.
+std::string decile_row(int decile, float observed, float expected, float mean, int size);
+
 }  // namespace analyses
