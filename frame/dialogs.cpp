@@ -5,6 +5,7 @@
 #include "frame.h"
 
 #include "forms.h"
+#include "main_input.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -62,23 +63,14 @@ void end_dialog(std::initializer_list<int> buttons)
     }
 }
 
-// Polls until `decide` finds an answer in an event code or a key. Event
-// codes take precedence over a key read in the same pass.
+// Polls until `decide` finds an answer in a key, or in the key that a
+// pressed button stands for (`buttons`, BUTTON1's first).
 template <typename Decide>
-std::string poll_answer(Decide decide)
+std::string poll_answer(std::initializer_list<const char*> buttons, Decide decide)
 {
     for (;;) {
-        std::string key = kova::inkey();
-        if (state.event_code != 0) {
-            int code = state.event_code;
-            state.event_code = 0;
-            std::string r = decide(code, std::string());
-            if (!r.empty()) return r;
-        }
-        if (!key.empty()) {
-            std::string r = decide(0, key);
-            if (!r.empty()) return r;
-        }
+        std::string r = decide(key_or_button(buttons));
+        if (!r.empty()) return r;
     }
 }
 
@@ -99,9 +91,9 @@ void ask_yes_no(std::string_view message)
     set_captions({"No", "Yes"});
     show_message(message);
     state.reply_text.clear();
-    state.reply_text = poll_answer([](int code, const std::string& key) -> std::string {
-        if (code == 2 || key == "Y" || key == "y") return "y";
-        if (code == 1 || key == "N" || key == "n") return "n";
+    state.reply_text = poll_answer({"n", "y"}, [](const std::string& key) -> std::string {
+        if (key == "Y" || key == "y") return "y";
+        if (key == "N" || key == "n") return "n";
         if (state.escape_allowed && key == "\x1b") return key;
         return "";
     });
@@ -119,12 +111,12 @@ void ask_paint_no_yes(std::string_view message)
     }
     show_message(message);
     state.reply_text.clear();
-    state.reply_text = poll_answer([colour](int code, const std::string& key) -> std::string {
-        if (code == 3 || key == "Y" || key == "y") return "y";
-        if (code == 2 || key == "N" || key == "n") return "n";
-        if (code == 1 || key == "P" || key == "p") return "p";
+    state.reply_text = poll_answer({"p", "n", "y", "c"}, [colour](const std::string& key) -> std::string {
+        if (key == "Y" || key == "y") return "y";
+        if (key == "N" || key == "n") return "n";
+        if (key == "P" || key == "p") return "p";
         if (settings().paint_range_key && (key == "M" || key == "m")) return "m";
-        if (colour && (code == 4 || key == "C" || key == "c")) colour(true);
+        if (colour && (key == "C" || key == "c")) colour(true);
         return "";
     });
     if (colour) hide_button4();
@@ -137,9 +129,9 @@ void ask_one_or_two(std::string_view message)
     set_captions({"２", "１"});
     show_message(message);
     state.choice_reply.clear();
-    state.choice_reply = poll_answer([](int code, const std::string& key) -> std::string {
-        if (code == 2 || key == "1") return "1";
-        if (code == 1 || key == "2") return "2";
+    state.choice_reply = poll_answer({"2", "1"}, [](const std::string& key) -> std::string {
+        if (key == "1") return "1";
+        if (key == "2") return "2";
         if (settings().one_or_two_takes_esc && key == "\x1b") return "0";
         return "";
     });

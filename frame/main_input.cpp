@@ -4,20 +4,36 @@
 
 namespace frame {
 
+Button take_button()
+{
+    const int code = state.event_code;
+    state.event_code = 0;
+    return code >= 1 && code <= 5 ? static_cast<Button>(code) : Button::None;
+}
+
+std::string key_or_button(std::initializer_list<const char*> buttons)
+{
+    std::string key = kova::inkey();
+    const int code = state.event_code;
+    state.event_code = 0;
+    if (code == 0) return key;
+    const char* stands_for = code <= static_cast<int>(buttons.size()) ? buttons.begin()[code - 1] : nullptr;
+    return stands_for ? stands_for : "";
+}
+
 MainInput wait_main_input()
 {
     const int events = state.form_events;
     for (;;) {
         std::string key = kova::inkey();
-        const int code = state.event_code;
-        state.event_code = 0;
-        if (code == 1) {
+        const Button button = take_button();
+        if (button == Button::End) {
             hide_option_controls();
             hide_buttons_3_2_1();
             end_program();
         }
-        if (code == 3) return {MainEvent::FileCheck, {}};
-        if (code == 2) return {MainEvent::Run, {}};
+        if (button == Button::FileCheck) return {MainEvent::FileCheck, {}};
+        if (button == Button::Run) return {MainEvent::Run, {}};
         if (state.form_events != events) return {MainEvent::Option, {}};
         if (!key.empty()) return {MainEvent::Key, key};
     }

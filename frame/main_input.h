@@ -1,4 +1,6 @@
-// The input of a program's own main-screen loop: a key or a form event.
+// The input of the screens' loops: the main screen's keys and form events,
+// the buttons of the main form's row by name, and the keys that a
+// question's buttons stand for.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,36 @@
 namespace frame {
 
 enum class MainEvent { Key, Run, FileCheck, Option };
+
+// The buttons BUTTON1..BUTTON5 of the main form's row, by the part they play
+// on the main screen and on the lists (the variable selection and the
+// programs' own lists).
+enum class Button {
+    None = 0,
+    End = 1,           // BUTTON1: 終了 on the main screen, the end of a list
+    Run = 2,           // BUTTON2: 実行 on the main screen
+    FileCheck = 3,     // BUTTON3: File確認
+    NextPage = 4,      // BUTTON4: a list's next page
+    PreviousPage = 5,  // BUTTON5: a list's previous page
+};
+
+// The button pressed since the last call, or Button::None; taken once.
+Button take_button();
+
+// The keys of the arrows and of Enter and Esc, as kova::inkey gives them.
+namespace keys {
+inline constexpr const char* kEnter = "\r";
+inline constexpr const char* kEscape = "\x1b";
+inline constexpr const char* kUp = "\x1e";
+inline constexpr const char* kDown = "\x1f";
+}  // namespace keys
+
+// One pass of the loop of a screen whose buttons stand for keys (a
+// question's "Yes" for "y"): the key of the button pressed since the last
+// pass, `buttons` naming BUTTON1's key first (nullptr or "", or left off
+// the end, for a button that stands for none), else the key typed; "" when
+// neither. A pressed button wins over a key typed in the same pass.
+std::string key_or_button(std::initializer_list<const char*> buttons);
 
 struct MainInput {
     MainEvent event = MainEvent::Key;

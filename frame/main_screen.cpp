@@ -1,6 +1,7 @@
 // The main screen: its initial state, the three main buttons and the
 // program's option controls, and the frame's own event loop.
 #include "frame.h"
+#include "main_input.h"
 
 #include "forms.h"
 
@@ -82,20 +83,11 @@ bool follow_help_state()
 // an event or a key calls for another pass or leaves the loop.
 bool event_loop_poll()
 {
-    int events = state.form_events;
     for (;;) {
-        std::string key = kova::inkey();
-        int code = state.event_code;
-        state.event_code = 0;
-        if (code == 1) {
-            hide_option_controls();
-            hide_buttons_3_2_1();
-            end_program();
-        }
-        if (code == 3) check_data_file();
-        if (code == 2) key.assign(1, '\r');
-        else if (state.form_events != events) return true;
-        if (key.empty()) continue;
+        const MainInput in = wait_main_input();
+        if (in.event == MainEvent::FileCheck) check_data_file();
+        if (in.event == MainEvent::Option) return true;
+        const std::string key = in.event == MainEvent::Run ? keys::kEnter : in.key;
         state.key = key;
         if ((key == "H" || key == "h") && has_help_window()) ++state.help_state;
         else if (key == "1") ++state.option[1];

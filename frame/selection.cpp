@@ -4,6 +4,7 @@
 // count checked against the program's bounds. Its page and cursor
 // procedures are public: programs with lists of their own reuse them.
 #include "frame.h"
+#include "main_input.h"
 
 #include "dialogs.h"
 #include "forms.h"
@@ -292,12 +293,11 @@ void selection_key_loop_step()
         if (sel().clicked) act_on_click();
         state.event_code = 0;
         std::string key = kova::inkey();
-        int code = state.event_code;
-        state.event_code = 0;
-        if (code == 1) accept_selection();
-        if (code == 2 && settings().all_variables_button) key = "A";
-        if (code == 4) turn_page(sel().page + 1, 1);
-        if (code == 5) turn_page(sel().page - 1, 15);
+        const Button button = take_button();
+        if (button == Button::End) accept_selection();
+        if (button == Button::Run && settings().all_variables_button) key = "A";
+        if (button == Button::NextPage) turn_page(sel().page + 1, 1);
+        if (button == Button::PreviousPage) turn_page(sel().page - 1, 15);
         if (key.size() != 1) continue;
         switch (key[0]) {
         case 27: accept_selection(); break;

@@ -6,6 +6,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
@@ -215,11 +216,10 @@ void list_key_loop()
         if (list().clicked) act_on_click();
         frame::state.event_code = 0;
         const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) finish_list();
-        if (code == 4) new_page(list().page + 1, 1);
-        if (code == 5) new_page(list().page - 1, 15);
+        const frame::Button button = frame::take_button();
+        if (button == frame::Button::End) finish_list();
+        if (button == frame::Button::NextPage) new_page(list().page + 1, 1);
+        if (button == frame::Button::PreviousPage) new_page(list().page - 1, 15);
         if (key.size() != 1) continue;
         switch (key[0]) {
         case 27: finish_list();

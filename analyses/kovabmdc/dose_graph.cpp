@@ -4,6 +4,7 @@
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kova_dll.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -104,13 +105,8 @@ bool ask_about_graph(const GraphInput& input, GraphState& g)
     }
     analyses::show_viewer_question();
     for (;;) {
-        std::string key = kova::inkey();
-        if (frame::state.event_code != 0) {
-            const int code = frame::state.event_code;
-            frame::state.event_code = 0;
-            const char answer = code == 4 ? 's' : code == 2 ? 'p' : code == 1 ? 'n' : '\0';
-            key = answer != '\0' ? std::string(1, answer) : std::string();
-        }
+        // "No", "Yes" and "S".
+        const std::string key = frame::key_or_button({"n", "p", nullptr, "s"});
         if (key == "S" || key == "s") {
             if (view_allowed) {
                 if (g.s_button_shown) frame::hide_button4();

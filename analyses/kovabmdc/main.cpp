@@ -164,16 +164,15 @@ void hide_option_screen()
     for (;;) {
         const int events = frame::state.form_events;
         std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        if (frame::state.form_events != events || code != 0) {
-            frame::state.event_code = 0;
+        const frame::Button button = frame::take_button();
+        if (frame::state.form_events != events || button != frame::Button::None) {
             if (st.rate_choice == 1 || st.rate_choice == 2) {
                 apply_rate_choice();
                 continue;
             }
-            if (code == 3 && with_file_check) frame::check_data_file();
-            if (code == 2) key = "\r";
-            else if (code == 1) key = "\x1b";
+            if (button == frame::Button::FileCheck && with_file_check) frame::check_data_file();
+            if (button == frame::Button::Run) key = frame::keys::kEnter;
+            else if (button == frame::Button::End) key = frame::keys::kEscape;
             else {
                 check_box_step();
                 continue;

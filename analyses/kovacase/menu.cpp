@@ -5,6 +5,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kovasexi.h"
 #include "program_code_writing.h"
 #include "programs.h"
@@ -110,16 +111,11 @@ void method_menu_key_loop()
 {
     for (;;) {
         frame::state.event_code = 0;
-        std::string key = kova::inkey();
+        // 実行, ↓ and ↑.
+        const std::string key = frame::key_or_button({frame::keys::kEnter, frame::keys::kDown, frame::keys::kUp});
         if (st.clicked) {
             menu_mouse_pick();
             continue;
-        }
-        switch (frame::state.event_code) {
-        case 1: key = "\r"; break;
-        case 2: key = "\x1f"; break;
-        case 3: key = "\x1e"; break;
-        default: break;
         }
         if (key == "\x1f") {
             move_item(1);

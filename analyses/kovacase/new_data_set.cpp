@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kovavill.h"
 #include "number_text.h"
 #include "text.h"
@@ -106,11 +107,10 @@ void act_on_click()
         if (list().clicked) act_on_click();
         frame::state.event_code = 0;
         const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) names_done();
-        if (code == 4) frame::turn_selection_page(list().page + 1, 1);
-        if (code == 5) frame::turn_selection_page(list().page - 1, 15);
+        const frame::Button button = frame::take_button();
+        if (button == frame::Button::End) names_done();
+        if (button == frame::Button::NextPage) frame::turn_selection_page(list().page + 1, 1);
+        if (button == frame::Button::PreviousPage) frame::turn_selection_page(list().page - 1, 15);
         if (key.size() != 1) continue;
         const int16_t state = list().marks[static_cast<size_t>(frame::selection_cursor_variable())];
         switch (key[0]) {

@@ -4,6 +4,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovavill.h"
@@ -42,9 +43,7 @@ bool poll_split_screen()
     const int events = frame::state.form_events;
     for (;;) {
         const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) return false;
+        if (frame::take_button() == frame::Button::End) return false;
         if (frame::state.form_events != events) return true;
         if (key == "3") {
             ++split_choice();

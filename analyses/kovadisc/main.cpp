@@ -6,6 +6,7 @@
 #include "file_names.h"
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "handed_over_data.h"
 #include "programs.h"
 
@@ -25,7 +26,6 @@ constexpr frame::Settings kSettings{
     .questions_draw_strip = true,
     .restart_question = "このプログラムを最初から行いますか",
     .method_title = "Discriminant Analysis",
-    .selection_heading = "使用する変数の確認 <0:未使用 1:使用 A:全変数>",
     .empty_choice = frame::EmptyChoice::AskRestart,
     .barred_state_text = " 未使用 ",
     .selection_heading_indent = 1,
@@ -48,19 +48,12 @@ int16_t& score_option() { return frame::state.option[3]; }
 // the analysis starts.
 bool poll_main_screen()
 {
-    const int events = frame::state.form_events;
     for (;;) {
-        const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) {
-            frame::hide_buttons_3_2_1();
-            frame::hide_option_controls();
-            frame::end_program();
-        }
-        if (code == 3) frame::run_data_list_program();
-        if (code == 2) return false;
-        if (frame::state.form_events != events) return true;
+        const frame::MainInput in = frame::wait_main_input();
+        if (in.event == frame::MainEvent::FileCheck) frame::run_data_list_program();
+        if (in.event == frame::MainEvent::Run) return false;
+        if (in.event == frame::MainEvent::Option) return true;
+        const std::string& key = in.key;
         if (key == "1") ++data_file_count();
         else if (key == "2") ++selection_method();
         else if (key == "3") ++score_option();

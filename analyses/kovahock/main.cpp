@@ -37,7 +37,6 @@ constexpr frame::Settings kSettings{
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,
     .method_title = "Hockey stick regression analysis",
-    .summary_limit = 32000,
     .delete_summary_after_showing = true,
 };
 

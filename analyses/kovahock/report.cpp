@@ -9,6 +9,7 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -151,11 +152,9 @@ void ask_paint_copy()
                 frame::settings().message_color);
     for (;;) {
         frame::state.event_code = 0;
-        const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        const bool yes = code == 2 || (code == 0 && (key == "y" || key == "Y"));
-        const bool no = code == 1 || (code == 0 && (key == "n" || key == "N"));
+        const std::string key = frame::key_or_button({"n", "y"});
+        const bool yes = key == "y" || key == "Y";
+        const bool no = key == "n" || key == "N";
         if (!yes && !no) continue;
         frame::hide_buttons_2_1();
         if (yes) frame::save_graph_picture();

@@ -24,7 +24,6 @@ constexpr frame::Settings kSettings{
     .document_name = "MLTC-data",
     .print_title = "Multiple comparison for repeated measurement",
     .method_title = "Multiple comparison for repeated measurement",
-    .summary_limit = 32000,
     .selection_heading = "使用する変数(３個以上)の設定 <0:未使用 1:使用 A:全変数>",
     .empty_choice = frame::EmptyChoice::AskRestart,
 };

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
+#include "main_input.h"
 #include "handed_over_data.h"
 #include "programs.h"
 
@@ -44,15 +45,14 @@ bool poll_main_screen()
     const int events = frame::state.form_events;
     for (;;) {
         const std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) {
-            frame::state.key = "\x1b";
+        const frame::Button button = frame::take_button();
+        if (button == frame::Button::End) {
+            frame::state.key = frame::keys::kEscape;
             return false;
         }
-        if (code == 3) frame::check_data_file();
-        if (code == 2) {
-            frame::state.key = "\r";
+        if (button == frame::Button::FileCheck) frame::check_data_file();
+        if (button == frame::Button::Run) {
+            frame::state.key = frame::keys::kEnter;
             return false;
         }
         if (frame::state.form_events != events) return true;

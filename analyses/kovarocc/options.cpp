@@ -5,6 +5,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
@@ -39,8 +40,8 @@ char read_option_key()
     frame::state.event_code = 0;
     const int events = frame::state.form_events;
     for (;;) {
-        const std::string key = kova::inkey();
-        if (frame::state.event_code == 1) return kEnter;
+        const std::string key = frame::key_or_button({frame::keys::kEnter});
+        if (key == frame::keys::kEnter) return kEnter;
         if (frame::state.form_events != events) return 0;
         if (!key.empty() && (key[0] == kEnter || key[0] == kUp || key[0] == kDown)) return key[0];
     }

@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kova_dll.h"
 #include "number_text.h"
 
@@ -61,10 +62,8 @@ int16_t wait_for_transformation()
         for (;;) {
             frame::state.event_code = 0;
             transform_option() = static_cast<int16_t>(choice + 1);
-            const std::string key = kova::inkey();
-            const int code = frame::state.event_code;
-            frame::state.event_code = 0;
-            if (code == 1 || key == "\r") return choice;
+            const std::string key = frame::key_or_button({frame::keys::kEnter});
+            if (key == frame::keys::kEnter) return choice;
             if (frame::state.form_events != events) {
                 choice = static_cast<int16_t>(transform_option() - 1);
                 break;

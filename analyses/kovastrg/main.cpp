@@ -64,7 +64,6 @@ constexpr frame::Settings kSettings{
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,
     .method_title = "Multiple Regression Analysis",
-    .summary_limit = 32000,
     .delete_summary_after_showing = true,
     .selection_heading = " 最初に使用する独立変数の確認 <0:未使用 1:使用>",
     .selection_heading_indent = 0,

@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "files.h"
 #include "frame.h"
+#include "main_input.h"
 #include "programs.h"
 #include "text.h"
 #include "work_files.h"
@@ -85,19 +86,11 @@ void apply_main_options()
 
 void run_event_loop()
 {
-    const int events = frame::state.form_events;
     for (;;) {
-        std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) {
-            frame::hide_option_controls();
-            frame::hide_buttons_3_2_1();
-            frame::end_program();
-        }
-        if (code == 3) frame::check_data_file();
-        if (code == 2) key = "\r";
-        else if (frame::state.form_events != events) apply_main_options();
+        const frame::MainInput in = frame::wait_main_input();
+        if (in.event == frame::MainEvent::FileCheck) frame::check_data_file();
+        if (in.event == frame::MainEvent::Option) apply_main_options();
+        const std::string key = in.event == frame::MainEvent::Run ? frame::keys::kEnter : in.key;
         if (key == "1") ++test_kind();
         else if (key == "2") ++input_method();
         else if (key == "3") ++data_option();

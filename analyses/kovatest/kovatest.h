@@ -7,6 +7,7 @@
 #include "figure.h"
 #include "method.h"
 #include "number_entry.h"
+#include "verdict_text.h"
 
 #include <cstdint>
 #include <string>

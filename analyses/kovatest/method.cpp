@@ -5,7 +5,6 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "one_based.h"
-#include "p_value_text.h"
 #include "p_values.h"
 #include "number_text.h"
 
@@ -35,17 +34,6 @@ double f_p_value(float f_ratio, float f_df1, float f_df2) { return analyses::f_t
 double chi_square_p_value(float chi_value, float chi_df) { return analyses::chi_square_p(chi_value, chi_df); }
 
 double normal_p_value(float z_shown) { return chi_square_p_value(z_shown * z_shown, 1); }
-
-std::string p_value_text(double p_percent) { return frame::p_value_in(p_percent, frame::PForm::Text); }
-
-std::string f_p_digits(double p_percent)
-{
-    if (p_percent < 0.1) return " P<0.001";
-    if (p_percent >= 99.95) return " P=1.000";
-    const long k = static_cast<long>(std::floor(10 * p_percent + 0.5));
-    const std::string digits = "000" + std::to_string(k);
-    return " P=0." + digits.substr(digits.size() - 3);
-}
 
 GroupStatistics compute_group_statistics(const Column& values)
 {
@@ -77,9 +65,6 @@ FTest f_test_verdict(double sd1, double sd2, float n1, float n2)
     }
     f.p_percent = 2 * f_p_value(f.ratio, f.df1, f.df2);
     f.unequal_variances = f.p_percent < 5;
-    f.mark = f.unequal_variances ? "* " : "  ";
-    f.p_text = f_p_digits(f.p_percent) +
-               (f.unequal_variances ? " (両側検定)---> 「不等分散」" : " (両側検定)---> 「等分散」");
     return f;
 }
 

@@ -3,7 +3,6 @@
 // result struct. No forms and no files here; report.cpp writes the results.
 #pragma once
 
-#include <string>
 #include <vector>
 
 namespace kovatest {
@@ -29,9 +28,7 @@ struct FTest {
     float df1 = 0;
     float df2 = 0;
     double p_percent = 0;  // two-sided
-    bool unequal_variances = false;
-    std::string mark;    // "* " or two blanks
-    std::string p_text;  // three digits and the verdict
+    bool unequal_variances = false;  // p below 5 %
 };
 
 struct MedianTest {
@@ -85,11 +82,6 @@ double t_p_value(float t_value, float t_df);
 double f_p_value(float f_ratio, float f_df1, float f_df2);
 double chi_square_p_value(float chi_value, float chi_df);
 double normal_p_value(float z_shown);
-
-// " P=0.0123", " P<0.0001", " P=1.0000".
-std::string p_value_text(double p_percent);
-// The F test's three-digit text: " P<0.001", " P=1.000", " P=0.123".
-std::string f_p_digits(double p_percent);
 
 GroupStatistics compute_group_statistics(const Column& values);
 TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2);

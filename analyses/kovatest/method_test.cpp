@@ -2,6 +2,7 @@
 // single precision where the program keeps singles, so the comparisons
 // allow for it.
 #include "method.h"
+#include "verdict_text.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,7 @@ TEST(KovatestMethod, UnpairedTTestsAndFTest)
     EXPECT_EQ(f.df2, 6);
     expect_near_rel(f.p_percent, 0.04623869827);  // var.test(g2, g1)$p.value*100
     EXPECT_TRUE(f.unequal_variances);
-    EXPECT_EQ(f.mark, "* ");
-    EXPECT_EQ(f.p_text, " P<0.001 (両側検定)---> 「不等分散」");
+    EXPECT_EQ(f_test_text(f), " P<0.001 (両側検定)---> 「不等分散」");
     expect_near_rel(verdict_p_value(t, f), 74.5678355596);  // Welch's, as above
 }
 
@@ -134,7 +134,7 @@ TEST(KovatestMethod, OneStepApart)
     EXPECT_EQ(p_value_text(t_p_value(t.t_student, t.df_student)), " P=0.3466");  // p 0.3465935071
     const FTest f = f_test_verdict(g1.sd, g2.sd, 5, 5);
     EXPECT_EQ(f.ratio, 1);
-    EXPECT_EQ(f.p_text, " P=1.000 (両側検定)---> 「等分散」");  // var.test(1:5, 2:6)$p.value = 1
+    EXPECT_EQ(f_test_text(f), " P=1.000 (両側検定)---> 「等分散」");  // var.test(1:5, 2:6)$p.value = 1
     EXPECT_FALSE(f.unequal_variances);
 
     // Table (2, 3; 3, 2) about the median 3.5: |ad - bc| = 5 = M/2, so chi-square 0
@@ -158,7 +158,7 @@ TEST(KovatestMethod, FRatioAboveOneEitherWay)
     EXPECT_EQ(f.df1, 4);
     EXPECT_EQ(f.df2, 9);
     expect_near_rel(f.p_percent, 7.820292096);
-    EXPECT_EQ(f.p_text, " P=0.078 (両側検定)---> 「等分散」");
+    EXPECT_EQ(f_test_text(f), " P=0.078 (両側検定)---> 「等分散」");
     // sd 1 against 2: 2*pf(4, 9, 4, lower.tail=FALSE)*100
     const FTest g = f_test_verdict(1, 2, 5, 10);
     EXPECT_EQ(g.ratio, 4);

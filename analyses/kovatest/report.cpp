@@ -185,7 +185,7 @@ void write_unpaired_t_page()
         return;
     }
     const FTest f = f_test_verdict(st.g1.sd, st.g2.sd, n1(), n2());
-    const std::string ratio = "F(" + plain(f.df1) + "," + plain(f.df2) + ")=" + plain(f.ratio) + "  " + f.p_text;
+    const std::string ratio = "F(" + plain(f.df1) + "," + plain(f.df2) + ")=" + plain(f.ratio) + "  " + f_test_text(f);
     const Lines table = t_table(st.t, f);
     frame::append_result(append(append({title, "", "  分散の検定　" + ratio, ""}, table), {""}));
     to_summary(append(append({"  ◆ 対応のないｔ検定", "", blanks(10) + ratio, ""}, table), {""}));

@@ -6,6 +6,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kova_dll.h"
 #include "number_text.h"
 #include "text.h"
@@ -112,9 +113,8 @@ void ask_for_image_viewer()
     analyses::show_viewer_question();
     const int events = frame::state.form_events;
     for (;;) {
-        std::string reply = kova::inkey();
-        if (frame::state.form_events != events || frame::state.event_code != 0)
-            reply.assign(1, frame::state.event_code == 2 ? 'p' : 'n');
+        std::string reply = frame::key_or_button({"n", "p"});
+        if (frame::state.form_events != events && reply != "p") reply.assign(1, 'n');
         if (reply == "N" || reply == "n") break;
         if (reply == "P" || reply == "p" || reply == "Y" || reply == "y") {
             frame::hide_buttons_2_1();

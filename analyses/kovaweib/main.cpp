@@ -3,6 +3,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "programs.h"
 #include "work_files.h"
 
@@ -36,20 +37,12 @@ void reset_print_option() { frame::state.option[1] = 2; }
 void run_weibull_event_loop()
 {
     normalise_print_option();
-    const int events = frame::state.form_events;
+    frame::state.event_code = 0;
     for (;;) {
-        frame::state.event_code = 0;
-        std::string key = kova::inkey();
-        const int code = frame::state.event_code;
-        frame::state.event_code = 0;
-        if (code == 1) {
-            frame::hide_buttons_3_2_1();
-            frame::hide_option_controls();
-            frame::end_program();
-        }
-        if (code == 3) frame::check_data_file();
-        if (code == 2) key.assign(1, '\r');
-        else if (frame::state.form_events != events) frame::transfer(run_weibull_event_loop);
+        const frame::MainInput in = frame::wait_main_input();
+        if (in.event == frame::MainEvent::FileCheck) frame::check_data_file();
+        if (in.event == frame::MainEvent::Option) frame::transfer(run_weibull_event_loop);
+        const std::string key = in.event == frame::MainEvent::Run ? frame::keys::kEnter : in.key;
         if (key == "1") {
             ++frame::state.option[1];
             frame::transfer(run_weibull_event_loop);

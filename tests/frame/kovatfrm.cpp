@@ -8,6 +8,7 @@
 // transform program, lets the user mark variables, and writes the marks and
 // the values it got as its result block.
 #include "frame.h"
+#include "main_input.h"
 
 #include "files.h"
 #include "forms.h"
@@ -100,8 +101,7 @@ void test_loop()
 {
     for (;;) {
         std::string key = kova::inkey();
-        if (frame::state.event_code == 1) frame::end_program();
-        frame::state.event_code = 0;
+        if (frame::take_button() == frame::Button::End) frame::end_program();
         if (key == "y") {
             frame::ask_yes_no("yes or no");
             show("reply " + frame::state.reply_text);

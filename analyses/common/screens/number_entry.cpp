@@ -1,6 +1,7 @@
 #include "number_entry.h"
 
 #include "frame.h"
+#include "main_input.h"
 #include "mask.h"
 #include "number_text.h"
 #include "text.h"
@@ -166,24 +167,11 @@ struct Entry {
     {
         frame::state.event_code = 0;
         frame::state.reply_text.clear();
-        const int events = frame::state.form_events;
+        namespace keys = frame::keys;
         for (;;) {
-            const std::string key = kova::inkey();
-            if (frame::state.form_events != events || frame::state.event_code != 0) {
-                const int code = frame::state.event_code;
-                frame::state.event_code = 0;
-                if (s.end_button) {
-                    if (code == 1) return kEsc;
-                    if (code == 2) return kEnter;
-                    if (code == 4) return 31;
-                    if (code == 5) return 30;
-                    return read_key();
-                }
-                if (code == 1) return kEnter;
-                if (code == 2) return 31;
-                if (code == 3) return 30;
-                return read_key();
-            }
+            const std::string key = s.end_button
+                                        ? frame::key_or_button({keys::kEscape, keys::kEnter, nullptr, keys::kDown, keys::kUp})
+                                        : frame::key_or_button({keys::kEnter, keys::kDown, keys::kUp});
             if (!key.empty()) return key[0];
         }
     }

@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "main_input.h"
 #include "kovavill.h"
 #include "mask.h"
 #include "text.h"
@@ -142,11 +143,10 @@ struct RoleList {
             if (clicked) act_on_click();
             frame::state.event_code = 0;
             const std::string key = kova::inkey();
-            const int code = frame::state.event_code;
-            frame::state.event_code = 0;
-            if (code == 1) return;
-            if (code == 4) redraw(page + 1, 1);
-            if (code == 5) redraw(page - 1, 15);
+            const frame::Button button = frame::take_button();
+            if (button == frame::Button::End) return;
+            if (button == frame::Button::NextPage) redraw(page + 1, 1);
+            if (button == frame::Button::PreviousPage) redraw(page - 1, 15);
             if (key.size() != 1) continue;
             const char c = key[0];
             if (c == 27) return;
