@@ -85,18 +85,9 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
     if (fit.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
     f.a = std::move(fit.block.a);
     f.a_inv = std::move(fit.block.a_inv);
-    f.c = std::move(fit.c);
-    f.b = std::move(fit.b);
-    f.beta = std::move(fit.beta);
-    f.t.assign(fit.t.begin(), fit.t.end());
-    f.b0 = fit.b0;
     f.syy = fit.syy;
     f.sxx = m.s(1, 1);
-    f.ssr = fit.ssr;
-    f.sse = fit.sse;
-    f.msr = fit.msr;
-    f.mse = fit.mse;
-    f.f = static_cast<float>(fit.f);
+    static_cast<analyses::RegressionFigures&>(f) = analyses::regression_figures(std::move(fit));
     return true;
 }
 

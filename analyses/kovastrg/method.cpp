@@ -42,18 +42,7 @@ Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const k
     // An exact fit (the sums of products carry the data's rounding) leaves no
     // residual variance for the t values.
     if (ls.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
-    Fit fit;
-    fit.c = std::move(ls.c);
-    fit.b = std::move(ls.b);
-    fit.beta = std::move(ls.beta);
-    fit.t.assign(ls.t.begin(), ls.t.end());
-    fit.b0 = ls.b0;
-    fit.ssr = ls.ssr;
-    fit.sse = ls.sse;
-    fit.msr = ls.msr;
-    fit.mse = ls.mse;
-    fit.f = static_cast<float>(ls.f);
-    return fit;
+    return analyses::regression_figures(std::move(ls));
 }
 
 StepFigures step_figures(double ssr, double mse, double syy, int16_t n)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "least_squares.h"
 #include "regression_statistics.h"
 
 #include <cstdint>
@@ -38,12 +39,7 @@ Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>&
 // positions 1..k (Syy is S(d, d)):
 // c = S(m, d), b = A^-1 c, the standardised beta, the t of each
 // coefficient, the analysis of variance.
-struct Fit {
-    std::vector<double> c, b, beta;
-    std::vector<float> t;
-    double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
-};
+using Fit = analyses::RegressionFigures;
 
 Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
               const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,

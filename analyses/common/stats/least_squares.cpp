@@ -90,4 +90,20 @@ LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, con
     return f;
 }
 
+RegressionFigures regression_figures(LeastSquares&& fit)
+{
+    RegressionFigures r;
+    r.c = std::move(fit.c);
+    r.b = std::move(fit.b);
+    r.beta = std::move(fit.beta);
+    r.t.assign(fit.t.begin(), fit.t.end());
+    r.b0 = fit.b0;
+    r.ssr = fit.ssr;
+    r.sse = fit.sse;
+    r.msr = fit.msr;
+    r.mse = fit.mse;
+    r.f = static_cast<float>(fit.f);
+    return r;
+}
+
 }  // namespace analyses

@@ -42,6 +42,16 @@ struct LeastSquares {
     double residual_df = 0;  // n - q - 1
 };
 
+// The figures of a fit as a regression's result lines take them: t and F
+// as singles.
+struct RegressionFigures {
+    std::vector<double> c, b, beta;  // [1..q]
+    std::vector<float> t;            // [1..q]
+    double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
+    float f = 0;
+};
+RegressionFigures regression_figures(LeastSquares&& fit);
+
 // `means` holds the columns' means by column of S (element 0 unused); n is
 // the number of rows (32-bit: the rows of two files pass 32767).
 LeastSquares least_squares(const kova::Mat<double>& s, const std::vector<double>& means,
