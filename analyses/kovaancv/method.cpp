@@ -2,6 +2,7 @@
 
 #include "kova_dll.h"
 #include "kovavill.h"
+#include "least_squares.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -38,24 +39,6 @@ TTests t_tests(const Unadjusted& u, float n1, float n2)
     return r;
 }
 
-namespace {
-
-// The inverse of the top-left p x p block of S.
-bool invert(Model& m)
-{
-    const int p = m.p;
-    std::vector<double> w(static_cast<size_t>(p * p) + 1, 0.0);
-    for (int c = 1; c <= p; ++c)
-        for (int r = 1; r <= p; ++r) w[static_cast<size_t>((c - 1) * p + r)] = m.s(r, c);
-    std::vector<double> work(static_cast<size_t>((p + 1) * (p + 2)) + 1, 0.0);
-    m.c = kova::Mat<double>(p, p, 0.0);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(p), w.data(), m.c.base(), work.data(), singular);
-    return singular != 1;
-}
-
-}  // namespace
-
 // The design's columns: their plain means over all n rows (a group-1 value
 // of 99 stored negated in an interaction column is a value like any other),
 // and their sums of squares and products (the 32-bit form of `vari`: the
@@ -75,28 +58,22 @@ bool fit_model(kova::Mat<float>& design, Model& m)
             m.s(c, d) = m.s(d, c) = sp;
         }
     }
-    if (!invert(m)) return false;
-    m.b.assign(static_cast<size_t>(m.p) + 1, 0.0);
-    double ssreg = 0;
-    for (int r = 1; r <= m.p; ++r) {
-        for (int k = 1; k <= m.p; ++k) m.b[static_cast<size_t>(r)] += m.c(r, k) * m.s(k, q);
-        ssreg += m.b[static_cast<size_t>(r)] * m.s(r, q);
-    }
-    m.df = static_cast<float>(m.n - m.p - 1);
-    m.msreg = ssreg / m.p;
-    m.mse = kova::checked_div(m.s(q, q) - ssreg, static_cast<double>(m.df));
+    analyses::LeastSquares f = analyses::least_squares(m.s, m.column_mean, analyses::columns_up_to(m.p), q, m.n);
+    if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
+    m.c = std::move(f.block.a_inv);
+    m.b = std::move(f.b);
+    m.t = std::move(f.t);
+    m.df = static_cast<float>(f.residual_df);
+    m.msreg = f.msr;
+    // 0 for an exact fit, which leaves no residual variance for the t values.
+    m.mse = f.mse;
     return true;
 }
 
 bool coefficient_t_values(Model& m)
 {
-    if (m.mse == 0) return false;
-    m.t.assign(static_cast<size_t>(m.p) + 1, 0.0);
-    for (int r = 1; r <= m.p; ++r)
-        if (m.c(r, r) == 0) return false;
-    for (int r = 1; r <= m.p; ++r)
-        m.t[static_cast<size_t>(r)] = kova::checked_div(m.b[static_cast<size_t>(r)], kova::checked_sqrt(m.c(r, r) * m.mse));
-    return true;
+    // The fit's t values; an exact fit has none.
+    return m.mse > 0;
 }
 
 AdjustedGroup adjust_group(const Model& m, const kova::Mat<float>& design, std::vector<float>& y, int n, int offset)

@@ -55,8 +55,8 @@ struct Model {
 // Fits m.p regressors over m.n rows; false when S's regressor block is
 // singular.
 bool fit_model(kova::Mat<float>& design, Model& m);
-// The t of every coefficient; false when the error mean square or a
-// coefficient's variance is 0.
+// Whether the fit has t values: false for an exact fit, which leaves no
+// error mean square.
 bool coefficient_t_values(Model& m);
 
 // A group's values (rows offset + 1 .. offset + n of the design) adjusted

@@ -2,9 +2,9 @@
 
 #include "cross_products.h"
 #include "kova_dll.h"
-#include "kovapask.h"
 #include "kovasexi.h"
 #include "kovavill.h"
+#include "least_squares.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -118,30 +118,23 @@ bool fit_coefficients(Regression& r)
             r.correlations(j, i) = t;
         }
     }
-    r.response_ss = r.cross_products(p, p);
-    r.sxx.redim(k, k);
-    r.sxx_inverse.redim(k, k);
+    // The confounders are standardised: their means are 0.
+    std::vector<double> means(static_cast<size_t>(p) + 1, 0.0);
+    means[1] = r.column_mean(1);
+    means[static_cast<size_t>(p)] = r.column_mean(p);
+    r.fit = analyses::least_squares(r.cross_products, means, analyses::columns_up_to(k), p, m);
+    const analyses::LeastSquares& f = r.fit;
+    if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
+    r.response_ss = f.syy;
+    r.sxx = f.block.a;
+    r.sxx_inverse = f.block.a_inv;
     r.sxy.redim(k);
-    for (int i = 1; i <= k; ++i) {
-        r.sxy(i) = r.cross_products(i, p);
-        for (int j = 1; j <= k; ++j) r.sxx(i, j) = r.cross_products(i, j);
-    }
-    if (k == 1) {
-        r.sxx_inverse(1, 1) = kova::checked_div(1.0, r.sxx(1, 1));
-    } else {
-        kova::Mat<double> copy = r.sxx;
-        int16_t singular = 0;
-        kovapask::invm(static_cast<int16_t>(k), r.sxx_inverse.column(1), copy.column(1), singular);
-        if (singular == 1) return false;
-    }
     r.coefficients.redim(k);
     r.std_coefficients.redim(k);
-    r.coefficient_t.redim(k);
     for (int i = 1; i <= k; ++i) {
-        double b = 0;
-        for (int j = 1; j <= k; ++j) b += r.sxx_inverse(i, j) * r.sxy(j);
-        r.coefficients(i) = b;
-        r.std_coefficients(i) = b * kova::checked_sqrt(kova::checked_div(r.sxx(i, i), r.response_ss));
+        r.sxy(i) = f.c[static_cast<size_t>(i)];
+        r.coefficients(i) = f.b[static_cast<size_t>(i)];
+        r.std_coefficients(i) = f.beta[static_cast<size_t>(i)];
     }
     r.exposure_slope = r.coefficients(1);
     return true;
@@ -149,17 +142,16 @@ bool fit_coefficients(Regression& r)
 
 void finish_fit(Regression& r)
 {
-    const int k = r.regressor_count, p = k + 1;
-    const int16_t m = r.case_count;
-    r.intercept = r.column_mean(p) - r.coefficients(1) * r.column_mean(1);
-    r.regression_ss = 0;
-    for (int i = 1; i <= k; ++i) r.regression_ss += r.coefficients(i) * r.sxy(i);
-    const double regression_ms = r.regression_ss / k;
-    r.residual_ms = kova::checked_div(r.response_ss - r.regression_ss, static_cast<double>(m - k - 1));
-    for (int i = 1; i <= k; ++i)
-        r.coefficient_t(i) = static_cast<float>(
-            kova::checked_div(r.coefficients(i), kova::checked_sqrt(r.sxx_inverse(i, i) * r.residual_ms)));
-    r.f_value = static_cast<float>(kova::checked_div(regression_ms, r.residual_ms));
+    const analyses::LeastSquares& f = r.fit;
+    // An exact fit leaves no residual variance for the t values.
+    if (f.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
+    const int k = r.regressor_count;
+    r.intercept = f.b0;
+    r.regression_ss = f.ssr;
+    r.residual_ms = f.mse;
+    r.coefficient_t.redim(k);
+    for (int i = 1; i <= k; ++i) r.coefficient_t(i) = static_cast<float>(f.t[static_cast<size_t>(i)]);
+    r.f_value = static_cast<float>(f.f);
 }
 
 double t_p_value(double t, double df)

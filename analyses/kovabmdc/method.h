@@ -16,6 +16,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "least_squares.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,7 @@ struct Regression {
     double intercept = 0, exposure_slope = 0;
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
     float f_value = 0;
+    analyses::LeastSquares fit;  // the whole fit the figures above are taken from
 };
 
 // The complete rows of `columns` (1..k + 2: the exposure, the confounders,

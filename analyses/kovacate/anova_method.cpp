@@ -1,11 +1,11 @@
 #include "anova_method.h"
 
-#include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "method.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <cmath>
 
@@ -37,18 +37,10 @@ double f_p_value(float f, float df1, float df2) { return analyses::f_test_p(f, d
 
 bool solve_normal_equations(int m, const kova::Mat<double>& s, kova::Vec<double>& c)
 {
-    kova::Mat<double> inverse(m, m);
-    if (m == 1) {
-        inverse(1, 1) = kova::checked_div(1.0, s(1, 1));
-    } else {
-        kova::Vec<double> packed(m * m);
-        for (int k = 1; k <= m; ++k)
-            for (int i = 1; i <= m; ++i) packed((k - 1) * m + i) = s(i, k);
-        kova::Vec<double> work((m + 1) * (m + 1));
-        int16_t singular = 0;
-        kova_dll::jaco(static_cast<int16_t>(m), packed.base(), inverse.base(), work.base(), singular);
-        if (singular == 1) return false;
-    }
+    kova::Mat<double> block(m, m), inverse;
+    for (int k = 1; k <= m; ++k)
+        for (int i = 1; i <= m; ++i) block(i, k) = s(i, k);
+    if (!analyses::symmetric_inverse(block, inverse)) return false;
     c = kova::Vec<double>(m);
     for (int i = 1; i <= m; ++i)
         for (int k = 1; k <= m; ++k) c(i) += inverse(i, k) * s(k, m + 1);

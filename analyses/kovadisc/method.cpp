@@ -1,10 +1,10 @@
 #include "method.h"
 
 #include "cross_products.h"
-#include "jaco_inverse.h"
 #include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <cmath>
 #include <utility>
@@ -96,7 +96,7 @@ bool invert_model_matrix(const kova::Mat<double>& a, int n, kova::Mat<double>& i
     kova::Mat<double> block(n, n);
     for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= n; ++i) block(i, j) = a(i, j);
-    return analyses::invert_by_jaco(block, inverse);
+    return analyses::symmetric_inverse(block, inverse);
 }
 
 CovarianceTest equal_covariance_test(int q, float n1, float n2, float n, double det1, double det2, double det)

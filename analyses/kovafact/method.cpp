@@ -1,10 +1,10 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovapask.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "symmetric_inverse.h"
 
 namespace kovafact {
 
@@ -44,11 +44,10 @@ int complete_samples(kova::Mat<float>& columns, kova::Mat<float>& kept_data)
 
 bool invert(int p, kova::Mat<double>& matrix, kova::Mat<double>& inverse)
 {
-    kova::Mat<double> scratch(p, p);
-    kovavill::shon(static_cast<int16_t>(p), matrix.base(), scratch.base());
-    int16_t singular = 0;
-    kovapask::invm(static_cast<int16_t>(p), inverse.base(), scratch.base(), singular);
-    return singular == 0;
+    // The upper triangle stands for the whole matrix.
+    kova::Mat<double> symmetric(p, p);
+    kovavill::shon(static_cast<int16_t>(p), matrix.base(), symmetric.base());
+    return analyses::symmetric_inverse(symmetric, inverse);
 }
 
 std::vector<double> squared_multiple_correlations(const kova::Mat<double>& inverse, int p)

@@ -1,8 +1,8 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovapask.h"
 #include "kovasexi.h"
+#include "least_squares.h"
 #include "p_values.h"
 #include "regression_statistics.h"
 #include "runtime_error.h"
@@ -78,42 +78,16 @@ void prepare_subset(kova::data::DataSet& x, Moments& m)
 bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFit& f)
 {
     const int k = x.variables, q = k - 1;
-    f.a = kova::Mat<double>(q, q);
-    for (int i = 1; i <= q; ++i)
-        for (int j = 1; j <= q; ++j) f.a(i, j) = m.s(i, j);
-    f.a_inv = kova::Mat<double>(q, q);
-    if (q == 1) {
-        f.a_inv(1, 1) = kova::checked_div(1.0, f.a(1, 1));
-    } else {
-        kova::Mat<double> work = f.a;
-        int16_t singular = 0;
-        kovapask::invm(static_cast<int16_t>(q), f.a_inv.base(), work.base(), singular);
-        if (singular == 1) return false;
-    }
-    f.syy = m.s(k, k);
+    const std::vector<double> means(m.mean.base(), m.mean.base() + k + 1);
+    analyses::LeastSquares fit = analyses::least_squares(m.s, means, analyses::columns_up_to(q), k, x.samples);
+    if (fit.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
+    // An exact fit leaves no residual variance for the t values.
+    if (fit.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
+    f.a = std::move(fit.block.a);
+    f.a_inv = std::move(fit.block.a_inv);
+    f.syy = fit.syy;
     f.sxx = m.s(1, 1);
-    const size_t size = static_cast<size_t>(q) + 1;
-    f.c.assign(size, 0);
-    f.b.assign(size, 0);
-    f.beta.assign(size, 0);
-    f.t.assign(size, 0);
-    for (int j = 1; j <= q; ++j) f.c[static_cast<size_t>(j)] = m.s(j, k);
-    f.b0 = m.mean[k];
-    f.ssr = 0;
-    for (int i = 1; i <= q; ++i) {
-        const size_t r = static_cast<size_t>(i);
-        for (int j = 1; j <= q; ++j) f.b[r] += f.a_inv(i, j) * f.c[static_cast<size_t>(j)];
-        f.b0 -= f.b[r] * m.mean[i];
-        f.beta[r] = f.b[r] * kova::checked_sqrt(kova::checked_div(f.a(i, i), f.syy));
-        f.ssr += f.b[r] * f.c[r];
-    }
-    f.msr = f.ssr / q;
-    f.sse = f.syy - f.ssr;
-    f.mse = kova::checked_div(f.sse, static_cast<double>(residual_df(x)));
-    for (int i = 1; i <= q; ++i)
-        f.t[static_cast<size_t>(i)] = static_cast<float>(
-            kova::checked_div(f.b[static_cast<size_t>(i)], kova::checked_sqrt(f.a_inv(i, i) * f.mse)));
-    f.f = kova::checked_div(f.msr, f.mse);
+    static_cast<analyses::RegressionFigures&>(f) = analyses::regression_figures(std::move(fit));
     return true;
 }
 

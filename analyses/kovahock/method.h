@@ -12,6 +12,7 @@
 
 #include "arrays.h"
 #include "data_set.h"
+#include "least_squares.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,12 +28,9 @@ struct Moments {
 
 // The regression of the last column on the others, from the sums of
 // squares and cross products (q predictors; the exposure is the first).
-struct RegressionFit {
+struct RegressionFit : analyses::RegressionFigures {
     kova::Mat<double> a, a_inv;
-    std::vector<double> c, b, beta;  // 1..q
-    std::vector<float> t;            // 1..q
-    double b0 = 0, syy = 0, sxx = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    double f = 0;  // printed with more digits than a single holds
+    double syy = 0, sxx = 0;
 };
 
 // n - k of a subset's regression.

@@ -8,6 +8,7 @@
 #include "matrix_index.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,20 +174,13 @@ Morrison compute_morrison(ComparisonData& c)
 
 std::vector<double> invert_matrix(int m, const std::vector<double>& a, int stride, bool& singular)
 {
+    kova::Mat<double> matrix(m, m), inverse(m, m);
+    for (int j = 1; j <= m; ++j)
+        for (int i = 1; i <= m; ++i) matrix(i, j) = a[kova::elem(i, j, stride)];
+    // A single variance of 0 is a singular matrix here, not a division by zero.
+    singular = (m == 1 && matrix(1, 1) == 0) || !analyses::symmetric_inverse(matrix, inverse);
     std::vector<double> result(static_cast<size_t>(m + 1) * static_cast<size_t>(m + 1), 0.0);
-    int16_t flag = 0;
-    if (m == 1) {
-        const double a11 = a[kova::elem(1, 1, stride)];
-        if (a11 == 0) flag = 1;
-        else result[kova::elem(1, 1, 2)] = 1 / a11;
-    } else {
-        std::vector<double> w(static_cast<size_t>(m) * static_cast<size_t>(m) + 1, 0.0);
-        for (int i = 1; i <= m; ++i)
-            for (int j = 1; j <= m; ++j) w[static_cast<size_t>((i - 1) * m + j)] = a[kova::elem(j, i, stride)];
-        std::vector<double> work(static_cast<size_t>(m + 1) * static_cast<size_t>(m + 2) + 1, 0.0);
-        kova_dll::jaco(static_cast<int16_t>(m), w.data(), result.data(), work.data(), flag);
-    }
-    singular = flag == 1;
+    std::copy(inverse.base(), inverse.base() + static_cast<size_t>(m + 1) * static_cast<size_t>(m), result.begin());
     return result;
 }
 

@@ -1,10 +1,10 @@
 #include "method.h"
 
-#include "jaco_inverse.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <cmath>
 
@@ -170,7 +170,7 @@ std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double
 {
     if (s.rows() == 1 && s(1, 1) == 0) return std::nullopt;
     kova::Mat<double> inverse;
-    if (!analyses::invert_by_jaco(s, inverse)) return std::nullopt;
+    if (!analyses::symmetric_inverse(s, inverse)) return std::nullopt;
     return inverse;
 }
 

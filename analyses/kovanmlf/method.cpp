@@ -8,6 +8,7 @@
 #include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,14 +143,10 @@ bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float 
 
 bool invert_information(const kova::Mat<double>& second_derivatives, int n, kova::Mat<double>& covariance)
 {
-    kova::Mat<double> information(n, n), inverse(n, n);
+    kova::Mat<double> information(n, n);
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) information(r, c) = -second_derivatives(r, c);
-    int16_t singular = 0;
-    kovapask::invm(static_cast<int16_t>(n), inverse.base(), information.base(), singular);
-    if (singular != 0) return false;
-    covariance = inverse;
-    return true;
+    return analyses::symmetric_inverse(information, covariance);
 }
 
 bool coefficient_covariance(const LogisticFit& fit, int n, kova::Mat<double>& covariance)

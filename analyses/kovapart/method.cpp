@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 namespace kovapart {
 
@@ -97,15 +98,13 @@ namespace {
 bool invert_submatrix(const kova::Mat<double>& used, const std::vector<int>& places, std::vector<double>& b)
 {
     const int d = static_cast<int>(places.size());
-    std::vector<double> a(static_cast<size_t>(d * d) + 1), w(static_cast<size_t>((d + 1) * (d + 1)) + 1);
-    b.assign(static_cast<size_t>((d + 1) * (d + 1)) + 1, 0.0);
+    kova::Mat<double> a(d, d), inverse;
     for (int col = 1; col <= d; ++col)
         for (int row = 1; row <= d; ++row)
-            a[static_cast<size_t>(row + d * (col - 1))] =
-                used(places[static_cast<size_t>(row - 1)], places[static_cast<size_t>(col - 1)]);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(d), a.data(), b.data(), w.data(), singular);
-    return singular == 0;
+            a(row, col) = used(places[static_cast<size_t>(row - 1)], places[static_cast<size_t>(col - 1)]);
+    if (!analyses::symmetric_inverse(a, inverse)) return false;
+    b.assign(inverse.base(), inverse.base() + static_cast<size_t>(d + 1) * static_cast<size_t>(d));
+    return true;
 }
 
 // -B(1, 2) / sqrt(B(1, 1) B(2, 2)) of the inverse (column stride d + 1).

@@ -1,11 +1,11 @@
 #include "method.h"
 
 #include "cross_products.h"
-#include "jaco_inverse.h"
 #include "kova_dll.h"
 #include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <cmath>
 
@@ -61,7 +61,7 @@ kova::Mat<double> successive_difference_covariance(const ProfileInput& in)
 
 bool invert_difference_covariance(const kova::Mat<double>& c, kova::Mat<double>& inverse)
 {
-    return analyses::invert_by_jaco(c, inverse);
+    return analyses::symmetric_inverse(c, inverse);
 }
 
 FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)

@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "symmetric_inverse.h"
 
 #include <cmath>
 
@@ -138,14 +139,8 @@ PartialRanks partial_rank_correlations(kova::Mat<double> r, int16_t m, int p)
     // The symmetric R, laid out column by column for the inverse.
     for (int s = 1; s < p; ++s)
         for (int i = s + 1; i <= p; ++i) r(s, i) = r(i, s);
-    std::vector<double> a(static_cast<size_t>(p * p) + 1);
-    for (int j = 1; j <= p; ++j)
-        for (int i = 1; i <= p; ++i) a[static_cast<size_t>(p * (j - 1) + i)] = r(i, j);
-    kova::Mat<double> q(p, p);
-    std::vector<double> work(static_cast<size_t>((p + 1) * (p + 1)) + 1);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(p), a.data(), q.base(), work.data(), singular);
-    if (singular == 1) {
+    kova::Mat<double> q;
+    if (!analyses::symmetric_inverse(r, q)) {
         out.singular = true;
         return out;
     }

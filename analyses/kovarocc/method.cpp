@@ -2,6 +2,7 @@
 
 #include "kova_dll.h"
 #include "kovavill.h"
+#include "least_squares.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -139,19 +140,6 @@ void sums(kova::Mat<float>& x, Regression& m)
         }
 }
 
-bool invert(Regression& m)
-{
-    const int p = m.p;
-    std::vector<double> packed(static_cast<size_t>(p * p) + 1, 0.0);
-    for (int j = 1; j <= p; ++j)
-        for (int i = 1; i <= p; ++i) packed[static_cast<size_t>((j - 1) * p + i)] = m.cross_products(i, j);
-    std::vector<double> work(static_cast<size_t>((p + 1) * (p + 2)) + 1, 0.0);
-    m.inverse = kova::Mat<double>(p, p);
-    int16_t singular = 0;
-    kova_dll::jaco(static_cast<int16_t>(p), packed.data(), m.inverse.base(), work.data(), singular);
-    return singular == 0;
-}
-
 }  // namespace
 
 bool fit_adjustment(kova::Mat<float>& x, Regression& m)
@@ -159,26 +147,16 @@ bool fit_adjustment(kova::Mat<float>& x, Regression& m)
     // No residual degree of freedom: the same end as a singular block.
     if (m.n <= m.p + 1) return false;
     sums(x, m);
-    if (!invert(m)) return false;
     const int p = m.p;
-    m.b.assign(static_cast<size_t>(p) + 1, 0.0);
-    m.t.assign(static_cast<size_t>(p) + 1, 0.0f);
-    double ss_regression = 0;
-    for (int i = 1; i <= p; ++i) {
-        double b = 0;
-        for (int j = 1; j <= p; ++j) b += m.inverse(i, j) * m.cross_products(j, p + 1);
-        m.b[static_cast<size_t>(i)] = b;
-    }
-    for (int j = 1; j <= p; ++j) ss_regression += m.b[static_cast<size_t>(j)] * m.cross_products(j, p + 1);
-    const double ss_residual = m.cross_products(p + 1, p + 1) - ss_regression;
-    m.ms_regression = ss_regression / p;
-    m.residual_variance = ss_residual / (m.n - p - 1);
-    if (!(m.residual_variance > 0)) return false;
-    for (int j = 1; j <= p; ++j)
-        if (m.inverse(j, j) == 0) return false;
-    for (int j = 1; j <= p; ++j)
-        m.t[static_cast<size_t>(j)] = static_cast<float>(
-            m.b[static_cast<size_t>(j)] / kova::checked_sqrt(m.inverse(j, j) * m.residual_variance));
+    analyses::LeastSquares f =
+        analyses::least_squares(m.cross_products, m.column_means, analyses::columns_up_to(p), p + 1, m.n);
+    // A singular block, or an exact fit that leaves no residual variance.
+    if (f.outcome != analyses::LeastSquares::Outcome::kFitted) return false;
+    m.inverse = std::move(f.block.a_inv);
+    m.b = std::move(f.b);
+    m.t.assign(f.t.begin(), f.t.end());
+    m.ms_regression = f.msr;
+    m.residual_variance = f.mse;
     // Each sample's test less the covariates' part of the fit about their
     // means.
     for (int r = 1; r <= m.n; ++r) {

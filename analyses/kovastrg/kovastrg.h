@@ -20,7 +20,7 @@ struct RemainingRow {
     int16_t variable = 0;
     float t = 0;
     std::string p_cell;
-    float f = 0;
+    double f = 0;
 };
 
 struct State {
@@ -55,7 +55,7 @@ struct State {
     std::vector<double> c, b, beta;
     std::vector<float> t;
     double b0 = 0, syy = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
+    double f = 0;  // printed with more digits than a single holds
     std::string ss_mask, ms_mask;
 
     // The residuals of the last fit, from sample 1.

@@ -5,13 +5,19 @@
 // Biometrika 37 (1950) 409-428).
 #include "method.h"
 
-#include "kovapask.h"
 #include "kovavill.h"
+#include "least_squares.h"
 #include "runtime_error.h"
 
 #include <cmath>
 
 namespace kovastrg {
+
+namespace {
+
+std::vector<int> columns_of(const std::vector<int16_t>& m) { return std::vector<int>(m.begin() + 1, m.end()); }
+
+}  // namespace
 
 Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>& role, int16_t p)
 {
@@ -19,56 +25,24 @@ Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>&
     model.m.assign(1, 0);
     for (int v = 1; v <= p; ++v)
         if (role[static_cast<size_t>(v)] == kInModel) model.m.push_back(static_cast<int16_t>(v));
-    const int k = static_cast<int>(model.m.size()) - 1;
-    model.a = kova::Mat<double>(k, k);
-    for (int r = 1; r <= k; ++r)
-        for (int s = 1; s <= k; ++s) model.a(r, s) = cp.s(model.m[static_cast<size_t>(r)], model.m[static_cast<size_t>(s)]);
-    model.a_inv = kova::Mat<double>(k, k);
-    if (k == 1) {
-        model.a_inv(1, 1) = kova::checked_div(1.0, model.a(1, 1));
-        return model;
-    }
-    kova::Mat<double> work = model.a;
-    int16_t singular = 0;
-    kovapask::invm(static_cast<int16_t>(k), model.a_inv.base(), work.base(), singular);
-    model.dependent = singular == 1;
+    analyses::RegressorBlock block = analyses::regressor_block(cp.s, columns_of(model.m));
+    model.a = std::move(block.a);
+    model.a_inv = std::move(block.a_inv);
+    model.dependent = block.singular;
     return model;
 }
 
 Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
               const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,
-              int16_t d, double syy, int16_t n)
+              int16_t d, int16_t n)
 {
-    const auto k16 = static_cast<int16_t>(m.size() - 1);
-    const size_t k = static_cast<size_t>(k16);
-    const float residual_df = static_cast<float>(n - k16 - 1);
-    Fit fit;
-    fit.c.assign(k + 1, 0);
-    fit.b.assign(k + 1, 0);
-    fit.beta.assign(k + 1, 0);
-    fit.t.assign(k + 1, 0);
-    for (size_t r = 1; r <= k; ++r) fit.c[r] = cp.s(m[r], d);
-    fit.b0 = stats.mean[d];
-    fit.ssr = 0;
-    for (size_t r = 1; r <= k; ++r) {
-        for (size_t s = 1; s <= k; ++s) fit.b[r] += a_inv(static_cast<int>(r), static_cast<int>(s)) * fit.c[s];
-        fit.b0 -= fit.b[r] * stats.mean[m[r]];
-        fit.beta[r] =
-            fit.b[r] * kova::checked_sqrt(kova::checked_div(a(static_cast<int>(r), static_cast<int>(r)), syy));
-        fit.ssr += fit.b[r] * fit.c[r];
-    }
-    fit.msr = fit.ssr / k16;
-    fit.sse = syy - fit.ssr;
-    // An exact fit leaves only rounding (the sums of products are formed in
-    // single-precision data): a residual sum of squares at or below 1e-10 of
-    // the total is 0, so the t values reach the division by zero.
-    if (fit.sse <= 1e-10 * syy) fit.sse = 0;
-    fit.mse = kova::checked_div(fit.sse, static_cast<double>(residual_df));
-    for (size_t r = 1; r <= k; ++r)
-        fit.t[r] = static_cast<float>(kova::checked_div(
-            fit.b[r], kova::checked_sqrt(a_inv(static_cast<int>(r), static_cast<int>(r)) * fit.mse)));
-    fit.f = static_cast<float>(kova::checked_div(fit.msr, fit.mse));
-    return fit;
+    const std::vector<double> means(stats.mean.base(), stats.mean.base() + stats.mean.upper() + 1);
+    analyses::LeastSquares ls =
+        analyses::least_squares(analyses::RegressorBlock{a, a_inv, false}, cp.s, means, columns_of(m), d, n);
+    // An exact fit (the sums of products carry the data's rounding) leaves no
+    // residual variance for the t values.
+    if (ls.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
+    return analyses::regression_figures(std::move(ls));
 }
 
 StepFigures step_figures(double ssr, double mse, double syy, int16_t n)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "least_squares.h"
 #include "regression_statistics.h"
 
 #include <cstdint>
@@ -35,19 +36,14 @@ struct Model {
 Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>& role, int16_t p);
 
 // The least-squares fit of dependent d on the model (its m, A and A^-1),
-// positions 1..k:
+// positions 1..k (Syy is S(d, d)):
 // c = S(m, d), b = A^-1 c, the standardised beta, the t of each
 // coefficient, the analysis of variance.
-struct Fit {
-    std::vector<double> c, b, beta;
-    std::vector<float> t;
-    double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    float f = 0;
-};
+using Fit = analyses::RegressionFigures;
 
 Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
               const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,
-              int16_t d, double syy, int16_t n);
+              int16_t d, int16_t n);
 
 // R squared, R and the adjusted R squared (negative when the model
 // explains less than its degrees of freedom take).

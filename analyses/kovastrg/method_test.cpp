@@ -99,8 +99,7 @@ TEST(KovastrgMethod, FitAgainstLm)
         const Model model = build_model(s.cp, role, 4);
         ASSERT_FALSE(model.dependent);
         ASSERT_EQ(model.m.size(), c.model.size() + 1);
-        const double syy = s.cp.s(1, 1);
-        const Fit fit = fit_model(model.m, model.a, model.a_inv, s.cp, s.stats, 1, syy, 30);
+        const Fit fit = fit_model(model.m, model.a, model.a_inv, s.cp, s.stats, 1, 30);
         for (size_t r = 1; r <= c.b.size(); ++r) {
             expect_near_rel(fit.b[r], c.b[r - 1], c.relative);
             expect_near_rel(fit.t[r], c.t[r - 1], std::max(c.relative, 2e-6));
@@ -118,7 +117,7 @@ TEST(KovastrgMethod, StandardisedCoefficientsCorrelationAndInterval)
     Sample s(0);
     const Model model = build_model(s.cp, roles({2, 3, 4}), 4);
     const double syy = s.cp.s(1, 1);
-    const Fit fit = fit_model(model.m, model.a, model.a_inv, s.cp, s.stats, 1, syy, 30);
+    const Fit fit = fit_model(model.m, model.a, model.a_inv, s.cp, s.stats, 1, 30);
     // coef(m)[-1] * c(sd(x1), sd(x2), sd(x3)) / sd(y)
     const double beta[] = {0.763876776023, -0.393931356646, 0.276422478288};
     for (size_t r = 1; r <= 3; ++r) expect_near_rel(fit.beta[r], beta[r - 1], 1e-6);

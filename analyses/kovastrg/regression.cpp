@@ -48,7 +48,7 @@ void prepare_model_matrix()
 
 void fit_regression()
 {
-    Fit fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.syy, st.n);
+    Fit fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.n);
     st.c = std::move(fit.c);
     st.b = std::move(fit.b);
     st.beta = std::move(fit.beta);
