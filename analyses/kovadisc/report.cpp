@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "p_value_text.h"
 #include "statistic_mask.h"
+#include "triangle_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,25 +84,19 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2)
 {
     Lines lines{"[ ２群のプールした分散共分散  (自由度" + kova::print_form(static_cast<int>(n1 + n2 - 2)) + ") ]"};
-    const int c = static_cast<int>(chosen.size()) - 1;
-    for (int b = 0; 7 * b < c; ++b) {
-        std::string head(4, ' ');
-        for (int q = 7 * b + 1; q <= std::min(7 * b + 7, c); ++q)
-            head += kova::format_using("  ##########  ", chosen[static_cast<size_t>(q)]);
-        lines.push_back(head);
-        for (int r = 7 * b + 1; r <= c; ++r) {
-            const int vr = chosen[static_cast<size_t>(r)];
-            std::string line = kova::format_using("####", vr);
-            for (int q = 7 * b + 1; q <= std::min(7 * b + 7, r); ++q) {
-                const double value = pooled(vr, chosen[static_cast<size_t>(q)]);
-                char mask[16] = {};
-                kovatevi::lud1(value, 14, mask);
-                line += analyses::apart_cell(kova::format_statistic(std::string(mask, 14), value));
-            }
-            lines.push_back(line);
-        }
-        lines.emplace_back();
-    }
+    const auto number = [&](int i) { return static_cast<int>(chosen[static_cast<size_t>(i)]); };
+    const Lines blocks = analyses::triangle_listing(
+        {.size = static_cast<int>(chosen.size()) - 1,
+         .block_columns = 7,
+         .head = [&](int j) { return kova::format_using("  ##########  ", number(j)); },
+         .label = [&](int i) { return kova::format_using("####", number(i)); },
+         .value = [&](int i, int j) { return pooled(number(i), number(j)); },
+         .cell = [](double value) {
+             char mask[16] = {};
+             kovatevi::lud1(value, 14, mask);
+             return analyses::apart_cell(kova::format_statistic(std::string(mask, 14), value));
+         }});
+    lines.insert(lines.end(), blocks.begin(), blocks.end());
     return lines;
 }
 

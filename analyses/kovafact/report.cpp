@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "regression_masks.h"
 #include "statistic_mask.h"
+#include "triangle_listing.h"
 #include "work_files.h"
 
 #include <algorithm>
@@ -64,20 +65,15 @@ std::vector<std::string> correlation_lines()
                              static_cast<float>(analyses::critical_correlation(0.05f, df))};
     std::copy(levels, levels + 4, marks.t);
     std::vector<std::string> lines{" ( Correlation Matrix )"};
-    for (int first = 1; first <= st.p; first += kBlockColumns) {
-        const int last = std::min(st.p, first + kBlockColumns - 1);
-        std::string head(4, ' ');
-        for (int c = first; c <= last; ++c) head += kova::format_using(" ###     ", st.chosen[static_cast<size_t>(c - 1)]);
-        lines.push_back(head);
-        for (int r = first; r <= st.p; ++r) {
-            std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(r - 1)]);
-            for (int c = first; c <= std::min(last, r); ++c)
-                line += kova::format_statistic("###.###", st.correlation(r, c)) +
-                        analyses::significance_mark(st.correlation(r, c), marks);
-            lines.push_back(line);
-        }
-        lines.push_back("");
-    }
+    const auto number = [](int i) { return st.chosen[static_cast<size_t>(i - 1)]; };
+    const std::vector<std::string> blocks = analyses::triangle_listing(
+        {.size = st.p,
+         .block_columns = kBlockColumns,
+         .head = [&](int j) { return kova::format_using(" ###     ", number(j)); },
+         .label = [&](int i) { return kova::format_using("####", number(i)); },
+         .value = [](int i, int j) { return st.correlation(i, j); },
+         .cell = [&](double r) { return kova::format_statistic("###.###", r) + analyses::significance_mark(r, marks); }});
+    lines.insert(lines.end(), blocks.begin(), blocks.end());
     lines.push_back("  * P<0.05   ** P<0.01   \\\\ P<0.001 (自由度 =" + kova::print_form(st.n - 2) + ")");
     lines.push_back("");
     return lines;

@@ -13,6 +13,7 @@
 #include "p_value_text.h"
 #include "range_mask.h"
 #include "text.h"
+#include "triangle_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,22 +100,14 @@ Lines statistics_block(const ComparisonData& c)
 Lines covariance_block(const ComparisonData& c)
 {
     Lines out = {"  ○ 分散共分散行列 (自由度" + kova::print_form(c.n - 1) + ")", ""};
-    for (int first = 1; first <= c.k; first += 7) {
-        const int last = std::min<int>(first + 6, c.k);
-        std::string head = blanks(4);
-        for (int col = first; col <= last; ++col)
-            head += kova::format_using("     #####    ", c.used[static_cast<size_t>(col)]);
-        out.push_back(head);
-        for (int row = first; row <= c.k; ++row) {
-            std::string line = kova::format_using("####", c.used[static_cast<size_t>(row)]);
-            for (int col = first; col <= std::min(last, row); ++col) {
-                const double v = c.c1[static_cast<size_t>(row + (c.k + 1) * (col - 1))];
-                line += analyses::matrix_cell(v);
-            }
-            out.push_back(line);
-        }
-        out.push_back("");
-    }
+    const auto number = [&](int i) { return static_cast<int>(c.used[static_cast<size_t>(i)]); };
+    append(out, analyses::triangle_listing(
+                    {.size = c.k,
+                     .block_columns = 7,
+                     .head = [&](int j) { return kova::format_using("     #####    ", number(j)); },
+                     .label = [&](int i) { return kova::format_using("####", number(i)); },
+                     .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },
+                     .cell = analyses::matrix_cell}));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "runtime_error.h"
 #include "statistic_mask.h"
 #include "text.h"
+#include "triangle_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,20 +95,14 @@ int16_t chosen_at(const Estimates& e, int i) { return e.chosen[static_cast<size_
 
 void append_covariance_blocks(const Estimates& e, Lines& lines)
 {
-    const int k = e.k;
-    for (int m = 0;; ++m) {
-        const int first = 7 * m + 1, last = std::min(k, 7 * m + 7);
-        std::string header(4, ' ');
-        for (int j = first; j <= last; ++j) header += kova::format_using("     ####     ", chosen_at(e, j));
-        lines.push_back(header);
-        for (int r = first; r <= k; ++r) {
-            std::string row = kova::format_using("####", chosen_at(e, r));
-            for (int j = first; j <= std::min(last, r); ++j) row += analyses::apart_cell(estimate(e.covariance(j, r)));
-            lines.push_back(row);
-        }
-        lines.emplace_back();
-        if (k <= 7 * (m + 1)) break;
-    }
+    const Lines blocks = analyses::triangle_listing(
+        {.size = e.k,
+         .block_columns = 7,
+         .head = [&](int j) { return kova::format_using("     ####     ", chosen_at(e, j)); },
+         .label = [&](int i) { return kova::format_using("####", chosen_at(e, i)); },
+         .value = [&](int i, int j) { return e.covariance(j, i); },
+         .cell = [](double v) { return analyses::apart_cell(estimate(v)); }});
+    lines.insert(lines.end(), blocks.begin(), blocks.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "number_text.h"
 #include "range_mask.h"
 #include "text.h"
+#include "triangle_listing.h"
 
 #include <cmath>
 
@@ -106,25 +107,21 @@ void write_correlation_block(bool result_text, std::vector<std::string>& out)
     st.item_number[static_cast<size_t>(k1)] = 999;
     out.push_back("≫ 変数間の単相関係数 (* P<0.05  ** P<0.01  \\\\ P<0.001)");
     out.push_back("");
-    for (int b = 0; b * w + 1 <= k1; ++b) {
-        const int first = b * w + 1;
-        const int last = std::min(k1, (b + 1) * w);
-        std::string header = blanks(4);
-        for (int c = first; c <= last; ++c)
-            header += c == k1 ? "  Σ     "
-                              : kova::format_statistic(result_text ? "####     " : " ###     ",
-                                                   st.item_number[static_cast<size_t>(c)]);
-        out.push_back(header);
-        for (int r = first; r <= k1; ++r) {
-            std::string line = r == k1 ? "  Σ" : kova::format_using("####", st.item_number[static_cast<size_t>(r)]);
-            for (int c = first; c <= std::min(last, r); ++c) {
-                const double x = correlation(r, c);
-                line += kova::format_statistic("###.###", x) + mark_significance(x, frame::state.data.samples);
-            }
-            out.push_back(line);
-        }
-        out.push_back("");
-    }
+    const std::vector<std::string> blocks = analyses::triangle_listing(
+        {.size = k1,
+         .block_columns = w,
+         .head =
+             [&](int j) {
+                 return j == k1 ? "  Σ     "
+                                : kova::format_statistic(result_text ? "####     " : " ###     ",
+                                                         st.item_number[static_cast<size_t>(j)]);
+             },
+         .label = [&](int i) { return i == k1 ? "  Σ" : kova::format_using("####", st.item_number[static_cast<size_t>(i)]); },
+         .value = correlation,
+         .cell = [](double r) {
+             return kova::format_statistic("###.###", r) + mark_significance(r, frame::state.data.samples);
+         }});
+    out.insert(out.end(), blocks.begin(), blocks.end());
     out.push_back("");
     if (!result_text) out.push_back("");
 }

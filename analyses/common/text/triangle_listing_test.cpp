@@ -1,0 +1,26 @@
+// The lower-triangle listing: blocks of columns, each from its first column
+// down to the last row, with its head line and an empty line.
+#include "triangle_listing.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TriangleListing, BlocksOfColumnsDownToTheLastRow)
+{
+    // Five rows in blocks of two columns; the cell shows row and column.
+    const std::vector<std::string> lines = analyses::triangle_listing(
+        {.size = 5,
+         .block_columns = 2,
+         .head = [](int j) { return " c" + std::to_string(j); },
+         .label = [](int i) { return "r" + std::to_string(i) + "  "; },
+         .value = [](int i, int j) { return 10.0 * i + j; },
+         .cell = [](double v) { return " " + std::to_string(static_cast<int>(v)); }});
+    const std::vector<std::string> want = {
+        "     c1 c2", "r1   11", "r2   21 22", "r3   31 32", "r4   41 42", "r5   51 52", "",
+        "     c3 c4", "r3   33", "r4   43 44", "r5   53 54", "",
+        "     c5", "r5   55", ""};
+    EXPECT_EQ(lines, want);
+}
+
+}  // namespace
