@@ -169,7 +169,7 @@ TEST(Method, FullFieldsStandApart)
     kova::Mat<double> pooled(2, 2);
     pooled(1, 1) = 12345678901.5, pooled(2, 1) = pooled(1, 2) = -2345678901.25, pooled(2, 2) = 98765432109.75;
     const Lines lines = pooled_covariance_lines(pooled, {0, 1, 2}, 10, 10);
-    EXPECT_EQ(lines[3], "   2 -2345678901.25 98765432109.75");
+    EXPECT_EQ(lines[3], "   2  -2345678901.25  98765432109.75");
 }
 
 TEST(Method, ValueMasksByDecimals)

@@ -1,9 +1,8 @@
 #include "report.h"
 
-#include "apart_cell.h"
 #include "kova_dll.h"
-#include "kovatevi.h"
 #include "mask.h"
+#include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "statistic_mask.h"
@@ -91,11 +90,7 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
          .head = [&](int j) { return kova::format_using("  ##########  ", number(j)); },
          .label = [&](int i) { return kova::format_using("####", number(i)); },
          .value = [&](int i, int j) { return pooled(number(i), number(j)); },
-         .cell = [](double value) {
-             char mask[16] = {};
-             kovatevi::lud1(value, 14, mask);
-             return analyses::apart_cell(kova::format_statistic(std::string(mask, 14), value));
-         }});
+         .cell = analyses::matrix_cell});
     lines.insert(lines.end(), blocks.begin(), blocks.end());
     return lines;
 }

@@ -69,10 +69,10 @@ std::vector<std::string> correlation_lines()
     const std::vector<std::string> blocks = analyses::triangle_listing(
         {.size = st.p,
          .block_columns = kBlockColumns,
-         .head = [&](int j) { return kova::format_using(" ###     ", number(j)); },
+         .head = [&](int j) { return kova::format_using("    ###     ", number(j)); },
          .label = [&](int i) { return kova::format_using("####", number(i)); },
          .value = [](int i, int j) { return st.correlation(i, j); },
-         .cell = [&](double r) { return kova::format_statistic("###.###", r) + analyses::significance_mark(r, marks); }});
+         .cell = [&](double r) { return analyses::correlation_cell(r) + analyses::significance_mark(r, marks); }});
     lines.insert(lines.end(), blocks.begin(), blocks.end());
     lines.push_back("  * P<0.05   ** P<0.01   \\\\ P<0.001 (自由度 =" + kova::print_form(st.n - 2) + ")");
     lines.push_back("");

@@ -1,10 +1,10 @@
 #include "report.h"
 
-#include "apart_cell.h"
 #include "decile_chart.h"
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "runtime_error.h"
@@ -101,7 +101,7 @@ void append_covariance_blocks(const Estimates& e, Lines& lines)
          .head = [&](int j) { return kova::format_using("     ####     ", chosen_at(e, j)); },
          .label = [&](int i) { return kova::format_using("####", chosen_at(e, i)); },
          .value = [&](int i, int j) { return e.covariance(j, i); },
-         .cell = [](double v) { return analyses::apart_cell(estimate(v)); }});
+         .cell = analyses::matrix_cell});
     lines.insert(lines.end(), blocks.begin(), blocks.end());
 }
 

@@ -112,14 +112,14 @@ void write_correlation_block(bool result_text, std::vector<std::string>& out)
          .block_columns = w,
          .head =
              [&](int j) {
-                 return j == k1 ? "  Σ     "
-                                : kova::format_statistic(result_text ? "####     " : " ###     ",
+                 return j == k1 ? "     Σ     "
+                                : kova::format_statistic(result_text ? "   ####     " : "    ###     ",
                                                          st.item_number[static_cast<size_t>(j)]);
              },
          .label = [&](int i) { return i == k1 ? "  Σ" : kova::format_using("####", st.item_number[static_cast<size_t>(i)]); },
          .value = correlation,
          .cell = [](double r) {
-             return kova::format_statistic("###.###", r) + mark_significance(r, frame::state.data.samples);
+             return analyses::correlation_cell(r) + mark_significance(r, frame::state.data.samples);
          }});
     out.insert(out.end(), blocks.begin(), blocks.end());
     out.push_back("");

@@ -26,9 +26,9 @@ TEST_F(Kovafact, TwoFactorsRotatedListedAndSaved)
     EXPECT_TRUE(has("使用不可")) << trace;
     // Y <- X[-5, 1:6]; R <- cor(Y); critical r for df 37:
     // Fq <- qf(a, 1, 37, lower.tail = FALSE); sqrt(Fq / (Fq + 37)) = 0.3160, 0.4076, 0.5066 (a = .05, .01, .001);
-    // R[4, 1:3] = -0.0255003 -0.236171 0.073192 (the first in a field too narrow for a third digit)
-    EXPECT_TRUE(contains_block(text, {"   3  0.559\\\\  0.475**  1.000\\\\",
-                                      "   4 -0.026   -0.236   0.0732    1.000\\\\"}))
+    // R[4, 1:3] = -0.0255003 -0.236171 0.073192 (the first with its third digit and a blank before it)
+    EXPECT_TRUE(contains_block(text, {"   3     0.559\\\\     0.475**     1.000\\\\",
+                                      "   4   -0.0255      -0.236      0.0732       1.000\\\\"}))
         << kovacomp_test::lines(block_after(text, " ( Correlation Matrix )", 9));
     EXPECT_TRUE(contains_block(text, {"  * P<0.05   ** P<0.01   \\\\ P<0.001 (自由度 = 37 )"}));
     // smc <- 1 - 1/diag(solve(R)); Rs <- R; diag(Rs) <- smc;

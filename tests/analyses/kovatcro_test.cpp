@@ -26,17 +26,18 @@ TEST_F(Kovatcro, AlphaOfThreeItems)
                           "        Σ      10.500      3.505          5         14       使用変数の総和", rule,
                           std::string(35, ' ') + "サンプル数 = 8 ", "",
                           "≫ 変数間の単相関係数 (* P<0.05  ** P<0.01  \\\\ P<0.001)", "",
-                          "       1        2        3       Σ     ",
+                          "          1           2           3          Σ     ",
                           // round(cor(S), 3); marks from cor.test(S[, i], S[, j])$p.value:
                           // .0152 .0036 .0201 .00022 .0020 .00017
-                          "   1  1.000\\\\", "   2  0.808*   1.000\\\\", "   3  0.884**  0.788*   1.000\\\\",
-                          "  Σ  0.955\\\\  0.906**  0.959\\\\  1.000\\\\", "", "", "≫ 内的整合性の検討", "",
+                          "   1     1.000\\\\", "   2     0.808*      1.000\\\\",
+                          "   3     0.884**     0.788*      1.000\\\\",
+                          "  Σ     0.955\\\\     0.906**     0.959\\\\     1.000\\\\", "", "", "≫ 内的整合性の検討", "",
                           // k/(k-1)*(1-sum(apply(X,2,var))/var(rowSums(X))) = 0.92442
                           "   Cronbach's α coefficient = 0.92442" + std::string(15, ' ') + "(通常は 0.8 以上)", "", "",
                           ""}));
     // The result box shows the summary: the block in columns of 8, then alpha.
-    EXPECT_TRUE(has("[kovatcro]   |       1        2        3       Σ     \n"
-                    "[kovatcro]   |   1  1.000\\\\\n"));
+    EXPECT_TRUE(has("[kovatcro]   |          1           2           3          Σ     \n"
+                    "[kovatcro]   |   1     1.000\\\\\n"));
     EXPECT_TRUE(has("[kovatcro]   |   Cronbach's α coefficient = 0.92442"));
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_TRUE(has("chain kovaprin.exe"));
@@ -61,7 +62,8 @@ TEST_F(Kovatcro, NegativeWeight)
     // .0152 .0036 .0201 .0686 .0240 .382
     for (const char* l : {"         3      -3.250      1.488         -5         -1       I3",
                                  "        Σ       4.000      1.069          3          6       使用変数の総和",
-                                 "   3 -0.884** -0.788*   1.000\\\\", "  Σ  0.671    0.775*  -0.359    1.000\\\\",
+                                 "   3    -0.884**    -0.788*      1.000\\\\",
+                                 "  Σ     0.671       0.775*     -0.359       1.000\\\\",
                                  // k/(k-1)*(1-sum(apply(Y,2,var))/var(rowSums(Y)))
                                  "   Cronbach's α coefficient =-4.68750"})
         EXPECT_NE(all.find(sjis_line(l).substr(0, sjis_line(l).size() - 2)), std::string::npos) << l;

@@ -23,4 +23,18 @@ TEST(TriangleListing, BlocksOfColumnsDownToTheLastRow)
     EXPECT_EQ(lines, want);
 }
 
+// Every nonzero r keeps three significant digits with a blank before it,
+// the small negative ones included; 0 and the whole values as they are.
+TEST(TriangleListing, CorrelationCellKeepsThreeDigits)
+{
+    struct Case {
+        double r;
+        const char* cell;
+    };
+    for (const Case& c : {Case{1, "     1.000"}, Case{-1, "    -1.000"}, Case{0, "     0.000"}, Case{0.559, "     0.559"},
+                          Case{-0.0255003, "   -0.0255"}, Case{0.073192, "    0.0732"}, Case{-0.00255, "  -0.00255"},
+                          Case{0.00255, "   0.00255"}, Case{-0.000255, " -2.55E-04"}, Case{0.000255, "  2.55E-04"}})
+        EXPECT_EQ(analyses::correlation_cell(c.r), c.cell) << c.r;
+}
+
 }  // namespace
