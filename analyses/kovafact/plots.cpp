@@ -70,7 +70,7 @@ void write_score_correlation(int x, int y)
     const double r = column_correlation(st.n, st.factor_scores.column(x), st.factor_scores.column(y));
     kova::Form& f = frame::main_form();
     f.locate(12, 20);
-    f.print(" 因子得点 " + kova::format_statistic("      r = ##.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
+    f.print(" 因子得点 " + kova::format_statistic("   r = #####.###   (df=", r) + kova::print_form(st.n - 2) + ")    " +
             analyses::mark_correlation(r, static_cast<float>(st.n)).text);
 }
 

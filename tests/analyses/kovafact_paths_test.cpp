@@ -220,10 +220,9 @@ TEST_F(Kovafact, LoadingPlotForTheViewerAndScorePlot)
         }
     EXPECT_TRUE(found) << trace;
     EXPECT_TRUE(has("\"第1因子と第2因子の因子負荷量\"")) << trace;
-    // S <- scale(Y) %*% solve(R) %*% V; r <- cor(S[, 1], S[, 2]) = 0.0095 (up to sign), df 37,
-    // 2 * pt(-abs(r * sqrt(37 / (1 - r^2))), 37) = 0.954
-    EXPECT_TRUE(has(" 因子得点       r = ")) << trace;
-    EXPECT_TRUE(has("0.010   (df= 37 )    P>0.05")) << trace;
+    // S <- scale(Y) %*% solve(R) %*% V; r <- cor(S[, 1], S[, 2]) = -0.009522039 (up to sign), df 37,
+    // 2 * pt(-abs(r * sqrt(37 / (1 - r^2))), 37) = 0.954; r keeps three digits
+    EXPECT_TRUE(has(" 因子得点    r =   0.00952   (df= 37 )    P>0.05")) << trace;
     EXPECT_FALSE(has("別の因子得点を二次平面にプロットしますか")) << trace;
     EXPECT_TRUE(has("≫ 抽出因子数を変えて行いますか ?")) << trace;
 }
