@@ -110,6 +110,10 @@ void write_eigenvalue_tables(double total)
 
 namespace {
 
+// A communality in nine characters: three decimals, and three significant
+// digits of one below 0.01 (a variable the factors hardly explain).
+std::string communality_cell(double h) { return kova::format_statistic(" ####.###", h); }
+
 // One block of the loading table: factors first..last, with the
 // communality column when asked.
 void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadings,
@@ -124,7 +128,7 @@ void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadi
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using("####", chosen[i - 1]);
         for (int j = first; j <= last; ++j) line += kova::format_statistic("#####.###", loadings(static_cast<int>(i), j));
-        if (with_communality) line += kova::format_statistic("   ##.###", communalities[i]);
+        if (with_communality) line += communality_cell(communalities[i]);
         lines.push_back(line);
     }
     std::string sum_line = "ｺﾕｳﾁ";
@@ -154,16 +158,18 @@ std::vector<std::string> loading_summary(const std::vector<double>& sums)
 {
     const int w = std::min(9, st.m);
     std::string head = "変数";
-    for (int j = 1; j <= w; ++j) head += kova::format_using("  ##   ", j);
+    for (int j = 1; j <= w; ++j) head += kova::format_using("     ##   ", j);
     std::vector<std::string> lines{"[ Varimax回転後の因子負荷量 ]", "", head + "   共通性",
-                                   std::string(static_cast<size_t>(14 + 7 * w), '-')};
+                                   std::string(static_cast<size_t>(14 + 10 * w), '-')};
+    // A loading of the orthogonal solution is the variable's correlation
+    // with the factor: in the correlation's cell, three digits when small.
     for (int i = 1; i <= st.p; ++i) {
         std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
-        for (int j = 1; j <= w; ++j) line += kova::format_statistic("###.###", st.loadings(i, j));
-        lines.push_back(line + kova::format_statistic("   ##.###", st.communalities[static_cast<size_t>(i)]));
+        for (int j = 1; j <= w; ++j) line += analyses::correlation_cell(st.loadings(i, j));
+        lines.push_back(line + communality_cell(st.communalities[static_cast<size_t>(i)]));
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = 1; j <= w; ++j) sum_line += kova::format_statistic("###.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= w; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
     lines.insert(lines.end(), {"", sum_line, "", ""});
     return lines;
 }

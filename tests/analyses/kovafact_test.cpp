@@ -55,6 +55,8 @@ TEST_F(Kovafact, TwoFactorsRotatedListedAndSaved)
                                          "4 0.850 0.130 0.740", "5 0.861 -0.111 0.753", "6 0.731 -0.124 0.550"}))
         << kovacomp_test::lines(block_after(text, "[ Varimax回転後の因子負荷量 ]", 10));
     EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.027    1.652"}));
+    // The summary box: V[2, 1] = -0.0684026 with its three digits (up to the column's sign)
+    EXPECT_TRUE(has("[kovafact]   |   2   -0.0684") || has("[kovafact]   |   2    0.0684")) << trace;
     // S <- scale(Y) %*% solve(R) %*% V; round(S[c(1:5, 39), ], 3)
     EXPECT_EQ(block_after(text, " [ 因子得点 ]", 3),
               (std::vector<std::string>{"", "  S/N FACTOR 1 FACTOR 2", std::string(24, '-')}));
