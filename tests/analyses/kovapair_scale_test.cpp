@@ -34,6 +34,7 @@ protected:
     {
         hand_over(start_++, task_header({"x", "y", "z", "w"}, 30, "/d/scale"), kova_test::scaled_values(columns, form));
         EXPECT_EQ(run(kEveryVariable), 0) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return kova_test::result_text_lines(*this);
     }
 };
@@ -268,7 +269,6 @@ TEST_F(KovapairScales, NegativeLimitsInSmallUnits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(reversed, c.form);
-        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         expect_printed(lines, c.lines);
     }
 }
