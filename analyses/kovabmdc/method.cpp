@@ -175,14 +175,26 @@ double coefficient_p_value(const Regression& r, int i)
 
 namespace {
 
-// The t of the correlation of m compacted pairs, as the pair routine gives it
-// for a response without negative values: 0 for a constant column.
-float pair_t(const kova::Mat<float>& xy, int m)
+// The t of the correlation of the exposure with the response's log10 over
+// the pairs where both hold a value and the response is above 0 (those the
+// pair routine keeps after the logarithm), the logarithms formed in double
+// from the stored singles: as singles, the logarithms of values far from 0
+// keep too few digits of their spread. 0 when a column has no spread at
+// its own scale (a constant response has a constant logarithm).
+float logged_pair_t(int16_t samples, const float* exposure, const float* response)
 {
-    const kova::CentredProducts c = kova::centred_products(m, {xy.column(1), xy.column(2)});
-    if (kova::no_spread(c.ss(1), m, c.mean(1)) || kova::no_spread(c.ss(2), m, c.mean(2))) return 0;
-    const double r = c.correlation(1, 2);
-    return static_cast<float>(r * std::sqrt(m - 2.0) / std::sqrt(1.0 - r * r));
+    const auto kept = [&](int32_t i) {
+        return !kova::is_missing(exposure[i]) && !kova::is_missing(response[i]) && response[i] > 0;
+    };
+    const auto x = [&](int32_t i) { return static_cast<double>(exposure[i]); };
+    const auto y = [&](int32_t i) { return static_cast<double>(response[i]); };
+    const kova::PairMoments stored = kova::centred_pair(samples, x, y, kept);
+    if (kova::no_spread(stored.x.ss, stored.x.count, stored.x.mean) ||
+        kova::no_spread(stored.y.ss, stored.y.count, stored.y.mean))
+        return 0;
+    const kova::PairMoments c = kova::centred_pair(samples, x, [&](int32_t i) { return std::log10(y(i)); }, kept);
+    const double r = c.sp / std::sqrt(c.x.ss * c.y.ss);
+    return static_cast<float>(r * std::sqrt(c.x.count - 2) / std::sqrt(1.0 - r * r));
 }
 
 }  // namespace
@@ -192,14 +204,14 @@ PairTest exposure_response_test(int16_t samples, float* exposure, float* respons
     kova::Mat<float> xy(samples, 2);
     kovasexi::move(samples, exposure, xy.column(1));
     kovasexi::move(samples, response, xy.column(2));
+    // The count and the smallest response from the pair routine on the
+    // stored logarithms; their t from the logarithms in double.
     if (response_logged) kova_dll::henk(samples, xy.column(2), 1);
     PairTest p;
     float sign = 0;
     int16_t err = 0;
     kovasexi::ben6(samples, xy.column(1), p.m, p.t, sign, err, p.response_minimum);
-    // Logarithms of values below 1 are negative, which the pair routine
-    // refuses: the logged pairs are tested whatever their sign.
-    if (response_logged && err == 1 && p.m >= 3) p.t = pair_t(xy, p.m);
+    if (response_logged) p.t = p.m >= 3 ? logged_pair_t(samples, exposure, response) : 0;
     return p;
 }
 

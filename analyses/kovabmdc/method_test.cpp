@@ -121,27 +121,51 @@ TEST(KovabmdcMethod, BenchmarkDosesAgainstR)
 // cor.test(dose, log10(y))$statistic 5.739659052; the response in twentieths
 // has negative logarithms and the same t (log10(y / 20) is log10(y) shifted),
 // as it has with the doses shifted by 1e6 or in units of 2^-30 (both exact).
+// The logarithms of responses far from 0 or in small units keep their
+// spread: with f32 <- function(x) readBin(writeBin(x, raw(), size = 4),
+// "double", size = 4, n = length(x)), cor.test(dose, log10(f32(y + 1e5)))
+// 6.375630290 (the single logarithms f32(log10(f32(y + 1e5))) give
+// 6.390423979) and cor.test(dose, log10(f32(y * 1e-7))) 5.739659131.
 TEST(KovabmdcMethod, ExposureResponseTestAgainstR)
 {
     struct Case {
         float unit;
         bool logged;
         double t;
-        double dose_scale = 1, dose_shift = 0;
+        double dose_scale = 1, dose_shift = 0, response_shift = 0;
     } cases[] = {{1, false, 6.374658010},
                  {1, true, 5.739659052},
                  {0.05f, true, 5.739659052},
                  {0.05f, true, 5.739659052, 1, 1e6},
-                 {0.05f, true, 5.739659052, 0x1p-30, 0}};
+                 {0.05f, true, 5.739659052, 0x1p-30, 0},
+                 {1, true, 6.375630290, 1, 0, 1e5},
+                 {1e-7f, true, 5.739659131}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dose_scale);
+        SCOPED_TRACE(testing::Message() << c.unit << " " << c.dose_scale << " " << c.response_shift);
         std::vector<float> dose = {0}, response = {0};  // [0] unused: 1-based
         for (const float v : kDose) dose.push_back(static_cast<float>(v * c.dose_scale + c.dose_shift));
-        for (const float v : kResponse) response.push_back(v * c.unit);
+        for (const float v : kResponse) response.push_back(static_cast<float>(v * c.unit + c.response_shift));
         const PairTest p = exposure_response_test(40, dose.data(), response.data(), c.logged);
         EXPECT_EQ(p.m, 40);
         expect_near_rel(p.t, c.t);
-        EXPECT_FLOAT_EQ(p.response_minimum, c.logged ? std::log10(6.54f * c.unit) : 6.54f) << c.unit;
+        const float smallest = static_cast<float>(6.54f * c.unit + c.response_shift);
+        EXPECT_FLOAT_EQ(p.response_minimum, c.logged ? std::log10(smallest) : smallest);
+    }
+    // Pairs left out of the logged test: a response of 0, a missing one, a
+    // missing dose, a negative response (samples 1, 2, 3 and 5); in R, with
+    // k <- c(4, 6:40), cor.test(dose[k], log10(f32(y[k] + 1e5)))$statistic
+    // 6.105848093 on 36 pairs.
+    {
+        std::vector<float> dose = {0}, response = {0};
+        dose.insert(dose.end(), kDose.begin(), kDose.end());
+        for (const float v : kResponse) response.push_back(static_cast<float>(v + 1e5));
+        response[1] = 0;
+        response[2] = -999;
+        dose[3] = -999;
+        response[5] = -2;
+        const PairTest p = exposure_response_test(40, dose.data(), response.data(), true);
+        EXPECT_EQ(p.m, 36);
+        expect_near_rel(p.t, 6.105848093);
     }
     std::vector<float> dose = {0}, response = {0};
     dose.insert(dose.end(), kDose.begin(), kDose.end());

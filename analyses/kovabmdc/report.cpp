@@ -135,9 +135,13 @@ std::vector<std::string> regression_table(const Regression& r, float regression_
 std::string cutoff_line(double cutoff, bool response_logged, const std::string& response_mask)
 {
     std::string line = kova::format_statistic("Cutoff point = ######.###", cutoff);
-    if (response_logged)
-        line += "  (変換前値" + kova::format_statistic(response_mask, std::pow(10.0, cutoff)) + ") ";
-    return line;
+    if (!response_logged) return line;
+    // The response's listing mask, widened to nine characters where it is
+    // narrower: a value in small units keeps three significant digits in
+    // exponent form ("1.70E-04") with a blank before them.
+    std::string mask = response_mask;
+    if (mask.size() < 9) mask.insert(0, 9 - mask.size(), '#');
+    return line + "  (変換前値" + kova::format_statistic(mask, std::pow(10.0, cutoff)) + ") ";
 }
 
 std::string dose_note(ExposureForm form, const std::string& power_text)

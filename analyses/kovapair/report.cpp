@@ -4,6 +4,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "kovavill.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -137,16 +138,15 @@ void scheffe_comparison()
             kova::format_statistic("#####.###", s.d1) + "＞",
         "",
         rule,
-        "   ｸﾞﾙ-ﾌﾟ間　    95%信頼区間                 99%信頼区間          有意性",
+        "   ｸﾞﾙ-ﾌﾟ間　    95%信頼区間                  99%信頼区間           有意性",
         rule,
     };
     for (const ScheffePair& p : s.pairs) {
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
         const double d = p.difference;
-        lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("### ", p.j) +
-                        kova::format_statistic("#####.### ≦μ≦", d - s.d5) + kova::format_statistic("#####.###", d + s.d5) +
-                        kova::format_statistic("   #####.### ≦μ≦", d - s.d1) + kova::format_statistic("#####.###", d + s.d1) +
-                        "  P" + frame::p_value_digits(p.p));
+        lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("###", p.j) +
+                        analyses::mean_difference_interval(d - s.d5, d + s.d5) + "  " +
+                        analyses::mean_difference_interval(d - s.d1, d + s.d1) + "  P" + frame::p_value_digits(p.p));
     }
     lines.insert(lines.end(), {rule, "   μ：２変数間の平均値の差", ""});
     frame::append_result(lines);

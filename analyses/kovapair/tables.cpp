@@ -76,7 +76,7 @@ std::string min_max_mask(float x)
 {
     char mask[9] = {};
     kovaakim::aki4(x, 8, mask);
-    return "#" + std::string(mask, 8) + " ";
+    return " #" + std::string(mask, 8);
 }
 
 std::string typed_column_mask(int16_t n, float* column)

@@ -29,8 +29,10 @@ Lines t_matrix_lines(const PairMatrix& pair, int k);
 std::string p_cell(float p);
 Lines p_matrix_lines(const PairMatrix& pair, int k);
 
-// The 10-character mask of a minimum or maximum: "#", the mask that aki4
-// chooses by the value's magnitude, a blank.
+// The 10-character mask of a minimum or maximum: a blank, "#", the mask that
+// aki4 chooses by the value's magnitude. With the blank in the mask itself a
+// value in exponent form fills the field with three significant digits
+// ("-5.91E-06") and still stands apart from the value before it.
 std::string min_max_mask(float x);
 
 // The listing mask of a typed column by the decimals its values need (keta):

@@ -4,6 +4,7 @@
 
 #include "kovapask.h"
 #include "mask.h"
+#include "statistic_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,12 @@ TEST(KovapairTables, LowerTriangles)
 
 TEST(KovapairTables, MinMaxMasks)
 {
-    EXPECT_EQ(kova::format_using(min_max_mask(0.125f), 0.125), "    0.125 ");
-    EXPECT_EQ(kova::format_using(min_max_mask(2.5f), 2.5), "      2.5 ");
-    EXPECT_EQ(kova::format_using(min_max_mask(123456), 123456), "   123456 ");
-    EXPECT_EQ(kova::format_using(min_max_mask(7), 7), "        7 ");
+    EXPECT_EQ(kova::format_using(min_max_mask(0.125f), 0.125), "     0.125");
+    EXPECT_EQ(kova::format_using(min_max_mask(2.5f), 2.5), "       2.5");
+    EXPECT_EQ(kova::format_using(min_max_mask(123456), 123456), "    123456");
+    EXPECT_EQ(kova::format_using(min_max_mask(7), 7), "         7");
+    // f32(-5.9122e-6): three significant digits and a blank before them.
+    EXPECT_EQ(kova::format_statistic(min_max_mask(-5.9122e-6f), -5.9122e-6f), " -5.91E-06");
 }
 
 TEST(KovapairTables, TypedColumnMasks)

@@ -63,9 +63,6 @@ struct State {
     GroupStatistics g1, g2;
     TTests t;
     PairedT paired;
-    bool medians_computed = false;
-    float median1 = -999, median2 = -999;
-    std::string median_mask1, median_mask2;
     Figure figure;
 
     analyses::NumberEntry entry;

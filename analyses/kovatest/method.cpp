@@ -99,14 +99,26 @@ Column pooled(const Column& group1, const Column& group2)
     return all;
 }
 
-// The median of the descending copy w[1..n]: the middle value, or the mean
-// of the two middle values in double (as a single it can round onto one of
-// them when they are neighbouring singles, far from 0, and that value would
-// then count as neither above nor below it).
-double median_of_sorted(const std::vector<float>& w, int32_t n)
+// The extremes of the values and their median: the middle value, or the
+// mean of the two middle values in double (as a single it can round onto
+// one of them when they are neighbouring singles, far from 0 or in small
+// units, and that value would then count as neither above nor below it).
+struct Middle {
+    float min = 0, max = 0;
+    double median = 0;
+};
+
+Middle middle_of(const Column& values)
 {
-    if (n % 2 == 1) return w[static_cast<size_t>((n + 1) / 2)];
-    return (static_cast<double>(w[static_cast<size_t>(n / 2)]) + w[static_cast<size_t>(n / 2 + 1)]) / 2;
+    std::vector<float> x = one_based(values);
+    std::vector<float> w(x.size(), 0.0f);  // descending
+    const int32_t n = count(values);
+    Middle m;
+    float single_median = 0;
+    kova_dll::mdxL(n, x.data(), w.data(), single_median, m.min, m.max);
+    const auto at = [&](int32_t i) { return static_cast<double>(w[static_cast<size_t>(i)]); };
+    m.median = n % 2 == 1 ? at((n + 1) / 2) : (at(n / 2) + at(n / 2 + 1)) / 2;
+    return m;
 }
 
 // The numbers of values above and below `median` (values equal to it in neither).
@@ -126,14 +138,12 @@ void count_around(const Column& values, double median, float& above, float& belo
 MedianTest median_test(const Column& group1, const Column& group2)
 {
     MedianTest m;
-    std::vector<float> x = one_based(pooled(group1, group2));
-    std::vector<float> sorted(x.size(), 0.0f);
-    const int32_t n = static_cast<int32_t>(x.size() - 1);
-    float single_median = 0;
-    kova_dll::mdxL(n, x.data(), sorted.data(), single_median, m.min, m.max);
+    const Middle all = middle_of(pooled(group1, group2));
+    m.min = all.min;
+    m.max = all.max;
     if (m.max == m.min) return m;
     m.shown = true;
-    m.median = median_of_sorted(sorted, n);
+    m.median = all.median;
     count_around(group1, m.median, m.above1, m.below1);
     count_around(group2, m.median, m.above2, m.below2);
     double margin = 0;
@@ -146,6 +156,11 @@ MedianTest median_test(const Column& group1, const Column& group2)
 RankSumTest rank_sum_test(const Column& group1, const Column& group2)
 {
     RankSumTest u;
+    if (group1.size() >= 3 && group2.size() >= 3) {
+        u.medians_shown = true;
+        u.median1 = middle_of(group1).median;
+        u.median2 = middle_of(group2).median;
+    }
     const std::vector<float> ranks = rank_values(pooled(group1, group2));
     std::vector<float> r = one_based(ranks);
     const int32_t n1 = count(group1), n2 = count(group2);

@@ -43,6 +43,11 @@ struct MedianTest {
 };
 
 struct RankSumTest {
+    // Each group's median, the mean of its two middle values formed in
+    // double; given when both groups hold 3 values or more.
+    bool medians_shown = false;
+    double median1 = 0;
+    double median2 = 0;
     double r1 = 0;
     double r2 = 0;
     double tie_sum = 0;

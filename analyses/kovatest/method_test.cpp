@@ -122,6 +122,25 @@ TEST(KovatestMethod, MedianBetweenNeighbouringSingles)
     EXPECT_EQ(m.chi_square, 0);
 }
 
+// The rank-sum test's group medians: the mean of two middle values that a
+// single cannot hold is kept (near 1e8 the singles lie 8 apart, near 1e-7
+// their mean needs a digit more than they hold), and no median with fewer
+// than three values. R: median(c(99999992, 1e8, 100000008, 100000016))
+// 100000004; median(c(1e8, 99999992, 100000024)) 1e8;
+// median(c(f32(1.234568e-7), 0, 1, f32(1.234567e-7))) 1.234567506e-07,
+// where the single f32(1.234567506e-07) is 1.234567435e-07.
+TEST(KovatestMethod, GroupMediansInDouble)
+{
+    const RankSumTest u = rank_sum_test({99999992, 100000000, 100000008, 100000016}, {100000000, 99999992, 100000024});
+    EXPECT_TRUE(u.medians_shown);
+    EXPECT_EQ(u.median1, 100000004);
+    EXPECT_EQ(u.median2, 100000000);
+    const float a = 1.234567e-7f, b = 1.234568e-7f;
+    const RankSumTest v = rank_sum_test({b, 0, 1, a}, {1, 2, 3});
+    EXPECT_NEAR(v.median1, 1.234567506e-07, 1e-16);
+    EXPECT_FALSE(rank_sum_test({1, 2}, {1, 2, 3}).medians_shown);
+}
+
 TEST(KovatestMethod, OneStepApart)
 {
     const Column a = {1, 2, 3, 4, 5}, b = {2, 3, 4, 5, 6};

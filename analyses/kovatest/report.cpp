@@ -3,11 +3,9 @@
 
 #include "files.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
-#include "one_based.h"
 #include "number_text.h"
 #include "runtime_error.h"
 #include "split_line.h"
@@ -63,16 +61,6 @@ std::string compared_variables()
     if ((st.file_layout == 1 || st.file_layout == 2) && kova::sjis_width(a) < 30 && kova::sjis_width(b) < 30)
         return " ― " + a + "   " + b;
     return kova::format_using(" ### ― ### ", {st.group1_variable, st.group2_variable});
-}
-
-// The median of one group's values by `medi`, and whether every value counted.
-bool group_median(const Column& values, float& median)
-{
-    std::vector<float> x = analyses::one_based(values);
-    std::vector<float> work(x.size(), 0.0f);
-    float count = 0;
-    kova_dll::medi(kova::checked16(static_cast<long>(values.size())), x.data(), work.data(), median, count);
-    return count == static_cast<float>(values.size());
 }
 
 // The table of the unpaired t page, each line after seven blanks.
@@ -162,13 +150,6 @@ void write_summary_table()
         frame::append_result(result);
         return;
     }
-    st.medians_computed = false;
-    st.median1 = st.median2 = -999;
-    if (n1() >= 3 && n2() >= 3 && group_median(st.group1, st.median1) && group_median(st.group2, st.median2)) {
-        st.median_mask1 = value_mask(st.median1);
-        st.median_mask2 = value_mask(st.median2);
-        st.medians_computed = true;
-    }
     result.push_back(row("最 小 値　", statistic(value_mask(a.min).c_str(), a.min), statistic(value_mask(b.min).c_str(), b.min)));
     result.push_back(row("最 大 値　", statistic(value_mask(a.max).c_str(), a.max), statistic(value_mask(b.max).c_str(), b.max)));
     result.insert(result.end(), {count_row, kRule, ""});
@@ -222,10 +203,10 @@ void rank_sum_and_median_tests()
     const RankSumTest u = rank_sum_test(st.group1, st.group2);
     const char* sum_mask = "###########.#";
     Lines lines{" [ Wilcoxon の順位和検定 ]", ""};
-    if (st.medians_computed) {
-        lines.push_back("   [ Group 1 ]　（中央値" + statistic(st.median_mask1.c_str(), st.median1) + "）の順位和  " +
+    if (u.medians_shown) {
+        lines.push_back("   [ Group 1 ]　（中央値" + statistic(value_mask(static_cast<float>(u.median1)).c_str(), u.median1) + "）の順位和  " +
                         statistic(sum_mask, u.r1));
-        lines.push_back("   [ Group 2 ]　（中央値" + statistic(st.median_mask2.c_str(), st.median2) + "）の順位和  " +
+        lines.push_back("   [ Group 2 ]　（中央値" + statistic(value_mask(static_cast<float>(u.median2)).c_str(), u.median2) + "）の順位和  " +
                         statistic(sum_mask, u.r2));
     } else {
         lines.push_back("   [ Group 1 ] の順位和    : " + statistic(sum_mask, u.r1));

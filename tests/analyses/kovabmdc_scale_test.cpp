@@ -40,6 +40,7 @@ protected:
                   kova_test::scaled_values(xyz, form));
         EXPECT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\nkey n\n"), 0)
             << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return result_lines();
     }
 };
@@ -331,6 +332,7 @@ TEST_F(KovabmdcScales, ExposureFormsAtEveryScale)
         hand_over(start_++, frame_test::task_header({"dose", "response"}, 30, "/d/dose"), kova_test::scaled_values(xy, c.form));
         ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0)
             << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         const std::vector<std::string> lines = result_lines();
         const std::vector<std::string> log10_pass = pass_lines(lines, 2), sqrt_pass = pass_lines(lines, 3);
         ASSERT_TRUE(std::find(log10_pass.begin(), log10_pass.end(), "  注）曝露データはlog(X+1)変換値") != log10_pass.end());
@@ -407,6 +409,7 @@ TEST_F(KovabmdcScales, LoggedResponseAtEveryScale)
         const std::vector<std::vector<double>> xy(kova_test::kScaleColumns.begin(), kova_test::kScaleColumns.begin() + 2);
         hand_over(start_++, frame_test::task_header({"dose", "response"}, 30, "/d/dose"), kova_test::scaled_values(xy, c.form));
         ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         const std::vector<std::string> lines = result_lines();
         ASSERT_TRUE(std::find(lines.begin(), lines.end(), "  注）影響データはlog(X)変換値") != lines.end());
         expect_pass(lines, c.pass);
@@ -464,6 +467,7 @@ TEST_F(KovabmdcScales, PowerOfTheExposureAtEveryScale)
                   kova_test::scaled_values({kDose}, unit) + kova_test::scaled_values({kCurvedResponse}, c.form));
         ASSERT_EQ(run("click CHECK1\nclick CHECK2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0)
             << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         const std::vector<std::string> power_pass = pass_lines(result_lines(), 4);
         char note[64];
         std::snprintf(note, sizeof note, "　注）曝露データはX^%.3f変換値", c.power);
@@ -505,6 +509,7 @@ TEST_F(KovabmdcScales, WeibullModelInEveryUnit)
                   kova_test::scaled_values({kDose, kResponse, kConfounder}, c.form));
         ASSERT_EQ(run("key W\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\nkey n\n"), 0)
             << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         expect_printed(result_lines(), c.lines);
     }
 }

@@ -150,7 +150,7 @@ TEST_F(Kovabmdc, LoggedResponseBelowOne)
     EXPECT_TRUE(has("   量－影響の関係      ( r = 0.545   P=.0003 )"));
     EXPECT_TRUE(result_has({"   2       -0.321       0.277      -0.854       0.464    response", std::string(90, '-'),
                             "  注）影響データはlog(X)変換値"}));
-    EXPECT_TRUE(result_has({std::string(15, ' ') + "Cutoff point =     -0.115  (変換前値 0.767) "})) << trace;
+    EXPECT_TRUE(result_has({std::string(15, ' ') + "Cutoff point =     -0.115  (変換前値    0.767) "})) << trace;
 }
 
 // Zeros in a response beside an exposure listed with 2 decimals are offered

@@ -35,8 +35,8 @@ TEST_F(Kovapair, OneFileVariablesTwoAndFour)
         kRule,
         "           ｸﾞﾙｰﾌﾟ    平  均  標準偏差   (最小値 ～ 最大値)",
         kRule,
-        "             1        1.531     1.023     0.125       2.5 ",
-        "             2    30894.125 61707.917        30    123456 ",
+        "             1        1.531     1.023      0.125       2.5",
+        "             2    30894.125 61707.917         30    123456",
         kRule,
         "",
     };
@@ -151,9 +151,9 @@ TEST_F(KovapairFiles, VariableByNumber)
         kRule,
         "           ｸﾞﾙｰﾌﾟ    平  均  標準偏差   (最小値 ～ 最大値)",
         kRule,
-        "             1      112.500     1.291       111       114 ",
-        "             2      212.500     1.291       211       214 ",
-        "             3      312.500     1.291       311       314 ",
+        "             1      112.500     1.291        111       114",
+        "             2      212.500     1.291        211       214",
+        "             3      312.500     1.291        311       314",
         kRule,
         "",
         // 100 g + 10 v + i is additive in groups and samples.
@@ -167,7 +167,7 @@ TEST_F(KovapairFiles, VariableByNumber)
     };
     const std::string result = work("kovatemp.tmp");
     EXPECT_EQ(result.substr(0, lines(expected).size()), lines(expected)) << kova::from_sjis(result);
-    EXPECT_NE(result.find(sjis_line("             3      322.500     1.291       321       324 ")), std::string::npos);
+    EXPECT_NE(result.find(sjis_line("             3      322.500     1.291        321       324")), std::string::npos);
 }
 
 // Continuous: variables 1 and 3 marked, analysed in turn without a question.

@@ -35,9 +35,9 @@ TEST_F(KovapairRoad, FromTheMenuThroughTheMatrixEntryToTheViewer)
     // mean(b) 3.333333, sd(b) 1.527525; mean 2 and 5, sd 1 for a and d.
     for (const std::string line : {" No.        1        2        3", "   2        2        3        5",
                                    "                    基本統計  (サンプル数＝ 3 )",
-                                   "             1        2.000     1.000         1         3 ",
-                                   "             2        3.333     1.528         2         5 ",
-                                   "             3        5.000     1.000         4         6 "})
+                                   "             1        2.000     1.000          1         3",
+                                   "             2        3.333     1.528          2         5",
+                                   "             3        5.000     1.000          4         6"})
         EXPECT_TRUE(has("[kovaprin]   |" + line + "\n")) << line << trace;
 }
 

@@ -34,6 +34,7 @@ protected:
     {
         hand_over(start_++, task_header({"x", "y", "z", "w"}, 30, "/d/scale"), kova_test::scaled_values(columns, form));
         EXPECT_EQ(run(kEveryVariable), 0) << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return kova_test::result_text_lines(*this);
     }
 };
@@ -231,6 +232,43 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
     for (const Case& c : every_scale_cases()) {
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
+        expect_printed(lines, c.lines);
+    }
+}
+
+// The groups in the reverse order (w, z, y, x) in small units, so that the
+// intervals' upper limits are negative too: each limit keeps three
+// significant digits in exponent form ("-1.87E-04", never "-1.9E-04") and a
+// blank before it. In R, as above with X <- matrix(f32(c(w0, z0, y0, x0) *
+// scale), ncol = 4).
+TEST_F(KovapairScales, NegativeLimitsInSmallUnits)
+{
+    const std::vector<std::vector<double>> reversed(kova_test::kScaleColumns.rbegin(), kova_test::kScaleColumns.rend());
+    const std::vector<Case> cases = {
+        {kova_test::kScaled1e6,
+         {
+             {"＜5%水準差", 0, {5, 6.193180387e-05, 1, 7.541941733e-05}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 2, {1, 2, -8.848805624e-05, 3.537555149e-05, -0.0001019756697, 4.886316495e-05, 0.6840662034}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 3, {1, 3, -0.0003104500243, -0.0001865864166, -0.0003239376378, -0.0001730988031, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 4, {1, 4, -0.0003327833715, -0.0002089197638, -0.0003462709849, -0.0001954321503, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 6, {2, 3, -0.0002838937719, -0.0001600301642, -0.0002973813854, -0.0001465425508, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 7, {2, 4, -0.0003062271191, -0.0001823635114, -0.0003197147326, -0.0001688758979, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 9, {3, 4, -8.426515104e-05, 3.95984567e-05, -9.775276449e-05, 5.308607016e-05, 0.7871967695}},
+         }},
+        {kova_test::kScaled1e7,
+         {
+             {"＜5%水準差", 0, {5, 6.193180514e-06, 1, 7.541941888e-06}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 2, {1, 2, -8.848805771e-06, 3.537555257e-06, -1.019756714e-05, 4.886316631e-06, 0.6840662124}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 3, {1, 3, -3.104500272e-05, -1.865864169e-05, -3.239376409e-05, -1.730988032e-05, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 4, {1, 4, -3.327833743e-05, -2.08919764e-05, -3.46270988e-05, -1.954321503e-05, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 6, {2, 3, -2.838937746e-05, -1.600301643e-05, -2.973813884e-05, -1.465425506e-05, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 7, {2, 4, -3.062271217e-05, -1.823635115e-05, -3.197147355e-05, -1.688758977e-05, 0.0001}},
+             {"ｸﾞﾙ-ﾌﾟ間　", 9, {3, 4, -8.426515225e-06, 3.959845804e-06, -9.775276598e-06, 5.308607177e-06, 0.7871967813}},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        const std::vector<std::string> lines = run_form(reversed, c.form);
         expect_printed(lines, c.lines);
     }
 }

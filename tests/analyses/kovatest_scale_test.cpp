@@ -371,6 +371,65 @@ TEST_F(KovatestScales, InvariantsAlikeInExactForms)
         22);
 }
 
+// Each group's median beside its rank sum, where the mean of the two middle
+// values lies between singles (near 1e8 they are 8 apart). In R, with
+// x <- c(99999992, 1e8, 100000008, 100000016) and
+// y <- c(1e8, 99999992, 100000024, 100000040): median(x) 100000004,
+// median(y) 100000012; r <- rank(c(x, y)), sum(r[1:4]) 16, sum(r[5:8]) 20.
+TEST_F(KovatestScales, GroupMediansBetweenSingles)
+{
+    analyses_test::hand_over_whole(*this, 1, {"x", "y"}, 4, "/d/median",
+                                   {99999992, 1e8, 100000008, 100000016, 1e8, 99999992, 100000024, 100000040});
+    ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    analyses_test::expect_numbers(text(), {{{"[ Group 1 ]"}, {1, 100000004, 16}}, {{"[ Group 2 ]"}, {2, 100000012, 20}}});
+}
+
+// Typed counts, means and standard deviations in five forms of the same
+// numbers with 7 significant digits, each typed whole (the shifted means
+// with all their digits, the small units in decimals or exponent form).
+// The spread is small beside the offsets: means held as singles would move
+// t by 0.1 at +1e6. In R, for each scale s and offset o: n1 <- 30;
+// n2 <- 29; m1 <- 339.6998 * s + o; m2 <- 338.8563 * s + o;
+// s1 <- 1.330469 * s; s2 <- 0.9861303 * s; F <- (s1 / s2)^2 1.8202913839
+// on (29, 28), 2 * pf(F, 29, 28, lower.tail = FALSE) 0.11681479215;
+// sp2 <- ((n1 - 1) * s1^2 + (n2 - 1) * s2^2) / 57,
+// t <- (m1 - m2) / sqrt(sp2 * (1 / n1 + 1 / n2)) 2.7589713696,
+// 2 * pt(-t, 57) 0.0077815307225; v1 <- s1^2 / n1, v2 <- s2^2 / n2,
+// tw <- (m1 - m2) / sqrt(v1 + v2) 2.7728446191 on floor((v1 + v2)^2 /
+// (v1^2 / 29 + v2^2 / 28)) = floor(53.4489) = 53 df, 2 * pt(-tw, 53)
+// 0.0076526816677: alike in every form.
+TEST_F(KovatestScales, TypedStatisticsAtEveryScale)
+{
+    struct Typed {
+        const char* name;
+        std::vector<std::string> means, sds;
+    } forms[] = {
+        {"plain", {"339.6998", "338.8563"}, {"1.330469", "0.9861303"}},
+        {"+1e5", {"100339.6998", "100338.8563"}, {"1.330469", "0.9861303"}},
+        {"+1e6", {"1000339.6998", "1000338.8563"}, {"1.330469", "0.9861303"}},
+        {"x1e-6", {"0.0003396998", "0.0003388563"}, {"0.000001330469", "0.0000009861303"}},
+        {"x1e-7", {"3.396998E-05", "3.388563E-05"}, {"1.330469E-07", "9.861303E-08"}},
+    };
+    for (const Typed& f : forms) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(run("key 2\nkey ENTER\nline 30\nline " + f.means[0] + "\nline " + f.sds[0] + "\nline 29\nline " +
+                      f.means[1] + "\nline " + f.sds[1] + "\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
+        analyses_test::expect_numbers(
+            text(), {
+                        {{"平　　均"}, {std::stod(f.means[0]), std::stod(f.means[1])}},
+                        {{"標準偏差  "}, {std::stod(f.sds[0]), std::stod(f.sds[1])}},
+                        {{"サンプル"}, {30, 29}},
+                        {{"分散の検定"}, {29, 28, 1.8202913839, 0.11681479215}},
+                        {{"ｔ値   |"}, {2.7589713696, 2.7728446191}},
+                        {{"自由度  |"}, {57, 53}},
+                        {{"確  率"}, {0.0077815307225, 0.0076526816677}},
+                    });
+    }
+}
+
 // The covariate page of two data files of 20000 samples each, far from 0
 // (every value exact as a single): the pooled and adjusted sums run over
 // 40000 samples. In R:
