@@ -1,5 +1,6 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "least_squares.h"
 #include "p_values.h"
@@ -20,9 +21,12 @@ GroupStatistics group_statistics(int16_t n, float cut, const float* flags, const
     return s;
 }
 
-void standard_deviations(GroupStatistics& s)
+bool standard_deviations(GroupStatistics& s)
 {
+    for (int g = 0; g < 2; ++g)
+        if (kova::no_spread(s.squares[g], s.count[g], s.mean[g])) return false;
     for (int g = 0; g < 2; ++g) s.squares[g] = kova::checked_sqrt(kova::checked_div(s.squares[g], s.count[g] - 1.0));
+    return true;
 }
 
 GroupTests group_tests(const GroupStatistics& s)
