@@ -54,7 +54,7 @@ TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const Grou
 
 bool groups_vary(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2)
 {
-    return !analyses::no_spread({n1, g1.mean, g1.sd}) && !analyses::no_spread({n2, g2.mean, g2.sd});
+    return analyses::both_vary({n1, g1.mean, g1.sd}, {n2, g2.mean, g2.sd});
 }
 
 FTest f_test_verdict(double sd1, double sd2, float n1, float n2)

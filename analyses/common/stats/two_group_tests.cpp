@@ -9,6 +9,8 @@ namespace analyses {
 
 bool no_spread(const GroupSummary& g) { return kova::no_spread(g.sd * g.sd * (g.n - 1), g.n, g.mean); }
 
+bool both_vary(const GroupSummary& g1, const GroupSummary& g2) { return !no_spread(g1) && !no_spread(g2); }
+
 VarianceRatio variance_ratio(const GroupSummary& g1, const GroupSummary& g2)
 {
     VarianceRatio v;
@@ -29,7 +31,7 @@ bool variances_differ(const VarianceRatio& v) { return v.p < 5; }
 TwoGroupTest two_group_test(const GroupSummary& g1, const GroupSummary& g2)
 {
     TwoGroupTest r;
-    if (no_spread(g1) || no_spread(g2)) return r;
+    if (!both_vary(g1, g2)) return r;
     r.tested = true;
     r.variance = variance_ratio(g1, g2);
     r.unequal = variances_differ(r.variance);

@@ -14,6 +14,8 @@ struct GroupSummary {
 // squared deviations that is 0 or below a double's resolution of the
 // values' mean square (one group of equal singles at 1e6 or at 1e-7).
 bool no_spread(const GroupSummary& g);
+// Both groups vary: the two groups can be compared.
+bool both_vary(const GroupSummary& g1, const GroupSummary& g2);
 
 // The larger variance over the smaller (at equal variances the second
 // group's over the first's) with its numerator and denominator degrees of
