@@ -1,10 +1,10 @@
 #include "method.h"
 
 #include "kova_dll.h"
-#include "kovavill.h"
 #include "least_squares.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "two_group_tests.h"
 
 namespace kovaancv {
 
@@ -14,29 +14,8 @@ Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2
     float count = 0;
     kova_dll::mean(static_cast<int16_t>(n1), values1.data(), u.g1.mean, u.g1.sd, u.g1.min, u.g1.max, count);
     kova_dll::mean(static_cast<int16_t>(n2), values2.data(), u.g2.mean, u.g2.sd, u.g2.min, u.g2.max, count);
-    if (u.g1.sd == 0 && u.g2.sd == 0) return u;
-    kovavill::welc(n1, n2, u.g1.mean, u.g2.mean, u.g1.sd, u.g2.sd, u.df, u.dfw, u.t, u.tw);
+    u.test = analyses::two_group_test({n1, u.g1.mean, u.g1.sd}, {n2, u.g2.mean, u.g2.sd});
     return u;
-}
-
-TTests t_tests(const Unadjusted& u, float n1, float n2)
-{
-    TTests r;
-    r.f = static_cast<float>(kova::checked((u.g1.sd / u.g2.sd) * (u.g1.sd / u.g2.sd)));
-    r.df1 = n1 - 1;
-    r.df2 = n2 - 1;
-    if (!(r.f > 1)) {
-        r.f = 1 / r.f;
-        r.df1 = n2 - 1;
-        r.df2 = n1 - 1;
-    }
-    r.variance_p = analyses::variance_ratio_p(kova::checked(r.f), r.df1, r.df2);
-    r.unequal = r.variance_p < 5;
-    r.p_student = analyses::t_test_p(u.t, u.df);
-    r.p_welch = analyses::t_test_p(u.tw, u.dfw);
-    r.chosen_t = r.unequal ? u.tw : u.t;
-    r.chosen_p = r.unequal ? r.p_welch : r.p_student;
-    return r;
 }
 
 // The design's columns: their plain means over all n rows (a group-1 value

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "two_group_tests.h"
 
 #include <vector>
 
@@ -18,26 +19,15 @@ struct GroupStatistics {
     float min = 0, max = 0;
 };
 
-// Both groups' statistics and the t values of their difference (Student's
-// with df, Welch's with dfw; all 0 when neither group varies).
+// Both groups' statistics and the tests of their difference: the F test
+// of the two variances (P two-sided in percent), Student's and Welch's t and
+// the one the F test chooses (Welch's when the variances differ at 5 %).
+// Not tested when either group does not vary.
 struct Unadjusted {
     GroupStatistics g1, g2;
-    float df = 0, dfw = 0, t = 0, tw = 0;
+    analyses::TwoGroupTest test;
 };
 Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2, std::vector<float>& values2);
-
-// The F test of the two variances (the larger over the smaller, P two-sided
-// in percent) and the t test that it chooses: Welch's when the variances
-// differ at 5 %. Only when both groups vary.
-struct TTests {
-    float f = 0, df1 = 0, df2 = 0;
-    double variance_p = 0;
-    double p_student = 0, p_welch = 0;
-    bool unequal = false;
-    float chosen_t = 0;
-    double chosen_p = 0;
-};
-TTests t_tests(const Unadjusted& u, float n1, float n2);
 
 // The model over n rows of the design (the group code, the p - 1 terms, then
 // the analysed variable): column means, sums of squares and products S, the

@@ -88,18 +88,19 @@ TEST(Method, UnadjustedTestsAsR)
         const Unadjusted u = unadjusted_statistics(5, y1, 5, y2);
         EXPECT_NEAR(u.g1.mean - offset, 6.05, 1e-4) << offset;  // mean(y1)
         EXPECT_NEAR(u.g2.sd, 3.56458272453, 1e-5) << offset;    // sd(y2)
-        EXPECT_NEAR(u.t, -0.977299154, 1e-5) << offset;  // t.test(y1, y2, var.equal = TRUE)$statistic
-        EXPECT_EQ(u.df, 8.0f);
-        EXPECT_NEAR(u.tw, -0.977299154, 1e-5) << offset;
+        const analyses::TwoGroupTest& r = u.test;
+        ASSERT_TRUE(r.tested);
+        EXPECT_NEAR(r.t_student, -0.977299154, 1e-5) << offset;  // t.test(y1, y2, var.equal = TRUE)$statistic
+        EXPECT_EQ(r.df_student, 8.0f);
+        EXPECT_NEAR(r.t_welch, -0.977299154, 1e-5) << offset;
         // Welch's df taken whole: floor(t.test(y1, y2)$parameter) of 7.812040431
-        EXPECT_EQ(u.dfw, 7.0f) << offset;
-        const TTests r = t_tests(u, 5, 5);
-        EXPECT_NEAR(r.f, 1.367182246, 1e-5) << offset;  // var.test(y2, y1)$statistic
-        EXPECT_NEAR(r.variance_p, 76.919558113, 1e-3) << offset;
+        EXPECT_EQ(r.df_welch, 7.0f) << offset;
+        EXPECT_NEAR(r.variance.f, 1.367182246, 1e-5) << offset;  // var.test(y2, y1)$statistic
+        EXPECT_NEAR(r.variance.p, 76.919558113, 1e-3) << offset;
         EXPECT_FALSE(r.unequal);
         EXPECT_NEAR(r.p_student, 35.704475657, 1e-3) << offset;
         EXPECT_NEAR(r.p_welch, 36.0979193294, 1e-3) << offset;  // 200 * pt(-0.977299154, 7)
-        EXPECT_EQ(r.chosen_p, r.p_student);
+        EXPECT_EQ(r.p, r.p_student);
     }
 }
 

@@ -90,39 +90,39 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2)
             ""};
 }
 
-TTestTexts t_test_texts(const Unadjusted& u, float n1, float n2)
+TTestTexts t_test_texts(const Unadjusted& u)
 {
     TTestTexts out;
     Lines& lines = out.result;
     lines.push_back("◆ 対応のないｔ検定（非補正検定）");
-    if (u.g1.sd * u.g2.sd == 0) {
+    const analyses::TwoGroupTest& r = u.test;
+    if (!r.tested) {
         lines.insert(lines.end(), {"", std::string(10, ' ') + "計算できません。", ""});
         return out;
     }
     lines.emplace_back();
-    const TTests r = t_tests(u, n1, n2);
-    std::string p_text = p_value_text(r.variance_p);
+    std::string p_text = p_value_text(r.variance.p);
     p_text += r.unequal ? " (両側検定)--> 「分散が異なる場合」を見よ！" : " (両側検定)--> 「等分散の場合」を見よ！";
-    lines.push_back("    F(" + kova::print_form(r.df1) + "," + kova::print_form(r.df2) + ")=" + kova::print_form(r.f) +
-                    "  " + p_text);
+    lines.push_back("    F(" + kova::print_form(r.variance.df1) + "," + kova::print_form(r.variance.df2) +
+                    ")=" + kova::print_form(r.variance.f) + "  " + p_text);
     lines.emplace_back();
     const std::string indent = kTableIndent;
     lines.push_back(table_border(false));
     lines.push_back(indent + "|          |  等分散 (Student)  |  不等分散 (Welch)   |");
     lines.push_back(table_border(true));
-    lines.push_back(indent + "|  ｔ-値   |" + kova::format_statistic("    #####.###       |", u.t) +
-                    kova::format_statistic("    #####.###        |", u.tw));
-    lines.push_back(indent + "|    df    |" + kova::format_using("       ######       |", u.df) +
-                    kova::format_using("       ######        |", u.dfw));
+    lines.push_back(indent + "|  ｔ-値   |" + kova::format_statistic("    #####.###       |", r.t_student) +
+                    kova::format_statistic("    #####.###        |", r.t_welch));
+    lines.push_back(indent + "|    df    |" + kova::format_using("       ######       |", r.df_student) +
+                    kova::format_using("       ######        |", r.df_welch));
     lines.push_back(indent + "|  確 率   |" + kova::format_using("     &          &   |", p_value_text(r.p_student)) +
                     kova::format_using("     &          &    |", p_value_text(r.p_welch)));
     lines.push_back(table_border(false));
-    const std::string v = verdict(r.chosen_p);
+    const std::string v = verdict(r.p);
     lines.push_back(indent + "|     " + v + std::string(static_cast<size_t>(48 - kova::sjis_width(v)), ' ') + "|");
     lines.push_back(indent + "･" + rule(53) + "･");
     lines.emplace_back();
-    const double q = r.chosen_p < 0 ? 0 : r.chosen_p;
-    out.summary = {std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_statistic("#####.###  ", r.chosen_t) + "(" +
+    const double q = r.p < 0 ? 0 : r.p;
+    out.summary = {std::string(13, ' ') + "対応のないｔ検定 t=" + kova::format_statistic("#####.###  ", r.t) + "(" +
                        frame::p_value_in(q, frame::PForm::Bare) + ")",
                    ""};
     return out;

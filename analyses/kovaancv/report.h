@@ -34,7 +34,7 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2);
 struct TTestTexts {
     Lines result, summary;
 };
-TTestTexts t_test_texts(const Unadjusted& u, float n1, float n2);
+TTestTexts t_test_texts(const Unadjusted& u);
 
 // The adjusted comparison: the groups' adjusted means and SDs with the t
 // test of their difference, as the result text and as the summary.

@@ -25,7 +25,7 @@ void print_basic_statistics()
 
 void unadjusted_t_tests()
 {
-    const TTestTexts texts = t_test_texts(st.unadjusted, st.n1, st.n2);
+    const TTestTexts texts = t_test_texts(st.unadjusted);
     frame::append_result(texts.result);
     if (in_batch() || texts.summary.empty()) return;
     frame::append_summary(texts.summary);

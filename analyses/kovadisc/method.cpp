@@ -1,35 +1,25 @@
 #include "method.h"
 
 #include "cross_products.h"
-#include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
+#include "two_group_tests.h"
 
 #include <cmath>
-#include <utility>
 
 namespace kovadisc {
 
 VariableTest test_variable(float n1, float n2, double mean1, double mean2, double sd1, double sd2)
 {
     VariableTest r;
-    if (sd1 * sd2 == 0) return r;
+    const analyses::TwoGroupTest test = analyses::two_group_test({n1, mean1, sd1}, {n2, mean2, sd2});
+    if (!test.tested) return r;
     r.tested = true;
-    double ratio = kova::checked(std::pow(sd1 / sd2, 2));
-    float df1 = n1 - 1, df2 = n2 - 1;
-    if (!(ratio > 1)) {
-        ratio = 1 / ratio;
-        std::swap(df1, df2);
-    }
-    float df = 0, dfw = 0, student = 0, welch = 0;
-    kovavill::welc(n1, n2, mean1, mean2, sd1, sd2, df, dfw, student, welch);
-    const bool unequal = static_cast<float>(analyses::f_test_p(static_cast<float>(ratio), df1, df2)) < 2.5f;
-    r.t = unequal ? welch : student;
-    r.df = unequal ? dfw : df;
-    float p = static_cast<float>(analyses::t_test_p(static_cast<float>(r.t), r.df));
-    if (p < 0) p = 0;
-    r.p = p;
+    r.t = test.t;
+    r.df = test.df;
+    const auto p = static_cast<float>(test.p);
+    r.p = p < 0 ? 0 : p;
     return r;
 }
 

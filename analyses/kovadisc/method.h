@@ -17,8 +17,8 @@
 namespace kovadisc {
 
 // One variable's two-group test: Student's t, or Welch's when the F test of
-// the variances gives P below 2.5 %; P in percent (at least 0). A standard
-// deviation of 0 leaves the variable untested, P 100.
+// the variances gives a two-sided P below 5 %; P in percent (at least 0).
+// A group without spread leaves the variable untested, P 100.
 struct VariableTest {
     bool tested = false;
     double t = 0;

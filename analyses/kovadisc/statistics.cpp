@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "mask.h"
 #include "number_text.h"
+#include "two_group_tests.h"
 
 #include <string>
 #include <vector>
@@ -82,7 +83,8 @@ void compute_basic_statistics()
         float low = 0, high = 0, count = 0;
         kova_dll::mean(static_cast<int16_t>(st.n1), st.group1.column(v), st.mean1(v), sd1(v), low, high, count);
         kova_dll::mean(static_cast<int16_t>(st.n2), st.group2.column(v), st.mean2(v), sd2(v), low, high, count);
-        if (sd1(v) * sd2(v) == 0 && used(v)) zero_sd_variable = v;
+        if (used(v) && !analyses::both_vary({st.n1, st.mean1(v), sd1(v)}, {st.n2, st.mean2(v), sd2(v)}))
+            zero_sd_variable = v;
     }
     if (zero_sd_variable != 0) {
         kova::message_box("標準偏差が０の変数(" + kova::text_form(zero_sd_variable) +

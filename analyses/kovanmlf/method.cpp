@@ -5,15 +5,14 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
-#include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
+#include "two_group_tests.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace kovanmlf {
 
@@ -209,20 +208,7 @@ GroupTest group_test(kova::Mat<float>& design, int16_t coefficient_count, float 
     r.m2 = kova::checked_div(g2.mean * g2.count, g2.count);
     r.sd1 = kova::checked_sqrt(kova::checked_div(g1.ss, g1.count - 1));
     r.sd2 = kova::checked_sqrt(kova::checked_div(g2.ss, g2.count - 1));
-    if (kova::no_spread(g1.ss, g1.count, g1.mean) || kova::no_spread(g2.ss, g2.count, g2.mean)) return r;
-    r.tested = true;
-    float f = static_cast<float>(r.sd1 * r.sd1 / (r.sd2 * r.sd2));
-    float df1 = r.n1 - 1, df2 = r.n2 - 1;
-    if (f < 1) {
-        f = 1 / f;
-        std::swap(df1, df2);
-    }
-    float df = 0, dfw = 0, t = 0, tw = 0;
-    kovavill::welc(r.n1, r.n2, r.m1, r.m2, r.sd1, r.sd2, df, dfw, t, tw);
-    const bool welch = static_cast<float>(analyses::f_test_p(f, df1, df2)) < 2.5f;
-    r.t = welch ? tw : t;
-    r.df = welch ? dfw : df;
-    r.p = analyses::t_test_p(r.t, r.df);
+    r.t_test = analyses::two_group_test({r.n1, r.m1, r.sd1}, {r.n2, r.m2, r.sd2});
     return r;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "two_group_tests.h"
 
 #include <cstdint>
 #include <vector>
@@ -86,13 +87,11 @@ OddsRatio odds_ratio(double b, double se);
 
 // One variable (column `column` of the design) in the two outcome groups:
 // means, SDs and counts, and the t test (Welch's when the F test of the
-// variances gives P below 2.5 %) unless a group does not vary.
+// variances gives a two-sided P below 5 %) unless a group does not vary.
 struct GroupTest {
     double m1 = 0, m2 = 0, sd1 = 0, sd2 = 0;
     float n1 = 0, n2 = 0;
-    bool tested = false;
-    float t = 0, df = 0;
-    double p = 0;
+    analyses::TwoGroupTest t_test;
 };
 GroupTest group_test(kova::Mat<float>& design, int16_t coefficient_count, float cut, int column);
 

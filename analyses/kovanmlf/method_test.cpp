@@ -143,10 +143,10 @@ TEST(LogisticFit, GroupTestAsR)
         EXPECT_NEAR(g.m2, 5.375 * f.scale + f.shift, 1e-9 * (5.375 * f.scale + f.shift));
         EXPECT_NEAR(g.sd1, 1.297834735242 * f.scale, 1e-9 * f.scale);
         EXPECT_NEAR(g.sd2, 2.015564437075 * f.scale, 1e-9 * f.scale);
-        ASSERT_TRUE(g.tested);
-        EXPECT_NEAR(g.t, -2.28525785857, 1e-6);
-        EXPECT_EQ(g.df, 8.0f);
-        EXPECT_NEAR(g.p, 5.16457291054, 1e-4);
+        ASSERT_TRUE(g.t_test.tested);
+        EXPECT_NEAR(g.t_test.t, -2.28525785857, 1e-6);
+        EXPECT_EQ(g.t_test.df, 8.0f);
+        EXPECT_NEAR(g.t_test.p, 5.16457291054, 1e-4);
     }
 }
 

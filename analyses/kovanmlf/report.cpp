@@ -70,10 +70,10 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
     for (const BasicDataRow& row : rows) {
         const GroupTest& g = row.test;
         std::string t_cell = untested, p_cell = untested, df_cell = untested;
-        if (g.tested) {
-            t_cell = kova::format_statistic(" t= ####.###", g.t);
-            p_cell = "    " + format_p_value(g.p) + " ";
-            df_cell = kova::format_using("  df= ######", g.df);
+        if (g.t_test.tested) {
+            t_cell = kova::format_statistic(" t= ####.###", g.t_test.t);
+            p_cell = "    " + format_p_value(g.t_test.p) + " ";
+            df_cell = kova::format_using("  df= ######", g.t_test.df);
         }
         std::string first = indent + kova::format_using(" 変数   ####", row.variable);
         if (row.name.find("var ") == std::string::npos) first += " ---- " + kova::sjis_left(row.name, 30);

@@ -2,10 +2,10 @@
 
 #include "cross_products.h"
 #include "kova_dll.h"
-#include "kovavill.h"
 #include "p_values.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
+#include "two_group_tests.h"
 
 #include <cmath>
 
@@ -175,22 +175,11 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
             c.t[at] = static_cast<float>(d * std::sqrt(static_cast<double>(n1)) / sd);
             c.df[at] = n1 - 1;
         } else {
-            const double s1 = sd1[at], s2 = sd2[at];
-            if (kova::no_spread(s1 * s1 * (n1 - 1), n1, means1[at]) ||
-                kova::no_spread(s2 * s2 * (n2 - 1), n2, means2[at]))
-                continue;
-            auto f = static_cast<float>((s1 / s2) * (s1 / s2));
-            float df1 = n1 - 1, df2 = n2 - 1;
-            if (!(f > 1)) {
-                f = 1 / f;
-                df1 = n2 - 1;
-                df2 = n1 - 1;
-            }
-            float df = 0, dfw = 0, t = 0, tw = 0;
-            kovavill::welc(n1, n2, means1[at], means2[at], s1, s2, df, dfw, t, tw);
-            const bool welch = analyses::f_test_p(f, df1, df2) < 2.5;
-            c.t[at] = welch ? tw : t;
-            c.df[at] = welch ? dfw : n1 + n2 - 2;
+            const analyses::TwoGroupTest test =
+                analyses::two_group_test({n1, means1[at], sd1[at]}, {n2, means2[at], sd2[at]});
+            if (!test.tested) continue;
+            c.t[at] = test.t;
+            c.df[at] = test.df;
         }
         const double p = analyses::t_test_p(c.t[at], c.df[at]);
         c.p[at] = p < 0 ? 0 : p;

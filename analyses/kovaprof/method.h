@@ -77,7 +77,7 @@ void group_statistics(kova::data::DataSet& g, int variables, std::vector<double>
 // Each variable's (1..variables) comparison of the groups, t and df, with
 // the two-sided P in percent (at least 0). Paired: the t of the pair
 // differences, 9999 when they do not vary. Unpaired: Welch's t when the
-// variance ratio's upper-tail P is below 2.5 %, else Student's; t stays 0
+// variance ratio's two-sided P is below 5 %, else Student's; t stays 0
 // when a group's values do not vary (judged at their own scale).
 struct VariableComparisons {
     std::vector<float> t, df;

@@ -1,10 +1,11 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
-#include "kovavill.h"
 #include "least_squares.h"
 #include "p_values.h"
 #include "runtime_error.h"
+#include "two_group_tests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,32 +21,25 @@ GroupStatistics group_statistics(int16_t n, float cut, const float* flags, const
     return s;
 }
 
-void standard_deviations(GroupStatistics& s)
+bool standard_deviations(GroupStatistics& s)
 {
+    for (int g = 0; g < 2; ++g)
+        if (kova::no_spread(s.squares[g], s.count[g], s.mean[g])) return false;
     for (int g = 0; g < 2; ++g) s.squares[g] = kova::checked_sqrt(kova::checked_div(s.squares[g], s.count[g] - 1.0));
+    return true;
 }
 
 GroupTests group_tests(const GroupStatistics& s)
 {
+    const analyses::TwoGroupTest test =
+        analyses::two_group_test({static_cast<double>(s.count[0]), s.mean[0], s.squares[0]},
+                                 {static_cast<double>(s.count[1]), s.mean[1], s.squares[1]});
     GroupTests r;
-    const auto na = static_cast<float>(s.count[0]), np = static_cast<float>(s.count[1]);
-    float df = 0, dfw = 0, t = 0, tw = 0;
-    kovavill::welc(na, np, s.mean[0], s.mean[1], s.squares[0], s.squares[1], df, dfw, t, tw);
-    float f = kova::checked(static_cast<float>(std::pow(s.squares[0] / s.squares[1], 2)));
-    float df1 = na - 1, df2 = np - 1;
-    if (!(f > 1)) {
-        f = 1 / f;
-        std::swap(df1, df2);
-    }
-    r.f = f;
-    r.variance_p = analyses::variance_ratio_p(f, df1, df2);
-    if (r.variance_p < 5) {
-        t = tw;
-        df = dfw;
-    }
-    r.t = t;
-    r.df = df;
-    r.p = analyses::t_test_p(t, df);
+    r.f = test.variance.f;
+    r.variance_p = test.variance.p;
+    r.t = test.t;
+    r.df = test.df;
+    r.p = test.p;
     return r;
 }
 

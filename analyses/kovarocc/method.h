@@ -30,8 +30,10 @@ struct GroupStatistics {
 // The statistics of n values against the disease flags (a flag above `cut`
 // is disease present).
 GroupStatistics group_statistics(int16_t n, float cut, const float* flags, const float* values);
-// Each group's standard deviation from its sum of squared deviations.
-void standard_deviations(GroupStatistics& s);
+// Each group's standard deviation from its sum of squared deviations, when
+// both groups vary at their own scale; false, and nothing changed, when
+// either does not.
+bool standard_deviations(GroupStatistics& s);
 
 // The variance test (the larger variance over the smaller, P two-sided in
 // percent) and the test of the means: Welch's t when the variances differ

@@ -32,7 +32,7 @@ TEST(RocStatistics, GroupsComparedAsR)
         EXPECT_NEAR(s.mean[1] - offset, 6.83333333333, 1e-4) << offset;
         EXPECT_EQ(s.min[0], 1 + offset);
         EXPECT_EQ(s.max[1], 10 + offset);
-        kovarocc::standard_deviations(s);
+        ASSERT_TRUE(kovarocc::standard_deviations(s));
         EXPECT_NEAR(s.squares[0], 2.26778683806, 1e-5) << offset;
         EXPECT_NEAR(s.squares[1], 2.9268868558, 1e-5) << offset;
         const kovarocc::GroupTests g = kovarocc::group_tests(s);
@@ -41,6 +41,23 @@ TEST(RocStatistics, GroupsComparedAsR)
         EXPECT_NEAR(g.t, -2.04686853372, 1e-4) << offset;
         EXPECT_EQ(g.df, 12.0f);
         EXPECT_NEAR(g.p, 6.32201794879, 1e-3) << offset;
+    }
+}
+
+// A group whose values are all equal is not compared, at any offset and in
+// small units; its sum of squares stays as it was.
+TEST(RocStatistics, GroupWithoutSpreadIsNotCompared)
+{
+    const struct {
+        float scale, offset;
+    } forms[] = {{1, 0}, {1, 1e6f}, {1e-7f, 0}};
+    for (const auto& [scale, offset] : forms) {
+        std::vector<float> flags{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, values{0};
+        for (float x : {3, 3, 3, 3, 1, 2, 4, 6, 7}) values.push_back(x * scale + offset);
+        kovarocc::GroupStatistics s = kovarocc::group_statistics(9, 0.5f, flags.data(), values.data());
+        const double squares = s.squares[1];
+        EXPECT_FALSE(kovarocc::standard_deviations(s)) << offset << " " << scale;
+        EXPECT_EQ(s.squares[1], squares);
     }
 }
 

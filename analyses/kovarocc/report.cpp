@@ -95,8 +95,7 @@ void write_test_report(int curve)
 {
     GroupStatistics& s = st.statistics[curve];
     st.area_known[curve] = false;
-    if (s.squares[0] <= 0 || s.squares[1] <= 0) return;
-    standard_deviations(s);
+    if (!standard_deviations(s)) return;
     const std::string heading = title(curve);
     if (curve == 1) st.comparison_title = heading;
     std::vector<std::string> lines{heading, "", blanks(27) + "病気 (-)           病気 (+)"};

@@ -60,7 +60,7 @@ void enter_known_statistics()
     st.g2.sd = ask_value(12, "標準偏差は    ");
     st.t = TTests{};
     st.known_statistics = true;
-    if (st.g1.sd * st.g2.sd == 0 || st.g1.sd < 0 || st.g2.sd < 0) {
+    if (st.g1.sd < 0 || st.g2.sd < 0 || !groups_vary(n1(), n2(), st.g1, st.g2)) {
         f.print_line();
         f.print_line(std::string(8, ' ') + "標準偏差が０のため計算できません");
         f.print_line();

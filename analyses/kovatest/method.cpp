@@ -7,6 +7,7 @@
 #include "one_based.h"
 #include "p_values.h"
 #include "number_text.h"
+#include "two_group_tests.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,20 +52,20 @@ TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const Grou
     return t;
 }
 
+bool groups_vary(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2)
+{
+    return analyses::both_vary({n1, g1.mean, g1.sd}, {n2, g2.mean, g2.sd});
+}
+
 FTest f_test_verdict(double sd1, double sd2, float n1, float n2)
 {
+    const analyses::VarianceRatio v = analyses::variance_ratio({n1, 0, sd1}, {n2, 0, sd2});
     FTest f;
-    f.ratio = static_cast<float>((sd1 / sd2) * (sd1 / sd2));
-    if (f.ratio > 1) {
-        f.df1 = n1 - 1;
-        f.df2 = n2 - 1;
-    } else {
-        f.ratio = 1 / f.ratio;
-        f.df1 = n2 - 1;
-        f.df2 = n1 - 1;
-    }
-    f.p_percent = 2 * f_p_value(f.ratio, f.df1, f.df2);
-    f.unequal_variances = f.p_percent < 5;
+    f.ratio = v.f;
+    f.df1 = v.df1;
+    f.df2 = v.df2;
+    f.p_percent = v.p;
+    f.unequal_variances = analyses::variances_differ(v);
     return f;
 }
 

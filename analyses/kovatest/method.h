@@ -27,7 +27,7 @@ struct FTest {
     float ratio = 0;  // 1 or more
     float df1 = 0;
     float df2 = 0;
-    double p_percent = 0;  // two-sided
+    double p_percent = 0;  // two-sided: twice the smaller tail
     bool unequal_variances = false;  // p below 5 %
 };
 
@@ -90,6 +90,10 @@ double normal_p_value(float z_shown);
 
 GroupStatistics compute_group_statistics(const Column& values);
 TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2);
+// Whether both groups vary at their own scale: the unpaired tests need it.
+bool groups_vary(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2);
+// The variance ratio 1 or more, its df and its two-sided P (twice the
+// smaller tail); the variances differ when P is below 5 %.
 FTest f_test_verdict(double sd1, double sd2, float n1, float n2);
 // The verdict of the unpaired page: the p-value of Welch's t when the
 // variances differ, of Student's otherwise.

@@ -184,6 +184,15 @@ TEST(KovatestMethod, FRatioAboveOneEitherWay)
     EXPECT_EQ(g.df1, 9);
     EXPECT_EQ(g.df2, 4);
     expect_near_rel(g.p_percent, 19.494977563);
+    // More degrees of freedom above than below and a ratio just over 1: the
+    // upper tail is 56 %, so the P is twice the lower tail, never above 100.
+    // R: a <- c(3, 5, 4, 6, 2, 5, 4, 3, 6, 2); b <- c(2.75, 5, 4, 6.25)
+    // var.test(a, b): F 1.00628930818 on (9, 3), p.value*100 87.75796147.
+    const FTest h = f_test_verdict(1.490711985, 1.48604620834, 10, 4);  // sd(a), sd(b)
+    EXPECT_EQ(h.df1, 9);
+    EXPECT_EQ(h.df2, 3);
+    expect_near_rel(h.p_percent, 87.75796147);
+    EXPECT_EQ(f_test_text(h), " P=0.878 (両側検定)---> 「等分散」");
     // One numerator degree of freedom goes through t: pf(4, 1, 9, lower.tail=FALSE)*100
     expect_near_rel(f_p_value(4, 1, 9), 7.655282377);
 }

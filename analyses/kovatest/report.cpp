@@ -160,7 +160,7 @@ void write_unpaired_t_page()
 {
     if (paired()) return;
     const std::string title = " [ 対応のないｔ検定 ]";
-    if (st.g1.sd * st.g2.sd == 0) {
+    if (!groups_vary(n1(), n2(), st.g1, st.g2)) {
         frame::append_result({title, "", blanks(10) + "計算不能", ""});
         to_summary({title, "", blanks(10) + "計算不能", ""});
         return;

@@ -55,7 +55,7 @@ void run_comparison()
     if (paired()) st.paired = compute_paired_t(st.group1, st.group2);
     // A group with a standard deviation of 0 has no t statistics and no
     // figure; its data-file lines are written like any other's.
-    if (st.g1.sd * st.g2.sd != 0) {
+    if (groups_vary(n1(), n2(), st.g1, st.g2)) {
         reset_box_statistics();
         if (!paired()) st.t = compute_t_tests(n1(), n2(), st.g1, st.g2);
         draw_two_group_figure();
