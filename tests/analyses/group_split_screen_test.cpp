@@ -5,16 +5,15 @@
 #include "frame.h"
 #include "group_split.h"
 #include "gui_internal.h"
+#include "offscreen_program.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,7 +22,7 @@ namespace {
 
 fs::path home()
 {
-    static fs::path h = fs::temp_directory_path() / ("kova_group_split_" + std::to_string(::getpid()));
+    static fs::path h = kova_test::offscreen_home("group_split");
     return h;
 }
 
@@ -31,17 +30,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 
 class GroupSplitScreen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        fs::create_directories(home());
-        setenv("KOVA_HOME", home().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        unsetenv("KOVA_INPUT");
-        static char name[] = "group_split_screen_test";
-        static char* argv[] = {name, nullptr};
-        kova::program_start(1, argv);
-        main_form().show();
-    }
+    static void SetUpTestSuite() { kova_test::start_offscreen(home(), "group_split_screen_test"); }
     static void TearDownTestSuite() { fs::remove_all(home()); }
 
     void SetUp() override
