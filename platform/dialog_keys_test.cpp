@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "gui_internal.h"
+#include "offscreen_program.h"
 #include "printer.h"
 
 #include <gtest/gtest.h>
@@ -36,25 +37,13 @@ namespace {
 
 fs::path home()
 {
-    static fs::path h = fs::temp_directory_path() / ("kova_dialog_keys_" + std::to_string(::getpid()));
+    static fs::path h = kova_test::offscreen_home("dialog_keys");
     return h;
 }
 
 class DialogKeys : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        fs::create_directories(home());
-        setenv("KOVA_HOME", home().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        unsetenv("KOVA_INPUT");
-        static char name[] = "platform_dialog_keys_test";
-        static char* argv[] = {name, nullptr};
-        static bool started = false;
-        if (!started) program_start(1, argv);
-        started = true;
-        form("MAINFORM").show();
-    }
+    static void SetUpTestSuite() { kova_test::start_offscreen(home(), "platform_dialog_keys_test"); }
     static void TearDownTestSuite() { fs::remove_all(home()); }
 };
 

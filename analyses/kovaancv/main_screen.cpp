@@ -5,7 +5,7 @@
 
 #include "dialogs.h"
 #include "frame.h"
-#include "kova_dll.h"
+#include "group_split.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "kovavill.h"
@@ -46,12 +46,6 @@ void hide_save_option()
     if (st.check2_shown == 0) return;
     form().control("CHECK2").set_visible(false);
     st.check2_shown = 0;
-}
-
-void clear_columns(int column, int row, int width)
-{
-    form().locate(column, row);
-    form().print(std::string(static_cast<size_t>(width), ' '));
 }
 
 // The saved copy of a group: k + 1 columns, the group code last.
@@ -96,24 +90,19 @@ void take_first_file(bool one_file)
     select_covariates();
 }
 
-[[noreturn]] void enter_boundary();
+// A refused boundary is told in a message box.
+const analyses::GroupSplitSettings kSplit{.proposal_tail = " で良いですか ?",
+                                          .entry_color = 1,
+                                          .erase = analyses::EntryErase::AfterEither,
+                                          .too_few = "一方のサンプル数が少なすぎます",
+                                          .refusal_shown = analyses::SmallGroupRefusal::Box};
 
-// The split at the boundary, or the boundary asked again.
-[[noreturn]] void split_one_data_file(float boundary)
+// The groups of the split, saved for every analysis of the run.
+[[noreturn]] void split_one_data_file(const analyses::GroupSplit& split)
 {
-    if (!(st.split_min <= boundary && boundary < st.split_max)) {
-        frame::erase_previous_line();
-        frame::transfer(enter_boundary);
-    }
     kova::data::DataSet& d = frame::state.data;
-    int16_t below = 0, above = 0;
-    kovasexi::sepa(d.samples, boundary, d.column(st.split_variable), below, above);
-    if (below < 5 || above < 5) {
-        kova::message_box("一方のサンプル数が少なすぎます", kova::Buttons::Ok, kova::Icon::Exclamation,
-                          frame::state.program_label);
-        frame::cursor_up_one();
-        frame::transfer(enter_boundary);
-    }
+    const float boundary = split.boundary;
+    const int16_t below = split.size1, above = split.size2;
     st.split_boundary = boundary;
     kova::Mat<float> a(below, st.k + 1, 0.0f), b(above, st.k + 1, 0.0f);
     kovavill::simk(d.samples, st.k, below, above, boundary, d.column(st.split_variable), d.matrix(), a.base(), b.base(),
@@ -133,20 +122,6 @@ void take_first_file(bool one_file)
     prepare_selection_arrays();
 }
 
-void enter_boundary()
-{
-    kova::Form& f = form();
-    f.color(1, 14);
-    f.print(std::string(10, ' ') + "２群の境界値(上限値)は ");
-    const std::string reply = f.line_input(" ", true);
-    f.color(0, 14);
-    if (reply == "\x1b") frame::ask_restart();
-    const float boundary = reply.empty() ? (st.split_min + st.split_max) / 2 : static_cast<float>(kova::val(reply));
-    f.print_line(std::string(78, ' '));
-    frame::cursor_up_one();
-    split_one_data_file(boundary);
-}
-
 [[noreturn]] void ask_split_variable()
 {
     kova::Form& f = form();
@@ -160,29 +135,14 @@ void enter_boundary()
     st.split_variable = analyses::enter_variable_number(st.entry, {}, r, st.k, names);
     f.cls(5);
     kova::data::DataSet& d = frame::state.data;
-    float missing = 0;
-    kova_dll::defo(d.samples, d.column(st.split_variable), st.split_min, st.split_max, missing, 0);
-    clear_columns(35, r, 43);
-    if (st.split_min >= st.split_max) {
-        f.locate(0, r);
-        frame::transfer(ask_split_variable);
-    }
-    f.locate(35, r);
-    f.color(6, 14);
-    f.print("(最小値" + kova::print_form(st.split_min) + "  ～ 最大値" + kova::print_form(st.split_max) + ")");
-    f.color(0, 14);
+    float* column = d.column(st.split_variable);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, r, d.samples, column, range)) frame::transfer(ask_split_variable);
+    st.split_min = range.minimum;
+    st.split_max = range.maximum;
     f.print_line();
     f.locate(0, r + 2);
-    const float middle = (st.split_min + st.split_max) / 2;
-    int16_t at_min = 0, at_max = 0, others = 0;
-    kovasexi::chan(d.samples, st.split_min, st.split_max, d.column(st.split_variable), at_min, at_max, others);
-    if (others == 0) {
-        if (at_min < 5 || at_max < 5) frame::ask_restart();
-        split_one_data_file(middle);
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(middle) + " で良いですか ?");
-    if (frame::state.reply_text == "y") split_one_data_file(middle);
-    enter_boundary();
+    split_one_data_file(analyses::split_at_boundary(kSplit, d.samples, column, range));
 }
 
 [[noreturn]] void set_up_one_data_file()

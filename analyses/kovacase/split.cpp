@@ -4,7 +4,7 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kovasexi.h"
+#include "group_split.h"
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
@@ -17,48 +17,25 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-[[noreturn]] void split_into_groups();
-
-// The typed upper limit of the control group; Esc gives the restart
-// question, an empty reply the middle value.
-[[noreturn]] void ask_boundary()
+// The groups of a split test with matched samples must be of one size.
+const char* unmatched_sizes(int16_t size1, int16_t size2)
 {
-    form().print(std::string(12, ' ') + "２群の境界値(上限値)は ");
-    const std::string reply = form().line_input(" ", true);
-    if (reply == "\x1b") frame::ask_restart();
-    if (reply.empty()) {
-        st.split_boundary = (st.split_minimum + st.split_maximum) / 2;
-    } else {
-        st.split_boundary = static_cast<float>(kova::val(reply));
-        const int row = form().row();
-        form().locate(0, row);
-        form().print(std::string(78, ' '));
-        form().locate(0, row);
-    }
-    split_into_groups();
+    return st.menu_item == 3 && size1 != size2 ? "サンプル数が２群で一致しません!!" : nullptr;
 }
 
-// The boundary again after a refusal shown in colour 2 on the line below.
-[[noreturn]] void refuse_split(const char* message)
-{
-    form().color(2, 0);
-    form().print_line(std::string(12, ' ') + message);
-    form().color(7, 0);
-    frame::cursor_up_two();
-    frame::transfer(ask_boundary);
-}
+const analyses::GroupSplitSettings kSplit{.text_color = 7,
+                                          .background = 0,
+                                          .proposal_tail = " で良いですか ?",
+                                          .after_proposal = show_file_input_title,
+                                          .entry_prompt = "            ２群の境界値(上限値)は ",
+                                          .refusal = unmatched_sizes,
+                                          .after_refusal_color = 7};
 
-void split_into_groups()
+[[noreturn]] void split_into_groups(const analyses::GroupSplit& split)
 {
-    if (st.split_boundary < st.split_minimum || st.split_boundary >= st.split_maximum) {
-        frame::erase_previous_line();
-        frame::transfer(ask_boundary);
-    }
+    st.split_boundary = split.boundary;
+    const int16_t size1 = split.size1, size2 = split.size2;
     kova::data::DataSet& d = frame::state.data;
-    int16_t size1 = 0, size2 = 0;
-    kovasexi::sepa(d.samples, st.split_boundary, d.column(st.split_variable), size1, size2);
-    if (st.menu_item == 3 && size1 != size2) refuse_split("サンプル数が２群で一致しません!!");
-    if (size1 < 5 || size2 < 5) refuse_split("いずれか一方のサンプル数が少なすぎます!!");
     frame::set_error_exit(frame::on_system_error);
     st.control_group = kova::data::DataSet{d.variables, size1, {}, {}, d.path};
     st.case_group = kova::data::DataSet{d.variables, size2, {}, {}, d.path};
@@ -94,32 +71,16 @@ void choose_split_variable()
     st.entry_row = form().row() - 1;
     st.split_variable = number_entry_screen();
     kova::data::DataSet& d = frame::state.data;
-    const int r = st.entry_row;
-    known_range(d.samples, d.column(st.split_variable), st.split_minimum, st.split_maximum);
-    form().locate(35, r);
-    form().print(std::string(43, ' '));
+    float* column = d.column(st.split_variable);
+    // The range's blanks already in the range's colour.
     form().color(6, 0);
-    if (st.split_maximum <= st.split_minimum) {
-        form().locate(0, r);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, st.entry_row, d.samples, column, range))
         frame::transfer(choose_split_variable);
-    }
-    form().locate(35, r);
-    form().print("(最小値" + kova::print_form(st.split_minimum) + "  ～ 最大値" + kova::print_form(st.split_maximum) +
-                 ")");
-    form().color(7, 0);
+    st.split_minimum = range.minimum;
+    st.split_maximum = range.maximum;
     form().print_line();
-    st.split_boundary = (st.split_minimum + st.split_maximum) / 2;
-    int16_t at_minimum = 0, at_maximum = 0, others = 0;
-    kovasexi::chan(d.samples, st.split_minimum, st.split_maximum, d.column(st.split_variable), at_minimum, at_maximum,
-                   others);
-    if (others == 0) {
-        if (at_minimum < 5 || at_maximum < 5) frame::ask_restart();
-        split_into_groups();
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(st.split_boundary) + " で良いですか ?");
-    show_file_input_title();
-    if (frame::state.reply_text == "y") split_into_groups();
-    ask_boundary();
+    split_into_groups(analyses::split_at_boundary(kSplit, d.samples, column, range));
 }
 
 }  // namespace kovacase

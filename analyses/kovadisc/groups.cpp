@@ -5,7 +5,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "main_input.h"
-#include "kova_dll.h"
+#include "group_split.h"
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
@@ -18,8 +18,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 int16_t& split_choice() { return frame::state.option[3]; }
-
-bool missing(float v) { return v == -99.0f || v == -999.0f; }
 
 void blank_row(int row)
 {
@@ -127,39 +125,22 @@ void make_group_matrices(int16_t size1, int16_t size2)
     save_split_data();
 }
 
-// The samples on each side of the boundary; samples without a value are
-// in neither group, so they are not counted.
-[[noreturn]] void count_groups();
-
-[[noreturn]] void ask_boundary()
-{
-    blank_row(st.question_row + 1);
-    const std::string reply = form().line_input("    ２群に分ける境界(上限)値は      ");
-    form().print_line();
-    st.boundary = reply.empty() ? (st.minimum + st.maximum) / 2 : static_cast<float>(kova::val(reply));
-    if (st.boundary < st.minimum || st.boundary >= st.maximum) frame::transfer(ask_boundary);
-    count_groups();
-}
-
-void count_groups()
-{
-    const float* x = st.all_data.column(static_cast<int>(st.class_variable));
-    st.c1 = st.c2 = 0;
-    for (int i = 1; i <= st.all_data.samples; ++i) {
-        if (missing(x[i])) continue;
-        if (x[i] <= st.boundary) ++st.c1;
-        else ++st.c2;
-    }
-    if (st.c1 < 6 || st.c2 < 6) frame::transfer(ask_boundary);
-    split_by_variable();
-}
-
-[[noreturn]] void ask_cut_value()
-{
-    frame::ask_yes_no("２群に分ける境界値は" + kova::text_form(st.boundary) + " で良いですか ?");
-    if (frame::state.reply_text == "y") count_groups();
-    ask_boundary();
-}
+// The range without colours, the boundary typed on the row below the
+// variable's number without Esc; groups of fewer than 6 samples are asked
+// again without a message.
+const analyses::GroupSplitSettings kSplit{.range_column = 40,
+                                          .range_width = 38,
+                                          .range_head = "(最小値は",
+                                          .range_middle = "  最大値は",
+                                          .range_color = -1,
+                                          .two_value_minimum = 6,
+                                          .proposal_head = "２群に分ける境界値は",
+                                          .proposal_tail = " で良いですか ?",
+                                          .entry_prompt = "    ２群に分ける境界(上限)値は      ",
+                                          .escape_restarts = false,
+                                          .line_after_entry = true,
+                                          .group_minimum = 6,
+                                          .refusal_shown = analyses::SmallGroupRefusal::Silent};
 
 [[noreturn]] void ask_class_variable()
 {
@@ -172,21 +153,18 @@ void count_groups()
     // The strip goes as the frame's dialogs remove it.
     form().cls(5);
     st.class_variable = v;
-    float skipped = 0;
-    kova_dll::defo(static_cast<int16_t>(st.n), st.all_data.column(v), st.minimum, st.maximum, skipped, 0);
-    form().locate(40, st.question_row);
-    form().print(std::string(38, ' '));
-    if (st.maximum <= st.minimum) frame::transfer(ask_class_variable);
-    form().locate(40, st.question_row);
-    form().print("(最小値は" + kova::print_form(st.minimum) + "  最大値は" + kova::print_form(st.maximum) + ")");
+    float* column = st.all_data.column(v);
+    const auto n = static_cast<int16_t>(st.n);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, st.question_row, n, column, range)) frame::transfer(ask_class_variable);
+    st.minimum = range.minimum;
+    st.maximum = range.maximum;
     form().print_line();
-    st.boundary = (st.minimum + st.maximum) / 2;
-    int16_t at_minimum = 0, at_maximum = 0, others = 0;
-    kovasexi::chan(static_cast<int16_t>(st.n), st.minimum, st.maximum, st.all_data.column(v), at_minimum,
-                   at_maximum, others);
-    if (others != 0) ask_cut_value();
-    if (at_minimum < 6 || at_maximum < 6) frame::ask_restart();
-    count_groups();
+    const analyses::GroupSplit split = analyses::split_at_boundary(kSplit, n, column, range, st.question_row + 1);
+    st.boundary = split.boundary;
+    st.c1 = split.size1;
+    st.c2 = split.size2;
+    split_by_variable();
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ struct State {
     int16_t class_variable = 0;  // 0: none
     int16_t start_number = 0;
     float minimum = 0, maximum = 0, boundary = 0;
-    int16_t tries = 0;
     int prompt_row = 0;
     kova::data::DataSet group_matrix1, group_matrix2;
     int16_t acquired_size1 = 0, acquired_size2 = 0;

@@ -3,7 +3,7 @@
 #include "kovamlth.h"
 
 #include "frame.h"
-#include "kova_dll.h"
+#include "group_split.h"
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
@@ -24,46 +24,16 @@ void blank_row(int row)
 
 void release_data_values() { frame::state.data.values = {}; }
 
-[[noreturn]] void ask_boundary();
-[[noreturn]] void check_boundary();
+// Four refusals of too small a group give the restart question.
+const analyses::GroupSplitSettings kSplit{.range_color = 2,
+                                          .after_refusal_color = 7,
+                                          .refusals_to_restart = 4};
 
-// The typed upper limit of group 1; Esc gives the restart question, an
-// empty reply the middle value. Asking again goes through the frame's
-// dispatcher, so repeated refusals never deepen the stack.
-void ask_boundary()
-{
-    form().print(std::string(10, ' ') + "２群の境界値(上限値)は ");
-    const std::string reply = form().line_input(" ", true);
-    if (reply == "\x1b") frame::ask_restart();
-    if (reply.empty()) {
-        st.boundary = (st.minimum + st.maximum) / 2;
-    } else {
-        st.boundary = static_cast<float>(kova::val(reply));
-        const int row = form().row();
-        blank_row(row);
-        form().locate(0, row);
-    }
-    check_boundary();
-}
-
-void check_boundary()
+[[noreturn]] void make_groups(const analyses::GroupSplit& split)
 {
     kova::data::DataSet& d = frame::state.data;
-    if (st.boundary < st.minimum || st.boundary >= st.maximum) {
-        frame::erase_previous_line();
-        frame::transfer(ask_boundary);
-    }
-    int16_t size1 = 0, size2 = 0;
-    kovasexi::sepa(d.samples, st.boundary, d.column(st.class_variable), size1, size2);
-    if (size1 < 5 || size2 < 5) {
-        form().color(2, 14);
-        form().print_line(std::string(12, ' ') + "いずれか一方のサンプル数が少なすぎます!!");
-        ++st.tries;
-        form().color(7, 14);
-        frame::cursor_up_two();
-        if (st.tries > 3) frame::ask_restart();
-        frame::transfer(ask_boundary);
-    }
+    st.boundary = split.boundary;
+    const int16_t size1 = split.size1, size2 = split.size2;
     st.group_matrix1 = kova::data::DataSet{d.variables, size1, {}, {}, d.path};
     st.group_matrix2 = kova::data::DataSet{d.variables, size2, {}, {}, d.path};
     st.group_matrix1.allocate(0.0f);
@@ -131,7 +101,6 @@ void choose_classifying_variable()
     // The strip goes as the frame's dialogs remove it.
     form().cls(5);
     st.class_variable = v;
-    st.tries = 0;
     st.minimum = st.maximum = 0;
     split_by_boundary();
 }
@@ -139,30 +108,14 @@ void choose_classifying_variable()
 void split_by_boundary()
 {
     kova::data::DataSet& d = frame::state.data;
-    const int r = st.prompt_row;
-    float missing = 0;
-    kova_dll::defo(d.samples, d.column(st.class_variable), st.minimum, st.maximum, missing, 0);
-    form().locate(35, r);
-    form().print(std::string(43, ' '));
-    if (st.maximum <= st.minimum) {
-        form().locate(0, r);
+    float* column = d.column(st.class_variable);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, st.prompt_row, d.samples, column, range))
         frame::transfer(choose_classifying_variable);
-    }
-    form().locate(35, r);
-    form().color(2, 14);
-    form().print("(最小値" + kova::print_form(st.minimum) + "  ～ 最大値" + kova::print_form(st.maximum) + ")");
-    form().color(0, 14);
+    st.minimum = range.minimum;
+    st.maximum = range.maximum;
     form().print_line();
-    st.boundary = (st.minimum + st.maximum) / 2;
-    int16_t at_minimum = 0, at_maximum = 0, others = 0;
-    kovasexi::chan(d.samples, st.minimum, st.maximum, d.column(st.class_variable), at_minimum, at_maximum, others);
-    if (others == 0) {
-        if (at_minimum < 5 || at_maximum < 5) frame::ask_restart();
-        check_boundary();
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(st.boundary) + " で良いですか ？");
-    if (frame::state.reply_text == "y") check_boundary();
-    ask_boundary();
+    make_groups(analyses::split_at_boundary(kSplit, d.samples, column, range));
 }
 
 }  // namespace kovamlth

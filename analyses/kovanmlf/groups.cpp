@@ -6,6 +6,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "group_split.h"
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
@@ -84,19 +85,14 @@ void save_split_data()
     build_response();
 }
 
-// The cut of a classifying variable with more than two values, typed until
-// it lies from the minimum up to below the maximum.
-[[noreturn]] void ask_cut_value()
-{
-    for (;;) {
-        blank_at(0, st.entry_row + 2, 75);
-        form().locate(0, st.entry_row + 2);
-        const std::string reply = form().line_input("    ２群に分割する基準値は    ", true);
-        if (reply == "\x1b") frame::ask_restart();
-        st.cut_value = reply.empty() ? (st.class_min + st.class_max) / 2 : static_cast<float>(kova::val(reply));
-        if (st.class_min <= st.cut_value && st.cut_value < st.class_max) build_response();
-    }
-}
+// The cut typed two rows below the variable's number, until it lies from
+// the minimum up to below the maximum; a two-valued variable needs 5
+// samples at each value, a typed cut no group size.
+const analyses::GroupSplitSettings kSplit{.proposal_head = "２群に分割する基準値は",
+                                          .proposal_tail = " で良いですか ?",
+                                          .entry_prompt = "    ２群に分割する基準値は    ",
+                                          .entry_blank_width = 75,
+                                          .group_minimum = 0};
 
 // Every variable keeps the samples whose classifying value is not missing.
 void drop_samples_without_class()
@@ -112,6 +108,7 @@ void drop_samples_without_class()
 [[noreturn]] void ask_class_variable()
 {
     static const analyses::NumberEntrySettings kEntry{.clear_drawing = true};
+    analyses::SplitRange range;
     for (;;) {
         st.class_variable = 0;
         form().locate(0, st.screen_row);
@@ -119,31 +116,22 @@ void drop_samples_without_class()
         st.entry_row = st.screen_row;
         st.class_variable =
             analyses::enter_variable_number(st.entry, kEntry, st.entry_row, data().variables, data().names);
-        float skipped = 0;
-        kova_dll::defo(data().samples, data().column(st.class_variable), st.class_min, st.class_max, skipped, 0);
+        range = analyses::split_range(data().samples, data().column(st.class_variable));
         blank_at(35, st.entry_row, 43);
         form().print_line();
-        if (st.class_max > st.class_min) break;
+        if (range.maximum > range.minimum) break;
         form().locate(0, st.entry_row);
     }
+    st.class_min = range.minimum;
+    st.class_max = range.maximum;
     drop_samples_without_class();
     st.entry_row = form().row() - 1;
-    form().locate(35, st.entry_row);
-    form().color(6, 14);
-    form().print("(最小値" + kova::print_form(st.class_min) + "  ～ 最大値" + kova::print_form(st.class_max) + ")");
-    form().color(0, 14);
+    analyses::print_split_range(kSplit, st.entry_row, range);
     form().print_line();
-    st.cut_value = (st.class_min + st.class_max) / 2;
-    int16_t at_min = 0, at_max = 0, others = 0;
-    kovasexi::chan(data().samples, st.class_min, st.class_max, data().column(st.class_variable), at_min, at_max,
-                   others);
-    if (others == 0) {
-        if (at_min < 5 || at_max < 5) frame::ask_restart();
-        build_response();
-    }
-    frame::ask_yes_no("２群に分割する基準値は" + kova::text_form(st.cut_value) + " で良いですか ?");
-    if (frame::state.reply_text == "y") build_response();
-    ask_cut_value();
+    st.cut_value = analyses::split_at_boundary(kSplit, data().samples, data().column(st.class_variable), range,
+                                               st.entry_row + 2)
+                       .boundary;
+    build_response();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
+#include "group_split.h"
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
@@ -26,12 +26,6 @@ void blank_row(int row)
     form().locate(0, row);
 }
 
-void blank_at(int column, int row, int width)
-{
-    form().locate(column, row);
-    form().print(std::string(static_cast<size_t>(width), ' '));
-}
-
 // Both groups made with every variable of the data set.
 void make_groups(int16_t size1, int16_t size2)
 {
@@ -50,20 +44,22 @@ void make_groups(int16_t size1, int16_t size2)
     save_groups();
 }
 
-[[noreturn]] void ask_boundary();
+// The boundary typed two rows below the variable's number; a two-valued
+// variable needs 4 samples at each value, a typed boundary no group size.
+const analyses::GroupSplitSettings kSplit{.range_color = 2,
+                                          .two_value_minimum = 4,
+                                          .entry_prompt = "        ２群に分ける境界(上限)値は   ",
+                                          .entry_color = 4,
+                                          .group_minimum = 0};
 
 // The groups by the boundary: the samples whose classifying value is not
 // missing, in sample order.
-[[noreturn]] void split_at_boundary()
+[[noreturn]] void split_at_boundary(const analyses::GroupSplit& split)
 {
-    if (!(st.split_boundary >= st.split_minimum && st.split_boundary < st.split_maximum)) {
-        blank_row(st.prompt_row + 2);
-        frame::transfer(ask_boundary);
-    }
+    st.split_boundary = split.boundary;
     kova::data::DataSet& w = st.whole_values;
     float* classifier = w.column(st.split_variable);
-    int16_t lower = 0, upper = 0;
-    kovasexi::sepa(w.samples, st.split_boundary, classifier, lower, upper);
+    const int16_t lower = split.size1, upper = split.size2;
     make_groups(lower, upper);
     int16_t m1 = 0, m2 = 0;
     kovavill::siml(w.samples, w.variables, lower, upper, st.split_boundary, classifier, w.matrix(),
@@ -72,20 +68,6 @@ void make_groups(int16_t size1, int16_t size2)
     finish_split({std::string(30, ' ') + kova::print_form(static_cast<int>(st.split_variable)) +
                       "番の変数で分類（境界値: " + kova::print_form(st.split_boundary) + ")",
                   ""});
-}
-
-// The typed upper limit of group 1: Esc gives the restart question, an
-// empty line the midpoint.
-void ask_boundary()
-{
-    form().locate(0, st.prompt_row + 2);
-    form().color(4, 14);
-    const std::string reply = form().line_input("        ２群に分ける境界(上限)値は   ", true);
-    form().color(0, 14);
-    if (reply == "\x1b") frame::ask_restart();
-    st.split_boundary = reply.empty() ? (st.split_minimum + st.split_maximum) / 2
-                                      : static_cast<float>(kova::val(reply));
-    split_at_boundary();
 }
 
 [[noreturn]] void choose_classifying_variable()
@@ -98,30 +80,13 @@ void ask_boundary()
                                                         variable_names());
     form().print_line();
     kova::data::DataSet& w = st.whole_values;
-    const int r = st.prompt_row;
-    float missing = 0;
-    kova_dll::defo(w.samples, w.column(st.split_variable), st.split_minimum, st.split_maximum, missing, 0);
-    blank_at(35, r, 43);
-    if (st.split_maximum <= st.split_minimum) {
-        form().locate(0, r);
+    float* column = w.column(st.split_variable);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, st.prompt_row, w.samples, column, range))
         frame::transfer(choose_classifying_variable);
-    }
-    form().locate(35, r);
-    form().color(2, 14);
-    form().print("(最小値" + kova::print_form(st.split_minimum) + "  ～ 最大値" + kova::print_form(st.split_maximum) +
-                 ")");
-    form().color(0, 14);
-    st.split_boundary = (st.split_minimum + st.split_maximum) / 2;
-    int16_t at_minimum = 0, at_maximum = 0, others = 0;
-    kovasexi::chan(w.samples, st.split_minimum, st.split_maximum, w.column(st.split_variable), at_minimum,
-                   at_maximum, others);
-    if (others == 0) {
-        if (at_minimum < 4 || at_maximum < 4) frame::ask_restart();
-        split_at_boundary();
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(st.split_boundary) + " で良いですか ？");
-    if (frame::state.reply_text == "y") split_at_boundary();
-    ask_boundary();
+    st.split_minimum = range.minimum;
+    st.split_maximum = range.maximum;
+    split_at_boundary(analyses::split_at_boundary(kSplit, w.samples, column, range, st.prompt_row + 2));
 }
 
 }  // namespace

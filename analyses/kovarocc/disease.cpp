@@ -6,9 +6,8 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
-#include "kova_dll.h"
+#include "group_split.h"
 #include "kovapask.h"
-#include "kovasexi.h"
 #include "number_text.h"
 
 #include <string>
@@ -66,14 +65,15 @@ void show_file_and_variable()
     f.color(0, 14);
 }
 
+// The disease variable's range beside its number.
+const analyses::GroupSplitSettings kRange{.range_column = 40, .range_middle = "～ 最大値", .range_color = 1};
+
 // The boundary: the midpoint of a variable with two values, else typed.
-void take_cut_value(float* column)
+void take_cut_value(float* column, const analyses::SplitRange& range)
 {
     const kova::data::DataSet& d = frame::state.data;
-    int16_t at_max = 0, at_min = 0, others = 0;
-    kovasexi::chan(d.samples, st.disease_min, st.disease_max, column, at_max, at_min, others);
-    const float midpoint = (st.disease_min + st.disease_max) / 2;
-    if (others == 0) {
+    const float midpoint = range.middle();
+    if (analyses::two_valued(d.samples, column, range, 0)) {
         st.cut_value = midpoint;
         return;
     }
@@ -94,7 +94,6 @@ void take_cut_value(float* column)
 void choose_disease_variable_step()
 {
     kova::data::DataSet& d = frame::state.data;
-    kova::Form& f = form();
     frame::clear_screen();
     show_question({"ファイル名：  " + st.data_path, "確定診断結果（病気の有無）を表す変数を指定して下さい"});
     st.disease_variable = enter_number(6);
@@ -107,14 +106,12 @@ void choose_disease_variable_step()
         frame::append_result({heading[0], heading[1], "File - " + st.data_path, ""});
     }
     float* column = d.column(st.disease_variable);
-    float missing = 0;
-    kova_dll::defo(d.samples, column, st.disease_min, st.disease_max, missing, 0);
+    const analyses::SplitRange range = analyses::split_range(d.samples, column);
+    st.disease_min = range.minimum;
+    st.disease_max = range.maximum;
     if (!(st.disease_min < st.disease_max)) frame::transfer(choose_disease_variable_step);
-    f.color(1, 14);
-    f.locate(40, 4);
-    f.print("(最小値" + kova::print_form(st.disease_min) + "～ 最大値" + kova::print_form(st.disease_max) + ")");
-    f.color(0, 14);
-    take_cut_value(column);
+    analyses::print_split_range(kRange, 4, range);
+    take_cut_value(column, range);
     frame::append_result({"■", "□ 確定診断結果（病気の有無）を表す変数: " + d.names[static_cast<size_t>(st.disease_variable - 1)],
                           std::string(10, ' ') + "(境界値 =" + kova::print_form(st.cut_value) + ")", "■", ""});
 

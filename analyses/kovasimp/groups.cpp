@@ -8,8 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "handed_over_data.h"
-#include "kova_dll.h"
-#include "kovasexi.h"
+#include "group_split.h"
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
@@ -26,8 +25,6 @@ const char* const kComparisonTitle = "Comparison of two regression coefficients"
 
 kova::Form& form() { return frame::main_form(); }
 
-void blank_line_print() { form().print_line(std::string(78, ' ')); }
-
 // The data set just handed over, as group `to` with its names; the task's
 // values are released.
 void take_group(kova::data::DataSet& to)
@@ -40,60 +37,28 @@ void take_group(kova::data::DataSet& to)
 
 void size_pair_matrix() { st.groups.redim(st.group1.samples + st.group2.samples, 2); }
 
-[[noreturn]] void ask_split_variable();
-[[noreturn]] void ask_boundary();
-[[noreturn]] void check_boundary();
+// A two-valued variable needs 5 samples at each value, a typed boundary
+// 4 in each group.
+const analyses::GroupSplitSettings kSplit{.range_color = 4, .group_minimum = 4};
+
+[[noreturn]] void make_split_groups(const analyses::GroupSplit& split);
 
 // The split variable by number; a variable without two distinct values is
 // asked again on the same row.
-void ask_split_variable()
+[[noreturn]] void ask_split_variable()
 {
     kova::data::DataSet& d = st.data;
     form().print("    分割する変数の番号は       ");
     const int row = form().row();
     frame::draw_message_strip();
     st.split_variable = analyses::enter_variable_number(st.entry, {}, row, d.variables, d.names);
-    float missing = 0;
-    kova_dll::defo(d.samples, d.column(st.split_variable), st.split_min, st.split_max, missing, 0);
-    form().locate(35, row);
-    form().print(std::string(43, ' '));
-    if (st.split_max <= st.split_min) {
-        form().locate(0, row);
-        frame::transfer(ask_split_variable);
-    }
-    form().locate(35, row);
-    form().color(4, 14);
-    form().print("(最小値" + kova::print_form(st.split_min) + "  ～ 最大値" + kova::print_form(st.split_max) + ")");
-    form().color(0, 14);
+    float* column = d.column(st.split_variable);
+    analyses::SplitRange range;
+    if (!analyses::split_range_shown(kSplit, row, d.samples, column, range)) frame::transfer(ask_split_variable);
+    st.split_min = range.minimum;
+    st.split_max = range.maximum;
     form().print_line();
-    const float middle = (st.split_min + st.split_max) / 2;
-    st.boundary = middle;
-    int16_t at_min = 0, at_max = 0, others = 0;
-    kovasexi::chan(d.samples, st.split_min, st.split_max, d.column(st.split_variable), at_min, at_max, others);
-    if (others == 0) {
-        if (at_min < 5 || at_max < 5) frame::ask_restart();
-        check_boundary();
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(middle) + " で良いですか ？");
-    if (frame::state.reply_text == "y") check_boundary();
-    ask_boundary();
-}
-
-// The typed upper limit of group 1: Esc gives the restart question, an
-// empty entry the midpoint.
-void ask_boundary()
-{
-    form().print(std::string(10, ' ') + "２群の境界値(上限値)は ");
-    const std::string reply = form().line_input(" ", true);
-    if (reply == "\x1b") frame::ask_restart();
-    if (reply.empty()) {
-        st.boundary = (st.split_min + st.split_max) / 2;
-    } else {
-        st.boundary = static_cast<float>(kova::val(reply));
-        blank_line_print();
-        frame::cursor_up_one();
-    }
-    check_boundary();
+    make_split_groups(analyses::split_at_boundary(kSplit, d.samples, column, range));
 }
 
 void write_comparison_heading(bool with_date)
@@ -105,25 +70,13 @@ void write_comparison_heading(bool with_date)
     frame::append_result(lines);
 }
 
-// The boundary within the range and at least 4 samples on either side;
-// then the groups: at or below the boundary group 1, above it group 2, a
+// The groups: at or below the boundary group 1, above it group 2, a
 // missing split value neither.
-void check_boundary()
+void make_split_groups(const analyses::GroupSplit& split)
 {
     kova::data::DataSet& d = st.data;
-    if (st.boundary < st.split_min || st.boundary >= st.split_max) {
-        frame::erase_previous_line();
-        frame::transfer(ask_boundary);
-    }
-    int16_t lower = 0, upper = 0;
-    kovasexi::sepa(d.samples, st.boundary, d.column(st.split_variable), lower, upper);
-    if (lower < 4 || upper < 4) {
-        form().color(2, 14);
-        form().print_line(std::string(12, ' ') + "いずれか一方のサンプル数が少なすぎます!!");
-        form().color(0, 14);
-        frame::cursor_up_two();
-        frame::transfer(ask_boundary);
-    }
+    st.boundary = split.boundary;
+    const int16_t lower = split.size1, upper = split.size2;
     st.group1 = kova::data::DataSet{d.variables, lower, d.names, {}, d.path};
     st.group2 = kova::data::DataSet{d.variables, upper, d.names, {}, d.path};
     st.group1.allocate(0.0f);

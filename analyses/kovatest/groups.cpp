@@ -5,8 +5,8 @@
 
 #include "dialogs.h"
 #include "frame.h"
+#include "group_split.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
 #include "number_text.h"
 #include "mask.h"
 
@@ -62,18 +62,9 @@ int16_t ask_number(const std::string& prompt, int name_list, int upper_bound)
     return enter_variable_number(name_list, upper_bound);
 }
 
-[[noreturn]] void check_boundary();
-
-[[noreturn]] void enter_boundary()
-{
-    form().print(std::string(10, ' ') + "２群の境界値(上限値)は ");
-    const std::string text = form().line_input(" ", true);
-    if (text == "\x1b") frame::ask_restart();
-    st.split_boundary = text.empty() ? (st.split_min + st.split_max) / 2 : static_cast<float>(kova::val(text));
-    form().print(std::string(78, ' '));
-    frame::cursor_up_one();
-    check_boundary();
-}
+// Groups of 3 samples at the least, for a two-valued variable too.
+const analyses::GroupSplitSettings kSplit{
+    .two_value_minimum = 3, .erase = analyses::EntryErase::AfterEitherUpOne, .group_minimum = 3};
 
 void divide(int16_t size1, int16_t size2)
 {
@@ -92,21 +83,10 @@ void divide(int16_t size1, int16_t size2)
     }
 }
 
-void check_boundary()
+[[noreturn]] void split_into_sets(const analyses::GroupSplit& split)
 {
-    if (st.split_boundary < st.split_min || st.split_boundary >= st.split_max) {
-        frame::erase_previous_line();
-        enter_boundary();
-    }
-    int16_t size1 = 0, size2 = 0;
-    kovasexi::sepa(st.working.samples, st.split_boundary, st.working.column(st.split_variable), size1, size2);
-    if (size1 < 3 || size2 < 3) {
-        form().color(2, 14);
-        form().print_line(std::string(12, ' ') + "いずれか一方のサンプル数が少なすぎます!!");
-        form().color(0, 14);
-        frame::cursor_up_two();
-        enter_boundary();
-    }
+    st.split_boundary = split.boundary;
+    const int16_t size1 = split.size1, size2 = split.size2;
     divide(size1, size2);
     st.divided_by_boundary = 1;
     st.file_layout = 2;
@@ -208,6 +188,7 @@ void split_by_variable()
 {
     kova::data::DataSet& w = st.working;
     frame::set_error_exit(frame::on_system_error);
+    analyses::SplitRange range;
     for (;;) {
         form().cls(0);
         form().color(1, 14);
@@ -218,33 +199,14 @@ void split_by_variable()
         st.split_variable = 0;
         st.split_variable = ask_number("    分割する変数の番号は       ", 1, w.variables);
         const int prompt_row = form().row() - 1;
-        float missing = 0;
-        st.split_min = 0;
-        st.split_max = 0;
-        kova_dll::defo(w.samples, w.column(st.split_variable), st.split_min, st.split_max, missing, 0);
-        form().locate(35, prompt_row);
-        form().print(std::string(43, ' '));
-        if (st.split_max > st.split_min) {
-            form().color(6, 14);
-            form().locate(35, prompt_row);
-            form().print("(最小値" + kova::print_form(st.split_min) + "  ～ 最大値" + kova::print_form(st.split_max) +
-                         ")");
-            form().color(0, 14);
+        if (analyses::split_range_shown(kSplit, prompt_row, w.samples, w.column(st.split_variable), range)) {
+            st.split_min = range.minimum;
+            st.split_max = range.maximum;
             form().print_line();
             break;
         }
-        form().locate(0, prompt_row);
     }
-    st.split_boundary = (st.split_min + st.split_max) / 2;
-    int16_t lower = 0, upper = 0, other = 0;
-    kovasexi::chan(w.samples, st.split_min, st.split_max, w.column(st.split_variable), lower, upper, other);
-    if (other == 0) {
-        if (upper < 3 || lower < 3) frame::ask_restart();
-        check_boundary();
-    }
-    frame::ask_yes_no("２群の境界値は" + kova::text_form(st.split_boundary) + " で良いですか ？");
-    if (frame::state.reply_text == "y") check_boundary();
-    enter_boundary();
+    split_into_sets(analyses::split_at_boundary(kSplit, w.samples, w.column(st.split_variable), range));
 }
 
 void choose_compared_variable()

@@ -6,8 +6,8 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
+#include "group_split.h"
 #include "kova_dll.h"
-#include "kovasexi.h"
 #include "number_entry_layouts.h"
 #include "number_text.h"
 #include "programs.h"
@@ -61,20 +61,21 @@ void print_at(int column, int row, int color, const std::string& text)
     frame::select_variables();
 }
 
+// The status variable's range below its question, in black; the entry
+// after it in blue.
+const analyses::GroupSplitSettings kRange{
+    .range_column = 40, .range_middle = "～ 最大値", .range_color = 0, .text_color = 1};
+
 // A variable of exactly two values is cut half-way between them; otherwise
 // the user types the boundary (an empty answer: half-way).
 [[noreturn]] void ask_boundary()
 {
     kova::data::DataSet& d = frame::state.data;
     print_at(4, 13, 4, "●　打ち切り・死亡のカットオフ値を指定して下さい");
-    print_at(40, 15, 0,
-             "(最小値" + kova::print_form(st.status_minimum) + "～ 最大値" + kova::print_form(st.status_maximum) + ")");
-    form().color(1, 14);
-    int16_t at_minimum = 0, at_maximum = 0, others = 0;
-    kovasexi::chan(d.samples, st.status_minimum, st.status_maximum, d.column(st.status_variable), at_minimum,
-                   at_maximum, others);
-    st.boundary = (st.status_minimum + st.status_maximum) / 2;
-    if (others > 0) {
+    const analyses::SplitRange range{st.status_minimum, st.status_maximum};
+    analyses::print_split_range(kRange, 15, range);
+    st.boundary = range.middle();
+    if (!analyses::two_valued(d.samples, d.column(st.status_variable), range, 0)) {
         form().locate(4, 15);
         const std::string typed = form().line_input("｢死亡/打切り｣の境界値は   ");
         if (!typed.empty()) st.boundary = static_cast<float>(kova::val(typed));
