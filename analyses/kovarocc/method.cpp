@@ -100,7 +100,7 @@ bool compare_areas(double a1, double se1, double a2, double se2, float& z, doubl
     const double variance = se1 * se1 + se2 * se2;
     if (!(variance > 0)) return false;
     z = static_cast<float>((a1 - a2) / std::sqrt(variance));
-    p = analyses::t_test_p(z, 999999);
+    p = analyses::normal_two_sided_p(z);
     return true;
 }
 
