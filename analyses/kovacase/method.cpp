@@ -1,22 +1,17 @@
 #include "method.h"
 
+#include "exact_binomial.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "mean_rules.h"
+#include "p_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace kovacase {
-
-float chi_square_p_value(float chi_square, float df)
-{
-    double p = 0;
-    kova_dll::cval(chi_square, df, p);
-    return static_cast<float>(p);
-}
 
 ColumnRange column_range(std::vector<float> column)
 {
@@ -75,25 +70,6 @@ double plain_chi_square(float a, float b, float c, float d)
     return plain;
 }
 
-RelativeRisk relative_risk(float a, float b, float c, float d)
-{
-    RelativeRisk r;
-    kovasexi::metv(a, b, c, d, r.rr, r.lower, r.upper);
-    return r;
-}
-
-double mcnemar_exact_p(int b, int c)
-{
-    const int n = b + c, k = std::min(b, c);
-    double term = 1, sum = 1;
-    for (int j = 1; j <= k; ++j) {
-        term = term * (n - j + 1) / j;
-        sum += term;
-    }
-    const double p = sum / std::pow(2.0, n - 1);
-    return std::isfinite(p) ? p : 1.5;
-}
-
 McNemar mcnemar_test(int b, int c)
 {
     McNemar m;
@@ -102,47 +78,28 @@ McNemar mcnemar_test(int b, int c)
     m.computable = true;
     m.chi = static_cast<float>(std::pow(std::abs(c - b) - 1, 2)) / static_cast<float>(discordant);
     if (std::abs(c - b) >= 2 && m.chi <= 16.423f && discordant <= 148) {
-        m.exact = mcnemar_exact_p(b, c);
+        m.exact = analyses::mcnemar_exact_p(static_cast<float>(b), static_cast<float>(c));
         m.exact_shown = m.exact >= 0.0001 && m.exact <= 1;
     }
     return m;
 }
 
-namespace {
-
-// The F value with an upper-tail probability of p.
-double upper_f_quantile(float p, float df1, float df2)
-{
-    double f = 0;
-    kova_dll::pval(p, df1, df2, f);
-    return f;
-}
-
-}  // namespace
-
 MatchedOddsRatio matched_odds_ratio(int b, int c)
 {
     MatchedOddsRatio m;
     using Kind = MatchedOddsRatio::Kind;
-    if (b == 0 && c == 0) return m;
-    if (b > 0 && c > 0) {
-        const double pl = c / ((b + 1) * upper_f_quantile(0.025f, 2.0f * b + 2, 2.0f * c) + c);
-        const double fu = (c + 1) * upper_f_quantile(0.025f, 2.0f * c + 2, 2.0f * b);
-        const double pu = fu / (fu + b);
+    const analyses::OddsRatioLimits l = analyses::conditional_odds_ratio_limits(c, b, 0.025f);
+    if (l.has_lower && l.has_upper)
         m.kind = Kind::Finite;
-        m.odds = static_cast<float>(c) / b;
-        m.lower = pl / (1 - pl);
-        m.upper = pu / (1 - pu);
-    } else if (b > 0) {
-        const double f = upper_f_quantile(0.025f, 2, 2.0f * b);
-        const double pu = f / (f + b);
-        m.kind = Kind::Zero;
-        m.upper = pu / (1 - pu);
-    } else {
-        const double pl = c / (upper_f_quantile(0.025f, 2, 2.0f * c) + c);
-        m.kind = Kind::Infinite;
-        m.lower = pl / (1 - pl);
-    }
+    else if (l.has_upper)
+        m.kind = Kind::Zero;  // no pair with only the case exposed
+    else if (l.has_lower)
+        m.kind = Kind::Infinite;  // no pair with only the control exposed
+    else
+        return m;
+    if (m.kind == Kind::Finite) m.odds = static_cast<float>(c) / b;
+    m.lower = l.lower;
+    m.upper = l.upper;
     return m;
 }
 
@@ -230,7 +187,7 @@ SynergyIndex synergy_index(const float (&cases)[5], const float (&controls)[5])
 void t_quantiles(float n, double t[3])
 {
     const float p[] = {0.1f, 0.05f, 0.01f};
-    for (int i = 0; i < 3; ++i) t[i] = std::sqrt(upper_f_quantile(p[i], 1, n - 1));
+    for (int i = 0; i < 3; ++i) t[i] = std::sqrt(analyses::f_quantile(p[i], 1, n - 1));
 }
 
 Description arithmetic_description(double mean, double sd, float n, const double t[3])

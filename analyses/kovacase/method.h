@@ -17,14 +17,13 @@
 // variance of Hosmer, D. W. and Lemeshow, S. (1992) Epidemiology 3, 452-456.
 #pragma once
 
+#include "two_by_two.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace kovacase {
-
-// The upper-tail chi-square probability in percent.
-float chi_square_p_value(float chi_square, float df);
 
 struct ColumnRange {
     float minimum = 0, maximum = 0;
@@ -55,12 +54,10 @@ float category_chi_square(const CategoryTable& t, int low, int top, const Catego
 double yates_chi_square(float a, float b, float c, float d, double& product);
 double plain_chi_square(float a, float b, float c, float d);
 
-struct RelativeRisk {
-    float rr = 0, lower = 0, upper = 0;
-};
 // The risk of the second column's group among the row (+) against the row
 // (-), with its 95% limits.
-RelativeRisk relative_risk(float a, float b, float c, float d);
+using analyses::RelativeRisk;
+using analyses::relative_risk;
 
 // The McNemar test of the discordant pairs b and c, with continuity
 // correction; the exact binomial P where the program shows it.
@@ -71,9 +68,6 @@ struct McNemar {
     double exact = 0;
 };
 McNemar mcnemar_test(int b, int c);
-// P = (C(N,0) + ... + C(N,k)) / 2^(N-1), k the smaller discordant count;
-// 1.5 when 2^(N-1) overflows.
-double mcnemar_exact_p(int b, int c);
 
 // The matched odds ratio c / b with its 95% interval from the exact
 // binomial limits of c among the b + c discordant pairs.

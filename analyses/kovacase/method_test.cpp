@@ -2,6 +2,7 @@
 // binom.test, mcnemar.test, mantelhaen.test, qt, and the published formulas
 // written out in R where R has no function for them.
 #include "method.h"
+#include "p_values.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(KovacaseMethod, CategoryTableChiSquareAgainstR)
         EXPECT_FALSE(m.empty_row);
         const float chi = category_chi_square(t, c.low, top, m);
         expect_near_rel(chi, c.chi);
-        EXPECT_NEAR(chi_square_p_value(chi, static_cast<float>(top - c.low)), c.p_percent, 1e-3) << c.chi;
+        EXPECT_NEAR(analyses::chi_square_p(chi, static_cast<float>(top - c.low)), c.p_percent, 1e-3) << c.chi;
     }
     CategoryTable t = {};
     t[0][1] = 3;

@@ -2,6 +2,7 @@
 
 #include "frame.h"
 #include "mask.h"
+#include "p_values.h"
 #include "statistic_mask.h"
 
 namespace kovacase {
@@ -17,7 +18,7 @@ std::string format_p_value(float percent) { return frame::p_value_text(percent);
 
 std::string chi_square_p_text(float chi_square, float df)
 {
-    return "   " + format_p_value(chi_square_p_value(chi_square, df));
+    return "   " + format_p_value(analyses::chi_square_p(chi_square, df));
 }
 
 std::string separator_line() { return std::string(10, ' ') + std::string(50, '-'); }
@@ -51,7 +52,7 @@ std::vector<std::string> matched_odds_ratio_lines(const MatchedOddsRatio& m)
     return {head + "∞", "", mask("              ［ 95% 信頼区間  ####.## ～ ∞ ]", m.lower)};
 }
 
-std::string pooled_p_text(const Pooled& p) { return "  " + format_p_value(chi_square_p_value(p.chi, 1)); }
+std::string pooled_p_text(const Pooled& p) { return "  " + format_p_value(analyses::chi_square_p(p.chi, 1)); }
 
 const char* const kCannotCompute = "計算できません";
 
@@ -72,7 +73,7 @@ std::vector<std::string> crude_lines(const CrudeEstimates& e)
 {
     if (!e.shown) return {};
     std::vector<std::string> r = {blanks(10) + "総計の χ2 (Yates) = " + kova::format_statistic("########.###", e.chi) +
-                                  "  " + format_p_value(chi_square_p_value(e.chi, 1))};
+                                  "  " + format_p_value(analyses::chi_square_p(e.chi, 1))};
     std::string line = blanks(10) + "総計の Odds比      =";
     if (e.zero_odds) {
         line += "    0";

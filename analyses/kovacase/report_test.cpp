@@ -1,6 +1,7 @@
 // The result lines of the case-control program and the rules of the mean's picture.
 #include "mean_rules.h"
 #include "method.h"
+#include "p_values.h"
 #include "report.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,10 @@ TEST(CaseControlLines, PValueText)
 
 TEST(CaseControlLines, ChiSquarePText)
 {
-    EXPECT_EQ(chi_square_p_value(0, 1), 100.0f);
+    EXPECT_EQ(analyses::chi_square_p(0, 1), 100.0f);
     EXPECT_EQ(chi_square_p_text(0, 1), "   P=1.0000");
     // pchisq(20/3, 1, lower.tail = FALSE) = 0.009823274508
-    EXPECT_NEAR(chi_square_p_value(20.0f / 3, 1), 0.9823274508f, 1e-4);
+    EXPECT_NEAR(analyses::chi_square_p(20.0f / 3, 1), 0.9823274508f, 1e-4);
     EXPECT_EQ(chi_square_p_text(20.0f / 3, 1), "   P=0.0098");
     // pchisq(7.8, 3, lower.tail = FALSE) = 0.05033109786
     EXPECT_EQ(chi_square_p_text(7.8f, 3), "   P=0.0503");

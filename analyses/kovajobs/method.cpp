@@ -5,6 +5,7 @@
 #include "kovaakim.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <algorithm>
@@ -28,29 +29,7 @@ RatioLimits log_limits(double ratio, double se)
     return {std::exp(ln - kZ95 * se), std::exp(ln + kZ95 * se), std::exp(ln - kZ99 * se), std::exp(ln + kZ99 * se)};
 }
 
-// Clopper-Pearson limits through the F distribution, 0 < x < n.
-Limits exact_proportion_limits(double x, double n, float a)
-{
-    Limits r;
-    double f = 0;
-    float d1 = static_cast<float>(2 * (n - x + 1)), d2 = static_cast<float>(2 * x);
-    kova_dll::pval(a, d1, d2, f);
-    r.lower = d2 / (d2 + d1 * f);
-    d1 = static_cast<float>(2 * (x + 1));
-    d2 = static_cast<float>(2 * (n - x));
-    kova_dll::pval(a, d1, d2, f);
-    r.upper = d1 * f / (d1 * f + d2);
-    return r;
-}
-
 }  // namespace
-
-float chi_square_p(float chi_square, float df)
-{
-    double p = 0;
-    kova_dll::cval(chi_square, df, p);
-    return static_cast<float>(p);
-}
 
 Fisher fisher_exact(const Cells& cells)
 {
@@ -85,28 +64,6 @@ OddsRatio odds_ratio(const Cells& x)
     return r;
 }
 
-RelativeRisk relative_risk(float a, float b, float c, float d)
-{
-    RelativeRisk r;
-    kovasexi::metv(a, b, c, d, r.rr, r.low, r.high);
-    return r;
-}
-
-Limits exact_binomial_limits(float x, float y)
-{
-    Limits r;
-    double f = 0;
-    float k1 = std::floor(2 * (y + 1) + 0.1f), k2 = std::floor(2 * x + 0.1f);
-    kova_dll::pval(0.025f, k1, k2, f);
-    r.lower = k2 / (k2 + k1 * f);
-    if (y == 0) return r;
-    k1 = std::floor(2 * (x + 1) + 0.1f);
-    k2 = std::floor(2 * y + 0.1f);
-    kova_dll::pval(0.025f, k1, k2, f);
-    r.upper = k1 * f / (k2 + k1 * f);
-    return r;
-}
-
 TestEstimates test_estimates(const Cells& x)
 {
     TestEstimates r;
@@ -122,7 +79,7 @@ TestEstimates test_estimates(const Cells& x)
         if (!p.written) continue;
         value[i] = p.value = p.x / (p.x + p.y);
         p.limited = p.x != 0;
-        if (p.limited) p.limits = exact_binomial_limits(p.x, p.y);
+        if (p.limited) p.limits = analyses::clopper_pearson(p.x, p.x + p.y, 0.025f);
     }
     if (value[0] == 0 || value[1] == 0 || value[2] == 0 || value[3] == 0) return r;
     r.ratios = true;
@@ -139,27 +96,17 @@ McNemar mcnemar(float x12, float x21)
     r.chi = d * d / (x12 + x21);
     if (x12 + x21 <= kLargestExactPairs) {
         r.exact_computed = true;
-        kova_dll::mcne(x12, x21, r.exact_p);
-        if (r.exact_p < 0) r.exact_p = 0;
+        r.exact_p = analyses::mcnemar_exact_p(x12, x21);
     }
-    if (x12 == 0 && x21 == 0) {
+    const analyses::OddsRatioLimits l = analyses::conditional_odds_ratio_limits(x12, x21, 0.025f);
+    r.lower = l.lower;
+    r.upper = l.upper;
+    if (!l.has_lower && !l.has_upper) {
         r.limits = OddsLimits::None;
         return r;
     }
-    if (x12 > 0) {
-        double f = 0;
-        kova_dll::pval(0.025f, 2 * x21 + 2, 2 * x12, f);
-        double pl = x12 / ((x21 + 1) * f + x12);
-        r.lower = pl / (1 - pl);
-        if (x21 == 0) r.limits = OddsLimits::LowerOnly;
-    }
-    if (x21 > 0) {
-        double f = 0;
-        kova_dll::pval(0.025f, 2 * x12 + 2, 2 * x21, f);
-        double pu = (x12 + 1) * f / ((x12 + 1) * f + x21);
-        r.upper = pu / (1 - pu);
-        if (x12 == 0) r.limits = OddsLimits::UpperOnly;
-    }
+    if (!l.has_upper) r.limits = OddsLimits::LowerOnly;
+    if (!l.has_lower) r.limits = OddsLimits::UpperOnly;
     if (r.limits != OddsLimits::LowerOnly) r.odds = static_cast<double>(x12) / x21;
     return r;
 }
@@ -168,19 +115,8 @@ McNemar mcnemar(float x12, float x21)
 // where the formula would leave out the estimate itself.
 Limits proportion_limits(double x, double n, float a)
 {
+    if (n < 1000) return analyses::clopper_pearson(x, n, a);
     Limits r;
-    r.upper = 0;
-    if (n < 1000) {
-        if (x == 0) {
-            r.upper = 1 - std::pow(a, 1 / n);
-        } else if (x == n) {
-            r.lower = std::pow(a, 1 / n);
-            r.upper = 1;
-        } else {
-            r = exact_proportion_limits(x, n, a);
-        }
-        return r;
-    }
     double z = 0;
     kovasexi::inpp(1 - static_cast<double>(a), z);
     const double p = x / n, q = 1 - p, z2 = z * z;
@@ -215,7 +151,7 @@ TableChiSquare table_chi_square(const kova::Mat<float>& t)
     r.computed = error == 0;
     if (!r.computed) return r;
     r.df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
-    r.p = chi_square_p(static_cast<float>(r.chi), r.df);
+    r.p = static_cast<float>(analyses::chi_square_p(static_cast<float>(r.chi), r.df));
     return r;
 }
 

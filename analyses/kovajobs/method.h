@@ -4,13 +4,12 @@
 #pragma once
 
 #include "arrays.h"
+#include "exact_binomial.h"
+#include "two_by_two.h"
 
 #include <cstdint>
 
 namespace kovajobs {
-
-// The upper-tail chi-square probability in percent.
-float chi_square_p(float chi_square, float df);
 
 // A two-by-two table, cells [1..4] row by row (element 0 unused).
 using Cells = float[5];
@@ -33,28 +32,20 @@ struct ChiSquares {
 ChiSquares two_by_two_chi_squares(const Cells& x);
 
 // The exposure reading: the odds ratio with its 95 % interval (`zero`
-// marks an approximation; an upper limit past 999999 is infinite), and the
+// marks an approximation; an upper limit past 999999 is infinite); the
 // relative risks of the disease and of the exposure (Rothman, Modern
-// Epidemiology).
+// Epidemiology) are analyses::relative_risk.
 struct OddsRatio {
     float zero = 0, odds = 0, hi = 0, lo = 0;
 };
 OddsRatio odds_ratio(const Cells& x);
-struct RelativeRisk {
-    float rr = 0, low = 0, high = 0;
-};
-RelativeRisk relative_risk(float a, float b, float c, float d);
 
-// The exact 95 % interval of x / (x + y) by the F distribution (Clopper and
-// Pearson, Biometrika 26, 1934); with y = 0 the upper limit is 1.
-struct Limits {
-    double lower = 0, upper = 1;
-};
-Limits exact_binomial_limits(float x, float y);
+// An interval of a proportion.
+using Limits = analyses::ProportionLimits;
 
 // The test reading: sensitivity x4 / (x4 + x2), specificity x1 / (x1 + x3),
-// the positive and negative predictive values, each with its exact limits,
-// and the likelihood ratios.
+// the positive and negative predictive values, each with its exact 95 %
+// limits (Clopper-Pearson), and the likelihood ratios.
 struct Proportion {
     bool written = false;  // its denominator is 2 or more
     float x = 0, y = 0;
@@ -73,8 +64,8 @@ TestEstimates test_estimates(const Cells& x);
 
 // McNemar's test of x12 and x21 discordant pairs, corrected for continuity
 // (McNemar, Psychometrika 12, 1947), the exact binomial probability below
-// 10001 pairs, and the conditional odds ratio x12 / x21 with limits from
-// the exact binomial limits of x12 / (x12 + x21).
+// 10001 pairs, and the conditional odds ratio x12 / x21 with its exact 95 %
+// limits.
 enum class OddsLimits { Both = 0, LowerOnly = 1, UpperOnly = 2, None = 3 };
 struct McNemar {
     double chi = 0;

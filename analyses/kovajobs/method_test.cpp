@@ -1,6 +1,7 @@
 // The statistics of the tests of proportions against R (Debian's
 // r-base-core). Single-precision routines are allowed for.
 #include "method.h"
+#include "p_values.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(KovajobsMethod, TwoByTwoTests)
     }
     // chisq.test(m, correct = FALSE)$p.value * 100 of m above: 0.030626663 %;
     // the routine's tail is good to about 1e-3 of itself this far out.
-    expect_rel(chi_square_p(13.03167421f, 1), 0.030626663, 1e-3);
+    expect_rel(analyses::chi_square_p(13.03167421f, 1), 0.030626663, 1e-3);
 }
 
 // The test reading of matrix(c(10, 3, 2, 15), 2): binom.test(x, x + y)$conf.int

@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "p_values.h"
 #include "work_files.h"
 
 #include <cmath>
@@ -56,9 +57,9 @@ void exposure_lines(const Cells& x, Lines& block)
         float a, b, c, d;
     } risks[] = {{"相対危険(D+/-)=", x[1], x[2], x[3], x[4]}, {"相対危険(E+/-)=", x[1], x[3], x[2], x[4]}};
     for (const auto& r : risks) {
-        const RelativeRisk rr = relative_risk(r.a, r.b, r.c, r.d);
+        const analyses::RelativeRisk rr = analyses::relative_risk(r.a, r.b, r.c, r.d);
         block.push_back(kIndent + r.label + kova::format_statistic("######.##     ", rr.rr) +
-                        kova::format_statistic("[ 95%信頼区間 #####.## ～", rr.low) + upper_limit(rr.high) + " ]");
+                        kova::format_statistic("[ 95%信頼区間 #####.## ～", rr.lower) + upper_limit(rr.upper) + " ]");
     }
     block.push_back("");
 }
@@ -120,7 +121,7 @@ const char* choose_value_mask_short(double x)
 std::string chi_square_text(double chi)
 {
     return kova::format_statistic(choose_value_mask(chi), chi) + "    " +
-           frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+           frame::p_value_text(analyses::chi_square_p(static_cast<float>(chi), 1));
 }
 
 std::string fisher_two_sided_text(const Fisher& f) { return "直接確率 " + exact_p_text(f.two_sided, "(両側検定)"); }
@@ -192,7 +193,7 @@ Lines proportion_lines(const char* title, const ProportionTexts& t)
 
 std::string rate_chi_text(double chi)
 {
-    return kova::format_statistic("######.##  ", chi) + frame::p_value_text(chi_square_p(static_cast<float>(chi), 1));
+    return kova::format_statistic("######.##  ", chi) + frame::p_value_text(analyses::chi_square_p(static_cast<float>(chi), 1));
 }
 
 SmrTexts smr_texts(double observed, double expected, const Smr& r)
@@ -222,7 +223,7 @@ Lines smr_lines(const char* title, double observed, double expected, const Smr& 
     block.insert(block.end(), {" ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
                                "               　" + t.interval95, "                 " + t.interval99,
                                kova::format_statistic("                ＜χ2値 = ######.##   ", r.chi) +
-                                   frame::p_value_text(chi_square_p(static_cast<float>(r.chi), 1)) + " (両側検定)＞",
+                                   frame::p_value_text(analyses::chi_square_p(static_cast<float>(r.chi), 1)) + " (両側検定)＞",
                                ""});
     return block;
 }
@@ -267,7 +268,7 @@ Lines mxn_statistic_lines(const TableChiSquare& r, int level_gap)
 
 std::string mantel_haenszel_chi_line(const MantelHaenszel& r)
 {
-    const std::string p_text = "  " + frame::p_value_text(chi_square_p(r.chi, 1));
+    const std::string p_text = "  " + frame::p_value_text(analyses::chi_square_p(r.chi, 1));
     return "Mantel-Haenszel法によるχ2値     =" + masked(r.chi) + "   " + p_text;
 }
 

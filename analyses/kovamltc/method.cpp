@@ -102,9 +102,7 @@ std::vector<GlantzPair> compute_glantz_pairs(const ComparisonData& c, const Glan
         for (int j = i + 1; j <= c.k; ++j) {
             GlantzPair g{i, j, mean_difference(c, i, j), 0, 0, 0};
             g.t = static_cast<float>(kova::checked_div(g.d, se));
-            double p = 0;
-            kova_dll::fval(g.t * g.t, 1, a.df2, p);
-            if (p < 0) p = 0;
+            const double p = analyses::t_test_p(g.t, a.df2);
             g.bonferroni = p * pairs;
             g.sidak = 100 * (1 - std::pow(1 - p / 100, pairs));
             out.push_back(g);

@@ -1,6 +1,7 @@
 #include "method.h"
 
 #include "cross_products.h"
+#include "exact_binomial.h"
 #include "kova_dll.h"
 #include "least_squares.h"
 #include "p_values.h"
@@ -94,20 +95,15 @@ bool compare_areas(double a1, double se1, double a2, double se2, float& z, doubl
     const double variance = se1 * se1 + se2 * se2;
     if (!(variance > 0)) return false;
     z = static_cast<float>((a1 - a2) / std::sqrt(variance));
-    p = analyses::t_test_p(z, 999999);
+    p = analyses::normal_two_sided_p(z);
     return true;
 }
 
 std::pair<double, double> exact_interval(double p, double n)
 {
-    if (p == 1) return {std::pow(0.025, 1 / n), 1.0};
-    if (p == 0) return {0.0, 1 - std::pow(0.025, 1 / n)};
-    const double x = p * n, q = 1 - p;
-    const double f1 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (q * n + 1) + 0.5)),
-                                           static_cast<float>(std::floor(2 * p * n + 0.5)));
-    const double f2 = analyses::f_quantile(0.025f, static_cast<float>(std::floor(2 * (p * n + 1) + 0.5)),
-                                           static_cast<float>(std::floor(2 * q * n + 0.5)));
-    return {x / (x + (q * n + 1) * f1), (x + 1) * f2 / (q * n + (x + 1) * f2)};
+    // The proportion is a single: its count is the whole number nearest p n.
+    const analyses::ProportionLimits l = analyses::clopper_pearson(std::round(p * n), n, 0.025f);
+    return {l.lower, l.upper};
 }
 
 namespace {

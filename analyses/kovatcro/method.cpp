@@ -3,6 +3,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovavill.h"
+#include "p_values.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -143,9 +144,7 @@ double correlation_p_value(double r, int n)
     if (df < 1) return -1;
     double t = 99.999;
     if (std::fabs(r) <= 0.99999) t = r * std::sqrt(df / ((1 - r) * (1 + r)));
-    double p = 100;
-    kova_dll::tval(static_cast<float>(t), df, p);
-    return p;
+    return analyses::t_test_p(static_cast<float>(t), df);
 }
 
 }  // namespace kovatcro

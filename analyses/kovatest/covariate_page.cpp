@@ -8,6 +8,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -71,7 +72,7 @@ void write_correlation_comparison(const CovariateAdjustment& a, Lines& page)
         page.push_back(blanks(19) + "統計量Ｔ= " + kNotComputable);
     } else {
         const float z = correlation_difference_z(a.r1, a.r2, n1(), n2());
-        const double p = chi_square_p_value(z * z, 1);
+        const double p = analyses::normal_two_sided_p(z);
         std::string line = blanks(19) + "統計量Ｔ= " + statistic("#####.###", z) + blanks(5) + p_value_text(p);
         if (p < 5) line += blanks(7) + "２群の相関係数は有意に異なっています";
         page.push_back(line);

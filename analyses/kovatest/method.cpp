@@ -34,8 +34,6 @@ double f_p_value(float f_ratio, float f_df1, float f_df2) { return analyses::f_t
 
 double chi_square_p_value(float chi_value, float chi_df) { return analyses::chi_square_p(chi_value, chi_df); }
 
-double normal_p_value(float z_shown) { return chi_square_p_value(z_shown * z_shown, 1); }
-
 GroupStatistics compute_group_statistics(const Column& values)
 {
     std::vector<float> x = one_based(values);
@@ -173,7 +171,7 @@ RankSumTest rank_sum_test(const Column& group1, const Column& group2)
     if (u.variance <= 0) return u;
     const double u1 = a * b + a * (a + 1) / 2 - u.r1;
     u.z_shown = static_cast<float>(-((u1 - a * b / 2) / std::sqrt(u.variance)));
-    u.p_percent = normal_p_value(u.z_shown);
+    u.p_percent = analyses::normal_two_sided_p(u.z_shown);
     return u;
 }
 
@@ -232,7 +230,7 @@ SignedRankTest signed_rank_test(const Column& group1, const Column& group2)
     const double sign = d > 0 ? 1 : (d < 0 ? -1 : 0);
     // Shown with the sign of R+ - R-, also when the correction crosses zero.
     w.z = static_cast<float>(std::fabs((d - sign) / std::sqrt(w.variance)) * sign);
-    w.p_percent = normal_p_value(w.z);
+    w.p_percent = analyses::normal_two_sided_p(w.z);
     return w;
 }
 

@@ -86,7 +86,6 @@ struct SignedRankTest {
 double t_p_value(float t_value, float t_df);
 double f_p_value(float f_ratio, float f_df1, float f_df2);
 double chi_square_p_value(float chi_value, float chi_df);
-double normal_p_value(float z_shown);
 
 GroupStatistics compute_group_statistics(const Column& values);
 TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2);

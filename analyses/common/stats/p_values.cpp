@@ -42,4 +42,13 @@ double f_quantile(float probability, float df1, float df2)
     return f;
 }
 
+// 2 Phi(-|z|) = erfc(|z| / sqrt 2). The quotient is formed in long double:
+// erfc magnifies the relative error of its argument x by about 2 x^2, which
+// in double would cost three digits by z = 40.
+double normal_two_sided_p(double z)
+{
+    const long double x = std::fabs(static_cast<long double>(z)) / std::sqrt(2.0L);
+    return static_cast<double>(100 * std::erfc(x));
+}
+
 }  // namespace analyses

@@ -18,5 +18,8 @@ double variance_ratio_p(float f, float df1, float df2);
 double t_test_p(float t, float df);
 // The F value whose upper-tail probability is `probability` (a fraction).
 double f_quantile(float probability, float df1, float df2);
+// The two-sided standard normal probability P(|Z| >= |z|) in percent, to
+// the full digits of a double however far out z lies.
+double normal_two_sided_p(double z);
 
 }  // namespace analyses

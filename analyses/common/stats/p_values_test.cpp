@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace analyses;
 
 TEST(PValues, AgainstR)
@@ -33,4 +35,43 @@ TEST(PValues, VarianceRatioTwoSided)
     // their upper tails pass a half.
     EXPECT_NEAR(variance_ratio_p(1.2f, 30, 3), 97.2284210737, 1e-6);
     EXPECT_NEAR(variance_ratio_p(1, 100, 2), 74.305576425, 1e-6);
+}
+
+// The normal two-sided P against R's 200 * pnorm(-abs(z)), printed with
+// sprintf("%.17g"), to a few units in the last place of a double over
+// z in [0, 40], on both signs. R's tail is 0 from about z = 37.52 on (below
+// the smallest double); ours may leave a subnormal there.
+TEST(PValues, NormalTwoSidedToDoubleDigits)
+{
+    const struct {
+        double z, percent;
+    } cases[] = {
+        {0, 100},
+        {0.25, 80.258734863415256},
+        {0.5, 61.70750774519739},
+        {1, 31.731050786291409},
+        {1.959963984540054, 5.0000000000000027},  // qnorm(0.975)
+        {2.5758293035489004, 1.0000000000000007},  // qnorm(0.995)
+        {3, 0.26997960632601892},
+        {4.5, 0.00067953462494601202},
+        {6, 1.973175290075396e-07},
+        {8, 1.244192114854357e-13},
+        {10, 1.5239706048321054e-21},
+        {13, 1.223432879909976e-36},
+        {17.5, 1.4326917532470073e-66},
+        {20, 5.5072482372124672e-87},
+        {25, 6.1133934127651229e-136},
+        {30, 9.8134278542963744e-196},
+        {35, 2.2498214129448125e-266},
+        {37.5, 9.2107060191639109e-306},
+        {38.4, 0},
+        {40, 0},
+    };
+    for (const auto& c : cases) {
+        for (double sign : {1.0, -1.0}) {
+            SCOPED_TRACE(sign * c.z);
+            const double tolerance = 1e-15 * c.percent + std::numeric_limits<double>::min();
+            EXPECT_NEAR(normal_two_sided_p(sign * c.z), c.percent, tolerance);
+        }
+    }
 }

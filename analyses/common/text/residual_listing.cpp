@@ -75,7 +75,7 @@ std::vector<std::string> residual_listing_lines(const std::vector<double>& obser
     const RunsTest t = runs_test(std::vector<float>(residuals.begin(), residuals.end()));
     if (t.s2 == 0 && texts.omit_runs_line_without_variance) return lines;
     if (t.s2 == 0) kova::raise_error(kova::kDivisionByZero, "runs test");
-    const double p = t_test_p(t.u, 99999);
+    const double p = normal_two_sided_p(t.u);
     lines.push_back("    残差の検討： 連(run)の数による標準正規分布近似 Ｕ ＝" +
                     kova::format_statistic("####.###     ", t.u) + texts.runs_p_gap + p_value_form(p, texts.runs_p_form));
     lines.push_back("");
