@@ -64,12 +64,12 @@ TEST_F(Kovapart, DataSetTwoRowsThreeColumns)
         "",
         "● 単相関係数  [ * P<0.05   ** P<0.01   \\ P<0.001   \\\\ P<0.0001   (自由度＝ 9 ) ]",
         "",
-        "            V001     V002   ",
+        "              V001       V002   ",
         // R[3:5, 1:2]; marks by sqrt(F/(F+9)), F <- qf(p, 1, 9, lower.tail = FALSE):
         // 0.9102 (1e-4), 0.8470 (1e-3), 0.7348 (.01), 0.6021 (.05)
-        "V003       0.883\\   0.846**",
-        "V004       0.617*   0.644* ",
-        "V005      -0.973\\\\ -0.945\\\\",
+        "V003         0.883\\     0.846**",
+        "V004         0.617*     0.644* ",
+        "V005        -0.973\\\\   -0.945\\\\",
         "",
         "    ○ 多重比較(Multiple comparison)の場合の相関係数",
         "",
@@ -82,28 +82,28 @@ TEST_F(Kovapart, DataSetTwoRowsThreeColumns)
         "",
         "● 偏相関係数    (自由度＝ 8 )",
         "",
-        "            V001     V002   ",
+        "              V001       V002   ",
         // S <- solve(R[c(i, j, 6), c(i, j, 6)]); -S[1,2]/sqrt(S[1,1]*S[2,2])
-        "V003       0.867    0.822  ",
-        "V004       0.131    0.130  ",
-        "V005      -0.953   -0.884  ",
+        "V003         0.867      0.822  ",
+        "V004         0.131      0.130  ",
+        "V005        -0.953     -0.884  ",
         "",
         "   偏相関係数の確率値（Ｐ）",
         "",
-        "            V001     V002   ",
+        "              V001       V002   ",
         // 2*pt(-abs(r)*sqrt(8/(1-r^2)), 8): 0.00117765 0.00353934 / 0.718653
-        // 0.720675 / 2.03622e-05 6.78224e-04; three significant digits where
-        // the field holds them, else the exponent form
-        "V003      0.00118  0.00354 ",
-        "V004       0.7187   0.7207 ",
-        "V005      2.0E-05  6.8E-04 ",
+        // 0.720675 / 2.03622e-05 6.78224e-04; three significant digits, in
+        // exponent form below 0.001
+        "V003        0.00118    0.00354 ",
+        "V004         0.7187     0.7207 ",
+        "V005       2.04E-05   6.78E-04 ",
         "",
         "",
     };
     EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
     // The summary marks the partial correlations for 8 degrees of freedom.
-    EXPECT_TRUE(has("|V003       0.867**  0.822**\n")) << trace;
-    EXPECT_TRUE(has("|V005      -0.953\\\\ -0.884\\ ")) << trace;
+    EXPECT_TRUE(has("|V003         0.867**    0.822**\n")) << trace;
+    EXPECT_TRUE(has("|V005        -0.953\\\\   -0.884\\ ")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
@@ -240,11 +240,11 @@ protected:
                  "              3   1000030.828     41.502     999973    1000094\r\n",
                  "              4    100010.193      7.130     100000     100020\r\n",
                  // cor(x1, y) 0.89996, cor(x3, y) -0.01662
-                 "V003       0.900\\\\ -0.017  \r\n",
+                 "V003         0.900\\\\  -0.0166  \r\n",
                  // partial r given x2, (r12 - r13 r23) / sqrt((1 - r13^2)(1 - r23^2)):
                  // 0.96798, 0.36892; 2 * pt(-abs(r) * sqrt(9 / (1 - r^2)), 9): 1.051428e-06, 0.2642
-                 "V003       0.968    0.369  \r\n",
-                 "V003      1.1E-06   0.2642 \r\n",
+                 "V003         0.968      0.369  \r\n",
+                 "V003       1.05E-06     0.2642 \r\n",
              })
             EXPECT_NE(text.find(line), std::string::npos) << line;
     }
