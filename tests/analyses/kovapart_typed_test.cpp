@@ -71,6 +71,22 @@ TEST_F(Kovapart, TypedMatrixOneConfounder)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// Many samples: the critical r of the multiple comparison keep three
+// significant digits. Two row variables, one column, one confounder, n 3000:
+// tanh(qnorm(c(.025, .005) / 2, lower.tail = FALSE) / sqrt(3000 - 3)) = 0.04091984 0.05122995
+TEST_F(Kovapart, CriteriaOfManySamples)
+{
+    type_matrix(1, {1, .5, .4, .3, .5, 1, .3, .2, .4, .3, 1, .25, .3, .2, .25, 1});
+    ASSERT_EQ(run("key 1\nkey ENTER\nline 3000\nline 4\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 2\nkey DOWN\n"
+                  "key 3\nkey ESC\nline 1\nkey n\nkey n\n"),
+              0)
+        << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line(
+                  "          [組合せ数  2の場合]   P<0.05基準 : r = 0.0409     P<0.01基準 : r = 0.0512")),
+              std::string::npos)
+        << kova::from_sjis(work("kovatemp.tmp"));
+}
+
 // Sample counts below 6, fewer than 3 variables or more variables than
 // samples bring the main screen back with "Datafile"; the matrix entry
 // program is not started.
