@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "apart_cell.h"
+#include "correlation_cell.h"
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -112,12 +114,12 @@ std::vector<std::string> correlation_blocks(const kova::Mat<double>& r, const st
     std::vector<std::string> lines;
     for (auto [first, last] : column_blocks(p)) {
         std::string head(4, ' ');
-        for (int j = first; j <= last; ++j) head += kova::format_using("####     ", chosen[static_cast<size_t>(j - 1)]);
+        for (int j = first; j <= last; ++j) head += kova::format_using("  ####     ", chosen[static_cast<size_t>(j - 1)]);
         lines.push_back(head);
         for (int i = first; i <= p; ++i) {
             std::string line = kova::format_using("####", chosen[static_cast<size_t>(i - 1)]);
             for (int j = first; j <= std::min(last, i); ++j)
-                line += kova::format_statistic("###.###", r(i, j)) + mark_correlation(r(i, j), n).mark;
+                line += analyses::correlation_cell(r(i, j)) + mark_correlation(r(i, j), n).mark;
             lines.push_back(line);
         }
         lines.push_back("");
@@ -151,12 +153,14 @@ std::vector<std::string> contribution_block(const kova::Mat<double>& loadings, c
 std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int columns, bool factor)
 {
     const int shown = std::min(columns, kBlockColumns);
-    std::string head = " S/N";
+    // Five places for the sample number (32000 samples), and a blank before
+    // a score that fills its field: every number stands apart.
+    std::string head = "  S/N";
     for (int c = 1; c <= shown; ++c) head += kova::format_using(factor ? " FACTOR##" : "  COMP ##", c);
     std::vector<std::string> lines{head};
     for (int s = 1; s <= n; ++s) {
-        std::string line = kova::format_using("####", s);
-        for (int c = 1; c <= shown; ++c) line += kova::format_statistic("#####.###", scores(s, c));
+        std::string line = kova::format_using("#####", s);
+        for (int c = 1; c <= shown; ++c) line += analyses::apart_cell(kova::format_statistic("#####.###", scores(s, c)));
         lines.push_back(line);
     }
     lines.push_back("");
@@ -201,17 +205,17 @@ std::vector<std::string> factor_summary(const std::vector<int>& chosen, const ko
 {
     const int shown = std::min(k, 10);
     std::string head = " 変数";
-    for (int j = 1; j <= shown; ++j) head += kova::format_using(" ###   ", j);
+    for (int j = 1; j <= shown; ++j) head += kova::format_using("   ###   ", j);
     std::vector<std::string> lines{" [ 因子負荷量 (Factor matrix) ]", "", head,
-                                   std::string(static_cast<size_t>(7 * shown + 6), '-')};
+                                   std::string(static_cast<size_t>(9 * shown + 6), '-')};
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using(" ####", chosen[i - 1]);
-        for (int j = 1; j <= shown; ++j) line += kova::format_statistic("###.###", rotated(static_cast<int>(i), j));
+        for (int j = 1; j <= shown; ++j) line += analyses::correlation_cell(rotated(static_cast<int>(i), j));
         lines.push_back(line);
     }
     lines.push_back("");
     std::string sum_line = " 得点";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("###.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
     lines.push_back("");
     if (k > 10) {

@@ -81,21 +81,28 @@ TEST(KovacompReport, MatrixBlocksOfElevenColumns)
 }
 
 // Twelve variables: the second block holds the last column and its one row.
+// A small negative r keeps three significant digits with a blank before it.
 TEST(KovacompReport, CorrelationBlocksLowerTriangle)
 {
     kova::Mat<double> r(12, 12);
     for (int i = 1; i <= 12; ++i)
         for (int j = 1; j <= 12; ++j) r(i, j) = i == j ? 1 : 0.1;
+    r(3, 1) = r(1, 3) = -0.0255;
+    r(3, 2) = r(2, 3) = -0.00882;
     std::vector<int> chosen;
     for (int i = 1; i <= 12; ++i) chosen.push_back(i + 10);
     const std::vector<std::string> lines = kovacomp::correlation_blocks(r, chosen, 50);
     ASSERT_EQ(lines.size(), 14u + 3u);
-    EXPECT_EQ(lines[1], "  11  1.000\\\\");
-    EXPECT_EQ(lines[2], "  12  0.100    1.000\\\\");
-    EXPECT_EQ(lines[12], "  22  0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100    0.100  ");
+    EXPECT_EQ(lines[0], "        11         12         13         14         15         16         17         18         19 "
+                        "        20         21     ");
+    EXPECT_EQ(lines[1], "  11    1.000\\\\");
+    EXPECT_EQ(lines[2], "  12    0.100      1.000\\\\");
+    EXPECT_EQ(lines[3], "  13  -0.0255   -0.00882      1.000\\\\");
+    EXPECT_EQ(lines[12], "  22    0.100      0.100      0.100      0.100      0.100      0.100      0.100      0.100      0.100 "
+                         "     0.100      0.100  ");
     EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "      22     ");
-    EXPECT_EQ(lines[15], "  22  1.000\\\\");
+    EXPECT_EQ(lines[14], "        22     ");
+    EXPECT_EQ(lines[15], "  22    1.000\\\\");
 }
 
 TEST(KovacompReport, ContributionBlock)
@@ -163,12 +170,26 @@ TEST(KovacompReport, ScoreTableOfFourteenColumns)
     for (int c = 1; c <= 14; ++c) s(1, c) = -0.25f * c;
     const std::vector<std::string> lines = kovacomp::score_table(s, 2, 14, false);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], " S/N  COMP  1  COMP  2  COMP  3  COMP  4  COMP  5  COMP  6  COMP  7  COMP  8  COMP  9  COMP 10  COMP 11");
-    EXPECT_EQ(lines[1], "   1   -0.250   -0.500   -0.750   -1.000   -1.250   -1.500   -1.750   -2.000   -2.250   -2.500   -2.750");
-    EXPECT_EQ(lines[2], "   2    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000");
+    EXPECT_EQ(lines[0], "  S/N  COMP  1  COMP  2  COMP  3  COMP  4  COMP  5  COMP  6  COMP  7  COMP  8  COMP  9  COMP 10  COMP 11");
+    EXPECT_EQ(lines[1], "    1   -0.250   -0.500   -0.750   -1.000   -1.250   -1.500   -1.750   -2.000   -2.250   -2.500   -2.750");
+    EXPECT_EQ(lines[2], "    2    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000");
     EXPECT_EQ(lines[4], std::string(50, ' ') + "変数番号12以上はプリントされません");
     EXPECT_EQ(kovacomp::score_table(s, 1, 3, true),
-              (std::vector<std::string>{" S/N FACTOR 1 FACTOR 2 FACTOR 3", "   1   -0.250   -0.500   -0.750", ""}));
+              (std::vector<std::string>{"  S/N FACTOR 1 FACTOR 2 FACTOR 3", "    1   -0.250   -0.500   -0.750", ""}));
+}
+
+// At the package's limit of 32000 samples the sample number stands apart
+// from the score after it, a score that fills its field too.
+TEST(KovacompReport, ScoreTableAtTheSampleLimit)
+{
+    kova::Mat<float> s(32000, 2);
+    s(9999, 1) = -12.25f;
+    s(32000, 1) = -3.5f;
+    s(32000, 2) = -1234.5f;
+    const std::vector<std::string> lines = kovacomp::score_table(s, 32000, 2, false);
+    ASSERT_EQ(lines.size(), 32002u);
+    EXPECT_EQ(lines[9999], " 9999  -12.250    0.000");
+    EXPECT_EQ(lines[32000], "32000   -3.500 -1234.500");
 }
 
 // Twelve factors: eleven columns and the note in the result text, ten and
@@ -187,10 +208,15 @@ TEST(KovacompReport, TwelveFactors)
     EXPECT_EQ(block[17], std::string(50, ' ') + "因子番号12以上はプリントされません");
     const std::vector<std::string> summary = kovacomp::factor_summary(chosen, matrix(2, 12), sums, 12);
     ASSERT_EQ(summary.size(), 11u);
-    EXPECT_EQ(summary[2], " 変数   1      2      3      4      5      6      7      8      9     10   ");
-    EXPECT_EQ(summary[3], std::string(76, '-'));
-    EXPECT_EQ(summary[4], "    2  1.100  2.100  3.100  4.100  5.100  6.100  7.100  8.100  9.100 10.100");
+    EXPECT_EQ(summary[2], " 変数     1        2        3        4        5        6        7        8        9       10   ");
+    EXPECT_EQ(summary[3], std::string(96, '-'));
+    EXPECT_EQ(summary[4], "    2    1.100    2.100    3.100    4.100    5.100    6.100    7.100    8.100    9.100   10.100");
     EXPECT_EQ(summary[9], " 因子番号10以上は表示されません");
+    // Small negative loadings keep three significant digits.
+    kova::Mat<double> small(1, 2);
+    small(1, 1) = -0.0255;
+    small(1, 2) = -0.00882;
+    EXPECT_EQ(kovacomp::factor_summary({3}, small, {0, 0.5, 0.5}, 2)[4], "    3  -0.0255 -0.00882");
 }
 
 // The marks of a matrix's worth of correlations against the plain test of

@@ -5,6 +5,7 @@
 // with their marks and P values.
 #include "kovapart.h"
 
+#include "correlation_cell.h"
 #include "correlation_marks.h"
 #include "frame.h"
 #include "mask.h"
@@ -38,10 +39,13 @@ void append_variable_list(std::vector<std::string>& lines, const char* heading, 
     lines.push_back("");
 }
 
+// The critical r of both levels; seven places each, so that the small r of
+// many samples keeps three significant digits ("0.0409") after a blank.
 std::string criteria_line(int combinations, double r05, double r01)
 {
     return std::string(10, ' ') + "[組合せ数" + kova::format_using("###", combinations) + "の場合]" +
-           kova::format_statistic("   P<0.05基準 : r =##.###    ", r05) + kova::format_statistic(" P<0.01基準 : r =##.###", r01);
+           kova::format_statistic("   P<0.05基準 : r =###.###    ", r05) +
+           kova::format_statistic(" P<0.01基準 : r =###.###", r01);
 }
 
 // The criteria block; nothing of it when n is below 4 or its arithmetic fails.
@@ -55,6 +59,10 @@ std::vector<std::string> multiple_comparison_block()
     lines.push_back("");
     return lines;
 }
+
+// A P value in the cell of an r: three significant digits, in exponent
+// form below 0.001 ("1.05E-06").
+std::string p_cell(double p) { return kova::format_statistic(" ####.#### ", p); }
 
 // The value through its range mask.
 std::string min_max_text(float value) { return kova::format_statistic(analyses::range_mask(value), value); }
@@ -78,7 +86,7 @@ std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int,
 std::vector<std::string> correlation_table_heads()
 {
     std::string heads(10, ' ');
-    for (const std::string& label : st.roles.row_labels) heads += kova::format_using("  &     &", label);
+    for (const std::string& label : st.roles.row_labels) heads += kova::format_using("    &     &", label);
     return {heads};
 }
 
@@ -93,7 +101,7 @@ std::vector<std::string> simple_correlation_table()
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (int i = 1; i <= rows; ++i) {
             double value = st.used(rows + static_cast<int>(j) + 1, i);
-            line += kova::format_statistic(" ##.###", value) + analyses::significance_mark(value, marks);
+            line += analyses::correlation_cell(value) + analyses::significance_mark(value, marks);
         }
         lines.push_back(line);
     }
@@ -129,7 +137,7 @@ std::vector<std::string> partial_summary_lines(const kova::Mat<double>& partial,
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (size_t i = 0; i < r.rows.size(); ++i) {
             const double x = partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1);
-            line += kova::format_statistic(" ##.###", x) + analyses::significance_mark(x, marks);
+            line += analyses::correlation_cell(x) + analyses::significance_mark(x, marks);
         }
         summary.push_back(line);
     }
@@ -145,7 +153,7 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
     for (size_t j = 0; j < r.columns.size(); ++j) {
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         for (size_t i = 0; i < r.rows.size(); ++i)
-            line += kova::format_statistic(" ##.###  ", partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1));
+            line += analyses::correlation_cell(partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1)) + "  ";
         result.push_back(line);
     }
     result.insert(result.end(), {"", "   偏相関係数の確率値（Ｐ）", "", heads});
@@ -153,9 +161,8 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         // Without a degree of freedom there is no test: the cell stays blank.
         for (size_t i = 0; i < r.rows.size(); ++i)
-            line += f <= 0 ? std::string(9, ' ')
-                           : kova::format_statistic("###.#### ", partial_p_value(partial(static_cast<int>(j) + 1,
-                                                                                      static_cast<int>(i) + 1), f));
+            line += f <= 0 ? std::string(11, ' ')
+                           : p_cell(partial_p_value(partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1), f));
         result.push_back(line);
     }
     result.insert(result.end(), {"", ""});

@@ -5,6 +5,7 @@
 // stars and P cells.
 #include "kovarank.h"
 
+#include "correlation_cell.h"
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -42,22 +43,22 @@ std::vector<std::string> matrix_blocks(const std::string& title, int df, const s
     std::vector<std::string> lines{title + kova::print_form(df) + ")"};
     for (int first = 1; first <= p; first += 10) {
         const int w = std::min(10, p - first + 1);
-        const std::string rule(static_cast<size_t>(8 * w + 6), '-');
+        const std::string rule(static_cast<size_t>(10 * w + 6), '-');
         std::string head(5, ' ');
-        for (int col = first; col < first + w; ++col) head += kova::format_using("   #### ", chosen[static_cast<size_t>(col - 1)]);
+        for (int col = first; col < first + w; ++col) head += kova::format_using("     #### ", chosen[static_cast<size_t>(col - 1)]);
         lines.insert(lines.end(), {rule, head, rule});
         for (int s = 1; s <= p; ++s) {
             std::string line = kova::format_using("###  ", chosen[static_cast<size_t>(s - 1)]);
             for (int col = first; col < first + w; ++col) {
                 if (s == col) {
-                    line += std::string(8, ' ');
+                    line += std::string(10, ' ');
                 } else if (s < col) {
                     const float ts = kova::checked(static_cast<float>(t(s, col)));
-                    line += kova::format_statistic("###.###", coefficient(s, col)) +
+                    line += analyses::correlation_cell(coefficient(s, col)) +
                             analyses::significance_star(analyses::t_test_p(ts, dfs));
                 } else {
-                    line += analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,
-                                                    analyses::PForm::Cell);
+                    line += "  " + analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,
+                                                           analyses::PForm::Cell);
                 }
             }
             lines.push_back(line);
@@ -96,9 +97,9 @@ std::vector<std::string> rank_pair_result()
         "",
         count,
         "",
-        pad + "順位相関係数 (ｒs)   " + kova::format_statistic("##.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
+        pad + "順位相関係数 (ｒs) " + kova::format_statistic(" ###.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
         "",
-        pad + "単相関係数  （ｒ）   " + kova::format_statistic("##.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
+        pad + "単相関係数  （ｒ） " + kova::format_statistic(" ###.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
     };
     if (p.interval) {
         lines.push_back("");

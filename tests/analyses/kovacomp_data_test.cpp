@@ -79,11 +79,11 @@ TEST_F(Kovacomp, DataSetWithScores)
         "               サンプル数 = 29 ",
         "",
         " ( Correlation Matrix )  -----------  * P<0.05    ** P<0.01    \\\\ P<0.001",
-        "       1        2        4     ",
+        "         1          2          4     ",
         // cor(X); 2*pt(-abs(r)*sqrt(27/(1-r^2)), 27)*100: .763 0.000145, .280 14.1, .278 14.4
-        "   1  1.000\\\\",
-        "   2  0.763\\\\  1.000\\\\",
-        "   4  0.280    0.278    1.000\\\\",
+        "   1    1.000\\\\",
+        "   2    0.763\\\\    1.000\\\\",
+        "   4    0.280      0.278      1.000\\\\",
         "",
         "主成分  固有値  寄与率% 累積寄与率%     χ2値  自由度  有意性",
         // e <- eigen(cor(X)); e$values, e$values/3*100, cumsum(e$values)/3*100;
@@ -110,7 +110,7 @@ TEST_F(Kovacomp, DataSetWithScores)
     // scores below 0.1 with three significant digits: -0.03772735 -0.03667361
     // 0.0008168699 0.03448302 0.01847961 -0.06691175
     EXPECT_EQ(block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 2),
-              (std::vector<std::string>{"", " S/N  COMP  1  COMP  2  COMP  3"}));
+              (std::vector<std::string>{"", "  S/N  COMP  1  COMP  2  COMP  3"}));
     EXPECT_TRUE(same_up_to_column_signs(
         block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 29, 2),
         {"1 0.424 -0.0377 -0.315", "2 2.629 -0.426 8.2E-04", "3 -0.516 -0.437 -0.554",
@@ -157,7 +157,7 @@ TEST_F(Kovacomp, ManySmallStandardDeviations)
     // ((scale(X)*sqrt(40/39)) %*% eigen(cor(X))$vectors)[1:3, 1:2], up to the
     // sign of a column: 1.243289 1.080153 / 0.03489292 -1.665563 / -0.2131041 1.155825
     std::vector<std::string> rows = block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 3, 2);
-    for (std::string& row : rows) row = row.substr(0, 22);
+    for (std::string& row : rows) row = row.substr(0, 23);
     EXPECT_TRUE(same_up_to_column_signs(rows, {"1 1.243 1.080", "2 0.0349 -1.666", "3 -0.213 1.156"}));
 }
 

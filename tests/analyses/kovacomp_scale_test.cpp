@@ -25,9 +25,9 @@ struct Case {
 
 // The correlations of the plain data and of both offsets, at three
 // decimals (off 1e6: 0.95623 -0.88630 -0.84501 0.60609 0.71710 -0.62644).
-const std::vector<std::string> kCorrelations = {"   1  1.000\\\\", "   2  0.956\\\\  1.000\\\\",
-                                                "   3 -0.886\\\\ -0.845\\\\  1.000\\\\",
-                                                "   4  0.606\\\\  0.717\\\\ -0.626\\\\  1.000\\\\"};
+const std::vector<std::string> kCorrelations = {"   1    1.000\\\\", "   2    0.956\\\\    1.000\\\\",
+                                                "   3   -0.886\\\\   -0.845\\\\    1.000\\\\",
+                                                "   4    0.606\\\\    0.717\\\\   -0.626\\\\    1.000\\\\"};
 
 // The plain data's eigen table, the same for the scales 1e-6 and 1e-7:
 //   e <- eigen(cor(X)): 3.33517 0.47217 0.16672 0.02594; 83.37930 11.80431
@@ -135,6 +135,43 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
         kova_test::expect_texts(text, c.lines);
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 4, 1), c.vectors));
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 4, 1), c.loadings));
+    }
+}
+
+// A correlation in (-0.1, 0) keeps three significant digits with a blank
+// before it. In R, for each form (marks: t <- qt(1 - c(.05, .01, .001) / 2, 8);
+// t / sqrt(8 + t^2) = 0.632 0.765 0.872):
+//   x0 <- c(1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456)
+//   y0 <- c(9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321)
+//   z0 <- c(3.141593, 2.718282, 1.414214, 1.732051, 2.236068, 2.645751, 3.316625, 3.605551, 3.872983, 4.123106)
+//   R <- cor(cbind(f32(x0 * scale + offset), f32(y0 * scale + offset), f32(z0 * scale + offset)))
+TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
+{
+    const struct {
+        ScaledForm form;
+        std::vector<std::string> rows;  // R[2, 1]; R[3, 1], R[3, 2]
+    } cases[] = {
+        // -0.0266336; 0.6447663 0.5008116
+        {kova_test::kPlain, {"   2  -0.0266      1.000\\\\", "   3    0.645*     0.501      1.000\\\\"}},
+        // -0.0267150; 0.6456160 0.5010082
+        {kova_test::kOffset1e5, {"   2  -0.0267      1.000\\\\", "   3    0.646*     0.501      1.000\\\\"}},
+        // -0.0254481; 0.6564652 0.4965095
+        {kova_test::kOffset1e6, {"   2  -0.0254      1.000\\\\", "   3    0.656*     0.497      1.000\\\\"}},
+        // -0.0266336; 0.6447663 0.5008116
+        {kova_test::kScaled1e6, {"   2  -0.0266      1.000\\\\", "   3    0.645*     0.501      1.000\\\\"}},
+        // -0.0266336; 0.6447663 0.5008117
+        {kova_test::kScaled1e7, {"   2  -0.0266      1.000\\\\", "   3    0.645*     0.501      1.000\\\\"}},
+    };
+    const std::vector<std::vector<double>> columns = {
+        {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
+        {9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321},
+        {3.141593, 2.718282, 1.414214, 1.732051, 2.236068, 2.645751, 3.316625, 3.605551, 3.872983, 4.123106}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, task_header({"x", "y", "z"}, 10, "C:\\data\\small"), kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+        kova_test::expect_texts(result_lines(), c.rows);
     }
 }
 

@@ -36,7 +36,7 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
     // (scale(X)*sqrt(29/28)) %*% Lr, up to the sign of a column; below 0.1:
     // -0.06949866 (sample 3) and 0.04746455 (sample 5)
     const std::string heading = " [ 因子得点 ]  * *  Σ(因子負荷量)X(基準化観測値)  * *";
-    EXPECT_EQ(block_after(text, heading, 2), (std::vector<std::string>{"", " S/N FACTOR 1 FACTOR 2"}));
+    EXPECT_EQ(block_after(text, heading, 2), (std::vector<std::string>{"", "  S/N FACTOR 1 FACTOR 2"}));
     EXPECT_TRUE(same_up_to_column_signs(
         block_after(text, heading, 29, 2),
         {"1 0.523 -0.273", "2 3.173 -1.852", "3 -0.818 -0.0695", "4 -2.097 0.716", "5 0.0475 0.976",
@@ -47,8 +47,8 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
          "26 -0.815 1.402", "27 -1.528 0.921", "28 -3.452 0.919", "29 -1.525 0.334"}));
     // The summary's factor matrix, then the eigenvalues again before the
     // rotation question.
-    EXPECT_TRUE(has("| 変数   1      2   \n")) << trace;
-    EXPECT_TRUE(has("| 得点  1.746  1.017\n")) << trace;
+    EXPECT_TRUE(has("| 変数     1        2   \n")) << trace;
+    EXPECT_TRUE(has("| 得点    1.746    1.017\n")) << trace;
     EXPECT_TRUE(before("≫ 因子得点を二次平面にプロットしますか ?", "≫ 主成分数を変えて Varimax 回転を行ないますか ?"))
         << trace;
     EXPECT_TRUE(has("≫ 使用する変数を変えて解析しますか ?")) << trace;

@@ -116,6 +116,8 @@ TEST_F(KovapartScaleForms, PartialCorrelationsAtEveryScale)
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.form.name);
         analyses_test::expect_numbers(run_form(start++, kova_test::kScaleColumns, c.form), c.lines);
+        // The P values of about 1e-9 and 1e-13 keep three significant digits ("2.32E-09").
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
     }
 }
 

@@ -30,10 +30,13 @@ const std::string kPad(16, ' ');
 //   2 * pt(-abs(R * sqrt(27 / (1 - R^2))), 27): w 0.0010827 0.00054135 0.0012761
 //   PC <- -cov2cor(solve(R)): 0.85522 -0.43051 -0.09442 -0.00882 0.21720 -0.14106
 //   2 * pt(-abs(PC * sqrt(25 / (1 - PC^2))), 25): 1.3e-08 0.024984 0.63946 0.96518 0.27649 0.48279
+// A partial r in (-0.1, 0) keeps three significant digits ("-0.0944",
+// "-0.00882") with a blank before it.
 const std::vector<std::string> kMatrices = {
-    "  1            0.968* -0.896*  0.576*", "  2   <.0001          -0.872*  0.603*", "  3   <.0001  <.0001          -0.569*",
-    "  4    .0011   .0005   .0013         ", "  1            0.855* -0.431* -0.094 ", "  2   <.0001          -0.009   0.217 ",
-    "  3    .0250   .9652          -0.141 ", "  4    .6395   .2765   .4828         "};
+    "  1                0.968*   -0.896*    0.576*", "  2     <.0001              -0.872*    0.603*",
+    "  3     <.0001    <.0001              -0.569*", "  4      .0011     .0005     .0013           ",
+    "  1                0.855*   -0.431*  -0.0944 ", "  2     <.0001            -0.00882     0.217 ",
+    "  3      .0250     .9652              -0.141 ", "  4      .6395     .2765     .4828           "};
 
 // r (its P < 0.0001 in every form) and its interval.
 std::vector<std::string> pair_lines(const std::string& interval)
@@ -98,6 +101,46 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
         for (size_t v = 0; v < 4; ++v)
             EXPECT_TRUE(analyses_test::printed_near(rows[v + 2], c.statistics[v])) << rows[v + 2];
         kova_test::expect_texts(result_lines(), kMatrices);
+    }
+}
+
+// A pair whose coefficients lie in (-0.1, 0): each keeps three significant
+// digits with a blank before it. In R, for each form:
+//   x0 <- c(1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456)
+//   y0 <- c(9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321)
+//   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset)
+//   rs <- cor(x, y, method = "spearman") -0.03030303, 2 * pt(-abs(rs * sqrt(8 / (1 - rs^2))), 8) 0.933773
+//   r <- cor(x, y); 2 * pt(-abs(r * sqrt(8 / (1 - r^2))), 8); tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(7))
+TEST_F(Kovarank, SmallNegativePairAtEveryScale)
+{
+    struct Case {
+        ScaledForm form;
+        const char* r;         // r and its P text
+        const char* interval;  // its 95 % interval
+    };
+    const Case cases[] = {
+        // -0.02663364 0.941780; -0.645444 0.613285
+        {kova_test::kPlain, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+        // -0.02671500 0.941603; -0.645492 0.613235
+        {kova_test::kOffset1e5, "-0.0267   P=0.9416", "-0.6455 ≦ ｒ ≦ 0.6132"},
+        // -0.02544813 0.944368; -0.644752 0.614025
+        {kova_test::kOffset1e6, "-0.0254   P=0.9444", "-0.6448 ≦ ｒ ≦ 0.6140"},
+        // -0.02663363 0.941780; -0.645444 0.613285
+        {kova_test::kScaled1e6, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+        // -0.02663361 0.941780; -0.645444 0.613285
+        {kova_test::kScaled1e7, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+    };
+    const std::vector<std::vector<double>> pair = {
+        {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
+        {9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321}};
+    int start = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/small"), kova_test::scaled_values(pair, c.form));
+        ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)  -0.0303   P=0.9338",
+                                                 kPad + "単相関係数  （ｒ）  " + c.r,
+                                                 std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  " + c.interval});
     }
 }
 
