@@ -79,13 +79,15 @@ void append(Lines& to, Lines from)
 Lines statistics_block(const ComparisonData& c)
 {
     const bool named = names_shown(c);
-    const std::string rule = blanks(7) + dashes(named ? 92 : 60);
+    const std::string rule = blanks(7) + dashes(named ? 93 : 61);
     Lines out = {"【 多重比較に使用する変数 】", "", blanks(9) + "基   本   統   計", rule,
-                 blanks(9) + "変数番号  　平　均    標準偏差 　 (最小値　-  最大値)" + (named ? "   変数名" : ""), rule};
+                 blanks(9) + "変数番号  　平　均     標準偏差 　 (最小値　-  最大値)" + (named ? "   変数名" : ""), rule};
     for (int j = 1; j <= c.k; ++j) {
         const size_t i = static_cast<size_t>(j);
+        // A blank before the standard deviation: a mean that fills its
+        // field (1234567.891) never runs into it.
         std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
-                           kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic("#######.###", c.sd[i]) +
+                           kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic(" #######.###", c.sd[i]) +
                            kova::format_statistic(choose_extreme_mask(c.min[i]), c.min[i]) +
                            kova::format_statistic(choose_extreme_mask(c.max[i]), c.max[i]);
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);

@@ -15,11 +15,11 @@ namespace kovamlth {
 
 namespace {
 
-const char* const kValue = "#####.###";
-
 std::string dashes(size_t n) { return std::string(n, '-'); }
 std::string blanks(size_t n) { return std::string(n, ' '); }
-std::string value(double x) { return kova::format_statistic(kValue, x); }
+// A standard deviation or t after a blank of its own: one that fills its
+// field (12345.678, -1234.567) stays apart from the text before it.
+std::string apart_value(double x) { return kova::format_statistic(" #####.###", x); }
 std::string label(const char* mask, const Comparison& c, int j)
 {
     return kova::format_using(mask, c.labels[static_cast<size_t>(j)]);
@@ -29,8 +29,8 @@ double at(const std::vector<double>& v, int j) { return v[static_cast<size_t>(j)
 // The group means and standard deviations of a table line, after a blank.
 std::string group_values(const Comparison& c, int j)
 {
-    return kova::format_statistic(" #####.### ±", at(c.means1, j)) + value(at(c.sds1, j)) +
-           kova::format_statistic("    #####.### ±", at(c.means2, j)) + value(at(c.sds2, j));
+    return kova::format_statistic(" #####.### ±", at(c.means1, j)) + apart_value(at(c.sds1, j)) +
+           kova::format_statistic("   #####.### ±", at(c.means2, j)) + apart_value(at(c.sds2, j));
 }
 
 // An interval d ± w in the two columns' form, after a blank.
@@ -103,16 +103,16 @@ std::vector<std::string> variable_list(const Comparison& c, const std::vector<st
 
 std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
 {
-    const std::string rule = blanks(15) + dashes(46);
+    const std::string rule = blanks(15) + dashes(48);
     std::vector<std::string> out{blanks(20) + "両群の差（単純比較：対応のあるｔ検定）", rule,
-                                 blanks(22) + "平均値 ± 標準偏差    ｔ値    有意性", rule};
+                                 blanks(22) + "平均値 ±  標準偏差     ｔ値    有意性", rule};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
         std::string line = blanks(14) + label("####", c, j) + kova::format_statistic(" #####.### ±", at(c.d, j)) +
-                           value(std::sqrt(s));
+                           apart_value(std::sqrt(s));
         if (s != 0) {
             const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
-            line += value(t) + "   " + make_p_text(static_cast<float>(analyses::t_test_p(t, pairs - 1)));
+            line += apart_value(t) + "   " + make_p_text(static_cast<float>(analyses::t_test_p(t, pairs - 1)));
         }
         out.push_back(line);
     }
@@ -144,7 +144,7 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
         std::string line = label("    ### ", c, j) + group_values(c, j);
         // A variance of 0 gives no t value: the line ends with the groups.
         if (const std::optional<double> p = comparison_p(c, j))
-            line += blanks(6) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
+            line += blanks(5) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
         out.push_back(line);
     }
     out.insert(out.end(), {rule, blanks(5) + "*1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",
@@ -161,10 +161,10 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
         const HalfWidths w = bonferroni_half_widths(c, f, j);
         const double d = at(c.d, j);
         auto excludes_zero = [d](float half) { return (d + half) * (d - half) > 0; };
-        const char* mark = excludes_zero(w.w001)  ? "         P<0.001"
-                           : excludes_zero(w.w01) ? "         P<0.01"
-                           : excludes_zero(w.w05) ? "         P<0.05"
-                                                  : "          n.s.";
+        const char* mark = excludes_zero(w.w001)  ? "        P<0.001"
+                           : excludes_zero(w.w01) ? "        P<0.01"
+                           : excludes_zero(w.w05) ? "        P<0.05"
+                                                  : "         n.s.";
         out.push_back(label("### ", c, j) + group_values(c, j) + mark);
     }
     out.insert(out.end(), {dashes(70), ""});

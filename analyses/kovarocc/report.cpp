@@ -65,7 +65,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     return {"",
             blanks(8) + "♪ 判別率が最大となる値" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
                 kova::value_print_form(roc_cell(curve, b, kCutOff)) +
-                kova::format_statistic("    (感度 #.###  特異度 #.###)", {double(se), double(1.0f - fpr)}),
+                kova::format_statistic("    (感度#####.###  特異度#####.###)", {double(se), double(1.0f - fpr)}),
             "",
             blanks(32) + "病気 (-)    病気 (+)",
             rule,
@@ -86,7 +86,8 @@ std::vector<std::string> area(int curve)
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
-    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積     " + kova::format_statistic("##.###    (標準誤差 #.###)", {a, se}), ""};
+    // Fields of nine: three significant digits of a small area or error.
+    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積  " + kova::format_statistic("#####.###    (標準誤差#####.###)", {a, se}), ""};
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace kovarocc {
 namespace {
 
 const char* const kCutMasks[4] = {"#########", "#######.#", "######.##", "#####.###"};
+const char* const kIntervalMask = " (#####.### -#####.###)";
 
 struct Walk {
     int curve;
@@ -35,14 +36,16 @@ struct Walk {
         const float se = roc_cell(curve, i, kSensitivity), fpr = roc_cell(curve, i, kFalsePositive);
         const auto [se_low, se_high] = exact_interval(se, s.count[1]);
         const auto [sp_low, sp_high] = exact_interval(1.0f - fpr, s.count[0]);
+        // Every rate and ratio in a field of nine: room for three
+        // significant digits of a small one in exponent form, its own
+        // blank first ("1.52E-05").
         std::string line = kova::format_using("  ###   ", rows_written) +
                            kova::format_statistic(cut_mask, roc_cell(curve, i, kCutOff)) +
-                           kova::format_statistic("    #.###", se) +
-                           kova::format_statistic(" (#.### - #.###)", {se_low, se_high}) +
-                           kova::format_statistic("    #.###", 1.0f - fpr) +
-                           kova::format_statistic(" (#.### - #.###)", {sp_low, sp_high});
-        line += fpr == 0 ? std::string(14, ' ') : kova::format_statistic("   ####.##    ", se / fpr);
-        line += fpr == 1 ? std::string(" ") : kova::format_statistic(" ####.##", (1 - se) / (1 - fpr));
+                           kova::format_statistic("#####.###", se) + kova::format_statistic(kIntervalMask, {se_low, se_high}) +
+                           kova::format_statistic("#####.###", 1.0f - fpr) +
+                           kova::format_statistic(kIntervalMask, {sp_low, sp_high});
+        line += fpr == 0 ? std::string(13, ' ') : kova::format_statistic(" ######.##   ", se / fpr);
+        line += fpr == 1 ? std::string(" ") : kova::format_statistic("######.##", (1 - se) / (1 - fpr));
         lines.push_back(line);
     }
 };
@@ -56,10 +59,12 @@ void write_roc_table(int curve)
     const int16_t variable = curve == 1 ? st.test1_variable : st.test2_variable;
     const char* suffix = st.curve_mode == 3 ? (curve == 1 ? " (Test1)" : " (Test2)") : "";
     const char* note = st.curve_mode == 2 ? (curve == 1 ? " <補正後>" : " <補正前>") : "";
-    const std::string rule(92, '-');
+    const std::string rule(106, '-');
+    const std::string head = std::string("        検査データ   感度        (95% C.I.)") + (curve == 1 ? "　 　" : " 　　") +
+                             "    特異度       (95% C.I.)        陽性尤度比  陰性尤度比";
     std::vector<std::string> lines{std::string(curve == 1 ? "☆" : "★") + " 感度と特異度の解析結果" + suffix + "    【 " +
                                        d.names[static_cast<size_t>(variable - 1)] + note + " 】",
-                                   rule, curve == 1 ? "        検査データ   感度   (95% C.I.)　 　   特異度   (95% C.I.)    陽性尤度比  陰性尤度比" : "        検査データ   感度   (95% C.I.) 　　   特異度   (95% C.I.)    陽性尤度比  陰性尤度比", rule};
+                                   rule, head, rule};
     float decimals = 0;
     kova_dll::keta(static_cast<int16_t>(m), st.roc_table[curve].column(kCutOff + 1), decimals);
     const std::string cut_mask = kCutMasks[static_cast<int>(decimals)];

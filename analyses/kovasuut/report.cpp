@@ -159,10 +159,12 @@ void show_eigenvalue_summary()
 void show_category_summary()
 {
     const int m = std::min(st.solution_count, 10);
+    // A blank and nine places for each quantity: a small one keeps three
+    // significant digits in exponent form, its sign included (-5.12E-04).
     std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", "",
-                                   solution_line("   No.", 1, m, "  ###  ", [](int k) { return k; }), dashes(7 * m + 7)};
+                                   solution_line("   No.", 1, m, "     ###  ", [](int k) { return k; }), dashes(10 * m + 7)};
     for (int i = 1; i <= st.column_count; ++i)
-        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, "###.###",
+        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, " #####.###",
                                       [&](int k) { return static_cast<float>(st.category_quantities(i, k)); }));
     lines.push_back("");
     if (st.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});

@@ -25,7 +25,9 @@ std::string header_line(bool median)
 std::string variable_line(int i, const VariableStatistics& s, bool median, int blanks, bool median_always,
                           int name_width)
 {
-    const std::string mask = "########.###";
+    // A blank before each value: one that fills its field (a mean of
+    // 12345678.125) never runs into the value before it.
+    const std::string mask = " #######.###";
     std::string line = kova::format_using("#####", i);
     if (!s.usable) {
         line += std::string(static_cast<size_t>(blanks), ' ');

@@ -256,3 +256,23 @@ TEST_F(KovamltcScales, InvariantsAlikeInExactForms)
 }
 
 }  // namespace
+
+namespace {
+
+// Means and standard deviations above 1e6 fill their fields and still stand
+// apart in the basic statistics. In R: a <- c(1e6, 3e6, 5e6, 2e6, 4e6);
+// b <- c(1000010, 3000030, 5000020, 2000050, 4000040); sprintf("%.3f",
+// c(mean(a), sd(a), mean(b), sd(b))): 3000000.000 1581138.830 3000030.000
+// 1581140.411; range(a), range(b).
+TEST_F(KovamltcScales, BasicStatisticsApartAboveAMillion)
+{
+    hand_over(1, {"a", "b", "c"}, {{1e6, 1000010, 5}, {3e6, 3000030, 1}, {5e6, 5000020, 4}, {2e6, 2000050, 2}, {4e6, 4000040, 3}});
+    // The run ends showing the figure.
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    std::vector<std::string> lines = work_lines("kovatemp.tmp");
+    for (std::string& l : lines) l = kova::from_sjis(l);
+    kova_test::expect_texts(lines, {"             1   3000000.000 1581138.830    1000000    5000000    a",
+                                    "             2   3000030.000 1581140.411    1000010    5000020    b"});
+}
+
+}  // namespace

@@ -154,7 +154,7 @@ TEST_F(Kovamlth, ConstantVariables)
     EXPECT_TRUE(has("≫ ２群の境界値は 6.5 で良いですか ？")) << trace;
     EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(sjis_line("      1      3.000 ±    0.000        3.000 ±    0.000")), std::string::npos);
+    EXPECT_NE(result.find(sjis_line("      1      3.000 ±     0.000       3.000 ±     0.000")), std::string::npos);
     EXPECT_NE(result.find(sjis_line("     *2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>")),
               std::string::npos);
     EXPECT_EQ(result.find(sjis_line("      ２群の分散共分散行列が等しいか否かの検定")), std::string::npos);

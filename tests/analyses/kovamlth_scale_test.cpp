@@ -317,3 +317,30 @@ TEST_F(KovamlthScales, InvariantsAlikeInExactForms)
 }
 
 }  // namespace
+
+namespace {
+
+// Paired differences with an SD above 1e4 and a t below -1e3: each fills
+// its field and still stands apart from the text before it. In R:
+// D <- cbind(c(10000, 30000, 5000, 42000, 20000), 1 - c(1000.5, 1001.25,
+// 1000.75, 1000.25, 1000)); colMeans(D) 21400 -999.55; apply(D, 2, sd)
+// 14993.332 0.48088; t <- colMeans(D) / apply(D, 2, sd) * sqrt(5): 3.192
+// -4647.813; 2 * pt(-abs(t), 4): 0.03317 1.3e-14.
+TEST_F(KovamlthScales, PairedColumnsApartAtLargeValues)
+{
+    const std::vector<double> g = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
+    const std::vector<double> x = {10000, 30000, 5000, 42000, 20000, 0, 0, 0, 0, 0};
+    const std::vector<double> y = {1, 1, 1, 1, 1, 1000.5, 1001.25, 1000.75, 1000.25, 1000};
+    AnalysisProgram::hand_over(1, frame_test::task_header({"g", "x", "y"}, 10, "/d/wide"),
+                               kova_test::values_text(g) + kova_test::values_text(x) + kova_test::values_text(y));
+    ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kPaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
+    std::vector<std::string> lines = work_lines("kovatemp.tmp");
+    for (std::string& l : lines) l = kova::from_sjis(l);
+    // The groups' table too: sd(c(10000, 30000, 5000, 42000, 20000)) 14993.332
+    // after its mean.
+    kova_test::expect_texts(lines, {"   2 21400.000 ± 14993.332     3.192   P=0.0332",
+                                    "   3  -999.550 ±     0.481 -4647.813   P<0.0001",
+                                    "      2  21400.000 ± 14993.332       0.000 ±     0.000"});
+}
+
+}  // namespace

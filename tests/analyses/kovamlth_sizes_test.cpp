@@ -136,13 +136,13 @@ TEST_F(Kovamlth, PairedDifferencesAllEqual)
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 1\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(result, "                 1     2.000 ±    0.000")) << result;
+    EXPECT_TRUE(holds(result, "                 1     2.000 ±     0.000")) << result;
     const size_t table = result.find(sjis_line("                     多重比較の結果 （サンプルのペアー数 6 ）"));
     ASSERT_NE(table, std::string::npos);
     const size_t line = result.find("\r\n      1 ", table);
     ASSERT_NE(line, std::string::npos);
     const std::string row = result.substr(line + 2, result.find("\r\n", line + 2) - line - 2);
-    EXPECT_EQ(row.size(), 55u) << row;  // label and the two groups' values
+    EXPECT_EQ(row.size(), 56u) << row;  // label and the two groups' values
     EXPECT_EQ(row.find("P="), std::string::npos) << row;
     EXPECT_FALSE(holds(result, kMorrison));
 }

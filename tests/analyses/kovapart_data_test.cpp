@@ -253,8 +253,9 @@ protected:
 TEST_F(KovapartScales, DataFarFromZeroAndInMillionths)
 {
     // mean(x3) 5.0306907e-06, sd(x3) 2.5362089e-06, min(x3) 1.5251659e-06,
-    // max(x3) 8.9099131e-06
-    check("e-06", "              2    5.0307E-06  2.536E-06 1.5252E-06 8.9099E-06\r\n");
+    // max(x3) 8.9099131e-06 (sprintf("%.3E", c(min(x3), max(x3))): the range
+    // fields keep a blank of their own before the value)
+    check("e-06", "              2    5.0307E-06  2.536E-06  1.525E-06  8.910E-06\r\n");
 }
 
 // x3 in units of 1e-7 (x3 / 10: the same digits) leaves the correlations.
@@ -262,5 +263,5 @@ TEST_F(KovapartScales, DataFarFromZeroAndInTenMillionths)
 {
     // x3 <- f32(x3 / 10): mean 5.0306907e-07, sd 2.5362089e-07, min 1.5251659e-07,
     // max 8.9099132e-07
-    check("e-07", "              2    5.0307E-07  2.536E-07 1.5252E-07 8.9099E-07\r\n");
+    check("e-07", "              2    5.0307E-07  2.536E-07  1.525E-07  8.910E-07\r\n");
 }

@@ -36,7 +36,7 @@ TEST_F(Kovarocc, TwoTestsComparedByTheirAreas)
     EXPECT_NE(all.find(sjis_lines(block)), std::string::npos) << all;
     EXPECT_TRUE(has("|          Ｚ（正規分布近似）＝   -0.830          P=0.4066\n")) << trace;
     // Curve 2's table head has its full-width blanks elsewhere.
-    EXPECT_TRUE(holds(all, "        検査データ   感度   (95% C.I.) 　　   特異度   (95% C.I.)    陽性尤度比  陰性尤度比"));
+    EXPECT_TRUE(holds(all, "        検査データ   感度        (95% C.I.) 　　    特異度       (95% C.I.)        陽性尤度比  陰性尤度比"));
 }
 
 TEST_F(Kovarocc, EqualAreasAndWelch)
@@ -78,7 +78,7 @@ TEST_F(Kovarocc, GuardsOfTheReport)
     hand_over_columns(kNames, data, {}, 2);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     all = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差 0.000)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差    0.000)")) << all;
     EXPECT_EQ(all.find(sjis_line("♪").substr(0, 2)), std::string::npos) << all;
     EXPECT_TRUE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;
     EXPECT_FALSE(has("システムエラー")) << trace;
@@ -115,11 +115,14 @@ TEST_F(Kovarocc, FlippedCurveReport)
     hand_over_columns(kNames, kScreening);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     const std::string all = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≦ 7     (感度 0.875  特異度 0.667)")) << all;
-    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差 0.136)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≦ 7     (感度    0.875  特異度    0.667)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差    0.136)")) << all;
     // The first row: the cut-off 10, all diseased below it (binom.test(8, 8)),
-    // 5 of 6 healthy (binom.test(5, 6)).
-    EXPECT_TRUE(holds(all, "    1          10    1.000 (0.631 - 1.000)    0.167 (0.004 - 0.641)      1.20        0.00")) << all;
+    // 5 of 6 healthy (binom.test(5, 6): 0.004211 0.6412, the lower limit with
+    // three significant digits).
+    EXPECT_TRUE(holds(all, "    1          10    1.000 (    0.631 -    1.000)    0.167 (  0.00421 -    0.641)      1.20"
+                           "        0.00"))
+        << all;
 }
 
 TEST_F(Kovarocc, NextAnalysis)

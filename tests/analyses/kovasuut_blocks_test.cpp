@@ -49,7 +49,7 @@ TEST_F(Kovasuut, FourteenSolutionsInBlocksOfTwelveAndTwo)
     EXPECT_EQ(m[42], "");
     // The summaries show 9 and 10 solutions and the note of those left out.
     EXPECT_TRUE(has("|  固有値   0.447   0.409   0.373   0.333   0.302   0.293   0.254   0.227   0.186\n")) << trace;
-    EXPECT_TRUE(has("|   No.    1      2      3      4      5      6      7      8      9     10  \n")) << trace;
+    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7         8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
 }
 

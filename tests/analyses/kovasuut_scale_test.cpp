@@ -8,6 +8,7 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,6 +69,29 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         if (first.empty()) first = analysis;
         EXPECT_EQ(analysis, first);
     }
+}
+
+// The on-screen summary of the quantities: category 2's quantities of the
+// ten solutions, those below 0.1 with three significant digits (0.0112,
+// 0.0415, up to their signs), each apart from the one before it. abs(sqrt(N) * s$v[2, 2:11] /
+// sqrt(cs[2])) as above, the signs those of the printed columns.
+TEST_F(Kovasuut, SmallQuantitiesOfTheSummaryKeepThreeDigits)
+{
+    hand_over(1, names(4), 60, "/d/scale", sixty_samples());
+    ASSERT_EQ(run(kScript), 0) << trace;
+    const size_t summary = trace.find("| [ カテゴリーに付与された数量 ]");
+    ASSERT_NE(summary, std::string::npos) << trace;
+    const size_t row = trace.find("|    2 ", summary);
+    ASSERT_NE(row, std::string::npos) << trace;
+    const std::string line = trace.substr(row + 1, trace.find('\n', row) - row - 1);
+    const std::vector<double> printed = analyses_test::numbers_in(line);
+    ASSERT_EQ(printed.size(), 11u) << line;
+    std::vector<double> want = {2, 1.2404, 0.8250518, 0.01120576, 0.6931826, 0.04153945,
+                                0.2647244, 0.2472346, 0.3798079, 1.690778, 0.3588938};
+    for (size_t k = 1; k < want.size(); ++k) want[k] = std::copysign(want[k], printed[k]);
+    EXPECT_TRUE(analyses_test::printed_near(line, want)) << line;
+    EXPECT_NE(line.find("0.0112"), std::string::npos) << line;
+    EXPECT_NE(line.find("0.0415"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Kovasuut, AllButTheSmallestCategory)
         << line_starting("固有値");
     // Eleven solutions: nine in the root summary, ten in the quantity summary.
     EXPECT_TRUE(has("|  固有値   0.474   0.433   0.362   0.338   0.325   0.243   0.233   0.207   0.104\n")) << trace;
-    EXPECT_TRUE(has("|   No.    1      2      3      4      5      6      7      8      9     10  \n")) << trace;
+    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7         8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 12, 2);
     for (std::string& row : rows) row = row.substr(0, 24);

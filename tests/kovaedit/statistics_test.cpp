@@ -83,19 +83,24 @@ TEST_F(Utility, AVariableWithoutTwoValuesCannotBeSelected)
 }
 
 // Values in units of 1e-7 keep their digits in exponent form, each apart
-// from its neighbour; values near 1e6 keep their decimals.
+// from its neighbour; values near 1e6 keep their decimals; values above 1e7
+// fill their fields and still stand apart.
 TEST_F(Utility, StatisticsOfSmallAndLargeValuesKeepTheirDigits)
 {
-    hand_over({"small", "large"}, 3, {1.234567e-7f, 2.5e-7f, 4.1e-7f, 1000001.5f, 1000003.25f, 1000002.5f});
+    hand_over({"small", "large", "huge"}, 3,
+              {1.234567e-7f, 2.5e-7f, 4.1e-7f, 1000001.5f, 1000003.25f, 1000002.5f, 12345678, 12345681, 12345690});
     ASSERT_EQ(run(to_statistics(*this) + "key a\nkey ESC\nclick BUTTON1\nkey ENTER\n"), 0) << stderr_text();
     // R: f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "double", n = length(x), size = 4)
-    // a <- f32(c(1.234567e-7, 2.5e-7, 4.1e-7)); sprintf("%.5E", c(mean(a), sd(a), min(a), max(a), median(a)))
-    //   "2.61152E-07" "1.43597E-07" "1.23457E-07" "4.10000E-07" "2.50000E-07"
+    // a <- f32(c(1.234567e-7, 2.5e-7, 4.1e-7)); sprintf("%.4E", c(mean(a), sd(a), min(a), max(a), median(a)))
+    //   "2.6115E-07" "1.4360E-07" "1.2346E-07" "4.1000E-07" "2.5000E-07"
     // b <- f32(c(1000001.5, 1000003.25, 1000002.5)); sprintf("%.3f", c(mean(b), sd(b), min(b), max(b), median(b)))
     //   "1000002.417" "0.878" "1000001.500" "1000003.250" "1000002.500"
+    // h <- c(12345678, 12345681, 12345690); sprintf("%.2f", c(mean(h), min(h), max(h), median(h)))
+    //   "12345683.00" "12345678.00" "12345690.00" "12345681.00"; sprintf("%.3f", sd(h)) "6.245"
     EXPECT_TRUE(has(kovaedit_test::edit_text({
-        "    1 2.61152E-07 1.43597E-07 1.23457E-07 4.10000E-07 2.50000E-07    0  small",
+        "    1  2.6115E-07  1.4360E-07  1.2346E-07  4.1000E-07  2.5000E-07    0  small",
         "    2 1000002.417       0.878 1000001.500 1000003.250 1000002.500    0  large",
+        "    3 12345683.00       6.245 12345678.00 12345690.00 12345681.00    0  huge",
     })))
         << trace;
 }

@@ -42,7 +42,7 @@ std::string min_max_text(float value)
 {
     char mask[9] = {};
     kovaakim::aki4(value, 8, mask);
-    return kova::format_statistic("######" + std::string(mask, 8), value);
+    return kova::format_statistic(" #####" + std::string(mask, 8), value);
 }
 
 }  // namespace analyses
