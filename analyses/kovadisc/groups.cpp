@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovavill.h"
+#include "missing.h"
 #include "number_text.h"
 
 #include <string>
@@ -19,7 +20,6 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 int16_t& split_choice() { return frame::state.option[3]; }
 
-bool missing(float v) { return v == -99.0f || v == -999.0f; }
 
 void blank_row(int row)
 {
@@ -146,7 +146,7 @@ void count_groups()
     const float* x = st.all_data.column(static_cast<int>(st.class_variable));
     st.c1 = st.c2 = 0;
     for (int i = 1; i <= st.all_data.samples; ++i) {
-        if (missing(x[i])) continue;
+        if (kova::is_missing(x[i])) continue;
         if (x[i] <= st.boundary) ++st.c1;
         else ++st.c2;
     }

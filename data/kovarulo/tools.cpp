@@ -10,6 +10,7 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "missing.h"
 #include "move_column.h"
 #include "number_text.h"
 #include "question_dialogs.h"
@@ -26,7 +27,6 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 float* current_column() { return state.matrix.column(state.v); }
-bool missing(float x) { return x == -99 || x == -999; }
 
 // The steps every tool but the data move begins with.
 void leave_sheet()
@@ -143,7 +143,7 @@ void batch_conversion()
     const int16_t n = state.matrix.samples;
     const float* column = current_column();
     int first = 1;
-    while (first <= n && missing(column[first])) ++first;
+    while (first <= n && kova::is_missing(column[first])) ++first;
     std::vector<float> distinct(17);
     int16_t count = 0;
     if (first <= n) {
