@@ -62,10 +62,10 @@ void recode_rows_loop(kova::data::RecodeTable& t)
         print_at(43, t.j + 5, " ", 0, 8);
         std::string key;
         state.event_code = 0;
-        while (key.empty() && state.event_code != 1) key = kova::inkey();
+        while (key.empty() && state.event_code != kEndButton) key = kova::inkey();
         print_at(43, t.j + 5, " ", 0, 14);
         f.color(0, 14);
-        if (state.event_code == 1 || !kova::data::take_recode_key(f, t, key)) return;
+        if (state.event_code == kEndButton || !kova::data::take_recode_key(f, t, key)) return;
     }
 }
 
