@@ -61,6 +61,14 @@ enum class EmptyChoice { EndProgram, AskRestart };
 
 constexpr int kMaxNames = 12;
 
+// Settings values that several programs share in place of the defaults:
+// the end key's caption "続行" (continue), the closing warning of the
+// programs whose ending mid-run can upset the machine, and a heading row
+// with no blanks after the heading (programs without a bounds text).
+inline constexpr const char* kContinueKeyCaption = "続行";
+inline constexpr const char* kUpsetComputerCloseWarning = "ここで終了するとコンピュータが不正動作することがあります";
+inline constexpr int kNoGapAfterHeading = 0;
+
 struct Settings {
     // Start-up and end.
     const char* program_file = "";  // the program's own file, "kovapair.exe"

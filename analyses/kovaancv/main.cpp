@@ -13,7 +13,7 @@ constexpr frame::Settings kSettings{
     .option_controls = {"RADIO1", "RADIO2", "CHECK1", "TEXT1", "TEXT2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"CHECK1", 2, 0}, {"CHECK2", 3, 0}},
     .main_strip_top = -1,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .paint_range_key = true,
     .restart_icon = kova::Icon::Question,
     .system_error_icon = kova::Icon::Stop,

@@ -1,5 +1,6 @@
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "least_squares.h"
 #include "p_values.h"
@@ -20,8 +21,8 @@ Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2
 
 // The design's columns: their plain means over all n rows (a group-1 value
 // of 99 stored negated in an interaction column is a value like any other),
-// and their sums of squares and products (the 32-bit form of `vari`: the
-// rows of two data files pass 32767).
+// and their centred sums of squares and products (a 32-bit count: the rows
+// of two data files pass 32767).
 bool fit_model(kova::Mat<float>& design, Model& m)
 {
     const int q = m.p + 1;
@@ -31,12 +32,12 @@ bool fit_model(kova::Mat<float>& design, Model& m)
         double sum = 0;
         for (int i = 1; i <= m.n; ++i) sum += design(i, c);
         m.column_mean[static_cast<size_t>(c)] = sum / m.n;
-        for (int d = c; d <= q; ++d) {
-            double cov = 0, sp = 0;
-            kova_dll::varL(m.n, design.column(c), design.column(d), cov, sp);
-            m.s(c, d) = m.s(d, c) = sp;
-        }
     }
+    std::vector<const float*> columns;
+    for (int c = 1; c <= q; ++c) columns.push_back(design.column(c));
+    const kova::CentredProducts products = kova::centred_products(m.n, columns);
+    for (int c = 1; c <= q; ++c)
+        for (int d = c; d <= q; ++d) m.s(c, d) = m.s(d, c) = products.sp(c, d);
     analyses::LeastSquares f = analyses::least_squares(m.s, m.column_mean, analyses::columns_up_to(m.p), q, m.n);
     if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
     m.c = std::move(f.block.a_inv);

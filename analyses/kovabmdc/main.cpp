@@ -34,13 +34,13 @@ constexpr frame::Settings kSettings{
     .system_error_icon = kova::Icon::Stop,
     .system_error_asks_restart = false,
     .restart_over_wait_picture = true,
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .close_warning_icon = kova::Icon::Exclamation,
     .selection_heading = " 交絡変数の指定 <0:未使用 1:使用>",
     .all_variables_button = false,
     .barred_state_text = "使用禁止",
     .selection_heading_indent = 0,
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
 };
 
 void show_control(const char* name, const char* caption)

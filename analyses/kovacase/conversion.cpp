@@ -10,6 +10,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "mask.h"
+#include "missing.h"
 #include "number_text.h"
 #include "text.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-bool is_missing(float x) { return x == -99 || x == -999; }
 
 constexpr int kMostConverted = 10;
 
@@ -77,7 +77,7 @@ bool offer_recode(int16_t v, float minimum, float maximum)
         }
     }
     for (int i = 1; i <= n; ++i)
-        if (!is_missing(x[i])) x[i] = code_of[static_cast<int>(x[i])];
+        if (!kova::is_missing(x[i])) x[i] = code_of[static_cast<int>(x[i])];
     ++st.converted_count;
     append_category_variable(v);
     return true;

@@ -10,7 +10,7 @@ constexpr frame::Settings kSettings{
     .program_file = "kovacase.exe",
     .wait_map_required = false,
     .print_masks = {"#####.###", "####"},
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .method_title = "Case-Control Study",
     .selection_heading = "変換する変数の確認 <0:未変換 1:変換>",
     .selection_bounds = "連続量 ⇒ 離散量 変換",

@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kovapask.h"
 #include "mask.h"
+#include "missing.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ int middle_values(kova::data::DataSet& g, int16_t samples)
     known_range(samples, x, minimum, maximum);
     int n = 0;
     for (int i = 1; i <= samples; ++i)
-        if (x[i] != minimum && x[i] != maximum && x[i] != -99 && x[i] != -999) ++n;
+        if (x[i] != minimum && x[i] != maximum && !kova::is_missing(x[i])) ++n;
     return n;
 }
 

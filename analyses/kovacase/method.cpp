@@ -6,6 +6,7 @@
 #include "kovatevi.h"
 #include "mean_rules.h"
 #include "p_values.h"
+#include "missing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,7 +206,7 @@ bool geometric_description(int16_t n16, const float* column, bool negative, cons
     // their sixth digit, where a single has no room left.
     std::vector<double> logs;
     for (int i = 1; i <= n16; ++i)
-        if (column[i] != -99 && column[i] != -999) logs.push_back(std::log10(std::fabs(static_cast<double>(column[i]))));
+        if (!kova::is_missing(column[i])) logs.push_back(std::log10(std::fabs(static_cast<double>(column[i]))));
     const auto n = static_cast<double>(logs.size());
     double m = 0;
     for (double l : logs) m += l;

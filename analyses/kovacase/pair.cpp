@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "missing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ namespace {
 
 kova::Form& form() { return frame::main_form(); }
 
-bool is_known(float v) { return v != -99 && v != -999; }
 int category_of(float v) { return static_cast<int>(std::floor(v + 0.01f)); }
 
 // Asks a variable on a new prompt line; its range over one group.
@@ -110,7 +110,7 @@ void choose_pair_in_data_set()
         std::fill(&st.category_table[0][0], &st.category_table[0][0] + 27, int16_t{0});
         for (int r = 1; r <= g.samples; ++r) {
             const float x = g.at(r, st.control_variable), y = g.at(r, st.case_variable);
-            if (!is_known(x) || !is_known(y)) continue;
+            if (kova::is_missing(x) || kova::is_missing(y)) continue;
             ++st.category_table[category_of(x)][1];
             ++st.category_table[category_of(y)][2];
         }
@@ -143,11 +143,11 @@ void choose_pair_in_groups()
         std::fill(&st.category_table[0][0], &st.category_table[0][0] + 27, int16_t{0});
         for (int r = 1; r <= st.control_group.samples; ++r) {
             const float x = st.control_group.at(r, st.control_variable);
-            if (is_known(x)) ++st.category_table[category_of(x)][1];
+            if (!kova::is_missing(x)) ++st.category_table[category_of(x)][1];
         }
         for (int r = 1; r <= st.case_group.samples; ++r) {
             const float y = st.case_group.at(r, st.case_variable);
-            if (is_known(y)) ++st.category_table[category_of(y)][2];
+            if (!kova::is_missing(y)) ++st.category_table[category_of(y)][2];
         }
     }
     st.group_count = 2;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "arrays.h"
+#include "missing.h"
 
 #include <cstdint>
 #include <span>
@@ -13,8 +14,7 @@
 
 namespace kovacate {
 
-// The missing-value codes of the data sets.
-inline bool is_missing(float v) { return v == -99.0f || v == -999.0f; }
+using kova::is_missing;
 
 // The category of a crossing value: the first r with
 // limits(r - 1) < v <= limits(r); a value above them all the last.

@@ -27,17 +27,17 @@ constexpr frame::Settings kSettings{
     .main_strip_top = 378,
     .message_strip_top = 392,
     .questions_draw_strip = true,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .end_key_prompt = "いずれかのキーを押して下さい",
     .restart_question = "このプログラムを最初から行いますか",
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .document_name = "COMP-data",
     .print_title = "主成分分析  ―  因子負荷量の作図",
     .method_title = "Principal Component Analysis",
     .summary_font_size = 12,
     .summary_keeps_picture = true,
     .barred_state_text = "使用不可",
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
 };
 
 void bind_option_events()

@@ -1,7 +1,7 @@
-// The principal factor extraction: the eigenvalues of the correlation
-// matrix and of the matrix with the squared multiple correlations on its
-// diagonal, the number of factors, and the communalities iterated until no
-// one of them moves.
+// The principal factor extraction's screens: the eigenvalues of the
+// correlation matrix and of the matrix with the squared multiple
+// correlations on its diagonal, the number of factors, and the passes of
+// the communalities' iteration (method.cpp) as they go.
 #include "kovafact.h"
 
 #include "dialogs.h"
@@ -25,11 +25,7 @@ std::vector<double> one_based(int count) { return std::vector<double>(static_cas
 // decomposition that did not settle is never used.
 void eigen_decompose()
 {
-    st.eigenvectors = kova::Mat<double>(st.p, st.p);
-    int16_t err = 0;
-    kovavill::shop(static_cast<int16_t>(st.p), st.eigenvalues.data(), st.correlation.base(), st.eigenvectors.base(),
-                   err);
-    if (err != 0) data_fault();
+    if (!kovafact::eigen_decompose(st.p, st.correlation, st.eigenvalues, st.eigenvectors)) data_fault();
 }
 
 // The working matrix with `diagonal` in place of its ones.
@@ -55,31 +51,15 @@ int ask_factor_count()
     }
 }
 
-// True when one of the first m eigenvalues is negative.
-bool negative_root()
+// The passes of the communalities until every one of them stays, each
+// shown by its number. The first pass starts from the squared multiple
+// correlations, whose decomposition extract_principal_factors has just
+// made and left in st: it is used as it stands rather than made again.
+[[noreturn]] void iterate_principal_factors()
 {
-    for (int j = 1; j <= st.m; ++j)
-        if (st.eigenvalues[static_cast<size_t>(j)] < 0) return true;
-    return false;
-}
-
-// The passes of the communalities until every one of them stays. The
-// first pass starts from the squared multiple correlations, whose
-// decomposition extract_principal_factors has just made and left in st:
-// it is used as it stands rather than made again.
-[[noreturn]] void iterate_communalities()
-{
-    const int limit = iteration_limit(st.p);
     kova::Form& f = frame::main_form();
-    for (int counter = 0;;) {
-        if (counter > 0) decompose_with_diagonal(st.communalities);
-        if (negative_root()) data_fault();
-        int16_t settled = 0;
-        kovavill::vari(static_cast<int16_t>(st.p), static_cast<int16_t>(st.m), st.loadings.base(),
-                       st.eigenvalues.data(), st.eigenvectors.base(), st.communalities.data(), st.uniquenesses.data(),
-                       settled);
-        if (settled == st.p) write_loadings_and_rotate();
-        if (counter == 1) {
+    auto show_pass = [&f](int pass) {
+        if (pass == 1) {
             show_computing_screen();
             f.color(2, 2);
             f.locate(20, 19);
@@ -87,9 +67,14 @@ bool negative_root()
             f.color(0, 2);
         }
         f.locate(33, 21);
-        f.print("Iteration =" + kova::print_form(counter));
-        if (++counter >= limit) not_converged();
-    }
+        f.print("Iteration =" + kova::print_form(pass));
+    };
+    const IterationEnd end =
+        iterate_communalities(st.correlation_copy, st.p, st.m, iteration_limit(st.p), st.eigenvalues, st.eigenvectors,
+                              st.loadings, st.communalities, st.uniquenesses, show_pass);
+    if (end == IterationEnd::settled) write_loadings_and_rotate();
+    if (end == IterationEnd::not_converged) not_converged();
+    data_fault();
 }
 
 }  // namespace
@@ -115,7 +100,6 @@ void extract_principal_factors()
 {
     frame::set_error_exit(frame::on_system_error);
     frame::clear_screen();
-    st.smc = one_based(st.p);
     st.uniquenesses = one_based(st.p);
     st.communalities = one_based(st.p);
     st.eigenvalues = one_based(st.p);
@@ -123,11 +107,9 @@ void extract_principal_factors()
     eigen_decompose();
     st.full_eigenvalues = st.eigenvalues;
     invert_correlation_matrix();
+    st.smc = squared_multiple_correlations(st.correlation, st.p);
     double total = 0;
-    for (int i = 1; i <= st.p; ++i) {
-        st.smc[static_cast<size_t>(i)] = 1 - 1 / st.correlation(i, i);
-        total += st.full_eigenvalues[static_cast<size_t>(i)];
-    }
+    for (int i = 1; i <= st.p; ++i) total += st.full_eigenvalues[static_cast<size_t>(i)];
     decompose_with_diagonal(st.smc);
     write_eigenvalue_tables(total);
     frame::clear_screen();
@@ -144,8 +126,8 @@ void extract_principal_factors()
         st.uniquenesses[k] = 1 - st.communalities[k];
     }
     frame::clear_screen();
-    if (negative_root()) data_fault();
-    iterate_communalities();
+    if (negative_root(st.eigenvalues, st.m)) data_fault();
+    iterate_principal_factors();
 }
 
 void not_converged()

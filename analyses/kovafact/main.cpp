@@ -24,14 +24,14 @@ constexpr frame::Settings kSettings{
     .option_controls = {"CHECK1", "CHECK2", "TEXT1"},
     .main_strip_top = -1,
     .restart_question = "このプログラムを最初から行いますか",
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .document_name = "FACT-data",
     .print_title = "因子分析　―  因子負荷量の作図",
     .method_title = "Factor analysis",
     .summary_font_size = 12,
     .summary_keeps_picture = true,
     .barred_state_text = "使用不可",
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
 };
 
 void bind_option_events()

@@ -57,6 +57,44 @@ std::vector<double> squared_multiple_correlations(const kova::Mat<double>& inver
     return smc;
 }
 
+bool eigen_decompose(int p, kova::Mat<double>& work, std::vector<double>& eigenvalues,
+                     kova::Mat<double>& eigenvectors)
+{
+    eigenvectors = kova::Mat<double>(p, p);
+    int16_t err = 0;
+    kovavill::shop(static_cast<int16_t>(p), eigenvalues.data(), work.base(), eigenvectors.base(), err);
+    return err == 0;
+}
+
+bool negative_root(const std::vector<double>& eigenvalues, int m)
+{
+    for (int j = 1; j <= m; ++j)
+        if (eigenvalues[static_cast<size_t>(j)] < 0) return true;
+    return false;
+}
+
+IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, int m, int limit,
+                                   std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors,
+                                   kova::Mat<double>& loadings, std::vector<double>& communalities,
+                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass)
+{
+    kova::Mat<double> upper = correlation, work(p, p);
+    for (int pass = 0;;) {
+        if (pass > 0) {
+            kovavill::shon(static_cast<int16_t>(p), upper.base(), work.base());
+            for (int i = 1; i <= p; ++i) work(i, i) = communalities[static_cast<size_t>(i)];
+            if (!eigen_decompose(p, work, eigenvalues, eigenvectors)) return IterationEnd::decomposition_failed;
+        }
+        if (negative_root(eigenvalues, m)) return IterationEnd::negative_root;
+        int16_t settled = 0;
+        kovavill::vari(static_cast<int16_t>(p), static_cast<int16_t>(m), loadings.base(), eigenvalues.data(),
+                       eigenvectors.base(), communalities.data(), uniquenesses.data(), settled);
+        if (settled == p) return IterationEnd::settled;
+        on_pass(pass);
+        if (++pass >= limit) return IterationEnd::not_converged;
+    }
+}
+
 std::vector<double> order_factors(kova::Mat<double>& loadings, int p, int m)
 {
     std::vector<double> sums(static_cast<size_t>(m) + 1, 0.0);

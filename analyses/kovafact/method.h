@@ -9,13 +9,12 @@
 // rotation in factor analysis. Psychometrika 23, 187-200); the scores are
 // Thomson's regression estimates, Z R^-1 L (Thomson, G. H. (1939) The
 // Factorial Analysis of Human Ability. University of London Press).
-// The eigen-decompositions and the iteration of the communalities are in
-// extraction.cpp, beside the screen that shows their passes.
 #pragma once
 
 #include "arrays.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace kovafact {
@@ -46,6 +45,30 @@ bool invert(int p, kova::Mat<double>& matrix, kova::Mat<double>& inverse);
 // The squared multiple correlations (1-based) from the inverse of the
 // correlation matrix: 1 - 1 / its diagonal.
 std::vector<double> squared_multiple_correlations(const kova::Mat<double>& inverse, int p);
+
+// The eigenvalues (1-based, descending) and eigenvectors (p by p) of the
+// symmetric matrix `work` (its upper triangle read; destroyed); false when
+// the decomposition did not settle.
+bool eigen_decompose(int p, kova::Mat<double>& work, std::vector<double>& eigenvalues,
+                     kova::Mat<double>& eigenvectors);
+
+// True when one of the first m eigenvalues (1-based) is negative.
+bool negative_root(const std::vector<double>& eigenvalues, int m);
+
+enum class IterationEnd { settled, negative_root, decomposition_failed, not_converged };
+
+// The principal-factor iteration of m factors over the p by p correlation
+// matrix (its upper triangle read). It starts from the decomposition of
+// the matrix with `communalities` on its diagonal, given in `eigenvalues`
+// and `eigenvectors`; each pass takes the loadings of the first m factors
+// and their communalities and uniquenesses (kovavill `vari`), and the next
+// pass decomposes the matrix with those communalities on its diagonal,
+// until every communality stays. `on_pass(pass)` follows each pass that
+// did not settle (from 0); at most `limit` passes.
+IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, int m, int limit,
+                                   std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors,
+                                   kova::Mat<double>& loadings, std::vector<double>& communalities,
+                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass);
 
 // The factor order by the sums of squared loadings, descending; equal sums
 // keep their order. Returns the sums in the new order (1-based).

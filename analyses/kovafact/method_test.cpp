@@ -90,6 +90,57 @@ TEST(KovafactMethod, InverseAndSquaredMultipleCorrelations)
     EXPECT_FALSE(invert(kP, singular, inverse));
 }
 
+// The decomposition of cor(X) with the squared multiple correlations on
+// its diagonal, where the iteration starts.
+void start_from_smc(std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors, std::vector<double>& h)
+{
+    h = squared_multiple_correlations(by_columns(kInverse), kP);
+    kova::Mat<double> work = by_columns(kCorrelation);
+    for (int i = 1; i <= kP; ++i) work(i, i) = h[static_cast<size_t>(i)];
+    eigenvalues.assign(kP + 1, 0.0);
+    ASSERT_TRUE(eigen_decompose(kP, work, eigenvalues, eigenvectors));
+}
+
+// R: h <- 1 - 1/diag(solve(R)); repeat { Rs <- R; diag(Rs) <- h;
+// e <- eigen(Rs); L <- e$vectors[, 1:m] * sqrt(e$values[1:m]);
+// hn <- rowSums(L^2); if (all(abs(hn - h) < 1e-14)) break; h <- hn }
+// settles for one factor after 375 passes; the second eigenvalue of the
+// first reduced matrix is negative (-0.02485282746), so two factors end
+// at once.
+TEST(KovafactMethod, PrincipalFactorIteration)
+{
+    const kova::Mat<double> r = by_columns(kCorrelation);
+    struct Case {
+        int m, limit;
+        IterationEnd end;
+        int passes_shown;
+    };
+    for (const Case& c : {Case{1, 1999, IterationEnd::settled, -1}, Case{1, 10, IterationEnd::not_converged, 10},
+                          Case{2, 1999, IterationEnd::negative_root, 0}}) {
+        std::vector<double> eigenvalues, h;
+        kova::Mat<double> eigenvectors;
+        start_from_smc(eigenvalues, eigenvectors, h);
+        std::vector<double> u(kP + 1, 0.0);
+        for (int i = 1; i <= kP; ++i) u[static_cast<size_t>(i)] = 1 - h[static_cast<size_t>(i)];
+        kova::Mat<double> loadings(kP, c.m);
+        int shown = 0;
+        const IterationEnd end = iterate_communalities(r, kP, c.m, c.limit, eigenvalues, eigenvectors, loadings, h, u,
+                                                       [&shown](int pass) { EXPECT_EQ(pass, shown++); });
+        EXPECT_EQ(end, c.end) << c.m << " " << c.limit;
+        if (c.passes_shown >= 0) {
+            EXPECT_EQ(shown, c.passes_shown) << c.m << " " << c.limit;
+        }
+        if (end != IterationEnd::settled) continue;
+        EXPECT_GT(shown, 300);
+        expect_columns_near(loadings, {{-0.8767948436, -0.8707743413, -0.3193667088}}, 1e-8, true);
+        const double communalities[] = {0.7687691978, 0.7582479535, 0.1019950947};
+        for (size_t i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(h[i], communalities[i - 1], 1e-9) << i;
+            EXPECT_NEAR(u[i], 1 - communalities[i - 1], 1e-9) << i;
+        }
+    }
+}
+
 // O <- cbind(c(.1, .2, .3), c(.9, .8, .7), c(.3, .2, .1)); colSums(O^2) = 0.14 1.94 0.14:
 // the largest first, the equal two in their order.
 TEST(KovafactMethod, FactorsOrderedBySumsOfSquares)

@@ -6,6 +6,7 @@
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
+#include "missing.h"
 #include "p_values.h"
 #include "runtime_error.h"
 
@@ -16,8 +17,6 @@
 namespace kovafigu {
 
 namespace {
-
-bool missing(float v) { return v == -999.0f || v == -99.0f; }
 
 // The two-sided P in percent of a t with df degrees of freedom.
 double t_p(double t, double df) { return analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(df)); }
@@ -83,7 +82,7 @@ int keep_complete_pairs(kova::Vec<float>& x, kova::Vec<float>& y, kova::Vec<floa
 {
     int k = 0;
     for (int i = 1; i <= samples; ++i) {
-        if (missing(x[i]) || missing(y[i])) continue;
+        if (kova::is_missing(x[i]) || kova::is_missing(y[i])) continue;
         ++k;
         if (k == i) continue;
         x[k] = x[i];

@@ -2,6 +2,7 @@
 // r-base-core), with y <- c(3,5,4,8,7,9,12,10,13,15,14,17), x <- 1:12 and
 // g <- rep(0:2, each = 4).
 #include "method.h"
+#include "missing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ const std::vector<float> kX = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 kova::Vec<float> vec(const std::vector<float>& v, float shift = 0)
 {
     kova::Vec<float> out(static_cast<int>(v.size()));
-    for (size_t i = 0; i < v.size(); ++i) out[static_cast<int>(i) + 1] = v[i] == -999 || v[i] == -99 ? v[i] : v[i] + shift;
+    for (size_t i = 0; i < v.size(); ++i) out[static_cast<int>(i) + 1] = kova::is_missing(v[i]) ? v[i] : v[i] + shift;
     return out;
 }
 

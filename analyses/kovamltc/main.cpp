@@ -20,7 +20,7 @@ constexpr frame::Settings kSettings{
     .questions_draw_strip = true,
     .restart_icon = kova::Icon::Question,
     .system_error_asks_restart = false,
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .document_name = "MLTC-data",
     .print_title = "Multiple comparison for repeated measurement",
     .method_title = "Multiple comparison for repeated measurement",

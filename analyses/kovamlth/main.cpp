@@ -14,7 +14,7 @@ constexpr frame::Settings kSettings{
     .option_controls = {"TEXT1", "RADIO1", "RADIO2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}},
     .questions_draw_strip = true,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .one_or_two_takes_esc = true,
     .method_title = "Multiple Comparison for Two-Group Data",
     .selection_heading = "第１、２群の使用する変数番号の確認 <0:未使用 1:使用 A:全変数>",

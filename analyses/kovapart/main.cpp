@@ -19,7 +19,7 @@ constexpr frame::Settings kSettings{
     .main_strip_top = -1,
     .message_strip_top = 392,
     .questions_draw_strip = true,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .method_title = "Partial correlation analysis",
     .summary_font_size = 12,
     .delete_summary_after_showing = true,

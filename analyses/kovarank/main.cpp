@@ -29,14 +29,14 @@ constexpr frame::Settings kSettings{
     .option_controls = {"RADIO1", "RADIO2", "TEXT1", "RADIO3", "RADIO4", "TEXT2"},
     .option_handlers = {{"RADIO1", 1, 1}, {"RADIO2", 1, 2}, {"RADIO3", 2, 1}, {"RADIO4", 2, 2}},
     .option1_values = 2,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .document_name = "RANK-data",
     .print_title = "Spearman's rank correlation coefficient",
     .print_title_with_data_file = true,
     .method_title = "Spearman rank correlation coefficient",
     .selection_heading = "使用する変数の確認 <0:未使用 1:使用>",
     .barred_state_text = "使用不可",
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
 };
 
 void set_start_colour() { analyses::set_start_colour(st.colour); }

@@ -15,7 +15,7 @@ constexpr frame::Settings kSettings{
     .method_title = "Receiver Operating Characteristic Curve",
     .selection_heading = "共変量(交絡変数)として使用する変数の確認 <0:未使用 1:使用>",
     .all_variables_button = false,
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
     .palette = kova::Palette::Standard,
 };
 

@@ -121,13 +121,11 @@ void sums(kova::Mat<float>& x, Regression& m)
         float lo = 0, hi = 0, count = 0;
         kova_dll::mean(n, &cell(x, 0, j), m.column_means[static_cast<size_t>(j)], sd, lo, hi, count);
     }
+    std::vector<const float*> columns;
+    for (int j = 1; j <= q; ++j) columns.push_back(&cell(x, 0, j));
+    const kova::CentredProducts products = kova::centred_products(m.n, columns);
     for (int a = 1; a <= q; ++a)
-        for (int c = a; c <= q; ++c) {
-            double cov = 0, sp = 0;
-            kova_dll::vari(n, &cell(x, 0, a), &cell(x, 0, c), cov, sp);
-            m.cross_products(a, c) = sp;
-            m.cross_products(c, a) = sp;
-        }
+        for (int c = a; c <= q; ++c) m.cross_products(a, c) = m.cross_products(c, a) = products.sp(a, c);
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ void draw_regression_curve()
         const double x = column_value(c);
         double y = 0;
         if (st.y_axis_original == 1) {
-            y = std::exp(st.intercept + st.slope * x);
+            y = std::exp(st.line.intercept + st.line.slope * x);
         } else {
             if (x <= 0) continue;
             const double fx = code == 1 ? std::log10(x) : code == 2 ? std::sqrt(x) : std::log(x);
-            y = st.intercept + st.slope * fx;
+            y = st.line.intercept + st.line.slope * fx;
         }
         const float g = -240.0f / (st.y_high - st.y_low) * (static_cast<float>(y) - st.y_low) + 270.0f;
         int row = 32767;
@@ -145,7 +145,7 @@ void draw_regression_line()
 {
     if (st.regression_line_flag != "y") return;
     if (st.x_axis_original == 1 || st.y_axis_original == 1) draw_regression_curve();
-    else draw_clipped_line(st.intercept, st.slope, false);
+    else draw_clipped_line(st.line.intercept, st.line.slope, false);
 }
 
 double slope_of_rows() { return 240.0 / (st.y_low - st.y_high); }
@@ -157,7 +157,7 @@ void draw_quadratic_curve()
     bool previous_fits = false;
     for (int c = 90; c <= 490; ++c) {
         const double x = column_value(c);
-        const double q = st.quad_coef * x * x + st.linear_coef * x + st.quad_intercept;
+        const double q = st.quad.quad_coef * x * x + st.quad.linear_coef * x + st.quad.intercept;
         int row = 0;
         const bool fits = row_of(g * (q - st.y_low) + 270, row);
         if (c > 90 && fits && previous_fits && inside(previous) && inside(row)) line(c - 1, previous, c, row, 0, true);
@@ -185,7 +185,7 @@ void draw_regression_figure()
 Limits confidence_limits_at(float x)
 {
     const Band band{st.band_k, st.band_a, st.band_b, st.band_p};
-    const BandLimits limits = band_limits_at(band, st.intercept, st.slope, st.mean_x, x);
+    const BandLimits limits = band_limits_at(band, st.line.intercept, st.line.slope, st.pairs.mean_x, x);
     Limits l;
     l.upper = limits.upper;
     l.lower = limits.lower;
@@ -200,7 +200,7 @@ void draw_confidence_band()
 {
     const double n = st.sample_count;
     const double f_point = f_critical_value(0.05, 1, n - 2);
-    const Band band = interval_band(n, st.residual_ms, st.sd_x, f_point, st.interval_kind);
+    const Band band = interval_band(n, st.line.residual_ms, st.pairs.sd_x, f_point, st.interval_kind);
     st.band_k = band.k;
     st.band_a = band.a;
     st.band_b = band.b;

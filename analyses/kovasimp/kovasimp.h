@@ -47,25 +47,17 @@ struct State {
     float transform_code = 0;        // 0 as is, 1 log10, 2 square root, 3 ln, 4 quadratic
     float transformed_variable = 0;  // 0 none, 1 Y, 2 X
     std::string transform_label;
-    double mean_x = 0, mean_y = 0, sd_x = 0, sd_y = 0, sxx = 0, syy = 0;
+    PairStatistics pairs;
 
     // The straight line (also fitted before every quadratic regression).
-    double sxy = 0, slope = 0, intercept = 0;
-    double regression_ss = 0, total_ss = 0, residual_ss = 0, linear_residual_ss = 0, residual_ms = 0;
-    float t_value = 0, correlation_r = 0;
-    bool exact_line = false;  // no residual: t and F are not finite
+    Line line;
     std::string paint_flag = "n", regression_line_flag = "n";
     int16_t interval_kind = 0;  // 0 the band of the line, 1 of observed values
     std::string interval_label;
     bool prediction_header = false;
 
     // The quadratic regression.
-    double quad_coef = 0, linear_coef = 0, quad_intercept = 0;
-    // Centred sums of X and X² (s11, s22), the determinant of their matrix
-    // and the centred sum of squares of Y.
-    double s11 = 0, s22 = 0, quad_det = 0, syy2 = 0;
-    double quad_regression_ss = 0, quad_residual_ss = 0, quad_residual_ms = 0;
-    double multiple_r = 0;
+    Quadratic quad;
 
     // The last p-value (percent) and its text.
     double p_value = 0;

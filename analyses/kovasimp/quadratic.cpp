@@ -25,20 +25,8 @@ bool too_few_pairs() { return n_of() - 3 < 1; }
 
 bool fit_quadratic()
 {
-    const Quadratic q = kovasimp::fit_quadratic(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y);
-    st.s11 = q.s11;
-    st.s22 = q.s22;
-    st.syy2 = q.syy;
-    if (!q.fitted) return false;
-    st.quad_det = q.det;
-    st.quad_coef = q.quad_coef;
-    st.linear_coef = q.linear_coef;
-    st.quad_intercept = q.intercept;
-    st.quad_regression_ss = q.regression_ss;
-    st.quad_residual_ss = q.residual_ss;
-    st.quad_residual_ms = q.residual_ms;
-    st.multiple_r = q.multiple_r;
-    return true;
+    st.quad = kovasimp::fit_quadratic(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y);
+    return st.quad.fitted;
 }
 
 void run_quadratic()

@@ -24,26 +24,14 @@ double n_of() { return st.sample_count; }
 // The line of the pairs into the state.
 void fit_line_of_pairs()
 {
-    const PairStatistics s{st.mean_x, st.mean_y, st.sd_x, st.sd_y, st.sxx, st.syy};
-    const Line l = fit_line(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y, s);
-    st.sxy = l.sxy;
-    st.slope = l.slope;
-    st.intercept = l.intercept;
-    st.regression_ss = l.regression_ss;
-    st.total_ss = l.total_ss;
-    st.residual_ss = l.residual_ss;
-    st.exact_line = l.exact;
-    st.linear_residual_ss = l.residual_ss;
-    st.residual_ms = l.residual_ms;
-    st.t_value = l.t_value;
-    st.correlation_r = l.correlation_r;
+    st.line = fit_line(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y, st.pairs);
 }
 
 // The t test of the slope; an exact line is beyond every level.
 void slope_probability()
 {
-    if (st.exact_line) st.p_value = 0;
-    else t_probability(st.t_value, n_of() - 2);
+    if (st.line.exact) st.p_value = 0;
+    else t_probability(st.line.t_value, n_of() - 2);
 }
 
 void ask_output_questions()
@@ -54,7 +42,7 @@ void ask_output_questions()
     st.print_flag = reply == "y" ? "y" : "n";
     st.interval_kind = 0;
     st.interval_label = "回帰直線";
-    if (std::fabs(st.correlation_r) > 0.99f) {
+    if (std::fabs(st.line.correlation_r) > 0.99f) {
         st.regression_line_flag = "n";
         return;
     }
@@ -88,10 +76,10 @@ std::string equation(int sign_gap)
         (st.transformed_variable == 1 ? y_prefix : x_prefix) = prefixes[code];
         (st.transformed_variable == 1 ? y_suffix : x_suffix) = "]";
     }
-    const double a = st.intercept;
+    const double a = st.line.intercept;
     const std::string sign = a < 0 ? "-" : a > 0 ? "+" : " ";
     return y_prefix + "Y(" + kova::print_form(st.dependent_number) + ")" + y_suffix + " = " +
-           kova::format_statistic(choose_coefficient_mask(st.slope), st.slope) + " x " + x_prefix + "X(" +
+           kova::format_statistic(choose_coefficient_mask(st.line.slope), st.line.slope) + " x " + x_prefix + "X(" +
            kova::print_form(static_cast<int>(st.independent_number)) + ")" + x_suffix +
            std::string(static_cast<size_t>(sign_gap), ' ') + sign +
            kova::format_statistic(choose_coefficient_mask(a), std::fabs(a));
@@ -126,7 +114,7 @@ void print_and_write_equation()
     if (st.print_flag == "y") {
         restart_print_below_graph();
         print_variable_numbers();
-        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_statistic("#####.###", st.correlation_r) +
+        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_statistic("#####.###", st.line.correlation_r) +
                                    "  (df=" + kova::print_form(static_cast<int>(n_of() - 2)) + ")　      " + st.p_text;
         for (const std::string& l : {std::string("  回帰式および相関係数"), line, r_line, std::string()}) {
             frame::printer().print_line(l);
@@ -142,7 +130,7 @@ void predict_one_value()
     kova::Form& f = form();
     f.locate(10, 21);
     const auto x = static_cast<float>(kova::val(f.line_input("Ｘの値は    ")));
-    const auto y = static_cast<float>(st.slope * x + st.intercept);
+    const auto y = static_cast<float>(st.line.slope * x + st.line.intercept);
     f.locate(45, 21);
     f.print("Ｙ =" + kova::print_form(y));
     const Limits l = confidence_limits_at(x);

@@ -92,13 +92,7 @@ bool values_fit(std::vector<float>& values, int code)
 
 void compute_statistics()
 {
-    const PairStatistics s = pair_statistics(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y);
-    st.mean_x = s.mean_x;
-    st.mean_y = s.mean_y;
-    st.sd_x = s.sd_x;
-    st.sd_y = s.sd_y;
-    st.sxx = s.sxx;
-    st.syy = s.syy;
+    st.pairs = pair_statistics(static_cast<int16_t>(st.sample_count), st.pair_x, st.pair_y);
 }
 
 }  // namespace
@@ -140,7 +134,7 @@ void choose_transformation()
     }
     st.transform_label = code < 4 ? kTransformLabels[code] : "";
     compute_statistics();
-    if (st.sxx <= 0 || st.syy <= 0) report_zero_sd();
+    if (st.pairs.sxx <= 0 || st.pairs.syy <= 0) report_zero_sd();
     run_regression();
 }
 

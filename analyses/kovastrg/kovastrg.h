@@ -52,10 +52,8 @@ struct State {
     // The model of the last fit: variables m[1..k], A, its inverse, the fit.
     std::vector<int16_t> m;
     kova::Mat<double> a, a_inv;
-    std::vector<double> c, b, beta;
-    std::vector<float> t;
-    double b0 = 0, syy = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
-    double f = 0;  // printed with more digits than a single holds
+    Fit fit;
+    double syy = 0;
     std::string ss_mask, ms_mask;
 
     // The residuals of the last fit, from sample 1.
@@ -101,7 +99,6 @@ std::string name_of(int16_t v);
 float residual_df();  // n - k - 1
 std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chosen);
 std::vector<std::string> summary_first_block(const StepReport& s);
-// Also notes the variable a stepwise step removes: the largest P above 5 %.
 std::vector<std::string> anova_and_equation(const StepReport& s);
 std::vector<std::string> interval_block();
 std::vector<std::string> summary_equation_block();

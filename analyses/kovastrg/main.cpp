@@ -67,7 +67,7 @@ constexpr frame::Settings kSettings{
     .delete_summary_after_showing = true,
     .selection_heading = " 最初に使用する独立変数の確認 <0:未使用 1:使用>",
     .selection_heading_indent = 0,
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
 };
 
 constexpr frame::Hooks kHooks{

@@ -7,6 +7,7 @@
 
 #include "kovavill.h"
 #include "least_squares.h"
+#include "p_values.h"
 #include "runtime_error.h"
 
 #include <cmath>
@@ -43,6 +44,20 @@ Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const k
     // residual variance for the t values.
     if (ls.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
     return analyses::regression_figures(std::move(ls));
+}
+
+int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<float>& t, float df)
+{
+    int16_t removal = 0;
+    double largest = 5;
+    for (size_t r = 1; r < m.size(); ++r) {
+        const double p = analyses::t_test_p(t[r], df);
+        if (p > largest) {
+            removal = m[r];
+            largest = p;
+        }
+    }
+    return removal;
 }
 
 StepFigures step_figures(double ssr, double mse, double syy, int16_t n)

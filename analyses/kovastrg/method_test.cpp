@@ -138,6 +138,19 @@ TEST(KovastrgMethod, StandardisedCoefficientsCorrelationAndInterval)
     expect_near_rel(residual_square_sum(res), 56.3747218876, 1e-5);
 }
 
+// A stepwise step removes the variable of the largest P above 5 %: with
+// 10 df, 200 * pt(-c(0.5, 3, 0.3), 10) = 62.78936 1.334366 77.03206.
+TEST(KovastrgMethod, StepwiseRemovalTakesTheLargestPAbove5)
+{
+    struct Case {
+        std::vector<float> t;
+        int16_t removal;
+    };
+    const std::vector<int16_t> m = {0, 4, 7, 9};
+    for (const Case& c : {Case{{0, 0.5f, 3, -0.3f}, 9}, Case{{0, 0.5f, -0.5f, 3}, 4}, Case{{0, 3, -3, 30}, 0}})
+        EXPECT_EQ(stepwise_removal(m, c.t, 10), c.removal) << c.t[1] << " " << c.t[2] << " " << c.t[3];
+}
+
 TEST(KovastrgMethod, DependentModelIsFlagged)
 {
     // x3 replaced by x1 + x2: A is singular.

@@ -48,29 +48,19 @@ void prepare_model_matrix()
 
 void fit_regression()
 {
-    Fit fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.n);
-    st.c = std::move(fit.c);
-    st.b = std::move(fit.b);
-    st.beta = std::move(fit.beta);
-    st.t = std::move(fit.t);
-    st.b0 = fit.b0;
-    st.ssr = fit.ssr;
-    st.sse = fit.sse;
-    st.msr = fit.msr;
-    st.mse = fit.mse;
-    st.f = fit.f;
+    st.fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.n);
 }
 
 void report_regression_step()
 {
     fit_regression();
     StepReport s;
-    static_cast<StepFigures&>(s) = step_figures(st.ssr, st.mse, st.syy, st.n);
+    static_cast<StepFigures&>(s) = step_figures(st.fit.ssr, st.fit.mse, st.syy, st.n);
     frame::clear_screen();
     st.ss_mask = analyses::sums_of_squares_mask(st.syy);
-    st.ms_mask = analyses::mean_squares_mask(st.msr);
-    s.f_p_text = analyses::f_test_p_text(st.f, st.k, residual_df());
-    st.removal = 0;
+    st.ms_mask = analyses::mean_squares_mask(st.fit.msr);
+    s.f_p_text = analyses::f_test_p_text(st.fit.f, st.k, residual_df());
+    st.removal = st.stepwise ? stepwise_removal(st.m, st.fit.t, residual_df()) : 0;
     if (!full_automatic()) frame::append_summary(summary_first_block(s));
     frame::append_result(anova_and_equation(s));
     if (st.interval_flag == 1) frame::append_result(interval_block());
@@ -111,7 +101,7 @@ void report_remaining_variables()
         fit_regression();
         size_t position = 1;
         while (st.m[position] != i) ++position;
-        RemainingRow row{i, st.t[position], "", st.f};
+        RemainingRow row{i, st.fit.t[position], "", st.fit.f};
         // Tested as the added variable of the enlarged model: its residual
         // degrees of freedom.
         const double p = analyses::t_test_p(row.t, static_cast<float>(st.n - st.k - 1));

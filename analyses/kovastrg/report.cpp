@@ -26,9 +26,9 @@ float residual_df() { return static_cast<float>(st.n - st.k - 1); }
 namespace {
 
 // The P of the t of model position r in percent.
-double coefficient_p(size_t r) { return analyses::t_test_p(st.t[r], residual_df()); }
+double coefficient_p(size_t r) { return analyses::t_test_p(st.fit.t[r], residual_df()); }
 
-std::string coefficient(size_t r) { return kova::format_statistic(analyses::coefficient_mask(st.b[r]), st.b[r]); }
+std::string coefficient(size_t r) { return kova::format_statistic(analyses::coefficient_mask(st.fit.b[r]), st.fit.b[r]); }
 
 std::string r_star_text(const StepReport& s)
 {
@@ -45,8 +45,8 @@ std::vector<std::string> anova_rows(int indent, const StepReport& s)
     };
     // F keeps a blank from the mean square before it: a near-exact fit
     // gives an F in the millions.
-    return {row("回帰   ", st.ssr, st.k, st.msr) + kova::format_statistic(" ######.###", st.f) + " " + s.f_p_text,
-            row("残差   ", st.sse, residual_df(), st.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
+    return {row("回帰   ", st.fit.ssr, st.k, st.fit.msr) + kova::format_statistic(" ######.###", st.fit.f) + " " + s.f_p_text,
+            row("残差   ", st.fit.sse, residual_df(), st.fit.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 
 }  // namespace
@@ -105,19 +105,12 @@ std::vector<std::string> anova_and_equation(const StepReport& s)
          std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
          std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_statistic("#####.#####", s.r2), "",
          std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
-    double best = 5;
-    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
-        const double p = coefficient_p(r);
+    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
         lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
-                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_statistic("#####.#####", st.beta[r]) +
-                        "  " + kova::format_statistic("#####.###", st.t[r]) + " (" + analyses::coefficient_p_text(p) +
-                        ")  " + name_of(st.m[r]));
-        if (st.stepwise && p > 5 && p > best) {
-            st.removal = st.m[r];
-            best = p;
-        }
-    }
-    lines.push_back("    " + kova::format_statistic(analyses::coefficient_mask(st.b0), st.b0));
+                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]) +
+                        "  " + kova::format_statistic("#####.###", st.fit.t[r]) + " (" +
+                        analyses::coefficient_p_text(coefficient_p(r)) + ")  " + name_of(st.m[r]));
+    lines.push_back("    " + kova::format_statistic(analyses::coefficient_mask(st.fit.b0), st.fit.b0));
     lines.push_back("");
     return lines;
 }
@@ -129,9 +122,9 @@ std::vector<std::string> interval_block()
                                    "    X( )        回帰係数   95%信頼下限値 ～ 95%信頼上限値", rule};
     const double f_crit = analyses::f_quantile(0.05f, 1, residual_df());
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
-        const double h = interval_half_width(st.a_inv(static_cast<int>(r), static_cast<int>(r)), st.mse, f_crit);
-        const double lower = st.b[r] - h, upper = st.b[r] + h;
-        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_statistic(analyses::interval_mask(st.b[r]), st.b[r]) +
+        const double h = interval_half_width(st.a_inv(static_cast<int>(r), static_cast<int>(r)), st.fit.mse, f_crit);
+        const double lower = st.fit.b[r] - h, upper = st.fit.b[r] + h;
+        lines.push_back(kova::format_using("    ###     ", st.m[r]) + kova::format_statistic(analyses::interval_mask(st.fit.b[r]), st.fit.b[r]) +
                         "  (" + kova::format_statistic(analyses::interval_mask(lower), lower) + "  ～" +
                         kova::format_statistic(analyses::interval_mask(upper), upper) + ")");
     }
@@ -146,10 +139,10 @@ std::vector<std::string> summary_equation_block()
                                    "標準回帰係数       ｔ 値 "};
     for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
         lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
-                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_statistic("#####.#####", st.beta[r]) +
-                        "     " + kova::format_statistic("#####.###", st.t[r]) + "  " +
+                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]) +
+                        "     " + kova::format_statistic("#####.###", st.fit.t[r]) + "  " +
                         analyses::coefficient_p_text(coefficient_p(r)));
-    lines.insert(lines.end(), {"        " + kova::format_statistic(analyses::coefficient_mask(st.b0), st.b0), "", ""});
+    lines.insert(lines.end(), {"        " + kova::format_statistic(analyses::coefficient_mask(st.fit.b0), st.fit.b0), "", ""});
     return lines;
 }
 

@@ -11,7 +11,7 @@ namespace kovastrg {
 
 void compute_residuals()
 {
-    st.residuals = residuals_of_fit(st.n, st.p, frame::state.data.matrix(), st.b0, st.b, st.role);
+    st.residuals = residuals_of_fit(st.n, st.p, frame::state.data.matrix(), st.fit.b0, st.fit.b, st.role);
 }
 
 void write_residual_listing()

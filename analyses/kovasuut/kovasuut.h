@@ -32,13 +32,8 @@ struct State {
     kova::Vec<int16_t> row_totals;
     kova::Vec<int16_t> column_totals;
 
-    // The solution.
-    kova::Vec<double> eigenvalues;  // 1..root_count, descending
-    int root_count = 0;
-    kova::Mat<double> category_quantities;  // columns x solutions
-    kova::Mat<double> sample_scores;        // kept samples x solutions
-    double root_total = 0;
-    int solution_count = 0;
+    // The solution (sample scores over the kept samples).
+    Solution solution;
     kova::Mat<float> sample_score_table;  // kept samples x root_count, for the saving
 };
 

@@ -25,7 +25,7 @@ constexpr frame::Settings kSettings{
     .dialog_end = frame::DialogEnd::Band,
     .restart_question = "このプログラムを最初から行いますか",
     .system_error_icon = kova::Icon::Question,
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .document_name = "SUUT-data",
     .print_title = "数量化理論 Ⅲ類",
     .method_title = "数量化理論 Ⅲ類",

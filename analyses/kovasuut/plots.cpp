@@ -38,7 +38,7 @@ int solution_of(double typed, bool half_even)
     return static_cast<int>(half_even ? std::nearbyint(typed) : std::round(typed));
 }
 
-int axis_bound() { return std::min(st.solution_count, 9); }
+int axis_bound() { return std::min(st.solution.solution_count, 9); }
 
 // The dots of the category plot: smaller from 100 columns on.
 int category_dot_radius() { return st.column_count < 100 ? 3 : 2; }
@@ -57,7 +57,7 @@ void ask_category_axes(int& x, int& y)
 {
     x = 1;
     y = 2;
-    if (st.solution_count == 2) return;
+    if (st.solution.solution_count == 2) return;
     kova::Form& f = frame::main_form();
     for (;;) {
         frame::clear_form();
@@ -160,7 +160,7 @@ void draw_category_plot(CategoryPlot& p)
 bool ask_sample_axes(analyses::ScoreAxes& a)
 {
     frame::clear_form();
-    if (st.solution_count == 2) return true;
+    if (st.solution.solution_count == 2) return true;
     kova::Form& f = frame::main_form();
     for (;;) {
         show_category_summary();
@@ -204,8 +204,8 @@ void plot_category_quantities()
         p.xs.assign(1, 0.0f);
         p.ys.assign(1, 0.0f);
         for (int i = 1; i <= st.column_count; ++i) {
-            p.xs.push_back(static_cast<float>(st.category_quantities(i, p.x)));
-            p.ys.push_back(static_cast<float>(st.category_quantities(i, p.y)));
+            p.xs.push_back(static_cast<float>(st.solution.category_quantities(i, p.x)));
+            p.ys.push_back(static_cast<float>(st.solution.category_quantities(i, p.y)));
         }
         draw_category_plot(p);
         if (p.printed) {
@@ -237,7 +237,7 @@ void plot_sample_scores()
     s.ticks_half_even = true;
     s.strip_kept = true;
     s.viewer_pause = 300;
-    analyses::plot_score_pairs(st.sample_score_table, st.kept_sample_count, st.root_count, s);
+    analyses::plot_score_pairs(st.sample_score_table, st.kept_sample_count, st.solution.root_count, s);
     frame::main_form().color(7, 2);
     frame::set_error_exit(frame::on_system_error);
 }

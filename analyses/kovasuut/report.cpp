@@ -22,7 +22,7 @@ constexpr int kLabelsPerLine = 7;
 
 std::string dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
 
-double contribution(int k) { return 100 * st.eigenvalues[k] / st.root_total; }
+double contribution(int k) { return 100 * st.solution.eigenvalues[k] / st.solution.root_total; }
 
 void clear_row(int row)
 {
@@ -51,12 +51,12 @@ std::string solution_line(std::string line, int first, int last, const char* mas
 void write_root_table(std::vector<std::string>& lines)
 {
     double cumulative = 0;
-    for (const auto& [first, last] : solution_blocks(st.solution_count)) {
+    for (const auto& [first, last] : solution_blocks(st.solution.solution_count)) {
         const std::string dash = dashes(8 * (last - first + 1) + 7);
         lines.push_back(dash);
         lines.push_back(solution_line("Factor", first, last, "   ###  ", [](int k) { return k; }));
         lines.push_back(dash);
-        lines.push_back(solution_line("固有値", first, last, "####.###", [](int k) { return st.eigenvalues[k]; }));
+        lines.push_back(solution_line("固有値", first, last, "####.###", [](int k) { return st.solution.eigenvalues[k]; }));
         lines.push_back(solution_line("寄与率", first, last, "####.##%", contribution));
         lines.push_back(solution_line("累積値", first, last, "####.##%", [&](int k) { return cumulative += contribution(k); }));
         lines.push_back(dash);
@@ -67,7 +67,7 @@ void write_root_table(std::vector<std::string>& lines)
 // A matrix of `rows` rows by the reported solutions, in blocks of 12.
 void write_score_matrix(std::vector<std::string>& lines, const kova::Mat<double>& m, int rows)
 {
-    const auto blocks = solution_blocks(st.solution_count);
+    const auto blocks = solution_blocks(st.solution.solution_count);
     for (size_t b = 0; b < blocks.size(); ++b) {
         const auto [first, last] = blocks[b];
         // A blank before each value: a quantity of a rare category among
@@ -129,10 +129,10 @@ void write_quantification_results()
     std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]"};
     write_root_table(lines);
     lines.push_back("  Categories / Factors");
-    write_score_matrix(lines, st.category_quantities, st.column_count);
+    write_score_matrix(lines, st.solution.category_quantities, st.column_count);
     if (st.show_sample_scores == 1) {
         lines.insert(lines.end(), {" [ サンプルに付与された得点 ]", "", "  Samples / Factors"});
-        write_score_matrix(lines, st.sample_scores, st.kept_sample_count);
+        write_score_matrix(lines, st.solution.sample_scores, st.kept_sample_count);
     }
     frame::append_result(lines);
     f.set_pointer(kova::Pointer::Normal);
@@ -140,12 +140,12 @@ void write_quantification_results()
 
 void show_eigenvalue_summary()
 {
-    const int m = std::min(st.solution_count, 9);
+    const int m = std::min(st.solution.solution_count, 9);
     const std::string dash = "  " + dashes(8 * m + 7);
     double cumulative = 0;
     std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類", "", dash,
                                    solution_line(std::string(8, ' '), 1, m, "    ### ", [](int k) { return k; }), dash,
-                                   solution_line("  固有値", 1, m, "####.###", [](int k) { return st.eigenvalues[k]; }),
+                                   solution_line("  固有値", 1, m, "####.###", [](int k) { return st.solution.eigenvalues[k]; }),
                                    solution_line("  寄与率", 1, m, "####.##%", contribution),
                                    solution_line("  累積値", 1, m, "####.##%", [&](int k) { return cumulative += contribution(k); }),
                                    dash};
@@ -158,16 +158,16 @@ void show_eigenvalue_summary()
 
 void show_category_summary()
 {
-    const int m = std::min(st.solution_count, 10);
+    const int m = std::min(st.solution.solution_count, 10);
     // A blank and nine places for each quantity: a small one keeps three
     // significant digits in exponent form, its sign included (-5.12E-04).
     std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", "",
                                    solution_line("   No.", 1, m, "     ###  ", [](int k) { return k; }), dashes(10 * m + 7)};
     for (int i = 1; i <= st.column_count; ++i)
         lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, " #####.###",
-                                      [&](int k) { return static_cast<float>(st.category_quantities(i, k)); }));
+                                      [&](int k) { return static_cast<float>(st.solution.category_quantities(i, k)); }));
     lines.push_back("");
-    if (st.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});
+    if (st.solution.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);
     frame::show_summary();

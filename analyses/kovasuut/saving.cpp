@@ -30,7 +30,7 @@ std::vector<std::string> score_names()
     std::string path = frame::state.data.path;
     if (const size_t colon = path.find(':'); colon != std::string::npos) path = path.substr(colon + 1);
     std::vector<std::string> names;
-    for (int k = 1; k <= st.solution_count; ++k) names.push_back("第" + kova::text_form(k) + "因子の得点");
+    for (int k = 1; k <= st.solution.solution_count; ++k) names.push_back("第" + kova::text_form(k) + "因子の得点");
     names[0] += "     " + path;
     return names;
 }
@@ -57,7 +57,7 @@ bool choose_score_names(analyses::SaveNames& names)
 Saved write_scores(const analyses::SaveNames& names)
 {
     kova::data::DataSet d;
-    d.variables = static_cast<int16_t>(st.solution_count);
+    d.variables = static_cast<int16_t>(st.solution.solution_count);
     d.samples = st.kept_sample_count;
     d.names = score_names();
     d.allocate(0.0f);
@@ -85,8 +85,8 @@ Saved write_scores(const analyses::SaveNames& names)
 void make_sample_score_table()
 {
     frame::clear_screen();
-    st.sample_score_table = sample_score_table(st.sample_scores, st.kept_sample_count, st.root_count);
-    st.sample_scores = {};
+    st.sample_score_table = sample_score_table(st.solution.sample_scores, st.kept_sample_count, st.solution.root_count);
+    st.solution.sample_scores = {};
 }
 
 void save_sample_scores()

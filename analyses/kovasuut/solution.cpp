@@ -27,12 +27,7 @@ void solve_quantification()
     if (passing < 0) on_eigen_error();
     frame::set_error_exit(frame::on_system_error);
     count_solutions(s, passing);
-    st.eigenvalues = std::move(s.eigenvalues);
-    st.root_count = s.root_count;
-    st.category_quantities = std::move(s.category_quantities);
-    st.sample_scores = std::move(s.sample_scores);
-    st.root_total = s.root_total;
-    st.solution_count = s.solution_count;
+    st.solution = std::move(s);
     write_category_numbers();
     write_quantification_results();
     end_of_quantification();

@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
+#include "missing.h"
 #include "number_text.h"
 #include "text.h"
 
@@ -129,8 +130,7 @@ void finish_item_choice()
     for (int i = 1; i <= d.samples; ++i)
         for (int j = 1; j <= d.variables; ++j) {
             if (sel.marks[static_cast<size_t>(j)] != 1) continue;
-            const float x = d.at(i, j);
-            if (x == -99.0f || x == -999.0f) {
+            if (kova::is_missing(d.at(i, j))) {
                 st.missing_flag = "y";
                 compute_alpha();
             }

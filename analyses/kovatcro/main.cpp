@@ -17,7 +17,7 @@ constexpr frame::Settings kSettings{
     .empty_choice = frame::EmptyChoice::AskRestart,
     .barred_state_text = "使用禁止",
     .selection_heading_indent = 0,
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
     .palette = kova::Palette::Standard,
 };
 

@@ -137,14 +137,4 @@ double cronbach_alpha(const ItemStatistics& s, int k)
     return (1 - sum / (t * t)) * k / (k - 1);
 }
 
-double correlation_p_value(double r, int n)
-{
-    const float df = static_cast<float>(n - 2);
-    // No degrees of freedom: no test (two samples always correlate fully).
-    if (df < 1) return -1;
-    double t = 99.999;
-    if (std::fabs(r) <= 0.99999) t = r * std::sqrt(df / ((1 - r) * (1 + r)));
-    return analyses::t_test_p(static_cast<float>(t), df);
-}
-
 }  // namespace kovatcro

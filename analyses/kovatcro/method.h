@@ -46,9 +46,4 @@ ItemStatistics item_statistics(const WeightedItems& items, int16_t samples);
 // k/(k - 1) (1 - the sum of the items' variances / the sum's variance).
 double cronbach_alpha(const ItemStatistics& s, int k);
 
-// The two-sided P value in percent of a correlation of n samples by
-// t = r sqrt((n - 2)/(1 - r^2)) (t 99.999 for |r| above 0.99999); -1 with
-// no degrees of freedom.
-double correlation_p_value(double r, int n);
-
 }  // namespace kovatcro

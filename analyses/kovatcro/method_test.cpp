@@ -90,31 +90,6 @@ TEST(KovatcroMethod, CronbachsAlpha)
     }
 }
 
-// 100 * cor.test(u, v)$p.value for pairs of S and of Y with its sum; no
-// test with fewer than three samples.
-TEST(KovatcroMethod, PValueOfACorrelation)
-{
-    struct Case {
-        double r;
-        int n;
-        double p_percent;
-    } cases[] = {
-        {0.8082903769, 8, 1.51790048271},   // cor.test(X[, 1], X[, 2])
-        {0.9586343124, 8, 0.01715096956},   // cor.test(S[, 3], S[, 4])
-        {-0.3592106041, 8, 38.21745815},    // cor(Y[, 3], rowSums(Y)), cor.test(...)
-        // Far in the tail the p is tiny but never negative (a negative one
-        // read as "no test" and left the 0.1 % mark off): t <- r * sqrt((n - 2) / (1 - r^2))
-        {0.96, 43, 2.7749368717197589e-22},  // 200 * pt(-abs(t), 41), t = 21.95
-        {-0.423, 31809, 0},                 // 200 * pt(-abs(t), 31807), t = -83.26: below the smallest double
-    };
-    for (const Case& c : cases) {
-        const double p = correlation_p_value(c.r, c.n);
-        EXPECT_NEAR(p, c.p_percent, 1e-3 * c.p_percent) << c.r;
-        EXPECT_GE(p, 0) << c.r;
-    }
-    EXPECT_LT(correlation_p_value(1, 2), 0);
-}
-
 // With item 4 used, the samples missing it go; the others stand first.
 TEST(KovatcroMethod, IncompleteSamplesExcluded)
 {

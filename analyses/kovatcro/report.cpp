@@ -4,6 +4,7 @@
 #include "kovatcro.h"
 
 #include "clock.h"
+#include "correlation_marks.h"
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -92,12 +93,14 @@ void write_basic_statistics()
 
 std::string mark_significance(double r, int n)
 {
-    const double p = correlation_p_value(r, n);
-    if (p < 0) return "  ";
-    if (p <= 0.1) return "\\\\";
-    if (p <= 1) return "**";
-    if (p <= 5) return "* ";
-    return "  ";
+    // One block asks for the same n in every cell: its thresholds are kept.
+    static int thresholds_n = -1;
+    static analyses::MarkThresholds thresholds;
+    if (n != thresholds_n) {
+        thresholds = analyses::compute_mark_thresholds(static_cast<float>(n - 2), analyses::kThreeLevelMarks);
+        thresholds_n = n;
+    }
+    return analyses::significance_mark(r, thresholds);
 }
 
 void write_correlation_block(bool result_text, std::vector<std::string>& out)

@@ -15,7 +15,7 @@ constexpr frame::Settings kSettings{
                         {"RADIO6", 3, 2}},
     .main_strip_top = 366,
     .message_strip_top = 392,
-    .end_key_caption = "続行",
+    .end_key_caption = frame::kContinueKeyCaption,
     .paint_range_key = true,
     .document_name = "TEST-data",
     .print_title = "Comparison between two groups",

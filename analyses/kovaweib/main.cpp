@@ -73,12 +73,12 @@ constexpr frame::Settings kSettings{
     .questions_draw_strip = true,
     .message_x = 20,
     .message_y = 403,
-    .close_warning = "ここで終了するとコンピュータが不正動作することがあります",
+    .close_warning = frame::kUpsetComputerCloseWarning,
     .selection_heading = " 使用する変数の確認 <0:未使用 1:使用>",
     .all_variables_button = false,
     .barred_state_text = "使用禁止",
     .selection_heading_indent = 0,
-    .selection_bounds_gap = 0,
+    .selection_bounds_gap = frame::kNoGapAfterHeading,
     .palette = kova::Palette::StandardSilverGrey,
 };
 

@@ -142,9 +142,9 @@ void calc_menu_loop()
             state.mouse_fired = false;
             if (pick_item_by_mouse()) return;
         }
-        if (state.event_code == 1) k = "\r";
-        if (state.event_code == 2) k = "\x1f";
-        if (state.event_code == 3) k = "\x1e";
+        if (state.event_code == button::kChoose) k = "\r";
+        if (state.event_code == button::kDown) k = "\x1f";
+        if (state.event_code == button::kUp) k = "\x1e";
         if (k == "\x1f" || k == "\x1e") {
             draw_menu_item(0);
             int step = k == "\x1f" ? 1 : 5;

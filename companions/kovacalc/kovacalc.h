@@ -18,6 +18,17 @@ namespace kovacalc {
 // series take about df / 2 steps, and 99999 is what the normal screen uses.
 constexpr float kMaxDegrees = 99999;
 
+// The form's buttons as event_code holds them: on the menu BUTTON1 chooses
+// the item and BUTTON2/BUTTON3 step down/up; on a question BUTTON1 answers
+// "No" and BUTTON2 "Yes".
+namespace button {
+inline constexpr int16_t kChoose = 1;
+inline constexpr int16_t kDown = 2;
+inline constexpr int16_t kUp = 3;
+inline constexpr int16_t kNo = 1;
+inline constexpr int16_t kYes = 2;
+}  // namespace button
+
 struct State {
     std::string label;        // package label, caption of the message box
     int16_t item = 6;         // current menu item; 7 inverse F, 8 inverse t

@@ -130,11 +130,11 @@ bool ask_repeat()
     for (;;) {
         state.event_code = 0;
         std::string k = kova::inkey();
-        if (state.event_code == 2 || k == "Y" || k == "y") {
+        if (state.event_code == button::kYes || k == "Y" || k == "y") {
             yes = true;
             break;
         }
-        if (state.event_code == 1 || k == "N" || k == "n") break;
+        if (state.event_code == button::kNo || k == "N" || k == "n") break;
     }
     f.control("BUTTON1").set_visible(false);
     f.control("BUTTON2").set_visible(false);

@@ -1,6 +1,7 @@
 // Column profiles: the base name and the decimals of a variable.
 #include "column_profile.h"
 
+#include "missing.h"
 #include "value_decimals.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(ColumnProfile, DecimalsInBlocksAsValueByValue)
     auto value_by_value = [](const std::vector<float>& x) {
         int dec = 0;
         for (size_t i = 1; i < x.size(); ++i)
-            if (x[i] != 0 && x[i] != -99.0f && x[i] != -999.0f) dec = std::max(dec, kova::shown_decimals(x[i]));
+            if (x[i] != 0 && !kova::is_missing(x[i])) dec = std::max(dec, kova::shown_decimals(x[i]));
         return dec;
     };
     std::mt19937 gen(7);

@@ -19,6 +19,8 @@ namespace kovarulo {
 
 // The buttons of the sheet (BUTTON14 does not exist).
 inline constexpr int kButtons = 16;
+// BUTTON1 (終　了): ends the sheet, and the recoding table's row loop.
+inline constexpr int16_t kEndButton = 1;
 
 struct State {
     std::string label;        // the package label: title of every box

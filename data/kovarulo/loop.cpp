@@ -133,7 +133,7 @@ void page_move(int button, const char* step, int arrow)
 void run_command(int16_t code)
 {
     switch (code) {
-    case 1: finish_entry(); break;
+    case kEndButton: finish_entry(); break;
     case 2: start_calculator(); break;
     case 3:
         hide_button(3);

@@ -10,6 +10,7 @@
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "missing.h"
 #include "move_column.h"
 #include "number_text.h"
 #include "question_dialogs.h"
@@ -26,7 +27,6 @@ namespace {
 
 kova::Form& main_form() { return kova::form("MAINFORM"); }
 float* current_column() { return state.matrix.column(state.v); }
-bool missing(float x) { return x == -99 || x == -999; }
 
 // The steps every tool but the data move begins with.
 void leave_sheet()
@@ -62,10 +62,10 @@ void recode_rows_loop(kova::data::RecodeTable& t)
         print_at(43, t.j + 5, " ", 0, 8);
         std::string key;
         state.event_code = 0;
-        while (key.empty() && state.event_code != 1) key = kova::inkey();
+        while (key.empty() && state.event_code != kEndButton) key = kova::inkey();
         print_at(43, t.j + 5, " ", 0, 14);
         f.color(0, 14);
-        if (state.event_code == 1 || !kova::data::take_recode_key(f, t, key)) return;
+        if (state.event_code == kEndButton || !kova::data::take_recode_key(f, t, key)) return;
     }
 }
 
@@ -143,7 +143,7 @@ void batch_conversion()
     const int16_t n = state.matrix.samples;
     const float* column = current_column();
     int first = 1;
-    while (first <= n && missing(column[first])) ++first;
+    while (first <= n && kova::is_missing(column[first])) ++first;
     std::vector<float> distinct(17);
     int16_t count = 0;
     if (first <= n) {

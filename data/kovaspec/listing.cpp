@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "missing.h"
 #include "programs.h"
 #include "text.h"
 #include "work_files.h"
@@ -79,8 +80,6 @@ void print_names()
     }
 }
 
-bool is_missing(float x) { return x == -999.0f || x == -99.0f; }
-
 }  // namespace
 
 void make_column_formats()
@@ -118,7 +117,7 @@ void draw_list_page()
         ink(6);
         f.print(kova::format_using("  ###     ", s));
         print_row(format, [&](int v) { return static_cast<double>(d.at(s, v)); },
-                  [&](int v) { return is_missing(d.at(s, v)) ? 2 : 7; });
+                  [&](int v) { return kova::is_missing(d.at(s, v)) ? 2 : 7; });
     }
     if (d.samples > 15) {
         ink(6);

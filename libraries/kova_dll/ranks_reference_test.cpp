@@ -3,6 +3,7 @@
 // data with many ties, both missing codes, zeros of both signs, the repeat
 // marker of `life`, values above it, and NaN.
 #include "kova_dll.h"
+#include "missing.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 using Floats = std::vector<float>;
 
-bool is_missing(float v) { return v == -999.0f || v == -99.0f; }
+using kova::is_missing;
 
 // The first forms, as they were.
 float old_mid_rank(int n, const float* x, int i, bool skip, int* ties)

@@ -3,6 +3,7 @@
 // deviation of all valid values (outliers included) and compared with the
 // tabled critical value for the sample size.
 #include "kovapask.h"
+#include "missing.h"
 #include "routine_table.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ int32_t nor2(int16_t n, float* x, float* W, int16_t* cnt, float* share, float* c
     float* outliers = W + (n + 1);
     int m = 0;
     for (int i = 1; i <= n; ++i)
-        if (x[i] != -99.0f && x[i] != -999.0f) values[++m] = x[i];
+        if (!kova::is_missing(x[i])) values[++m] = x[i];
     for (int i = 1; i <= m; ++i) outliers[i] = -999.0f;
     *cnt = static_cast<int16_t>(m);
     *share = 1;

@@ -13,20 +13,21 @@ double critical_correlation(float level, float f)
     return kova::checked_sqrt(kova::checked_div(F, F + f));
 }
 
-MarkThresholds compute_mark_thresholds(float f)
+MarkThresholds compute_mark_thresholds(float f, const MarkTable& table)
 {
     MarkThresholds m;
+    m.table = &table;
     if (f <= 0) return m;
-    for (int i = 0; i < 4; ++i) m.t[i] = static_cast<float>(critical_correlation(kMarkLevels[i], f));
+    for (int i = 0; i < table.count; ++i) m.t[i] = static_cast<float>(critical_correlation(table.levels[i], f));
     return m;
 }
 
 std::string significance_mark(double x, const MarkThresholds& thresholds)
 {
-    static const char* const kMarks[4] = {"\\\\", "\\ ", "**", "* "};
-    double a = std::fabs(x);
-    for (int i = 0; i < 4; ++i)
-        if (a > thresholds.t[i]) return kMarks[i];
+    const MarkTable& table = *thresholds.table;
+    const double a = std::fabs(x);
+    for (int i = 0; i < table.count; ++i)
+        if (a > thresholds.t[i] || (table.mark_at_critical_value && a == thresholds.t[i])) return table.marks[i];
     return "  ";
 }
 

@@ -10,9 +10,28 @@ namespace analyses {
 // The levels of the marks, from the strictest: "\\", "\ ", "**", "* ".
 constexpr float kMarkLevels[4] = {0.0001f, 0.001f, 0.01f, 0.05f};
 
-// The critical absolute correlations of kMarkLevels in the same order.
+// A set of marks: up to four levels from the strictest with the mark of
+// each, and whether a coefficient exactly at a critical value (P exactly at
+// the level) takes the mark.
+struct MarkTable {
+    int count;
+    float levels[4];
+    const char* marks[4];
+    bool mark_at_critical_value;
+};
+
+// The four marks of kMarkLevels; equal to a critical value does not reach.
+inline constexpr MarkTable kFourLevelMarks{
+    4, {kMarkLevels[0], kMarkLevels[1], kMarkLevels[2], kMarkLevels[3]}, {"\\\\", "\\ ", "**", "* "}, false};
+
+// Three marks by P: "\\\\" at 0.1 %, "**" at 1 %, "* " at 5 %; a P exactly at
+// a level takes its mark.
+inline constexpr MarkTable kThreeLevelMarks{3, {0.001f, 0.01f, 0.05f, 0}, {"\\\\", "**", "* ", "  "}, true};
+
+// The critical absolute correlations of a table's levels in the same order.
 struct MarkThresholds {
     float t[4] = {2, 2, 2, 2};
+    const MarkTable* table = &kFourLevelMarks;
 };
 
 // sqrt(F / (F + f)) with F the upper `level` point of F(1, f): the absolute
@@ -20,12 +39,12 @@ struct MarkThresholds {
 // reaches the level.
 double critical_correlation(float level, float f);
 
-// The thresholds for f degrees of freedom; with f <= 0 every threshold is 2,
-// so that no coefficient gets a mark.
-MarkThresholds compute_mark_thresholds(float f);
+// The thresholds of a table for f degrees of freedom; with f <= 0 every
+// threshold is 2, so that no coefficient gets a mark.
+MarkThresholds compute_mark_thresholds(float f, const MarkTable& table = kFourLevelMarks);
 
-// The mark of |x|: the first threshold it exceeds (equal does not reach),
-// or two blanks.
+// The mark of |x|: that of the first threshold it exceeds (or reaches, where
+// the table marks a coefficient at its critical value), or two blanks.
 std::string significance_mark(double x, const MarkThresholds& thresholds);
 
 }  // namespace analyses

@@ -35,6 +35,27 @@ TEST(CorrelationMarks, MarksByThreshold)
     EXPECT_EQ(analyses::significance_mark(0.999, none), "  ");
 }
 
+// Three marks by P (0.1 %, 1 %, 5 %) where a coefficient exactly at its
+// critical value takes the mark; the full correlation of three samples
+// (P = 0 in cor.test) takes the strongest.
+TEST(CorrelationMarks, ThreeLevelMarksReachAtTheCriticalValue)
+{
+    // R, 6 df: Fq <- qf(p, 1, 6, lower.tail = FALSE); sqrt(Fq / (Fq + 6)) with
+    // p = 0.001, 0.01, 0.05: 0.924904199, 0.834341626, 0.706734401.
+    const analyses::MarkThresholds m = analyses::compute_mark_thresholds(6, analyses::kThreeLevelMarks);
+    struct Case {
+        double x;
+        const char* mark;
+    };
+    for (const Case& c : {Case{0.93, "\\\\"}, Case{-0.92, "**"}, Case{0.84, "**"}, Case{0.83, "* "},
+                          Case{0.71, "* "}, Case{0.70, "  "}, Case{m.t[2], "* "}, Case{-m.t[0], "\\\\"}})
+        EXPECT_EQ(analyses::significance_mark(c.x, m), c.mark) << c.x;
+    // R, 1 df and p = 0.001: 0.999998766.
+    EXPECT_EQ(analyses::significance_mark(1, analyses::compute_mark_thresholds(1, analyses::kThreeLevelMarks)),
+              "\\\\");
+    EXPECT_EQ(analyses::significance_mark(1, analyses::compute_mark_thresholds(0, analyses::kThreeLevelMarks)), "  ");
+}
+
 TEST(CorrelationMatrixCheck, FaultLinesAndDiagonal)
 {
     kova::Mat<float> x(3, 3);
