@@ -114,7 +114,7 @@ std::vector<std::string> correlation_blocks(const kova::Mat<double>& r, const st
     std::vector<std::string> lines;
     for (auto [first, last] : column_blocks(p)) {
         std::string head(4, ' ');
-        for (int j = first; j <= last; ++j) head += kova::format_using("  ####     ", chosen[static_cast<size_t>(j - 1)]);
+        for (int j = first; j <= last; ++j) head += kova::format_using("   ####     ", chosen[static_cast<size_t>(j - 1)]);
         lines.push_back(head);
         for (int i = first; i <= p; ++i) {
             std::string line = kova::format_using("####", chosen[static_cast<size_t>(i - 1)]);
@@ -205,9 +205,9 @@ std::vector<std::string> factor_summary(const std::vector<int>& chosen, const ko
 {
     const int shown = std::min(k, 10);
     std::string head = " 変数";
-    for (int j = 1; j <= shown; ++j) head += kova::format_using("   ###   ", j);
+    for (int j = 1; j <= shown; ++j) head += kova::format_using("    ###   ", j);
     std::vector<std::string> lines{" [ 因子負荷量 (Factor matrix) ]", "", head,
-                                   std::string(static_cast<size_t>(9 * shown + 6), '-')};
+                                   std::string(static_cast<size_t>(10 * shown + 6), '-')};
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using(" ####", chosen[i - 1]);
         for (int j = 1; j <= shown; ++j) line += analyses::correlation_cell(rotated(static_cast<int>(i), j));
@@ -215,7 +215,7 @@ std::vector<std::string> factor_summary(const std::vector<int>& chosen, const ko
     }
     lines.push_back("");
     std::string sum_line = " 得点";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
     lines.push_back("");
     if (k > 10) {

@@ -93,16 +93,16 @@ TEST(KovacompReport, CorrelationBlocksLowerTriangle)
     for (int i = 1; i <= 12; ++i) chosen.push_back(i + 10);
     const std::vector<std::string> lines = kovacomp::correlation_blocks(r, chosen, 50);
     ASSERT_EQ(lines.size(), 14u + 3u);
-    EXPECT_EQ(lines[0], "        11         12         13         14         15         16         17         18         19 "
-                        "        20         21     ");
-    EXPECT_EQ(lines[1], "  11    1.000\\\\");
-    EXPECT_EQ(lines[2], "  12    0.100      1.000\\\\");
-    EXPECT_EQ(lines[3], "  13  -0.0255   -0.00882      1.000\\\\");
-    EXPECT_EQ(lines[12], "  22    0.100      0.100      0.100      0.100      0.100      0.100      0.100      0.100      0.100 "
-                         "     0.100      0.100  ");
+    EXPECT_EQ(lines[0], "         11          12          13          14          15          16          17 "
+                        "         18          19          20          21     ");
+    EXPECT_EQ(lines[1], "  11     1.000\\\\");
+    EXPECT_EQ(lines[2], "  12     0.100       1.000\\\\");
+    EXPECT_EQ(lines[3], "  13   -0.0255    -0.00882       1.000\\\\");
+    EXPECT_EQ(lines[12], "  22     0.100       0.100       0.100       0.100       0.100       0.100       0.100  "
+                         "     0.100       0.100       0.100       0.100  ");
     EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "        22     ");
-    EXPECT_EQ(lines[15], "  22    1.000\\\\");
+    EXPECT_EQ(lines[14], "         22     ");
+    EXPECT_EQ(lines[15], "  22     1.000\\\\");
 }
 
 TEST(KovacompReport, ContributionBlock)
@@ -208,15 +208,17 @@ TEST(KovacompReport, TwelveFactors)
     EXPECT_EQ(block[17], std::string(50, ' ') + "因子番号12以上はプリントされません");
     const std::vector<std::string> summary = kovacomp::factor_summary(chosen, matrix(2, 12), sums, 12);
     ASSERT_EQ(summary.size(), 11u);
-    EXPECT_EQ(summary[2], " 変数     1        2        3        4        5        6        7        8        9       10   ");
-    EXPECT_EQ(summary[3], std::string(96, '-'));
-    EXPECT_EQ(summary[4], "    2    1.100    2.100    3.100    4.100    5.100    6.100    7.100    8.100    9.100   10.100");
+    EXPECT_EQ(summary[2], " 変数      1         2         3         4         5         6"
+                          "         7         8         9        10   ");
+    EXPECT_EQ(summary[3], std::string(106, '-'));
+    EXPECT_EQ(summary[4], "    2     1.100     2.100     3.100     4.100     5.100     6.100"
+                          "     7.100     8.100     9.100    10.100");
     EXPECT_EQ(summary[9], " 因子番号10以上は表示されません");
     // Small negative loadings keep three significant digits.
     kova::Mat<double> small(1, 2);
     small(1, 1) = -0.0255;
     small(1, 2) = -0.00882;
-    EXPECT_EQ(kovacomp::factor_summary({3}, small, {0, 0.5, 0.5}, 2)[4], "    3  -0.0255 -0.00882");
+    EXPECT_EQ(kovacomp::factor_summary({3}, small, {0, 0.5, 0.5}, 2)[4], "    3   -0.0255  -0.00882");
 }
 
 // The marks of a matrix's worth of correlations against the plain test of

@@ -86,7 +86,7 @@ std::vector<std::string> basic_statistics_lines(const std::vector<std::pair<int,
 std::vector<std::string> correlation_table_heads()
 {
     std::string heads(10, ' ');
-    for (const std::string& label : st.roles.row_labels) heads += kova::format_using("    &     &", label);
+    for (const std::string& label : st.roles.row_labels) heads += kova::format_using("     &     &", label);
     return {heads};
 }
 
@@ -161,8 +161,8 @@ std::vector<std::string> partial_result_lines(const kova::Mat<double>& partial, 
         std::string line = kova::format_using("&       &", r.column_labels[j]);
         // Without a degree of freedom there is no test: the cell stays blank.
         for (size_t i = 0; i < r.rows.size(); ++i)
-            line += f <= 0 ? std::string(11, ' ')
-                           : p_cell(partial_p_value(partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1), f));
+            line += f <= 0 ? std::string(12, ' ')
+                           : " " + p_cell(partial_p_value(partial(static_cast<int>(j) + 1, static_cast<int>(i) + 1), f));
         result.push_back(line);
     }
     result.insert(result.end(), {"", ""});

@@ -43,21 +43,21 @@ std::vector<std::string> matrix_blocks(const std::string& title, int df, const s
     std::vector<std::string> lines{title + kova::print_form(df) + ")"};
     for (int first = 1; first <= p; first += 10) {
         const int w = std::min(10, p - first + 1);
-        const std::string rule(static_cast<size_t>(10 * w + 6), '-');
+        const std::string rule(static_cast<size_t>(11 * w + 6), '-');
         std::string head(5, ' ');
-        for (int col = first; col < first + w; ++col) head += kova::format_using("     #### ", chosen[static_cast<size_t>(col - 1)]);
+        for (int col = first; col < first + w; ++col) head += kova::format_using("      #### ", chosen[static_cast<size_t>(col - 1)]);
         lines.insert(lines.end(), {rule, head, rule});
         for (int s = 1; s <= p; ++s) {
             std::string line = kova::format_using("###  ", chosen[static_cast<size_t>(s - 1)]);
             for (int col = first; col < first + w; ++col) {
                 if (s == col) {
-                    line += std::string(10, ' ');
+                    line += std::string(11, ' ');
                 } else if (s < col) {
                     const float ts = kova::checked(static_cast<float>(t(s, col)));
                     line += analyses::correlation_cell(coefficient(s, col)) +
                             analyses::significance_star(analyses::t_test_p(ts, dfs));
                 } else {
-                    line += "  " + analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,
+                    line += "   " + analyses::t_p_cell_text(kova::checked(static_cast<float>(t(col, s))), dfs,
                                                            analyses::PForm::Cell);
                 }
             }

@@ -97,7 +97,7 @@ TEST_F(Kovacomp, NearlyPerfectCorrelationPasses)
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("相関行列の中に±１があり解析できません")) << trace;
     // cor(x, y) = 0.9999898573, printed as 1.000 with its mark
-    EXPECT_NE(work("kovatemp.tmp").find("   2    1.000\\\\    1.000\\\\"), std::string::npos);
+    EXPECT_NE(work("kovatemp.tmp").find("   2     1.000\\\\     1.000\\\\"), std::string::npos);
 }
 
 // With 12 samples, 11 chosen variables are too many: the message and a

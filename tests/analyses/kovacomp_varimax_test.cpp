@@ -47,8 +47,8 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
          "26 -0.815 1.402", "27 -1.528 0.921", "28 -3.452 0.919", "29 -1.525 0.334"}));
     // The summary's factor matrix, then the eigenvalues again before the
     // rotation question.
-    EXPECT_TRUE(has("| 変数     1        2   \n")) << trace;
-    EXPECT_TRUE(has("| 得点    1.746    1.017\n")) << trace;
+    EXPECT_TRUE(has("| 変数      1         2   \n")) << trace;
+    EXPECT_TRUE(has("| 得点     1.746     1.017\n")) << trace;
     EXPECT_TRUE(before("≫ 因子得点を二次平面にプロットしますか ?", "≫ 主成分数を変えて Varimax 回転を行ないますか ?"))
         << trace;
     EXPECT_TRUE(has("≫ 使用する変数を変えて解析しますか ?")) << trace;

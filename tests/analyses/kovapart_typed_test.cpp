@@ -22,15 +22,15 @@ TEST_F(Kovapart, TypedMatrixOneConfounder)
         "",
         "● 偏相関係数    (自由度＝ 17 )",
         "",
-        "              V001   ",
+        "               V001   ",
         // -solve(R)[1,2]/sqrt(solve(R)[1,1]*solve(R)[2,2]) = 0.4346
-        "V002         0.435  ",
+        "V002          0.435  ",
         "",
         "   偏相関係数の確率値（Ｐ）",
         "",
-        "              V001   ",
+        "               V001   ",
         // 2*pt(-1.989813, 17) = 0.06294
-        "V002         0.0629 ",
+        "V002          0.0629 ",
         "",
         "",
     };
@@ -51,8 +51,8 @@ TEST_F(Kovapart, TypedMatrixOneConfounder)
         // t(0.05) for 18 df: F <- qf(.05, 1, 18, lower.tail = FALSE); sqrt(F/(F+18)) = 0.4438 < 0.5
         "● 単相関係数  [ * P<0.05   ** P<0.01   \\ P<0.001   \\\\ P<0.0001   (自由度＝ 18 ) ]",
         "",
-        "              V001   ",
-        "V002         0.500* ",
+        "               V001   ",
+        "V002          0.500* ",
         "",
         // One cell: the criteria block is its heading and its closing empty lines.
         "    ○ 多重比較(Multiple comparison)の場合の相関係数",
@@ -63,10 +63,10 @@ TEST_F(Kovapart, TypedMatrixOneConfounder)
     expected.insert(expected.end(), partial.begin(), partial.end());
     EXPECT_EQ(work("kovatemp.tmp"), lines(expected));
     // The summary: the simple table with its mark, the partial one without.
-    EXPECT_TRUE(has("V002         0.500* ")) << trace;
-    EXPECT_TRUE(has("V002         0.435  ")) << trace;
+    EXPECT_TRUE(has("V002          0.500* ")) << trace;
+    EXPECT_TRUE(has("V002          0.435  ")) << trace;
     // The repeat shows a summary of the same size: only the latest block.
-    EXPECT_EQ(count("edit EDIT1 shown 296 bytes"), 2u) << trace;
+    EXPECT_EQ(count("edit EDIT1 shown 300 bytes"), 2u) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
@@ -115,12 +115,12 @@ TEST_F(Kovapart, TypedNoDegreeOfFreedom)
         << trace;
     const std::string text = work("kovatemp.tmp");
     EXPECT_TRUE(text.ends_with(lines({
-                        "● 偏相関係数    (自由度＝ 0 )", "", "              V001   ",
+                        "● 偏相関係数    (自由度＝ 0 )", "", "               V001   ",
                         // S <- solve(R); -S[1,2]/sqrt(S[1,1]*S[2,2]) = 0.07142857143
-                        "V002        0.0714  ", "", "   偏相関係数の確率値（Ｐ）", "", "              V001   ",
-                        "V002                ", "", ""})))
+                        "V002         0.0714  ", "", "   偏相関係数の確率値（Ｐ）", "", "               V001   ",
+                        "V002                 ", "", ""})))
         << text;
-    EXPECT_TRUE(has("|V002        0.0714  \n")) << trace;
+    EXPECT_TRUE(has("|V002         0.0714  \n")) << trace;
 }
 
 // A confounder number already taken is asked again on the same row with
@@ -142,9 +142,9 @@ TEST_F(Kovapart, RepeatedConfounderAskedAgain)
     for (const char* line : {
              "      交絡変数 : var 3", "      交絡変数 : var 5", "● 偏相関係数    (自由度＝ 16 )",
              // S <- solve(R5[c(1,2,3,5), c(1,2,3,5)]); -S[1,2]/sqrt(S[1,1]*S[2,2]) = 0.4315
-             "V002         0.432  ",
+             "V002          0.432  ",
              // 2*pt(-0.4315309*sqrt(16/(1-0.4315309^2)), 16) = 0.07375
-             "V002         0.0738 "})
+             "V002          0.0738 "})
         EXPECT_NE(text.find(sjis_line(line)), std::string::npos) << line;
     EXPECT_EQ(text.find(sjis_line("      交絡変数 : var 4")), std::string::npos);
 }

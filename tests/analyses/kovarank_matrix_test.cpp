@@ -70,22 +70,22 @@ TEST_F(Kovarank, MatricesOfFourVariables)
                       ranks[i][3]);
         expected.push_back(line);
     }
-    const std::string head = "     " + std::string("        1         2         3         4 ");
+    const std::string head = "     " + std::string("         1          2          3          4 ");
     for (const std::string& l : std::vector<std::string>{
              "",
              "Rank correlation coefficient matrix [△: P value  ▽:順位相関係数]   (自由度 = 10 )",
-             rule(46), head, rule(46),
-             "  1                0.942*   -0.644*    0.175 ",
-             "  2     <.0001              -0.667*    0.221 ",
-             "  3      .0237     .0179              -0.595*",
-             "  4      .5868     .4907     .0411           ",
+             rule(50), head, rule(50),
+             "  1                  0.942*    -0.644*     0.175 ",
+             "  2      <.0001                -0.667*     0.221 ",
+             "  3       .0237      .0179                -0.595*",
+             "  4       .5868      .4907      .0411            ",
              "",
              "Partial correlation coefficient matrix [△: P value  ▽: 偏相関係数]   (自由度 = 8 )",
-             rule(46), head, rule(46),
-             "  1                0.889*   -0.163    -0.180 ",
-             "  2      .0006              -0.163    0.0279 ",
-             "  3      .6521     .6528              -0.628 ",
-             "  4      .6182     .9390     .0519           ",
+             rule(50), head, rule(50),
+             "  1                  0.889*    -0.163     -0.180 ",
+             "  2       .0006                -0.163     0.0279 ",
+             "  3       .6521      .6528                -0.628 ",
+             "  4       .6182      .9390      .0519            ",
              "",
              "",
              std::string(20, ' ') + rule(40),
@@ -154,18 +154,19 @@ TEST_F(Kovarank, ElevenVariablesInTwoBlocks)
     hand_over(1, names, 17, "/d/eleven", values);
     ASSERT_EQ(run(kAll + "key n\n"), 0) << trace;
     const std::vector<std::string> lines = result_lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(106)), 4);  // two matrices, two rules each
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(16)), 4);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(116)), 4);  // two matrices, two rules each
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(17)), 4);
     EXPECT_EQ(result_from("Rank correlation coefficient matrix", 3),
               (std::vector<std::string>{"Rank correlation coefficient matrix [△: P value  ▽:順位相関係数]   (自由度 = 15 )",
-                                        rule(106),
-                                        "     " + std::string("        1         2         3         4         5 "
-                                                             "        6         7         8         9        10 ")}));
-    const auto at = std::find(lines.begin(), lines.end(), rule(16));
+                                        rule(116),
+                                        "     " + std::string("         1          2          3          4          5 "
+                                                             "         6          7          8          9"
+                                                             "         10 ")}));
+    const auto at = std::find(lines.begin(), lines.end(), rule(17));
     ASSERT_LE(at + 14, lines.end());
     const std::vector<std::string> block(at, at + 14);
-    EXPECT_EQ(block[1], "            11 ");
-    EXPECT_EQ(block[2], rule(16));
+    EXPECT_EQ(block[1], "             11 ");
+    EXPECT_EQ(block[2], rule(17));
     for (int s = 1; s <= 11; ++s) EXPECT_EQ(block[static_cast<size_t>(s + 2)].substr(0, 5), kova::format_using("###  ", s));
     EXPECT_EQ(result_count("順位データ一覧"), 0u);
 }

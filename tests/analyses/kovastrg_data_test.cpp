@@ -127,11 +127,11 @@ TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
     const std::vector<std::string> text = result_text();
     const auto matrix = std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]");
     ASSERT_NE(matrix, text.end());
-    EXPECT_EQ(*(matrix + 1), std::string(10 * 12 + 6, '-'));
-    EXPECT_EQ((matrix + 2)->size(), 5u + 10 * 12);
+    EXPECT_EQ(*(matrix + 1), std::string(11 * 12 + 6, '-'));
+    EXPECT_EQ((matrix + 2)->size(), 5u + 11 * 12);
     EXPECT_EQ(*(matrix + 4 + 13), "");
-    EXPECT_EQ(*(matrix + 5 + 13), std::string(10 + 6, '-'));
-    EXPECT_EQ(*(matrix + 6 + 13), "            13 ");
+    EXPECT_EQ(*(matrix + 5 + 13), std::string(11 + 6, '-'));
+    EXPECT_EQ(*(matrix + 6 + 13), "             13 ");
     EXPECT_EQ((matrix + 8 + 13)->substr(0, 5), "  1  ");
     EXPECT_EQ((matrix + 8 + 25)->substr(0, 5), " 13  ");
     EXPECT_EQ(*(matrix + 8 + 26), "");

@@ -11,24 +11,24 @@ namespace analyses {
 std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const std::vector<int16_t>& columns,
                                                   int16_t n, float r_crit, PForm cell_form)
 {
-    // One 10-character cell: blanks on the diagonal, r and its mark above
+    // One 11-character cell: blanks on the diagonal, r and its mark above
     // it, the P cell of the t value below it.
     auto cell = [&](size_t i, size_t j) -> std::string {
         const int16_t row = columns[i], column = columns[j];
-        if (i == j) return std::string(10, ' ');
+        if (i == j) return std::string(11, ' ');
         if (i < j) {
             const double r = cp.r(row, column);
             return correlation_cell(r) + (std::fabs(r) > r_crit ? "*" : " ");
         }
-        return "  " + t_p_cell_text(static_cast<float>(cp.r(row, column)), static_cast<float>(n - 2), cell_form);
+        return "   " + t_p_cell_text(static_cast<float>(cp.r(row, column)), static_cast<float>(n - 2), cell_form);
     };
     std::vector<std::string> lines{"Correlation Matrix [▲: P value   ▼: Correlation coefficient]"};
     const size_t m = columns.size();
     for (size_t first = 0; first < m; first += 12) {
         const size_t last = std::min(m, first + 12);
-        const std::string rule(10 * (last - first) + 6, '-');
+        const std::string rule(11 * (last - first) + 6, '-');
         std::string numbers(5, ' ');
-        for (size_t j = first; j < last; ++j) numbers += kova::format_using("     #### ", columns[j]);
+        for (size_t j = first; j < last; ++j) numbers += kova::format_using("      #### ", columns[j]);
         lines.insert(lines.end(), {rule, numbers, rule});
         for (size_t i = 0; i < m; ++i) {
             std::string line = kova::format_using("###  ", columns[i]);

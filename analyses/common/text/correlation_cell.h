@@ -7,10 +7,9 @@
 
 namespace analyses {
 
-// r in nine characters, a blank first: every r of at least 0.001 in
-// magnitude keeps three significant digits ("-0.00882", "-0.0255"), a
-// smaller one is written in exponent form, and a cell never runs into the
-// mark or the text before it.
-inline std::string correlation_cell(double r) { return kova::format_statistic("#####.###", r); }
+// r in ten characters, a blank first: every r in [-1, 1] other than 0 keeps
+// three significant digits ("-0.00882", "-0.0255", "-2.55E-04"), and a cell
+// never runs into the mark or the text before it.
+inline std::string correlation_cell(double r) { return kova::format_statistic(" #####.###", r); }
 
 }  // namespace analyses

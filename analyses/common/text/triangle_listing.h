@@ -3,7 +3,7 @@
 // line per row from the block's first column down, and an empty line.
 #pragma once
 
-#include "statistic_mask.h"
+#include "correlation_cell.h"
 
 #include <functional>
 #include <string>
@@ -23,10 +23,5 @@ struct TriangleListing {
 };
 
 std::vector<std::string> triangle_listing(const TriangleListing& t);
-
-// A correlation coefficient in ten characters, a blank first: every r in
-// [-1, 1] other than 0 keeps three significant digits ("-0.00255",
-// "-2.55E-04") and stands apart from the mark or label before it.
-inline std::string correlation_cell(double r) { return kova::format_statistic(" #####.###", r); }
 
 }  // namespace analyses
