@@ -227,28 +227,7 @@ inline void expect_near_at_printed_digits(const std::vector<std::string>& lines,
 inline std::vector<std::string> unreadable_or_short_numbers(const std::string& sjis_text)
 {
     std::vector<std::string> out = frame_test::lines_with_unreadable_numbers(sjis_text);
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    size_t start = 0;
-    while (start < sjis_text.size()) {
-        const size_t end = std::min(sjis_text.find('\n', start), sjis_text.size());
-        const std::string line = sjis_text.substr(start, end - start);
-        start = end + 1;
-        for (size_t e = line.find('E'); e != std::string::npos; e = line.find('E', e + 1)) {
-            if (e == 0 || !digit(line[e - 1]) || e + 2 >= line.size() || (line[e + 1] != '+' && line[e + 1] != '-') ||
-                !digit(line[e + 2]))
-                continue;
-            size_t m = e;
-            while (m > 0 && (digit(line[m - 1]) || line[m - 1] == '.')) --m;
-            std::string digits;
-            for (size_t i = m; i < e; ++i)
-                if (line[i] != '.') digits += line[i];
-            const size_t first = digits.find_first_not_of('0');
-            if (first != std::string::npos && digits.size() - first < 3) {
-                out.push_back(line);
-                break;
-            }
-        }
-    }
+    for (const std::string& line : frame_test::lines_with_short_exponents(sjis_text)) out.push_back(line);
     return out;
 }
 

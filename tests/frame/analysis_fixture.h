@@ -28,12 +28,15 @@ std::string task_values(const std::vector<double>& values);
 // may show: a "%" directly before a number (the mark of a value too wide for
 // its mask), or a number in exponent form that runs into its neighbour.
 std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_text);
+// The lines of a result text showing a number in exponent form with fewer
+// than three significant digits ("-3.2E-07", "1E-05").
+std::vector<std::string> lines_with_short_exponents(const std::string& sjis_text);
 
 // An analysis program of the package in an installation of its own, named
 // after the program and the test: the wait pictures, the six routine
 // libraries, and stand-ins for the programs it starts. After every test,
-// its result text and summary text must show no "%" before a number and
-// no exponent form run into its neighbour.
+// after every run, its result text and summary text must show no "%"
+// before a number and no exponent form run into its neighbour.
 class AnalysisProgram : public ::testing::Test, public kova_test::Installation {
 protected:
     AnalysisProgram(const std::string& name, std::initializer_list<std::string> stand_ins)
@@ -81,17 +84,25 @@ protected:
         act("kovarulo", start, {{"kovatemp.dat", task_values(values)}}, {"kovatemp.dat"});
     }
 
+    // Every run's result text is checked, not only the last one's: a test
+    // that runs several forms of its data sees each form's text here.
     int run(const std::string& script, const std::string& clock = "2026-02-03 09:05:07")
     {
-        return Installation::run(name_, script, clock);
+        const int code = Installation::run(name_, script, clock);
+        check_result_numbers();
+        return code;
     }
 
-    void TearDown() override
+    void TearDown() override { check_result_numbers(); }
+
+    void check_result_numbers()
     {
-        for (const char* name : {"kovatemp.tmp", "kovatemp.dax"})
-            if (exists(name))
-                for (const std::string& line : lines_with_unreadable_numbers(work(name)))
-                    ADD_FAILURE() << name << " shows a number marked too wide or run together: " << line;
+        for (const char* name : {"kovatemp.tmp", "kovatemp.dax"}) {
+            if (!exists(name)) continue;
+            const std::string text = work(name);
+            for (const std::string& line : lines_with_unreadable_numbers(text))
+                ADD_FAILURE() << name << " shows a number marked too wide or run together: " << line;
+        }
     }
 
     // The data set's path that hand_over_columns gives when none is given.
