@@ -75,9 +75,27 @@ bool has_touching_exponent(const std::string& line)
     return false;
 }
 
-}  // namespace
+// A number in exponent form whose mantissa shows fewer than three
+// significant digits ("-3.2E-07", "1E-05").
+bool has_short_exponent(const std::string& line)
+{
+    for (size_t e = line.find('E'); e != std::string::npos; e = line.find('E', e + 1)) {
+        if (e == 0 || !is_digit(line[e - 1]) || e + 2 >= line.size() || (line[e + 1] != '+' && line[e + 1] != '-') ||
+            !is_digit(line[e + 2]))
+            continue;
+        size_t m = e;
+        while (m > 0 && (is_digit(line[m - 1]) || line[m - 1] == '.')) --m;
+        std::string digits;
+        for (size_t i = m; i < e; ++i)
+            if (line[i] != '.') digits += line[i];
+        const size_t first = digits.find_first_not_of('0');
+        if (first != std::string::npos && digits.size() - first < 3) return true;
+    }
+    return false;
+}
 
-std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_text)
+// The lines of a Shift-JIS text (CR LF or LF) that `shows` picks.
+std::vector<std::string> lines_where(const std::string& sjis_text, bool (*shows)(const std::string&))
 {
     std::vector<std::string> out;
     const std::string text = kova::from_sjis(sjis_text);
@@ -86,39 +104,24 @@ std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_t
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (has_marked_number(line) || has_touching_exponent(line)) out.push_back(line);
+        if (shows(line)) out.push_back(line);
         start = end + 1;
     }
     return out;
 }
 
+bool has_unreadable_number(const std::string& line) { return has_marked_number(line) || has_touching_exponent(line); }
+
+}  // namespace
+
+std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_text)
+{
+    return lines_where(sjis_text, has_unreadable_number);
+}
+
 std::vector<std::string> lines_with_short_exponents(const std::string& sjis_text)
 {
-    std::vector<std::string> out;
-    const std::string text = kova::from_sjis(sjis_text);
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
-        for (size_t e = line.find('E'); e != std::string::npos; e = line.find('E', e + 1)) {
-            if (e == 0 || !is_digit(line[e - 1]) || e + 2 >= line.size() || (line[e + 1] != '+' && line[e + 1] != '-') ||
-                !is_digit(line[e + 2]))
-                continue;
-            size_t m = e;
-            while (m > 0 && (is_digit(line[m - 1]) || line[m - 1] == '.')) --m;
-            std::string digits;
-            for (size_t i = m; i < e; ++i)
-                if (line[i] != '.') digits += line[i];
-            const size_t first = digits.find_first_not_of('0');
-            if (first != std::string::npos && digits.size() - first < 3) {
-                out.push_back(line);
-                break;
-            }
-        }
-    }
-    return out;
+    return lines_where(sjis_text, has_short_exponent);
 }
 
 std::string task_values(const std::vector<double>& values) { return kova_test::values_text(values, "%lg"); }

@@ -163,3 +163,13 @@ TEST(UnreadableNumbers, MarkedOrTouchingNumbersCount)
                                         "x 12.5-3.45E-07", "y 3.45E-0712.5", "z 1.23E-07-4.5E+06", "w 123.45E-07",
                                         "v  2.5E-07.5"}));
 }
+
+// A mantissa of one or two significant digits in exponent form is short;
+// leading zeros do not count, a third digit (a zero too) makes it whole.
+TEST(UnreadableNumbers, ShortExponentFormsCount)
+{
+    const std::string text = sjis_lines({"  -3.2E-07 ok", "  1E-05", "  1.00E+38", "  0.05E-03", "  2.04E-05 2.0E-05",
+                                         "  12.5 0.0005", "  E-05 AE+01"});
+    EXPECT_EQ(lines_with_short_exponents(text),
+              (std::vector<std::string>{"  -3.2E-07 ok", "  1E-05", "  0.05E-03", "  2.04E-05 2.0E-05"}));
+}
