@@ -5,6 +5,7 @@
 #include "interval_text.h"
 #include "matrix_cell.h"
 #include "p_value_text.h"
+#include "triangle_listing.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -57,23 +58,13 @@ std::string sidak_p_text(double percent, int k) { return make_p_text(sidak_p(per
 
 std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels)
 {
-    const int k = s.rows();
-    std::vector<std::string> out;
-    for (int b = 0;; ++b) {
-        const int first = 7 * b + 1;
-        const int last = std::min(7 * (b + 1), k);
-        std::string head(4, ' ');
-        for (int i = first; i <= last; ++i) head += kova::format_using("      ####    ", labels[static_cast<size_t>(i)]);
-        out.push_back(head);
-        for (int j = first; j <= k; ++j) {
-            std::string line = kova::format_using("####", labels[static_cast<size_t>(j)]);
-            for (int i = first; i <= std::min(last, j); ++i) line += analyses::matrix_cell(s(j, i));
-            out.push_back(line);
-        }
-        out.emplace_back();
-        if (7 * (b + 1) >= k) break;
-    }
-    return out;
+    const auto label = [&](int i) { return static_cast<int>(labels[static_cast<size_t>(i)]); };
+    return analyses::triangle_listing({.size = s.rows(),
+                                       .block_columns = 7,
+                                       .head = [&](int i) { return kova::format_using("      ####    ", label(i)); },
+                                       .label = [&](int j) { return kova::format_using("####", label(j)); },
+                                       .value = [&](int j, int i) { return s(j, i); },
+                                       .cell = analyses::matrix_cell});
 }
 
 std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,

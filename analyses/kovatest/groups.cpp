@@ -9,6 +9,7 @@
 #include "kova_dll.h"
 #include "number_text.h"
 #include "mask.h"
+#include "missing.h"
 
 #include <string>
 
@@ -45,10 +46,10 @@ void collect(kova::data::DataSet& d, int v, int covariate, Column& values, Colum
     covariates.clear();
     for (int i = 1; i <= d.samples; ++i) {
         const float x = d.at(i, v);
-        if (x == -999.0f || x == -99.0f) continue;
+        if (kova::is_missing(x)) continue;
         if (covariate > 0) {
             const float c = d.at(i, covariate);
-            if (c == -999.0f || c == -99.0f) continue;
+            if (kova::is_missing(c)) continue;
             covariates.push_back(c);
         }
         values.push_back(x);
@@ -76,7 +77,7 @@ void divide(int16_t size1, int16_t size2)
     int r1 = 0, r2 = 0;
     for (int i = 1; i <= w.samples; ++i) {
         const float g = w.at(i, st.split_variable);
-        if (g == -999.0f || g == -99.0f) continue;
+        if (kova::is_missing(g)) continue;
         kova::data::DataSet& to = g <= st.split_boundary ? st.set1 : st.set2;
         const int r = g <= st.split_boundary ? ++r1 : ++r2;
         for (int v = 1; v <= w.variables; ++v) to.at(r, v) = w.at(i, v);

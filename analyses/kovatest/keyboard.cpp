@@ -4,6 +4,7 @@
 #include "kovatest.h"
 
 #include "dialogs.h"
+#include "missing.h"
 #include "frame.h"
 #include "kova_dll.h"
 #include "mask.h"
@@ -40,7 +41,7 @@ int16_t ask_until_valid(const char* prompt)
         if (const int16_t n = ask_count(prompt)) return n;
 }
 
-bool valid(float x) { return x != -999.0f && x != -99.0f; }
+bool valid(float x) { return !kova::is_missing(x); }
 
 // The groups the comparison uses: unpaired, each group's valid values in
 // order; paired, the complete pairs. Cells left empty arrive as -999 and are
@@ -50,8 +51,8 @@ void take_valid_groups(const kova::Mat<float>& typed)
     st.group1.clear();
     st.group2.clear();
     for (int i = 1; i <= std::max(st.typed_n1, st.typed_n2); ++i) {
-        const float a = i <= st.typed_n1 ? typed(i, 1) : -999.0f;
-        const float b = i <= st.typed_n2 ? typed(i, 2) : -999.0f;
+        const float a = i <= st.typed_n1 ? typed(i, 1) : kova::kMissing;
+        const float b = i <= st.typed_n2 ? typed(i, 2) : kova::kMissing;
         if (paired() && !(valid(a) && valid(b))) continue;
         if (valid(a)) st.group1.push_back(a);
         if (valid(b)) st.group2.push_back(b);
