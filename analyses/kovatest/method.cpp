@@ -45,8 +45,12 @@ GroupStatistics compute_group_statistics(const Column& values)
 
 TTests compute_t_tests(float n1, float n2, const GroupStatistics& g1, const GroupStatistics& g2)
 {
+    const analyses::TwoGroupTest r = analyses::two_group_test({n1, g1.mean, g1.sd}, {n2, g2.mean, g2.sd});
     TTests t;
-    kovavill::welc(n1, n2, g1.mean, g2.mean, g1.sd, g2.sd, t.df_student, t.df_welch, t.t_student, t.t_welch);
+    t.df_student = r.df_student;
+    t.df_welch = r.df_welch;
+    t.t_student = r.t_student;
+    t.t_welch = r.t_welch;
     return t;
 }
 
