@@ -158,8 +158,10 @@ Lines interval_table(const std::vector<PairInterval>& intervals)
         if (previous != 0 && p.ui != previous) out.emplace_back();
         previous = p.ui;
         out.push_back(kova::format_using("      ## ", p.ui) + kova::format_using("- ##", p.uj) +
-                      kova::format_statistic("  #####.### ", p.d) + kova::format_statistic("#####.###", p.lower) + "≦ μ ≦" +
-                      kova::format_statistic("#####.###", p.upper) + std::string(7, ' ') + p.mark);
+                      // One mask for the three numbers, a blank before each limit: a
+                      // limit in exponent form keeps three significant digits.
+                      kova::format_statistic("  #####.### #####.###≦ μ ≦ #####.###", {p.d, p.lower, p.upper}) +
+                      std::string(7, ' ') + p.mark);
     }
     out.insert(out.end(), {rule_line(), std::string(14, ' ') + "μ:荷重平均の変数間の差(Ｍi－Ｍj)", "", ""});
     return out;

@@ -42,6 +42,7 @@ protected:
     {
         hand_over(start_++, frame_test::task_header(kNames, 30, "/d/scale"), kova_test::scaled_values(columns, form));
         EXPECT_EQ(run("key 1\nkey ENTER\nkey 1\nline 15\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+        expect_readable();
         return kova_test::result_text_lines(*this);
     }
     // Samples 1-15 and 16-30 as two files, paired (or unpaired and
@@ -55,7 +56,14 @@ protected:
                              : "key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey y\nkey n\nkey n\n"),
                   0)
             << trace;
+        expect_readable();
         return kova_test::result_text_lines(*this);
+    }
+    // Every form's text: no number short of three significant digits (the
+    // interval limits in small units among them) or run together.
+    void expect_readable()
+    {
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << trace;
     }
 };
 
