@@ -102,6 +102,8 @@ protected:
             const std::string text = work(name);
             for (const std::string& line : lines_with_unreadable_numbers(text))
                 ADD_FAILURE() << name << " shows a number marked too wide or run together: " << line;
+            for (const std::string& line : lines_with_short_exponents(text))
+                ADD_FAILURE() << name << " shows a nonzero number with fewer than three digits: " << line;
         }
     }
 
