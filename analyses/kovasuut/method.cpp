@@ -6,6 +6,7 @@
 #include "kovavill.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovasuut {
 
@@ -15,6 +16,13 @@ namespace {
 // roots vanish in exact arithmetic and come out of the rotations as
 // rounding noise of either sign.
 constexpr double kZeroRoot = 1e-10;
+
+// A quantity or score that is 0 in exact arithmetic (a category or sample
+// at the centre of a solution, by a symmetry of the table) comes out of the
+// rotations and the transition formula as rounding noise, a few double
+// epsilons of the solution's largest value. Values of a solution not above
+// this share of its largest are that 0.
+constexpr double kRoundingShare = 1e-12;
 
 // Roots and vectors of M (order q): the largest root, the trivial one, is
 // dropped; the moved vectors get the squared length N (the sum of the q
@@ -32,6 +40,17 @@ bool extract_roots(Solution& s, kova::Mat<double>& M, kova::Mat<double>& V, int1
     while (count < q - 1 && s.eigenvalues[count + 1] > kZeroRoot) ++count;
     s.root_count = count;
     return true;
+}
+
+// The rounding noise of each of the first `solutions` columns of m set to 0.
+void clear_rounding_noise(kova::Mat<double>& m, int solutions)
+{
+    for (int k = 1; k <= solutions; ++k) {
+        double largest = 0;
+        for (int i = 1; i <= m.rows(); ++i) largest = std::max(largest, std::fabs(m(i, k)));
+        for (int i = 1; i <= m.rows(); ++i)
+            if (std::fabs(m(i, k)) <= kRoundingShare * largest) m(i, k) = 0;
+    }
 }
 
 }  // namespace
@@ -133,6 +152,8 @@ Solution decompose(const kova::Mat<int16_t>& response, kova::Vec<int16_t>& row_t
     (by_columns ? kovatevi::suu6 : kovatevi::suu8)(r, c, static_cast<int16_t>(s.root_count), table,
                                                    column_totals.base(), row_totals.base(), s.eigenvalues.base(),
                                                    V.base(), s.sample_scores.base(), s.category_quantities.base());
+    clear_rounding_noise(s.category_quantities, s.root_count);
+    clear_rounding_noise(s.sample_scores, s.root_count);
     return s;
 }
 

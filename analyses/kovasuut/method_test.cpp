@@ -38,10 +38,10 @@ struct Analysis {
     Solution solution;
 };
 
-Analysis analyse(kova::data::DataSet d, int option)
+Analysis analyse(kova::data::DataSet d, int option, const std::vector<int>& chosen = {1, 2, 3, 4})
 {
     Analysis a;
-    a.items = complete_items(d, {1, 2, 3, 4});
+    a.items = complete_items(d, chosen);
     const int columns = response_column_count(a.items, option);
     EXPECT_TRUE(code_responses(a.items, option, columns, a.response));
     a.margins = remove_empty_rows(a.response);
@@ -111,6 +111,66 @@ TEST(KovasuutMethod, RootsQuantitiesAndScores)
             EXPECT_NEAR(g2 * s.category_quantities(i, 2), c.q2[i - 1], 1e-6) << i;
         }
         for (int i = 1; i <= 2; ++i) EXPECT_NEAR(g1 * s.sample_scores(i, 1), c.s1[i - 1], 1e-6) << i;
+    }
+}
+
+// Quantities and scores that are 0 in exact arithmetic (categories and
+// samples at the centre of a solution by a symmetry of the table) are 0,
+// not the rounding noise of the rotations: R gives the same entries of
+// solution 3 at rounding size (r$q[, 3], r$sc[, 3] as above:
+// -9.99e-16, 2.09e-15, -1.55e-15, -6.25e-16 of the quantities beside
+// 2.828427; 4.42e-16 and 2.52e-15 of the scores beside 1.549193), and the
+// others are exact (1/sqrt(2), 2*sqrt(2), sqrt(3/2), ...).
+TEST(KovasuutMethod, ZerosOfTheSymmetryAreZero)
+{
+    struct Case {
+        const char* name;
+        kova::data::DataSet data;
+        std::vector<int> chosen;
+        double root;
+        std::vector<double> quantities, scores;  // of solution 3
+    } cases[] = {
+        // The column side: 9 complete samples of 8 columns.
+        // X <- cbind(c(0,1,2,0,1,2,0,1,2,1), c(1,2,2,1,2,1,2,-99,1,2), c(0,5,10,5,0,10,5,0,10,5))[-8, ]
+        {"column side",
+         data_of(10, {0, 1, 2, 0, 1, 2, 0, 1, 2, 1, 1, 2, 2, 1, 2, 1, 2, -99, 1, 2, 0, 5, 10, 5, 0, 10, 5, 0, 10, 5}),
+         {1, 2, 3},
+         0.3333333333,
+         {-0.7071067812, 0.7071067812, 0, 0, 0, 2.828427125, -1.414213562, 0},
+         {1.224744871, -0.4082482905, 0, -1.224744871, 2.041241452, 0, -1.224744871, 0, -0.4082482905}},
+        // The sample side: 6 complete samples of 12 columns.
+        // i <- 1:10; X <- sapply(1:4, function(j) (i*j + i %/% 3) %% 3)[5:10, ]
+        {"sample side",
+         data_of(6, {0, 2, 0, 1, 0, 1, 2, 2, 1, 0, 0, 2, 1, 2, 2, 2, 0, 0, 0, 2, 0, 1, 0, 1}),
+         {1, 2, 3, 4},
+         0.375,
+         {0, 0, 0, -0.632455532, -2.529822128, 1.264911064, 0.632455532, 2.529822128, -1.264911064, 0, 0, 0},
+         {1.549193338, 0, -1.549193338, -0.7745966692, 0, 0.7745966692}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Analysis a = analyse(c.data, 1, c.chosen);
+        const Solution& s = a.solution;
+        ASSERT_FALSE(s.failed);
+        ASSERT_GE(s.root_count, 3);
+        EXPECT_NEAR(s.eigenvalues[3], c.root, 1e-9);
+        ASSERT_EQ(a.response.cols(), static_cast<int>(c.quantities.size()));
+        ASSERT_EQ(a.response.rows(), static_cast<int>(c.scores.size()));
+        const double g = sign_against(s.sample_scores(1, 3), c.scores[0]);
+        for (int i = 1; i <= a.response.cols(); ++i) {
+            const double want = c.quantities[static_cast<size_t>(i - 1)];
+            if (want == 0)
+                EXPECT_EQ(s.category_quantities(i, 3), 0.0) << i;
+            else
+                EXPECT_NEAR(g * s.category_quantities(i, 3), want, 1e-8) << i;
+        }
+        for (int i = 1; i <= a.response.rows(); ++i) {
+            const double want = c.scores[static_cast<size_t>(i - 1)];
+            if (want == 0)
+                EXPECT_EQ(s.sample_scores(i, 3), 0.0) << i;
+            else
+                EXPECT_NEAR(g * s.sample_scores(i, 3), want, 1e-8) << i;
+        }
     }
 }
 
