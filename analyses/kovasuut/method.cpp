@@ -19,10 +19,14 @@ constexpr double kZeroRoot = 1e-10;
 
 // A quantity or score that is 0 in exact arithmetic (a category or sample
 // at the centre of a solution, by a symmetry of the table) comes out of the
-// rotations and the transition formula as rounding noise, a few double
-// epsilons of the solution's largest value. Values of a solution not above
-// this share of its largest are that 0.
+// rotations and the transition formula as rounding noise. An eigenvector's
+// rounding is about the double epsilon over the distance from its root to
+// the nearest other root of M (at most 1, the trivial root's), so a value of
+// a solution not above kRoundingShare / that distance of the solution's
+// largest value is that 0; never one above kMostNoise of the largest (roots
+// that agree to rounding have no vectors of their own to speak of).
 constexpr double kRoundingShare = 1e-12;
+constexpr double kMostNoise = 1e-8;
 
 // Roots and vectors of M (order q): the largest root, the trivial one, is
 // dropped; the moved vectors get the squared length N (the sum of the q
@@ -42,14 +46,25 @@ bool extract_roots(Solution& s, kova::Mat<double>& M, kova::Mat<double>& V, int1
     return true;
 }
 
-// The rounding noise of each of the first `solutions` columns of m set to 0.
-void clear_rounding_noise(kova::Mat<double>& m, int solutions)
+// The distance from root k to the nearest other root of M: the trivial
+// root 1 and the `computed` roots after it.
+double root_gap(const kova::Vec<double>& roots, int computed, int k)
 {
-    for (int k = 1; k <= solutions; ++k) {
+    double gap = std::fabs(1 - roots[k]);
+    for (int j = 1; j <= computed; ++j)
+        if (j != k) gap = std::min(gap, std::fabs(roots[j] - roots[k]));
+    return gap;
+}
+
+// The rounding noise of each solution's column of m set to 0.
+void clear_rounding_noise(kova::Mat<double>& m, const Solution& s, int computed)
+{
+    for (int k = 1; k <= s.root_count; ++k) {
+        const double share = std::min(kMostNoise, kRoundingShare / std::min(1.0, root_gap(s.eigenvalues, computed, k)));
         double largest = 0;
         for (int i = 1; i <= m.rows(); ++i) largest = std::max(largest, std::fabs(m(i, k)));
         for (int i = 1; i <= m.rows(); ++i)
-            if (std::fabs(m(i, k)) <= kRoundingShare * largest) m(i, k) = 0;
+            if (std::fabs(m(i, k)) <= share * largest) m(i, k) = 0;
     }
 }
 
@@ -152,8 +167,8 @@ Solution decompose(const kova::Mat<int16_t>& response, kova::Vec<int16_t>& row_t
     (by_columns ? kovatevi::suu6 : kovatevi::suu8)(r, c, static_cast<int16_t>(s.root_count), table,
                                                    column_totals.base(), row_totals.base(), s.eigenvalues.base(),
                                                    V.base(), s.sample_scores.base(), s.category_quantities.base());
-    clear_rounding_noise(s.category_quantities, s.root_count);
-    clear_rounding_noise(s.sample_scores, s.root_count);
+    clear_rounding_noise(s.category_quantities, s, q - 1);
+    clear_rounding_noise(s.sample_scores, s, q - 1);
     return s;
 }
 
