@@ -20,6 +20,18 @@ namespace {
 constexpr int kBlockSolutions = 12;
 constexpr int kLabelsPerLine = 7;
 
+// A root in nine places: one below 0.001 keeps three significant digits in
+// exponent form with a blank before it (" 6.74E-04"); its contribution and
+// solution number in fields as wide.
+constexpr const char* kRootCell = "#####.###";
+constexpr const char* kShareCell = "#####.##%";
+// A quantity or score in a blank and nine places: a small one keeps three
+// significant digits in exponent form, its sign included (" -6.90E-04"),
+// and a quantity of a rare category among many samples (-357.123) never
+// runs into the value before it.
+constexpr const char* kQuantityCell = " #####.###";
+constexpr int kRootWidth = 9, kQuantityWidth = 10;
+
 std::string dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
 
 double contribution(int k) { return 100 * st.solution.eigenvalues[k] / st.solution.root_total; }
@@ -52,13 +64,13 @@ void write_root_table(std::vector<std::string>& lines)
 {
     double cumulative = 0;
     for (const auto& [first, last] : solution_blocks(st.solution.solution_count)) {
-        const std::string dash = dashes(8 * (last - first + 1) + 7);
+        const std::string dash = dashes(kRootWidth * (last - first + 1) + 7);
         lines.push_back(dash);
-        lines.push_back(solution_line("Factor", first, last, "   ###  ", [](int k) { return k; }));
+        lines.push_back(solution_line("Factor", first, last, "    ###  ", [](int k) { return k; }));
         lines.push_back(dash);
-        lines.push_back(solution_line("固有値", first, last, "####.###", [](int k) { return st.solution.eigenvalues[k]; }));
-        lines.push_back(solution_line("寄与率", first, last, "####.##%", contribution));
-        lines.push_back(solution_line("累積値", first, last, "####.##%", [&](int k) { return cumulative += contribution(k); }));
+        lines.push_back(solution_line("固有値", first, last, kRootCell, [](int k) { return st.solution.eigenvalues[k]; }));
+        lines.push_back(solution_line("寄与率", first, last, kShareCell, contribution));
+        lines.push_back(solution_line("累積値", first, last, kShareCell, [&](int k) { return cumulative += contribution(k); }));
         lines.push_back(dash);
         lines.push_back("");
     }
@@ -70,18 +82,15 @@ void write_score_matrix(std::vector<std::string>& lines, const kova::Mat<double>
     const auto blocks = solution_blocks(st.solution.solution_count);
     for (size_t b = 0; b < blocks.size(); ++b) {
         const auto [first, last] = blocks[b];
-        // A blank before each value: a quantity of a rare category among
-        // many samples (-357.123) or a small negative one (-0.00512) fills
-        // its field and would run into the value before it.
-        lines.push_back(solution_line("   No.", first, last, "   ####  ", [](int k) { return k; }));
-        lines.push_back(dashes(9 * (last - first + 1) + 7));
+        lines.push_back(solution_line("   No.", first, last, "    ####  ", [](int k) { return k; }));
+        lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
         for (int i = 1; i <= rows; ++i)
-            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, " ####.###",
+            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, kQuantityCell,
                                           [&](int k) { return static_cast<float>(m(i, k)); }));
         if (b + 1 < blocks.size()) {
             lines.push_back("");
         } else {
-            lines.push_back(dashes(9 * (last - first + 1) + 7));
+            lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
             lines.push_back("");
         }
     }
@@ -141,13 +150,13 @@ void write_quantification_results()
 void show_eigenvalue_summary()
 {
     const int m = std::min(st.solution.solution_count, 9);
-    const std::string dash = "  " + dashes(8 * m + 7);
+    const std::string dash = "  " + dashes(kRootWidth * m + 7);
     double cumulative = 0;
     std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類", "", dash,
-                                   solution_line(std::string(8, ' '), 1, m, "    ### ", [](int k) { return k; }), dash,
-                                   solution_line("  固有値", 1, m, "####.###", [](int k) { return st.solution.eigenvalues[k]; }),
-                                   solution_line("  寄与率", 1, m, "####.##%", contribution),
-                                   solution_line("  累積値", 1, m, "####.##%", [&](int k) { return cumulative += contribution(k); }),
+                                   solution_line(std::string(8, ' '), 1, m, "     ### ", [](int k) { return k; }), dash,
+                                   solution_line("  固有値", 1, m, kRootCell, [](int k) { return st.solution.eigenvalues[k]; }),
+                                   solution_line("  寄与率", 1, m, kShareCell, contribution),
+                                   solution_line("  累積値", 1, m, kShareCell, [&](int k) { return cumulative += contribution(k); }),
                                    dash};
     lines.insert(lines.end(), 8, "");
     kova::delete_if_exists(kova::work::kSummaryText);
@@ -159,12 +168,11 @@ void show_eigenvalue_summary()
 void show_category_summary()
 {
     const int m = std::min(st.solution.solution_count, 10);
-    // A blank and nine places for each quantity: a small one keeps three
-    // significant digits in exponent form, its sign included (-5.12E-04).
     std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", "",
-                                   solution_line("   No.", 1, m, "     ###  ", [](int k) { return k; }), dashes(10 * m + 7)};
+                                   solution_line("   No.", 1, m, "     ###  ", [](int k) { return k; }),
+                                   dashes(kQuantityWidth * m + 7)};
     for (int i = 1; i <= st.column_count; ++i)
-        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, " #####.###",
+        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, kQuantityCell,
                                       [&](int k) { return static_cast<float>(st.solution.category_quantities(i, k)); }));
     lines.push_back("");
     if (st.solution.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});

@@ -29,26 +29,26 @@ TEST_F(Kovasuut, FourteenSolutionsInBlocksOfTwelveAndTwo)
     // Z the response table, s <- svd(diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs))),
     // r <- s$d[-1]^2: sprintf("%8.3f", r[13:14]); sprintf("%7.2f%%", 100 * r / sum(r))[13:14];
     // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[13:14]
-    EXPECT_TRUE(contains_block(text, {dashes(23), "Factor    13      14  ", dashes(23), "固有値   0.115   0.100",
-                                      "寄与率   3.28%   2.86%", "累積値  97.14% 100.00%", dashes(23), ""}))
+    EXPECT_TRUE(contains_block(text, {dashes(25), "Factor     13       14  ", dashes(25), "固有値    0.115    0.100",
+                                      "寄与率    3.28%    2.86%", "累積値   97.14%  100.00%", dashes(25), ""}))
         << trace;
     // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[12]
-    EXPECT_TRUE(line_starting("累積値").ends_with("  93.86%")) << line_starting("累積値");
-    EXPECT_EQ(line_starting("Factor").size(), 6 + 8 * 12u);
+    EXPECT_TRUE(line_starting("累積値").ends_with("   93.86%")) << line_starting("累積値");
+    EXPECT_EQ(line_starting("Factor").size(), 6 + 9 * 12u);
     // The quantities: 18 rows of solutions 1-12 and an empty line, then 18
     // rows of 13 and 14 closed by a dash line.
     const std::vector<std::string> m = block_after(text, "  Categories / Factors", 2 * (2 + 18) + 3);
     ASSERT_EQ(m.size(), 43u);
-    EXPECT_EQ(m[0], "   No.      1        2        3        4        5        6        7        8        9       10       11       12  ");
-    EXPECT_EQ(m[1], dashes(115));
+    EXPECT_EQ(m[0], "   No.       1         2         3         4         5         6         7         8         9        10        11        12  ");
+    EXPECT_EQ(m[1], dashes(127));
     EXPECT_EQ(m[19].substr(0, 6), "   18 ");
     EXPECT_EQ(m[20], "");
-    EXPECT_EQ(m[21], "   No.     13       14  ");
-    EXPECT_EQ(m[22], dashes(25));
-    EXPECT_EQ(m[41], dashes(25));
+    EXPECT_EQ(m[21], "   No.      13        14  ");
+    EXPECT_EQ(m[22], dashes(27));
+    EXPECT_EQ(m[41], dashes(27));
     EXPECT_EQ(m[42], "");
     // The summaries show 9 and 10 solutions and the note of those left out.
-    EXPECT_TRUE(has("|  固有値   0.447   0.409   0.373   0.333   0.302   0.293   0.254   0.227   0.186\n")) << trace;
+    EXPECT_TRUE(has("|  固有値    0.447    0.409    0.373    0.333    0.302    0.293    0.254    0.227    0.186\n")) << trace;
     EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7         8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
 }
