@@ -94,4 +94,72 @@ TEST_F(Kovasuut, SmallQuantitiesOfTheSummaryKeepThreeDigits)
     EXPECT_NE(line.find("0.0415"), std::string::npos) << line;
 }
 
+
+// Four items of 600 samples with codes 0 to 2, each a copy of one item but
+// for one sample: two roots below 0.01 of one another and one below 0.001,
+// and quantities below 0.001. Items 1 and 3 trade places with samples 5 and
+// 15, items 2 and 4 with samples 10 and 20, so solutions 3 and 4 are 0 on
+// the other pair of items in exact arithmetic: R's values there are at most
+// 9.6e-12 (rounding, the two roots being 2.0e-6 apart) and print as 0.
+// i <- 1:600; X <- sapply(1:4, function(j) { x <- ((i*i + 3*i) %% 97) %% 3; x[5*j] <- (x[5*j] + 1) %% 3; x })
+std::vector<double> near_copies(double shift)
+{
+    std::vector<double> values;
+    for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= 600; ++i) {
+            const int code = ((i * i + 3 * i) % 97) % 3;
+            values.push_back(shift + (i == 5 * j ? (code + 1) % 3 : code));
+        }
+    return values;
+}
+
+// The roots, their shares and the quantities as in kRoots, the quantities
+// of rounding size as 0.
+const std::vector<double> kSmallRoots = {0.997970503, 0.994734242, 0.00243830787, 0.00243628186, 0.00174619488, 0.000674470976};
+const std::vector<double> kSmallShares = {49.8985251, 49.7367121, 0.121915394, 0.121814093, 0.0873097438, 0.0337235488};
+const double kNearQuantities[12][6] = {
+    {-1.2741492, 0.79006086, 0, 0, -0.78632982, -1.2729963},
+    {0.0011562844, -1.2683395, 1.5250656, 0, 1.2683471, -0.00068958033},
+    {1.2727116, 0.78679365, -1.8960275, 0, -0.79053416, 1.2738537},
+    {-1.2758652, 0.79283374, 0, -1.9071245, 0.79468705, 1.2781996},
+    {-0.0016126597, -1.2594496, 0, 1.512547, -1.2594417, -0.002082096},
+    {1.2778986, 0.79516798, 0, 0, 0.79330469, -1.2755743},
+    {-1.2741492, 0.79006086, 0, 0, -0.78632982, -1.2729963},
+    {0.0011562844, -1.2683395, -1.5250656, 0, 1.2683471, -0.00068958033},
+    {1.2727116, 0.78679365, 1.8960275, 0, -0.79053416, 1.2738537},
+    {-1.2758652, 0.79283374, 0, 1.9071245, 0.79468705, 1.2781996},
+    {-0.0016126597, -1.2594496, 0, -1.512547, -1.2594417, -0.002082096},
+    {1.2778986, 0.79516798, 0, 0, 0.79330469, -1.2755743}};
+
+TEST_F(Kovasuut, SmallRootsAndQuantitiesKeepThreeDigits)
+{
+    int start = 1;
+    for (double shift : {0, 8}) {
+        SCOPED_TRACE(shift);
+        hand_over(start++, names(4), 600, "/d/near", near_copies(shift));
+        ASSERT_EQ(run(kScript), 0) << trace;
+        const std::string roots = line_starting("固有値");
+        EXPECT_TRUE(analyses_test::printed_near(roots, kSmallRoots)) << roots;
+        EXPECT_NE(roots.find(" 6.74E-04"), std::string::npos) << roots;
+        EXPECT_TRUE(analyses_test::printed_near(line_starting("寄与率"), kSmallShares)) << line_starting("寄与率");
+        const std::vector<std::string> rows = block_after(result_lines(), "  Categories / Factors", 12, 2);
+        ASSERT_EQ(rows.size(), 12u);
+        std::vector<std::vector<double>> printed;
+        for (const std::string& row : rows) printed.push_back(analyses_test::numbers_in(row));
+        // Each solution's sign from its row 3 or 4, where none is 0.
+        double sign[6];
+        for (int k = 0; k < 6; ++k) {
+            const int at = k == 3 ? 3 : 2;
+            ASSERT_GE(printed[static_cast<size_t>(at)].size(), 7u) << rows[static_cast<size_t>(at)];
+            sign[k] = printed[static_cast<size_t>(at)][static_cast<size_t>(k + 1)] * kNearQuantities[at][k] < 0 ? -1 : 1;
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            std::vector<double> want = {static_cast<double>(i + 1)};
+            for (int k = 0; k < 6; ++k) want.push_back(sign[k] * kNearQuantities[i][k]);
+            EXPECT_TRUE(analyses_test::printed_near(rows[i], want)) << rows[i];
+        }
+        EXPECT_NE(rows[1].find("6.90E-04"), std::string::npos) << rows[1];
+    }
+}
+
 }  // namespace
