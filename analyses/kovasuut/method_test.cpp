@@ -157,20 +157,18 @@ TEST(KovasuutMethod, ZerosOfTheSymmetryAreZero)
         ASSERT_EQ(a.response.cols(), static_cast<int>(c.quantities.size()));
         ASSERT_EQ(a.response.rows(), static_cast<int>(c.scores.size()));
         const double g = sign_against(s.sample_scores(1, 3), c.scores[0]);
-        for (int i = 1; i <= a.response.cols(); ++i) {
-            const double want = c.quantities[static_cast<size_t>(i - 1)];
-            if (want == 0)
-                EXPECT_EQ(s.category_quantities(i, 3), 0.0) << i;
-            else
-                EXPECT_NEAR(g * s.category_quantities(i, 3), want, 1e-8) << i;
-        }
-        for (int i = 1; i <= a.response.rows(); ++i) {
-            const double want = c.scores[static_cast<size_t>(i - 1)];
-            if (want == 0)
-                EXPECT_EQ(s.sample_scores(i, 3), 0.0) << i;
-            else
-                EXPECT_NEAR(g * s.sample_scores(i, 3), want, 1e-8) << i;
-        }
+        // Solution 3 of m against R's: exactly 0 where R's is rounding noise.
+        const auto same = [g](const kova::Mat<double>& m, const std::vector<double>& wanted) {
+            for (int i = 1; i <= static_cast<int>(wanted.size()); ++i) {
+                const double want = wanted[static_cast<size_t>(i - 1)];
+                if (want == 0)
+                    EXPECT_EQ(m(i, 3), 0.0) << i;
+                else
+                    EXPECT_NEAR(g * m(i, 3), want, 1e-8) << i;
+            }
+        };
+        same(s.category_quantities, c.quantities);
+        same(s.sample_scores, c.scores);
     }
 }
 
