@@ -7,6 +7,7 @@
 
 #include "correlation_cell.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -104,7 +105,7 @@ std::vector<std::string> rank_pair_result()
     if (p.interval) {
         lines.push_back("");
         lines.push_back(std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                        kova::format_statistic(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.####", p.upper));
+                        analyses::correlation_interval(p.lower, p.upper, true));
     }
     lines.push_back("");
     return lines;

@@ -6,6 +6,7 @@
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -92,7 +93,7 @@ void print_pair_block()
     print_counted("");
     if (p.interval) {
         print_counted(std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                      kova::format_statistic(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.###", p.upper));
+                      analyses::correlation_interval(p.lower, p.upper, false));
         print_counted("");
     }
 }

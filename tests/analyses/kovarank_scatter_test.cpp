@@ -84,7 +84,7 @@ TEST_F(Kovarank, PrintedFigure)
         std::string(14, ' ') + "順位相関係数 (rs)    0.929   P=0.0009",
         std::string(14, ' ') + "単相関係数 (r)　     0.899   P=0.0024",
         "",
-        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :   0.531 ≦ ｒ ≦ 0.982",
+        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :     0.531 ≦ ｒ ≦     0.982",
         ""};
     ASSERT_GE(pages[0].size(), head.size());
     EXPECT_EQ(std::vector<std::string>(pages[0].begin(), pages[0].begin() + static_cast<long>(head.size())), head);
