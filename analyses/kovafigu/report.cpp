@@ -74,7 +74,8 @@ std::string correlation_text()
 
 std::string interval_line()
 {
-    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + analyses::correlation_interval(st.fit.lower, st.fit.upper, false);
+    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
+           analyses::correlation_interval(st.fit.lower, st.fit.upper, false);
 }
 
 std::string equation_line()
