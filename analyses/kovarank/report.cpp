@@ -98,9 +98,9 @@ std::vector<std::string> rank_pair_result()
         "",
         count,
         "",
-        pad + "順位相関係数 (ｒs) " + kova::format_statistic(" ###.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
+        pad + "順位相関係数 (ｒs) " + analyses::correlation_cell(p.rs) + "  " + t_p_value_text(p.ts, p.m - 2),
         "",
-        pad + "単相関係数  （ｒ） " + kova::format_statistic(" ###.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
+        pad + "単相関係数  （ｒ） " + analyses::correlation_cell(p.r) + "  " + t_p_value_text(p.tr, p.m - 2),
     };
     if (p.interval) {
         lines.push_back("");

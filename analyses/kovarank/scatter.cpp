@@ -3,6 +3,7 @@
 // below a block of the results, and the picture for the image viewer.
 #include "kovarank.h"
 
+#include "correlation_cell.h"
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
@@ -86,9 +87,9 @@ void print_pair_block()
     }
     const Pair& p = st.pair;
     const std::string pad(14, ' ');
-    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_statistic("##.###", p.rs));
+    frame::printer().print(pad + "順位相関係数 (rs)   " + analyses::correlation_cell(p.rs));
     show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
-    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_statistic("##.###", p.r));
+    frame::printer().print(pad + "単相関係数 (r)　    " + analyses::correlation_cell(p.r));
     show_r_p_text();
     print_counted("");
     if (p.interval) {

@@ -41,8 +41,8 @@ const std::vector<std::string> kMatrices = {
 // r (its P < 0.0001 in every form) and its interval.
 std::vector<std::string> pair_lines(const std::string& interval)
 {
-    return {kPad + "サンプル数 ＝ 29   (欠損値があり元サンプル数と異なる)", kPad + "順位相関係数 (ｒs)    0.968   P<0.0001",
-            kPad + "単相関係数  （ｒ）    0.956   P<0.0001",
+    return {kPad + "サンプル数 ＝ 29   (欠損値があり元サンプル数と異なる)", kPad + "順位相関係数 (ｒs)      0.968   P<0.0001",
+            kPad + "単相関係数  （ｒ）      0.956   P<0.0001",
             std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    " + interval};
 }
 
@@ -138,48 +138,71 @@ TEST_F(Kovarank, SmallNegativePairAtEveryScale)
         SCOPED_TRACE(c.form.name);
         hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/small"), kova_test::scaled_values(pair, c.form));
         ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)  -0.0303   P=0.9338",
-                                                 kPad + "単相関係数  （ｒ）  " + c.r,
+        kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)    -0.0303   P=0.9338",
+                                                 kPad + "単相関係数  （ｒ）    " + c.r,
                                                  std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + c.interval});
     }
 }
 
-// A pair whose interval's upper limit lies in (-0.01, 0): the limit keeps
-// three significant digits ("-0.00434", not "-0.0043") with a blank before
-// it. In R, for each form:
-//   x0 as above; y0 <- c(8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268,
-//                        -3.511303, -2.243063)
-//   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset)
+// Pairs whose r, or whose interval's upper limit, lies in (-0.01, 0.01):
+// each keeps three significant digits ("-0.00437", not "-0.004"; "-0.00434",
+// not "-0.0043") with a blank before it. In R, for each pair and form:
+//   x0 as above; near0 <- c(9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131,
+//                           4.54209, 6.791116)
+//   limit0 <- c(8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268, -3.511303,
+//               -2.243063)
+//   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset), y0 near0 or limit0
 //   r <- cor(x, y); 2 * pt(-abs(r * sqrt(8 / (1 - r^2))), 8); tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(7))
-TEST_F(Kovarank, IntervalLimitNearZeroAtEveryScale)
+TEST_F(Kovarank, PairsNearZeroAtEveryScale)
 {
     struct Case {
         ScaledForm form;
-        const char* r;         // r and its P text
+        const char* r;         // r's cell and its P text
         const char* interval;  // its 95 % interval
     };
-    const Case cases[] = {
-        // -0.63224508 0.049835; -0.90257825 -0.004337081
-        {kova_test::kPlain, "-0.632   P=0.0498", "-0.9026 ≦ ｒ ≦  -0.00434"},
-        // -0.63236298 0.049779; -0.90261465 -0.004533522
-        {kova_test::kOffset1e5, "-0.632   P=0.0498", "-0.9026 ≦ ｒ ≦  -0.00453"},
-        // -0.63220600 0.049854; -0.90256618 -0.004271985
-        {kova_test::kOffset1e6, "-0.632   P=0.0499", "-0.9026 ≦ ｒ ≦  -0.00427"},
-        // -0.63224505 0.049835; -0.90257824 -0.004337029
-        {kova_test::kScaled1e6, "-0.632   P=0.0498", "-0.9026 ≦ ｒ ≦  -0.00434"},
-        // -0.63224506 0.049835; -0.90257824 -0.004337053
-        {kova_test::kScaled1e7, "-0.632   P=0.0498", "-0.9026 ≦ ｒ ≦  -0.00434"},
+    const struct {
+        std::vector<double> y;
+        std::vector<Case> cases;
+    } pairs[] = {
+        {{9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116},
+         {
+             // -0.004370127 0.990441; -0.63226491 0.62698960
+             {kova_test::kPlain, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+             // -0.004647112 0.989835; -0.63243115 0.62682147
+             {kova_test::kOffset1e5, "  -0.00465   P=0.9898", "   -0.6324 ≦ ｒ ≦    0.6268"},
+             // -0.001389912 0.996960; -0.63047268 0.62879489
+             {kova_test::kOffset1e6, "  -0.00139   P=0.9970", "   -0.6305 ≦ ｒ ≦    0.6288"},
+             // -0.004370078 0.990441; -0.63226488 0.62698963
+             {kova_test::kScaled1e6, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+             // -0.004370067 0.990441; -0.63226488 0.62698964
+             {kova_test::kScaled1e7, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+         }},
+        {{8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268, -3.511303, -2.243063},
+         {
+             // -0.63224508 0.049835; -0.90257825 -0.004337081
+             {kova_test::kPlain, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+             // -0.63236298 0.049779; -0.90261465 -0.004533522
+             {kova_test::kOffset1e5, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00453"},
+             // -0.63220600 0.049854; -0.90256618 -0.004271985
+             {kova_test::kOffset1e6, "    -0.632   P=0.0499", "   -0.9026 ≦ ｒ ≦  -0.00427"},
+             // -0.63224505 0.049835; -0.90257824 -0.004337029
+             {kova_test::kScaled1e6, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+             // -0.63224506 0.049835; -0.90257824 -0.004337053
+             {kova_test::kScaled1e7, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+         }},
     };
-    const std::vector<std::vector<double>> pair = {
-        {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
-        {8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268, -3.511303, -2.243063}};
+    const std::vector<double> x = {1.234567, 2.345678, 3.456789, 4.567891, 5.678912,
+                                   6.789123, 7.891234, 8.912345, 9.123456, 10.23456};
     int start = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/near0"), kova_test::scaled_values(pair, c.form));
-        ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), {kPad + "単相関係数  （ｒ）   " + c.r,
-                                                 std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + c.interval});
+    for (const auto& pair : pairs) {
+        for (const Case& c : pair.cases) {
+            SCOPED_TRACE(c.form.name);
+            hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/near0"),
+                      kova_test::scaled_values({x, pair.y}, c.form));
+            ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+            kova_test::expect_texts(result_lines(), {kPad + "単相関係数  （ｒ） " + c.r,
+                                                     std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
+        }
     }
 }
 
