@@ -16,11 +16,28 @@ namespace kovabmdc {
 
 namespace {
 
+// The decimals of a column's mean, minimum and maximum: three, or more
+// where the values sit so far from 0 beside their spread that three would
+// show them alike (the logarithms of data near 1e6 differ in the 7th
+// digit): as many as show the range with three significant digits, within
+// the seven significant digits that a single holds.
+int location_decimals(double low, double high)
+{
+    const double range = high - low, magnitude = std::max(std::fabs(low), std::fabs(high));
+    if (!(range > 0)) return 3;
+    const int for_range = 2 - static_cast<int>(std::floor(std::log10(range)));
+    const int for_single = 6 - static_cast<int>(std::floor(std::log10(magnitude)));
+    return std::clamp(std::min(for_range, for_single), 3, 8);
+}
+
+// The mean, SD, minimum and maximum of column j, each in 12 characters.
 std::string statistics(const Regression& r, int j)
 {
-    const char* mask = "########.###";
-    return kova::format_statistic(mask, r.column_mean(j)) + kova::format_statistic(mask, r.column_sd(j)) +
-           kova::format_statistic(mask, r.column_min(j)) + kova::format_statistic(mask, r.column_max(j));
+    const int decimals = location_decimals(r.column_min(j), r.column_max(j));
+    const std::string location = std::string(static_cast<size_t>(11 - decimals), '#') + "." +
+                                 std::string(static_cast<size_t>(decimals), '#');
+    return kova::format_statistic(location, r.column_mean(j)) + kova::format_statistic("########.###", r.column_sd(j)) +
+           kova::format_statistic(location, r.column_min(j)) + kova::format_statistic(location, r.column_max(j));
 }
 
 std::string case_count_line(const Regression& r)

@@ -7,6 +7,7 @@
 #include "coefficient_mask.h"
 #include "forms.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -73,8 +74,8 @@ std::string correlation_text()
 
 std::string interval_line()
 {
-    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + kova::format_statistic(" ###.### ", st.fit.lower) +
-           "≦ ｒ ≦" + kova::format_statistic("##.###", st.fit.upper);
+    return std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
+           analyses::correlation_interval(st.fit.lower, st.fit.upper, false);
 }
 
 std::string equation_line()

@@ -7,6 +7,7 @@
 
 #include "correlation_cell.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -97,14 +98,14 @@ std::vector<std::string> rank_pair_result()
         "",
         count,
         "",
-        pad + "順位相関係数 (ｒs) " + kova::format_statistic(" ###.###  ", p.rs) + t_p_value_text(p.ts, p.m - 2),
+        pad + "順位相関係数 (ｒs) " + analyses::correlation_cell(p.rs) + "  " + t_p_value_text(p.ts, p.m - 2),
         "",
-        pad + "単相関係数  （ｒ） " + kova::format_statistic(" ###.###  ", p.r) + t_p_value_text(p.tr, p.m - 2),
+        pad + "単相関係数  （ｒ） " + analyses::correlation_cell(p.r) + "  " + t_p_value_text(p.tr, p.m - 2),
     };
     if (p.interval) {
         lines.push_back("");
         lines.push_back(std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                        kova::format_statistic(" ###.#### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.####", p.upper));
+                        analyses::correlation_interval(p.lower, p.upper, true));
     }
     lines.push_back("");
     return lines;

@@ -3,9 +3,11 @@
 // below a block of the results, and the picture for the image viewer.
 #include "kovarank.h"
 
+#include "correlation_cell.h"
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
+#include "interval_text.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
@@ -85,14 +87,14 @@ void print_pair_block()
     }
     const Pair& p = st.pair;
     const std::string pad(14, ' ');
-    frame::printer().print(pad + "順位相関係数 (rs)   " + kova::format_statistic("##.###", p.rs));
+    frame::printer().print(pad + "順位相関係数 (rs)   " + analyses::correlation_cell(p.rs));
     show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
-    frame::printer().print(pad + "単相関係数 (r)　    " + kova::format_statistic("##.###", p.r));
+    frame::printer().print(pad + "単相関係数 (r)　    " + analyses::correlation_cell(p.r));
     show_r_p_text();
     print_counted("");
     if (p.interval) {
         print_counted(std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
-                      kova::format_statistic(" ###.### ", p.lower) + "≦ ｒ ≦" + kova::format_statistic("##.###", p.upper));
+                      analyses::correlation_interval(p.lower, p.upper, false));
         print_counted("");
     }
 }

@@ -117,7 +117,7 @@ bool write_best_value(kova::Form& f, int curve, int row)
             kova::print_form(roc_cell(curve, b, kCutOff)));
     f.color(1, 15);
     f.locate(45, row);
-    f.print(kova::format_using("(感度 #.###  特異度 #.###)", {double(sensitivity), double(1.0f - fpr)}));
+    f.print(best_sensitivity_text(sensitivity, fpr));
     f.color(0, 15);
     return true;
 }

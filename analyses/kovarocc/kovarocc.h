@@ -88,6 +88,9 @@ void draw_roc_figure();
 // The report (report.cpp, roc_table.cpp, finish.cpp).
 void write_test_report(int curve);
 void write_roc_table(int curve);
+// "(感度 ...  特異度 ...)" of a best cut-off, each value in a field of nine
+// so that a small one keeps three significant digits.
+std::string best_sensitivity_text(float sensitivity, float false_positive_rate);
 void compare_roc_areas();
 // The model's F test and each covariate's coefficient with its t test.
 void write_adjustment_model(const Regression& m);

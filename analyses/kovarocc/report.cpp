@@ -65,7 +65,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     return {"",
             blanks(8) + "♪ 判別率が最大となる値" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
                 kova::value_print_form(roc_cell(curve, b, kCutOff)) +
-                kova::format_statistic("    (感度#####.###  特異度#####.###)", {double(se), double(1.0f - fpr)}),
+                "    " + best_sensitivity_text(se, fpr),
             "",
             blanks(32) + "病気 (-)    病気 (+)",
             rule,
@@ -91,6 +91,12 @@ std::vector<std::string> area(int curve)
 }
 
 }  // namespace
+
+std::string best_sensitivity_text(float sensitivity, float false_positive_rate)
+{
+    return kova::format_statistic("(感度#####.###  特異度#####.###)",
+                                  {double(sensitivity), double(1.0f - false_positive_rate)});
+}
 
 void write_test_report(int curve)
 {

@@ -350,6 +350,9 @@ struct LoggedCase {
 // x as the dose and log10(y) as the response. For each form, in R: the
 // same with the response ly <- log10(y) and the dose untransformed: mean,
 // sd, min, max of ly; the fit's numbers; the cut-off and 10^cut-off.
+// Far from 0 the logarithms differ only in the 4th to 7th digit: the
+// printed minimum and maximum of ly show its range, max(ly) - min(ly), to
+// three significant digits ("6.000055 6.000207", not "6.000 6.000").
 TEST_F(KovabmdcScales, LoggedResponseAtEveryScale)
 {
     const std::vector<LoggedCase> cases = {
@@ -413,6 +416,11 @@ TEST_F(KovabmdcScales, LoggedResponseAtEveryScale)
         const std::vector<std::string> lines = result_lines();
         ASSERT_TRUE(std::find(lines.begin(), lines.end(), "  注）影響データはlog(X)変換値") != lines.end());
         expect_pass(lines, c.pass);
+        const std::vector<double>& want = c.pass.lines.front().numbers;  // 2, mean, sd, min, max
+        const std::vector<analyses_test::PrintedNumber> row = analyses_test::printed_numbers(line_at(lines, "変数      平均値", 3));
+        ASSERT_EQ(row.size(), 5u);
+        const double range = want[4] - want[3];
+        EXPECT_NEAR(row[4].value - row[3].value, range, 0.01 * range) << line_at(lines, "変数      平均値", 3);
     }
 }
 

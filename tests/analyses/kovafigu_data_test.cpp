@@ -72,7 +72,7 @@ TEST_F(Kovafigu, AllYValuesEqual)
     EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
                                                kPad16 + "単相関係数　　（ｒ）     0.000   P=1.0000",
                                                "",
-                                               kPad16 + "--> 単相関係数ｒの95％信頼区間 :  -0.574 ≦ ｒ ≦ 0.574",
+                                               kPad16 + "--> 単相関係数ｒの95％信頼区間 :    -0.574 ≦ ｒ ≦     0.574",
                                                "",
                                                kPad16 + "Y( 1 ) =     0.000000 x X( 2 ) +     5.00000",
                                                "",

@@ -36,9 +36,9 @@ TEST_F(Kovarank, PairByNumberAndYAskedAgainWhenItIsX)
     // sqrt(5)) 0.5310986 0.9817849.
     EXPECT_EQ(result_from("○ 変数番号", 11),
               (std::vector<std::string>{"○ 変数番号    1  身長", "● 変数番号    2  体重", "",
-                                        kPad + "サンプル数 ＝ 8 ", "", kPad + "順位相関係数 (ｒs)    0.929   P=0.0009", "",
-                                        kPad + "単相関係数  （ｒ）    0.899   P=0.0024", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   0.5311 ≦ ｒ ≦ 0.9818",
+                                        kPad + "サンプル数 ＝ 8 ", "", kPad + "順位相関係数 (ｒs)      0.929   P=0.0009", "",
+                                        kPad + "単相関係数  （ｒ）      0.899   P=0.0024", "",
+                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.5311 ≦ ｒ ≦    0.9818",
                                         ""}));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
@@ -83,9 +83,9 @@ TEST_F(Kovarank, ConstantColumnHasNoFigure)
     hand_over(1, {"a", "b"}, 8, "/d/flat", columns({kHeights, {4, 4, 4, 4, 4, 4, 4, 4}}));
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_from("順位相関係数", 5),
-              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)    0.000   P=1.0000", "",
-                                        kPad + "単相関係数  （ｒ）    0.000   P=1.0000", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  -0.7047 ≦ ｒ ≦ 0.7047"}));
+              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      0.000   P=1.0000", "",
+                                        kPad + "単相関係数  （ｒ）      0.000   P=1.0000", "",
+                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   -0.7047 ≦ ｒ ≦    0.7047"}));
     EXPECT_FALSE(has("上の図をプリントしますか")) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
     EXPECT_TRUE(has(kContinue)) << trace;
@@ -103,13 +103,13 @@ TEST_F(Kovarank, IdenticalOrderings)
     hand_over(1, {"x", "y", "z"}, 8, "/d/order", columns({x, {1, 4, 9, 16, 25, 36, 49, 64}, {3, 5, 7, 9, 11, 13, 15, 17}}));
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_from("順位相関係数", 6),
-              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)    1.000   P<0.0001", "",
-                                        kPad + "単相関係数  （ｒ）    0.976   P<0.0001", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   0.8699 ≦ ｒ ≦ 0.9958",
+              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      1.000   P<0.0001", "",
+                                        kPad + "単相関係数  （ｒ）      0.976   P<0.0001", "",
+                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.8699 ≦ ｒ ≦    0.9958",
                                         ""}));
     EXPECT_EQ(result_from("順位相関係数", 6, 1),
-              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)    1.000   P<0.0001", "",
-                                        kPad + "単相関係数  （ｒ）    1.000   P<0.0001", ""}));
+              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      1.000   P<0.0001", "",
+                                        kPad + "単相関係数  （ｒ）      1.000   P<0.0001", ""}));
     EXPECT_EQ(result_from("○ 変数番号", 2, 1), (std::vector<std::string>{"○ 変数番号    3  z", "● 変数番号    1  x"}));
 }
 

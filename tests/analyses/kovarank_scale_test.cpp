@@ -41,9 +41,9 @@ const std::vector<std::string> kMatrices = {
 // r (its P < 0.0001 in every form) and its interval.
 std::vector<std::string> pair_lines(const std::string& interval)
 {
-    return {kPad + "サンプル数 ＝ 29   (欠損値があり元サンプル数と異なる)", kPad + "順位相関係数 (ｒs)    0.968   P<0.0001",
-            kPad + "単相関係数  （ｒ）    0.956   P<0.0001",
-            std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + interval};
+    return {kPad + "サンプル数 ＝ 29   (欠損値があり元サンプル数と異なる)", kPad + "順位相関係数 (ｒs)      0.968   P<0.0001",
+            kPad + "単相関係数  （ｒ）      0.956   P<0.0001",
+            std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    " + interval};
 }
 
 TEST_F(Kovarank, CorrelationsAtEveryScale)
@@ -51,21 +51,21 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
     const std::vector<Case> cases = {
         // r 0.95624940, 0.90795447 0.97947725
         {kova_test::kPlain,
-         pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
+         pair_lines("0.9080 ≦ ｒ ≦    0.9795"),
          {{1, 345.278412, 146.774704, 551.175171},
           {2, 331.095795, 126.995796, 476.473999},
           {3, 98.9685974, -5.91219997, 187.428299},
           {4, 73.5973969, 16.6355991, 130.690796}}},
         // r 0.95624675, 0.90794904 0.97947600
         {kova_test::kOffset1e5,
-         pair_lines("0.9079 ≦ ｒ ≦ 0.9795"),
+         pair_lines("0.9079 ≦ ｒ ≦    0.9795"),
          {{1, 100345.281, 100146.773, 100551.172},
           {2, 100331.094, 100126.992, 100476.477},
           {3, 100098.969, 99994.0859, 100187.43},
           {4, 100073.594, 100016.633, 100130.688}}},
         // r 0.95623256, 0.90791992 0.97946926
         {kova_test::kOffset1e6,
-         pair_lines("0.9079 ≦ ｒ ≦ 0.9795"),
+         pair_lines("0.9079 ≦ ｒ ≦    0.9795"),
          {{1, 1000345.25, 1000146.75, 1000551.19},
           {2, 1000331.12, 1000127, 1000476.5},
           {3, 1000098.94, 999994.062, 1000187.44},
@@ -73,13 +73,13 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
         // r 0.95624939 and 0.95624939: 0.90795446 0.97947725, 0.90795447
         // 0.97947725
         {kova_test::kScaled1e6,
-         pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
+         pair_lines("0.9080 ≦ ｒ ≦    0.9795"),
          {{1, 0.000345278386, 0.000146774706, 0.00055117521},
           {2, 0.000331095798, 0.000126995801, 0.000476474001},
           {3, 9.89686014e-05, -5.91219987e-06, 0.000187428304},
           {4, 7.35974027e-05, 1.66356003e-05, 0.000130690794}}},
         {kova_test::kScaled1e7,
-         pair_lines("0.9080 ≦ ｒ ≦ 0.9795"),
+         pair_lines("0.9080 ≦ ｒ ≦    0.9795"),
          {{1, 3.45278386e-05, 1.46774701e-05, 5.51175217e-05},
           {2, 3.31095798e-05, 1.26995801e-05, 4.76474015e-05},
           {3, 9.89686032e-06, -5.91219987e-07, 1.87428304e-05},
@@ -120,15 +120,15 @@ TEST_F(Kovarank, SmallNegativePairAtEveryScale)
     };
     const Case cases[] = {
         // -0.02663364 0.941780; -0.645444 0.613285
-        {kova_test::kPlain, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+        {kova_test::kPlain, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦    0.6133"},
         // -0.02671500 0.941603; -0.645492 0.613235
-        {kova_test::kOffset1e5, "-0.0267   P=0.9416", "-0.6455 ≦ ｒ ≦ 0.6132"},
+        {kova_test::kOffset1e5, "-0.0267   P=0.9416", "-0.6455 ≦ ｒ ≦    0.6132"},
         // -0.02544813 0.944368; -0.644752 0.614025
-        {kova_test::kOffset1e6, "-0.0254   P=0.9444", "-0.6448 ≦ ｒ ≦ 0.6140"},
+        {kova_test::kOffset1e6, "-0.0254   P=0.9444", "-0.6448 ≦ ｒ ≦    0.6140"},
         // -0.02663363 0.941780; -0.645444 0.613285
-        {kova_test::kScaled1e6, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+        {kova_test::kScaled1e6, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦    0.6133"},
         // -0.02663361 0.941780; -0.645444 0.613285
-        {kova_test::kScaled1e7, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦ 0.6133"},
+        {kova_test::kScaled1e7, "-0.0266   P=0.9418", "-0.6454 ≦ ｒ ≦    0.6133"},
     };
     const std::vector<std::vector<double>> pair = {
         {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
@@ -138,9 +138,71 @@ TEST_F(Kovarank, SmallNegativePairAtEveryScale)
         SCOPED_TRACE(c.form.name);
         hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/small"), kova_test::scaled_values(pair, c.form));
         ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)  -0.0303   P=0.9338",
-                                                 kPad + "単相関係数  （ｒ）  " + c.r,
-                                                 std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  " + c.interval});
+        kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)    -0.0303   P=0.9338",
+                                                 kPad + "単相関係数  （ｒ）    " + c.r,
+                                                 std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + c.interval});
+    }
+}
+
+// Pairs whose r, or whose interval's upper limit, lies in (-0.01, 0.01):
+// each keeps three significant digits ("-0.00437", not "-0.004"; "-0.00434",
+// not "-0.0043") with a blank before it. In R, for each pair and form:
+//   x0 as above; near0 <- c(9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131,
+//                           4.54209, 6.791116)
+//   limit0 <- c(8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268, -3.511303,
+//               -2.243063)
+//   x <- f32(x0 * scale + offset); y <- f32(y0 * scale + offset), y0 near0 or limit0
+//   r <- cor(x, y); 2 * pt(-abs(r * sqrt(8 / (1 - r^2))), 8); tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(7))
+TEST_F(Kovarank, PairsNearZeroAtEveryScale)
+{
+    struct Case {
+        ScaledForm form;
+        const char* r;         // r's cell and its P text
+        const char* interval;  // its 95 % interval
+    };
+    const struct {
+        std::vector<double> y;
+        std::vector<Case> cases;
+    } pairs[] = {
+        {{9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116},
+         {
+             // -0.004370127 0.990441; -0.63226491 0.62698960
+             {kova_test::kPlain, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+             // -0.004647112 0.989835; -0.63243115 0.62682147
+             {kova_test::kOffset1e5, "  -0.00465   P=0.9898", "   -0.6324 ≦ ｒ ≦    0.6268"},
+             // -0.001389912 0.996960; -0.63047268 0.62879489
+             {kova_test::kOffset1e6, "  -0.00139   P=0.9970", "   -0.6305 ≦ ｒ ≦    0.6288"},
+             // -0.004370078 0.990441; -0.63226488 0.62698963
+             {kova_test::kScaled1e6, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+             // -0.004370067 0.990441; -0.63226488 0.62698964
+             {kova_test::kScaled1e7, "  -0.00437   P=0.9904", "   -0.6323 ≦ ｒ ≦    0.6270"},
+         }},
+        {{8.816679, 5.640579, 2.464488, -2.822726, -2.765416, -2.617411, 4.2131, 1.114268, -3.511303, -2.243063},
+         {
+             // -0.63224508 0.049835; -0.90257825 -0.004337081
+             {kova_test::kPlain, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+             // -0.63236298 0.049779; -0.90261465 -0.004533522
+             {kova_test::kOffset1e5, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00453"},
+             // -0.63220600 0.049854; -0.90256618 -0.004271985
+             {kova_test::kOffset1e6, "    -0.632   P=0.0499", "   -0.9026 ≦ ｒ ≦  -0.00427"},
+             // -0.63224505 0.049835; -0.90257824 -0.004337029
+             {kova_test::kScaled1e6, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+             // -0.63224506 0.049835; -0.90257824 -0.004337053
+             {kova_test::kScaled1e7, "    -0.632   P=0.0498", "   -0.9026 ≦ ｒ ≦  -0.00434"},
+         }},
+    };
+    const std::vector<double> x = {1.234567, 2.345678, 3.456789, 4.567891, 5.678912,
+                                   6.789123, 7.891234, 8.912345, 9.123456, 10.23456};
+    int start = 1;
+    for (const auto& pair : pairs) {
+        for (const Case& c : pair.cases) {
+            SCOPED_TRACE(c.form.name);
+            hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/near0"),
+                      kova_test::scaled_values({x, pair.y}, c.form));
+            ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+            kova_test::expect_texts(result_lines(), {kPad + "単相関係数  （ｒ） " + c.r,
+                                                     std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
+        }
     }
 }
 

@@ -81,10 +81,10 @@ TEST_F(Kovarank, PrintedFigure)
     const std::vector<std::string> head = {
         "Spearman's rank correlation coefficient /d/body",
         "",
-        std::string(14, ' ') + "順位相関係数 (rs)    0.929   P=0.0009",
-        std::string(14, ' ') + "単相関係数 (r)　     0.899   P=0.0024",
+        std::string(14, ' ') + "順位相関係数 (rs)        0.929   P=0.0009",
+        std::string(14, ' ') + "単相関係数 (r)　         0.899   P=0.0024",
         "",
-        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :   0.531 ≦ ｒ ≦ 0.982",
+        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :     0.531 ≦ ｒ ≦     0.982",
         ""};
     ASSERT_GE(pages[0].size(), head.size());
     EXPECT_EQ(std::vector<std::string>(pages[0].begin(), pages[0].begin() + static_cast<long>(head.size())), head);
@@ -96,6 +96,31 @@ TEST_F(Kovarank, PrintedFigure)
     // 14 x 7 = 98 below the points' rows on the form.
     EXPECT_TRUE(has("draw circle c3 solid1 r2 filled 0.01in: 100,324 154,362 209,267")) << trace;
     EXPECT_TRUE(has("draw line c0 solid1 0.01in: 75,123-75,373")) << trace;
+}
+
+// Coefficients in (-0.1, 0) keep three significant digits in the printed
+// block, and so do the limits of r's interval. The pair of the small
+// negative scale case; in R:
+//   x <- c(1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456)
+//   y <- c(9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321)
+//   rs <- cor(x, y, method = "spearman") -0.03030303, 2 * pt(-abs(rs * sqrt(8 / (1 - rs^2))), 8) 0.933773
+//   r <- cor(x, y) -0.02663364, 2 * pt(-abs(r * sqrt(8 / (1 - r^2))), 8) 0.941780
+//   tanh(atanh(r) + c(-1, 1) * 1.96 / sqrt(7)) -0.645444 0.613285
+TEST_F(Kovarank, PrintedCoefficientsNearZero)
+{
+    env = "KOVA_PRINT_TO='" + (root / "out.pdf").string() + "'";
+    hand_over(1, frame_test::task_header({"x", "y"}, 10, "/d/small"),
+              frame_test::task_values({1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345,
+                                       9.123456, 10.23456, 9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987,
+                                       10.98765, 8.765432, 4.321098, 6.54321}));
+    ASSERT_EQ(run(kToFigure + "key y\nkey n\n"), 0) << trace;
+    const std::vector<std::vector<std::string>> pages = printed_pages("kovarank");
+    ASSERT_EQ(pages.size(), 1u) << trace;
+    ASSERT_GE(pages[0].size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(pages[0].begin() + 2, pages[0].begin() + 6),
+              (std::vector<std::string>{std::string(14, ' ') + "順位相関係数 (rs)      -0.0303   P=0.9338",
+                                        std::string(14, ' ') + "単相関係数 (r)　       -0.0266   P=0.9418", "",
+                                        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :    -0.645 ≦ ｒ ≦     0.613"}));
 }
 
 // "p": the figure drawn again and saved for the image viewer; the picture

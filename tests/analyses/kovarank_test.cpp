@@ -89,11 +89,11 @@ TEST_F(Kovarank, TypedPairsWithTiesAndAMissingValue)
                   "",
                   pad + "サンプル数 ＝ 6   (欠損値があり元サンプル数と異なる)",
                   "",
-                  pad + "順位相関係数 (ｒs)    0.662   P=0.1523",
+                  pad + "順位相関係数 (ｒs)      0.662   P=0.1523",
                   "",
-                  pad + "単相関係数  （ｒ）    0.679   P=0.1383",
+                  pad + "単相関係数  （ｒ）      0.679   P=0.1383",
                   "",
-                  std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :  -0.2958 ≦ ｒ ≦ 0.9610",
+                  std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   -0.2958 ≦ ｒ ≦    0.9610",
                   "",
               }));
     // The whole result text in the result box before the continue question.

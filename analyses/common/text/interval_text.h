@@ -1,4 +1,5 @@
-// A simultaneous interval of a difference of means in a result line.
+// The intervals of result lines: a simultaneous interval of a difference of
+// means, and the interval of a correlation coefficient.
 #pragma once
 
 #include "statistic_mask.h"
@@ -13,6 +14,16 @@ namespace analyses {
 inline std::string mean_difference_interval(double lower, double upper)
 {
     return kova::format_statistic(" #####.### ≦μ≦ #####.###", {lower, upper});
+}
+
+// " lower ≦ ｒ ≦ upper" of the interval of a correlation coefficient, each
+// limit with three or four decimals in a field of nine after a blank of its
+// own, so that a limit near 0 keeps three significant digits ("-0.00123",
+// "1.23E-04") and never runs into the text before it.
+inline std::string correlation_interval(double lower, double upper, bool four_decimals)
+{
+    return kova::format_statistic(four_decimals ? " ####.#### ≦ ｒ ≦ ####.####" : " #####.### ≦ ｒ ≦ #####.###",
+                                  {lower, upper});
 }
 
 }  // namespace analyses
