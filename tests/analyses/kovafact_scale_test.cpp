@@ -340,7 +340,7 @@ TEST_F(KovafactScales, FactorsAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"[ Varimax回転前の因子負荷量 ]", "ｺﾕｳﾁ"}), c.unrotated_sums));
         expect_up_to_column_signs(lines, "[ Varimax回転後の因子負荷量 ]", c.rotated, 2, 4);
         EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"[ Varimax回転後の因子負荷量 ]", "ｺﾕｳﾁ"}), c.rotated_sums));
-        expect_up_to_column_signs(lines, "S/N FACTOR", c.scores, 2, 5);
+        expect_up_to_column_signs(lines, "S/N  FACTOR", c.scores, 2, 5);
         const std::string row6 = analyses_test::line_at(lines, {"1           2           3", "   6 "});
         EXPECT_NE(row6.find("   " + std::string(c.small_r) + "  "), std::string::npos) << row6;
     }
