@@ -21,6 +21,11 @@ namespace {
 
 std::string estimate(double x) { return kova::format_statistic(pick_estimate_mask(x), x); }
 
+// A Wald chi-square in nine places after a blank, where the three
+// decimals stand as in "####.###": a small one keeps three digits in
+// exponent form ("8.15E-04").
+std::string chi_square_cell(double chi) { return kova::format_statistic(" #####.### ", chi); }
+
 }  // namespace
 
 std::string format_p_value(double percent) { return analyses::coefficient_p_text(percent); }
@@ -119,8 +124,8 @@ Lines estimates_result(const Estimates& e)
         const double b = e.coefficients(i);
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "    Y =" : std::string(7, ' ')) + signed_estimate(b) +
-                        kova::format_using(" * X(###)  ", chosen_at(e, i)) + estimate(w.se) + "   " +
-                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
+                        kova::format_using(" * X(###)  ", chosen_at(e, i)) + estimate(w.se) + " " +
+                        chi_square_cell(w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
     }
     const double se0 = kova::checked_sqrt(e.covariance(k + 1, k + 1));
     lines.push_back(std::string(7, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(11, ' ') + estimate(se0));
@@ -140,8 +145,8 @@ Lines estimates_summary(const Estimates& e, const std::vector<std::string>& name
     for (int i = 1; i <= k; ++i) {
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "     Y =" : std::string(8, ' ')) + signed_estimate(e.coefficients(i)) +
-                        kova::format_using(" * X(###)   ", chosen_at(e, i)) + estimate(w.se) + std::string(4, ' ') +
-                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p));
+                        kova::format_using(" * X(###)   ", chosen_at(e, i)) + estimate(w.se) + "  " +
+                        chi_square_cell(w.chi) + wald_p_text(w.p));
     }
     lines.push_back(std::string(8, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(12, ' ') +
                     estimate(kova::checked_sqrt(e.covariance(k + 1, k + 1))));
