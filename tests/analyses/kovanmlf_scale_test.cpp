@@ -395,6 +395,34 @@ TEST_F(KovanmlfScales, OtherMethodsAtEveryScale)
     }
 }
 
+// The model of x and z alone on the 29 samples with y (x's sample 11
+// missing): z's Wald chi-square is below 0.001 and keeps three digits in
+// every form, where the singles of the offsets move it in the third. In R,
+// as above with X <- cbind(x, z)[-11, ], Tm of 3 by 3: b[3], se[3],
+// chi[3], its P, exp(b[3]) and exp(b[3] -/+ 1.96 * se[3]).
+TEST_F(KovanmlfScales, SmallWaldChiSquareAtEveryScale)
+{
+    const std::vector<Case> cases = {
+        {kova_test::kPlain, {{"推定値(β)", 2, {-0.000388189734522, 2, 0.0178769728954323, 0.0004715200121105, 0.9826756879548556,
+                                                0.9996118856013644, 0.9651931361220621, 1.0352580063407637}}}},
+        {kova_test::kOffset1e5, {{"推定値(β)", 2, {-0.0003888352898521, 2, 0.0178770110903065, 0.0004730875599321,
+                                                    0.9826469194202055, 0.9996112402967919, 0.9651924407804953, 1.035257415526045}}}},
+        {kova_test::kOffset1e6, {{"推定値(β)", 2, {-0.0003913507232336, 2, 0.0178760533902686, 0.0004792796564919,
+                                                    0.9825337420863632, 0.9996087258444721, 0.9651918246584876, 1.0352528681414812}}}},
+        {kova_test::kScaled1e6, {{"推定値(β)", 2, {-388.1905190937, 2, 17876.97178015, 0.0004715219769272, 0.9826756518655}}}},
+        {kova_test::kScaled1e7, {{"推定値(β)", 2, {-3881.902020552, 2, 178769.7227703, 0.0004715211805243, 0.9826756664937}}}},
+    };
+    std::vector<double> x = kova_test::kScaleColumns[0];
+    x[10] = kova_test::kMissingCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start_++, frame_test::task_header({"x", "z", "c"}, 30, "/d/xz"),
+                  kova_test::scaled_values({x, kova_test::kScaleColumns[2]}, c.form) + kova_test::values_text(kOutcome));
+        ASSERT_EQ(run("key ENTER\nkey BS\nkey 3\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\n"), 0) << trace;
+        expect_printed(kova_test::result_text_lines(*this), c.lines);
+    }
+}
+
 // Each variable's t, P and df, the Wald chi-squares and their P, and the
 // likelihood ratio test print alike in every exact form.
 TEST_F(KovanmlfScales, InvariantStatisticsAlikeInExactForms)
