@@ -113,6 +113,9 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
         }
         f.t[kk] = kova::checked(static_cast<float>(t_value));
     }
+    // The leading coefficient is the same about any origin: a 0 there is
+    // a 0 of the model's form about the mean of x too.
+    if (f.b[static_cast<size_t>(p)] == 0) f.z_coefficients[static_cast<size_t>(f.powers.back())] = 0;
     set_intercept(t, f);
     f.f = kova::checked(f.msr / f.mse);
     return FitOutcome::Formed;

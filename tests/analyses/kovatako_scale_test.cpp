@@ -365,6 +365,13 @@ TEST_F(Kovatako, QuinticTermZeroOnlyWhereTheDataMakeItZero)
         const std::string term = lines.at(index_of(lines, "* X^5", at));
         if (c.t == 0) EXPECT_EQ(analyses_test::numbers_in(term), (std::vector<double>{0, 5, 0, 1})) << term;
         else EXPECT_TRUE(printed_near(term, {c.b, 5, c.t, 1})) << term;
+        // Far from 0 the equation follows about X0; its quintic term is the
+        // same 0 (the leading coefficient does not change with the origin).
+        const size_t about = index_of(lines, "* (X-X0)^5", at);
+        if (c.form.offset != 0) {
+            ASSERT_LT(about, lines.size());
+            EXPECT_EQ(analyses_test::numbers_in(lines[about]), (std::vector<double>{0, 5})) << lines[about];
+        }
     }
 }
 
