@@ -3,6 +3,7 @@
 // the loading tables and the factor scores.
 #include "report.h"
 
+#include "correlation_cell.h"
 #include "correlation_marks.h"
 #include "files.h"
 #include "frame.h"
@@ -86,7 +87,7 @@ void write_eigenvalue_tables(double total)
         lines = {"対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出", "",
                  std::string(15, ' ') + "対角ＳＭＣ(非反復解法)" + std::string(6, ' ') + "相関行列"};
         for (int i = 1; i <= st.p; ++i)
-            lines.push_back(kova::format_statistic("        ###         ###.####              ###.####",
+            lines.push_back(kova::format_statistic("        ###        ####.####             ####.####",
                                                {static_cast<double>(i), st.eigenvalues[static_cast<size_t>(i)],
                                                 st.full_eigenvalues[static_cast<size_t>(i)]}));
         st.eigen_table_written = true;
@@ -101,7 +102,7 @@ void write_eigenvalue_tables(double total)
     for (int i = 1; i <= max_factor_count(st.p); ++i) {
         const size_t k = static_cast<size_t>(i);
         cumulative += st.full_eigenvalues[k];
-        summary.push_back(kova::format_statistic("        ###       ###.####            ###.####            ###.###",
+        summary.push_back(kova::format_statistic("        ###      ####.####           ####.####            ###.###",
                                              {static_cast<double>(i), st.eigenvalues[k], st.full_eigenvalues[k], 100 * cumulative / total}));
     }
     summary.push_back("");
@@ -110,9 +111,10 @@ void write_eigenvalue_tables(double total)
 
 namespace {
 
-// A communality in nine characters: three decimals, and three significant
-// digits of one below 0.01 (a variable the factors hardly explain).
-std::string communality_cell(double h) { return kova::format_statistic(" ####.###", h); }
+// A communality in ten characters: three decimals, and three significant
+// digits of one below 0.01 (a variable the factors hardly explain), in
+// exponent form too ("9.10E-04").
+std::string communality_cell(double h) { return kova::format_statistic(" #####.###", h); }
 
 // One block of the loading table: factors first..last, with the
 // communality column when asked.
@@ -121,18 +123,20 @@ void table_block(std::vector<std::string>& lines, const kova::Mat<double>& loadi
                  const std::vector<int>& chosen, int first, int last, bool with_communality)
 {
     std::string head = "変数";
-    for (int j = first; j <= last; ++j) head += kova::format_using("   ###   ", j);
-    if (with_communality) head += "   共通性";
+    for (int j = first; j <= last; ++j) head += kova::format_using("    ###   ", j);
+    if (with_communality) head += "    共通性";
     lines.push_back(head);
-    lines.push_back(std::string(static_cast<size_t>(14 + 9 * (last - first + 1)), '-'));
+    lines.push_back(std::string(static_cast<size_t>(14 + 10 * (last - first + 1)), '-'));
+    // A loading in the correlation's cell: a small one keeps three digits
+    // in exponent form with a blank before it.
     for (size_t i = 1; i <= chosen.size(); ++i) {
         std::string line = kova::format_using("####", chosen[i - 1]);
-        for (int j = first; j <= last; ++j) line += kova::format_statistic("#####.###", loadings(static_cast<int>(i), j));
+        for (int j = first; j <= last; ++j) line += analyses::correlation_cell(loadings(static_cast<int>(i), j));
         if (with_communality) line += communality_cell(communalities[i]);
         lines.push_back(line);
     }
     std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = first; j <= last; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = first; j <= last; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
 }
 
@@ -178,11 +182,13 @@ std::vector<std::string> factor_score_lines()
 {
     const int w = std::min(10, st.m);
     std::string head = "  S/N";
-    for (int j = 1; j <= w; ++j) head += kova::format_using(" FACTOR##", j);
-    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 9 * w), '-')};
+    for (int j = 1; j <= w; ++j) head += kova::format_using("  FACTOR##", j);
+    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 10 * w), '-')};
+    // Ten places a score: one near 0 keeps three digits ("-4.17E-04") and
+    // a blank before it.
     for (int s = 1; s <= st.n; ++s) {
         std::string line = kova::format_using("#####", s);
-        for (int j = 1; j <= w; ++j) line += kova::format_statistic("#####.###", st.factor_scores(s, j));
+        for (int j = 1; j <= w; ++j) line += kova::format_statistic(" #####.###", st.factor_scores(s, j));
         lines.push_back(line);
     }
     lines.insert(lines.end(), {"", ""});

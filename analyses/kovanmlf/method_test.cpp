@@ -195,10 +195,11 @@ TEST(LogisticReport, EstimateMasksByMagnitude)
 TEST(LogisticReport, OddsRatioColumns)
 {
     // exp(7) = 1096.633158428, exp(7 - 1.96 * 0.1) = 901.445873182,
-    // exp(7 + 1.96 * 0.1) = 1334.083742510; exp(-7) = 0.000911882 keeps
-    // three digits in the exponent form
-    EXPECT_EQ(odds_ratio_columns(7, 0.1), "  1096.633 ( 901.446～  1334.084)");
-    EXPECT_EQ(odds_ratio_columns(-7, 0.1).substr(0, 12), " 9.119E-04 (");
+    // exp(7 + 1.96 * 0.1) = 1334.083742510; exp(-7) = 0.0009118819656 and
+    // its lower limit exp(-7 - 1.96 * 0.1) = 0.0007495781323 keep three
+    // digits in the exponent form, exp(-7 + 1.96 * 0.1) = 0.0011093289456
+    EXPECT_EQ(odds_ratio_columns(7, 0.1), "  1096.633 (  901.446～  1334.084)");
+    EXPECT_EQ(odds_ratio_columns(-7, 0.1), " 9.119E-04 ( 7.50E-04～   0.00111)");
     EXPECT_EQ(odds_ratio_columns(7.0001, 0.1), "");
     EXPECT_EQ(odds_ratio_columns(-7.0001, 0.1), "");
     // Upper limits exp(1.96 se) from b = 0: below 9999, above it, at and
@@ -213,6 +214,18 @@ TEST(LogisticReport, OddsRatioColumns)
         ASSERT_GE(text.size(), tail.size());
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.upper;
     }
+}
+
+// Two groups whose means differ by 0.0002: the t keeps three digits beside
+// "t=". R: t.test(1:5, f32(c(1:4, 5.001)), var.equal = TRUE) t =
+// -0.0001999655061, P 0.9998453470703 (var.test P 0.9997: pooled).
+TEST(LogisticReport, SmallTInTheBasicData)
+{
+    kova::Mat<float> d = design_of({{1, 2, 3, 4, 5, 1, 2, 3, 4, 5.001f}, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}});
+    const Lines lines = basic_data_lines({{1, "var 1", group_test(d, 2, 0.5f, 1)}}, false);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[7].substr(lines[7].size() - 16), "    t= -2.00E-04") << lines[7];
+    EXPECT_EQ(lines[8].substr(lines[8].size() - 9), "P=0.9998 ") << lines[8];
 }
 
 TEST(LogisticReport, PValueTexts)

@@ -21,6 +21,11 @@ namespace {
 
 std::string estimate(double x) { return kova::format_statistic(pick_estimate_mask(x), x); }
 
+// A Wald chi-square in nine places after a blank, where the three
+// decimals stand as in "####.###": a small one keeps three digits in
+// exponent form ("8.15E-04").
+std::string chi_square_cell(double chi) { return kova::format_statistic(" #####.### ", chi); }
+
 }  // namespace
 
 std::string format_p_value(double percent) { return analyses::coefficient_p_text(percent); }
@@ -40,7 +45,9 @@ std::string odds_ratio_columns(double b, double se)
 {
     if (std::fabs(b) > 7) return "";
     const OddsRatio o = odds_ratio(b, se);
-    std::string text = kova::format_statistic("######.### (", o.ratio) + kova::format_statistic("####.###", o.lower) + "～";
+    // The lower limit in nine places: one below 0.001 (a wide interval)
+    // keeps three digits ("7.50E-04").
+    std::string text = kova::format_statistic("######.### (", o.ratio) + kova::format_statistic("#####.###", o.lower) + "～";
     if (o.upper >= 100000000) return text + "    ∞    )";
     return text + kova::format_statistic(o.upper > 9999 ? "##########" : "######.###", o.upper) + ")";
 }
@@ -71,7 +78,8 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, bool elimination)
         const GroupTest& g = row.test;
         std::string t_cell = untested, p_cell = untested, df_cell = untested;
         if (g.t_test.tested) {
-            t_cell = kova::format_statistic(" t= ####.###", g.t_test.t);
+            // Nine places after a blank: a small t keeps three digits ("-3.07E-04").
+            t_cell = kova::format_statistic("t= #####.###", g.t_test.t);
             p_cell = "    " + format_p_value(g.t_test.p) + " ";
             df_cell = kova::format_using("  df= ######", g.t_test.df);
         }
@@ -119,8 +127,8 @@ Lines estimates_result(const Estimates& e)
         const double b = e.coefficients(i);
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "    Y =" : std::string(7, ' ')) + signed_estimate(b) +
-                        kova::format_using(" * X(###)  ", chosen_at(e, i)) + estimate(w.se) + "   " +
-                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
+                        kova::format_using(" * X(###)  ", chosen_at(e, i)) + estimate(w.se) + " " +
+                        chi_square_cell(w.chi) + wald_p_text(w.p) + odds_ratio_columns(b, w.se));
     }
     const double se0 = kova::checked_sqrt(e.covariance(k + 1, k + 1));
     lines.push_back(std::string(7, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(11, ' ') + estimate(se0));
@@ -140,8 +148,8 @@ Lines estimates_summary(const Estimates& e, const std::vector<std::string>& name
     for (int i = 1; i <= k; ++i) {
         const Wald& w = e.wald[static_cast<size_t>(i)];
         lines.push_back((i == 1 ? "     Y =" : std::string(8, ' ')) + signed_estimate(e.coefficients(i)) +
-                        kova::format_using(" * X(###)   ", chosen_at(e, i)) + estimate(w.se) + std::string(4, ' ') +
-                        kova::format_statistic("####.### ", w.chi) + wald_p_text(w.p));
+                        kova::format_using(" * X(###)   ", chosen_at(e, i)) + estimate(w.se) + "  " +
+                        chi_square_cell(w.chi) + wald_p_text(w.p));
     }
     lines.push_back(std::string(8, ' ') + signed_estimate(e.coefficients(k + 1)) + std::string(12, ' ') +
                     estimate(kova::checked_sqrt(e.covariance(k + 1, k + 1))));
@@ -169,15 +177,17 @@ TextBlocks likelihood_texts(const LikelihoodRatio& r, int k)
 Lines fitted_table(const kova::Mat<float>& design, const kova::Mat<float>& fitted, const std::vector<int16_t>& chosen,
                    int k, int16_t coefficient_count, float cut, const std::vector<std::string>& value_masks)
 {
+    // Y in nine places after a blank, so that one near 0 keeps three digits
+    // ("-4.12E-04").
     const auto fitted_line = [&](int number, int row) {
-        std::string line = kova::format_using("####", number) + kova::format_statistic(" ###.####", fitted(row, 1)) +
+        std::string line = kova::format_using("####", number) + kova::format_statistic(" ####.####", fitted(row, 1)) +
                            kova::format_statistic("###.#####", fitted(row, 2));
         for (int j = 1; j <= k; ++j)
             line += kova::format_statistic(value_masks[static_cast<size_t>(chosen[static_cast<size_t>(j)])], design(row, j));
         return line;
     };
     const auto append_group = [&](Lines& lines, bool second, const std::string& rule, const char* number_mask) {
-        std::string heading = " No.  Y value  P value";
+        std::string heading = " No.   Y value  P value";
         for (int j = 1; j <= k; ++j) heading += kova::format_using(number_mask, chosen[static_cast<size_t>(j)]);
         lines.insert(lines.end(), {second ? "  第２群" : "  第１群", rule, heading, rule});
         int number = 0;

@@ -43,6 +43,23 @@ PolynomialTerms polynomial_terms(int16_t n, float* x, float* y)
     return t;
 }
 
+namespace {
+
+// The share of the response's spread below which a term's part of the fit
+// is rounding: far above the solution's noise (a few 1e-16 at the
+// conditioning of centred, scaled powers), far below what data held as
+// singles (7 digits) can show.
+constexpr double kRoundingShare = 1e-12;
+
+// b(0) from the means: mean(y) less the terms at the means of the powers.
+void set_intercept(const PolynomialTerms& t, Fit& f)
+{
+    f.b[0] = t.mean(6);
+    for (int k = 1; k <= f.p; ++k) f.b[0] -= f.b[static_cast<size_t>(k)] * t.mean(f.powers[static_cast<size_t>(k)]);
+}
+
+}  // namespace
+
 FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
 {
     f = Fit{};
@@ -68,8 +85,6 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
     f.b = cf.b;
     f.z_coefficients = cf.z_coefficients;
     f.residual = cf.residual;
-    f.b[0] = t.mean(6);
-    for (int k = 1; k <= p; ++k) f.b[0] -= f.b[static_cast<size_t>(k)] * t.mean(f.powers[static_cast<size_t>(k)]);
     f.sse = cf.sse;
     f.ssr = sst - f.sse;
     f.msr = f.ssr / p;
@@ -78,14 +93,30 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
     // is the rounding of an exact fit.
     if (!(f.sse > 1e-12 * sst)) {
         f.unfitted = Fit::ExactFit;
+        set_intercept(t, f);
         return FitOutcome::Formed;
     }
     const int df = t.m - p - 1;
     f.mse = f.sse / df;
     f.t.assign(static_cast<size_t>(p) + 1, 0.0f);
-    for (int k = 1; k <= p; ++k)
-        f.t[static_cast<size_t>(k)] = kova::checked(static_cast<float>(kova::checked_div(
-            f.b[static_cast<size_t>(k)], kova::checked_sqrt(cf.inverse_diagonal[static_cast<size_t>(k)] * f.mse))));
+    for (int k = 1; k <= p; ++k) {
+        const size_t kk = static_cast<size_t>(k);
+        const double t_value = kova::checked_div(f.b[kk], kova::checked_sqrt(cf.inverse_diagonal[kk] * f.mse));
+        // t^2 MSE is what the residual sum of squares loses by the term.
+        // Where that is of the size of rounding beside the total sum of
+        // squares, the term's coefficient is 0 in exact arithmetic (y
+        // orthogonal to what the power adds) and its b and t are the 0
+        // that is meant, not the noise of the solution.
+        if (std::fabs(t_value) * std::sqrt(f.mse) <= kRoundingShare * std::sqrt(sst)) {
+            f.b[kk] = 0;
+            continue;
+        }
+        f.t[kk] = kova::checked(static_cast<float>(t_value));
+    }
+    // The leading coefficient is the same about any origin: a 0 there is
+    // a 0 of the model's form about the mean of x too.
+    if (f.b[static_cast<size_t>(p)] == 0) f.z_coefficients[static_cast<size_t>(f.powers.back())] = 0;
+    set_intercept(t, f);
     f.f = kova::checked(f.msr / f.mse);
     return FitOutcome::Formed;
 }

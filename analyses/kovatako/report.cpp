@@ -161,7 +161,7 @@ std::vector<std::string> result_lines(const Fit& f, const StepStatistics& s)
         const size_t kk = static_cast<size_t>(k);
         const int power = f.powers[kk];
         line += coefficient_text(f.b[kk]) + " * X^" + kova::format_using("#", power) +
-                "    " + kova::format_statistic("#####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
+                kova::format_statistic("    #####.###", f.t[kk]) + p_part(s.p[kk]) + "    " + kTermLabels[power];
         lines.push_back(line);
         line = "    ";
     }
@@ -187,7 +187,14 @@ std::vector<std::string> correlation_block()
         for (int c = 1; c <= 6; ++c) {
             if (c < r) line += analyses::t_p_cell_text(static_cast<float>(st.poly.corr(c, r)), df, analyses::PForm::WideCell);
             else if (c == r) line += std::string(10, ' ');
-            else line += kova::format_statistic("###.####  ", st.poly.corr(c, r));
+            else {
+                // The cell before ends in two blanks (the diagonal or an r):
+                // the r takes them, so that a small one keeps three digits
+                // in exponent form ("-2.80E-04") with a blank before it,
+                // and any other stands where "###.####  " puts it.
+                line.resize(line.size() - 2);
+                line += kova::format_statistic(" ####.####", st.poly.corr(c, r)) + "  ";
+            }
         }
         lines.push_back(line);
     }

@@ -43,6 +43,9 @@ std::vector<std::string> six_rows(const std::vector<std::string>& text, const st
 
 const std::string kTitle = "因子分析　―  因子負荷量の作図";
 
+// The heading of the second block of a loading table of twelve factors.
+const std::string kSecondHead = "変数     11        12       共通性";
+
 // Twelve factors; the loading plot of factors 1 and 2 (Y = 1 asked again),
 // printed without numbers, then no further plot. The printout has no table
 // (40 variables): the title, 9 empty lines down the figure, 23 more and
@@ -81,14 +84,14 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
     // (-0.0264203 -0.155291 0.829492 / -0.045995 -0.111919 0.818035 / -0.0106366 -0.160066 0.80828 /
     // -0.131586 -0.406773 0.788831 / -0.00218663 0.0125986 0.0244564 / 0.00937527 0.0452619 0.0215043)
     const std::vector<std::string> text = result_lines();
-    const std::string first_head = "変数     1        2        3        4        5        6        7        8        9 "
-                                   "      10   ";
-    EXPECT_TRUE(contains_block(text, {"[ Varimax回転前の因子負荷量 ]", "", first_head, std::string(104, '-')}));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    3.113    2.910    2.791    2.694    2.583    2.500    2.307    2.232    "
-                                      "2.200    2.140",
-                                      "", "変数    11       12      共通性", std::string(32, '-')}));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.038    1.918"}));
-    const std::vector<std::string> second = six_rows(text, "変数    11       12      共通性");
+    const std::string first_head = "変数      1         2         3         4         5         6         7         8  "
+                                   "       9        10   ";
+    EXPECT_TRUE(contains_block(text, {"[ Varimax回転前の因子負荷量 ]", "", first_head, std::string(114, '-')}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     3.113     2.910     2.791     2.694     2.583     2.500     2.307     "
+                                      "2.232     2.200     2.140",
+                                      "", kSecondHead, std::string(34, '-')}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     2.038     1.918"}));
+    const std::vector<std::string> second = six_rows(text, kSecondHead);
     EXPECT_TRUE(same_up_to_column_signs(second, {"1 -0.0264 -0.155 0.829", "2 -0.0460 -0.112 0.818",
                                                  "3 -0.0106 -0.160 0.808", "20 -0.132 -0.407 0.789",
                                                  "37 -0.00219 0.0126 0.0245", "40 0.00938 0.0453 0.0215"}))
@@ -96,7 +99,7 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
     // The rotated table in two blocks too.
     const auto rotated = std::find(text.begin(), text.end(), "[ Varimax回転後の因子負荷量 ]");
     ASSERT_NE(rotated, text.end());
-    EXPECT_NE(std::find(rotated, text.end(), "変数    11       12      共通性"), text.end());
+    EXPECT_NE(std::find(rotated, text.end(), kSecondHead), text.end());
 }
 
 // The number of factors: -1 and 21 (above the 20 allowed) are asked again,

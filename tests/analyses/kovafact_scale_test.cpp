@@ -340,9 +340,55 @@ TEST_F(KovafactScales, FactorsAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"[ Varimax回転前の因子負荷量 ]", "ｺﾕｳﾁ"}), c.unrotated_sums));
         expect_up_to_column_signs(lines, "[ Varimax回転後の因子負荷量 ]", c.rotated, 2, 4);
         EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"[ Varimax回転後の因子負荷量 ]", "ｺﾕｳﾁ"}), c.rotated_sums));
-        expect_up_to_column_signs(lines, "S/N FACTOR", c.scores, 2, 5);
+        expect_up_to_column_signs(lines, "S/N  FACTOR", c.scores, 2, 5);
         const std::string row6 = analyses_test::line_at(lines, {"1           2           3", "   6 "});
         EXPECT_NE(row6.find("   " + std::string(c.small_r) + "  "), std::string::npos) << row6;
+    }
+}
+
+// x, z, w, u and v on the 29 samples with y (x's sample 11 missing), two
+// factors: w's rotated loading on the first factor is near 3e-4 and moves
+// in its second digit with the singles of the offsets; it keeps three digits
+// in every form. In R as above with X <- the five columns [-11, ]: V and
+// rowSums(L^2) of the last pass.
+TEST_F(KovafactScales, SmallRotatedLoadingAtEveryScale)
+{
+    struct Rotated {
+        ScaledForm form;
+        std::vector<std::vector<double>> rows;  // variable, loadings, communality
+    };
+    const Rotated cases[] = {
+        {kova_test::kPlain,
+         {{1, 0.806964996391, 0.43169737075, 0.837555125313}, {2, -0.826058917794, -0.507693466608, 0.940125991704},
+          {3, 0.890503271202, -0.235627243616, 0.848516273956}, {4, 0.000331305335896, -0.942730332777, 0.888740590101},
+          {5, 0.983224951212, 0.019927251514, 0.967128400039}}},
+        {kova_test::kOffset1e5,
+         {{1, 0.806950483192, 0.431720686986, 0.837551833895}, {2, -0.826056991215, -0.507703153155, 0.940132644459},
+          {3, 0.890496043089, -0.235612718571, 0.84849655591}, {4, 0.000338681708226, -0.942735384031, 0.888750119009},
+          {5, 0.983230655202, 0.0199351090075, 0.967139929899}}},
+        {kova_test::kOffset1e6,
+         {{1, 0.806913487124, 0.43172187292, 0.837493151261}, {2, -0.825989795887, -0.507814500726, 0.940134710057},
+          {3, 0.890615771427, -0.235211130455, 0.848520728204}, {4, 0.000283800379042, -0.942805543087, 0.888882372618},
+          {5, 0.983195854251, 0.020140025275, 0.967079708434}}},
+        {kova_test::kScaled1e6,
+         {{1, 0.806964966415, 0.431697401414, 0.837555103409}, {2, -0.82605888973, -0.507693518057, 0.940125997578},
+          {3, 0.890503278023, -0.235627208709, 0.848516269653}, {4, 0.000331316414545, -0.942730332256, 0.888740589126},
+          {5, 0.983224946578, 0.0199272996182, 0.967128392843}}},
+        {kova_test::kScaled1e7,
+         {{1, 0.806965006024, 0.431697321837, 0.837555098629}, {2, -0.826058942657, -0.507693452496, 0.940126018451},
+          {3, 0.890503259768, -0.235627269913, 0.848516265983}, {4, 0.000331297613428, -0.94273033516, 0.888740594589},
+          {5, 0.983224951321, 0.0199272195204, 0.967128398978}}},
+    };
+    const std::vector<std::vector<double>> six = six_columns();
+    std::vector<std::vector<double>> five{six[0], six[2], six[3], six[4], six[5]};
+    five[0][10] = kova_test::kMissingCode;
+    int start = 1;
+    for (const Rotated& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"x", "z", "w", "u", "v"}, 30, "/d/five"),
+                  kova_test::scaled_values(five, c.form));
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
+        expect_up_to_column_signs(result_lines(), "[ Varimax回転後の因子負荷量 ]", c.rows, 2, 4);
     }
 }
 

@@ -47,19 +47,19 @@ TEST_F(Kovafact, TwoFactorsRotatedListedAndSaved)
                                         {"1 0.277 -0.718 0.592", "2 0.181 -0.722 0.555", "3 0.373 -0.593 0.490",
                                          "4 0.759 0.404 0.740", "5 0.849 0.180 0.753", "6 0.731 0.124 0.550"}))
         << kovacomp_test::lines(block_after(text, "[ Varimax回転前の因子負荷量 ]", 10));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.080    1.599"}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     2.080     1.599"}));
     // V <- varimax(L, normalize = TRUE, eps = 1e-14)$loadings; round(V, 3); round(colSums(V^2), 3);
     // V[1:2, 1] = 0.0237668 -0.0684026
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, "[ Varimax回転後の因子負荷量 ]", 6, 3),
                                         {"1 0.0238 -0.769 0.592", "2 -0.0684 -0.742 0.555", "3 0.156 -0.683 0.490",
                                          "4 0.850 0.130 0.740", "5 0.861 -0.111 0.753", "6 0.731 -0.124 0.550"}))
         << kovacomp_test::lines(block_after(text, "[ Varimax回転後の因子負荷量 ]", 10));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ    2.027    1.652"}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     2.027     1.652"}));
     // The summary box: V[2, 1] = -0.0684026 with its three digits (up to the column's sign)
     EXPECT_TRUE(has("[kovafact]   |   2   -0.0684") || has("[kovafact]   |   2    0.0684")) << trace;
     // S <- scale(Y) %*% solve(R) %*% V; round(S[c(1:5, 39), ], 3)
     EXPECT_EQ(block_after(text, " [ 因子得点 ]", 3),
-              (std::vector<std::string>{"", "  S/N FACTOR 1 FACTOR 2", std::string(24, '-')}));
+              (std::vector<std::string>{"", "  S/N  FACTOR 1  FACTOR 2", std::string(26, '-')}));
     std::vector<std::string> scores = block_after(text, " [ 因子得点 ]", 39, 3);
     ASSERT_EQ(scores.size(), 39u);
     scores.erase(scores.begin() + 5, scores.begin() + 38);

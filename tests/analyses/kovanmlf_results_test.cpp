@@ -34,13 +34,13 @@ TEST_F(Kovanmlf, TableOfFittedValues)
     // row 50 (the first case) 1.30079184, 0.78596822 with 38, 0, 2; row 51
     // 3.31185157, 0.96483316 with 24, 1, 2.
     EXPECT_TRUE(result_has({"  多重ロジステック回帰分析による推定値および確率", "", "  第１群", rule,
-                            " No.  Y value  P value         1         3         5", rule,
-                            "   1  -0.0421  0.48947        26         2         0",
-                            "   2  -2.8215  0.05617        42         0         0"}))
+                            " No.   Y value  P value         1         3         5", rule,
+                            "   1   -0.0421  0.48947        26         2         0",
+                            "   2   -2.8215  0.05617        42         0         0"}))
         << trace;
-    EXPECT_TRUE(result_has({"  第２群", rule, " No.  Y value  P value         1         3         5", rule,
-                            "   1   1.3008  0.78597        38         0         2",
-                            "   2   3.3119  0.96483        24         1         2"}))
+    EXPECT_TRUE(result_has({"  第２群", rule, " No.   Y value  P value         1         3         5", rule,
+                            "   1    1.3008  0.78597        38         0         2",
+                            "   2    3.3119  0.96483        24         1         2"}))
         << trace;
     // 35 controls numbered from 1; the cases again from 1 (34).
     EXPECT_EQ(result_count("  35 "), 1u);

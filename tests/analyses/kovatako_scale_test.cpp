@@ -320,4 +320,59 @@ TEST_F(Kovatako, SingleSelectionWithListingAtEveryScale)
     }
 }
 
+// Seven pairs, x = 1..7 and y = 5 3 6 2 7 4 4, whose quintic term is 0 in
+// exact arithmetic: y is orthogonal to the fifth orthogonal polynomial of
+// seven equally spaced x (R: sum(y * c(-1, 4, -5, 0, 5, -4, 1)) is 0). At
+// the offsets the singles stay exact and the term's b and t print as 0,
+// where R's t is of rounding size (lm(y ~ poly(x, 5)): 6.6e-16, 2.4e-12 at
+// +1e5, 1.8e-11 at +1e6, from the uncentred y). In small units x is rounded
+// to singles that are no longer equally spaced, and the term is a true one:
+// b and t with three digits at least, as R gives them on the same singles
+// (the centred fit of the heading: b[6], t[6]; 2 * pt(-abs(t), 1)). The
+// correlations of the powers with Y, cor(x^k, y), are 0 or small at the
+// offsets and for X in small units: each keeps three digits in its cell.
+TEST_F(Kovatako, QuinticTermZeroOnlyWhereTheDataMakeItZero)
+{
+    struct Quintic {
+        ScaledForm form;
+        double b, t;  // 0 and 0: zero in exact arithmetic
+        std::vector<double> r_y;
+    };
+    const Quintic cases[] = {
+        {kova_test::kPlain, 0, 0, {0, -0.01097113998, -0.03203868915, -0.05366329657, -0.07228507307}},
+        {kova_test::kOffset1e5, 0, 0, {0, -4.489952952e-07, -8.980175288e-07, -1.347066932e-06, -1.796142494e-06}},
+        {kova_test::kOffset1e6, 0, 0, {0, -4.49011459e-08, -8.980576415e-08, -1.34709297e-07, -1.796071533e-07}},
+        {kova_test::kScaled1e6, 1.167620154e+16, 7.618148135e-08,
+         {-1.166786187e-08, -0.01097116831, -0.03203872594, -0.05366333596, -0.07228511181}},
+        {kova_test::kScaled1e7, -6.376815585e+19, -4.160558565e-08,
+         {-1.45848271e-08, -0.01097115725, -0.03203870581, -0.0536633115, -0.0722850864}}};
+    const std::vector<std::vector<double>> yx{{5, 3, 6, 2, 7, 4, 4}, {1, 2, 3, 4, 5, 6, 7}};
+    int start = 1;
+    for (const Quintic& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"y", "x"}, 7, "/d/seven"), kova_test::scaled_values(yx, c.form));
+        ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
+        const std::vector<std::string> lines = result_lines();
+        // The last cell of the rows X^1..X^5, its two blanks before it.
+        const size_t matrix = index_of(lines, "相関行列");
+        for (size_t k = 1; k <= 5; ++k) {
+            const std::string& row = lines.at(matrix + 1 + k);
+            const std::string cell = row.substr(row.size() - 12);
+            if (c.r_y[k - 1] == 0) EXPECT_EQ(cell, "    0.0000  ") << row;
+            else EXPECT_TRUE(printed_near(cell, {c.r_y[k - 1]})) << row;
+        }
+        const size_t at = index_of(lines, "◆◆◆  5次の項");
+        const std::string term = lines.at(index_of(lines, "* X^5", at));
+        if (c.t == 0) EXPECT_EQ(analyses_test::numbers_in(term), (std::vector<double>{0, 5, 0, 1})) << term;
+        else EXPECT_TRUE(printed_near(term, {c.b, 5, c.t, 1})) << term;
+        // Far from 0 the equation follows about X0; its quintic term is the
+        // same 0 (the leading coefficient does not change with the origin).
+        const size_t about = index_of(lines, "* (X-X0)^5", at);
+        if (c.form.offset != 0) {
+            ASSERT_LT(about, lines.size());
+            EXPECT_EQ(analyses_test::numbers_in(lines[about]), (std::vector<double>{0, 5})) << lines[about];
+        }
+    }
+}
+
 }  // namespace
