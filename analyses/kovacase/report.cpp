@@ -23,9 +23,11 @@ std::string chi_square_p_text(float chi_square, float df)
 
 std::string separator_line() { return std::string(10, ' ') + std::string(50, '-'); }
 
+// Interval limits take fields of nine, so that a limit far below 1 keeps
+// three significant digits ("0.00220", "1.22E-04") with a blank before it.
 std::string relative_risk_line(const RelativeRisk& r)
 {
-    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", r.rr) + mask("[ 95%信頼区間 #####.## ～", r.lower) +
+    return blanks(20) + "相対危険(RR)  =" + mask("######.##      ", r.rr) + mask("[ 95%信頼区間 ######.## ～", r.lower) +
            mask("#######.## ]", r.upper);
 }
 
@@ -46,10 +48,10 @@ std::vector<std::string> matched_odds_ratio_lines(const MatchedOddsRatio& m)
     const std::string head = blanks(15) + "Odds比        = ";
     if (m.kind == Kind::Finite)
         return {head + mask("#####.##", m.odds), "",
-                mask("              ［ 95% 信頼区間  ####.## ～", m.lower) + mask("####.## ］", m.upper)};
+                mask("              ［ 95% 信頼区間  ######.## ～", m.lower) + mask("######.## ］", m.upper)};
     if (m.kind == Kind::Zero)
-        return {head + mask("#####.##", 0), "", mask("              ［ 95% 信頼区間  0 ～ #####.## ]", m.upper)};
-    return {head + "∞", "", mask("              ［ 95% 信頼区間  ####.## ～ ∞ ]", m.lower)};
+        return {head + mask("#####.##", 0), "", mask("              ［ 95% 信頼区間  0 ～ ######.## ]", m.upper)};
+    return {head + "∞", "", mask("              ［ 95% 信頼区間  ######.## ～ ∞ ]", m.lower)};
 }
 
 std::string pooled_p_text(const Pooled& p) { return "  " + format_p_value(analyses::chi_square_p(p.chi, 1)); }
@@ -79,7 +81,7 @@ std::vector<std::string> crude_lines(const CrudeEstimates& e)
         line += "    0";
     } else {
         const OddsRatio& o = e.odds;
-        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 #####.## ～", o.lower);
+        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 ######.## ～", o.lower);
         if (o.upper > 999999)
             line += " ∞ ]       (近似)";
         else

@@ -66,6 +66,28 @@ TEST(CaseControlLines, CrudeOddsRatioLines)
     }
 }
 
+// Limits far below 1 keep three significant digits in their fields, in
+// fixed form down to 0.001 and in exponent form below, a blank before each.
+TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
+{
+    using Kind = MatchedOddsRatio::Kind;
+    CrudeEstimates crude;
+    crude.shown = true;
+    crude.odds = {0.0123f, 1.234e-4f, 0.00456f, false};
+    const std::string texts[] = {
+        relative_risk_line({0.0123f, 1.234e-4f, 0.00456f}),
+        matched_odds_ratio_lines({Kind::Finite, 0.0123, 1.234e-4, 0.00456})[2],
+        matched_odds_ratio_lines({Kind::Zero, 0, 0, 0.00456})[2],
+        matched_odds_ratio_lines({Kind::Infinite, 0, 1.234e-4, 0})[2],
+        crude_lines(crude)[1],
+    };
+    for (const std::string& t : texts) {
+        const bool lower = t.find("0 ～") == std::string::npos, upper = t.find("∞") == std::string::npos;
+        EXPECT_EQ(t.find(" 1.23E-04 ～") != std::string::npos, lower) << t;
+        EXPECT_EQ(t.find(" 0.00456 ") != std::string::npos, upper) << t;
+    }
+}
+
 TEST(MeanRules, CurveLabels)
 {
     EXPECT_EQ(format_curve_label(123.456f), "123");
