@@ -2,6 +2,7 @@
 
 #include "frame.h"
 #include "mask.h"
+#include "number_text.h"
 #include "p_values.h"
 #include "statistic_mask.h"
 
@@ -11,6 +12,32 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string mask(const char* m, double v) { return kova::format_statistic(m, v); }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// `text` with the mantissa of every number in exponent form made up to three
+// significant digits with the zeros that its writer dropped ("5E+37" becomes
+// "5.00E+37"). Only for texts whose exponent forms lost nothing but trailing
+// zeros: the print form, and a value written whole beyond its field.
+std::string three_digit_mantissas(std::string text)
+{
+    for (size_t e = text.find('E'); e != std::string::npos; e = text.find('E', e + 1)) {
+        if (e == 0 || !is_digit(text[e - 1]) || e + 2 >= text.size() || (text[e + 1] != '+' && text[e + 1] != '-'))
+            continue;
+        size_t m = e;
+        while (m > 0 && (is_digit(text[m - 1]) || text[m - 1] == '.')) --m;
+        const std::string mantissa = text.substr(m, e - m);
+        const size_t first = mantissa.find_first_not_of("0.");
+        if (first == std::string::npos) continue;
+        size_t shown = 0;
+        for (size_t i = first; i < mantissa.size(); ++i) shown += is_digit(mantissa[i]) ? 1 : 0;
+        if (shown >= 3) continue;
+        const std::string zeros = (mantissa.find('.') == std::string::npos ? "." : "") + std::string(3 - shown, '0');
+        text.insert(e, zeros);
+        e += zeros.size();
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -146,8 +173,8 @@ std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
 
 std::string centre_line(const char* name, const Description& d)
 {
-    return kova::format_statistic((std::string(name) + " ########.###   ").c_str(), d.centre) +
-           kova::format_statistic("→　標準偏差 #######.####", d.spread);
+    return three_digit_mantissas(kova::format_statistic((std::string(name) + " ########.###   ").c_str(), d.centre) +
+                                 kova::format_statistic("→　標準偏差 #######.####", d.spread));
 }
 
 std::vector<std::string> interval_lines(const Description& d)
@@ -157,13 +184,15 @@ std::vector<std::string> interval_lines(const Description& d)
     std::vector<std::string> r;
     for (int i = 0; i < 3; ++i)
         r.push_back(blanks(12) + "(平均値の" + kLevels[i] + "%信頼区間" +
-                    kova::format_statistic(bounds, {d.level[i].mean_lower, d.level[i].mean_upper}));
+                    three_digit_mantissas(kova::format_statistic(bounds, {d.level[i].mean_lower, d.level[i].mean_upper})));
     r.push_back("");
     for (int i = 0; i < 3; ++i)
         r.push_back(blanks(12) + "(データの" + kLevels[i] + "%参照範囲" +
-                    kova::format_statistic(bounds, {d.level[i].range_lower, d.level[i].range_upper}));
+                    three_digit_mantissas(kova::format_statistic(bounds, {d.level[i].range_lower, d.level[i].range_upper})));
     r.push_back("");
     return r;
 }
+
+std::string value_text(float v) { return three_digit_mantissas(kova::print_form(v)); }
 
 }  // namespace kovacase

@@ -88,6 +88,17 @@ TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
     }
 }
 
+// The smallest and largest values in the print statement's form, an
+// exponent form with three significant digits.
+TEST(CaseControlLines, ValueTextKeepsThreeDigitsInExponentForm)
+{
+    const std::pair<float, const char*> cases[] = {
+        {1e38f, " 1.00E+38 "}, {-1.5e7f, "-1.50E+07 "}, {2e-9f, " 2.00E-09 "}, {1.23457e-5f, " 1.23457E-05 "},
+        {12.5f, " 12.5 "},     {1, " 1 "},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(value_text(v), text) << v;
+}
+
 TEST(MeanRules, CurveLabels)
 {
     EXPECT_EQ(format_curve_label(123.456f), "123");
