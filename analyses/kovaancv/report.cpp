@@ -34,10 +34,12 @@ std::string table_border(bool middle)
 
 Lines mean_lines(const AdjustedResult& a, const std::string& indent_mean, const std::string& indent_sd)
 {
-    return {indent_mean + kova::format_statistic("  #####.###       ", a.mean1) +
-                kova::format_statistic("#####.###       ", a.mean2) + kova::format_statistic("#####.###", a.mean1 - a.mean2),
-            indent_sd + kova::format_statistic("  #####.###       ", a.sd1) + kova::format_statistic("#####.###       ", a.sd2) +
-                kova::format_statistic("#####.### (推定の標準誤差)", a.test.se)};
+    // Each field after a blank of its own mask, so that a small or negative
+    // value in exponent form keeps three significant digits ("-1.53E-13").
+    return {indent_mean + kova::format_statistic("  #####.###      ", a.mean1) +
+                kova::format_statistic(" #####.###      ", a.mean2) + kova::format_statistic(" #####.###", a.mean1 - a.mean2),
+            indent_sd + kova::format_statistic("  #####.###      ", a.sd1) + kova::format_statistic(" #####.###      ", a.sd2) +
+                kova::format_statistic(" #####.### (推定の標準誤差)", a.test.se)};
 }
 
 }  // namespace
@@ -54,6 +56,9 @@ std::string verdict(double p_percent)
 
 std::string f_mask(double f)
 {
+    // Below 0.1 a field of nine: three significant digits of a small F
+    // ("0.0123", "3.92E-14") with a blank before them.
+    if (f > 0 && f < 0.1) return "#####.###";
     if (f <= 1) return "##.###";
     const double lg = std::log10(f);
     if (lg > 3) return "#####.##";
