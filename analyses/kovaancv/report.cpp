@@ -1,10 +1,10 @@
 #include "report.h"
 
-#include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "p_values.h"
+#include "range_mask.h"
 #include "statistic_mask.h"
 #include "text.h"
 
@@ -17,12 +17,9 @@ namespace {
 const char* const kStatisticsMask = "########.#### ";
 const char* const kTableIndent = "       ";
 
-std::string min_max_mask(float x)
-{
-    std::string chosen(8, ' ');
-    kovaakim::aki4(x, 8, chosen.data());
-    return "  ##" + kova::from_sjis(chosen) + "  ";
-}
+// A smallest or largest value of the statistics table in 14 characters: the
+// shared mask of such values after a blank, and two blanks.
+std::string extreme_text(float x) { return kova::format_statistic(" " + analyses::range_mask(x) + "  ", x); }
 
 std::string rule(int n, char c = '-') { return std::string(static_cast<size_t>(n), c); }
 
@@ -86,10 +83,8 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2)
                 kova::format_statistic(kStatisticsMask, u.g2.mean),
             std::string(13, ' ') + "標準偏差  " + kova::format_statistic(kStatisticsMask, u.g1.sd) +
                 kova::format_statistic(kStatisticsMask, u.g2.sd),
-            std::string(13, ' ') + "最 小 値　" + kova::format_statistic(min_max_mask(u.g1.min), u.g1.min) +
-                kova::format_statistic(min_max_mask(u.g2.min), u.g2.min),
-            std::string(13, ' ') + "最 大 値　" + kova::format_statistic(min_max_mask(u.g1.max), u.g1.max) +
-                kova::format_statistic(min_max_mask(u.g2.max), u.g2.max),
+            std::string(13, ' ') + "最 小 値　" + extreme_text(u.g1.min) + extreme_text(u.g2.min),
+            std::string(13, ' ') + "最 大 値　" + extreme_text(u.g1.max) + extreme_text(u.g2.max),
             std::string(13, ' ') + "サンプル  " + kova::format_using("     #######  ", {n1, n2}),
             statistics_rule(),
             ""};
