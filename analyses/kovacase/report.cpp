@@ -140,7 +140,7 @@ std::vector<std::string> synergy_count_lines(const float (&x)[5], const float (&
 std::string synergy_upper_bound_text(double v, const char* end)
 {
     return v > 99999 ? mask((std::string("#########") + end).c_str(), v)
-                     : mask((std::string("#####.##") + end).c_str(), v);
+                     : mask((std::string("######.##") + end).c_str(), v);
 }
 
 std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
@@ -161,11 +161,12 @@ std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
         r.insert(r.end(), {blanks(26) + "相乗作用指数は算出できません", ""});
         return r;
     }
-    std::string line = blanks(10) + "相乗作用指数 =" + mask("####.##", s.index);
+    // The index and its limits in fields of nine, as the other limits.
+    std::string line = blanks(10) + "相乗作用指数 =" + mask("######.##", s.index);
     if (s.interval) {
         line += (s.approximate ? " (近似値) " : "  ");
-        line += "  ( 90%信頼区間" + mask("#####.## ～", s.lower90) + synergy_upper_bound_text(s.upper90, " ;");
-        line += "  95%信頼区間" + mask("#####.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, " )");
+        line += "  ( 90%信頼区間" + mask("######.## ～", s.lower90) + synergy_upper_bound_text(s.upper90, " ;");
+        line += "  95%信頼区間" + mask("######.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, " )");
     }
     r.insert(r.end(), {line, "", ""});
     return r;

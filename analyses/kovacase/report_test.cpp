@@ -66,7 +66,7 @@ TEST(CaseControlLines, CrudeOddsRatioLines)
     }
 }
 
-// Limits far below 1 keep three significant digits in their fields, in
+// Limits (and the synergy index) far below 1 keep three significant digits, in
 // fixed form down to 0.001 and in exponent form below, a blank before each.
 TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
 {
@@ -74,7 +74,15 @@ TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
     CrudeEstimates crude;
     crude.shown = true;
     crude.odds = {0.0123f, 1.234e-4f, 0.00456f, false};
+    SynergyIndex synergy;
+    synergy.computable = synergy.interval = true;
+    synergy.index = 0.0123;
+    synergy.lower90 = synergy.lower95 = 1.234e-4;
+    synergy.upper90 = synergy.upper95 = 0.00456;
+    const std::string synergy_line = synergy_index_lines(synergy)[11];
+    EXPECT_NE(synergy_line.find("=   0.0123 "), std::string::npos) << synergy_line;
     const std::string texts[] = {
+        synergy_line,
         relative_risk_line({0.0123f, 1.234e-4f, 0.00456f}),
         matched_odds_ratio_lines({Kind::Finite, 0.0123, 1.234e-4, 0.00456})[2],
         matched_odds_ratio_lines({Kind::Zero, 0, 0, 0.00456})[2],
