@@ -74,10 +74,10 @@ std::vector<std::string> matched_odds_ratio_lines(const MatchedOddsRatio& m)
     if (m.kind == Kind::None) return {};
     const std::string head = blanks(15) + "Odds比        = ";
     if (m.kind == Kind::Finite)
-        return {head + mask("#####.##", m.odds), "",
+        return {head + mask("######.##", m.odds), "",
                 mask("              ［ 95% 信頼区間  ######.## ～", m.lower) + mask("######.## ］", m.upper)};
     if (m.kind == Kind::Zero)
-        return {head + mask("#####.##", 0), "", mask("              ［ 95% 信頼区間  0 ～ ######.## ]", m.upper)};
+        return {head + mask("######.##", 0), "", mask("              ［ 95% 信頼区間  0 ～ ######.## ]", m.upper)};
     return {head + "∞", "", mask("              ［ 95% 信頼区間  ######.## ～ ∞ ]", m.lower)};
 }
 

@@ -81,6 +81,8 @@ TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
     synergy.upper90 = synergy.upper95 = 0.00456;
     const std::string synergy_line = synergy_index_lines(synergy)[11];
     EXPECT_NE(synergy_line.find("=   0.0123 "), std::string::npos) << synergy_line;
+    const std::string matched = matched_odds_ratio_lines({Kind::Finite, 1.234e-4, 1e-5, 0.00456})[0];
+    EXPECT_TRUE(matched.ends_with("=  1.23E-04")) << matched;
     const std::string texts[] = {
         synergy_line,
         relative_risk_line({0.0123f, 1.234e-4f, 0.00456f}),
