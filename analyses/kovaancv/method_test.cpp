@@ -85,7 +85,8 @@ TEST(Method, CovarianceModelAsR)
 //   y <- c(rep(5, 31), 1, 9, f32(c(1, 2, 3, 4, 5, last, 6, 7, 8, 9))); g <- rep(0:1, c(33, 10))
 //   x <- numeric(43); x[c(1, 38)] <- 1; x[c(2, 39)] <- -1; s <- summary(lm(y ~ g + x))
 //   last = 5: s$fstatistic 2.69e-29, coef(s)[, "t value"] -2.50e-16 4.58e-15 (rounding: 0)
-//   last = 5.001: s$fstatistic 7.102104807e-08, coef(s)["g", "t value"] 1.826532248e-04
+//   last = 5.001: s$fstatistic 7.102104807e-08, coef(s)["g", "t value"] 1.826532248e-04,
+//   coef(s)["x", ] -2.499818802e-04 0.7582875471 -3.296663398e-04 0.999738603; the lines of F and of x
 TEST(Method, RegressionWithinRoundingIsZero)
 {
     for (const float last : {5.0f, 5.001f}) {
@@ -109,6 +110,10 @@ TEST(Method, RegressionWithinRoundingIsZero)
         } else {
             EXPECT_NEAR(m.msreg / m.mse, 7.102104807e-08, 1e-13);
             EXPECT_NEAR(m.t[1], 1.826532248e-04, 1e-9);
+            const Lines lines = coefficient_lines(m, {0, 2}, {"g", "x"});
+            ASSERT_EQ(lines.size(), 6u);
+            EXPECT_NE(lines[2].find("Ｆ値 = 7.10E-08 ( df1 = 2 , df2 = 40 )     P=1.0000"), std::string::npos) << lines[2];
+            EXPECT_NE(lines[4].find("β(  2)=   -0.000250     t= -3.30E-04   P=0.9997    x"), std::string::npos) << lines[4];
         }
     }
 }
