@@ -145,15 +145,17 @@ std::string synergy_upper_bound_text(double v, const char* end)
 
 std::vector<std::string> synergy_index_lines(const SynergyIndex& s)
 {
-    const std::string rule = blanks(25) + std::string(26, '-');
+    // The odds ratios in columns of nine, a blank between them, so that a
+    // small one keeps three significant digits.
+    const std::string rule = blanks(25) + std::string(29, '-');
     std::vector<std::string> r = {blanks(31) + "各セルのＯdds比" + (s.approximate ? " （近似値）" : ""),
                                   rule,
-                                  blanks(38) + "要　因　A",
-                                  blanks(36) + "( - )   ( + )",
+                                  blanks(40) + "要　因　A",
+                                  blanks(37) + "( - )     ( + )",
                                   rule,
-                                  blanks(30) + "( - )   1    " + mask("####.##", s.or10),
+                                  blanks(30) + "( - )     1    " + mask("######.##", s.or10),
                                   blanks(25) + "要因B",
-                                  blanks(30) + "( + )" + mask("####.## ", s.or01) + mask("####.## ", s.or11),
+                                  blanks(30) + "( + )" + mask("######.## ", s.or01) + mask("######.## ", s.or11),
                                   rule,
                                   "",
                                   ""};

@@ -77,10 +77,15 @@ TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
     SynergyIndex synergy;
     synergy.computable = synergy.interval = true;
     synergy.index = 0.0123;
+    synergy.or10 = 1.234e-4;
+    synergy.or01 = synergy.or11 = 0.00456;
     synergy.lower90 = synergy.lower95 = 1.234e-4;
     synergy.upper90 = synergy.upper95 = 0.00456;
     const std::string synergy_line = synergy_index_lines(synergy)[11];
     EXPECT_NE(synergy_line.find("=   0.0123 "), std::string::npos) << synergy_line;
+    const std::vector<std::string> odds = synergy_index_lines(synergy);
+    EXPECT_TRUE(odds[5].ends_with("1     1.23E-04")) << odds[5];
+    EXPECT_TRUE(odds[7].ends_with(")  0.00456   0.00456 ")) << odds[7];
     const std::string matched = matched_odds_ratio_lines({Kind::Finite, 1.234e-4, 1e-5, 0.00456})[0];
     EXPECT_TRUE(matched.ends_with("=  1.23E-04")) << matched;
     const std::string texts[] = {

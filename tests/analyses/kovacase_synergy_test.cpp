@@ -26,7 +26,7 @@ std::string lines(std::initializer_list<std::string> l)
 std::string b(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 const std::string kRule = b(10) + std::string(25, '-') + b(10) + std::string(25, '-');
-const std::string kOddsRule = b(25) + std::string(26, '-');
+const std::string kOddsRule = b(25) + std::string(29, '-');
 
 class Synergy : public Kovacase {
 protected:
@@ -49,8 +49,8 @@ TEST_F(Synergy, TypedCountsAgainstTheFormulas)
                             b(24) + "要　因　A" + b(26) + "要　因　A", b(22) + "( - )  ( + )" + b(23) + "( - )  ( + )", kRule,
                             b(15) + "( - )    10     20 " + b(16) + "( - )    10     10 ", b(10) + "要因B" + b(30) + "要因B",
                             b(15) + "( + )    20     80 " + b(16) + "( + )    10     10 ", kRule, "", "",
-                            b(31) + "各セルのＯdds比", kOddsRule, b(38) + "要　因　A", b(36) + "( - )   ( + )", kOddsRule,
-                            b(30) + "( - )   1       2.00", b(25) + "要因B", b(30) + "( + )   2.00    8.00 ", kOddsRule, "",
+                            b(31) + "各セルのＯdds比", kOddsRule, b(40) + "要　因　A", b(37) + "( - )     ( + )", kOddsRule,
+                            b(30) + "( - )     1         2.00", b(25) + "要因B", b(30) + "( + )     2.00      8.00 ", kOddsRule, "",
                             "",
                             b(10) + "相乗作用指数 =     3.50    ( 90%信頼区間    0.985 ～    12.43 ;  95%信頼区間    0.773 ～    15.85 )",
                             "", ""})),
