@@ -7,7 +7,28 @@
 #include "runtime_error.h"
 #include "two_group_tests.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kovaancv {
+
+namespace {
+
+// Whether a fit's regression sum of squares is no more than the rounding of
+// the cross products that form it, so that y is unrelated to every regressor
+// in exact arithmetic. Each product of a regressor with y, summed in double
+// over n rows, carries at most n eps of sqrt(A(i, i) Syy); through the
+// inverse these give a sum of squares of at most q trace(R^-1) (n eps)^2 Syy,
+// R the regressors' correlation matrix: trace(R^-1) = sum A(i, i) A^-1(i, i).
+bool regression_within_rounding(const analyses::LeastSquares& f, int32_t n, int q)
+{
+    double trace = 0;
+    for (int i = 1; i <= q; ++i) trace += f.block.a(i, i) * f.block.a_inv(i, i);
+    const double share = static_cast<double>(n) * std::numeric_limits<double>::epsilon();
+    return f.ssr <= q * trace * share * share * f.syy;
+}
+
+}  // namespace
 
 Unadjusted unadjusted_statistics(float n1, std::vector<float>& values1, float n2, std::vector<float>& values2)
 {
@@ -40,6 +61,13 @@ bool fit_model(kova::Mat<float>& design, Model& m)
         for (int d = c; d <= q; ++d) m.s(c, d) = m.s(d, c) = products.sp(c, d);
     analyses::LeastSquares f = analyses::least_squares(m.s, m.column_mean, analyses::columns_up_to(m.p), q, m.n);
     if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
+    if (regression_within_rounding(f, m.n, m.p)) {
+        // The coefficients, their t and the regression's mean square are 0,
+        // not the rounding that the sums leave ("F = 5E-32").
+        std::fill(f.b.begin(), f.b.end(), 0.0);
+        std::fill(f.t.begin(), f.t.end(), 0.0);
+        f.msr = 0;
+    }
     m.c = std::move(f.block.a_inv);
     m.b = std::move(f.b);
     m.t = std::move(f.t);

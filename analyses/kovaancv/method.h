@@ -43,7 +43,8 @@ struct Model {
     float df = 0;
 };
 // Fits m.p regressors over m.n rows; false when S's regressor block is
-// singular.
+// singular. A regression sum of squares within the rounding of the cross
+// products (y unrelated to every regressor) leaves b, t and msreg 0.
 bool fit_model(kova::Mat<float>& design, Model& m);
 // Whether the fit has t values: false for an exact fit, which leaves no
 // error mean square.

@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include "mask.h"
+#include "statistic_mask.h"
 
 #include <unistd.h>
 
@@ -76,6 +77,47 @@ TEST(Method, CovarianceModelAsR)
     }
 }
 
+// y unrelated to the group and the covariate in exact arithmetic: equal
+// group means, and the covariate +1 and -1 on two equal values of y in each
+// group. R's fit leaves rounding only; with 5.001 for the second of the pair
+// in group 2 the fit is small but real and keeps its digits. R:
+//   f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "numeric", size = 4, n = length(x))
+//   y <- c(rep(5, 31), 1, 9, f32(c(1, 2, 3, 4, 5, last, 6, 7, 8, 9))); g <- rep(0:1, c(33, 10))
+//   x <- numeric(43); x[c(1, 38)] <- 1; x[c(2, 39)] <- -1; s <- summary(lm(y ~ g + x))
+//   last = 5: s$fstatistic 2.69e-29, coef(s)[, "t value"] -2.50e-16 4.58e-15 (rounding: 0)
+//   last = 5.001: s$fstatistic 7.102104807e-08, coef(s)["g", "t value"] 1.826532248e-04,
+//   coef(s)["x", ] -2.499818802e-04 0.7582875471 -3.296663398e-04 0.999738603; the lines of F and of x
+TEST(Method, RegressionWithinRoundingIsZero)
+{
+    for (const float last : {5.0f, 5.001f}) {
+        kova::Mat<float> design(43, 3, 0.0f);
+        const float y2[] = {1, 2, 3, 4, 5, last, 6, 7, 8, 9};
+        for (int i = 1; i <= 43; ++i) {
+            design(i, 1) = i > 33 ? 1.0f : 0.0f;
+            design(i, 3) = i <= 31 ? 5.0f : i == 32 ? 1.0f : i == 33 ? 9.0f : y2[i - 34];
+        }
+        design(1, 2) = design(38, 2) = 1;
+        design(2, 2) = design(39, 2) = -1;
+        Model m;
+        m.p = 2;
+        m.n = 43;
+        ASSERT_TRUE(fit_model(design, m));
+        if (last == 5.0f) {
+            EXPECT_EQ(m.msreg, 0.0);
+            EXPECT_EQ(m.b[1], 0.0);
+            EXPECT_EQ(m.t[1], 0.0);
+            EXPECT_EQ(m.t[2], 0.0);
+        } else {
+            EXPECT_NEAR(m.msreg / m.mse, 7.102104807e-08, 1e-13);
+            EXPECT_NEAR(m.t[1], 1.826532248e-04, 1e-9);
+            const Lines lines = coefficient_lines(m, {0, 2}, {"g", "x"});
+            ASSERT_EQ(lines.size(), 6u);
+            EXPECT_NE(lines[2].find("Ｆ値 = 7.10E-08 ( df1 = 2 , df2 = 40 )     P=1.0000"), std::string::npos) << lines[2];
+            EXPECT_NE(lines[4].find("β(  2)=   -0.000250     t= -3.30E-04   P=0.9997    x"), std::string::npos) << lines[4];
+        }
+    }
+}
+
 // The unadjusted tests of the same groups. R:
 //   t.test(y1, y2, var.equal = TRUE); t.test(y1, y2); var.test(y2, y1)
 //   (P in percent)
@@ -120,9 +162,9 @@ TEST(Method, FMaskByTheSizeOfF)
         const char* printed;
     } cases[] = {
         {0, " 0.000"}, {1, " 1.000"}, {9.5, " 9.500"}, {15, " 15.000"}, {250, " 250.00"}, {361.0833, " 361.08"},
-        {4000, " 4000.00"},
+        {4000, " 4000.00"}, {0.0123, "   0.0123"}, {3.921e-14, " 3.92E-14"},
     };
-    for (const Case& c : cases) EXPECT_EQ(kova::format_using(f_mask(c.f), c.f), c.printed) << c.f;
+    for (const Case& c : cases) EXPECT_EQ(kova::format_statistic(f_mask(c.f), c.f), c.printed) << c.f;
 }
 
 TEST(Method, AdjustedNameCutOnACharacterBoundary)

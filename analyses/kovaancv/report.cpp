@@ -1,10 +1,10 @@
 #include "report.h"
 
-#include "kovaakim.h"
 #include "mask.h"
 #include "number_text.h"
 #include "p_value_text.h"
 #include "p_values.h"
+#include "range_mask.h"
 #include "statistic_mask.h"
 #include "text.h"
 
@@ -17,12 +17,9 @@ namespace {
 const char* const kStatisticsMask = "########.#### ";
 const char* const kTableIndent = "       ";
 
-std::string min_max_mask(float x)
-{
-    std::string chosen(8, ' ');
-    kovaakim::aki4(x, 8, chosen.data());
-    return "  ##" + kova::from_sjis(chosen) + "  ";
-}
+// A smallest or largest value of the statistics table in 14 characters: the
+// shared mask of such values after a blank, and two blanks.
+std::string extreme_text(float x) { return kova::format_statistic(" " + analyses::range_mask(x) + "  ", x); }
 
 std::string rule(int n, char c = '-') { return std::string(static_cast<size_t>(n), c); }
 
@@ -34,10 +31,12 @@ std::string table_border(bool middle)
 
 Lines mean_lines(const AdjustedResult& a, const std::string& indent_mean, const std::string& indent_sd)
 {
-    return {indent_mean + kova::format_statistic("  #####.###       ", a.mean1) +
-                kova::format_statistic("#####.###       ", a.mean2) + kova::format_statistic("#####.###", a.mean1 - a.mean2),
-            indent_sd + kova::format_statistic("  #####.###       ", a.sd1) + kova::format_statistic("#####.###       ", a.sd2) +
-                kova::format_statistic("#####.### (推定の標準誤差)", a.test.se)};
+    // Each field after a blank of its own mask, so that a small or negative
+    // value in exponent form keeps three significant digits ("-1.53E-13").
+    return {indent_mean + kova::format_statistic("  #####.###      ", a.mean1) +
+                kova::format_statistic(" #####.###      ", a.mean2) + kova::format_statistic(" #####.###", a.mean1 - a.mean2),
+            indent_sd + kova::format_statistic("  #####.###      ", a.sd1) + kova::format_statistic(" #####.###      ", a.sd2) +
+                kova::format_statistic(" #####.### (推定の標準誤差)", a.test.se)};
 }
 
 }  // namespace
@@ -54,6 +53,9 @@ std::string verdict(double p_percent)
 
 std::string f_mask(double f)
 {
+    // Below 0.1 a field of nine: three significant digits of a small F
+    // ("0.0123", "3.92E-14") with a blank before them.
+    if (f > 0 && f < 0.1) return "#####.###";
     if (f <= 1) return "##.###";
     const double lg = std::log10(f);
     if (lg > 3) return "#####.##";
@@ -81,10 +83,8 @@ Lines statistics_table(const Unadjusted& u, float n1, float n2)
                 kova::format_statistic(kStatisticsMask, u.g2.mean),
             std::string(13, ' ') + "標準偏差  " + kova::format_statistic(kStatisticsMask, u.g1.sd) +
                 kova::format_statistic(kStatisticsMask, u.g2.sd),
-            std::string(13, ' ') + "最 小 値　" + kova::format_statistic(min_max_mask(u.g1.min), u.g1.min) +
-                kova::format_statistic(min_max_mask(u.g2.min), u.g2.min),
-            std::string(13, ' ') + "最 大 値　" + kova::format_statistic(min_max_mask(u.g1.max), u.g1.max) +
-                kova::format_statistic(min_max_mask(u.g2.max), u.g2.max),
+            std::string(13, ' ') + "最 小 値　" + extreme_text(u.g1.min) + extreme_text(u.g2.min),
+            std::string(13, ' ') + "最 大 値　" + extreme_text(u.g1.max) + extreme_text(u.g2.max),
             std::string(13, ' ') + "サンプル  " + kova::format_using("     #######  ", {n1, n2}),
             statistics_rule(),
             ""};
@@ -164,13 +164,15 @@ Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, c
                 std::string(17, ' ') + "推定回帰モデルの有意性   Ｆ値 =" + kova::format_statistic(f_mask(f), f) + " ( df1 =" +
                     kova::print_form(static_cast<float>(m.p)) + ", df2 =" + kova::print_form(m.df) + ")    " + f_p,
                 ""};
+    // t after a blank of its own: a small negative t keeps three significant
+    // digits ("-3.30E-04").
     for (int r = 2; r <= m.p; ++r) {
         const double b = m.b[static_cast<size_t>(r)];
         const float t = static_cast<float>(m.t[static_cast<size_t>(r)]);
         const int term = term_list[static_cast<size_t>(r - 1)];
         lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
                         kova::format_statistic(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
-                        kova::format_statistic("######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
+                        kova::format_statistic(" ######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
                         names[static_cast<size_t>(term - 1)]);
     }
     lines.emplace_back();

@@ -17,7 +17,8 @@ using Lines = std::vector<std::string>;
 // below 0.1, 1 and 5 %, else no significant difference.
 std::string verdict(double p_percent);
 // The mask of the model's F: more places before the point as F grows; an F
-// of at most 1 takes the smallest (no logarithm of 0).
+// of at most 1 takes the smallest (no logarithm of 0), one below 0.1 (not 0)
+// a field of nine that shows three significant digits.
 std::string f_mask(double f);
 // The saved data set's name of the adjusted values: the analysed variable's
 // name with "の補正値", a name of more than 10 bytes cut to 10 (never inside

@@ -64,12 +64,12 @@ void print_screen_block(const char* name, const Description& d)
 
     set_colour(0);
     form().print_line();
-    form().print_line(kova::format_using("        サンプル数      ######", n) + "   (最小" + kova::print_form(minimum) +
-                      "～ 最大" + kova::print_form(maximum) + ")");
+    form().print_line(kova::format_using("        サンプル数      ######", n) + "   (最小" + value_text(minimum) +
+                      "～ 最大" + value_text(maximum) + ")");
     print_screen_block("算術平均値", a);
     std::vector<std::string> r = {"◇解析変数 - " + st.group_variable_names[v - 1],
-                                  blanks(6) + "サンプル数＝" + kova::print_form(n) + " (最小" + kova::print_form(minimum) +
-                                      "～ 最大" + kova::print_form(maximum) + ")",
+                                  blanks(6) + "サンプル数＝" + kova::print_form(n) + " (最小" + value_text(minimum) +
+                                      "～ 最大" + value_text(maximum) + ")",
                                   blanks(6) + centre_line("算術平均値", a)};
     for (const std::string& l : interval_lines(a)) r.push_back(l);
 

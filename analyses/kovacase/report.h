@@ -39,8 +39,12 @@ std::vector<std::string> synergy_index_lines(const SynergyIndex& s);
 std::string synergy_upper_bound_text(double v, const char* end);
 
 // The mean (item 7): the line of the mean and its SD, and the six interval
-// lines with an empty line after each three.
+// lines with an empty line after each three; a smallest or largest value in
+// the print statement's form. A value in exponent form shows at least three
+// significant digits ("1.00E+38", where the print form and a value too wide
+// for its field drop the mantissa's trailing zeros: "1E+38").
 std::string centre_line(const char* name, const Description& d);
 std::vector<std::string> interval_lines(const Description& d);
+std::string value_text(float v);
 
 }  // namespace kovacase

@@ -66,6 +66,54 @@ TEST(CaseControlLines, CrudeOddsRatioLines)
     }
 }
 
+// Limits (and the synergy index) far below 1 keep three significant digits, in
+// fixed form down to 0.001 and in exponent form below, a blank before each.
+TEST(CaseControlLines, SmallLimitsKeepThreeSignificantDigits)
+{
+    using Kind = MatchedOddsRatio::Kind;
+    CrudeEstimates crude;
+    crude.shown = true;
+    crude.odds = {0.0123f, 1.234e-4f, 0.00456f, false};
+    SynergyIndex synergy;
+    synergy.computable = synergy.interval = true;
+    synergy.index = 0.0123;
+    synergy.or10 = 1.234e-4;
+    synergy.or01 = synergy.or11 = 0.00456;
+    synergy.lower90 = synergy.lower95 = 1.234e-4;
+    synergy.upper90 = synergy.upper95 = 0.00456;
+    const std::string synergy_line = synergy_index_lines(synergy)[11];
+    EXPECT_NE(synergy_line.find("=   0.0123 "), std::string::npos) << synergy_line;
+    const std::vector<std::string> odds = synergy_index_lines(synergy);
+    EXPECT_TRUE(odds[5].ends_with("1     1.23E-04")) << odds[5];
+    EXPECT_TRUE(odds[7].ends_with(")  0.00456   0.00456 ")) << odds[7];
+    const std::string matched = matched_odds_ratio_lines({Kind::Finite, 1.234e-4, 1e-5, 0.00456})[0];
+    EXPECT_TRUE(matched.ends_with("=  1.23E-04")) << matched;
+    const std::string texts[] = {
+        synergy_line,
+        relative_risk_line({0.0123f, 1.234e-4f, 0.00456f}),
+        matched_odds_ratio_lines({Kind::Finite, 0.0123, 1.234e-4, 0.00456})[2],
+        matched_odds_ratio_lines({Kind::Zero, 0, 0, 0.00456})[2],
+        matched_odds_ratio_lines({Kind::Infinite, 0, 1.234e-4, 0})[2],
+        crude_lines(crude)[1],
+    };
+    for (const std::string& t : texts) {
+        const bool lower = t.find("0 ～") == std::string::npos, upper = t.find("∞") == std::string::npos;
+        EXPECT_EQ(t.find(" 1.23E-04 ～") != std::string::npos, lower) << t;
+        EXPECT_EQ(t.find(" 0.00456 ") != std::string::npos, upper) << t;
+    }
+}
+
+// The smallest and largest values in the print statement's form, an
+// exponent form with three significant digits.
+TEST(CaseControlLines, ValueTextKeepsThreeDigitsInExponentForm)
+{
+    const std::pair<float, const char*> cases[] = {
+        {1e38f, " 1.00E+38 "}, {-1.5e7f, "-1.50E+07 "}, {2e-9f, " 2.00E-09 "}, {1.23457e-5f, " 1.23457E-05 "},
+        {12.5f, " 12.5 "},     {1, " 1 "},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(value_text(v), text) << v;
+}
+
 TEST(MeanRules, CurveLabels)
 {
     EXPECT_EQ(format_curve_label(123.456f), "123");

@@ -90,9 +90,9 @@ void index_lines(std::vector<std::string>& r, const Counts& c)
 {
     const SynergyIndex s = synergy_index(c.x, c.y);
     for (const std::string& l : synergy_index_lines(s)) r.push_back(l);
-    if (s.computable) print_at(20, 15, "相乗作用指数 =" + mask("####.##", s.index));
+    if (s.computable) print_at(20, 15, "相乗作用指数 =" + mask("######.##", s.index));
     if (s.interval)
-        print_at(20, 17, "95%信頼区間" + mask("#####.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, ""));
+        print_at(20, 17, "95%信頼区間" + mask("######.## ～", s.lower95) + synergy_upper_bound_text(s.upper95, ""));
 }
 
 // The counts of one group's two factor columns; a pair that fits no cell

@@ -72,8 +72,9 @@ std::string heading_line()
     r.push_back(blanks(14) + "自由度　     = " + whole("    #######", 1));
     r.push_back("");
     const OddsRatio o = odds_ratio_interval(a, b, c, d);
+    // Limits in fields of nine: three significant digits of a limit far below 1.
     r.push_back(blanks(14) + "Odds 比      = " + mask("########.##", o.odds) + (o.zero_cell ? " (近似値) " : blanks(10)) +
-                "[ 95% 信頼区間  " + mask("####.## ～", o.lower) + mask("####.## ", o.upper) + "]");
+                "[ 95% 信頼区間  " + mask("######.## ～", o.lower) + mask("######.## ", o.upper) + "]");
     r.push_back("");
     if (a * b * c * d == 0) {
         r.push_back("");

@@ -50,11 +50,11 @@ TEST_F(Kovaancv, InteractionColumnHoldingMinus99)
                   "",
                   "                 推定回帰モデルの有意性   Ｆ値 = 8.672 ( df1 = 3 , df2 = 6 )     P=0.0133",
                   "",
-                  "                 β(  2)=    0.818659     t=     3.54   P=0.0122    x",
+                  "                 β(  2)=    0.818659     t=      3.54   P=0.0122    x",
               }))
         << trace;
     EXPECT_EQ(result_from("β(  6)", 1),
-              std::vector<std::string>{"                 β(  6)=    0.781341     t=     3.38   P=0.0149    変数 1と 2の交互作用"});
+              std::vector<std::string>{"                 β(  6)=    0.781341     t=      3.38   P=0.0149    変数 1と 2の交互作用"});
 }
 
 TEST_F(Kovaancv, NoRelationToGroupOrCovariate)

@@ -164,4 +164,59 @@ TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
         labels.size());
 }
 
+// y unrelated to the group and the covariate x in exact arithmetic (equal
+// group means; x +1 and -1 on two equal values of y in each group): in the
+// exact forms the model's F, the adjusted t and x's coefficient print as 0
+// at every scale, not as the rounding that the sums leave. In the forms
+// compared with R, single rounding of 1e-6 and 1e-7 units parts the group
+// means a little: a small F, adjusted difference and t that keep three
+// digits. For each form, R:
+//   y <- f32(c(rep(5, 31), 1, 9, 1:5, 5:9) * scale + offset); g <- rep(0:1, c(33, 10))
+//   x0 <- numeric(43); x0[c(1, 38)] <- 1; x0[c(2, 39)] <- -1; x <- f32(x0 * scale + offset)
+//   f <- lm(y ~ g + x); s <- summary(f); s$fstatistic, -coef(s)["g", "t value"]
+//   adj <- y + coef(f)["x"] * (mean(x) - x); m <- tapply(adj, g, mean); m, m[1] - m[2]
+// plain 2.69e-29 2.50e-16, +1e5 9.21e-23 -2.79e-12, +1e6 1.80e-19 -4.18e-11 (rounding: R's QR of the
+// uncentred columns; the sums are exact integers, the fit 0); x1e-6 3.921029786e-14 -2.800367757e-07,
+// means 4.999999891e-06 5.000000044e-06 -1.533049785e-13; x1e-7 1.287121711e-15 -5.073700401e-08,
+// means 4.999999981e-07 5.000000009e-07 -2.777576147e-15 (P 1.0000 throughout).
+TEST_F(KovaancvScales, UnrelatedModelAtEveryScale)
+{
+    std::vector<double> g(43, 0.0), x(43, 0.0), y(43, 5.0);
+    std::fill(g.begin() + 33, g.end(), 1.0);
+    x[0] = x[37] = 1;
+    x[1] = x[38] = -1;
+    const double y_rest[] = {1, 9, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9};
+    std::copy(std::begin(y_rest), std::end(y_rest), y.begin() + 31);
+    struct Form {
+        ScaledForm form;
+        double f, t;
+        std::vector<double> means;  // with their difference; none: not compared
+    };
+    const Form forms[] = {{kova_test::kPlain, 0, 0, {5, 5, 0}},
+                          {kova_test::kOffset1e5, 0, 0, {}},
+                          {kova_test::kOffset1e6, 0, 0, {}},
+                          {kova_test::kScaled1e6, 3.921029786e-14, -2.800367757e-07,
+                           {4.999999891e-06, 5.000000044e-06, -1.533049785e-13}},
+                          {kova_test::kScaled1e7, 1.287121711e-15, -5.073700401e-08,
+                           {4.999999981e-07, 5.000000009e-07, -2.777576147e-15}},
+                          {kova_test::kShift2p17, 0, 0, {}},
+                          {kova_test::kShift2p20, 0, 0, {}},
+                          {kova_test::kScale2m20, 0, 0, {}},
+                          {kova_test::kScale2m23, 0, 0, {}}};
+    int start = 1;
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.form.name);
+        hand_over(start++, frame_test::task_header({"g", "x", "y"}, 43, "/d/unrelated"),
+                  kova_test::values_text(g) + kova_test::scaled_values({x, y}, f.form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"), 0)
+            << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
+        const std::vector<std::string> lines = result_from("File", 100);
+        std::vector<analyses_test::ExpectedNumbers> expected = {{{"推定回帰モデルの有意性"}, {f.f, 2, 40, 1}},
+                                                                {{"調整後の２群の有意性"}, {f.t, 40, 1}}};
+        if (!f.means.empty()) expected.push_back({{"平 均 値 :"}, f.means});
+        analyses_test::expect_numbers(lines, expected);
+    }
+}
+
 }  // namespace

@@ -85,6 +85,13 @@ TEST_F(Kovacase, GeometricBoundsBeyondTheDoubleRange)
     ASSERT_EQ(run("key UP\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
     const std::string r = kova::from_sjis(work("kovatemp.tmp"));
     EXPECT_NE(r.find("(データの99%参照範囲"), std::string::npos) << r;
+    // The largest value, the mean and the SD with three significant digits at
+    // least; f32 <- function(x) readBin(writeBin(x, raw(), size = 4), "numeric", size = 4);
+    // x <- c(1, f32(1e38)); max(x) 9.99999968e+37, mean(x) 4.99999984014285e+37, sd(x) 7.07106758579332e+37
+    EXPECT_NE(r.find(lines({b(6) + "サンプル数＝ 2  (最小 1 ～ 最大 1.00E+38 )",
+                            b(6) + "算術平均値  5.00E+37   →　標準偏差  7.07106758579332E+37"})),
+              std::string::npos)
+        << r;
     EXPECT_NE(r.find(lines({b(6) + "幾何平均値  計算できません", "", b(6) + "どちらかと言えば、算術平均値 を使用するのが妥当"})),
               std::string::npos)
         << r;

@@ -43,7 +43,7 @@ TEST_F(Kovacase, PairedStudyAgainstR)
     // binom.test(3, 12)$p.value = 0.1459961
     EXPECT_NE(r.find("McNemar exact test (２項分布)による直接確率　P = 0.1460"), std::string::npos) << r;
     // ci <- binom.test(9, 12)$conf.int; ci / (1 - ci): 0.7486845 17.2280031
-    EXPECT_NE(r.find("Odds比        =     3.00\r\n\r\n              ［ 95% 信頼区間    0.749 ～  17.23 ］"),
+    EXPECT_NE(r.find("Odds比        =      3.00\r\n\r\n              ［ 95% 信頼区間      0.749 ～    17.23 ］"),
               std::string::npos)
         << r;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
@@ -56,7 +56,7 @@ TEST_F(Kovacase, PairedStudyReversed)
     ASSERT_EQ(run(paired_script("n")), 0) << trace;
     const std::string r = result_of(*this);
     // ci <- binom.test(3, 12)$conf.int; ci / (1 - ci): 0.05804503 1.33567620; 3 / 9 the odds ratio
-    EXPECT_NE(r.find("Odds比        =    0.333\r\n\r\n              ［ 95% 信頼区間   0.0580 ～   1.34 ］"),
+    EXPECT_NE(r.find("Odds比        =     0.333\r\n\r\n              ［ 95% 信頼区間     0.0580 ～     1.34 ］"),
               std::string::npos)
         << r;
 }
@@ -75,7 +75,7 @@ TEST_F(Kovacase, PairedStudyWithoutDiscordantPairs)
     ASSERT_EQ(run(paired_script("y")), 0) << trace;
     r = result_of(*this);
     // ci <- binom.test(5, 5)$conf.int; ci / (1 - ci): 0.9163559 Inf
-    EXPECT_NE(r.find("Odds比        = ∞\r\n\r\n              ［ 95% 信頼区間    0.916 ～ ∞ ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("Odds比        = ∞\r\n\r\n              ［ 95% 信頼区間      0.916 ～ ∞ ]"), std::string::npos) << r;
 }
 
 }  // namespace

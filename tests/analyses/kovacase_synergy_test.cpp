@@ -26,7 +26,7 @@ std::string lines(std::initializer_list<std::string> l)
 std::string b(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 const std::string kRule = b(10) + std::string(25, '-') + b(10) + std::string(25, '-');
-const std::string kOddsRule = b(25) + std::string(26, '-');
+const std::string kOddsRule = b(25) + std::string(29, '-');
 
 class Synergy : public Kovacase {
 protected:
@@ -49,15 +49,15 @@ TEST_F(Synergy, TypedCountsAgainstTheFormulas)
                             b(24) + "要　因　A" + b(26) + "要　因　A", b(22) + "( - )  ( + )" + b(23) + "( - )  ( + )", kRule,
                             b(15) + "( - )    10     20 " + b(16) + "( - )    10     10 ", b(10) + "要因B" + b(30) + "要因B",
                             b(15) + "( + )    20     80 " + b(16) + "( + )    10     10 ", kRule, "", "",
-                            b(31) + "各セルのＯdds比", kOddsRule, b(38) + "要　因　A", b(36) + "( - )   ( + )", kOddsRule,
-                            b(30) + "( - )   1       2.00", b(25) + "要因B", b(30) + "( + )   2.00    8.00 ", kOddsRule, "",
+                            b(31) + "各セルのＯdds比", kOddsRule, b(40) + "要　因　A", b(37) + "( - )     ( + )", kOddsRule,
+                            b(30) + "( - )     1         2.00", b(25) + "要因B", b(30) + "( + )     2.00      8.00 ", kOddsRule, "",
                             "",
-                            b(10) + "相乗作用指数 =   3.50    ( 90%信頼区間   0.985 ～   12.43 ;  95%信頼区間   0.773 ～   15.85 )",
+                            b(10) + "相乗作用指数 =     3.50    ( 90%信頼区間    0.985 ～    12.43 ;  95%信頼区間    0.773 ～    15.85 )",
                             "", ""})),
               0u)
         << r;
-    EXPECT_TRUE(has("相乗作用指数 =   3.50")) << trace;
-    EXPECT_TRUE(has("95%信頼区間   0.773 ～   15.85")) << trace;
+    EXPECT_TRUE(has("相乗作用指数 =     3.50")) << trace;
+    EXPECT_TRUE(has("95%信頼区間    0.773 ～    15.85")) << trace;
     EXPECT_TRUE(has("< line -5")) << trace;
     // The second table: OR10 = OR01 = 1.
     EXPECT_EQ(kovacase_test::count_of(r, "[  相乗作用指数の計算  ]"), 2u) << r;
@@ -75,7 +75,7 @@ TEST_F(Synergy, ZeroCount)
     EXPECT_NE(r.find(b(31) + "各セルのＯdds比 （近似値）"), std::string::npos) << r;
     // The same formulas on the counts plus 0.5: s = 2, se = 0.43058308;
     // bounds 0.98495238 4.06111002 0.86002343 4.65103609
-    EXPECT_NE(r.find(b(10) + "相乗作用指数 =   2.00 (近似値)   ( 90%信頼区間   0.985 ～    4.06 ;  95%信頼区間   0.860 ～    4.65 )"),
+    EXPECT_NE(r.find(b(10) + "相乗作用指数 =     2.00 (近似値)   ( 90%信頼区間    0.985 ～     4.06 ;  95%信頼区間    0.860 ～     4.65 )"),
               std::string::npos)
         << r;
 }
@@ -117,7 +117,7 @@ TEST_F(Synergy, CountsFromDataFiles)
                             b(15) + "( + )    20     80 " + b(16) + "( + )    10     10 "})),
               0u)
         << r;
-    EXPECT_NE(r.find("相乗作用指数 =   3.50"), std::string::npos) << r;
+    EXPECT_NE(r.find("相乗作用指数 =     3.50"), std::string::npos) << r;
     EXPECT_TRUE(has("終了しますので、いずれかのキーを押して下さい")) << trace;
 }
 

@@ -39,11 +39,11 @@ TEST_F(CaseControlTables, AsymmetricTableAndItsContinuation)
     EXPECT_NE(r.find("χ2値       =       0.397    P=0.5287"), std::string::npos) << r;
     EXPECT_NE(r.find("χ2値(Yates)=      0.0992    P=0.7528"), std::string::npos) << r;
     // 1.5 * exp(c(-1, 1) * 1.96 * sqrt(1/10 + 1/5 + 1/20 + 1/15)): 0.423285 5.315567
-    EXPECT_NE(r.find("Odds 比      =        1.50          [ 95% 信頼区間    0.423 ～   5.32 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("Odds 比      =        1.50          [ 95% 信頼区間      0.423 ～     5.32 ]"), std::string::npos) << r;
     // (15/20) / (20/30) = 1.125, exp(±1.96 * sqrt(1/15 - 1/20 + 1/20 - 1/30)): 0.7865788 1.6090251
-    EXPECT_NE(r.find("相対危険(RR)  =     1.13      [ 95%信頼区間    0.787 ～      1.61 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("相対危険(RR)  =     1.13      [ 95%信頼区間     0.787 ～      1.61 ]"), std::string::npos) << r;
     // (15/35) / (5/15) = 1.2857143, exp(±1.96 * sqrt(1/15 - 1/35 + 1/5 - 1/15)): 0.5710933 2.8945554
-    EXPECT_NE(r.find("相対危険(RR)  =     1.29      [ 95%信頼区間    0.571 ～      2.89 ]"), std::string::npos) << r;
+    EXPECT_NE(r.find("相対危険(RR)  =     1.29      [ 95%信頼区間     0.571 ～      2.89 ]"), std::string::npos) << r;
     // "y": the pair screen again and a second block straight after the first.
     EXPECT_EQ(kovacase_test::count_of(r, "患者対照研究 [ (-) = 0, (+) = 1 or over ]"), 2u) << r;
     EXPECT_EQ(r.find("○●◇"), std::string::npos) << r;
@@ -83,15 +83,29 @@ TEST_F(CaseControlTables, CategoriesFromOneGetNoTwoByTwo)
 }
 
 // A zero cell: the odds ratio with 0.5 added to every cell and its note, no
-// relative risk.
+// relative risk; a small lower limit keeps three significant digits.
 TEST_F(CaseControlTables, ZeroCell)
 {
-    groups(codes({{1, 10}}), codes({{0, 5}, {1, 5}}));
-    ASSERT_EQ(run(std::string(kTwoFiles) + "key n\n"), 0) << trace;
-    const std::string r = result();
-    // (0.5 * 5.5) / (10.5 * 5.5) = 0.04761905
-    EXPECT_NE(r.find("Odds 比      =      0.0476 (近似値) [ 95% 信頼区間"), std::string::npos) << r;
-    EXPECT_EQ(r.find("相対危険"), std::string::npos) << r;
+    struct Case {
+        int controls;
+        const char* line;
+    };
+    const Case cases[] = {
+        // or <- (0.5 * 5.5) / (10.5 * 5.5); or * exp(c(-1, 1) * 1.96 * sqrt(1/0.5 + 1/5.5 + 1/10.5 + 1/5.5)):
+        // 0.04761905, 0.002202948 1.029336
+        {10, "Odds 比      =      0.0476 (近似値) [ 95% 信頼区間    0.00220 ～     1.03 ]"},
+        // the same with 200.5 for 10.5: 0.002493766, 0.0001221248 0.05092222
+        {200, "Odds 比      =     0.00249 (近似値) [ 95% 信頼区間   1.22E-04 ～   0.0509 ]"},
+    };
+    int start = 1;
+    for (const Case& c : cases) {
+        groups(codes({{1, c.controls}}), codes({{0, 5}, {1, 5}}), start);
+        start += 2;
+        ASSERT_EQ(run(std::string(kTwoFiles) + "key n\n"), 0) << trace;
+        const std::string r = result();
+        EXPECT_NE(r.find(c.line), std::string::npos) << r;
+        EXPECT_EQ(r.find("相対危険"), std::string::npos) << r;
+    }
 }
 
 // A group without any known value of its variable: the box, and the pair
