@@ -1,11 +1,18 @@
 // kovacate's cross table and two-way analysis of variance with replication
 // on one analysed variable far from 0 and in small units: the cell counts,
 // means and SDs and the Type II table against R on the same singles; the
-// counts, F and P printed alike in the exact forms.
+// counts, F and P printed alike in the exact forms. And the typed limits of
+// the classified, the crossing and the stratifying variable in every form:
+// the tables and the split data file of a category as R classifies the
+// singles, the limits printed as the values they are.
 #include "kovacate_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -164,6 +171,103 @@ TEST_F(KovacateScales, AnovaInvariantsAtExactScales)
         }
         if (first.empty()) first = invariant;
         EXPECT_EQ(invariant, first);
+    }
+}
+
+// The text a user types for a limit at the data value v in `form`: the
+// single's nine digits ("1000072.19", "7.21996e-06").
+std::string typed_at_value(double v, const ScaledForm& form)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", static_cast<double>(kova_test::scaled_single(v, form)));
+    return b;
+}
+
+// A limit between the values: v moved into the form and typed whole
+// ("1000400.5", "4.005e-05").
+std::string typed_between(double v, const ScaledForm& form)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", v * form.scale + form.offset);
+    return b;
+}
+
+// x classified at x12 itself and at 400.5, crossed with y (y11 missing) cut
+// at y8 and y13 themselves, stratified by w cut at w4 = w20 and w16
+// themselves; the samples of category 2 saved. A value equal to a limit
+// belongs to the category below it, so every form gives R's tables:
+//   v <- f32(v0 * scale + offset); each limit f32 of its value
+//   cx <- findInterval(x, c(x[12], f32(400.5 * scale + offset)), left.open = TRUE) + 1: 11 9 10
+//   cy <- findInterval(y, c(y[8], y[13]), left.open = TRUE) + 1
+//   table(cx, cy) 7 3 0 / 1 8 0 / 0 1 9; chisq.test(table(cx, cy), correct = FALSE) 34.86712963, P 4.9e-07
+//   sw <- findInterval(w, c(w[4], w[16]), left.open = TRUE) + 1; tab <- table(cx, cy, sw)
+//   strata 4 0 0 / 0 0 0 / 0 0 0, 3 1 0 / 0 3 0 / 0 1 2, 0 2 0 / 1 5 0 / 0 0 7;
+//   chisq.test(tab[, , 2], correct = FALSE) 11.33333333, P 0.02306251558; tab[, , 3] 15.71428571, P 0.003427518938
+//   which(cx == 2): 2 5 10 13 15 18 21 22 24
+TEST_F(Kovacate, TypedLimitsAtEveryScale)
+{
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const std::vector<double> values = kova_test::form_values(c, form);
+        analyses_test::hand_over_whole(*this, start, {"x", "y", "z", "w"}, 30, "/d/scale", values);
+        const std::string file = "category" + std::to_string(start++);
+        const std::string x1 = typed_at_value(c[0][11], form), x2 = typed_between(400.5, form),
+                          y1 = typed_at_value(c[1][7], form), y2 = typed_at_value(c[1][12], form),
+                          w1 = typed_at_value(c[3][3], form), w2 = typed_at_value(c[3][15], form);
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nline 3\nline " + x1 + "\nline " + x2 + "\nkey y\nkey n\nkey ENTER\n"
+                      "line 3\nline " + y1 + "\nline " + y2 + "\nkey y\nkey DOWN\nkey ENTER\nline 3\nline " + w1 +
+                      "\nline " + w2 + "\nkey n\nkey n\nkey y\nkey n\nkey y\nfile " + file + "\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const auto single = [&](int v, int i) { return static_cast<double>(kova_test::scaled_single(c[v][i], form)); };
+        const double x400 = static_cast<float>(400.5 * form.scale + form.offset);
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        // The classification, the cross table with the limits of its rows
+        // and columns, and its test.
+        analyses_test::expect_printed(text, {{"区分   1", 0, {1, 11, single(0, 11)}},
+                                             {"区分   2", 0, {2, 9, x400}},
+                                             {"区分   3", 0, {3, 10, single(0, 2)}},
+                                             {" 変数番号  1  ", 0, {1, single(1, 7), single(1, 12), single(1, 2)}},
+                                             {" 第 1区分", 0, {1, single(0, 11), 7, 3, 0}},
+                                             {" 第 2区分", 0, {2, x400, 1, 8, 0}},
+                                             {" 第 3区分", 0, {3, single(0, 2), 0, 1, 9}}});
+        kova_test::expect_texts(text, {"  χ2値  =     34.867 (自由度  4 )     危険率 P<0.0001"});
+        // Each stratum: its range, the three rows and its test.
+        struct Stratum {
+            std::vector<double> range;
+            std::vector<std::vector<double>> rows;
+            std::string test;
+        };
+        const Stratum strata[] = {
+            {{single(3, 29), single(3, 3)}, {{4, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "  χ2値  = 計算できません"},
+            {{single(3, 3), single(3, 15)}, {{3, 1, 0}, {0, 3, 0}, {0, 1, 2}}, "  χ2値  =     11.333 (自由度  4 )     危険率 P=0.0231"},
+            {{single(3, 15), single(3, 2)}, {{0, 2, 0}, {1, 5, 0}, {0, 0, 7}}, "  χ2値  =     15.714 (自由度  4 )     危険率 P=0.0034"}};
+        for (int s = 0; s < 3; ++s) {
+            const std::vector<std::string> block = kova_test::lines_from(text, "< 範囲", 13, s);
+            ASSERT_EQ(block.size(), 13u);
+            EXPECT_TRUE(analyses_test::printed_near(block[0], strata[s].range)) << block[0];
+            for (int r = 0; r < 3; ++r) {
+                std::vector<double> want = {1, static_cast<double>(r + 1)};
+                want.insert(want.end(), strata[s].rows[r].begin(), strata[s].rows[r].end());
+                EXPECT_TRUE(analyses_test::printed_near(block[4 + 2 * r], want)) << block[4 + 2 * r];
+            }
+            EXPECT_TRUE(block[12].starts_with(strata[s].test)) << block[12];
+        }
+        // Category 2's samples, each value the single it was.
+        const std::vector<std::string> saved = work_lines(file + ".csv");
+        ASSERT_EQ(saved.size(), 10u);
+        EXPECT_EQ(saved[0], "x,y,z,w");
+        const int samples[] = {2, 5, 10, 13, 15, 18, 21, 22, 24};
+        for (size_t r = 0; r < 9; ++r) {
+            std::vector<float> got;
+            std::istringstream row(saved[r + 1]);
+            for (std::string cell; std::getline(row, cell, ',');) got.push_back(std::strtof(cell.c_str(), nullptr));
+            std::vector<float> want;
+            for (int v = 0; v < 4; ++v) want.push_back(static_cast<float>(single(v, samples[r] - 1)));
+            EXPECT_EQ(got, want) << saved[r + 1];
+        }
     }
 }
 
