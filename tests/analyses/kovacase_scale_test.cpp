@@ -11,7 +11,6 @@
 #include "scaled_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +18,8 @@ namespace {
 
 using kovacase_test::Kovacase;
 using kova_test::ScaledForm;
+using analyses_test::typed_at_value;
+using analyses_test::typed_between;
 
 struct Case {
     ScaledForm form;
@@ -140,25 +141,6 @@ TEST_F(Kovacase, TwoFilesPastTheSixteenBitCount)
         const std::string part = found[0].substr(found[0].find(l.after) + std::strlen(l.after));
         EXPECT_TRUE(analyses_test::printed_near(part, l.numbers)) << found[0];
     }
-}
-
-// The text a user types for a limit in `form`: a data value v as the
-// single it is there, nine digits ("1000072.19", "7.21996e-06"), so that a
-// limit may equal a value.
-std::string typed_at_value(double v, const ScaledForm& form)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", static_cast<double>(kova_test::scaled_single(v, form)));
-    return b;
-}
-
-// A limit between the values: v moved into the form and typed whole
-// ("1000400.5", "4.005e-05").
-std::string typed_between(double v, const ScaledForm& form)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", v * form.scale + form.offset);
-    return b;
 }
 
 // Item 1 on x (cut at x12 itself and at 400.5) and y (at y8 and y13

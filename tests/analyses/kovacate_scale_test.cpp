@@ -10,7 +10,6 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -18,6 +17,8 @@ namespace {
 
 using kova_test::ScaledForm;
 using kovacate_test::Kovacate;
+using analyses_test::typed_at_value;
+using analyses_test::typed_between;
 
 // The class variables: x of the shared scale data above 340 and z above 100
 // (R: ifelse(x0 > 340, 2, 1), ifelse(z0 > 100, 2, 1)); cells of 3, 12, 12
@@ -174,24 +175,6 @@ TEST_F(KovacateScales, AnovaInvariantsAtExactScales)
     }
 }
 
-// The text a user types for a limit at the data value v in `form`: the
-// single's nine digits ("1000072.19", "7.21996e-06").
-std::string typed_at_value(double v, const ScaledForm& form)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", static_cast<double>(kova_test::scaled_single(v, form)));
-    return b;
-}
-
-// A limit between the values: v moved into the form and typed whole
-// ("1000400.5", "4.005e-05").
-std::string typed_between(double v, const ScaledForm& form)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%.9g", v * form.scale + form.offset);
-    return b;
-}
-
 // x classified at x12 itself and at 400.5, crossed with y (y11 missing) cut
 // at y8 and y13 themselves, stratified by w cut at w4 = w20 and w16
 // themselves; the samples of category 2 saved. A value equal to a limit
@@ -210,9 +193,8 @@ TEST_F(Kovacate, TypedLimitsAtEveryScale)
     int start = 1;
     for (const ScaledForm& form : kova_test::kScaledForms) {
         SCOPED_TRACE(form.name);
-        const std::vector<double> values = kova_test::form_values(c, form);
-        analyses_test::hand_over_whole(*this, start, {"x", "y", "z", "w"}, 30, "/d/scale", values);
-        const std::string file = "category" + std::to_string(start++);
+        const std::string file = "category" + std::to_string(start);
+        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale", kova_test::form_values(c, form));
         const std::string x1 = typed_at_value(c[0][11], form), x2 = typed_between(400.5, form),
                           y1 = typed_at_value(c[1][7], form), y2 = typed_at_value(c[1][12], form),
                           w1 = typed_at_value(c[3][3], form), w2 = typed_at_value(c[3][15], form);
