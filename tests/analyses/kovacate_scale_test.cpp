@@ -253,4 +253,17 @@ TEST_F(Kovacate, TypedLimitsAtEveryScale)
     }
 }
 
+// Values far below 0 are classified like any other: ten values from -5e6
+// to 4e6 cut at -2.5e6 give R's
+//   table(findInterval(seq(-5e6, 4e6, 1e6), -2.5e6, left.open = TRUE)) 3 7
+TEST_F(Kovacate, ValuesFarBelowZeroClassified)
+{
+    std::vector<double> v;
+    for (int i = -5; i <= 4; ++i) v.push_back(i * 1e6);
+    data({"debt", "copy"}, {v, v});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nline 2\nline -2500000\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("|             区分   1        3       上限値    -2500000\n")) << trace;
+    EXPECT_TRUE(has("|             区分   2        7       上限値     4000000\n")) << trace;
+}
+
 }  // namespace
