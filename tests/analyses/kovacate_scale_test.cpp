@@ -266,4 +266,26 @@ TEST_F(Kovacate, ValuesFarBelowZeroClassified)
     EXPECT_TRUE(has("|             区分   2        7       上限値     4000000\n")) << trace;
 }
 
+// Strata by the values of a variable in small units (2.5e-7, 5e-7 and
+// 7.5e-7, eight samples each): each stratum's value printed with three
+// significant digits, never as 0.
+TEST_F(Kovacate, StratumValuesInSmallUnits)
+{
+    std::vector<double> a, b, s;
+    for (int i = 0; i < 24; ++i) {
+        a.push_back(i % 2 + 1);
+        b.push_back(i / 2 % 2 + 1);
+        s.push_back(static_cast<float>((i % 3 + 1) * 2.5e-7));
+    }
+    data({"A", "B", "S"}, {a, b, s});
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey n\nkey n\nkey n\nkey n\n"), 0)
+        << trace;
+    const std::vector<std::string> text = kova_test::result_text_lines(*this);
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<std::string> line = kova_test::lines_from(text, "< 層別化する区分値", 1, k);
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_TRUE(analyses_test::printed_near(line[0], {(k + 1) * 2.5e-7})) << line[0];
+    }
+}
+
 }  // namespace
