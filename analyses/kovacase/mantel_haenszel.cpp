@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace kovacase {
@@ -22,8 +23,11 @@ namespace {
 kova::Form& form() { return frame::main_form(); }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-constexpr float kBelowEveryStratum = -99999;
-constexpr float kAboveEveryStratum = 10000000;
+// The outer bounds of the strata: the first stratum takes every value up to
+// the first typed bound and the last every value above the last, whatever
+// the data's scale.
+constexpr float kBelowEveryStratum = std::numeric_limits<float>::lowest();
+constexpr float kAboveEveryStratum = std::numeric_limits<float>::max();
 
 void print_method_title()
 {

@@ -13,14 +13,16 @@
 #include "number_entry.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace kovacate {
 
 constexpr int kMaxCrossCategories = 14;
-// Limit 0 of every classification: below any value.
-constexpr float kBelowAll = -999999.0f;
+// Limit 0 of every classification: below any value, however far below 0
+// the data lie.
+constexpr float kBelowAll = std::numeric_limits<float>::lowest();
 
 struct State {
     // The data as loaded stay in the frame's data set (LoadedData); the

@@ -8,12 +8,14 @@
 #include "p_value_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovacate {
 
 namespace {
 
 const char* const kCountMasks[4] = {"#######  ", "######.# ", "#####.## ", "####.### "};
+const char* const kSmallUnitsMask = "#########";
 
 std::string rule(int width) { return std::string(static_cast<size_t>(width), '-'); }
 
@@ -112,6 +114,8 @@ struct Table {
 
 const char* limit_mask(const kova::Vec<float>& limits, int count)
 {
+    for (int j = 0; j <= count; ++j)
+        if (limits(j) != 0 && std::fabs(limits(j)) < 0.001f) return kSmallUnitsMask;
     kova::Vec<float> copy(count);
     for (int j = 1; j <= count; ++j) copy(j) = limits(j);
     float decimals = 0;

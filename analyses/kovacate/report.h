@@ -11,7 +11,10 @@
 namespace kovacate {
 
 // The mask of the limits 1..count of a variable by the decimals they need:
-// "#######  ", "######.# ", "#####.## " or "####.### ".
+// "#######  ", "######.# ", "#####.## " or "####.### "; limits in small
+// units (a nonzero one below 0.001, the 0th among them where it is shown)
+// take the whole width, "#########", so that their exponent form keeps
+// three significant digits (" 2.42E-05").
 const char* limit_mask(const kova::Vec<float>& limits, int count);
 
 // The heading, an empty line and one line a category; for the result text

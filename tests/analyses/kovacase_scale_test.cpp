@@ -1,20 +1,25 @@
 // kovacase's interval and reference range of the mean (item 7) on one data
 // set far from 0 and in small units: the arithmetic and the geometric mean
 // with their 90, 95 and 99 % intervals and ranges against R on the same
-// singles; and the M x 2 table of two files of 20000 samples each. The
-// other items take category codes, which have no scale.
+// singles; the M x 2 table of two files of 20000 samples each; and the
+// typed limits that cut data in every form into categories (item 1), split
+// one file into controls and cases, divide the strata and part the exposure
+// (item 5), each classifying the singles as R does.
 #include "kovacase_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
 using kovacase_test::Kovacase;
 using kova_test::ScaledForm;
+using analyses_test::typed_at_value;
+using analyses_test::typed_between;
 
 struct Case {
     ScaledForm form;
@@ -135,6 +140,110 @@ TEST_F(Kovacase, TwoFilesPastTheSixteenBitCount)
         ASSERT_EQ(found.size(), 1u) << l.label;
         const std::string part = found[0].substr(found[0].find(l.after) + std::strlen(l.after));
         EXPECT_TRUE(analyses_test::printed_near(part, l.numbers)) << found[0];
+    }
+}
+
+// Item 1 on x (cut at x12 itself and at 400.5) and y (at y8 and y13
+// themselves and at 420; y11 missing), in every form, put in place and
+// saved: each value equal to a limit falls in the category below it, so
+// the codes and counts are the same in every form. R, in each form, with
+// the limits typed as typed_at_value and typed_between give them:
+//   lx <- f32(as.numeric(typed)); findInterval(f32(x0 * scale + offset), lx, left.open = TRUE)
+// (the same with y); tabulate(codes + 1) 11 9 10 and 8 12 4 5. Limits held
+// wider than the data would put x12, y8 and y13 a category higher in some
+// forms. z and w are saved as the singles they were.
+TEST_F(Kovacase, CategoriesAtEveryScale)
+{
+    const std::vector<double> x_codes = {2, 1, 2, 0, 1, 2, 2, 0, 2, 1, 0, 0, 1, 2, 1,
+                                         2, 2, 1, 2, 0, 1, 1, 0, 1, 0, 0, 2, 0, 0, 0};
+    const std::vector<double> y_codes = {2, 1, 3, 0, 1, 3, 3, 0, 2, 1, -999, 1, 1, 2, 0,
+                                         2, 1, 1, 3, 0, 1, 1, 1, 1, 0, 0, 3, 1, 0, 0};
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const std::vector<double> values = kova_test::form_values(c, form);
+        analyses_test::hand_over_whole(*this, start, {"x", "y", "z", "w"}, 30, "/d/scale", values);
+        const std::string file = "scaled" + std::to_string(start++);
+        // Item 1, x and y marked; three categories of x, four of y, neither
+        // corrected nor shifted; put in place and saved.
+        ASSERT_EQ(run("key DOWN\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"
+                      "line 3\nline " + typed_at_value(c[0][11], form) + "\nline " + typed_between(400.5, form) +
+                      "\nkey n\nkey n\n"
+                      "line 4\nline " + typed_at_value(c[1][7], form) + "\nline " + typed_at_value(c[1][12], form) +
+                      "\nline " + typed_between(420, form) + "\nkey n\nkey n\n"
+                      "key n\nkey ENTER\nfile " + file + "\nkey ENTER\n"),
+                  0)
+            << trace;
+        for (const char* shown : {"第 0カテゴリ－の数       11", "第 1カテゴリ－の数        9", "第 2カテゴリ－の数       10",
+                                  "第 0カテゴリ－の数        8", "第 1カテゴリ－の数       12", "第 2カテゴリ－の数        4",
+                                  "第 3カテゴリ－の数        5"})
+            EXPECT_TRUE(has(shown)) << shown;
+        const std::vector<std::string> saved = work_lines((file + ".txt").c_str());
+        ASSERT_EQ(saved.size(), 120u);
+        std::vector<double> got;
+        for (const std::string& v : saved) got.push_back(std::atof(v.c_str()));
+        EXPECT_EQ(std::vector<double>(got.begin(), got.begin() + 30), x_codes);
+        EXPECT_EQ(std::vector<double>(got.begin() + 30, got.begin() + 60), y_codes);
+        for (size_t i = 60; i < 120; ++i)
+            EXPECT_EQ(static_cast<float>(got[i]), static_cast<float>(values[i])) << "value " << i + 1 << ": " << saved[i];
+    }
+}
+
+// Item 5 on one file in every form: split into controls and cases by w at
+// w16 itself (values equal to it are controls), stratified by z at z17 and
+// z2 themselves, the exposure y (y11 missing) parted at y5 = y12 itself.
+// The stratum tables, the pooled and the crude lines are those of R in
+// every form, and the typed limits print with every digit they hold. R, in
+// each form (v <- f32(v0 * scale + offset), each limit f32 of its value):
+//   g <- factor(w <= w[16], c(TRUE, FALSE)); s <- findInterval(z, c(z[17], z[2]), left.open = TRUE)
+//   e <- factor(y > y[5], c(FALSE, TRUE)); tab <- table(e, g, s)
+//   strata X1..X4: 0 0 2 8, 1 2 4 2, 7 3 0 0; crude D C B A 8 5 6 10
+//   mantelhaen.test(tab): 0.05, p 0.8230632738, 0.25, 0.0132171462 4.7287061114
+//   chisq.test(apply(tab, 1:2, sum)): 0.8367044414, p 0.3603410064
+//   (10 * 8 / (6 * 5)) * exp(c(-1, 1) * 1.96 * sqrt(1/10 + 1/6 + 1/5 + 1/8)):
+//   2.666666667, 0.590491385 12.042700863
+TEST_F(Kovacase, MantelHaenszelLimitsAtEveryScale)
+{
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale",
+                                       kova_test::form_values(c, form));
+        const std::string split = typed_at_value(c[3][15], form), bound1 = typed_at_value(c[2][16], form),
+                          bound2 = typed_at_value(c[2][1], form), exposure = typed_at_value(c[1][4], form);
+        // Item 5, one file split by w (the midpoint declined); z in three
+        // strata; y the factor; the two pauses; no further analysis.
+        ASSERT_EQ(run("key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 1\n"
+                      "key DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey n\nline " + split + "\nkey ENTER\n"
+                      "key DOWN\nkey DOWN\nkey ENTER\nline 3\nline " + bound1 + "\nline " + bound2 + "\n"
+                      "key UP\nkey UP\nkey ENTER\nline " + exposure + "\nkey ENTER\nkey ENTER\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_TRUE(has("境界値以下のデータは第１群(対照群)に割振られました  (   15 個)")) << trace;
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        analyses_test::expect_printed(text, {{"層別化変数は", 0, {3}},
+                                             {"第 1 層別化データ", 1, {0, 0}},
+                                             {"第 1 層別化データ", 3, {2, 8}},
+                                             {"第 2 層別化データ", 1, {1, 2}},
+                                             {"第 2 層別化データ", 3, {4, 2}},
+                                             {"第 3 層別化データ", 1, {7, 3, 8, 5}},
+                                             {"第 3 層別化データ", 3, {0, 0, 6, 10}},
+                                             {"によるχ2値", 0, {2, 0.05, 0.8231}},
+                                             {"Odds ratio =", 0, {0.25}},
+                                             {"信頼区間", 0, {95, 0.0132171462, 4.7287061114}},
+                                             {"(Yates)", 0, {2, 0.8367044414, 0.3603}},
+                                             {"総計の Odds比", 0, {2.666666667, 95, 0.590491385, 12.042700863}}});
+        // The limits read back as the singles typed.
+        const std::pair<const char*, const std::string*> limits[] = {
+            {"この境界値(上限値)", &exposure}, {"第 1 層別化データ", &bound1}, {"第 2 層別化データ", &bound2}};
+        for (const auto& [label, typed] : limits) {
+            const std::string line = analyses_test::line_at(text, label, 0);
+            const std::vector<double> numbers = analyses_test::numbers_in(line);
+            ASSERT_FALSE(numbers.empty()) << line;
+            EXPECT_EQ(static_cast<float>(numbers.back()), static_cast<float>(std::atof(typed->c_str()))) << line;
+        }
     }
 }
 

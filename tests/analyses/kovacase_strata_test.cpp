@@ -13,30 +13,31 @@ constexpr const char* kTwoFiles =
 // question); the pause between the tables.
 constexpr const char* kTwoStrata = "key ENTER\nline 2\nline 1\nkey ENTER\nkey ENTER\n";
 
-// Stratum values 1 and 2 and a 0/1 factor: per stratum the unexposed, then
-// the exposed count of one group, as columns (stratum, factor).
-std::vector<double> group(int unexposed1, int exposed1, int unexposed2, int exposed2)
+// Stratum values z1 and z2 and a 0/1 factor: per stratum the unexposed,
+// then the exposed count of one group, as columns (stratum, factor).
+std::vector<double> group(int unexposed1, int exposed1, int unexposed2, int exposed2, double z1 = 1, double z2 = 2)
 {
     std::vector<double> stratum, factor;
     auto add = [&](int n, double z, double x) {
         stratum.insert(stratum.end(), n, z);
         factor.insert(factor.end(), n, x);
     };
-    add(unexposed1, 1, 0);
-    add(exposed1, 1, 1);
-    add(unexposed2, 2, 0);
-    add(exposed2, 2, 1);
+    add(unexposed1, z1, 0);
+    add(exposed1, z1, 1);
+    add(unexposed2, z2, 0);
+    add(exposed2, z2, 1);
     stratum.insert(stratum.end(), factor.begin(), factor.end());
     return stratum;
 }
 
 class Strata : public Kovacase {
 protected:
-    // X1..X4 (controls (-), cases (-), controls (+), cases (+)) of the two strata.
-    void groups(std::array<int, 4> s1, std::array<int, 4> s2)
+    // X1..X4 (controls (-), cases (-), controls (+), cases (+)) of the two
+    // strata, whose stratifying values are z1 and z2.
+    void groups(std::array<int, 4> s1, std::array<int, 4> s2, double z1 = 1, double z2 = 2)
     {
-        const std::vector<double> controls = group(s1[0], s1[2], s2[0], s2[2]);
-        const std::vector<double> cases = group(s1[1], s1[3], s2[1], s2[3]);
+        const std::vector<double> controls = group(s1[0], s1[2], s2[0], s2[2], z1, z2);
+        const std::vector<double> cases = group(s1[1], s1[3], s2[1], s2[3], z1, z2);
         hand_over(1, {"age", "smoking"}, static_cast<int>(controls.size() / 2), "/d/controls", controls);
         hand_over(2, {"age", "smoking"}, static_cast<int>(cases.size() / 2), "/d/cases", cases);
     }
@@ -93,6 +94,23 @@ TEST_F(Strata, TwoStrataAgainstR)
     EXPECT_TRUE(has("発症因子を変えて解析を続けますか ?")) << trace;
     EXPECT_TRUE(has("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
+}
+
+// Stratifying values far from 0 (-2e7 and 3e7, cut at 0) fall in the
+// first and the last stratum: the same analysis as with 1 and 2. R:
+//   mantelhaen.test(array(c(10, 30, 20, 40, 15, 10, 5, 20), c(2, 2, 2))): 0.7666705, p 0.381249,
+//   1.428571, 0.7281173 2.8028674
+TEST_F(Strata, StrataSpanValuesFarFromZero)
+{
+    groups({10, 20, 30, 40}, {15, 5, 10, 20}, -2e7, 3e7);
+    ASSERT_EQ(run(std::string(kTwoFiles) + "key ENTER\nline 2\nline 0\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    const std::string r = result();
+    EXPECT_NE(r.find(k20 + "           10 |     20 \r\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("Mantel-Haenszel法によるχ2値  =      0.767       P=0.3812  (df=１)\r\n"
+                     "          Mantel-Haenszel法によるOdds ratio =      1.429\r\n" +
+                     std::string(22, ' ') + "Odds ratioの95%信頼区間      0.728 ～       2.803"),
+              std::string::npos)
+        << r;
 }
 
 // Equal crude totals (5, 5, 5, 5): no crude lines. "y" to the first closing

@@ -1,16 +1,24 @@
 // kovacate's cross table and two-way analysis of variance with replication
 // on one analysed variable far from 0 and in small units: the cell counts,
 // means and SDs and the Type II table against R on the same singles; the
-// counts, F and P printed alike in the exact forms.
+// counts, F and P printed alike in the exact forms. And the typed limits of
+// the classified, the crossing and the stratifying variable in every form:
+// the tables and the split data file of a category as R classifies the
+// singles, the limits printed as the values they are.
 #include "kovacate_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <cstdlib>
+#include <sstream>
+
 namespace {
 
 using kova_test::ScaledForm;
 using kovacate_test::Kovacate;
+using analyses_test::typed_at_value;
+using analyses_test::typed_between;
 
 // The class variables: x of the shared scale data above 340 and z above 100
 // (R: ifelse(x0 > 340, 2, 1), ifelse(z0 > 100, 2, 1)); cells of 3, 12, 12
@@ -164,6 +172,119 @@ TEST_F(KovacateScales, AnovaInvariantsAtExactScales)
         }
         if (first.empty()) first = invariant;
         EXPECT_EQ(invariant, first);
+    }
+}
+
+// x classified at x12 itself and at 400.5, crossed with y (y11 missing) cut
+// at y8 and y13 themselves, stratified by w cut at w4 = w20 and w16
+// themselves; the samples of category 2 saved. A value equal to a limit
+// belongs to the category below it, so every form gives R's tables:
+//   v <- f32(v0 * scale + offset); each limit f32 of its value
+//   cx <- findInterval(x, c(x[12], f32(400.5 * scale + offset)), left.open = TRUE) + 1: 11 9 10
+//   cy <- findInterval(y, c(y[8], y[13]), left.open = TRUE) + 1
+//   table(cx, cy) 7 3 0 / 1 8 0 / 0 1 9; chisq.test(table(cx, cy), correct = FALSE) 34.86712963, P 4.9e-07
+//   sw <- findInterval(w, c(w[4], w[16]), left.open = TRUE) + 1; tab <- table(cx, cy, sw)
+//   strata 4 0 0 / 0 0 0 / 0 0 0, 3 1 0 / 0 3 0 / 0 1 2, 0 2 0 / 1 5 0 / 0 0 7;
+//   chisq.test(tab[, , 2], correct = FALSE) 11.33333333, P 0.02306251558; tab[, , 3] 15.71428571, P 0.003427518938
+//   which(cx == 2): 2 5 10 13 15 18 21 22 24
+TEST_F(Kovacate, TypedLimitsAtEveryScale)
+{
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const std::string file = "category" + std::to_string(start);
+        analyses_test::hand_over_whole(*this, start++, {"x", "y", "z", "w"}, 30, "/d/scale", kova_test::form_values(c, form));
+        const std::string x1 = typed_at_value(c[0][11], form), x2 = typed_between(400.5, form),
+                          y1 = typed_at_value(c[1][7], form), y2 = typed_at_value(c[1][12], form),
+                          w1 = typed_at_value(c[3][3], form), w2 = typed_at_value(c[3][15], form);
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nline 3\nline " + x1 + "\nline " + x2 + "\nkey y\nkey n\nkey ENTER\n"
+                      "line 3\nline " + y1 + "\nline " + y2 + "\nkey y\nkey DOWN\nkey ENTER\nline 3\nline " + w1 +
+                      "\nline " + w2 + "\nkey n\nkey n\nkey y\nkey n\nkey y\nfile " + file + "\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const auto single = [&](int v, int i) { return static_cast<double>(kova_test::scaled_single(c[v][i], form)); };
+        const double x400 = static_cast<float>(400.5 * form.scale + form.offset);
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        // The classification, the cross table with the limits of its rows
+        // and columns, and its test.
+        analyses_test::expect_printed(text, {{"区分   1", 0, {1, 11, single(0, 11)}},
+                                             {"区分   2", 0, {2, 9, x400}},
+                                             {"区分   3", 0, {3, 10, single(0, 2)}},
+                                             {" 変数番号  1  ", 0, {1, single(1, 7), single(1, 12), single(1, 2)}},
+                                             {" 第 1区分", 0, {1, single(0, 11), 7, 3, 0}},
+                                             {" 第 2区分", 0, {2, x400, 1, 8, 0}},
+                                             {" 第 3区分", 0, {3, single(0, 2), 0, 1, 9}}});
+        kova_test::expect_texts(text, {"  χ2値  =     34.867 (自由度  4 )     危険率 P<0.0001"});
+        // Each stratum: its range, the three rows and its test.
+        struct Stratum {
+            std::vector<double> range;
+            std::vector<std::vector<double>> rows;
+            std::string test;
+        };
+        const Stratum strata[] = {
+            {{single(3, 29), single(3, 3)}, {{4, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "  χ2値  = 計算できません"},
+            {{single(3, 3), single(3, 15)}, {{3, 1, 0}, {0, 3, 0}, {0, 1, 2}}, "  χ2値  =     11.333 (自由度  4 )     危険率 P=0.0231"},
+            {{single(3, 15), single(3, 2)}, {{0, 2, 0}, {1, 5, 0}, {0, 0, 7}}, "  χ2値  =     15.714 (自由度  4 )     危険率 P=0.0034"}};
+        for (int s = 0; s < 3; ++s) {
+            const std::vector<std::string> block = kova_test::lines_from(text, "< 範囲", 13, s);
+            ASSERT_EQ(block.size(), 13u);
+            EXPECT_TRUE(analyses_test::printed_near(block[0], strata[s].range)) << block[0];
+            for (int r = 0; r < 3; ++r) {
+                std::vector<double> want = {1, static_cast<double>(r + 1)};
+                want.insert(want.end(), strata[s].rows[r].begin(), strata[s].rows[r].end());
+                EXPECT_TRUE(analyses_test::printed_near(block[4 + 2 * r], want)) << block[4 + 2 * r];
+            }
+            EXPECT_TRUE(block[12].starts_with(strata[s].test)) << block[12];
+        }
+        // Category 2's samples, each value the single it was.
+        const std::vector<std::string> saved = work_lines(file + ".csv");
+        ASSERT_EQ(saved.size(), 10u);
+        EXPECT_EQ(saved[0], "x,y,z,w");
+        const int samples[] = {2, 5, 10, 13, 15, 18, 21, 22, 24};
+        for (size_t r = 0; r < 9; ++r) {
+            std::vector<float> got;
+            std::istringstream row(saved[r + 1]);
+            for (std::string cell; std::getline(row, cell, ',');) got.push_back(std::strtof(cell.c_str(), nullptr));
+            std::vector<float> want;
+            for (int v = 0; v < 4; ++v) want.push_back(static_cast<float>(single(v, samples[r] - 1)));
+            EXPECT_EQ(got, want) << saved[r + 1];
+        }
+    }
+}
+
+// Values far below 0 are classified like any other: ten values from -5e6
+// to 4e6 cut at -2.5e6 give R's
+//   table(findInterval(seq(-5e6, 4e6, 1e6), -2.5e6, left.open = TRUE)) 3 7
+TEST_F(Kovacate, ValuesFarBelowZeroClassified)
+{
+    std::vector<double> v;
+    for (int i = -5; i <= 4; ++i) v.push_back(i * 1e6);
+    data({"debt", "copy"}, {v, v});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nline 2\nline -2500000\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("|             区分   1        3       上限値    -2500000\n")) << trace;
+    EXPECT_TRUE(has("|             区分   2        7       上限値     4000000\n")) << trace;
+}
+
+// Strata by the values of a variable in small units (2.5e-7, 5e-7 and
+// 7.5e-7, eight samples each): each stratum's value printed with three
+// significant digits, never as 0.
+TEST_F(Kovacate, StratumValuesInSmallUnits)
+{
+    std::vector<double> a, b, s;
+    for (int i = 0; i < 24; ++i) {
+        a.push_back(i % 2 + 1);
+        b.push_back(i / 2 % 2 + 1);
+        s.push_back(static_cast<float>((i % 3 + 1) * 2.5e-7));
+    }
+    data({"A", "B", "S"}, {a, b, s});
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey ENTER\nkey y\nkey n\nkey n\nkey n\nkey n\n"), 0)
+        << trace;
+    const std::vector<std::string> text = kova_test::result_text_lines(*this);
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<std::string> line = kova_test::lines_from(text, "< 層別化する区分値", 1, k);
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_TRUE(analyses_test::printed_near(line[0], {(k + 1) * 2.5e-7})) << line[0];
     }
 }
 

@@ -231,4 +231,23 @@ inline std::vector<std::string> unreadable_or_short_numbers(const std::string& s
     return out;
 }
 
+// The text a user types for a limit in `form` at the data value v: the
+// single it is there with nine digits ("1000072.19", "7.21996e-06"), so that
+// the limit equals that value.
+inline std::string typed_at_value(double v, const kova_test::ScaledForm& form)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", static_cast<double>(kova_test::scaled_single(v, form)));
+    return b;
+}
+
+// A limit between the values: v moved into `form` and typed whole
+// ("1000400.5", "4.005e-05").
+inline std::string typed_between(double v, const kova_test::ScaledForm& form)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", v * form.scale + form.offset);
+    return b;
+}
+
 }  // namespace analyses_test
