@@ -193,7 +193,7 @@ int graph_y(float v);
 void draw_regression_figure();
 void draw_confidence_band();
 struct Limits {
-    float lower = 0, upper = 0;
+    double lower = 0, upper = 0;
     int16_t lower_row = 0, upper_row = 0;
 };
 Limits confidence_limits_at(float x);

@@ -103,7 +103,7 @@ BandLimits band_limits_at(const Band& band, double intercept, double slope, doub
 {
     const double h = std::sqrt(band.p + band.a + (x - mean_x) * (x - mean_x) * band.b);
     const double centre = intercept + slope * x;
-    return {static_cast<float>(centre - h), static_cast<float>(centre + h)};
+    return {centre - h, centre + h};
 }
 
 Quadratic fit_quadratic(int16_t n, const Column& x, const Column& y)

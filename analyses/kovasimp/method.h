@@ -46,9 +46,10 @@ struct Band {
 
 Band interval_band(double n, double residual_ms, double sd_x, double f_crit, int16_t kind);
 
-// The band's limits at x about the line's value there.
+// The band's limits at x about the line's value there, in double: data far
+// from 0 keep the digits of their spread.
 struct BandLimits {
-    float lower = 0, upper = 0;
+    double lower = 0, upper = 0;
 };
 
 BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, float x);

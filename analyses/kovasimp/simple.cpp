@@ -130,12 +130,14 @@ void predict_one_value()
     kova::Form& f = form();
     f.locate(10, 21);
     const auto x = static_cast<float>(kova::val(f.line_input("Ｘの値は    ")));
-    const auto y = static_cast<float>(st.line.slope * x + st.line.intercept);
+    // Y and its limits stay in double up to the result text: data far from
+    // 0 lose the digits of their spread in a single.
+    const double y = st.line.slope * x + st.line.intercept;
     f.locate(45, 21);
-    f.print("Ｙ =" + kova::print_form(y));
+    f.print("Ｙ =" + kova::print_form(static_cast<float>(y)));
     const Limits l = confidence_limits_at(x);
     frame::append_result({"    Ｘ =" + kova::format_statistic("######.###   ", x) + kova::format_statistic("Ｙ =######.###", y) + "  (" +
-                         kova::format_statistic("#######.### ～ #######.### )", {static_cast<double>(l.lower), static_cast<double>(l.upper)})});
+                         kova::format_statistic("#######.### ～ #######.### )", {l.lower, l.upper})});
 }
 
 // The figure again (without the band), then the question; each yes reads

@@ -84,8 +84,8 @@ Residuals residuals_of_fit(int16_t n, int16_t p, const float* matrix, double b0,
                    roles.data(), sse, dw, sum);
     Residuals out;
     out.observed.assign(y.begin() + 1, y.end());
-    out.predicted.assign(yhat.begin() + 1, yhat.end());
     out.residual.assign(e.begin() + 1, e.end());
+    for (size_t i = 0; i < count; ++i) out.predicted.push_back(static_cast<double>(out.observed[i]) - out.residual[i]);
     out.dw = kova::checked_div(dw, sse);
     out.mean_residual = static_cast<float>(sum / n);
     return out;

@@ -66,7 +66,10 @@ double interval_half_width(double a_inv_rr, double mse, double f_crit);
 // of n samples and p variables, as the routines take it), from sample 1,
 // with the Durbin-Watson ratio and the mean residual.
 struct Residuals {
-    std::vector<float> observed, predicted, residual;
+    std::vector<float> observed, residual;
+    // The observed value less the residual, in double: a fitted value near
+    // 1e6 keeps its thousandths, which a single loses.
+    std::vector<double> predicted;
     double dw = 0;
     float mean_residual = 0;
 };

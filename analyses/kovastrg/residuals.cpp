@@ -22,7 +22,8 @@ void write_residual_listing()
     double mean = 0, sd = 0;
     float min = 0, max = 0, count = 0;
     kova_dll::mean(st.n, e.data(), mean, sd, min, max, count);
-    frame::append_result(analyses::residual_listing_lines(r.observed, r.predicted, r.residual,
+    frame::append_result(analyses::residual_listing_lines(std::vector<double>(r.observed.begin(), r.observed.end()), r.predicted,
+                                                          std::vector<double>(r.residual.begin(), r.residual.end()),
                                                           static_cast<float>(mean), static_cast<float>(sd),
                                                           analyses::ResidualListingTexts{}));
     frame::transfer(report_durbin_watson);

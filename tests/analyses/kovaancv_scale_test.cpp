@@ -7,6 +7,11 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+
 using namespace kovaancv_test;
 using kova_test::ScaledForm;
 
@@ -22,15 +27,17 @@ protected:
     // The group code g (0 for the first 15 samples, 1 for the last 15),
     // then x, y, z and w of `columns` in `form`, handed over at the
     // `start`-th start; covariates x (with its interaction) and z, analysed
-    // variable y. The result text's lines.
-    std::vector<std::string> run_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+    // variable y; `before` on the main screen, `after` from the first
+    // question after the analysis on. The result text's lines.
+    std::vector<std::string> run_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form,
+                                      const std::string& before = "", const std::string& after = "key n\nkey n\nkey n\n")
     {
         std::vector<double> g(30, 0.0);
         std::fill(g.begin() + 15, g.end(), 1.0);
         hand_over(start, frame_test::task_header({"g", "x", "y", "z", "w"}, 30, "/d/scale"),
                   kova_test::values_text(g) + kova_test::scaled_values(columns, form));
-        const int code = run("key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey 1\nmouse left 500 63\nkey DOWN\nkey DOWN\n"
-                             "key 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n");
+        const int code = run(before + "key ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey 1\nmouse left 500 63\nkey DOWN\nkey DOWN\n"
+                             "key 1\nkey ESC\nkey DOWN\nkey ENTER\n" + after);
         EXPECT_EQ(code, 0) << trace;
         EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return result_from("File", 100);
@@ -216,6 +223,50 @@ TEST_F(KovaancvScales, UnrelatedModelAtEveryScale)
                                                                 {{"調整後の２群の有意性"}, {f.t, 40, 1}}};
         if (!f.means.empty()) expected.push_back({{"平 均 値 :"}, f.means});
         analyses_test::expect_numbers(lines, expected);
+    }
+}
+
+// The adjusted values saved as a data set: the group codes, then each
+// group's adjusted values in sample order, each the single nearest R's. For
+// each form, in R (as for CovarianceAtEveryScale):
+//   adj <- Y + b["X"] * (mean(X) - X) + b["Z"] * (mean(Z) - Z) + b["XI"] * (mean(XI) - XI)
+//   adj[c(1, 14, 15, 29)]: the first and last of each group
+TEST_F(KovaancvScales, SavedAdjustedValuesAtEveryScale)
+{
+    const struct {
+        ScaledForm form;
+        std::vector<double> adjusted;  // samples 1, 14, 15 and 29 of the saved 29
+    } cases[] = {
+        {kova_test::kPlain, {340.053829745, 293.183318837, 295.674828123, 252.864236498}},
+        {kova_test::kOffset1e5, {105585.203609, 105538.335892, 95400.1989042, 95357.3859212}},
+        {kova_test::kOffset1e6, {1052822.16864, 1052775.29025, 951312.318773, 951269.588539}},
+        {kova_test::kScaled1e6, {0.000340053832533, 0.000293183310463, 0.000295674831098, 0.000252864242466}},
+        {kova_test::kScaled1e7, {3.40053855814e-05, 2.93183313765e-05, 2.95674820846e-05, 2.52864242106e-05}}
+    };
+    const std::filesystem::path saved = root / "adjusted";
+    std::filesystem::create_directories(saved);
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        std::filesystem::remove(saved / "adj.doc");
+        std::filesystem::remove(saved / "adj.txt");
+        run_form(start++, kova_test::kScaleColumns, c.form, "click CHECK2\n",
+                 "key n\nanswer YES\nfile " + (saved / "adj").string() + "\nkey n\nkey n\n");
+        std::vector<double> values;
+        std::istringstream in(kova_test::read_file(saved / "adj.txt"));
+        // Each value written with the fewest digits that read back as its single.
+        for (std::string line; std::getline(in, line);) values.push_back(static_cast<float>(std::stod(line)));
+        ASSERT_EQ(values.size(), 58u) << trace;
+        EXPECT_EQ(std::count(values.begin(), values.begin() + 29, 0.0), 14);
+        EXPECT_EQ(std::count(values.begin(), values.begin() + 29, 1.0), 15);
+        const size_t at[] = {1, 14, 15, 29};
+        for (size_t k = 0; k < 4; ++k) {
+            const double want = c.adjusted[k], got = values[28 + at[k]];
+            // Within half a single's step of R's value (and R's own last digits).
+            const float near = static_cast<float>(want);
+            const double half_step = (std::nextafter(near, INFINITY) - near) / 2.0;
+            EXPECT_LE(std::fabs(got - want), half_step + 1e-9 * std::fabs(want)) << "sample " << at[k] << ": " << got;
+        }
     }
 }
 

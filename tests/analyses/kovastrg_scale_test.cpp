@@ -386,4 +386,59 @@ TEST_F(KovastrgScales, InvariantsAlikeInExactForms)
             start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form, script); }, invariant, 8);
 }
 
+// The fixed method's residual listing and its runs test. For each form, in
+// R (D as for RegressionAtEveryScale):
+//   m <- lm(D[, 2] ~ D[, c(1, 3, 4)]); e <- resid(m); D[i, 2], fitted(m)[i], e[i]
+//   s <- sign(e); A <- sum(s > 0); B <- sum(s < 0); R <- 1 + sum(diff(s) != 0)
+//   mu <- 2 * A * B / (A + B) + 1; s2 <- 2 * A * B * (2 * A * B - A - B) / ((A + B)^2 * (A + B - 1))
+//   U <- (abs(R - mu) - 0.5) / sqrt(s2); U, 2 * pnorm(-U)   (A 17, B 12, R 12 in every form)
+TEST_F(KovastrgScales, ResidualListingAtEveryScale)
+{
+    const struct {
+        ScaledForm form;
+        std::vector<std::vector<double>> rows;  // sample, observed, predicted, residual
+        std::vector<double> runs;               // U and its P
+    } cases[] = {
+    {kova_test::kPlain,
+     {{1, 410.263305664, 400.383775202, 9.87953046252}, {2, 344.786499023, 321.965758955, 22.8207400686}, {29, 126.995796204, 161.094619159, -34.0988229555}},
+     {1.00250281756, 0.316100806432}},
+    {kova_test::kOffset1e5,
+     {{1, 100410.265625, 100400.384137, 9.88148787241}, {2, 100344.789062, 100321.96561, 22.823452226}, {29, 100126.992188, 100161.093236, -34.1010487352}},
+     {1.00250281756, 0.316100806432}},
+    {kova_test::kOffset1e6,
+     {{1, 1000410.25, 1000400.35861, 9.89138766845}, {2, 1000344.8125, 1000321.96463, 22.8478703021}, {29, 1000127, 1000161.07799, -34.077994869}},
+     {1.00250281756, 0.316100806432}},
+    {kova_test::kScaled1e6,
+     {{1, 0.000410263310187, 0.000400383766294, 9.87954389294e-06}, {2, 0.000344786501955, 0.000321965734478, 2.28207674775e-05}, {29, 0.000126995801111, 0.00016109462122, -3.4098820109e-05}},
+     {1.00250281756, 0.316100806432}},
+    {kova_test::kScaled1e7,
+     {{1, 4.10263310187e-05, 4.00383763744e-05, 9.87954644273e-07}, {2, 3.44786494679e-05, 3.21965751531e-05, 2.28207431487e-06}, {29, 1.26995801111e-05, 1.61094624328e-05, -3.40988232168e-06}},
+     {1.00250281756, 0.316100806432}}
+    };
+    const std::string script = "key 3\nclick CHECK1\nkey ENTER\n" + kRoles + "key y\nkey n\nkey n\n";
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, c.form, script);
+        const auto listing = std::find(lines.begin(), lines.end(), "観測値,予測値および残差");
+        ASSERT_NE(listing, lines.end());
+        for (const std::vector<double>& row : c.rows) {
+            // The sample's line: its number in the first four columns.
+            char sample[8];
+            std::snprintf(sample, sizeof sample, "%4d ", static_cast<int>(row[0]));
+            const auto line = std::find_if(listing, lines.end(), [&](const std::string& l) { return l.rfind(sample, 0) == 0; });
+            ASSERT_NE(line, lines.end()) << sample;
+            EXPECT_TRUE(analyses_test::printed_near(*line, row)) << *line;
+            // The predicted value rounds to R's at its last digit (from a
+            // single, 1000321.96 once printed as 1000321.9).
+            const std::vector<analyses_test::PrintedNumber> got = analyses_test::printed_numbers(*line);
+            ASSERT_GE(got.size(), 3u);
+            EXPECT_LE(std::fabs(got[2].value - row[2]), got[2].unit * 0.5 + 1e-9 * std::fabs(row[2])) << *line;
+        }
+        const std::string runs = analyses_test::line_at(lines, {"連(run)の数"});
+        EXPECT_TRUE(analyses_test::printed_near(runs, c.runs)) << runs;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
