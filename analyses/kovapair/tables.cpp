@@ -1,7 +1,6 @@
 #include "tables.h"
 
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -77,20 +76,6 @@ std::string min_max_mask(float x)
     char mask[9] = {};
     kovaakim::aki4(x, 8, mask);
     return " #" + std::string(mask, 8);
-}
-
-std::string typed_column_mask(int16_t n, float* column)
-{
-    float decimals = 0;
-    kova_dll::keta(n, column, decimals);
-    // A blank first: a value that fills the rest still stands apart from
-    // the column before it (100480.4 in the shortened "####.###").
-    const char* mask = decimals == 0 ? " ########" : decimals == 1 ? " ######.#" : decimals == 2 ? " #####.##" : " ####.###";
-    // A value below a thousandth is shown in exponent form: one more place
-    // keeps three significant digits of it ("-5.91E-06") after the blank.
-    for (int i = 1; i <= n; ++i)
-        if (column[i] != 0 && std::fabs(column[i]) < 0.001f) return " #" + std::string(mask + 1);
-    return mask;
 }
 
 Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks)

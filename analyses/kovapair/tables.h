@@ -35,11 +35,6 @@ Lines p_matrix_lines(const PairMatrix& pair, int k);
 // ("-5.91E-06") and still stands apart from the value before it.
 std::string min_max_mask(float x);
 
-// The listing mask of a typed column by the decimals its values need (keta):
-// 9 characters, a blank and a field of 0 to 3 decimals; 10 when the column
-// holds a value below a thousandth, so that its exponent form keeps three
-// significant digits. `column` is the column's element 0.
-std::string typed_column_mask(int16_t n, float* column);
 // The listing of typed data (rows 1..n, columns 1..k of `matrix`) in blocks
 // of at most 11 columns, each closed by an empty line; each column as wide
 // as its mask, its number over its right end.

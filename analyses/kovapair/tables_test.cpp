@@ -5,6 +5,7 @@
 #include "kovapask.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "typed_column_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(KovapairTables, TypedColumnMasks)
     for (const auto& c : cases) {
         std::vector<float> column{0};
         column.insert(column.end(), c.values.begin(), c.values.end());
-        EXPECT_EQ(typed_column_mask(static_cast<int16_t>(c.values.size()), column.data()), c.mask);
+        EXPECT_EQ(analyses::typed_column_mask(static_cast<int16_t>(c.values.size()), column.data()), c.mask);
     }
 }
 
