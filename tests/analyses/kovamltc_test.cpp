@@ -162,7 +162,7 @@ TEST_F(Kovamltc, CovarianceCellsThatFillTheirFieldStandApart)
     hand_over(1, {"x1", "x2", "x3"},
               {{31234, -29533, 5}, {75321, -77623, 7}, {52217, -47104, 6}, {11873, -12754, 9}, {96411, -93356, 8}});
     EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
-    EXPECT_NE(work("kovatemp.tmp").find(lines({"   1 1136924627.20", "   2 -1118501171.75 1108953726.50",
+    EXPECT_NE(work("kovatemp.tmp").find(lines({"   1 1136924627.20", "   2  -1118501171.75 1108953726.50",
                                                "   3       1368.00      -3173.50       2.50000"})),
               std::string::npos)
         << work("kovatemp.tmp");
