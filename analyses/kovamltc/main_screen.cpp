@@ -5,11 +5,11 @@
 
 #include "files.h"
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "matrix_entry.h"
 #include "two_option_loop.h"
+#include "typed_column_mask.h"
 #include "number_text.h"
 #include "programs.h"
 #include "runtime_error.h"
@@ -43,17 +43,6 @@ int typed_count(const std::string& prompt)
     const double v = kova::val(frame::main_form().line_input(prompt));
     if (!std::isfinite(v) || v < 0) return 0;
     return v > 1e6 ? 1000000 : static_cast<int>(std::floor(v));
-}
-
-// The mask of a typed variable by the decimals its values need, in 9
-// characters of which the first stays blank, so that a value that fills
-// its field never runs into the value or sample number before it.
-std::string typed_mask(kova::data::DataSet& d, int variable)
-{
-    float decimals = 0;
-    kova_dll::keta(d.samples, d.column(variable), decimals);
-    static const char* const kMasks[] = {" ########", " ######.#", " #####.##", " ####.###"};
-    return kMasks[std::clamp(static_cast<int>(decimals), 0, 3)];
 }
 
 }  // namespace
@@ -155,7 +144,7 @@ void acquire_typed_data()
     std::vector<std::string> masks;
     for (int j = 1; j <= variables; ++j) {
         d.names[static_cast<size_t>(j - 1)] = "var" + kova::text_form(j);
-        masks.push_back(typed_mask(d, j));
+        masks.push_back(analyses::typed_column_mask(d.samples, d.column(j)));
     }
     st.data_path.clear();
     write_result_header();

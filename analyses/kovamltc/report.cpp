@@ -141,7 +141,7 @@ Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& 
     append(out, pair_lines(pairs, 7, [&](const GlantzPair& p) {
                return kova::format_using("### - ###    ", {static_cast<double>(c.used[static_cast<size_t>(p.i)]),
                                                           static_cast<double>(c.used[static_cast<size_t>(p.j)])}) +
-                      kova::format_statistic("######.###      ", p.d) + kova::format_statistic("#####.###          ", p.t) +
+                      kova::format_statistic("######.###     ", p.d) + kova::format_statistic(" #####.###          ", p.t) +
                       frame::p_value_text(p.bonferroni) + blanks(4) + frame::p_value_text(p.sidak);
            }));
     out.push_back(rule);

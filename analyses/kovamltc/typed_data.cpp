@@ -1,5 +1,5 @@
 // The listing of typed data in the result text: blocks of ten variables,
-// each value in its variable's mask.
+// each value in its variable's mask, each column as wide as its mask.
 #include "kovamltc.h"
 
 #include "frame.h"
@@ -18,9 +18,15 @@ std::vector<std::string> typed_data_listing(const std::vector<std::string>& mask
     for (int first = 1; first <= d.variables; first += 10) {
         const int last = std::min<int>(first + 9, d.variables);
         std::string head = " No.";
-        for (int j = first; j <= last; ++j) head += kova::format_using("     ####", j);
+        size_t width = 5;
+        for (int j = first; j <= last; ++j) {
+            // Each variable's number over the right end of its column.
+            const size_t column = masks[static_cast<size_t>(j - 1)].size();
+            head += kova::format_using(std::string(column - 4, ' ') + "####", j);
+            width += column;
+        }
         lines.push_back(head);
-        lines.push_back(std::string(static_cast<size_t>(5 + 9 * (last - first + 1)), '-'));
+        lines.push_back(std::string(width, '-'));
         for (int s = 1; s <= d.samples; ++s) {
             std::string row = kova::format_using("####", s);
             for (int j = first; j <= last; ++j)

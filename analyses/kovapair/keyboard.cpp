@@ -9,6 +9,7 @@
 #include "matrix_entry.h"
 #include "number_text.h"
 #include "tables.h"
+#include "typed_column_mask.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ void enter_typed_group_data()
     st.n = n;
 
     std::vector<std::string> masks;
-    for (int j = 1; j <= k; ++j) masks.push_back(typed_column_mask(n, st.matrix.column(j)));
+    for (int j = 1; j <= k; ++j) masks.push_back(analyses::typed_column_mask(n, st.matrix.column(j)));
     Lines block = frame::result_heading_lines();
     block.insert(block.end(), {"Data inputed with keyboard", ""});
     for (std::string& line : typed_data_listing(st.matrix, n, k, masks)) block.push_back(std::move(line));

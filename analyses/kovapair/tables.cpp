@@ -1,7 +1,6 @@
 #include "tables.h"
 
 #include "frame.h"
-#include "kova_dll.h"
 #include "kovaakim.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -79,27 +78,21 @@ std::string min_max_mask(float x)
     return " #" + std::string(mask, 8);
 }
 
-std::string typed_column_mask(int16_t n, float* column)
-{
-    float decimals = 0;
-    kova_dll::keta(n, column, decimals);
-    // A blank first: a value that fills the rest still stands apart from
-    // the column before it (100480.4 in the shortened "####.###").
-    if (decimals == 0) return " ########";
-    if (decimals == 1) return " ######.#";
-    if (decimals == 2) return " #####.##";
-    return " ####.###";
-}
-
 Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks)
 {
     Lines lines;
     for (int first = 1; first <= k; first += 11) {
         const int last = std::min(first + 10, k);
         std::string heading = " No.";
-        for (int j = first; j <= last; ++j) heading += kova::format_using("   ######", j);
+        size_t width = 5;
+        for (int j = first; j <= last; ++j) {
+            // Each column number over the right end of its column.
+            const size_t column = masks[static_cast<size_t>(j - 1)].size();
+            heading += kova::format_using(std::string(column - 6, ' ') + "######", j);
+            width += column;
+        }
         lines.push_back(heading);
-        lines.push_back(std::string(static_cast<size_t>((last - first + 1) * 9 + 5), '-'));
+        lines.push_back(std::string(width, '-'));
         for (int i = 1; i <= n; ++i) {
             std::string line = kova::format_using("####", i);
             for (int j = first; j <= last; ++j)

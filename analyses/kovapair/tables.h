@@ -35,12 +35,9 @@ Lines p_matrix_lines(const PairMatrix& pair, int k);
 // ("-5.91E-06") and still stands apart from the value before it.
 std::string min_max_mask(float x);
 
-// The listing mask of a typed column by the decimals its values need (keta):
-// 9 characters, a blank and a field of 0 to 3 decimals. `column` is the
-// column's element 0.
-std::string typed_column_mask(int16_t n, float* column);
 // The listing of typed data (rows 1..n, columns 1..k of `matrix`) in blocks
-// of at most 11 columns, each closed by an empty line.
+// of at most 11 columns, each closed by an empty line; each column as wide
+// as its mask, its number over its right end.
 Lines typed_data_listing(const kova::Mat<float>& matrix, int n, int k, const std::vector<std::string>& masks);
 
 }  // namespace kovapair

@@ -5,6 +5,7 @@
 #include "kovapask.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "typed_column_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,14 @@ TEST(KovapairTables, TypedColumnMasks)
                  {{1.5f, 2.25f, 3}, " #####.##"},
                  {{0.125f, 1}, " ####.###"},
                  {{0.5f, 7}, " ######.#"},
-                 {{0, -999, 0}, " ########"}};
+                 {{0, -999, 0}, " ########"},
+                 // A value below a thousandth: one place more for its exponent form.
+                 {{0.125f, 0.000345f}, " #####.###"},
+                 {{12, -5.9e-6f}, " #########"}};
     for (const auto& c : cases) {
         std::vector<float> column{0};
         column.insert(column.end(), c.values.begin(), c.values.end());
-        EXPECT_EQ(typed_column_mask(static_cast<int16_t>(c.values.size()), column.data()), c.mask);
+        EXPECT_EQ(analyses::typed_column_mask(static_cast<int16_t>(c.values.size()), column.data()), c.mask);
     }
 }
 
@@ -102,6 +106,23 @@ TEST(KovapairTables, TypedListingInBlocksOfEleven)
             EXPECT_EQ(lines[7], "   1       12");
         }
     }
+}
+
+// A wider column keeps its number over its right end and lengthens the
+// rule; each value below a thousandth keeps three significant digits and a
+// blank before it.
+TEST(KovapairTables, TypedListingWithAWideColumn)
+{
+    kova::Mat<float> m(4, 4);
+    m(1, 1) = 3;
+    m(1, 2) = 0.000345f;
+    m(2, 1) = 4;
+    m(2, 2) = -5.9122e-6f;
+    const Lines lines = typed_data_listing(m, 2, 2, {" ########", " #####.###"});
+    EXPECT_EQ(lines[0], " No.        1         2");
+    EXPECT_EQ(lines[1], std::string(24, '-'));
+    EXPECT_EQ(lines[2], "   1        3  3.45E-04");
+    EXPECT_EQ(lines[3], "   2        4 -5.91E-06");
 }
 
 // Dunnett's criteria from the two tables as the start-up fills them. The

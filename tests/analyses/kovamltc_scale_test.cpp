@@ -228,6 +228,32 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
     }
 }
 
+// The same four variables typed in the matrix entry program in small
+// units: the listing shows every typed single with three significant
+// digits and a blank before it (the missing y11 as -999), and the methods
+// print the numbers above.
+TEST_F(KovamltcScales, TypedDataInSmallUnits)
+{
+    int start = 1;
+    for (const Case& c : kCases) {
+        if (c.form.name != kova_test::kScaled1e6.name && c.form.name != kova_test::kScaled1e7.name) continue;
+        SCOPED_TRACE(c.form.name);
+        act("kovarulo", start++, {{"kovatemp.dat", kova_test::scaled_values(kova_test::kScaleColumns, c.form)}});
+        EXPECT_EQ(run("key 2\nkey 1\nkey ENTER\nline 4\nline 30\nkey A\nkey ESC\n"), 3) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        for (int i = 1; i <= 30; ++i) {
+            std::vector<double> row = {static_cast<double>(i)};
+            for (const std::vector<double>& column : kova_test::kScaleColumns) {
+                const double v = column[static_cast<size_t>(i - 1)];
+                row.push_back(v == kova_test::kMissingCode ? v : kova_test::scaled_single(v, c.form));
+            }
+            EXPECT_TRUE(analyses_test::printed_near(lines[static_cast<size_t>(5 + i)], row)) << i;
+        }
+        analyses_test::expect_numbers(lines, c.lines);
+    }
+}
+
 // F, t and the P values do not change with a shift or a unit: the data
 // rounded to eighths print them alike in every exact form (the lines from
 // their statistic on).
@@ -260,10 +286,15 @@ TEST_F(KovamltcScales, InvariantsAlikeInExactForms)
 namespace {
 
 // Means and standard deviations above 1e6 fill their fields and still stand
-// apart in the basic statistics. In R: a <- c(1e6, 3e6, 5e6, 2e6, 4e6);
-// b <- c(1000010, 3000030, 5000020, 2000050, 4000040); sprintf("%.3f",
-// c(mean(a), sd(a), mean(b), sd(b))): 3000000.000 1581138.830 3000030.000
-// 1581140.411; range(a), range(b).
+// apart in the basic statistics; covariances past the cell's widest mask
+// keep their digits in fixed form (never "2.5E+12"), and a t of a small
+// difference keeps three digits with a blank before it. In R: a <- c(1e6,
+// 3e6, 5e6, 2e6, 4e6); b <- c(1000010, 3000030, 5000020, 2000050, 4000040);
+// sprintf("%.3f", c(mean(a), sd(a), mean(b), sd(b))): 3000000.000
+// 1581138.830 3000030.000 1581140.411; range(a), range(b);
+// X <- cbind(a, b, c(5, 1, 4, 2, 3)); sprintf("%.2f", cov(X)); Glantz's t of
+// a and b, (mean(a) - mean(b)) / sqrt(2 * SSr / 8 / 5) with SSr as above:
+// -5.19615e-05, its P min(1, 3 p) and 1 - (1 - p)^3 both 1.
 TEST_F(KovamltcScales, BasicStatisticsApartAboveAMillion)
 {
     hand_over(1, {"a", "b", "c"}, {{1e6, 1000010, 5}, {3e6, 3000030, 1}, {5e6, 5000020, 4}, {2e6, 2000050, 2}, {4e6, 4000040, 3}});
@@ -272,7 +303,9 @@ TEST_F(KovamltcScales, BasicStatisticsApartAboveAMillion)
     std::vector<std::string> lines = work_lines("kovatemp.tmp");
     for (std::string& l : lines) l = kova::from_sjis(l);
     kova_test::expect_texts(lines, {"             1   3000000.000 1581138.830    1000000    5000000    a",
-                                    "             2   3000030.000 1581140.411    1000010    5000020    b"});
+                                    "             2   3000030.000 1581140.411    1000010    5000020    b",
+                                    "   1  2500000000000.00", "   2  2500002500000.00  2500005000250.00",
+                                    "         1 -   2       -30.000      -5.20E-05          P=1.0000    P=1.0000"});
 }
 
 }  // namespace
