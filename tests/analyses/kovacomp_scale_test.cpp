@@ -293,6 +293,62 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
     }
 }
 
+// Vector elements, loadings and scores in (-0.001, 0.001), next to other
+// cells, keep three significant digits at every scale. For each form, on
+// the clinic sample (sample 7 missing), in R:
+//   X <- matrix(f32(as.vector(cbind(age, sbp, bmi)[-7, ] * scale + offset)), ncol = 3); m <- nrow(X)
+//   e <- eigen(cor(X)); e$vectors[3, ]; (e$vectors %*% diag(sqrt(e$values)))[3, ]
+//   ((scale(X) * sqrt(m / (m - 1))) %*% e$vectors)[1:3, ]
+TEST_F(Kovacomp, SmallElementsOfVectorsLoadingsAndScoresAtEveryScale)
+{
+    struct Case {
+        ScaledForm form;
+        double vectors[3][3], loadings[3][3], scores[3][3];
+    };
+    // e$vectors, the loadings and the scores of the plain data, the same
+    // to seven digits at the offsets 1e5 and 1e6
+    const Case plain = {kova_test::kPlain,
+                        {{-0.6512321, -0.2745316, 0.7074808}, {-0.6507892, -0.2775009, -0.7067296},
+                         {-0.3903462, 0.9206659, -0.002055315}},
+                        {{-0.9049113, -0.2505136, 0.3440618}, {-0.9042957, -0.2532232, -0.3436964},
+                         {-0.5424005, 0.8401194, -0.0009995401}},
+                        {{0.4239378, -0.03772735, -0.3150459}, {2.628815, -0.4256076, 0.0008168699},
+                         {-0.5163764, -0.4369373, -0.5539091}}};
+    Case offset1e5 = plain, offset1e6 = plain;
+    offset1e5.form = kova_test::kOffset1e5;
+    offset1e6.form = kova_test::kOffset1e6;
+    const Case cases[] = {
+        plain,
+        offset1e5,
+        offset1e6,
+        {kova_test::kScaled1e6,
+         {{-0.6512322, -0.2745316, 0.7074808}, {-0.6507892, -0.2775009, -0.7067296}, {-0.3903461, 0.9206659, -0.002055296}},
+         {{-0.9049113, -0.2505136, 0.3440618}, {-0.9042957, -0.2532231, -0.3436965}, {-0.5424005, 0.8401195, -0.000999531}},
+         {{0.423938, -0.03772753, -0.3150458}, {2.628815, -0.4256077, 0.0008169465}, {-0.5163762, -0.4369375, -0.5539091}}},
+        {kova_test::kScaled1e7,
+         {{0.6512322, -0.2745316, 0.7074808}, {0.6507892, -0.277501, -0.7067296}, {0.3903462, 0.9206659, -0.002055396}},
+         {{0.9049113, -0.2505136, 0.3440618}, {0.9042957, -0.2532232, -0.3436964}, {0.5424006, 0.8401194, -0.0009995795}},
+         {{-0.4239377, -0.03772735, -0.3150461}, {-2.628815, -0.4256074, 0.0008169252}, {0.5163764, -0.4369373, -0.553909}}},
+    };
+    const std::vector<std::vector<double>> columns = {{kAgeSbpBmi.begin(), kAgeSbpBmi.begin() + 30},
+                                                      {kAgeSbpBmi.begin() + 30, kAgeSbpBmi.begin() + 60},
+                                                      {kAgeSbpBmi.begin() + 60, kAgeSbpBmi.end()}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, task_header({"age", "sbp", "bmi"}, 30, "C:\\data\\clinic"),
+                  kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run(kScoresRun), 0) << trace;
+        const std::vector<std::string> text = result_lines();
+        for (const auto& [heading, skip, want] :
+             {std::tuple{"変数      Ｖｅｃｔｏｒ", 1, c.vectors}, std::tuple{"変数       主  成  分", 1, c.loadings},
+              std::tuple{kComponentScores.c_str(), 2, c.scores}}) {
+            const std::vector<std::string> rows = block_after(text, heading, 3, static_cast<size_t>(skip));
+            EXPECT_TRUE(near_up_to_column_signs<3>(rows, {want[0], want[1], want[2]})) << ::testing::PrintToString(rows);
+        }
+    }
+}
+
 // On the data rounded to eighths the scores, communalities, rotated
 // loadings and factor scores print alike whatever the shift or unit.
 TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
