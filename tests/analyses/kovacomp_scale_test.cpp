@@ -57,8 +57,8 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 //   colMeans(X), apply(X, 2, sd), min, max; e <- eigen(cor(X));
 //   e$vectors and e$vectors %*% diag(sqrt(e$values))
 // Under the scales 1e-6 and 1e-7 the means, deviations and ranges print in
-// exponent form: signif(rbind(colMeans(X), apply(X, 2, sd), apply(X, 2, min),
-// apply(X, 2, max)), 3).
+// exponent form: signif(rbind(colMeans(X), apply(X, 2, sd)), 3) and, in
+// their wider fields, signif(rbind(apply(X, 2, min), apply(X, 2, max)), 4).
 TEST_F(Kovacomp, ComponentsAtEveryScale)
 {
     const std::vector<Case> cases = {
@@ -108,18 +108,18 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
          {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.0716 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.0274",
           "4 -0.793 -0.608 0.0267 0.0254"}},
         {kova_test::kScaled1e6,
-         joined(joined({"   1           3.44E-04      1.33E-04    1.47E-04   5.51E-04       x",
-                        "   2           3.22E-04      9.86E-05    1.27E-04   4.76E-04       y",
-                        "   3           9.99E-05      5.19E-05   -5.91E-06   1.87E-04       z",
-                        "   4           7.33E-05      2.62E-05    1.66E-05   1.31E-04       w"},
+         joined(joined({"   1           3.44E-04      1.33E-04   1.468E-04  5.512E-04       x",
+                        "   2           3.22E-04      9.86E-05   1.270E-04  4.765E-04       y",
+                        "   3           9.99E-05      5.19E-05  -5.912E-06  1.874E-04       z",
+                        "   4           7.33E-05      2.62E-05   1.664E-05  1.307E-04       w"},
                        kCorrelations),
                 kPlainEigen),
          kVectors, kLoadings},
         {kova_test::kScaled1e7,
-         joined(joined({"   1           3.44E-05      1.33E-05    1.47E-05   5.51E-05       x",
-                        "   2           3.22E-05      9.86E-06    1.27E-05   4.76E-05       y",
-                        "   3           9.99E-06      5.19E-06   -5.91E-07   1.87E-05       z",
-                        "   4           7.33E-06      2.62E-06    1.66E-06   1.31E-05       w"},
+         joined(joined({"   1           3.44E-05      1.33E-05   1.468E-05  5.512E-05       x",
+                        "   2           3.22E-05      9.86E-06   1.270E-05  4.765E-05       y",
+                        "   3           9.99E-06      5.19E-06  -5.912E-07  1.874E-05       z",
+                        "   4           7.33E-06      2.62E-06   1.664E-06  1.307E-05       w"},
                        kCorrelations),
                 kPlainEigen),
          kVectors, kLoadings},
