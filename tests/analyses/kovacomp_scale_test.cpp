@@ -175,6 +175,43 @@ TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
     }
 }
 
+// Correlations of exactly uncorrelated data print as 0, however the
+// centred sums round; the small correlations that rounding the same data
+// to singles in small units makes keep three significant digits. In R,
+// for each form:
+//   x <- c(1, 2, 3, 4, 5, 6, 7, 8, 9, 12); y <- c(19, 26, 1, 17, 17, 1, 5, 25, 6, 23)
+//   z <- c(19, 22, 11, 7, 2, 0, 17, 13, 28, 11); w <- c(3, 1, 4, 1, 5, 9, 2, 6, 5, 3)
+//   R <- cor(sapply(list(x, y, z, w), function(v) f32(v * scale + offset)))
+TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
+{
+    // R[2, 1] R[3, 1] R[3, 2]; R[4, ] 0.2738160 -0.4067669 -0.4207021 in every form
+    const std::string row4 = "   4     0.274      -0.407      -0.421       1.000\\\\";
+    const struct {
+        ScaledForm form;
+        std::vector<std::string> rows;
+    } cases[] = {
+        // 0 0 0.1390313 (and the same at both offsets, where the data stay exact)
+        {kova_test::kPlain, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        {kova_test::kOffset1e5, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        {kova_test::kOffset1e6, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        // 7.320291e-09 2.804076e-08 0.1390312
+        {kova_test::kScaled1e6, {"   2  7.32E-09       1.000\\\\", "   3  2.80E-08       0.139       1.000\\\\", row4}},
+        // 7.593858e-09 -3.531568e-08 0.1390313
+        {kova_test::kScaled1e7, {"   2  7.59E-09       1.000\\\\", "   3 -3.53E-08       0.139       1.000\\\\", row4}},
+    };
+    const std::vector<std::vector<double>> columns = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
+                                                      {19, 26, 1, 17, 17, 1, 5, 25, 6, 23},
+                                                      {19, 22, 11, 7, 2, 0, 17, 13, 28, 11},
+                                                      {3, 1, 4, 1, 5, 9, 2, 6, 5, 3}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, task_header({"x", "y", "z", "w"}, 10, "C:\\data\\apart"), kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+        kova_test::expect_texts(result_lines(), c.rows);
+    }
+}
+
 // The component scores and the varimax rotation of two factors. For each
 // form, in R (crit and the angle search as in the varimax test):
 //   m <- nrow(X); Z <- scale(X) * sqrt(m / (m - 1)); e <- eigen(cor(X)); S <- Z %*% e$vectors
