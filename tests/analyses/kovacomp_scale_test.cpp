@@ -147,10 +147,8 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
 //   R <- cor(cbind(f32(x0 * scale + offset), f32(y0 * scale + offset), f32(z0 * scale + offset)))
 TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
 {
-    const struct {
-        ScaledForm form;
-        std::vector<std::string> rows;  // R[2, 1]; R[3, 1], R[3, 2]
-    } cases[] = {
+    // R[2, 1]; R[3, 1], R[3, 2]
+    const std::vector<FormRows> cases = {
         // -0.0266336; 0.6447663 0.5008116
         {kova_test::kPlain, {"   2   -0.0266       1.000\\\\", "   3     0.645*      0.501       1.000\\\\"}},
         // -0.0267150; 0.6456160 0.5010082
@@ -166,13 +164,7 @@ TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
         {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
         {9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321},
         {3.141593, 2.718282, 1.414214, 1.732051, 2.236068, 2.645751, 3.316625, 3.605551, 3.872983, 4.123106}};
-    int start = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, task_header({"x", "y", "z"}, 10, "C:\\data\\small"), kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), c.rows);
-    }
+    expect_rows_in_every_form({"x", "y", "z"}, "C:\\data\\small", columns, cases);
 }
 
 // Correlations of exactly uncorrelated data print as 0, however the
@@ -186,10 +178,7 @@ TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
 {
     // R[2, 1] R[3, 1] R[3, 2]; R[4, ] 0.2738160 -0.4067669 -0.4207021 in every form
     const std::string row4 = "   4     0.274      -0.407      -0.421       1.000\\\\";
-    const struct {
-        ScaledForm form;
-        std::vector<std::string> rows;
-    } cases[] = {
+    const std::vector<FormRows> cases = {
         // 0 0 0.1390313 (and the same at both offsets, where the data stay exact)
         {kova_test::kPlain, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
         {kova_test::kOffset1e5, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
@@ -203,13 +192,7 @@ TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
                                                       {19, 26, 1, 17, 17, 1, 5, 25, 6, 23},
                                                       {19, 22, 11, 7, 2, 0, 17, 13, 28, 11},
                                                       {3, 1, 4, 1, 5, 9, 2, 6, 5, 3}};
-    int start = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, task_header({"x", "y", "z", "w"}, 10, "C:\\data\\apart"), kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), c.rows);
-    }
+    expect_rows_in_every_form({"x", "y", "z", "w"}, "C:\\data\\apart", columns, cases);
 }
 
 // The component scores and the varimax rotation of two factors. For each
