@@ -10,6 +10,23 @@
 
 namespace kovacomp {
 
+namespace {
+
+// An off-diagonal correlation within rounding of 0 is 0: at most 1e-12 of
+// the diagonal's 1, far below what the centred sums in double resolve. The
+// correlation of exactly uncorrelated data, computed as -4.7E-17, thus
+// prints and decomposes as the 0 it is; a small correlation of the stored
+// singles (7.3E-09 in small units) stays.
+void zero_rounding_noise(kova::Mat<double>& r, int k)
+{
+    constexpr double kRounding = 1e-12;
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= k; ++j)
+            if (i != j && std::fabs(r(i, j)) <= kRounding * std::sqrt(std::fabs(r(i, i) * r(j, j)))) r(i, j) = 0;
+}
+
+}  // namespace
+
 BasicFault basic_statistics(int n, int k, kova::Mat<float>& data, BasicStatistics& b)
 {
     const size_t size = static_cast<size_t>(k) + 1;
@@ -19,6 +36,7 @@ BasicFault basic_statistics(int n, int k, kova::Mat<float>& data, BasicStatistic
     kovavill::shok(static_cast<int16_t>(n), static_cast<int16_t>(k), data.base(), b.means.data(), b.maxima.data(),
                    b.minima.data(), b.sds.data(), b.variances.data(), b.correlation.base(), err);
     if (err > 0) return BasicFault::constant_variable;
+    zero_rounding_noise(b.correlation, k);
     int16_t perfect = 0;
     kovatevi::lud7(static_cast<int16_t>(k), b.correlation.base(), perfect);
     if (perfect > 0) return BasicFault::perfect_correlation;

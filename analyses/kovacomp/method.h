@@ -32,8 +32,9 @@ struct BasicStatistics {
 enum class BasicFault { none, constant_variable, perfect_correlation };
 
 // The means, standard deviations (divisor n - 1 and n), extremes and the
-// correlation matrix of the k columns of the n by k data; a variable
-// without spread or a correlation of plus or minus 1 is a fault.
+// correlation matrix of the k columns of the n by k data (a correlation
+// within rounding of 0 held as 0); a variable without spread or a
+// correlation of plus or minus 1 is a fault.
 BasicFault basic_statistics(int n, int k, kova::Mat<float>& data, BasicStatistics& b);
 
 // The eigen-analysis of the k by k correlation matrix, which it replaces by

@@ -36,7 +36,9 @@ void write_score_text(int x, int y)
     int16_t missing = 0;
     kova_dll::corr(static_cast<int16_t>(n), st.scores.column(x), st.scores.column(y), r, missing);
     f.locate(12, 19);
-    f.print(kova::format_statistic("因子得点       r = ##.###   (df=", r) + kova::print_form(n - 2) + ")    " +
+    // Nine places after the blank: a small r keeps three significant digits
+    // ("-8.34E-04").
+    f.print(kova::format_statistic("因子得点       r = #####.###   (df=", r) + kova::print_form(n - 2) + ")    " +
             mark_correlation(r, st.n).text);
 }
 

@@ -1,6 +1,5 @@
 #include "report.h"
 
-#include "apart_cell.h"
 #include "correlation_cell.h"
 #include "frame.h"
 #include "mask.h"
@@ -90,17 +89,20 @@ std::vector<std::string> eigenvalue_summary(const EigenTable& t)
     return lines;
 }
 
+// Ten characters a cell, a blank first: a small negative vector element or
+// loading ("-8.20E-04") keeps three significant digits and never runs into
+// the cell before it.
 std::vector<std::string> matrix_blocks(const kova::Mat<double>& m, const std::vector<int>& chosen, int columns)
 {
     std::vector<std::string> lines;
     for (auto [first, last] : column_blocks(columns)) {
         std::string head(4, ' ');
-        for (int c = first; c <= last; ++c) head += kova::format_using("   ###   ", c);
+        for (int c = first; c <= last; ++c) head += kova::format_using("    ###   ", c);
         lines.push_back(head);
         for (size_t i = 1; i <= chosen.size(); ++i) {
             std::string line = kova::format_using("####", chosen[i - 1]);
             for (int c = first; c <= last; ++c)
-                line += kova::format_statistic("#####.###", static_cast<float>(m(static_cast<int>(i), c)));
+                line += analyses::correlation_cell(static_cast<float>(m(static_cast<int>(i), c)));
             lines.push_back(line);
         }
         lines.push_back("");
@@ -154,13 +156,14 @@ std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int 
 {
     const int shown = std::min(columns, kBlockColumns);
     // Five places for the sample number (32000 samples), and a blank before
-    // a score that fills its field: every number stands apart.
+    // every score: a score that fills its field, or a small negative one in
+    // exponent form with three significant digits, stands apart.
     std::string head = "  S/N";
-    for (int c = 1; c <= shown; ++c) head += kova::format_using(factor ? " FACTOR##" : "  COMP ##", c);
+    for (int c = 1; c <= shown; ++c) head += kova::format_using(factor ? "  FACTOR##" : "   COMP ##", c);
     std::vector<std::string> lines{head};
     for (int s = 1; s <= n; ++s) {
         std::string line = kova::format_using("#####", s);
-        for (int c = 1; c <= shown; ++c) line += analyses::apart_cell(kova::format_statistic("#####.###", scores(s, c)));
+        for (int c = 1; c <= shown; ++c) line += kova::format_statistic(" #####.###", scores(s, c));
         lines.push_back(line);
     }
     lines.push_back("");
@@ -189,7 +192,7 @@ std::vector<std::string> varimax_block(const std::vector<int>& chosen, const std
     const int shown = std::min(k, kBlockColumns);
     for (std::string& l : matrix_blocks(rotated, chosen, shown)) lines.push_back(std::move(l));
     std::string sum_line = "ﾄｸﾃﾝ";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic("#####.###", sums[static_cast<size_t>(j)]);
+    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
     lines.push_back(sum_line);
     lines.push_back("");
     if (k >= 12) {

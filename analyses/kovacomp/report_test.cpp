@@ -62,22 +62,28 @@ kova::Mat<double> matrix(int p, int columns)
     return m;
 }
 
+// Small negative elements keep three significant digits with a blank
+// before each, next to each other too.
 TEST(KovacompReport, MatrixBlocksOfElevenColumns)
 {
     const std::vector<int> chosen = {3, 7};
-    const std::vector<std::string> eleven = kovacomp::matrix_blocks(matrix(2, 11), chosen, 11);
+    kova::Mat<double> m = matrix(2, 11);
+    m(2, 1) = -0.00082;
+    m(2, 2) = -1.3e-5;
+    const std::vector<std::string> eleven = kovacomp::matrix_blocks(m, chosen, 11);
     ASSERT_EQ(eleven.size(), 4u);
-    EXPECT_EQ(eleven[0], "         1        2        3        4        5        6        7        8        9       10       11   ");
-    EXPECT_EQ(eleven[1], "   3    1.100    2.100    3.100    4.100    5.100    6.100    7.100    8.100    9.100   10.100   11.100");
+    EXPECT_EQ(eleven[0], "          1         2         3         4         5         6         7         8         9        10        11   ");
+    EXPECT_EQ(eleven[1], "   3     1.100     2.100     3.100     4.100     5.100     6.100     7.100     8.100     9.100    10.100    11.100");
+    EXPECT_TRUE(eleven[2].starts_with("   7 -8.20E-04 -1.30E-05     3.200")) << eleven[2];
     EXPECT_EQ(eleven[3], "");
     const std::vector<std::string> twelve = kovacomp::matrix_blocks(matrix(2, 12), chosen, 12);
     ASSERT_EQ(twelve.size(), 8u);
-    EXPECT_EQ(twelve[4], "        12   ");
-    EXPECT_EQ(twelve[6], "   7   12.200");
+    EXPECT_EQ(twelve[4], "         12   ");
+    EXPECT_EQ(twelve[6], "   7    12.200");
     const std::vector<std::string> three = kovacomp::matrix_blocks(matrix(2, 23), chosen, 23);
     ASSERT_EQ(three.size(), 12u);
-    EXPECT_EQ(three[8], "        23   ");
-    EXPECT_EQ(three[9], "   3   23.100");
+    EXPECT_EQ(three[8], "         23   ");
+    EXPECT_EQ(three[9], "   3    23.100");
 }
 
 // Twelve variables: the second block holds the last column and its one row.
@@ -164,18 +170,22 @@ TEST(KovacompReport, EigenvalueRowsAtTheLimitKeepTheirColumns)
     EXPECT_EQ(summary[3], "     1     1.000    0.100     0.100   20603891   499499  P<0.0001");
 }
 
+// Small negative scores keep three significant digits with a blank before
+// each.
 TEST(KovacompReport, ScoreTableOfFourteenColumns)
 {
     kova::Mat<float> s(2, 14);
     for (int c = 1; c <= 14; ++c) s(1, c) = -0.25f * c;
+    s(2, 1) = -0.00082f;
+    s(2, 2) = -1.3e-5f;
     const std::vector<std::string> lines = kovacomp::score_table(s, 2, 14, false);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "  S/N  COMP  1  COMP  2  COMP  3  COMP  4  COMP  5  COMP  6  COMP  7  COMP  8  COMP  9  COMP 10  COMP 11");
-    EXPECT_EQ(lines[1], "    1   -0.250   -0.500   -0.750   -1.000   -1.250   -1.500   -1.750   -2.000   -2.250   -2.500   -2.750");
-    EXPECT_EQ(lines[2], "    2    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000    0.000");
+    EXPECT_EQ(lines[0], "  S/N   COMP  1   COMP  2   COMP  3   COMP  4   COMP  5   COMP  6   COMP  7   COMP  8   COMP  9   COMP 10   COMP 11");
+    EXPECT_EQ(lines[1], "    1    -0.250    -0.500    -0.750    -1.000    -1.250    -1.500    -1.750    -2.000    -2.250    -2.500    -2.750");
+    EXPECT_EQ(lines[2], "    2 -8.20E-04 -1.30E-05     0.000     0.000     0.000     0.000     0.000     0.000     0.000     0.000     0.000");
     EXPECT_EQ(lines[4], std::string(50, ' ') + "変数番号12以上はプリントされません");
     EXPECT_EQ(kovacomp::score_table(s, 1, 3, true),
-              (std::vector<std::string>{"  S/N FACTOR 1 FACTOR 2 FACTOR 3", "    1   -0.250   -0.500   -0.750", ""}));
+              (std::vector<std::string>{"  S/N  FACTOR 1  FACTOR 2  FACTOR 3", "    1    -0.250    -0.500    -0.750", ""}));
 }
 
 // At the package's limit of 32000 samples the sample number stands apart
@@ -188,8 +198,8 @@ TEST(KovacompReport, ScoreTableAtTheSampleLimit)
     s(32000, 2) = -1234.5f;
     const std::vector<std::string> lines = kovacomp::score_table(s, 32000, 2, false);
     ASSERT_EQ(lines.size(), 32002u);
-    EXPECT_EQ(lines[9999], " 9999  -12.250    0.000");
-    EXPECT_EQ(lines[32000], "32000   -3.500 -1234.500");
+    EXPECT_EQ(lines[9999], " 9999   -12.250     0.000");
+    EXPECT_EQ(lines[32000], "32000    -3.500 -1234.500");
 }
 
 // Twelve factors: eleven columns and the note in the result text, ten and
@@ -203,8 +213,8 @@ TEST(KovacompReport, TwelveFactors)
     EXPECT_EQ(block[0], std::string(50, ' ') + "Varimax 回転数 =   7 ");
     // 1.1^2 + 2.1^2 + ... + 12.1^2 = 665.72
     EXPECT_EQ(block[5], "       2            0.8100           665.7200");
-    EXPECT_EQ(block[11], "         1        2        3        4        5        6        7        8        9       10       11   ");
-    EXPECT_EQ(block[15], "ﾄｸﾃﾝ    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500    0.500");
+    EXPECT_EQ(block[11], "          1         2         3         4         5         6         7         8         9        10        11   ");
+    EXPECT_EQ(block[15], "ﾄｸﾃﾝ     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500");
     EXPECT_EQ(block[17], std::string(50, ' ') + "因子番号12以上はプリントされません");
     const std::vector<std::string> summary = kovacomp::factor_summary(chosen, matrix(2, 12), sums, 12);
     ASSERT_EQ(summary.size(), 11u);

@@ -6,11 +6,11 @@
 #include "default_name.h"
 #include "dialogs.h"
 #include "frame.h"
-#include "kovaakim.h"
 #include "mask.h"
 #include "method.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "range_mask.h"
 #include "text.h"
 
 #include <algorithm>
@@ -23,14 +23,6 @@ namespace {
 {
     kova::message_box(message, kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
     frame::ask_restart();
-}
-
-// "  #" and the 8-character mask that aki4 chooses for the value.
-std::string min_max_text(float value)
-{
-    char mask[9] = "        ";
-    kovaakim::aki4(value, 8, mask);
-    return kova::format_statistic("  #" + std::string(mask, 8), value);
 }
 
 std::string dash_line(bool names_real) { return std::string(names_real ? 100 : 64, '-'); }
@@ -55,7 +47,8 @@ void print_basic_statistics(const BasicStatistics& b)
     for (size_t i = 1; i <= k; ++i) {
         std::string line = kova::format_using("####", st.chosen[i - 1]) + std::string(10, ' ') +
                            kova::format_statistic("#####.###     ", b.means[i]) + kova::format_statistic("#####.### ", b.sds[i]) +
-                           min_max_text(b.minima[i]) + min_max_text(b.maxima[i]);
+                           kova::format_statistic(analyses::range_mask(b.minima[i]), b.minima[i]) +
+                           kova::format_statistic(analyses::range_mask(b.maxima[i]), b.maxima[i]);
         if (names_real) line += std::string(7, ' ') + kova::sjis_left(st.names[i - 1], 30);
         lines.push_back(line);
     }

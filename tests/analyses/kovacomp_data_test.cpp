@@ -97,23 +97,23 @@ TEST_F(Kovacomp, DataSetWithScores)
     ASSERT_GE(text.size(), head.size());
     EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + static_cast<long>(head.size())), head);
     // e$vectors and e$vectors %*% diag(sqrt(e$values)), up to the sign of a
-    // column; e$vectors[3, 3] = -0.002055315 and its loading -0.0009995 keep
-    // three significant digits (-1.0E-03 reads as -0.001)
+    // column; e$vectors[3, 3] = -0.002055315 and its loading -0.0009995401
+    // keep three significant digits
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 3, 1),
                                         {"1 -0.651 -0.275 0.707", "2 -0.651 -0.278 -0.707",
                                          "4 -0.390 0.921 -0.00206"}));
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 3, 1),
                                         {"1 -0.905 -0.251 0.344", "2 -0.904 -0.253 -0.344",
-                                         "4 -0.542 0.840 -0.001"}));
+                                         "4 -0.542 0.840 -1.00E-03"}));
     EXPECT_EQ(block_after(text, " [ 各変数の寄与率 ]", 2), (std::vector<std::string>{"", "       寄与率は全ての変数が 1.000 です"}));
     // (scale(X)*sqrt(29/28)) %*% e$vectors, up to the sign of a column; the
     // scores below 0.1 with three significant digits: -0.03772735 -0.03667361
     // 0.0008168699 0.03448302 0.01847961 -0.06691175
     EXPECT_EQ(block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 2),
-              (std::vector<std::string>{"", "  S/N  COMP  1  COMP  2  COMP  3"}));
+              (std::vector<std::string>{"", "  S/N   COMP  1   COMP  2   COMP  3"}));
     EXPECT_TRUE(same_up_to_column_signs(
         block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 29, 2),
-        {"1 0.424 -0.0377 -0.315", "2 2.629 -0.426 8.2E-04", "3 -0.516 -0.437 -0.554",
+        {"1 0.424 -0.0377 -0.315", "2 2.629 -0.426 8.17E-04", "3 -0.516 -0.437 -0.554",
          "4 -1.588 -0.226 0.789", "5 -0.257 0.997 -0.149", "6 -1.429 -0.490 0.637", "7 0.502 0.659 0.711",
          "8 1.227 1.295 -0.426", "9 -0.551 0.209 -1.214", "10 -1.494 -0.851 -0.149", "11 -1.375 -0.468 0.304",
          "12 0.440 1.625 0.443", "13 0.552 0.677 -0.604", "14 1.209 -0.0367 -0.764", "15 1.608 -1.189 0.0345",
@@ -152,12 +152,12 @@ TEST_F(Kovacomp, ManySmallStandardDeviations)
     const std::vector<std::string> head =
         block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 1, 1);
     ASSERT_EQ(head.size(), 1u);
-    EXPECT_TRUE(head[0].ends_with("COMP 10  COMP 11")) << head[0];
+    EXPECT_TRUE(head[0].ends_with("COMP 10   COMP 11")) << head[0];
     EXPECT_NE(std::find(text.begin(), text.end(), std::string(50, ' ') + "変数番号12以上はプリントされません"), text.end());
     // ((scale(X)*sqrt(40/39)) %*% eigen(cor(X))$vectors)[1:3, 1:2], up to the
     // sign of a column: 1.243289 1.080153 / 0.03489292 -1.665563 / -0.2131041 1.155825
     std::vector<std::string> rows = block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 3, 2);
-    for (std::string& row : rows) row = row.substr(0, 23);
+    for (std::string& row : rows) row = row.substr(0, 25);
     EXPECT_TRUE(same_up_to_column_signs(rows, {"1 1.243 1.080", "2 0.0349 -1.666", "3 -0.213 1.156"}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysis_fixture.h"
 #include "installation.h"
+#include "scaled_data.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,25 @@ protected:
         std::vector<std::string> out;
         for (const std::string& l : work_lines("kovatemp.tmp")) out.push_back(kova::from_sjis(l));
         return out;
+    }
+
+    // The columns of the named variables in each form, each analysed with
+    // every variable; each of the form's rows stands in its result text.
+    struct FormRows {
+        kova_test::ScaledForm form;
+        std::vector<std::string> rows;
+    };
+    void expect_rows_in_every_form(const std::vector<std::string>& names, const std::string& path,
+                                   const std::vector<std::vector<double>>& columns, const std::vector<FormRows>& forms)
+    {
+        int start = 1;
+        for (const FormRows& f : forms) {
+            SCOPED_TRACE(f.form.name);
+            hand_over(start++, task_header(names, static_cast<int>(columns.front().size()), path),
+                      kova_test::scaled_values(columns, f.form));
+            ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
+            kova_test::expect_texts(result_lines(), f.rows);
+        }
     }
 };
 

@@ -20,6 +20,20 @@ const std::string kTyped = "key 1\nkey ENTER\nline 3\nline 50\nkey ENTER\n";
 class Plots : public Kovacomp {
 protected:
     std::vector<std::string> form(const std::string& kind) const { return drawn_items("[kovacomp] draw MAINFORM " + kind); }
+
+    // Whether row 19 shows the factor scores' correlation as `r` (nine
+    // places) or with its sign turned (a factor is fixed only up to its
+    // sign), with its degrees of freedom and level.
+    bool shows_score_correlation(const std::string& r, int df, const std::string& level) const
+    {
+        const auto line = [&](const std::string& value) {
+            return "19|            因子得点       r = " + value + "   (df= " + std::to_string(df) + " )    " + level;
+        };
+        std::string turned = r;
+        const size_t sign = turned.find_first_not_of(' ');
+        turned[sign - (turned[sign] == '-' ? 0 : 1)] = turned[sign] == '-' ? ' ' : '-';
+        return has(line(r)) || has(line(turned));
+    }
 };
 
 // "p" draws the plot again and saves it for the image viewer, which is
@@ -107,6 +121,21 @@ std::vector<int> ticks(const std::vector<std::string>& lines, bool across)
     return at;
 }
 
+// A correlation of the two factors' scores near 0 keeps three significant
+// digits on the screen. Twelve samples; in R, with crit and rot of the
+// varimax test (crit's 3 and 9 as p and p^2):
+//   X <- cbind(c(8, 18, 7, 7, 9, 13, 11, 12, 17, 9, 12, 13), c(13, 0, 5, 20, 2, 2, 7, 13, 2, 17, 1, 5),
+//              c(2, 0, 1, 1, 10, 8, 9, 10, 11, 15, 3, 7))
+//   F <- scale(X) * sqrt(12/11) %*% Lr; cor(F[, 1], F[, 2]) = -0.0008342774
+TEST_F(Plots, FactorScoreCorrelationNearZero)
+{
+    hand_over(1, {"a", "b", "c"}, 12, "C:\\data\\near",
+              {8, 18, 7, 7, 9, 13, 11, 12, 17, 9, 12, 13, 13, 0, 5, 20, 2, 2, 7, 13, 2, 17, 1, 5,
+               2, 0, 1, 1, 10, 8, 9, 10, 11, 15, 3, 7});
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey y\nkey n\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(shows_score_correlation("-8.34E-04", 10, "P>0.05")) << trace;
+}
+
 // Two factors: no axis questions and no further pair; each axis on the
 // range of its own scores; the correlation of the two with its level.
 TEST_F(Plots, FactorScorePlotWithTheCorrelation)
@@ -115,11 +144,7 @@ TEST_F(Plots, FactorScorePlotWithTheCorrelation)
     ASSERT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey y\nkey n\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     // F <- scale(X) * sqrt(29/28) %*% Lr (the varimax test); cor.test(F[, 1], F[, 2]):
     // r = -0.5766, df 27, p = 0.001059 (the sign of r is that of a factor's sign)
-    const std::string line = "19|            因子得点       r = %s   (df= 27 )    P<0.01";
-    char plus[120], minus[120];
-    std::snprintf(plus, sizeof plus, line.c_str(), " 0.577");
-    std::snprintf(minus, sizeof minus, line.c_str(), "-0.577");
-    EXPECT_TRUE(has(plus) || has(minus)) << trace;
+    EXPECT_TRUE(shows_score_correlation("   -0.577", 27, "P<0.01")) << trace;
     EXPECT_TRUE(has("00|    Ｙ（因子  2 ）")) << trace;
     EXPECT_TRUE(has("15|                                                               Ｘ（因子  1 ）")) << trace;
     EXPECT_FALSE(has("横軸は何番の因子ですか")) << trace;

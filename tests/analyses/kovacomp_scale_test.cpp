@@ -57,8 +57,8 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 //   colMeans(X), apply(X, 2, sd), min, max; e <- eigen(cor(X));
 //   e$vectors and e$vectors %*% diag(sqrt(e$values))
 // Under the scales 1e-6 and 1e-7 the means, deviations and ranges print in
-// exponent form: signif(rbind(colMeans(X), apply(X, 2, sd), apply(X, 2, min),
-// apply(X, 2, max)), 3).
+// exponent form: signif(rbind(colMeans(X), apply(X, 2, sd)), 3) and, in
+// their wider fields, signif(rbind(apply(X, 2, min), apply(X, 2, max)), 4).
 TEST_F(Kovacomp, ComponentsAtEveryScale)
 {
     const std::vector<Case> cases = {
@@ -108,18 +108,18 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
          {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.0716 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.0274",
           "4 -0.793 -0.608 0.0267 0.0254"}},
         {kova_test::kScaled1e6,
-         joined(joined({"   1           3.44E-04      1.33E-04    1.47E-04   5.51E-04       x",
-                        "   2           3.22E-04      9.86E-05    1.27E-04   4.76E-04       y",
-                        "   3           9.99E-05      5.19E-05   -5.91E-06   1.87E-04       z",
-                        "   4           7.33E-05      2.62E-05    1.66E-05   1.31E-04       w"},
+         joined(joined({"   1           3.44E-04      1.33E-04   1.468E-04  5.512E-04       x",
+                        "   2           3.22E-04      9.86E-05   1.270E-04  4.765E-04       y",
+                        "   3           9.99E-05      5.19E-05  -5.912E-06  1.874E-04       z",
+                        "   4           7.33E-05      2.62E-05   1.664E-05  1.307E-04       w"},
                        kCorrelations),
                 kPlainEigen),
          kVectors, kLoadings},
         {kova_test::kScaled1e7,
-         joined(joined({"   1           3.44E-05      1.33E-05    1.47E-05   5.51E-05       x",
-                        "   2           3.22E-05      9.86E-06    1.27E-05   4.76E-05       y",
-                        "   3           9.99E-06      5.19E-06   -5.91E-07   1.87E-05       z",
-                        "   4           7.33E-06      2.62E-06    1.66E-06   1.31E-05       w"},
+         joined(joined({"   1           3.44E-05      1.33E-05   1.468E-05  5.512E-05       x",
+                        "   2           3.22E-05      9.86E-06   1.270E-05  4.765E-05       y",
+                        "   3           9.99E-06      5.19E-06  -5.912E-07  1.874E-05       z",
+                        "   4           7.33E-06      2.62E-06   1.664E-06  1.307E-05       w"},
                        kCorrelations),
                 kPlainEigen),
          kVectors, kLoadings},
@@ -147,10 +147,8 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
 //   R <- cor(cbind(f32(x0 * scale + offset), f32(y0 * scale + offset), f32(z0 * scale + offset)))
 TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
 {
-    const struct {
-        ScaledForm form;
-        std::vector<std::string> rows;  // R[2, 1]; R[3, 1], R[3, 2]
-    } cases[] = {
+    // R[2, 1]; R[3, 1], R[3, 2]
+    const std::vector<FormRows> cases = {
         // -0.0266336; 0.6447663 0.5008116
         {kova_test::kPlain, {"   2   -0.0266       1.000\\\\", "   3     0.645*      0.501       1.000\\\\"}},
         // -0.0267150; 0.6456160 0.5010082
@@ -166,13 +164,35 @@ TEST_F(Kovacomp, SmallNegativeCorrelationAtEveryScale)
         {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456},
         {9.876543, 7.654321, 5.432109, 1.098765, 2.109876, 3.210987, 10.98765, 8.765432, 4.321098, 6.54321},
         {3.141593, 2.718282, 1.414214, 1.732051, 2.236068, 2.645751, 3.316625, 3.605551, 3.872983, 4.123106}};
-    int start = 1;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        hand_over(start++, task_header({"x", "y", "z"}, 10, "C:\\data\\small"), kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n"), 0) << trace;
-        kova_test::expect_texts(result_lines(), c.rows);
-    }
+    expect_rows_in_every_form({"x", "y", "z"}, "C:\\data\\small", columns, cases);
+}
+
+// Correlations of exactly uncorrelated data print as 0, however the
+// centred sums round; the small correlations that rounding the same data
+// to singles in small units makes keep three significant digits. In R,
+// for each form:
+//   x <- c(1, 2, 3, 4, 5, 6, 7, 8, 9, 12); y <- c(19, 26, 1, 17, 17, 1, 5, 25, 6, 23)
+//   z <- c(19, 22, 11, 7, 2, 0, 17, 13, 28, 11); w <- c(3, 1, 4, 1, 5, 9, 2, 6, 5, 3)
+//   R <- cor(sapply(list(x, y, z, w), function(v) f32(v * scale + offset)))
+TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
+{
+    // R[2, 1] R[3, 1] R[3, 2]; R[4, ] 0.2738160 -0.4067669 -0.4207021 in every form
+    const std::string row4 = "   4     0.274      -0.407      -0.421       1.000\\\\";
+    const std::vector<FormRows> cases = {
+        // 0 0 0.1390313 (and the same at both offsets, where the data stay exact)
+        {kova_test::kPlain, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        {kova_test::kOffset1e5, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        {kova_test::kOffset1e6, {"   2     0.000       1.000\\\\", "   3     0.000       0.139       1.000\\\\", row4}},
+        // 7.320291e-09 2.804076e-08 0.1390312
+        {kova_test::kScaled1e6, {"   2  7.32E-09       1.000\\\\", "   3  2.80E-08       0.139       1.000\\\\", row4}},
+        // 7.593858e-09 -3.531568e-08 0.1390313
+        {kova_test::kScaled1e7, {"   2  7.59E-09       1.000\\\\", "   3 -3.53E-08       0.139       1.000\\\\", row4}},
+    };
+    const std::vector<std::vector<double>> columns = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
+                                                      {19, 26, 1, 17, 17, 1, 5, 25, 6, 23},
+                                                      {19, 22, 11, 7, 2, 0, 17, 13, 28, 11},
+                                                      {3, 1, 4, 1, 5, 9, 2, 6, 5, 3}};
+    expect_rows_in_every_form({"x", "y", "z", "w"}, "C:\\data\\apart", columns, cases);
 }
 
 // The component scores and the varimax rotation of two factors. For each
@@ -290,6 +310,62 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(*sums, {c.sums[0], c.sums[1]})) << *sums;
         EXPECT_TRUE(near_up_to_column_signs<2>(sample_rows(text, kFactorScores),
                                                {c.factor_scores[0], c.factor_scores[1], c.factor_scores[2], c.factor_scores[3]}));
+    }
+}
+
+// Vector elements, loadings and scores in (-0.001, 0.001), next to other
+// cells, keep three significant digits at every scale. For each form, on
+// the clinic sample (sample 7 missing), in R:
+//   X <- matrix(f32(as.vector(cbind(age, sbp, bmi)[-7, ] * scale + offset)), ncol = 3); m <- nrow(X)
+//   e <- eigen(cor(X)); e$vectors[3, ]; (e$vectors %*% diag(sqrt(e$values)))[3, ]
+//   ((scale(X) * sqrt(m / (m - 1))) %*% e$vectors)[1:3, ]
+TEST_F(Kovacomp, SmallElementsOfVectorsLoadingsAndScoresAtEveryScale)
+{
+    struct Case {
+        ScaledForm form;
+        double vectors[3][3], loadings[3][3], scores[3][3];
+    };
+    // e$vectors, the loadings and the scores of the plain data, the same
+    // to seven digits at the offsets 1e5 and 1e6
+    const Case plain = {kova_test::kPlain,
+                        {{-0.6512321, -0.2745316, 0.7074808}, {-0.6507892, -0.2775009, -0.7067296},
+                         {-0.3903462, 0.9206659, -0.002055315}},
+                        {{-0.9049113, -0.2505136, 0.3440618}, {-0.9042957, -0.2532232, -0.3436964},
+                         {-0.5424005, 0.8401194, -0.0009995401}},
+                        {{0.4239378, -0.03772735, -0.3150459}, {2.628815, -0.4256076, 0.0008168699},
+                         {-0.5163764, -0.4369373, -0.5539091}}};
+    Case offset1e5 = plain, offset1e6 = plain;
+    offset1e5.form = kova_test::kOffset1e5;
+    offset1e6.form = kova_test::kOffset1e6;
+    const Case cases[] = {
+        plain,
+        offset1e5,
+        offset1e6,
+        {kova_test::kScaled1e6,
+         {{-0.6512322, -0.2745316, 0.7074808}, {-0.6507892, -0.2775009, -0.7067296}, {-0.3903461, 0.9206659, -0.002055296}},
+         {{-0.9049113, -0.2505136, 0.3440618}, {-0.9042957, -0.2532231, -0.3436965}, {-0.5424005, 0.8401195, -0.000999531}},
+         {{0.423938, -0.03772753, -0.3150458}, {2.628815, -0.4256077, 0.0008169465}, {-0.5163762, -0.4369375, -0.5539091}}},
+        {kova_test::kScaled1e7,
+         {{0.6512322, -0.2745316, 0.7074808}, {0.6507892, -0.277501, -0.7067296}, {0.3903462, 0.9206659, -0.002055396}},
+         {{0.9049113, -0.2505136, 0.3440618}, {0.9042957, -0.2532232, -0.3436964}, {0.5424006, 0.8401194, -0.0009995795}},
+         {{-0.4239377, -0.03772735, -0.3150461}, {-2.628815, -0.4256074, 0.0008169252}, {0.5163764, -0.4369373, -0.553909}}},
+    };
+    const std::vector<std::vector<double>> columns = {{kAgeSbpBmi.begin(), kAgeSbpBmi.begin() + 30},
+                                                      {kAgeSbpBmi.begin() + 30, kAgeSbpBmi.begin() + 60},
+                                                      {kAgeSbpBmi.begin() + 60, kAgeSbpBmi.end()}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, task_header({"age", "sbp", "bmi"}, 30, "C:\\data\\clinic"),
+                  kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run(kScoresRun), 0) << trace;
+        const std::vector<std::string> text = result_lines();
+        for (const auto& [heading, skip, want] :
+             {std::tuple{"変数      Ｖｅｃｔｏｒ", 1, c.vectors}, std::tuple{"変数       主  成  分", 1, c.loadings},
+              std::tuple{kComponentScores.c_str(), 2, c.scores}}) {
+            const std::vector<std::string> rows = block_after(text, heading, 3, static_cast<size_t>(skip));
+            EXPECT_TRUE(near_up_to_column_signs<3>(rows, {want[0], want[1], want[2]})) << ::testing::PrintToString(rows);
+        }
     }
 }
 

@@ -29,14 +29,14 @@ TEST_F(Kovacomp, VarimaxOfTwoFactorsWithScores)
                                       "       2            0.8819             0.8819",
                                       "       3            1.0000             1.0000", "",
                                       " [ 因子負荷量 (Factor matrix) ]", "", " 変数   --- 因     子 ---",
-                                      "         1        2   "}));
+                                      "          1         2   "}));
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, " 変数   --- 因     子 ---", 3, 1),
                                         {"1 -0.928 0.142", "2 -0.929 0.140", "3 -0.150 0.989"}));
-    EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ    1.746    1.017", "", ""}));
+    EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ     1.746     1.017", "", ""}));
     // (scale(X)*sqrt(29/28)) %*% Lr, up to the sign of a column; below 0.1:
     // -0.06949866 (sample 3) and 0.04746455 (sample 5)
     const std::string heading = " [ 因子得点 ]  * *  Σ(因子負荷量)X(基準化観測値)  * *";
-    EXPECT_EQ(block_after(text, heading, 2), (std::vector<std::string>{"", "  S/N FACTOR 1 FACTOR 2"}));
+    EXPECT_EQ(block_after(text, heading, 2), (std::vector<std::string>{"", "  S/N  FACTOR 1  FACTOR 2"}));
     EXPECT_TRUE(same_up_to_column_signs(
         block_after(text, heading, 29, 2),
         {"1 0.523 -0.273", "2 3.173 -1.852", "3 -0.818 -0.0695", "4 -2.097 0.716", "5 0.0475 0.976",
@@ -80,7 +80,7 @@ TEST_F(Kovacomp, VarimaxOfATypedMatrixRepeated)
                                       "       3            0.9710             0.9710"}));
     EXPECT_TRUE(same_up_to_column_signs(block_after(text, " 変数   --- 因     子 ---", 3, 1),
                                         {"1 0.766 0.362", "2 0.908 0.0663", "3 0.182 0.968"}));
-    EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ    1.445    1.074"}));
+    EXPECT_TRUE(contains_block(text, {"ﾄｸﾃﾝ     1.445     1.074"}));
     // Three factors of three variables: every communality is 1.
     EXPECT_TRUE(contains_block(text, {"       1            1.0000             1.0000",
                                       "       2            1.0000             1.0000",
