@@ -5,6 +5,7 @@
 #include "kovafigu.h"
 
 #include "coefficient_mask.h"
+#include "correlation_cell.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -67,7 +68,7 @@ void print_counted(const std::string& line)
 
 std::string correlation_text()
 {
-    std::string text = "単相関係数　　（ｒ）    " + kova::format_statistic("##.###", st.fit.r);
+    std::string text = "単相関係数　　（ｒ）    " + analyses::correlation_cell(st.fit.r);
     if (st.fit.tested) text += "   " + analyses::p_value_form(st.fit.p, analyses::PForm::Bare);
     return text;
 }

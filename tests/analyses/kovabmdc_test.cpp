@@ -43,12 +43,12 @@ const std::vector<std::string> kReport = {
     std::string(90, '-'),
     "",
     "◇ 相関行列 [▲: Ｐ値   ▼: 相関係数]",
-    std::string(30, '-'),
-    "           1       2       3 ",
-    std::string(30, '-'),
-    "  1            0.225   0.731 ",
-    "  2    .1676           0.384 ",
-    "  3   <.0001   .0158         ",
+    std::string(39, '-'),
+    "              1          2          3 ",
+    std::string(39, '-'),
+    "  1                  0.225      0.731 ",
+    "  2       .1676                 0.384 ",
+    "  3      <.0001      .0158            ",
     "",
     std::string(20, ' ') + "量－影響関係     (回帰式のＦ値     25.396  P<0.0001)",
     "     " + std::string(80, '-'),
@@ -79,7 +79,7 @@ TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
     ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_lines(), kReport) << trace;
     // The summary in the result box: the correlation of exposure and response.
-    EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
+    EXPECT_TRUE(has("   量－影響の関係      ( r =     0.731   P<.0001 )")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe"));
     EXPECT_FALSE(exists("kovatemp.dax"));
 }

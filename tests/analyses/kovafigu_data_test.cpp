@@ -27,7 +27,7 @@ TEST_F(Kovafigu, PairsOnALine)
     hand_over_columns({"y", "x", "g"}, {y, kX, kGroups});
     ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
-                                               kPad16 + "単相関係数　　（ｒ）     1.000",
+                                               kPad16 + "単相関係数　　（ｒ）         1.000",
                                                "",
                                                kPad16 + "Y( 1 ) =      2.00000 x X( 2 ) +     1.00000",
                                                "",
@@ -37,7 +37,7 @@ TEST_F(Kovafigu, PairsOnALine)
                                                "",
                                                "",
                                            }));
-    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）     1.000\n")) << trace;
+    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）         1.000\n")) << trace;
 }
 
 // Codes 5, 6, -999 and 2.5 share the row "× (5)"; the code 1 has 2 pairs
@@ -70,7 +70,7 @@ TEST_F(Kovafigu, AllYValuesEqual)
     hand_over_columns({"y", "x", "g"}, {std::vector<double>(12, 5), kX, kGroups});
     ASSERT_EQ(run(kToQuestions + "key y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
-                                               kPad16 + "単相関係数　　（ｒ）     0.000   P=1.0000",
+                                               kPad16 + "単相関係数　　（ｒ）         0.000   P=1.0000",
                                                "",
                                                kPad16 + "--> 単相関係数ｒの95％信頼区間 :    -0.574 ≦ ｒ ≦     0.574",
                                                "",

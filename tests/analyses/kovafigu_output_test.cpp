@@ -65,7 +65,7 @@ const std::string kPad16(16, ' '), kPad20(20, ' ');
 
 // The results block under the title line (R as in kovafigu_test.cpp).
 const std::vector<std::string> kPrintedBlock = {
-    kPad16 + "単相関係数　　（ｒ）     0.970   P<0.0001",
+    kPad16 + "単相関係数　　（ｒ）         0.970   P<0.0001",
     "",
     kPad16 + "--> 単相関係数ｒの95％信頼区間 :     0.894 ≦ ｒ ≦     0.992",
     "",

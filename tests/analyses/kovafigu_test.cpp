@@ -32,7 +32,7 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
         "",
         std::string(30, ' ') + "サンプル数 ＝ 12 ",
         "",
-        kPad16 + "単相関係数　　（ｒ）     0.970   P<0.0001",
+        kPad16 + "単相関係数　　（ｒ）         0.970   P<0.0001",
         "",
         kPad16 + "--> 単相関係数ｒの95％信頼区間 :     0.894 ≦ ｒ ≦     0.992",
         "",
@@ -49,7 +49,7 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
     EXPECT_EQ(lines[0], "KOVA V9.6  26/02/03  09:05:07");
     // Under the plot, the result box with the whole text, the end in the
     // result viewer.
-    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）     0.970   P<0.0001")) << trace;
+    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）         0.970   P<0.0001")) << trace;
     EXPECT_TRUE(before("≫ 95％信頼区間を表示しますか ？", kPrint)) << trace;
     EXPECT_TRUE(before("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes", kContinue))
         << trace;
