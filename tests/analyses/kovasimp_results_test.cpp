@@ -208,6 +208,16 @@ TEST_F(Kovasimp, PointsExactlyOnALine)
     EXPECT_TRUE(has("19|      回帰式  (有意性  P<0.0001)")) << trace;
 }
 
+// A correlation near 0 keeps three significant digits. R, on the
+// single-rounded y: cor(1:6, f32(c(4, 1, 3, 5, 2, 2.9))) -0.01889033631.
+TEST_F(Kovasimp, SmallCorrelationKeepsThreeDigits)
+{
+    hand_over_xy({1, 2, 3, 4, 5, 6}, {4, 1, 3, 5, 2, 2.9});
+    ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_lines({std::string(20, ' ') + "参考： 相関係数＝   -0.0189"})), std::string::npos)
+        << work("kovatemp.tmp");
+}
+
 // The typed pairs' y in units of 1e-6 (x = 1..5, y = 2 4 5 4 5 * 1e-6, kept
 // as singles): no statistic that is not zero prints as zero. R, on the
 // single-rounded y (readBin(writeBin(y, raw(), size = 4), "double", size = 4,
