@@ -63,9 +63,9 @@ void write_correlation_comparison(const CovariateAdjustment& a, Lines& page)
 {
     page.push_back(blanks(5) + "⇒ ２群の相関係数の差の検定(正規分布近似) ― 共変量と比較変数との相関係数");
     page.push_back("");
-    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r1) + "( df=" +
+    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数  " + analyses::correlation_cell(kova::checked(a.r1)) + "      ( df=" +
                    kova::print_form(static_cast<int>(n1()) - 2) + ")");
-    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r2) + "( df=" +
+    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数  " + analyses::correlation_cell(kova::checked(a.r2)) + "      ( df=" +
                    kova::print_form(static_cast<int>(n2()) - 2) + ")");
     page.push_back("");
     // A correlation of 1 in a group has no Fisher's z.
