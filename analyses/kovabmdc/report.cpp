@@ -4,6 +4,7 @@
 // the result text's and the summary's form.
 #include "kovabmdc.h"
 
+#include "correlation_cell.h"
 #include "mask.h"
 #include "number_text.h"
 #include "statistic_mask.h"
@@ -53,7 +54,7 @@ std::string correlation_line(const Regression& r)
     const int p = r.work_column_count;
     std::string text = correlation_p_text(r.correlations(p, 1), r.case_count);
     text = text.find('<') != std::string::npos ? text.substr(1) : "=" + text.substr(2);
-    return "   量－影響の関係      ( r =" + kova::format_statistic("##.###   P", r.correlations(1, p)) + text + ")";
+    return "   量－影響の関係      ( r =" + analyses::correlation_cell(r.correlations(1, p)) + "   P" + text + ")";
 }
 
 }  // namespace
@@ -107,16 +108,18 @@ std::vector<std::string> correlation_matrix_lines(const Regression& r)
     std::vector<std::string> lines = {"◇ 相関行列 [▲: Ｐ値   ▼: 相関係数]"};
     for (int first = 1; first <= p; first += 12) {
         const int last = std::min(p, first + 11);
-        const std::string rule(static_cast<size_t>(6 + 8 * (last - first + 1)), '-');
+        const std::string rule(static_cast<size_t>(6 + 11 * (last - first + 1)), '-');
         std::string numbers(5, ' ');
-        for (int j = first; j <= last; ++j) numbers += kova::format_using("   #### ", j);
+        for (int j = first; j <= last; ++j) numbers += kova::format_using("      #### ", j);
         lines.insert(lines.end(), {rule, numbers, rule});
         for (int i = 1; i <= p; ++i) {
             std::string line = kova::format_using("###  ", i);
             for (int j = first; j <= last; ++j) {
-                if (i == j) line += std::string(8, ' ');
-                else if (i < j) line += kova::format_statistic("###.### ", r.correlations(i, j));
-                else line += correlation_p_text(r.correlations(i, j), r.case_count);
+                // 11-character cells: r in the ten-character correlation
+                // cell keeps three significant digits however small.
+                if (i == j) line += std::string(11, ' ');
+                else if (i < j) line += analyses::correlation_cell(r.correlations(i, j)) + " ";
+                else line += "   " + correlation_p_text(r.correlations(i, j), r.case_count);
             }
             lines.push_back(line);
         }

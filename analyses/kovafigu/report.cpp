@@ -5,6 +5,7 @@
 #include "kovafigu.h"
 
 #include "coefficient_mask.h"
+#include "correlation_cell.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -67,7 +68,7 @@ void print_counted(const std::string& line)
 
 std::string correlation_text()
 {
-    std::string text = "単相関係数　　（ｒ）    " + kova::format_statistic("##.###", st.fit.r);
+    std::string text = "単相関係数　　（ｒ）    " + analyses::correlation_cell(st.fit.r);
     if (st.fit.tested) text += "   " + analyses::p_value_form(st.fit.p, analyses::PForm::Bare);
     return text;
 }
@@ -101,7 +102,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + kova::format_statistic("##.### ", row.r) +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + analyses::correlation_cell(row.r) + " " +
                         group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
@@ -122,7 +123,7 @@ void print_plot_results()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + kova::format_statistic("##.###  ", row.r) +
+        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + analyses::correlation_cell(row.r) + "  " +
                       group_p_text(row) + "  (" + kova::print_form(row.count) + ")");
     }
     print_counted("");

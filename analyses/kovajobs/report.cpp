@@ -167,7 +167,9 @@ ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e
     const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
     t.estimate = kova::format_statistic(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
     t.error = kova::format_statistic(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
-    const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "#.##### ～ #.#####";
+    // A limit below 0.001 fills the wider field in exponent form ("6.20E-04")
+    // and so keeps three significant digits.
+    const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "###.##### ～ ###.#####";
     const Limits* levels[2] = {&e.at95, &e.at99};
     const char* const labels[2] = {"95％信頼区間 ", "99％信頼区間 "};
     for (int i = 0; i < 2; ++i)

@@ -5,6 +5,7 @@
 // whether to compare other variables of the same groups.
 #include "kovasimp.h"
 
+#include "correlation_cell.h"
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -129,14 +130,14 @@ double shown_intercept(const GroupFit& g)
 std::string written_line(const char* head, const GroupFit& g, const std::string& p_text)
 {
     return std::string(6, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) + kova::format_statistic("####.#####", g.b) +
-           kova::format_statistic(" * Ｘ   ｒ= ##.###", g.r) + "   " + p_text;
+           " * Ｘ   ｒ=" + analyses::correlation_cell(g.r) + "   " + p_text;
 }
 
 void show_line(int row, const char* head, const GroupFit& g, const std::string& p_text)
 {
     form().locate(2, row);
     form().print(std::string(4, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) +
-                 kova::format_statistic("####.##### * Ｘ   ｒ=", g.b) + kova::format_statistic("##.###", g.r) + "   " + p_text);
+                 kova::format_statistic("####.##### * Ｘ   ｒ=", g.b) + analyses::correlation_cell(g.r) + "   " + p_text);
 }
 
 void report_group_lines()

@@ -3,6 +3,7 @@
 // quadratic equation, its t, R and F, and the test of curvature.
 #include "kovasimp.h"
 
+#include "correlation_cell.h"
 #include "frame.h"
 #include "kovavill.h"
 #include "mask.h"
@@ -85,7 +86,7 @@ void write_anova_table()
                              kova::format_statistic(mask, st.line.residual_ms),
                          eleven + "全体    " + kova::format_statistic(mask, st.line.total_ss) + kova::format_using("########", n - 1) +
                              kova::format_statistic(mask, st.line.total_ss / (n - 1)),
-                         rule, std::string(20, ' ') + "参考： 相関係数＝" + kova::format_statistic("##.###", st.line.correlation_r), ""});
+                         rule, std::string(20, ' ') + "参考： 相関係数＝" + analyses::correlation_cell(st.line.correlation_r), ""});
 }
 
 void write_coefficient_intervals()

@@ -4,6 +4,7 @@
 #include "kovatest.h"
 
 #include "covariate.h"
+#include "correlation_cell.h"
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
@@ -37,7 +38,7 @@ void write_regression_and_means(const CovariateAdjustment& a, Lines& page)
     const float r_t = correlation_t(a.r, a.df);
     const std::string r_p = p_value_text(t_p_value(r_t, static_cast<float>(a.df)));
     page.push_back(blanks(5) + "⇒ 推定回帰係数 (β):" + statistic("########.##### (２群総和の相関係数 r=", a.b) +
-                   statistic("##.###", a.r) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
+                   analyses::correlation_cell(kova::checked(a.r)) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
     write_dash_rule(page);
     page.push_back(blanks(8) + "調整後のデータ      1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差");
     write_dash_rule(page);
@@ -62,9 +63,9 @@ void write_correlation_comparison(const CovariateAdjustment& a, Lines& page)
 {
     page.push_back(blanks(5) + "⇒ ２群の相関係数の差の検定(正規分布近似) ― 共変量と比較変数との相関係数");
     page.push_back("");
-    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r1) + "( df=" +
+    page.push_back(blanks(11) + "1 ｸﾞﾙｰﾌﾟの相関係数  " + analyses::correlation_cell(kova::checked(a.r1)) + "      ( df=" +
                    kova::print_form(static_cast<int>(n1()) - 2) + ")");
-    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数     " + statistic("###.###      ", a.r2) + "( df=" +
+    page.push_back(blanks(11) + "2 ｸﾞﾙｰﾌﾟの相関係数  " + analyses::correlation_cell(kova::checked(a.r2)) + "      ( df=" +
                    kova::print_form(static_cast<int>(n2()) - 2) + ")");
     page.push_back("");
     // A correlation of 1 in a group has no Fisher's z.

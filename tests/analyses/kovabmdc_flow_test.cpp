@@ -63,7 +63,7 @@ TEST_F(Kovabmdc, ConfounderScreen)
     EXPECT_EQ(second.find("06| ﾍﾝｽｳ"), std::string::npos);
     // Variables 5 to 9 marked: seven columns in the correlation matrix; v9's
     // raw statistics (R: v <- (0:39 * 7 + 9 * 13) %% 23 + 9; mean, sd, min, max).
-    EXPECT_TRUE(result_has({std::string(62, '-'), "           1       2       3       4       5       6       7 "}));
+    EXPECT_TRUE(result_has({std::string(83, '-'), "              1          2          3          4          5          6          7 "}));
     EXPECT_TRUE(result_has({"   6       19.850       6.822       9.000      31.000    v9"})) << trace;
 }
 

@@ -147,7 +147,7 @@ TEST_F(Kovabmdc, LoggedResponseBelowOne)
     hand_over_columns({"dose", "response"}, {kDose, y4});
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("別の曝露変数に変更しますか ?")) << trace;
-    EXPECT_TRUE(has("   量－影響の関係      ( r = 0.545   P=.0003 )"));
+    EXPECT_TRUE(has("   量－影響の関係      ( r =     0.545   P=.0003 )"));
     EXPECT_TRUE(result_has({"   2       -0.321       0.277      -0.854       0.464    response", std::string(90, '-'),
                             "  注）影響データはlog(X)変換値"}));
     EXPECT_TRUE(result_has({std::string(15, ' ') + "Cutoff point =     -0.115  (変換前値    0.767) "})) << trace;

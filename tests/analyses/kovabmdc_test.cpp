@@ -43,12 +43,12 @@ const std::vector<std::string> kReport = {
     std::string(90, '-'),
     "",
     "◇ 相関行列 [▲: Ｐ値   ▼: 相関係数]",
-    std::string(30, '-'),
-    "           1       2       3 ",
-    std::string(30, '-'),
-    "  1            0.225   0.731 ",
-    "  2    .1676           0.384 ",
-    "  3   <.0001   .0158         ",
+    std::string(39, '-'),
+    "              1          2          3 ",
+    std::string(39, '-'),
+    "  1                  0.225      0.731 ",
+    "  2       .1676                 0.384 ",
+    "  3      <.0001      .0158            ",
     "",
     std::string(20, ' ') + "量－影響関係     (回帰式のＦ値     25.396  P<0.0001)",
     "     " + std::string(80, '-'),
@@ -79,9 +79,25 @@ TEST_F(Kovabmdc, BenchmarkDosesWithAConfounderAgainstR)
     ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(result_lines(), kReport) << trace;
     // The summary in the result box: the correlation of exposure and response.
-    EXPECT_TRUE(has("   量－影響の関係      ( r = 0.731   P<.0001 )")) << trace;
+    EXPECT_TRUE(has("   量－影響の関係      ( r =     0.731   P<.0001 )")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe"));
     EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+// Correlations near 0 keep three significant digits in the matrix. The
+// confounder rotated by ten samples (missing now in sample 17); R on the
+// 39 complete samples: cor() -0.06321943641 (dose, conf), 0.71923538796
+// (dose, response), -0.00322673571 (conf, response); cor.test()$p.value
+// 0.702207, 2.490071e-07, 0.9844459.
+TEST_F(Kovabmdc, SmallCorrelationsKeepThreeDigits)
+{
+    std::vector<double> rotated(kConfounder.begin() + 30, kConfounder.end());
+    rotated.insert(rotated.end(), kConfounder.begin(), kConfounder.begin() + 30);
+    hand_over_columns({"dose", "response", "conf"}, {kDose, kResponse, rotated});
+    ASSERT_EQ(run(std::string(kWithConfounder) + "key n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"  1                -0.0632      0.719 ", "  2       .7022              -0.00323 ",
+                            "  3      <.0001      .9844            "}))
+        << trace;
 }
 
 }  // namespace

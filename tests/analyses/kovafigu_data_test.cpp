@@ -27,17 +27,17 @@ TEST_F(Kovafigu, PairsOnALine)
     hand_over_columns({"y", "x", "g"}, {y, kX, kGroups});
     ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
-                                               kPad16 + "単相関係数　　（ｒ）     1.000",
+                                               kPad16 + "単相関係数　　（ｒ）         1.000",
                                                "",
                                                kPad16 + "Y( 1 ) =      2.00000 x X( 2 ) +     1.00000",
                                                "",
-                                               kPad20 + "● (0)  r= 1.000 P<0.0001  ( N=    4 )",
-                                               kPad20 + "△ (1)  r= 1.000 P<0.0001  ( N=    4 )",
-                                               kPad20 + "■ (2)  r= 1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "● (0)  r=     1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "△ (1)  r=     1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "■ (2)  r=     1.000 P<0.0001  ( N=    4 )",
                                                "",
                                                "",
                                            }));
-    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）     1.000\n")) << trace;
+    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）         1.000\n")) << trace;
 }
 
 // Codes 5, 6, -999 and 2.5 share the row "× (5)"; the code 1 has 2 pairs
@@ -50,8 +50,8 @@ TEST_F(Kovafigu, GroupCodesOutsideZeroToFour)
                                               {5, 6, -999, 2.5, 1, 1, 0, 0, 0, 5, 6, 2.5}});
     ASSERT_EQ(run(kToQuestions + "key n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> lines = result_lines();
-    const std::vector<std::string> groups = {kPad20 + "● (0)  r= 0.327 P=0.7877  ( N=    3 )",
-                                             kPad20 + "× (5)  r= 0.982 P<0.0001  ( N=    7 )", "", ""};
+    const std::vector<std::string> groups = {kPad20 + "● (0)  r=     0.327 P=0.7877  ( N=    3 )",
+                                             kPad20 + "× (5)  r=     0.982 P<0.0001  ( N=    7 )", "", ""};
     ASSERT_GE(lines.size(), groups.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), groups);
     // The legend from row 12: × first, then ●; the markers of the codes.
@@ -70,15 +70,15 @@ TEST_F(Kovafigu, AllYValuesEqual)
     hand_over_columns({"y", "x", "g"}, {std::vector<double>(12, 5), kX, kGroups});
     ASSERT_EQ(run(kToQuestions + "key y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
-                                               kPad16 + "単相関係数　　（ｒ）     0.000   P=1.0000",
+                                               kPad16 + "単相関係数　　（ｒ）         0.000   P=1.0000",
                                                "",
                                                kPad16 + "--> 単相関係数ｒの95％信頼区間 :    -0.574 ≦ ｒ ≦     0.574",
                                                "",
                                                kPad16 + "Y( 1 ) =     0.000000 x X( 2 ) +     5.00000",
                                                "",
-                                               kPad20 + "● (0)  r= 0.000   ( N=    4 )",
-                                               kPad20 + "△ (1)  r= 0.000   ( N=    4 )",
-                                               kPad20 + "■ (2)  r= 0.000   ( N=    4 )",
+                                               kPad20 + "● (0)  r=     0.000   ( N=    4 )",
+                                               kPad20 + "△ (1)  r=     0.000   ( N=    4 )",
+                                               kPad20 + "■ (2)  r=     0.000   ( N=    4 )",
                                                "",
                                                "",
                                            }));

@@ -65,13 +65,13 @@ const std::string kPad16(16, ' '), kPad20(20, ' ');
 
 // The results block under the title line (R as in kovafigu_test.cpp).
 const std::vector<std::string> kPrintedBlock = {
-    kPad16 + "単相関係数　　（ｒ）     0.970   P<0.0001",
+    kPad16 + "単相関係数　　（ｒ）         0.970   P<0.0001",
     "",
     kPad16 + "--> 単相関係数ｒの95％信頼区間 :     0.894 ≦ ｒ ≦     0.992",
     "",
-    kPad20 + "● 群の相関係数　 0.837  P=0.1633  ( 4 )",
-    kPad20 + "△ 群の相関係数　 0.744  P=0.2558  ( 4 )",
-    kPad20 + "■ 群の相関係数　 0.832  P=0.1685  ( 4 )",
+    kPad20 + "● 群の相関係数　     0.837  P=0.1633  ( 4 )",
+    kPad20 + "△ 群の相関係数　     0.744  P=0.2558  ( 4 )",
+    kPad20 + "■ 群の相関係数　     0.832  P=0.1685  ( 4 )",
     "",
 };
 

@@ -32,15 +32,15 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
         "",
         std::string(30, ' ') + "サンプル数 ＝ 12 ",
         "",
-        kPad16 + "単相関係数　　（ｒ）     0.970   P<0.0001",
+        kPad16 + "単相関係数　　（ｒ）         0.970   P<0.0001",
         "",
         kPad16 + "--> 単相関係数ｒの95％信頼区間 :     0.894 ≦ ｒ ≦     0.992",
         "",
         kPad16 + "Y( 1 ) =      1.22028 x X( 2 ) +     1.81818",
         "",
-        kPad20 + "● (0)  r= 0.837 P=0.1633  ( N=    4 )",
-        kPad20 + "△ (1)  r= 0.744 P=0.2558  ( N=    4 )",
-        kPad20 + "■ (2)  r= 0.832 P=0.1685  ( N=    4 )",
+        kPad20 + "● (0)  r=     0.837 P=0.1633  ( N=    4 )",
+        kPad20 + "△ (1)  r=     0.744 P=0.2558  ( N=    4 )",
+        kPad20 + "■ (2)  r=     0.832 P=0.1685  ( N=    4 )",
         "",
         "",
     };
@@ -49,7 +49,7 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
     EXPECT_EQ(lines[0], "KOVA V9.6  26/02/03  09:05:07");
     // Under the plot, the result box with the whole text, the end in the
     // result viewer.
-    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）     0.970   P<0.0001")) << trace;
+    EXPECT_TRUE(has("19|" + std::string(18, ' ') + "単相関係数　　（ｒ）         0.970   P<0.0001")) << trace;
     EXPECT_TRUE(before("≫ 95％信頼区間を表示しますか ？", kPrint)) << trace;
     EXPECT_TRUE(before("edit EDIT1 text " + std::to_string(work("kovatemp.tmp").size()) + " bytes", kContinue))
         << trace;
@@ -104,7 +104,7 @@ TEST_F(Kovafigu, TheGroupingProposalIsNeitherYNorX)
     ASSERT_GE(lines.size(), 18u) << trace;
     EXPECT_EQ(lines[4], "Ｘ 変数番号    1  体重");
     EXPECT_EQ(lines[5], "Ｙ 変数番号    2  身長");
-    EXPECT_EQ(lines[15], kPad20 + "● (0)  r= 0.837 P=0.1633  ( N=    4 )");
+    EXPECT_EQ(lines[15], kPad20 + "● (0)  r=     0.837 P=0.1633  ( N=    4 )");
 }
 
 // The data set's refusals, each with its box and the main screen again

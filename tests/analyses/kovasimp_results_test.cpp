@@ -56,7 +56,7 @@ TEST_F(Kovasimp, TypedPairsListedAndTheirLine)
          anova_head(),
          {"           回帰           3.60000       1       3.60000      4.500  P=0.1240",
           "           残差           2.40000       3       0.80000", "           全体           6.00000       4       1.50000",
-          kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.775", "", "          母回帰係数の95％信頼区間",
+          kRule, std::string(20, ' ') + "参考： 相関係数＝     0.775", "", "          母回帰係数の95％信頼区間",
           "                勾配　：    -0.3001 ～     1.5001", "                定数　：    -0.785  ～     5.185", ""}})));
     EXPECT_TRUE(has("20|        Y( 2 ) =     0.600000 x X( 1 )    +     2.20000")) << trace;
     EXPECT_TRUE(has("19|      回帰式  (有意性  P=0.1240)")) << trace;
@@ -175,7 +175,7 @@ TEST_F(Kovasimp, ThreePairsAsALineAndAsAQuadratic)
         {{"  回帰式", "        Y( 2 ) =      1.92857 x X( 1 )   -     1.14286", ""}, anova_head(),
          {"           回帰          17.35714       1      17.35714     27.000  P=0.1210",
           "           残差           0.64286       1       0.64286", "           全体          18.00000       2       9.00000",
-          kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.982", "", "          母回帰係数の95％信頼区間",
+          kRule, std::string(20, ' ') + "参考： 相関係数＝     0.982", "", "          母回帰係数の95％信頼区間",
           "                勾配　：    -2.7874 ～     6.6445", "                定数　：   -15.026  ～    12.741", "",
           std::string(20, ' ') + std::string(40, '-'), "", "", "従属変数（Ｙ）の番号    2   var 2"}}));
     EXPECT_NE(text.find(simple), std::string::npos) << trace;
@@ -200,12 +200,22 @@ TEST_F(Kovasimp, PointsExactlyOnALine)
     const std::string tail = sjis_lines(
         {"           回帰          20.00000       1      20.00000             P<0.0001",
          "           残差           0.00000       2       0.00000", "           全体          20.00000       3       6.66667",
-         kRule, std::string(20, ' ') + "参考： 相関係数＝ 1.000", "", "          母回帰係数の95％信頼区間",
+         kRule, std::string(20, ' ') + "参考： 相関係数＝     1.000", "", "          母回帰係数の95％信頼区間",
          "                勾配　：     2.0000 ～     2.0000", "                定数　：     1.000  ～     1.000", ""});
     const std::string text = work("kovatemp.tmp");
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << trace;
     EXPECT_TRUE(has("19|      回帰式  (有意性  P<0.0001)")) << trace;
+}
+
+// A correlation near 0 keeps three significant digits. R, on the
+// single-rounded y: cor(1:6, f32(c(4, 1, 3, 5, 2, 2.9))) -0.01889033631.
+TEST_F(Kovasimp, SmallCorrelationKeepsThreeDigits)
+{
+    hand_over_xy({1, 2, 3, 4, 5, 6}, {4, 1, 3, 5, 2, 2.9});
+    ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey ENTER\nkey n\n"), 0) << stderr_text() << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_lines({std::string(20, ' ') + "参考： 相関係数＝   -0.0189"})), std::string::npos)
+        << work("kovatemp.tmp");
 }
 
 // The typed pairs' y in units of 1e-6 (x = 1..5, y = 2 4 5 4 5 * 1e-6, kept
@@ -227,7 +237,7 @@ TEST_F(Kovasimp, DataInSmallUnitsPrintWithTheirDigits)
          anova_head(),
          {"           回帰       3.60000E-12       1   3.60000E-12      4.500  P=0.1240",
           "           残差       2.40000E-12       3   8.00000E-13", "           全体       6.00000E-12       4   1.50000E-12",
-          kRule, std::string(20, ' ') + "参考： 相関係数＝ 0.775", "", "          母回帰係数の95％信頼区間",
+          kRule, std::string(20, ' ') + "参考： 相関係数＝     0.775", "", "          母回帰係数の95％信頼区間",
           "                勾配　： -3.001E-07 ～  1.500E-06", "                定数　： -7.85E-07  ～  5.19E-06", ""}}));
     EXPECT_NE(work("kovatemp.tmp").find(block), std::string::npos) << work("kovatemp.tmp");
 }

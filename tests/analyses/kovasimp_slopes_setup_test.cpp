@@ -75,8 +75,8 @@ TEST_F(Slopes, FourAndTwoPairsAndTheCaption)
     EXPECT_TRUE(has("form MAINFORM \"KOVA - xy & abcdefgh･･\"")) << trace;
     const std::string text = work("kovatemp.tmp");
     EXPECT_NE(text.find(frame_test::sjis_lines(variable_lines("y", "x", "y", "x"))), std::string::npos);
-    for (const char* l : {"      第１群　  Ｙ ＝    2.000 ＋   0.70000 * Ｘ   ｒ=  0.718   P=0.2818",
-                          "      第２群　  Ｙ ＝   -1.000 ＋   2.00000 * Ｘ   ｒ=  1.000   計算不能",
+    for (const char* l : {"      第１群　  Ｙ ＝    2.000 ＋   0.70000 * Ｘ   ｒ=     0.718   P=0.2818",
+                          "      第２群　  Ｙ ＝   -1.000 ＋   2.00000 * Ｘ   ｒ=     1.000   計算不能",
                           "          ｂ　　　　　　　      0.7682     1      0.7682    0.668  P=0.4996"})
         EXPECT_NE(text.find(sjis_line(l)), std::string::npos) << l;
 }

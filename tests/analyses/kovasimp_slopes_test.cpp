@@ -74,8 +74,8 @@ TEST_F(Slopes, TwoFiles)
     ASSERT_EQ(run(kTwoFiles + kTwoFilesYX + kShown + "key n\n"), 0) << stderr_text() << trace;
     EXPECT_TRUE(has("    第１群のファイル名：  /d/xy\n")) << trace;
     EXPECT_TRUE(has("    第２群のファイル名：  /d/group2\n")) << trace;
-    EXPECT_TRUE(has("19|      第１群　Ｙ ＝    2.200 ＋   0.60000 * Ｘ   ｒ= 0.775   P=0.1240")) << trace;
-    EXPECT_TRUE(has("20|      第２群　Ｙ ＝   -1.300 ＋   2.30000 * Ｘ   ｒ= 0.997   P=0.0002")) << trace;
+    EXPECT_TRUE(has("19|      第１群　Ｙ ＝    2.200 ＋   0.60000 * Ｘ   ｒ=     0.775   P=0.1240")) << trace;
+    EXPECT_TRUE(has("20|      第２群　Ｙ ＝   -1.300 ＋   2.30000 * Ｘ   ｒ=     0.997   P=0.0002")) << trace;
     EXPECT_TRUE(has("17|       ｂ　　　　　　　     14.4500     1     14.4500   32.111  P=0.0013")) << trace;
     EXPECT_TRUE(has("21|            両直線の母回帰係数（勾配）は有意に異っています")) << trace;
     EXPECT_FALSE(has("printed page")) << trace;
@@ -102,15 +102,15 @@ TEST_F(Slopes, EqualSlopesThreePairsAndExactLines)
           "               両直線の母回帰係数（勾配）は有意な相違がありません", "         統計量Ｔ=     0.000          P=1.0000"},
          true, true},
         {"three pairs", {2, 4, -999, 4, -999}, kX, kY2,
-         {"      第１群　  Ｙ ＝    2.000 ＋   0.57143 * Ｘ   ｒ=  0.756   P=0.4544",
+         {"      第１群　  Ｙ ＝    2.000 ＋   0.57143 * Ｘ   ｒ=     0.756   P=0.4544",
           "          ｂ　　　　　　　      9.5071     1      9.5071   26.356  P=0.0068",
           "          群毎の残差の和　       1.443     4      0.3607",
           "          全体　　　　　　      10.950     5",
           "               両直線の母回帰係数（勾配）は有意に異っています"},
          false, true},
         {"exact lines", {2, 4, 6, 8, 10}, kX, {4, 7, 10, 13, 16},
-         {"      第１群　  Ｙ ＝    0.000 ＋   2.00000 * Ｘ   ｒ=  1.000   計算不能",
-          "      第２群　  Ｙ ＝    1.000 ＋   3.00000 * Ｘ   ｒ=  1.000   計算不能",
+         {"      第１群　  Ｙ ＝    0.000 ＋   2.00000 * Ｘ   ｒ=     1.000   計算不能",
+          "      第２群　  Ｙ ＝    1.000 ＋   3.00000 * Ｘ   ｒ=     1.000   計算不能",
           "          ｂ　　　　　　　      5.0000     1      5.0000" + std::string(11, ' ') + "計算不能",
           "          群毎の残差の和　       0.000     6      0.0000"},
          false, false},
