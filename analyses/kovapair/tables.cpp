@@ -47,11 +47,19 @@ Lines triangle_lines(const PairMatrix& pair, int k, size_t width, const std::fun
 std::string t_matrix_mask(const PairMatrix& pair, int k)
 {
     float largest = 0;
+    bool small = false;
     for (int r = 1; r <= k; ++r)
-        for (int c = 1; c <= r; ++c)
-            if (!std::isnan(pair(r, c))) largest = std::max(largest, std::fabs(pair(r, c)));
+        for (int c = 1; c <= r; ++c) {
+            const float t = std::fabs(pair(r, c));
+            if (std::isnan(t)) continue;
+            largest = std::max(largest, t);
+            small = small || (t > 0 && t < 0.1f);
+        }
     size_t digits = 1;
     for (float bound = 10; largest + 0.0005f >= bound && digits < 9; bound *= 10) ++digits;
+    // A t below 0.1 takes two places more, so that it keeps three significant
+    // digits ("-0.00849", "-8.49E-04") with a blank before it.
+    if (small) digits = std::max<size_t>(digits, 3);
     return std::string(digits + 2, '#') + ".###";
 }
 

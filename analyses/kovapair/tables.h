@@ -19,7 +19,8 @@ using Lines = std::vector<std::string>;
 // both tables.
 const char* t_cell_mask(float t);
 // The one mask of a t table: three decimals and room for its largest
-// magnitude with its sign ("###.###" up to 9.9995).
+// magnitude with its sign ("###.###" up to 9.9995), two places more where
+// a nonzero t is below 0.1.
 std::string t_matrix_mask(const PairMatrix& pair, int k);
 // The t table: the lower triangle with the diagonal, under the group
 // numbers; every cell a blank and the mask's width (blanks for NaN).

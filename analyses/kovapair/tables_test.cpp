@@ -44,6 +44,11 @@ TEST(KovapairTables, LowerTriangles)
     pair(3, 2) = pair(2, 3) = std::numeric_limits<float>::quiet_NaN();
     // Without 1500.4 the mask is that of 15.25; the NaN cell is blank.
     EXPECT_EQ(t_matrix_lines(pair, 3)[3], " 3    15.250             0.000");
+    // A t below 0.1 keeps three significant digits in a wider table.
+    pair(2, 1) = pair(1, 2) = -0.00849381369f;
+    pair(3, 1) = pair(1, 3) = 0.000849f;
+    EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"          1         2         3  ", " 1      0.000", " 2   -0.00849     0.000",
+                                              " 3   8.49E-04               0.000"}));
     for (int i = 1; i <= 3; ++i) pair(i, i) = 99.999f;
     pair(2, 1) = 3.21f;
     pair(3, 1) = 0.005f;
