@@ -222,8 +222,8 @@ inline void expect_near_at_printed_digits(const std::vector<std::string>& lines,
 // The lines of a result text, as the program wrote it, that a reader cannot
 // take for their numbers: those that frame_test::lines_with_unreadable_numbers
 // finds, and those showing a number in exponent form with fewer than three
-// significant digits ("-3.2E-07"). A test that runs several forms checks
-// each form's text with it (the fixture's own check sees only the last).
+// significant digits ("-3.2E-07"). The fixture checks every run's text the
+// same way; a scale test calls it to name the form whose text fails.
 inline std::vector<std::string> unreadable_or_short_numbers(const std::string& sjis_text)
 {
     std::vector<std::string> out = frame_test::lines_with_unreadable_numbers(sjis_text);
