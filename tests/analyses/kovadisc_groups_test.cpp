@@ -2,6 +2,7 @@
 // split by sample number and by a classifying variable, two data sets, the
 // bounds of the choice, the removal of incomplete samples and the refusals.
 #include "kovadisc_fixture.h"
+#include "scaled_data.h"
 #include "two_group_data.h"
 
 using namespace kovadisc_test;
@@ -51,6 +52,22 @@ TEST_F(Kovadisc, MissingCodesAreNotCountedAtTheBoundary)
     // Three variables, fewer than the smaller group: no bound shown.
     EXPECT_FALSE(has("最大使用変数")) << trace;
     EXPECT_TRUE(has("２群に分ける基準変数のため使用禁止")) << trace;
+}
+
+TEST_F(Kovadisc, BoundaryFarFromZeroKeepsItsDigits)
+{
+    // Class codes near a million: the range, the proposed boundary and the
+    // boundary's result line show every digit of the single (1000003), not
+    // the six of the print statement (1E+06).
+    std::vector<double> klass = repeated({{1000001, 5}, {-999, 3}, {1000003, 10}, {1000005, 10}});
+    hand_over(1, frame_test::task_header({"c", "x", "y"}, 28, "/d/c28"),
+              kova_test::values_text(with_class(klass, 2), "%.9g"));
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1000001\nline 1000003\nkey ESC\nanswer NO\n"), 0)
+        << trace;
+    EXPECT_TRUE(result_has({"               1 番の変数で２群に分類 (境界値は 1000003 、境界値は第１群)", ""})) << trace;
+    EXPECT_TRUE(has("≫ ２群に分ける境界値は 1000003 で良いですか ?")) << trace;
+    EXPECT_TRUE(has("(最小値は 1000001   最大値は 1000005 )")) << trace;
+    EXPECT_FALSE(has("E+06")) << trace;
 }
 
 TEST_F(Kovadisc, NumberEntry)

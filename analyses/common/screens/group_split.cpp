@@ -83,12 +83,21 @@ void refuse_sizes(const GroupSplitSettings& s, const char* message, int refusals
     if (s.refusals_to_restart > 0 && refusals >= s.refusals_to_restart) frame::ask_restart();
 }
 
+// A value as the print statement shows it, with every digit its single
+// holds (1000003, not 1E+06) and no blank after it.
+std::string value_text(float v)
+{
+    std::string text = kova::value_print_form(v);
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 // The midpoint taken without a typed boundary: the variable has two values,
 // or the user accepts the midpoint.
 bool midpoint_taken(const GroupSplitSettings& s, int16_t samples, float* column, const SplitRange& range)
 {
     if (two_valued(samples, column, range, s.two_value_minimum)) return true;
-    frame::ask_yes_no(s.proposal_head + kova::text_form(range.middle()) + s.proposal_tail);
+    frame::ask_yes_no(s.proposal_head + value_text(range.middle()) + s.proposal_tail);
     if (s.after_proposal) s.after_proposal();
     return frame::state.reply_text == "y";
 }
@@ -108,7 +117,7 @@ void print_split_range(const GroupSplitSettings& s, int row, const SplitRange& r
     kova::Form& f = form();
     if (s.range_color >= 0) f.color(s.range_color, s.background);
     f.locate(s.range_column, row);
-    f.print(s.range_head + kova::print_form(range.minimum) + s.range_middle + kova::print_form(range.maximum) + ")");
+    f.print(s.range_head + kova::value_print_form(range.minimum) + s.range_middle + kova::value_print_form(range.maximum) + ")");
     if (s.range_color >= 0) f.color(s.text_color, s.background);
 }
 
