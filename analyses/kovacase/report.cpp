@@ -196,6 +196,6 @@ std::vector<std::string> interval_lines(const Description& d)
     return r;
 }
 
-std::string value_text(float v) { return three_digit_mantissas(kova::print_form(v)); }
+std::string value_text(float v) { return three_digit_mantissas(kova::value_print_form(v)); }
 
 }  // namespace kovacase

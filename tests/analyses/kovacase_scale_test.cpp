@@ -89,6 +89,11 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
             for (size_t i = 0; i < lines.size(); ++i)
                 EXPECT_TRUE(analyses_test::printed_near(lines[i], c.variables[v][i])) << lines[i];
         }
+        // The smallest and largest x with every digit their singles hold.
+        if (c.form.name == kova_test::kOffset1e6.name) {
+            const std::string bounds = "      サンプル数＝ 30  (最小 1000146.75 ～ 最大 1000551.2 )";
+            EXPECT_NE(std::find(text.begin(), text.end(), bounds), text.end()) << trace;
+        }
     }
 }
 
