@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "statistic_mask.h"
+#include "value_print_text.h"
 
 namespace kovacase {
 
@@ -196,6 +197,6 @@ std::vector<std::string> interval_lines(const Description& d)
     return r;
 }
 
-std::string value_text(float v) { return three_digit_mantissas(kova::value_print_form(v)); }
+std::string value_text(float v) { return analyses::value_print_text(v); }
 
 }  // namespace kovacase

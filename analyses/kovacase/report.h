@@ -39,11 +39,11 @@ std::vector<std::string> synergy_index_lines(const SynergyIndex& s);
 std::string synergy_upper_bound_text(double v, const char* end);
 
 // The mean (item 7): the line of the mean and its SD, and the six interval
-// lines with an empty line after each three; a smallest or largest value in
-// the print statement's form with every digit its single holds (1000146.75,
-// not 1.00015E+06). A value in exponent form shows at least three
-// significant digits ("1.00E+38", where the print form and a value too wide
-// for its field drop the mantissa's trailing zeros: "1E+38").
+// lines with an empty line after each three (a value in exponent form with
+// at least three significant digits: "1.00E+38", where a value too wide for
+// its field drops the mantissa's trailing zeros: "1E+38"); a smallest or
+// largest value as analyses::value_print_text writes it (1000146.75, not
+// 1.00015E+06; "1.00E+38").
 std::string centre_line(const char* name, const Description& d);
 std::vector<std::string> interval_lines(const Description& d);
 std::string value_text(float v);

@@ -18,11 +18,11 @@
 #include "regression_masks.h"
 #include "runtime_error.h"
 #include "step_summary.h"
+#include "value_print_text.h"
 #include "work_files.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace kovahock {
 
@@ -45,24 +45,6 @@ std::string coefficient_p(int j)
     return analyses::coefficient_p_text(analyses::t_test_p(st.fit.t[static_cast<size_t>(j)], residual_df(st.x)));
 }
 
-// The cut value in the print statement's shape with every digit that its
-// single holds (100007.5, 1000008, not 100008 or 1.00001E+06). A value of
-// one or two digits that the shape shows after a run of zeros or in
-// exponent form takes the exponent form with three significant digits
-// ("8.00E-06", not ".000008" or "8E-06"), as every small value of the
-// result text.
-std::string cut_value_text(float s)
-{
-    const std::string text = kova::value_print_form(s);
-    char digits[10] = {};
-    int exp10 = 0;
-    if (s == 0 || kova::shortest_digits(s, digits, exp10) >= 3) return text;
-    if (std::fabs(s) >= 0.001f && text.find('E') == std::string::npos) return text;
-    char mantissa[32];
-    std::snprintf(mantissa, sizeof mantissa, "%.2E", std::fabs(static_cast<double>(s)));
-    return (s < 0 ? "-" : " ") + std::string(mantissa) + " ";
-}
-
 // The heading, the table of regression, residual and total, the P of F
 // and, for the logarithms of the effect, their note. F keeps a blank ahead
 // of it: an F in the millions fills its field after the mean square.
@@ -75,7 +57,7 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
                kova::format_statistic(s.ms_mask, ms);
     };
     std::vector<std::string> lines{
-        std::string(20, ' ') + "分散分析表  (曝露量の分割値" + cut_value_text(st.model.split_value) + ")", rule,
+        std::string(20, ' ') + "分散分析表  (曝露量の分割値" + analyses::value_print_text(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
         row("回帰   ", f.ssr, q(), f.msr) + kova::format_statistic(" ######.###", f.f),
         row("残差   ", f.sse, residual_df(st.x), f.mse),
