@@ -12,7 +12,9 @@
 #include "runtime_error.h"
 #include "viewer_question.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace kovabmdc {
@@ -54,14 +56,14 @@ void draw_ticks(const GraphInput& input, const GraphState& g)
         if (k % stride == 0)
             analyses::draw_axis_label(canvas, tick_label(t, g.x.scale.decimals, false), x - 2, 290, 7, 0);
     }
+    const int y_decimals = input.response_logged ? logged_label_decimals(g.y.scale) : g.y.scale.decimals;
     for (int k = 0;; ++k) {
         const float t =
             analyses::snapped_tick(g.y.scale.first_tick + static_cast<float>(k) * g.y.scale.step, g.y.scale.step);
         const int y = to_plot_y(g, t);
         if (y <= 29) break;
         canvas.line(75, y, 80, y, 0);
-        analyses::draw_axis_label(canvas, tick_label(t, g.y.scale.decimals, input.response_logged), 65, y - 8, 7,
-                                  0);
+        analyses::draw_axis_label(canvas, tick_label(t, y_decimals, input.response_logged), 65, y - 8, 7, 0);
     }
 }
 
@@ -177,9 +179,23 @@ int to_plot_y(const GraphState& g, double v)
 
 std::string tick_label(float tick, int decimals, bool logged_response)
 {
-    if (logged_response)
-        tick = static_cast<float>(kova::int_floor(std::pow(10.0f, tick) * 10 + 0.5f)) / 10;
-    return analyses::axis_label(tick, decimals);
+    if (!logged_response) return analyses::axis_label(tick, decimals);
+    // 10^tick rounded to the decimals in double, written in full with the
+    // blank of a positive number (" 15.8", " 0.000126").
+    const double unit = std::pow(10.0, decimals);
+    const double value = std::floor(std::pow(10.0, static_cast<double>(tick)) * unit + 0.5) / unit;
+    char text[48];
+    std::snprintf(text, sizeof text, " %.*f", decimals, value);
+    return text;
+}
+
+int logged_label_decimals(const analyses::AxisScale& scale)
+{
+    const double lowest = std::pow(10.0, static_cast<double>(scale.first_tick));
+    const double gap = lowest * (std::pow(10.0, static_cast<double>(scale.step)) - 1);
+    int decimals = std::max(1, static_cast<int>(std::ceil(-std::log10(gap))));
+    if (lowest < 1) decimals = std::max(decimals, 2 - static_cast<int>(std::floor(std::log10(lowest))));
+    return decimals;
 }
 
 int dot_radius(size_t pairs) { return pairs < 100 ? 3 : pairs < 400 ? 2 : 1; }

@@ -73,8 +73,15 @@ void draw_graph_picture(GraphInput& input, GraphState& graph);
 int to_plot_x(const GraphState& graph, double v);
 int to_plot_y(const GraphState& graph, double v);
 // A tick value's label: its text padded to the axis's decimals; on a
-// logged response axis the untransformed value to one decimal.
+// logged response axis the untransformed value 10^tick to `decimals`
+// decimals (logged_label_decimals).
 std::string tick_label(float tick, int decimals, bool logged_response);
+// The decimals of a logged response axis's labels (the untransformed
+// values): one, as long as the two lowest ticks, the closest pair once
+// untransformed, print apart with it and the lowest is 1 or more; else as
+// many as they need to print apart and the lowest to keep three
+// significant digits (responses in millionths).
+int logged_label_decimals(const analyses::AxisScale& scale);
 // The dot radius for a number of pairs: 3 below 100, 2 below 400, else 1.
 int dot_radius(size_t pairs);
 // The P line: "確率Ｐ =  #.####" of P / 100 above 0.01 %, else "確率Ｐ <  0.0001".

@@ -110,6 +110,27 @@ TEST(DoseGraph, LabelsDotsAndPLine)
     EXPECT_EQ(kovabmdc::tick_label(1.2f, 1, true), " 15.8");
     EXPECT_EQ(kovabmdc::tick_label(1.0f, 1, true), " 10.0");
     EXPECT_EQ(kovabmdc::tick_label(-0.5f, 1, false), "-0.5");
+    // One decimal while the two lowest ticks print apart with it and the
+    // lowest is 1 or more; responses in millionths keep three significant
+    // digits; ticks 1e-4 apart near 100 take two (R: sprintf("%.1f", 10^f32(6.00006)),
+    // sprintf("%.6f", 10^f32(-3.9)), sprintf("%.7f", 10^f32(-4.8)), 100 * (10^f32(1e-4) - 1)).
+    const struct {
+        float first_tick, step;
+        int decimals;
+        float tick;
+        const char* label;
+    } logged[] = {{2.1f, 0.1f, 1, 2.1f, " 125.9"},
+                  {6.00006f, 2e-5f, 1, 6.00006f, " 1000138.4"},
+                  {-3.9f, 0.1f, 6, -3.9f, " 0.000126"},
+                  {-4.9f, 0.1f, 7, -4.8f, " 0.0000158"},
+                  {2.0f, 0.0001f, 2, 2.0f, " 100.00"}};
+    for (const auto& c : logged) {
+        analyses::AxisScale scale;
+        scale.first_tick = c.first_tick;
+        scale.step = c.step;
+        EXPECT_EQ(kovabmdc::logged_label_decimals(scale), c.decimals) << c.first_tick;
+        EXPECT_EQ(kovabmdc::tick_label(c.tick, c.decimals, true), c.label);
+    }
     EXPECT_EQ(kovabmdc::dot_radius(99), 3);
     EXPECT_EQ(kovabmdc::dot_radius(100), 2);
     EXPECT_EQ(kovabmdc::dot_radius(399), 2);

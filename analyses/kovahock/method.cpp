@@ -168,17 +168,21 @@ Threshold estimate_threshold(const RegressionFit& f, const kova::data::DataSet& 
     r.threshold = t;
     r.found = smallest < t && t <= largest;
     if (!r.found) return r;
-    // The roots of a x^2 + bq x + cq.
+    // Where the fitted line meets the level within its 95 % band:
+    // (d + b1 u)^2 = fm (1 / n + u^2 / Sxx) in u = x - mean(x), d the
+    // effect's mean less the level; the roots of a u^2 + bq u + cq, formed
+    // about the mean exposure so that exposures far from 0 keep the digits
+    // of their spread (about 0 the terms of x^2 and mean(x)^2 / Sxx cancel).
     const double n = x.samples;
     const double fm = analyses::f_quantile(0.05f, 1, residual_df(x)) * f.mse;
-    const double xbar = m.mean[1], d = h.level - f.b0, b1 = f.b[1];
+    const double xbar = m.mean[1], d = m.mean[x.variables] - h.level, b1 = f.b[1];
     const double a = kova::checked_div(b1 * b1, fm) - kova::checked_div(1.0, f.sxx);
-    const double bq = 2 * xbar / f.sxx - 2 * b1 * d / fm;
-    const double cq = d * d / fm - 1 / n - xbar * xbar / f.sxx;
+    const double bq = 2 * b1 * d / fm;
+    const double cq = d * d / fm - 1 / n;
     const double disc = bq * bq - 4 * a * cq;
     if (disc < 0) return r;
-    const double r1 = kova::checked_div(0.5 * (std::sqrt(disc) - bq), a);
-    const double r2 = kova::checked_div(0.5 * (-std::sqrt(disc) - bq), a);
+    const double r1 = xbar + kova::checked_div(0.5 * (std::sqrt(disc) - bq), a);
+    const double r2 = xbar + kova::checked_div(0.5 * (-std::sqrt(disc) - bq), a);
     if (r1 > 0 && r1 < t) r.lower_limit = r1;
     else if (r2 > 0 && r2 < t) r.lower_limit = r2;
     else return r;

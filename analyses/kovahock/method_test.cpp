@@ -83,6 +83,32 @@ TEST(KovahockMethod, ThresholdWithConfounder)
     expect_near_rel(o.t.lower_limit, 7.823605353);  // the other root 8.253275371 lies above T
 }
 
+// The lower limit of a close fit far from 0: the threshold data with a
+// deviation a hundredth as large (dev <- ((i*3) %% 7 - 3)/1000), the
+// exposures as they are and moved by 1e6 (x <- f32(0.5*i + off)). The
+// search settles on 8 + off; T and the limit as above (polyroot about the
+// mean exposure), the same less off in both:
+//   T 8.089543853, L 8.087421355 (the other root 8.09166524 lies above T).
+// Formed about 0, the terms of x^2 cancelled: the limit was 8.0739 at 1e6.
+TEST(KovahockMethod, LowerLimitOfACloseFitFarFromZero)
+{
+    for (const double off : {0.0, 1e6}) {
+        SCOPED_TRACE(off);
+        std::vector<std::vector<double>> c = threshold_columns();
+        for (int i = 1; i <= 40; ++i) {
+            const double dev = ((i * 3) % 7 - 3) / 10.0;
+            c[2][static_cast<size_t>(i - 1)] += dev / 100 - dev;
+            c[0][static_cast<size_t>(i - 1)] += off;
+        }
+        const Outcome o = analyse(c, false);
+        EXPECT_EQ(o.h.split_value, static_cast<float>(8 + off));
+        ASSERT_TRUE(o.t.found);
+        EXPECT_NEAR(o.t.threshold - off, 8.089543853, 1e-6);
+        ASSERT_TRUE(o.t.limit_found);
+        EXPECT_NEAR(o.t.lower_limit - off, 8.087421355, 1e-6);
+    }
+}
+
 // The effect's logarithms, yy <- f32(log10(y)): the search settles on
 // s = 14.5; the same model and roots on yy.
 TEST(KovahockMethod, LogarithmsOfTheEffect)

@@ -139,9 +139,11 @@ PartialCorrelations partial_correlations(const kova::Mat<double>& used, int rows
 
 double partial_p_value(double x, float f)
 {
-    float q = static_cast<float>(x * x);
-    float t = q == 1 ? 999.0f : kova::checked_sqrt(kova::checked_div(q * f, 1 - q));
-    double p = analyses::t_test_p(t, f) / 100;
+    // r^2 and t in double: near r = 1 a single's r^2 keeps too few digits of
+    // 1 - r^2 for the P of a large t.
+    const double q = x * x;
+    const double t = q == 1 ? 999.0 : kova::checked_sqrt(kova::checked_div(q * f, 1 - q));
+    double p = analyses::t_test_p(static_cast<float>(t), f) / 100;
     return p < 0 ? 0 : p;
 }
 

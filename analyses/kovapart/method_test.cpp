@@ -112,6 +112,10 @@ TEST(KovapartMethod, PartialCorrelationsAndPValues)
             expect_near_rel(p.r(j + 1, i + 1), r[j][i], 1e-9);
             expect_near_rel(partial_p_value(p.r(j + 1, i + 1), 8), pv[j][i], 1e-4);
         }
+    // Partial correlations near 1 keep three significant digits of their P
+    // (1 - r^2 formed in double): 2 * pt(-r * sqrt(26 / (1 - r^2)), 26).
+    const double near_one[][2] = {{0.999, 1.262549108e-36}, {0.9999, 1.268897323e-49}, {0.99999, 1.269533759e-62}};
+    for (const auto& [x, want] : near_one) expect_near_rel(partial_p_value(x, 26), want, 1e-4);
     // A confounder equal to a row variable: the submatrix is singular.
     const kova::Mat<double> twice = used_matrix(a.r, {1, 3, 1});
     EXPECT_TRUE(partial_correlations(twice, 1, 1, {1}).singular);

@@ -12,7 +12,9 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 using namespace kovabmdc_test;
 
@@ -519,6 +521,60 @@ TEST_F(KovabmdcScales, WeibullModelInEveryUnit)
             << trace;
         EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
         expect_printed(result_lines(), c.lines);
+    }
+}
+
+
+// The figure of a logged response in every form: the labels left of the
+// response axis show the untransformed responses, each the value that
+// stands at its tick, apart from its neighbours and with three significant
+// digits (before, every label in millionths read " 0.0", and far from 0
+// the labels ran past the form's left edge). In R, for each form, the axis
+// of the logarithms widened as the graph widens it:
+//   y <- f32(y0 * scale + offset) (y11 left out); ly <- f32(log10(y))
+//   hi <- max(ly) + (max(ly) - min(ly)) / 50; lo <- min(ly) - (hi - min(ly)) / 50
+// a label's value v then stands at y 270 - (log10(v) - lo) * 240 / (hi - lo).
+TEST_F(KovabmdcScales, LoggedResponseAxisAtEveryScale)
+{
+    const struct {
+        ScaledForm form;
+        double lo, hi;
+    } cases[] = {{kova_test::kPlain, 2.09207463, 2.689524312},
+                 {kova_test::kOffset1e5, 5.000520358, 5.002094488},
+                 {kova_test::kOffset1e6, 6.00005222, 6.00020998},
+                 {kova_test::kScaled1e6, -3.90792537, -3.310475688},
+                 {kova_test::kScaled1e7, -4.907925365, -4.310475931}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        const std::vector<std::vector<double>> xy(kova_test::kScaleColumns.begin(), kova_test::kScaleColumns.begin() + 2);
+        hand_over(start_++, frame_test::task_header({"dose", "response"}, 30, "/d/dose"), kova_test::scaled_values(xy, c.form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
+        // The characters left of the frame but the axis title, row by row:
+        // one label a row.
+        std::map<int, std::map<int, std::string>> rows;
+        for (const std::string& item : drawn_items("[kovabmdc] draw MAINFORM text c0")) {
+            int x = 0, y = 0;
+            const size_t quote = item.find('"');
+            if (quote == std::string::npos || std::sscanf(item.c_str(), "%d,%d", &x, &y) != 2 || x >= 75) continue;
+            const std::string ch = item.substr(quote + 1, item.size() - quote - 2);
+            if (ch.size() == 1) rows[y][x] = ch;
+        }
+        ASSERT_GE(rows.size(), 4u);
+        double above = 0;
+        for (const auto& [y, chars] : rows) {
+            std::string label;
+            for (const auto& [x, ch] : chars) label += ch;
+            EXPECT_GE(chars.begin()->first, 0) << label;
+            const std::vector<analyses_test::PrintedNumber> n = analyses_test::printed_numbers(label);
+            ASSERT_EQ(n.size(), 1u) << label;
+            EXPECT_GE(n[0].value, 100 * n[0].unit) << label;  // three significant digits
+            const double at = 270 - (std::log10(n[0].value) - c.lo) * 240 / (c.hi - c.lo);
+            EXPECT_NEAR(y + 8, at, 1.5) << label;
+            if (above != 0) {
+                EXPECT_LT(n[0].value, above) << label;  // apart from the one above it
+            }
+            above = n[0].value;
+        }
     }
 }
 
