@@ -196,12 +196,15 @@ TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
 }
 
 // The component scores and the varimax rotation of two factors. For each
-// form, in R (crit and the angle search as in the varimax test):
+// form, in R (the angle search of the varimax test, its criterion for p = 4
+// variables: crit <- function(L) { p <- nrow(L); N <- L/sqrt(rowSums(L^2));
+// sum(apply(N^2, 2, function(c) p*sum(c^2) - sum(c)^2))/p^2 }):
 //   m <- nrow(X); Z <- scale(X) * sqrt(m / (m - 1)); e <- eigen(cor(X)); S <- Z %*% e$vectors
 //   L2 <- (e$vectors %*% diag(sqrt(e$values)))[, 1:2]; rowSums(L2^2)
 //   Lr <- rot(optimize(function(t) crit(rot(t)), c(0, pi/2), maximum = TRUE, tol = 1e-12)$maximum)
 //   Lr <- Lr[, order(-colSums(Lr^2))]; colSums(Lr^2); Fs <- Z %*% Lr
-// with the scores of samples 1, 2, 3 and 29 (the last complete one).
+// with the scores of samples 1, 2, 3 and 29 (the last complete one), and
+// the correlation of the two factor score columns that the score plot shows.
 struct ScoreCase {
     ScaledForm form;
     double components[4][4];  // S[c(1, 2, 3, 29), ]
@@ -209,6 +212,7 @@ struct ScoreCase {
     double rotated[4][2];
     double sums[2];
     double factor_scores[4][2];  // Fs[c(1, 2, 3, 29), ]
+    double score_correlation;    // cor(Fs[, 1], Fs[, 2])
 };
 
 const ScoreCase kScoreCases[] = {
@@ -217,31 +221,36 @@ const ScoreCase kScoreCases[] = {
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301225, -3.905790}, {-5.339241, 3.960084}}},
+     {{1.69419692, -0.268511171}, {-0.393575811, 0.352321551}, {5.3012254, -3.90579007}, {-5.33924107, 3.96008356}},
+     -0.952169014},
     {kova_test::kOffset1e5,
      {{-0.863987, 0.979346, -0.717313, 0.025551}, {0.285065, 0.130039, -0.597401, -0.101003}, {-3.595462, -0.715124, 0.340552, 0.093575}, {3.628987, 0.752825, 0.006210, 0.240610}},
      {0.971329, 0.944342, 0.893035, 0.998641},
      {{0.939651, -0.297298}, {0.858982, -0.454413}, {-0.885470, 0.330118}, {0.349013, -0.936393}},
      {2.526660, 1.280687},
-     {{1.694240, -0.268407}, {-0.393520, 0.352348}, {5.301164, -3.905622}, {-5.339262, 3.960103}}},
+     {{1.69424038, -0.268407131}, {-0.393520179, 0.35234843}, {5.30116449, -3.90562184}, {-5.33926181, 3.96010298}},
+     -0.952164635},
     {kova_test::kOffset1e6,
      {{-0.863666, 0.980125, -0.716664, 0.025456}, {0.285183, 0.129988, -0.597619, -0.101131}, {-3.595672, -0.715129, 0.340160, 0.093599}, {3.629450, 0.752792, 0.006113, 0.240441}},
      {0.971329, 0.944316, 0.892992, 0.998644},
      {{0.939624, -0.297382}, {0.858943, -0.454460}, {-0.885363, 0.330340}, {0.349150, -0.936343}},
      {2.526449, 1.280832},
-     {{1.693934, -0.268029}, {-0.393711, 0.352462}, {5.301313, -3.906408}, {-5.339815, 3.961111}}},
+     {{1.69393379, -0.268029494}, {-0.393710508, 0.352462497}, {5.30131278, -3.9064081}, {-5.33981488, 3.96111129}},
+     -0.952235924},
     {kova_test::kScaled1e6,
      {{-0.863992, 0.979220, -0.717342, 0.025563}, {0.285083, 0.129960, -0.597408, -0.100988}, {-3.595534, -0.715220, 0.340607, 0.093621}, {3.628966, 0.752753, 0.006176, 0.240601}},
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+     {{1.69419691, -0.268511138}, {-0.393575997, 0.352321684}, {5.30122558, -3.90579005}, {-5.33924087, 3.96008338}},
+     -0.952169009},
     {kova_test::kScaled1e7,
      {{-0.863992, 0.979220, 0.717342, 0.025563}, {0.285083, 0.129960, 0.597408, -0.100988}, {-3.595534, -0.715220, -0.340607, 0.093621}, {3.628966, 0.752753, -0.006176, 0.240601}},
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+     {{1.69419682, -0.268511013}, {-0.3935758, 0.352321592}, {5.30122576, -3.90579019}, {-5.33924103, 3.96008338}},
+     -0.952169011},
 };
 
 const std::string kComponentScores = "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *";
@@ -251,6 +260,13 @@ const std::string kFactorMatrix = " 変数   --- 因     子 ---";
 // Key 3 prints the scores; key 2 turns the rotation on, with two factors.
 const std::string kScoresRun = "key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n";
 const std::string kVarimaxRun = "key 2\nkey 3\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nkey n\nkey n\n";
+// The same with key 4, the factor scores plotted (factor 1 across, 2 up)
+// and saved as `file`.csv.
+std::string varimax_plotted_and_saved(const std::string& file)
+{
+    return "key 2\nkey 3\nkey 4\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey y\nline 1\nline 2\nkey n\nfile " + file +
+           "\nkey n\nkey n\n";
+}
 
 // Whether the rows (a sample or variable number, then one number a column)
 // hold `want` up to the sign of each column (a component or factor is fixed
@@ -296,7 +312,8 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
 
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"),
                   kova_test::scaled_values(kova_test::kScaleColumns, c.form));
-        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        const std::string file = "scores" + std::to_string(start);
+        ASSERT_EQ(run(varimax_plotted_and_saved(file)), 0) << trace;
         text = result_lines();
         const std::vector<std::string> communalities = block_after(text, kCommunalities, 4, 2);
         ASSERT_EQ(communalities.size(), 4u);
@@ -310,6 +327,29 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(*sums, {c.sums[0], c.sums[1]})) << *sums;
         EXPECT_TRUE(near_up_to_column_signs<2>(sample_rows(text, kFactorScores),
                                                {c.factor_scores[0], c.factor_scores[1], c.factor_scores[2], c.factor_scores[3]}));
+        // The plot's correlation, its sign that of the columns' signs.
+        const size_t plot = trace.find("因子得点       r =");
+        ASSERT_NE(plot, std::string::npos) << trace;
+        const std::string r_line = trace.substr(plot, trace.find('\n', plot) - plot);
+        const std::vector<double> r = analyses_test::numbers_in(r_line);
+        ASSERT_FALSE(r.empty()) << r_line;
+        EXPECT_TRUE(analyses_test::printed_near(r_line, {std::copysign(c.score_correlation, r[0]), 27})) << r_line;
+        // The saved scores: each a single's nearest text, so within a few
+        // units of the seventh digit of R's.
+        const std::vector<std::string> saved = work_lines(file + ".csv");
+        ASSERT_EQ(saved.size(), 30u);
+        double sign[2] = {0, 0};
+        for (size_t i = 0; i < 4; ++i) {
+            const std::string& row = saved[i < 3 ? i + 1 : 29];
+            const size_t comma = row.find(',');
+            ASSERT_NE(comma, std::string::npos) << row;
+            const double got[2] = {std::stod(row.substr(0, comma)), std::stod(row.substr(comma + 1))};
+            for (size_t j = 0; j < 2; ++j) {
+                const double want = c.factor_scores[i][j];
+                if (sign[j] == 0) sign[j] = got[j] * want < 0 ? -1 : 1;
+                EXPECT_NEAR(got[j], sign[j] * want, 1e-6 * std::fabs(want)) << row;
+            }
+        }
     }
 }
 
