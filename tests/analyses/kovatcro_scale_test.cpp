@@ -162,3 +162,19 @@ TEST_F(KovatcroScale, CompositeFarFromZeroKeptWhole)
 }
 
 }  // namespace
+namespace {
+TEST_F(KovatcroScale, ZzProbe)
+{
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        ++start;
+        hand_over(start, frame_test::task_header({"x", "y", "z", "w"}, 30, "/d/scale"),
+                  kova_test::scaled_values(kova_test::kScaleColumns, form));
+        run("key ENTER\nkey A\nmouse left 500 81\ninput -1\nkey ESC\nkey n\n");
+        FILE* f = std::fopen(("/tmp/h6probe/tcro_" + std::to_string(start) + ".txt").c_str(), "w");
+        for (const std::string& l : kova_test::result_text_lines(*this)) std::fprintf(f, "%s\n", l.c_str());
+        std::fprintf(f, "=====TRACE\n%s\n", trace.c_str());
+        std::fclose(f);
+    }
+}
+}
