@@ -21,6 +21,9 @@ struct Case {
     std::vector<std::string> lines;    // statistics, correlations, eigenvalues
     std::vector<std::string> vectors;  // up to the sign of a column
     std::vector<std::string> loadings;
+    // The summary's eigenvalue rows: number, eigenvalue, percentage,
+    // cumulative percentage, chi-square and its degrees of freedom.
+    std::vector<std::vector<double>> summary;
 };
 
 // The correlations of the plain data and of both offsets, at three
@@ -45,6 +48,12 @@ const std::vector<std::string> kVectors = {"1 -0.522 0.360 -0.306 0.710", "2 -0.
                                            "3 0.507 -0.278 -0.798 0.170", "4 -0.434 -0.884 0.0656 0.157"};
 const std::vector<std::string> kLoadings = {"1 -0.954 0.247 -0.125 0.114", "2 -0.969 0.0715 -0.210 -0.107",
                                             "3 0.926 -0.191 -0.326 0.0274", "4 -0.793 -0.608 0.0268 0.0253"};
+
+// The summary rows of the plain data's table (and of the scales 1e-6, 1e-7).
+const std::vector<std::vector<double>> kPlainSummary = {{1, 3.33517, 83.37930, 83.37930, 131.8028, 9},
+                                                        {2, 0.47217, 11.80431, 95.18361, 43.05167, 5},
+                                                        {3, 0.16672, 4.16793, 99.35154, 19.13817, 2},
+                                                        {4, 0.0259383, 0.64846, 100}};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -71,7 +80,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4             73.308        26.171      16.636    130.691       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
         // 100344.15948 100321.82570 100099.86422 100073.30765; 133.10052
         // 98.613695 51.851447 26.171041; 3.33516 0.47219 0.16672 0.0259379,
         // 11.80473 4.16788 0.64845, 95.18367 99.35155; law(): 131.8027
@@ -88,7 +97,11 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                  "   3     0.167    4.168    99.352     19.138      2   P<0.0001", "   4    0.0259    0.648   100.000"}),
          {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
           "4 -0.434 -0.884 0.0655 0.157"},
-         kLoadings},
+         kLoadings,
+         {{1, 3.33516, 83.3790, 83.3790, 131.8027, 9},
+          {2, 0.47219, 11.80473, 95.18367, 43.05314, 5},
+          {3, 0.16672, 4.16788, 99.35155, 19.13824, 2},
+          {4, 0.0259379, 0.64845, 100}}},
         // 1000344.1552 1000321.8322 1000099.8621 1000073.3060; 133.10411
         // 98.617303 51.846459 26.168738; 3.33538 0.47191 0.16677 0.0259524,
         // 83.38440 11.79763 4.16916 0.64881, 95.18203 99.35119; law():
@@ -106,7 +119,11 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
          {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
           "4 -0.434 -0.884 0.0654 0.157"},
          {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.0716 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.0274",
-          "4 -0.793 -0.608 0.0267 0.0254"}},
+          "4 -0.793 -0.608 0.0267 0.0254"},
+         {{1, 3.33538, 83.38440, 83.38440, 131.7939, 9},
+          {2, 0.47191, 11.79763, 95.18203, 43.02095, 5},
+          {3, 0.16677, 4.16916, 99.35119, 19.13372, 2},
+          {4, 0.0259524, 0.64881, 100}}},
         {kova_test::kScaled1e6,
          joined(joined({"   1           3.44E-04      1.33E-04   1.468E-04  5.512E-04       x",
                         "   2           3.22E-04      9.86E-05   1.270E-04  4.765E-04       y",
@@ -114,7 +131,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4           7.33E-05      2.62E-05   1.664E-05  1.307E-04       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
         {kova_test::kScaled1e7,
          joined(joined({"   1           3.44E-05      1.33E-05   1.468E-05  5.512E-05       x",
                         "   2           3.22E-05      9.86E-06   1.270E-05  4.765E-05       y",
@@ -122,7 +139,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4           7.33E-06      2.62E-06   1.664E-06  1.307E-05       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
     };
     int start = 1;
     for (const Case& c : cases) {
@@ -135,6 +152,15 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
         kova_test::expect_texts(text, c.lines);
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 4, 1), c.vectors));
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 4, 1), c.loadings));
+        // The summary's table, as the result box shows it.
+        const size_t summary = trace.find("|  主成分  固有値  寄与率% 累積寄与率%     χ2値    自由度   有意性");
+        ASSERT_NE(summary, std::string::npos) << trace;
+        for (const std::vector<double>& row : c.summary) {
+            const size_t at = trace.find("|     " + std::to_string(static_cast<int>(row[0])) + " ", summary);
+            ASSERT_NE(at, std::string::npos) << trace;
+            const std::string line = trace.substr(at, trace.find('\n', at) - at);
+            EXPECT_TRUE(analyses_test::printed_near(line, row)) << line;
+        }
     }
 }
 
