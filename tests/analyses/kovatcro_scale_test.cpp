@@ -118,6 +118,17 @@ TEST_F(KovatcroScale, AlphaAndItemStatisticsAtEveryScale)
         const std::vector<std::string> alpha = kova_test::lines_from(text, "Cronbach's α coefficient =", 1);
         ASSERT_EQ(alpha.size(), 1u);
         EXPECT_TRUE(printed_near(alpha[0], {c.alpha})) << alpha[0];
+        // The summary in the result box: the sum's row of its correlation
+        // block and alpha.
+        const size_t summary = trace.find("|≫ 変数間の単相関係数");
+        ASSERT_NE(summary, std::string::npos) << trace;
+        for (const auto& [from, want] : {std::pair{std::string("|  Σ "), std::vector<double>(c.with_sum, c.with_sum + 4)},
+                                         std::pair{std::string("|   Cronbach's α coefficient ="), std::vector<double>{c.alpha}}}) {
+            const size_t at = trace.find(from, summary);
+            ASSERT_NE(at, std::string::npos) << from << "\n" << trace;
+            const std::string line = trace.substr(at, trace.find('\n', at) - at);
+            EXPECT_TRUE(printed_near(line, want)) << line;
+        }
     }
 }
 
@@ -162,19 +173,3 @@ TEST_F(KovatcroScale, CompositeFarFromZeroKeptWhole)
 }
 
 }  // namespace
-namespace {
-TEST_F(KovatcroScale, ZzProbe)
-{
-    int start = 1;
-    for (const ScaledForm& form : kova_test::kScaledForms) {
-        ++start;
-        hand_over(start, frame_test::task_header({"x", "y", "z", "w"}, 30, "/d/scale"),
-                  kova_test::scaled_values(kova_test::kScaleColumns, form));
-        run("key ENTER\nkey A\nmouse left 500 81\ninput -1\nkey ESC\nkey n\n");
-        FILE* f = std::fopen(("/tmp/h6probe/tcro_" + std::to_string(start) + ".txt").c_str(), "w");
-        for (const std::string& l : kova_test::result_text_lines(*this)) std::fprintf(f, "%s\n", l.c_str());
-        std::fprintf(f, "=====TRACE\n%s\n", trace.c_str());
-        std::fclose(f);
-    }
-}
-}
