@@ -4,6 +4,7 @@
 // factor scores against R's cor and eigen on the same singles.
 #include "kovacomp_fixture.h"
 #include "result_numbers.h"
+#include "saved_scores.h"
 #include "scaled_data.h"
 
 using namespace kovacomp_test;
@@ -353,29 +354,12 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(*sums, {c.sums[0], c.sums[1]})) << *sums;
         EXPECT_TRUE(near_up_to_column_signs<2>(sample_rows(text, kFactorScores),
                                                {c.factor_scores[0], c.factor_scores[1], c.factor_scores[2], c.factor_scores[3]}));
-        // The plot's correlation, its sign that of the columns' signs.
-        const size_t plot = trace.find("因子得点       r =");
-        ASSERT_NE(plot, std::string::npos) << trace;
-        const std::string r_line = trace.substr(plot, trace.find('\n', plot) - plot);
-        const std::vector<double> r = analyses_test::numbers_in(r_line);
-        ASSERT_FALSE(r.empty()) << r_line;
-        EXPECT_TRUE(analyses_test::printed_near(r_line, {std::copysign(c.score_correlation, r[0]), 27})) << r_line;
-        // The saved scores: each a single's nearest text, so within a few
-        // units of the seventh digit of R's.
+        analyses_test::expect_plotted_correlation(trace, "因子得点       r =", c.score_correlation, 27);
         const std::vector<std::string> saved = work_lines(file + ".csv");
         ASSERT_EQ(saved.size(), 30u);
-        double sign[2] = {0, 0};
-        for (size_t i = 0; i < 4; ++i) {
-            const std::string& row = saved[i < 3 ? i + 1 : 29];
-            const size_t comma = row.find(',');
-            ASSERT_NE(comma, std::string::npos) << row;
-            const double got[2] = {std::stod(row.substr(0, comma)), std::stod(row.substr(comma + 1))};
-            for (size_t j = 0; j < 2; ++j) {
-                const double want = c.factor_scores[i][j];
-                if (sign[j] == 0) sign[j] = got[j] * want < 0 ? -1 : 1;
-                EXPECT_NEAR(got[j], sign[j] * want, 1e-6 * std::fabs(want)) << row;
-            }
-        }
+        std::vector<std::vector<double>> rows;
+        for (size_t i = 0; i < 4; ++i) rows.push_back({i < 3 ? i + 1.0 : 29.0, c.factor_scores[i][0], c.factor_scores[i][1]});
+        analyses_test::expect_saved_score_pairs(saved, rows);
     }
 }
 

@@ -5,6 +5,7 @@
 // exact forms.
 #include "kovafact_fixture.h"
 #include "result_numbers.h"
+#include "saved_scores.h"
 #include "scaled_data.h"
 
 #include <cmath>
@@ -348,28 +349,11 @@ TEST_F(KovafactScales, FactorsAtEveryScale)
         expect_up_to_column_signs(lines, "S/N  FACTOR", c.scores, 2, 5);
         const std::string row6 = analyses_test::line_at(lines, {"1           2           3", "   6 "});
         EXPECT_NE(row6.find("   " + std::string(c.small_r) + "  "), std::string::npos) << row6;
-        const size_t plot = trace.find("因子得点    r =");
-        ASSERT_NE(plot, std::string::npos) << trace;
-        const std::string r_line = trace.substr(plot, trace.find('\n', plot) - plot);
-        const std::vector<double> r = analyses_test::numbers_in(r_line);
-        ASSERT_FALSE(r.empty()) << r_line;
-        EXPECT_TRUE(analyses_test::printed_near(r_line, {std::copysign(c.score_correlation, r[0]), 27})) << r_line;
-        // The saved scores of samples 1, 2, 3 and 29, each a single's nearest
-        // text: within a few units of the seventh digit of R's, up to the
-        // sign of a column.
+        analyses_test::expect_plotted_correlation(trace, "因子得点    r =", c.score_correlation, 27);
+        // The saved scores of samples 1, 2, 3 and 29.
         const std::vector<std::string> saved = work_lines("scores" + std::to_string(start - 1) + ".csv");
         ASSERT_EQ(saved.size(), 30u);
-        double sign[2] = {0, 0};
-        for (const std::vector<double>& want : c.scores) {
-            const std::string& row = saved[static_cast<size_t>(want[0])];
-            const size_t comma = row.find(',');
-            ASSERT_NE(comma, std::string::npos) << row;
-            const double got[2] = {std::stod(row.substr(0, comma)), std::stod(row.substr(comma + 1))};
-            for (size_t j = 0; j < 2; ++j) {
-                if (sign[j] == 0) sign[j] = got[j] * want[j + 1] < 0 ? -1 : 1;
-                EXPECT_NEAR(got[j], sign[j] * want[j + 1], 1e-6 * std::fabs(want[j + 1])) << row;
-            }
-        }
+        analyses_test::expect_saved_score_pairs(saved, c.scores);
     }
 }
 
