@@ -420,7 +420,8 @@ TEST_F(Kovacomp, SmallElementsOfVectorsLoadingsAndScoresAtEveryScale)
 }
 
 // On the data rounded to eighths the scores, communalities, rotated
-// loadings and factor scores print alike whatever the shift or unit.
+// loadings and factor scores print alike whatever the shift or unit, and
+// the factor scores are saved alike.
 TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
 {
     const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
@@ -431,13 +432,14 @@ TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
         ASSERT_EQ(run(kScoresRun), 0) << trace;
         std::vector<std::string> invariant = block_after(result_lines(), kComponentScores, 29, 2);
+        const std::string file = "scores" + std::to_string(start);
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
-        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        ASSERT_EQ(run(varimax_plotted_and_saved(file)), 0) << trace;
         const std::vector<std::string> text = result_lines();
         for (const auto& block : {block_after(text, kCommunalities, 4, 2), block_after(text, kFactorMatrix, 4, 1),
-                                  block_after(text, kFactorScores, 29, 2)})
+                                  block_after(text, kFactorScores, 29, 2), work_lines(file + ".csv")})
             invariant.insert(invariant.end(), block.begin(), block.end());
-        ASSERT_EQ(invariant.size(), 29u + 4 + 4 + 29);
+        ASSERT_EQ(invariant.size(), 29u + 4 + 4 + 29 + 30);
         if (first.empty())
             first = invariant;
         else

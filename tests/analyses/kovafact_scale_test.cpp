@@ -405,7 +405,7 @@ TEST_F(KovafactScales, SmallRotatedLoadingAtEveryScale)
 
 // Everything from the correlation matrix on does not change with a shift
 // or a unit: the data rounded to eighths print it alike in every exact
-// form.
+// form, and save the same scores.
 TEST_F(KovafactScales, InvariantsAlikeInExactForms)
 {
     const auto invariant = [](const std::vector<std::string>& lines) {
@@ -414,8 +414,14 @@ TEST_F(KovafactScales, InvariantsAlikeInExactForms)
     };
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(six_columns());
     int start = 1;
-    analyses_test::expect_alike_in_exact_forms(
-        start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form); }, invariant, 51);
+    // The result text, then the saved scores' lines.
+    const auto run_and_save = [&](int at, const ScaledForm& form) {
+        std::vector<std::string> lines = run_form(at, columns, form);
+        const std::vector<std::string> saved = work_lines("scores" + std::to_string(at) + ".csv");
+        lines.insert(lines.end(), saved.begin(), saved.end());
+        return lines;
+    };
+    analyses_test::expect_alike_in_exact_forms(start, run_and_save, invariant, 51 + 30);
 }
 
 }  // namespace
