@@ -7,8 +7,11 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
+#include "missing.h"
 #include "number_text.h"
 #include "text.h"
+
+#include <algorithm>
 
 namespace kovatcro {
 
@@ -70,7 +73,12 @@ void convert_reverse_ranks_step()
         float low = 999999, high = -999999;
         int16_t fractions = 0;
         kovavill::tccc(d.samples, d.column(v), fractions, low, high);
-        if (low == 999999 || high == -999999) frame::ask_restart();
+        // Whether any value is present is asked of the values themselves:
+        // a smallest value of 999999 (whole numbers near 1e6) leaves the
+        // starting bound as it was and is still a value to refuse.
+        const float* x = d.column(v);
+        if (std::none_of(x + 1, x + 1 + d.samples, [](float value) { return !kova::is_missing(value); }))
+            frame::ask_restart();
         if (low < 0) refuse("最小値が負の数であるため変換できません");
         if (fractions > 0) refuse("小数が含まれているため変換できません");
         if (high > 20) refuse("最大値が20を超えているため変換できません");

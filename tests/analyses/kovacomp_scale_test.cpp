@@ -4,6 +4,7 @@
 // factor scores against R's cor and eigen on the same singles.
 #include "kovacomp_fixture.h"
 #include "result_numbers.h"
+#include "saved_scores.h"
 #include "scaled_data.h"
 
 using namespace kovacomp_test;
@@ -21,6 +22,9 @@ struct Case {
     std::vector<std::string> lines;    // statistics, correlations, eigenvalues
     std::vector<std::string> vectors;  // up to the sign of a column
     std::vector<std::string> loadings;
+    // The summary's eigenvalue rows: number, eigenvalue, percentage,
+    // cumulative percentage, chi-square and its degrees of freedom.
+    std::vector<std::vector<double>> summary;
 };
 
 // The correlations of the plain data and of both offsets, at three
@@ -45,6 +49,12 @@ const std::vector<std::string> kVectors = {"1 -0.522 0.360 -0.306 0.710", "2 -0.
                                            "3 0.507 -0.278 -0.798 0.170", "4 -0.434 -0.884 0.0656 0.157"};
 const std::vector<std::string> kLoadings = {"1 -0.954 0.247 -0.125 0.114", "2 -0.969 0.0715 -0.210 -0.107",
                                             "3 0.926 -0.191 -0.326 0.0274", "4 -0.793 -0.608 0.0268 0.0253"};
+
+// The summary rows of the plain data's table (and of the scales 1e-6, 1e-7).
+const std::vector<std::vector<double>> kPlainSummary = {{1, 3.33517, 83.37930, 83.37930, 131.8028, 9},
+                                                        {2, 0.47217, 11.80431, 95.18361, 43.05167, 5},
+                                                        {3, 0.16672, 4.16793, 99.35154, 19.13817, 2},
+                                                        {4, 0.0259383, 0.64846, 100}};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -71,7 +81,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4             73.308        26.171      16.636    130.691       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
         // 100344.15948 100321.82570 100099.86422 100073.30765; 133.10052
         // 98.613695 51.851447 26.171041; 3.33516 0.47219 0.16672 0.0259379,
         // 11.80473 4.16788 0.64845, 95.18367 99.35155; law(): 131.8027
@@ -88,7 +98,11 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                  "   3     0.167    4.168    99.352     19.138      2   P<0.0001", "   4    0.0259    0.648   100.000"}),
          {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
           "4 -0.434 -0.884 0.0655 0.157"},
-         kLoadings},
+         kLoadings,
+         {{1, 3.33516, 83.3790, 83.3790, 131.8027, 9},
+          {2, 0.47219, 11.80473, 95.18367, 43.05314, 5},
+          {3, 0.16672, 4.16788, 99.35155, 19.13824, 2},
+          {4, 0.0259379, 0.64845, 100}}},
         // 1000344.1552 1000321.8322 1000099.8621 1000073.3060; 133.10411
         // 98.617303 51.846459 26.168738; 3.33538 0.47191 0.16677 0.0259524,
         // 83.38440 11.79763 4.16916 0.64881, 95.18203 99.35119; law():
@@ -106,7 +120,11 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
          {"1 -0.522 0.360 -0.306 0.710", "2 -0.531 0.104 -0.515 -0.665", "3 0.507 -0.278 -0.798 0.170",
           "4 -0.434 -0.884 0.0654 0.157"},
          {"1 -0.954 0.248 -0.125 0.114", "2 -0.969 0.0716 -0.210 -0.107", "3 0.926 -0.191 -0.326 0.0274",
-          "4 -0.793 -0.608 0.0267 0.0254"}},
+          "4 -0.793 -0.608 0.0267 0.0254"},
+         {{1, 3.33538, 83.38440, 83.38440, 131.7939, 9},
+          {2, 0.47191, 11.79763, 95.18203, 43.02095, 5},
+          {3, 0.16677, 4.16916, 99.35119, 19.13372, 2},
+          {4, 0.0259524, 0.64881, 100}}},
         {kova_test::kScaled1e6,
          joined(joined({"   1           3.44E-04      1.33E-04   1.468E-04  5.512E-04       x",
                         "   2           3.22E-04      9.86E-05   1.270E-04  4.765E-04       y",
@@ -114,7 +132,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4           7.33E-05      2.62E-05   1.664E-05  1.307E-04       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
         {kova_test::kScaled1e7,
          joined(joined({"   1           3.44E-05      1.33E-05   1.468E-05  5.512E-05       x",
                         "   2           3.22E-05      9.86E-06   1.270E-05  4.765E-05       y",
@@ -122,7 +140,7 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
                         "   4           7.33E-06      2.62E-06   1.664E-06  1.307E-05       w"},
                        kCorrelations),
                 kPlainEigen),
-         kVectors, kLoadings},
+         kVectors, kLoadings, kPlainSummary},
     };
     int start = 1;
     for (const Case& c : cases) {
@@ -135,6 +153,15 @@ TEST_F(Kovacomp, ComponentsAtEveryScale)
         kova_test::expect_texts(text, c.lines);
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数      Ｖｅｃｔｏｒ", 4, 1), c.vectors));
         EXPECT_TRUE(same_up_to_column_signs(block_after(text, "変数       主  成  分", 4, 1), c.loadings));
+        // The summary's table, as the result box shows it.
+        const size_t summary = trace.find("|  主成分  固有値  寄与率% 累積寄与率%     χ2値    自由度   有意性");
+        ASSERT_NE(summary, std::string::npos) << trace;
+        for (const std::vector<double>& row : c.summary) {
+            const size_t at = trace.find("|     " + std::to_string(static_cast<int>(row[0])) + " ", summary);
+            ASSERT_NE(at, std::string::npos) << trace;
+            const std::string line = trace.substr(at, trace.find('\n', at) - at);
+            EXPECT_TRUE(analyses_test::printed_near(line, row)) << line;
+        }
     }
 }
 
@@ -196,12 +223,15 @@ TEST_F(Kovacomp, UncorrelatedDataAtEveryScale)
 }
 
 // The component scores and the varimax rotation of two factors. For each
-// form, in R (crit and the angle search as in the varimax test):
+// form, in R (the angle search of the varimax test, its criterion for p = 4
+// variables: crit <- function(L) { p <- nrow(L); N <- L/sqrt(rowSums(L^2));
+// sum(apply(N^2, 2, function(c) p*sum(c^2) - sum(c)^2))/p^2 }):
 //   m <- nrow(X); Z <- scale(X) * sqrt(m / (m - 1)); e <- eigen(cor(X)); S <- Z %*% e$vectors
 //   L2 <- (e$vectors %*% diag(sqrt(e$values)))[, 1:2]; rowSums(L2^2)
 //   Lr <- rot(optimize(function(t) crit(rot(t)), c(0, pi/2), maximum = TRUE, tol = 1e-12)$maximum)
 //   Lr <- Lr[, order(-colSums(Lr^2))]; colSums(Lr^2); Fs <- Z %*% Lr
-// with the scores of samples 1, 2, 3 and 29 (the last complete one).
+// with the scores of samples 1, 2, 3 and 29 (the last complete one), and
+// the correlation of the two factor score columns that the score plot shows.
 struct ScoreCase {
     ScaledForm form;
     double components[4][4];  // S[c(1, 2, 3, 29), ]
@@ -209,6 +239,7 @@ struct ScoreCase {
     double rotated[4][2];
     double sums[2];
     double factor_scores[4][2];  // Fs[c(1, 2, 3, 29), ]
+    double score_correlation;    // cor(Fs[, 1], Fs[, 2])
 };
 
 const ScoreCase kScoreCases[] = {
@@ -217,31 +248,36 @@ const ScoreCase kScoreCases[] = {
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301225, -3.905790}, {-5.339241, 3.960084}}},
+     {{1.69419692, -0.268511171}, {-0.393575811, 0.352321551}, {5.3012254, -3.90579007}, {-5.33924107, 3.96008356}},
+     -0.952169014},
     {kova_test::kOffset1e5,
      {{-0.863987, 0.979346, -0.717313, 0.025551}, {0.285065, 0.130039, -0.597401, -0.101003}, {-3.595462, -0.715124, 0.340552, 0.093575}, {3.628987, 0.752825, 0.006210, 0.240610}},
      {0.971329, 0.944342, 0.893035, 0.998641},
      {{0.939651, -0.297298}, {0.858982, -0.454413}, {-0.885470, 0.330118}, {0.349013, -0.936393}},
      {2.526660, 1.280687},
-     {{1.694240, -0.268407}, {-0.393520, 0.352348}, {5.301164, -3.905622}, {-5.339262, 3.960103}}},
+     {{1.69424038, -0.268407131}, {-0.393520179, 0.35234843}, {5.30116449, -3.90562184}, {-5.33926181, 3.96010298}},
+     -0.952164635},
     {kova_test::kOffset1e6,
      {{-0.863666, 0.980125, -0.716664, 0.025456}, {0.285183, 0.129988, -0.597619, -0.101131}, {-3.595672, -0.715129, 0.340160, 0.093599}, {3.629450, 0.752792, 0.006113, 0.240441}},
      {0.971329, 0.944316, 0.892992, 0.998644},
      {{0.939624, -0.297382}, {0.858943, -0.454460}, {-0.885363, 0.330340}, {0.349150, -0.936343}},
      {2.526449, 1.280832},
-     {{1.693934, -0.268029}, {-0.393711, 0.352462}, {5.301313, -3.906408}, {-5.339815, 3.961111}}},
+     {{1.69393379, -0.268029494}, {-0.393710508, 0.352462497}, {5.30131278, -3.9064081}, {-5.33981488, 3.96111129}},
+     -0.952235924},
     {kova_test::kScaled1e6,
      {{-0.863992, 0.979220, -0.717342, 0.025563}, {0.285083, 0.129960, -0.597408, -0.100988}, {-3.595534, -0.715220, 0.340607, 0.093621}, {3.628966, 0.752753, 0.006176, 0.240601}},
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+     {{1.69419691, -0.268511138}, {-0.393575997, 0.352321684}, {5.30122558, -3.90579005}, {-5.33924087, 3.96008338}},
+     -0.952169009},
     {kova_test::kScaled1e7,
      {{-0.863992, 0.979220, 0.717342, 0.025563}, {0.285083, 0.129960, 0.597408, -0.100988}, {-3.595534, -0.715220, -0.340607, 0.093621}, {3.628966, 0.752753, -0.006176, 0.240601}},
      {0.971326, 0.944342, 0.893036, 0.998641},
      {{0.939640, -0.297325}, {0.858974, -0.454429}, {-0.885477, 0.330100}, {0.349019, -0.936390}},
      {2.526645, 1.280700},
-     {{1.694197, -0.268511}, {-0.393576, 0.352322}, {5.301226, -3.905790}, {-5.339241, 3.960083}}},
+     {{1.69419682, -0.268511013}, {-0.3935758, 0.352321592}, {5.30122576, -3.90579019}, {-5.33924103, 3.96008338}},
+     -0.952169011},
 };
 
 const std::string kComponentScores = "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *";
@@ -251,6 +287,13 @@ const std::string kFactorMatrix = " 変数   --- 因     子 ---";
 // Key 3 prints the scores; key 2 turns the rotation on, with two factors.
 const std::string kScoresRun = "key 3\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey n\n";
 const std::string kVarimaxRun = "key 2\nkey 3\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nkey n\nkey n\n";
+// The same with key 4, the factor scores plotted (factor 1 across, 2 up)
+// and saved as `file`.csv.
+std::string varimax_plotted_and_saved(const std::string& file)
+{
+    return "key 2\nkey 3\nkey 4\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey y\nline 1\nline 2\nkey n\nfile " + file +
+           "\nkey n\nkey n\n";
+}
 
 // Whether the rows (a sample or variable number, then one number a column)
 // hold `want` up to the sign of each column (a component or factor is fixed
@@ -296,7 +339,8 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
 
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"),
                   kova_test::scaled_values(kova_test::kScaleColumns, c.form));
-        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        const std::string file = "scores" + std::to_string(start);
+        ASSERT_EQ(run(varimax_plotted_and_saved(file)), 0) << trace;
         text = result_lines();
         const std::vector<std::string> communalities = block_after(text, kCommunalities, 4, 2);
         ASSERT_EQ(communalities.size(), 4u);
@@ -310,6 +354,12 @@ TEST_F(Kovacomp, ScoresAndVarimaxAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(*sums, {c.sums[0], c.sums[1]})) << *sums;
         EXPECT_TRUE(near_up_to_column_signs<2>(sample_rows(text, kFactorScores),
                                                {c.factor_scores[0], c.factor_scores[1], c.factor_scores[2], c.factor_scores[3]}));
+        analyses_test::expect_plotted_correlation(trace, "因子得点       r =", c.score_correlation, 27);
+        const std::vector<std::string> saved = work_lines(file + ".csv");
+        ASSERT_EQ(saved.size(), 30u);
+        std::vector<std::vector<double>> rows;
+        for (size_t i = 0; i < 4; ++i) rows.push_back({i < 3 ? i + 1.0 : 29.0, c.factor_scores[i][0], c.factor_scores[i][1]});
+        analyses_test::expect_saved_score_pairs(saved, rows);
     }
 }
 
@@ -370,7 +420,8 @@ TEST_F(Kovacomp, SmallElementsOfVectorsLoadingsAndScoresAtEveryScale)
 }
 
 // On the data rounded to eighths the scores, communalities, rotated
-// loadings and factor scores print alike whatever the shift or unit.
+// loadings and factor scores print alike whatever the shift or unit, and
+// the factor scores are saved alike.
 TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
 {
     const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
@@ -381,13 +432,14 @@ TEST_F(Kovacomp, ScoresPrintAlikeInEveryExactForm)
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
         ASSERT_EQ(run(kScoresRun), 0) << trace;
         std::vector<std::string> invariant = block_after(result_lines(), kComponentScores, 29, 2);
+        const std::string file = "scores" + std::to_string(start);
         hand_over(start++, task_header({"x", "y", "z", "w"}, 30, "C:\\data\\scale"), kova_test::scaled_values(exact, form));
-        ASSERT_EQ(run(kVarimaxRun), 0) << trace;
+        ASSERT_EQ(run(varimax_plotted_and_saved(file)), 0) << trace;
         const std::vector<std::string> text = result_lines();
         for (const auto& block : {block_after(text, kCommunalities, 4, 2), block_after(text, kFactorMatrix, 4, 1),
-                                  block_after(text, kFactorScores, 29, 2)})
+                                  block_after(text, kFactorScores, 29, 2), work_lines(file + ".csv")})
             invariant.insert(invariant.end(), block.begin(), block.end());
-        ASSERT_EQ(invariant.size(), 29u + 4 + 4 + 29);
+        ASSERT_EQ(invariant.size(), 29u + 4 + 4 + 29 + 30);
         if (first.empty())
             first = invariant;
         else

@@ -5,6 +5,7 @@
 // exact forms.
 #include "kovafact_fixture.h"
 #include "result_numbers.h"
+#include "saved_scores.h"
 #include "scaled_data.h"
 
 #include <cmath>
@@ -40,17 +41,22 @@ struct Case {
     // r of variables 6 and 5 (R's cor(X)[6, 5] in `statistics`), a small
     // negative r as its cell prints it: three digits and a blank before it.
     const char* small_r;
+    // The correlation of the two factor score columns that the score plot
+    // shows (its sign that of the columns).
+    double score_correlation;
 };
 
 class KovafactScales : public Kovafact {
 protected:
     // The six columns in `form`, every variable, two factors rotated, the
-    // scores listed and saved; the result text.
+    // scores listed, plotted (factor 1 across, 2 up) and saved as
+    // scores<start>.csv; the result text.
     std::vector<std::string> run_form(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
     {
         hand_over(start, frame_test::task_header({"x", "y", "z", "w", "u", "v"}, 30, "/d/scale"),
                   kova_test::scaled_values(columns, form));
-        EXPECT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey n\nfile scores" + std::to_string(start) +
+        EXPECT_EQ(run("key 1\nkey 2\nkey ENTER\nkey A\nkey ESC\nline 2\nkey n\nkey y\nline 1\nline 2\nkey n\nfile scores" +
+                      std::to_string(start) +
                       "\nkey n\nkey n\n"),
                   0)
             << trace;
@@ -142,7 +148,7 @@ const std::vector<Case> kCases = {
          {3, -1.8958436524, -0.037332181459},
          {29, 2.0405153696, -0.48977578119},
      },
-     "-0.0195"},  // cor(X)[6, 5] = -0.019461843437
+     "-0.0195", 0.0190827141},  // cor(X)[6, 5] = -0.019461843437; cor(S[, 1], S[, 2])
     {kova_test::kOffset1e5,
      {
          {{"Variable name", "    1  "}, {1, 100344.15948, 133.10051813, 100146.77344, 100551.17188}},
@@ -188,7 +194,7 @@ const std::vector<Case> kCases = {
          {3, -1.8957696293, -0.03744664144},
          {29, 2.0405745832, -0.48980519557},
      },
-     "-0.0195"},  // cor(X)[6, 5] = -0.019462312976
+     "-0.0195", 0.0190830547},  // cor(X)[6, 5] = -0.019462312976; cor(S[, 1], S[, 2])
     {kova_test::kOffset1e6,
      {
          {{"Variable name", "    1  "}, {1, 1000344.1552, 133.10410594, 1000146.75, 1000551.1875}},
@@ -234,7 +240,7 @@ const std::vector<Case> kCases = {
          {3, -1.8956423283, -0.038017343921},
          {29, 2.0411581094, -0.4899667764},
      },
-     "-0.0197"},  // cor(X)[6, 5] = -0.0197165551
+     "-0.0197", 0.0191063824},  // cor(X)[6, 5] = -0.0197165551; cor(S[, 1], S[, 2])
     {kova_test::kScaled1e6,
      {
          {{"Variable name", "    1  "}, {1, 0.00034415962251, 0.00013310024622, 0.00014677470608, 0.00055117520969}},
@@ -280,7 +286,7 @@ const std::vector<Case> kCases = {
          {3, -1.8958436801, -0.037332393368},
          {29, 2.0405153874, -0.48977579028},
      },
-     "-0.0195"},  // cor(X)[6, 5] = -0.019461877633
+     "-0.0195", 0.0190827203},  // cor(X)[6, 5] = -0.019461877633; cor(S[, 1], S[, 2])
     {kova_test::kScaled1e7,
      {
          {{"Variable name", "    1  "}, {1, 3.4415962357e-05, 1.3310024973e-05, 1.4677470062e-05, 5.5117521697e-05}},
@@ -326,7 +332,7 @@ const std::vector<Case> kCases = {
          {3, -1.8958437294, -0.037332125665},
          {29, 2.0405153563, -0.48977581031},
      },
-     "-0.0195"},  // cor(X)[6, 5] = -0.019461821468
+     "-0.0195", 0.0190827112},  // cor(X)[6, 5] = -0.019461821468; cor(S[, 1], S[, 2])
 };
 
 TEST_F(KovafactScales, FactorsAtEveryScale)
@@ -343,6 +349,11 @@ TEST_F(KovafactScales, FactorsAtEveryScale)
         expect_up_to_column_signs(lines, "S/N  FACTOR", c.scores, 2, 5);
         const std::string row6 = analyses_test::line_at(lines, {"1           2           3", "   6 "});
         EXPECT_NE(row6.find("   " + std::string(c.small_r) + "  "), std::string::npos) << row6;
+        analyses_test::expect_plotted_correlation(trace, "因子得点    r =", c.score_correlation, 27);
+        // The saved scores of samples 1, 2, 3 and 29.
+        const std::vector<std::string> saved = work_lines("scores" + std::to_string(start - 1) + ".csv");
+        ASSERT_EQ(saved.size(), 30u);
+        analyses_test::expect_saved_score_pairs(saved, c.scores);
     }
 }
 
@@ -394,7 +405,7 @@ TEST_F(KovafactScales, SmallRotatedLoadingAtEveryScale)
 
 // Everything from the correlation matrix on does not change with a shift
 // or a unit: the data rounded to eighths print it alike in every exact
-// form.
+// form, and save the same scores.
 TEST_F(KovafactScales, InvariantsAlikeInExactForms)
 {
     const auto invariant = [](const std::vector<std::string>& lines) {
@@ -403,8 +414,14 @@ TEST_F(KovafactScales, InvariantsAlikeInExactForms)
     };
     const std::vector<std::vector<double>> columns = kova_test::exact_columns(six_columns());
     int start = 1;
-    analyses_test::expect_alike_in_exact_forms(
-        start, [&](int at, const ScaledForm& form) { return run_form(at, columns, form); }, invariant, 51);
+    // The result text, then the saved scores' lines.
+    const auto run_and_save = [&](int at, const ScaledForm& form) {
+        std::vector<std::string> lines = run_form(at, columns, form);
+        const std::vector<std::string> saved = work_lines("scores" + std::to_string(at) + ".csv");
+        lines.insert(lines.end(), saved.begin(), saved.end());
+        return lines;
+    };
+    analyses_test::expect_alike_in_exact_forms(start, run_and_save, invariant, 51 + 30);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::vector<double> coded(double shift)
 // The response table Z of the 58 complete samples, rs, cs its margins, N its
 // sum: s <- svd(diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs))); r <- s$d[-1]^2,
 // 100 * r / sum(r), and the quantities sqrt(N) * s$v[, 2:3] / sqrt(cs) (the
-// first ten roots shown; the columns up to their signs).
+// first ten roots shown; the columns up to their signs), and the sample
+// scores sqrt(N) * s$u[, 2:3] / sqrt(rs).
 const std::vector<double> kRoots = {0.449590905, 0.379781329, 0.31991712, 0.307744734, 0.263822065,
                                     0.257178193, 0.226282157, 0.197715513, 0.172494803, 0.154915622};
 const std::vector<double> kShares = {14.9863635, 12.6593776, 10.663904, 10.2581578, 8.79406884,
@@ -42,14 +43,22 @@ const double kQuantities[16][2] = {{-1.75226, 0.35000},  {1.24040, 0.82505},   {
                                    {0.71682, 0.98078},   {-0.31589, 1.00030},  {0.69407, -0.96458}, {-1.33890, -1.63419},
                                    {-0.41659, -0.83532}, {0.93017, 0.57044},   {-1.50809, 0.45696}, {1.08450, -0.47576}};
 
+// The sample scores of solutions 1 and 2 of samples 1, 2, 3 and 58 as
+// saved: sqrt(N) * s$u[c(1, 2, 3, 58), 2:3] / sqrt(rs[c(1, 2, 3, 58)]).
+const double kSampleScores[4][2] = {{-1.156283919, 0.51828561}, {0.653243376, 0.450861656},
+                                    {-0.306068719, -0.684484348}, {0.766130779, 0.227678849}};
+
 TEST_F(Kovasuut, QuantitiesAtEveryCoding)
 {
-    std::vector<std::string> first;
+    std::vector<std::string> first, first_saved;
     int start = 1;
     for (double shift : {0, 7}) {
         SCOPED_TRACE(shift);
+        const std::string file = "scores" + std::to_string(start);
+        act("kovatran", start, {{file + ".csv", "x\r\n"}});
         hand_over(start++, names(4), 60, "/d/scale", coded(shift));
-        ASSERT_EQ(run(kScript), 0) << trace;
+        // Every category, the column side, no plots, the scores saved.
+        ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey y\nfile " + file + "\nkey n\n"), 0) << trace;
         EXPECT_TRUE(analyses_test::printed_near(line_starting("固有値"), kRoots)) << line_starting("固有値");
         EXPECT_TRUE(analyses_test::printed_near(line_starting("寄与率"), kShares)) << line_starting("寄与率");
         // Each column's sign from its first row.
@@ -66,8 +75,25 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         const auto from = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.find("使用サンプル数") != std::string::npos; });
         ASSERT_NE(from, text.end());
         const std::vector<std::string> analysis(from, text.end());
-        if (first.empty()) first = analysis;
+        // The saved values, solution after solution, each a single's
+        // nearest text: within a few units of the seventh digit of R's, up
+        // to the sign of a solution; and alike at both codings.
+        const std::vector<std::string> saved = work_lines(file + ".txt");
+        ASSERT_GE(saved.size(), 2u * 58);
+        for (size_t k = 0; k < 2; ++k) {
+            double sign = 0;
+            for (size_t i = 0; i < 4; ++i) {
+                const double got = std::stod(saved[k * 58 + (i < 3 ? i : 57)]), want = kSampleScores[i][k];
+                if (sign == 0) sign = got * want < 0 ? -1 : 1;
+                EXPECT_NEAR(got, sign * want, 1e-6 * std::fabs(want)) << k << " " << i;
+            }
+        }
+        if (first.empty()) {
+            first = analysis;
+            first_saved = saved;
+        }
         EXPECT_EQ(analysis, first);
+        EXPECT_EQ(saved, first_saved);
     }
 }
 

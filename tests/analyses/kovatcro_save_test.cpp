@@ -163,3 +163,19 @@ TEST_F(Kovatcro, ReverseRanks)
 }
 
 }  // namespace
+
+namespace {
+
+// Whole numbers near 1e6 whose smallest is 999999, the bound the search
+// for the smallest starts from: still a variable with values, refused for
+// its maximum rather than taken for one without any.
+TEST_F(Kovatcro, ReverseRanksRefuseValuesNearAMillion)
+{
+    hand_over_columns({"V1", "V2", "V3"}, {{999999, 1000000, 1000001, 999999, 1000002, 1000000, 999999, 1000001},
+                                           {1, 2, 3, 4, 1, 2, 3, 4}, {4, 3, 2, 1, 4, 3, 2, 1}});
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nanswer OK\nkey ESC\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"最大値が20を超えているため変換できません\" OK exclamation -> OK")) << trace;
+    EXPECT_TRUE(has("≫ Cronbachのα係数を算出しますか ?")) << trace;
+}
+
+}  // namespace

@@ -118,6 +118,17 @@ TEST_F(KovatcroScale, AlphaAndItemStatisticsAtEveryScale)
         const std::vector<std::string> alpha = kova_test::lines_from(text, "Cronbach's α coefficient =", 1);
         ASSERT_EQ(alpha.size(), 1u);
         EXPECT_TRUE(printed_near(alpha[0], {c.alpha})) << alpha[0];
+        // The summary in the result box: the sum's row of its correlation
+        // block and alpha.
+        const size_t summary = trace.find("|≫ 変数間の単相関係数");
+        ASSERT_NE(summary, std::string::npos) << trace;
+        for (const auto& [from, want] : {std::pair{std::string("|  Σ "), std::vector<double>(c.with_sum, c.with_sum + 4)},
+                                         std::pair{std::string("|   Cronbach's α coefficient ="), std::vector<double>{c.alpha}}}) {
+            const size_t at = trace.find(from, summary);
+            ASSERT_NE(at, std::string::npos) << from << "\n" << trace;
+            const std::string line = trace.substr(at, trace.find('\n', at) - at);
+            EXPECT_TRUE(printed_near(line, want)) << line;
+        }
     }
 }
 
