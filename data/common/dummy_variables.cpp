@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,8 +124,10 @@ void append_dummy_variables(DataSet& d, int16_t source, std::vector<float> cut)
     const int16_t k = static_cast<int16_t>(cut.size() - 1);
     const int16_t first = static_cast<int16_t>(d.variables + 1);
     const std::string name = d.names[static_cast<size_t>(source - 1)];
-    cut[static_cast<size_t>(k)] = 999999.0f;
-    cut[0] = -999999.0f;
+    // The outer limits take in every value a single holds, so that values
+    // beyond a million still fall into the first and the last category.
+    cut[static_cast<size_t>(k)] = std::numeric_limits<float>::max();
+    cut[0] = std::numeric_limits<float>::lowest();
     grow_data_set(d, static_cast<int16_t>(d.variables + k - 1), d.samples);
     for (int j = 1; j < k; ++j)
         d.names[static_cast<size_t>(first + j - 2)] = "ダミー" + kova::text_form(j) + " (" + name + ")";

@@ -215,6 +215,18 @@ TEST_F(EditMenu, DummyVariables)
     EXPECT_EQ(values(4, 9), Lines({"0", "0", "1", "0", "-999", "0", "0", "0", "1"}));
     EXPECT_EQ(values(1, 9), Lines({"2", "1", "4", "3", "-999", "1", "2", "3", "4"}));
 
+    // The same codes beyond a million (and below minus a million) fall into
+    // the same categories: the last one too.
+    for (const float offset : {1e6f, -3e6f}) {
+        SCOPED_TRACE(offset);
+        put_data_set("d", 1, 9, columns({{2 + offset, 1 + offset, 4 + offset, 3 + offset, -999, 1 + offset,
+                                          2 + offset, 3 + offset, 4 + offset}}));
+        ASSERT_EQ(open(run_item(9) + "key y\n"), 0) << stderr_text();
+        EXPECT_EQ(values(2, 9), Lines({"1", "0", "0", "0", "-999", "0", "1", "0", "0"})) << trace;
+        EXPECT_EQ(values(3, 9), Lines({"0", "0", "0", "1", "-999", "0", "0", "1", "0"}));
+        EXPECT_EQ(values(4, 9), Lines({"0", "0", "1", "0", "-999", "0", "0", "0", "1"}));
+    }
+
     // No at the offer, or nine distinct values: the count and the limits
     // typed. K = 3 with the limits 20 and 40 over 10 to 50: (-inf, 20],
     // (20, 40], (40, inf).

@@ -48,7 +48,7 @@ protected:
         for (int c = 1; c <= variables; ++c)
             for (int r = 1; r <= samples; ++r) {
                 char buf[32];
-                std::snprintf(buf, sizeof buf, "%g\r\n", value ? value(r, c) : 100.0 * c + r);
+                std::snprintf(buf, sizeof buf, "%.9g\r\n", value ? value(r, c) : 100.0 * c + r);
                 values += buf;
             }
         put(base + ".doc", header);
