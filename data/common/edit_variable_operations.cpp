@@ -6,8 +6,10 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "missing.h"
 #include "number_text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kova::data {
@@ -54,7 +56,12 @@ void reverse_ranks(EditMenu& m)
     int16_t fractions = 0;
     print_in_colour(33, 20, 11, "逆順位に変換中");
     kovavill::tccc(m.data().samples, m.column(), fractions, low, high);
-    if (low == 999999.0f || high == -999999.0f) return blank_message_rows();
+    // Whether any value is present is asked of the values themselves: a
+    // smallest value of 999999 leaves the starting bound as it was and is
+    // still a value to refuse.
+    const float* x = m.column();
+    if (std::none_of(x + 1, x + 1 + m.data().samples, [](float v) { return !kova::is_missing(v); }))
+        return blank_message_rows();
     const kova::Icon icon = m.host->transform_program ? kova::Icon::Information : kova::Icon::Stop;
     const char* refusal = nullptr;
     if (low < 0) refusal = "最小値が負の数であるため変換できません";

@@ -155,6 +155,9 @@ TEST_F(TransformEditMenu, ReverseRanks)
          "msgbox \"KOVA V9.6\" \"最小値が負の数であるため変換できません\" OK information"},
         {{"1", "21"}, "answer OK\n", {"1", "21"}, "x",
          "msgbox \"KOVA V9.6\" \"最大値が20を超えているため変換できません\" OK information"},
+        // A smallest value of 999999 is a value, refused by its maximum.
+        {{"1000001", "999999"}, "answer OK\n", {"1000001", "999999"}, "x",
+         "msgbox \"KOVA V9.6\" \"最大値が20を超えているため変換できません\" OK information"},
         // No usable value: nothing is asked or changed.
         {{"-999", "-99"}, "", {"-999", "-99"}, "x", ""},
     };
