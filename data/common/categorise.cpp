@@ -12,6 +12,7 @@
 #include "question_dialogs.h"
 #include "sheet.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ std::vector<float> typed_limits(int16_t count, float max)
 {
     kova::Form& f = main_form();
     print_at(10, 2, "分割する境界値（各域の上限値）を入力して下さい");
-    std::vector<float> limits{-999999.0f};
+    std::vector<float> limits{std::numeric_limits<float>::lowest()};
     for (int i = 1; i < count; ++i) {
         for (;;) {
             f.locate(40, 3 + i);
@@ -75,7 +76,7 @@ std::vector<float> quartile_area_limits(std::vector<float> values)
     f.set_pointer(kova::Pointer::Hourglass);
     const QuartileLimits q = quartile_limits(std::move(values));
     f.set_pointer(kova::Pointer::Normal);
-    const std::vector<float> limits{-999999.0f, q.lower, q.median, q.upper};
+    const std::vector<float> limits{std::numeric_limits<float>::lowest(), q.lower, q.median, q.upper};
     f.color(0, 14);
     f.cls();
     draw_split_diagram(SplitKind::areas);

@@ -112,6 +112,11 @@ TEST_F(Splits, TypedLimits)
     EXPECT_EQ(name(3), "変数 2 のカテゴリー化変数");
     EXPECT_EQ(variable(3), (Lines{"1", "1", "1", "1", "3", "3", "3", "3", "3", "3", "-999"}));
 
+    // Values below minus a million take a limit below it.
+    put_data_set("far", 1, 10, [](int r, int) { return -3000000.0f - static_cast<float>(r); });
+    ASSERT_EQ(open("far", "menu MENU203\nkey y\nline 2\nline -3000006\n"), 0) << stderr_text();
+    EXPECT_EQ(variable(2), (Lines{"2", "2", "2", "2", "2", "1", "1", "1", "1", "1"})) << trace;
+
     // A count of 1, 10 or none, or "n" at the confirmation: nothing changes.
     for (const char* script : {"key y\nline 1\n", "key y\nline 10\n", "key y\nline \n", "key n\n", "click BUTTON1\n"}) {
         SCOPED_TRACE(script);
