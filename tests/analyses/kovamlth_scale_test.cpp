@@ -344,3 +344,48 @@ TEST_F(KovamlthScales, PairedColumnsApartAtLargeValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Ten variables in small units: each group's covariance determinant is
+// near 1e-111 and their product with the pooled one's below the smallest
+// double, yet Box's test is there to compute. The class g (1 for samples 1
+// to 15, 2 for 16 to 30) and, in R,
+//   i <- 1:30; X <- sapply(1:10, function(j) ((i * (2 * j + 7)^2 + 3 * j) %% 997) / 8)
+//   Y <- f32(X * scale + offset); S1, S2 the covariances of Y[1:15, ] and Y[16:30, ]; S <- (S1 + S2) / 2
+//   M <- 28 * determinant(S)$modulus - 14 * determinant(S1)$modulus - 14 * determinant(S2)$modulus
+//   chi <- M * (1 - (1/14 + 1/14 - 1/28) * (2 * 100 + 30 - 1) / 66); pchisq(chi, 55, lower.tail = FALSE)
+// (det(S1) * det(S2) * det(S) is 0 in R, too, at the scale 1e-7).
+TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
+{
+    struct BoxCase {
+        ScaledForm form;
+        double chi, p;
+    };
+    const BoxCase cases[] = {{kova_test::kPlain, 77.05057875, 0.02650599661},
+                             {kova_test::kOffset1e6, 77.05057875, 0.02650599661},
+                             {kova_test::kScaled1e6, 77.05057661, 0.02650600663},
+                             {kova_test::kScaled1e7, 77.05057376, 0.02650601999}};
+    std::vector<std::string> names = {"g"};
+    std::vector<double> g(30, 1.0);
+    std::fill(g.begin() + 15, g.end(), 2.0);
+    std::vector<std::vector<double>> columns;
+    for (int j = 1; j <= 10; ++j) {
+        names.push_back("v" + std::to_string(j));
+        std::vector<double> column;
+        for (int i = 1; i <= 30; ++i) column.push_back(((i * (2 * j + 7) * (2 * j + 7) + 3 * j) % 997) / 8.0);
+        columns.push_back(column);
+    }
+    int start = 1;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 30, "/d/ten"),
+                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+    }
+}
+
+}  // namespace
