@@ -231,15 +231,14 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
     }
 }
 
-// The same four variables typed in the matrix entry program in small
-// units: the listing shows every typed single with three significant
-// digits and a blank before it (the missing y11 as -999), and the methods
-// print the numbers above.
-TEST_F(KovamltcScales, TypedDataInSmallUnits)
+// The same four variables typed in the matrix entry program in every
+// form: the listing shows every typed single (in small units with three
+// significant digits and a blank before it; the missing y11 as -999), and
+// the methods print the numbers above.
+TEST_F(KovamltcScales, TypedDataAtEveryScale)
 {
     int start = 1;
     for (const Case& c : kCases) {
-        if (c.form.name != kova_test::kScaled1e6.name && c.form.name != kova_test::kScaled1e7.name) continue;
         SCOPED_TRACE(c.form.name);
         act("kovarulo", start++, {{"kovatemp.dat", kova_test::scaled_values(kova_test::kScaleColumns, c.form)}});
         EXPECT_EQ(run("key 2\nkey 1\nkey ENTER\nline 4\nline 30\nkey A\nkey ESC\n"), 3) << trace;
