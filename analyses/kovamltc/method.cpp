@@ -62,9 +62,11 @@ void compute_statistics(ComparisonData& c)
                    c.c1.data(), c.c2.data());
     c.position.resize(k1);
     for (size_t j = 0; j < k1; ++j) c.position[j] = static_cast<int16_t>(j);
-    c.overall_max = -999999;
-    c.overall_min = 999999;
-    for (size_t j = 1; j < k1; ++j) {
+    // The range over the variables starts from the first one's, never from
+    // a bound that data far from 0 (beyond 999999) would not pass.
+    c.overall_max = k1 > 1 ? c.max[1] : 0;
+    c.overall_min = k1 > 1 ? c.min[1] : 0;
+    for (size_t j = 2; j < k1; ++j) {
         c.overall_max = std::max(c.overall_max, c.max[j]);
         c.overall_min = std::min(c.overall_min, c.min[j]);
     }

@@ -73,6 +73,20 @@ TEST(KovamltcMethod, ListwiseDeletion)
     EXPECT_EQ(c.overall_max, 16);
 }
 
+// The range over the variables of data beyond +-999999 is the data's own:
+// it once started from 999999 and -999999, which such data never pass.
+TEST(KovamltcMethod, RangeOfDataBeyondAMillion)
+{
+    for (const double shift : {2e6, -2e6}) {
+        Rows rows = kReference;
+        for (std::vector<double>& r : rows)
+            for (double& v : r) v += shift;
+        const ComparisonData c = data_of(rows);
+        EXPECT_EQ(c.overall_min, shift + 9) << shift;
+        EXPECT_EQ(c.overall_max, shift + 16) << shift;
+    }
+}
+
 // The reference set as it is and far from 0 (m + 1000): every statistic
 // but the means alike.
 TEST(KovamltcMethod, ReferenceSet)

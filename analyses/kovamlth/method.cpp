@@ -185,7 +185,9 @@ std::optional<double> box_chi_square(double det1, double det2, const kova::Mat<d
                                      int k)
 {
     const double det = matrix_determinant(pooled);
-    if (det1 * det2 * det == 0 || det1 < 0 || det2 < 0 || det < 0) return std::nullopt;
+    // Each determinant on its own: in small units their product falls
+    // below the smallest double although none of them is 0.
+    if (det1 <= 0 || det2 <= 0 || det <= 0) return std::nullopt;
     try {
         const double big_n = n1 + n2;
         double chi = (big_n - 2) * kova::checked_log(det) - (n1 - 1) * kova::checked_log(det1) -

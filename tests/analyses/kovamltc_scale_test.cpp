@@ -8,6 +8,9 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 
 using namespace kovamltc_test;
 using kova_test::ScaledForm;
@@ -228,15 +231,14 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
     }
 }
 
-// The same four variables typed in the matrix entry program in small
-// units: the listing shows every typed single with three significant
-// digits and a blank before it (the missing y11 as -999), and the methods
-// print the numbers above.
-TEST_F(KovamltcScales, TypedDataInSmallUnits)
+// The same four variables typed in the matrix entry program in every
+// form: the listing shows every typed single (in small units with three
+// significant digits and a blank before it; the missing y11 as -999), and
+// the methods print the numbers above.
+TEST_F(KovamltcScales, TypedDataAtEveryScale)
 {
     int start = 1;
     for (const Case& c : kCases) {
-        if (c.form.name != kova_test::kScaled1e6.name && c.form.name != kova_test::kScaled1e7.name) continue;
         SCOPED_TRACE(c.form.name);
         act("kovarulo", start++, {{"kovatemp.dat", kova_test::scaled_values(kova_test::kScaleColumns, c.form)}});
         EXPECT_EQ(run("key 2\nkey 1\nkey ENTER\nline 4\nline 30\nkey A\nkey ESC\n"), 3) << trace;
@@ -306,6 +308,127 @@ TEST_F(KovamltcScales, BasicStatisticsApartAboveAMillion)
                                     "             2   3000030.000 1581140.411    1000010    5000020    b",
                                     "   1  2500000000000.00", "   2  2500002500000.00  2500005000250.00",
                                     "         1 -   2       -30.000      -5.20E-05          P=1.0000    P=1.0000"});
+}
+
+}  // namespace
+
+namespace {
+
+// The figures in every form, saved for the image viewer (a stand-in).
+class KovamltcFigureScales : public Kovamltc {
+protected:
+    int start_ = 1;
+    KovamltcFigureScales()
+    {
+        std::filesystem::create_directories(root / "viewer.act" / "1");
+        env = "KOVA_IMAGE_VIEWER=" + outside("viewer");
+    }
+    // The first `n` samples of x, y, z and w of `columns` in `form`, every
+    // variable, the figure question answered by `reply`.
+    void run_figure(const std::vector<std::vector<double>>& columns, int n, const ScaledForm& form, const std::string& reply)
+    {
+        std::vector<std::vector<double>> first;
+        for (const std::vector<double>& c : columns) first.emplace_back(c.begin(), c.begin() + n);
+        AnalysisProgram::hand_over(start_++, frame_test::task_header({"x", "y", "z", "w"}, n, "/d/scale"),
+                                   kova_test::scaled_values(first, form));
+        EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n" + reply), 3) << trace;
+    }
+    // The value axis's labels, drawn right to left one character at a time
+    // (`spacing` apart) left of x 90: each label's row and value, top down.
+    std::map<int, double, std::greater<>> value_labels(int spacing) const
+    {
+        std::map<int, double, std::greater<>> out;
+        const std::vector<std::string> items = drawn_items("[kovamltc] draw MAINFORM text c0");
+        for (const std::string& item : items) {
+            int x = 0, y = 0;
+            if (std::sscanf(item.c_str(), "%d,%d", &x, &y) != 2 || x > 90 || out.count(y)) continue;
+            const std::vector<analyses_test::AxisLabel> row = analyses_test::axis_labels(items, y, spacing);
+            EXPECT_EQ(row.size(), 1u) << item;
+            out[y] = row.empty() ? 0 : std::strtod(row.back().text.c_str(), nullptr);
+        }
+        return out;
+    }
+    // The drawing of the data: boxes, dots, marks and lines; the frame (x
+    // 100 and 420 for four variables) and the ticks (5 or 6 pixels) aside.
+    std::vector<std::string> data_drawing() const
+    {
+        std::vector<std::string> out;
+        for (const char* kind : {"box c0 solid1", "circle c0 solid1 r3 filled", "circle c0 solid1 r2 filled",
+                                 "line c0 solid1", "line c0 solid2", "line c0 dot1"}) {
+            for (const std::string& item : drawn_items(std::string("[kovamltc] draw MAINFORM ") + kind)) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (std::sscanf(item.c_str(), "%d,%d-%d,%d", &x1, &y1, &x2, &y2) == 4 &&
+                    (x1 == 100 || x1 == 420 || (y1 == y2 && (x2 - x1 == 5 || x2 - x1 == 6))))
+                    continue;
+                out.push_back(std::string(kind) + " " + item);
+            }
+        }
+        return out;
+    }
+    static void expect_ticks(const std::map<int, double, std::greater<>>& labels, const std::vector<int>& rows,
+                             const ScaledForm& form)
+    {
+        ASSERT_EQ(labels.size(), rows.size());
+        size_t i = 0;
+        for (const auto& [row, value] : labels) {
+            EXPECT_EQ(row, rows[i]);
+            const double want = 100 * static_cast<double>(i++) * form.scale + form.offset;
+            EXPECT_NEAR(value, want, 1e-9 * std::max(1.0, std::fabs(want))) << row;
+        }
+    }
+};
+
+// The box figure of the 29 complete samples: its axis spans the data with
+// labels of their own at every tick. For the range of the data (R:
+// range(X) as above, -5.91 to 551.18 scaled and shifted) the ticks every
+// 100 units scaled, s <- 100 * scale; seq(ceiling(min(X) / s),
+// floor(max(X) / s)) * s: 0 ... 500 (1e5 + that, 1e6 + that, 1e-6 and 1e-7
+// times it), on the same rows in every form.
+TEST_F(KovamltcFigureScales, BoxFigureAxisAtEveryScale)
+{
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        run_figure(kova_test::kScaleColumns, 30, form, "key p\nkey 1\n");
+        ASSERT_TRUE(has("box c0 solid1")) << trace;
+        expect_ticks(value_labels(7), {260, 217, 175, 133, 91, 49}, form);
+    }
+}
+
+// The mean plot of the first five samples, from R (with f32 as above):
+//   X <- the first 5 rows of cbind(x, y, z, w); m <- colMeans(X); s <- apply(X, 2, sd)
+//   lo <- f32(min(m - 1.5 * s)); hi <- f32(max(m + 1.5 * s)); row <- function(v) floor(250 * (v - hi) / (lo - hi) + 30)
+//   row(m): 117 133 243 250 in every form; the ticks v <- seq(-20, 20) * 100 * scale + offset with
+//   15 < row(v) < 295: 0 ... 600 (shifted and scaled) on rows 284 241 197 154 110 66 23, their labels 8 above.
+TEST_F(KovamltcFigureScales, MeanPlotAtEveryScale)
+{
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        run_figure(kova_test::kScaleColumns, 5, form, "key n\n");
+        EXPECT_EQ(drawn_items("[kovamltc] draw MAINFORM circle c0 solid1 r3 filled"),
+                  (std::vector<std::string>{"175,117", "285,133", "395,243", "505,250"}))
+            << trace;
+        expect_ticks(value_labels(8), {276, 233, 189, 146, 102, 58, 15}, form);
+    }
+}
+
+// The box figure, the profiles and the mean plot of data that every exact
+// form holds exactly: each box, dot, mark and line where the plain form
+// draws it.
+TEST_F(KovamltcFigureScales, FiguresAlikeInExactForms)
+{
+    const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
+    const std::vector<std::pair<int, std::string>> figures = {{30, "key p\nkey 1\n"}, {30, "key p\nkey 2\n"}, {5, "key n\n"}};
+    for (const auto& [n, reply] : figures) {
+        SCOPED_TRACE(reply);
+        run_figure(exact, n, kova_test::kPlain, reply);
+        const std::vector<std::string> plain = data_drawing();
+        ASSERT_GE(plain.size(), 4u) << trace;
+        for (const ScaledForm& form : kova_test::kExactForms) {
+            SCOPED_TRACE(form.name);
+            run_figure(exact, n, form, reply);
+            EXPECT_EQ(data_drawing(), plain);
+        }
+    }
 }
 
 }  // namespace

@@ -344,3 +344,127 @@ TEST_F(KovamlthScales, PairedColumnsApartAtLargeValues)
 }
 
 }  // namespace
+
+namespace {
+
+// Ten variables in small units: each group's covariance determinant is
+// near 1e-111 and their product with the pooled one's below the smallest
+// double, yet Box's test is there to compute. The class g (1 for samples 1
+// to 15, 2 for 16 to 30) and, in R,
+//   i <- 1:30; X <- sapply(1:10, function(j) ((i * (2 * j + 7)^2 + 3 * j) %% 997) / 8)
+//   Y <- f32(X * scale + offset); S1, S2 the covariances of Y[1:15, ] and Y[16:30, ]; S <- (S1 + S2) / 2
+//   M <- 28 * determinant(S)$modulus - 14 * determinant(S1)$modulus - 14 * determinant(S2)$modulus
+//   chi <- M * (1 - (1/14 + 1/14 - 1/28) * (2 * 100 + 30 - 1) / 66); pchisq(chi, 55, lower.tail = FALSE)
+// (det(S1) * det(S2) * det(S) is 0 in R, too, at the scale 1e-7).
+TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
+{
+    struct BoxCase {
+        ScaledForm form;
+        double chi, p;
+    };
+    const BoxCase cases[] = {{kova_test::kPlain, 77.05057875, 0.02650599661},
+                             {kova_test::kOffset1e6, 77.05057875, 0.02650599661},
+                             {kova_test::kScaled1e6, 77.05057661, 0.02650600663},
+                             {kova_test::kScaled1e7, 77.05057376, 0.02650601999}};
+    std::vector<std::string> names = {"g"};
+    std::vector<double> g(30, 1.0);
+    std::fill(g.begin() + 15, g.end(), 2.0);
+    std::vector<std::vector<double>> columns;
+    for (int j = 1; j <= 10; ++j) {
+        names.push_back("v" + std::to_string(j));
+        std::vector<double> column;
+        for (int i = 1; i <= 30; ++i) column.push_back(((i * (2 * j + 7) * (2 * j + 7) + 3 * j) % 997) / 8.0);
+        columns.push_back(column);
+    }
+    int start = 1;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 30, "/d/ten"),
+                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two data files of 32000 samples each, far from 0 and with ties: every
+// method of the paired and of the unpaired comparison on the pooled 64000.
+// Group 1 p = 100000 + (37 i mod 1001) / 4, q = 0.75 (53 i mod 97) + 200;
+// group 2 p = 100000 + (53 i mod 997) / 4 + 1, q = 0.75 (31 i mod 97) +
+// 200.2, i = 1..32000, each f32 as above; in R, A and B these, n 32000, k 2:
+//   colMeans(A), apply(A, 2, sd), the same of B
+//   paired, D <- A - B, d <- colMeans(D), S <- cov(D): t <- d / sqrt(diag(S)) * sqrt(n),
+//     p <- 2 * pt(-abs(t), n - 1), min(1, k p), 1 - (1 - p)^k; Bonferroni d -+
+//     sqrt(diag(S) / n * qf(1 - a / k, 1, n - 1)), a 0.05 and 0.01; T2 <- n * sum(d * solve(S, d)),
+//     F <- (n - k) / ((n - 1) * k) * T2 on (k, n - k); Morrison d -+ sqrt((n - 1) * k / (n - k) / n *
+//     diag(S) * qf(c(.95, .99), k, n - k)), pf(d^2 * n * (n - k) / (diag(S) * (n - 1) * k), k, n - k, lower = F)
+//   unpaired, N 64000, fac <- N / n / n, S <- (cov(A) + cov(B)) / 2, d <- colMeans(A) - colMeans(B):
+//     Box's M and chi-square as above, on 3 df; Bonferroni d -+ sqrt(fac * diag(S) * qf(1 - a / k, 1, N - 2));
+//     p <- 2 * pt(-abs(d / sqrt(fac * diag(S))), N - 2); T2 <- sum(d * solve(S, d)) / fac,
+//     F <- (N - k - 1) / ((N - 2) * k) * T2; Morrison d -+ sqrt((N - 2) * k / (N - k - 1) * fac * diag(S) *
+//     qf(c(.95, .99), k, N - k - 1)), pf(d^2 / fac * (N - k - 1) / diag(S) / (N - 2) / k, k, N - k - 1, lower = F)
+TEST_F(KovamlthScales, TwoFilesOf32000SamplesEveryMethod)
+{
+    const int n = 32000;
+    std::vector<double> a, b;
+    for (int column = 1; column <= 2; ++column)
+        for (long i = 1; i <= n; ++i) {
+            a.push_back(column == 1 ? 100000 + (37 * i % 1001) * 0.25 : 0.75 * static_cast<double>(53 * i % 97) + 200);
+            b.push_back(column == 1 ? 100000 + (53 * i % 997) * 0.25 + 1 : 0.75 * static_cast<double>(31 * i % 97) + 200.2);
+        }
+    const std::vector<double> means = {100124.994664, 72.235162, 100125.496563, 71.955827};
+    const std::vector<double> means_q = {236.001219, 20.999948, 236.203024, 20.999891};
+    auto row = [](double label, const std::vector<double>& values, std::vector<double> more) {
+        std::vector<double> out = {label};
+        out.insert(out.end(), values.begin(), values.end());
+        out.insert(out.end(), more.begin(), more.end());
+        return out;
+    };
+    const std::vector<std::pair<std::string, std::vector<analyses_test::ExpectedNumbers>>> methods = {
+        {kPaired,
+         {
+             {{"両群の差", "      1  "}, {1, -0.5018984375, 101.9629087, -0.880539042, 0.3785739779}},
+             {{"両群の差", "      2  "}, {2, -0.2018050976, 27.00075758, -1.336999275, 0.1812323779}},
+             {{"1             2", "   1  "}, {1, 10396.43475}},
+             {{"1             2", "   2  "}, {2, 1.409753993, 729.0409097}},
+             {{"Bonferroni Method", "        1  "}, {1, -1.77953568, 0.7757388046, -2.101990582, 1.098193707}},
+             {{"Bonferroni Method", "        2  "}, {2, -0.540135711, 0.1365255159, -0.6255248665, 0.2219146713}},
+             {{"多重比較の結果", "      1  "}, row(1, means, {0.7571479557, 0.613829699})},
+             {{"多重比較の結果", "      2  "}, row(2, means_q, {0.3624647559, 0.3296195811})},
+             {{"Hotelling"}, {2, 2.56171105, 2, 31998, 1.280815497, 0.2778248968}},
+             {{"Morrison Method", "    1  "}, {1, -1.897176738, 0.8933798631, -2.231886498, 1.228089623, 0.67864461}},
+             {{"Morrison Method", "    2  "}, {2, -0.5712881933, 0.1676779981, -0.6599225525, 0.2563123573, 0.4091265996}},
+         }},
+        {kUnpaired,
+         {
+             {{"1             2", "   1  "}, {1, 5197.779886}},
+             {{"1             2", "   2  "}, {2, 1.017081465, 440.9966203}},
+             {{"χ2値"}, {2, 0.4851166544, 0.9221488379}},
+             {{"Bonferroni Method", "        1  "}, {1, -1.779451851, 0.7756549757, -2.101867748, 1.098070873}},
+             {{"Bonferroni Method", "        2  "}, {2, -0.5739291614, 0.1703189662, -0.6678420362, 0.2642318411}},
+             {{"多重比較の結果", "      1  "}, row(1, means, {0.7571012142, 0.6138006521})},
+             {{"多重比較の結果", "      2  "}, row(2, means_q, {0.4483181964, 0.3980708951})},
+             {{"Hotelling"}, {2, 2.251550277, 2, 63997, 1.125757548, 0.3244130449}},
+             {{"Morrison Method", "    1  "}, {1, -1.897074466, 0.8932775906, -2.231737937, 1.227941062, 0.6786167626}},
+             {{"Morrison Method", "    2  "}, {2, -0.6081901206, 0.2045799255, -0.7056704529, 0.3020602577, 0.4777028009}},
+         }},
+    };
+    int start = 1;
+    for (const auto& [method, expected] : methods) {
+        SCOPED_TRACE(method);
+        analyses_test::hand_over_whole(*this, start, {"p", "q"}, n, "/d/a", a);
+        analyses_test::hand_over_whole(*this, start + 1, {"p", "q"}, n, "/d/b", b);
+        start += 2;
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\n" + method + "key A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        analyses_test::expect_numbers(lines, expected);
+    }
+}
+
+}  // namespace

@@ -8,6 +8,10 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
 using namespace kovapair_test;
 
 namespace {
@@ -30,10 +34,11 @@ class KovapairScales : public Kovapair {
 protected:
     int start_ = 1;
     // The result lines of one run on the columns in `form`.
-    std::vector<std::string> run_form(const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+    std::vector<std::string> run_form(const std::vector<std::vector<double>>& columns, const ScaledForm& form,
+                                      const std::string& script = kEveryVariable)
     {
         hand_over(start_++, task_header({"x", "y", "z", "w"}, 30, "/d/scale"), kova_test::scaled_values(columns, form));
-        EXPECT_EQ(run(kEveryVariable), 0) << trace;
+        EXPECT_EQ(run(script), 0) << trace;
         EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{}) << form.name;
         return kova_test::result_text_lines(*this);
     }
@@ -359,6 +364,98 @@ TEST_F(KovapairScales, TwoFilesOf20000Samples)
         {"検定統計量　Ｑ", 0, {4959.08405, 1, 0.0001}},
     };
     expect_printed(lines, expected);
+}
+
+// The graph of the groups in every form: "p" saves it for the image viewer
+// (a stand-in), as box plots ("1") or one line per sample ("2").
+class KovapairGraphScales : public KovapairScales {
+protected:
+    KovapairGraphScales()
+    {
+        std::filesystem::create_directories(root / "viewer.act" / "1");
+        env = "KOVA_IMAGE_VIEWER=" + outside("viewer");
+    }
+    static std::string graph_script(const char* style)
+    {
+        return std::string("key 1\nkey ENTER\nkey n\nkey A\nkey ESC\nkey p\nkey ") + style + "\nkey n\n";
+    }
+    // The value axis's labels, drawn right to left one character at a
+    // time left of x 90: each label's row and value, top to bottom.
+    std::map<int, double, std::greater<>> value_labels() const
+    {
+        std::map<int, double, std::greater<>> out;
+        const std::vector<std::string> items = drawn_items("[kovapair] draw MAINFORM text c0");
+        for (const std::string& item : items) {
+            int x = 0, y = 0;
+            if (std::sscanf(item.c_str(), "%d,%d", &x, &y) != 2 || x > 90 || out.count(y)) continue;
+            const std::vector<analyses_test::AxisLabel> row = analyses_test::axis_labels(items, y);
+            EXPECT_EQ(row.size(), 1u) << item;
+            out[y] = row.empty() ? 0 : std::strtod(row.back().text.c_str(), nullptr);
+        }
+        return out;
+    }
+    // What the graph shows of the data: boxes, marks, dots and lines; the
+    // frame (at x 100 and 420 for four groups, broken where the axis does
+    // not start at 0) and the axis's tick marks (5 pixels wide) aside.
+    std::vector<std::string> data_drawing() const
+    {
+        std::vector<std::string> out;
+        for (const char* kind : {"box c0 solid1", "circle c0 solid1 r3", "circle c0 solid1 r2 filled", "line c0 solid1"}) {
+            for (const std::string& item : drawn_items(std::string("[kovapair] draw MAINFORM ") + kind)) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (std::sscanf(item.c_str(), "%d,%d-%d,%d", &x1, &y1, &x2, &y2) == 4 && (x1 == 100 || x1 == 420 || (y1 == y2 && x2 - x1 == 5)))
+                    continue;
+                out.push_back(std::string(kind) + " " + item);
+            }
+        }
+        return out;
+    }
+};
+
+// The axis spans the data in every form with labels of its own at each
+// tick: for the range of the data (R: range(X) as above, -5.91 to 551.18
+// scaled and shifted), the ticks every 100 units scaled,
+//   s <- 100 * scale; seq(ceiling(min(X) / s), floor(max(X) / s)) * s
+// 0 ... 500, 100000 ... 100500, 1000000 ... 1000500, 0 ... 5e-04 and
+// 0 ... 5e-05, on the same rows in every form.
+TEST_F(KovapairGraphScales, ValueAxisAtEveryScale)
+{
+    std::vector<int> plain_rows;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        run_form(kova_test::kScaleColumns, form, graph_script("1"));
+        ASSERT_TRUE(has("picture kovatemp.bmp")) << trace;
+        const std::map<int, double, std::greater<>> labels = value_labels();
+        ASSERT_EQ(labels.size(), 6u) << trace;
+        std::vector<int> rows;
+        int i = 0;
+        for (const auto& [row, value] : labels) {
+            rows.push_back(row);
+            const double want = 100 * i++ * form.scale + form.offset;
+            EXPECT_NEAR(value, want, 1e-9 * std::max(1.0, std::fabs(want))) << row;
+        }
+        if (plain_rows.empty()) plain_rows = rows;
+        EXPECT_EQ(rows, plain_rows);
+    }
+}
+
+// Box plots and lines per sample of data that every exact form holds
+// exactly: each box, whisker, mean mark, dot and line where the plain
+// form draws it.
+TEST_F(KovapairGraphScales, GraphAlikeInExactForms)
+{
+    const std::vector<std::vector<double>> exact = kova_test::exact_columns(kova_test::kScaleColumns);
+    for (const char* style : {"1", "2"}) {
+        SCOPED_TRACE(style);
+        run_form(exact, kova_test::kPlain, graph_script(style));
+        const std::vector<std::string> plain = data_drawing();
+        ASSERT_GE(plain.size(), 12u) << trace;
+        for (const ScaledForm& form : kova_test::kExactForms) {
+            SCOPED_TRACE(form.name);
+            run_form(exact, form, graph_script(style));
+            EXPECT_EQ(data_drawing(), plain);
+        }
+    }
 }
 
 }  // namespace
