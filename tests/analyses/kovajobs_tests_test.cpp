@@ -310,5 +310,5 @@ TEST_F(Kovajobs, SmallStatisticsKeepThreeDigits)
                              "Sensitivity   = 3.333E-05   [ 95%信頼区間  8.439E-07 ～ 1.857E-04 ]",
                              "陰性適中率(PV)=   0.00166   [ 95%信頼区間 0.00124 ～   0.00219 ]",
                              "陽性尢度比(LR)= 1.167E-04"});
-    EXPECT_TRUE(has("McNemar 直接確率        <   2.23E-308")) << trace;
+    EXPECT_TRUE(has("19|               McNemar 直接確率        <     2.23E-308")) << trace;
 }
