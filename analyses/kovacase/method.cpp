@@ -45,13 +45,13 @@ CategoryMargins category_margins(const CategoryTable& t, int low, int top)
     return m;
 }
 
-float category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m)
+double category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m)
 {
-    float chi = 0;
+    double chi = 0;
     for (int k = low; k <= top; ++k)
         for (int j = 1; j <= 2; ++j) {
-            const float e = m.row_total[k] * m.column_total[j] / m.n;
-            const float dev = std::fabs(static_cast<float>(t[k][j]) - e);
+            const double e = static_cast<double>(m.row_total[k]) * m.column_total[j] / m.n;
+            const double dev = std::fabs(t[k][j] - e);
             chi += dev * dev / e;
         }
     return chi;
@@ -77,8 +77,9 @@ McNemar mcnemar_test(int b, int c)
     const int discordant = b + c;
     if (discordant == 0) return m;
     m.computable = true;
-    m.chi = static_cast<float>(std::pow(std::abs(c - b) - 1, 2)) / static_cast<float>(discordant);
-    if (std::abs(c - b) >= 2 && m.chi <= 16.423f && discordant <= 148) {
+    const double d = std::abs(c - b) - 1;
+    m.chi = d * d / discordant;
+    if (std::abs(c - b) >= 2 && static_cast<float>(m.chi) <= 16.423f && discordant <= 148) {
         m.exact = analyses::mcnemar_exact_p(static_cast<float>(b), static_cast<float>(c));
         m.exact_shown = m.exact >= 0.0001 && m.exact <= 1;
     }
@@ -140,7 +141,7 @@ CrudeEstimates crude_estimates(const StratumCells& t)
     if (a == b && b == c && c == d) return e;
     e.shown = true;
     double product = 0;
-    e.chi = static_cast<float>(yates_chi_square(a, b, c, d, product));
+    e.chi = yates_chi_square(a, b, c, d, product);
     e.zero_odds = a * d == 0;
     if (!e.zero_odds) e.odds = odds_ratio_interval(a, b, c, d);
     return e;

@@ -70,7 +70,7 @@ void report_paired_table(const Paired& p)
           blanks(21) + "( - ) :影響因子なし", blanks(21) + "( + ) :影響因子あり", std::string()})
         form().print_line(l);
     const McNemar mcnemar = mcnemar_test(p.b, p.c);
-    const float chi = mcnemar.chi;
+    const double chi = mcnemar.chi;
     if (!mcnemar.computable) {
         form().print_line(blanks(15) + "McNemar検定 :  χ2値 算出できない！");
     } else {
