@@ -127,9 +127,10 @@ Pooled pool_strata(const std::vector<StratumCells>& strata)
     if (r_sum && s_sum) {
         p.odds_known = true;
         p.odds = odds;
-        const float spread = 1.96f * std::sqrt(var);
-        p.lower = std::exp(std::log(odds) - spread);
-        p.upper = std::exp(std::log(odds) + spread);
+        // Formed in double, kept as singles.
+        const double spread = 1.96 * std::sqrt(static_cast<double>(var));
+        p.lower = static_cast<float>(std::exp(std::log(static_cast<double>(odds)) - spread));
+        p.upper = static_cast<float>(std::exp(std::log(static_cast<double>(odds)) + spread));
     }
     return p;
 }
@@ -150,16 +151,16 @@ CrudeEstimates crude_estimates(const StratumCells& t)
 SynergyIndex synergy_index(const float (&cases)[5], const float (&controls)[5])
 {
     SynergyIndex s;
-    float x[5], y[5];
+    double x[5], y[5];
     std::copy(cases, cases + 5, x);
     std::copy(controls, controls + 5, y);
     double product = 1;
-    for (int i = 1; i <= 4; ++i) product *= static_cast<double>(x[i]) * y[i];
+    for (int i = 1; i <= 4; ++i) product *= x[i] * y[i];
     if (product == 0) {
         s.approximate = true;
         for (int i = 1; i <= 4; ++i) {
-            x[i] += 0.5f;
-            y[i] += 0.5f;
+            x[i] += 0.5;
+            y[i] += 0.5;
         }
     }
     const double x1 = x[1], y1 = y[1];
