@@ -288,4 +288,16 @@ TEST_F(Kovacate, StratumValuesInSmallUnits)
     }
 }
 
+// A cross table of 15551 samples whose chi-square of 6105.227316 prints its
+// last decimal as the double has it (the single is 6105.227539). R:
+//   chisq.test(matrix(c(6557, 1446, 1455, 6093), 2), correct = FALSE) 6105.227316, P below 1e-300
+TEST_F(Kovacate, LargeChiSquareKeepsItsDecimals)
+{
+    data({"group", "answer"},
+         {kovacate_test::runs({{1, 8012}, {2, 7539}}), kovacate_test::runs({{1, 6557}, {2, 1455}, {1, 1446}, {2, 6093}})});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this),
+                            {"  χ2値  =   6105.227 (自由度  1 )     危険率 P<0.0001"});
+}
+
 }  // namespace
