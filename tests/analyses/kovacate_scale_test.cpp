@@ -300,4 +300,16 @@ TEST_F(Kovacate, LargeChiSquareKeepsItsDecimals)
                             {"  χ2値  =   6105.227 (自由度  1 )     危険率 P<0.0001"});
 }
 
+// F values in the thousands print the digits of the double they are formed
+// in (the singles are 20916.369141 and 6972.887695). R, on the singles y:
+//   A <- factor(rep(1:2, each = 6)); B <- factor(rep(rep(1:2, each = 3), 2)); t <- anova(lm(y ~ A * B))
+//   t$F 20916.369984 1.033121 1.260366; the model's sum(t$Sum[1:3]) / 3 / t$Mean[4] 6972.887824
+TEST_F(Kovacate, LargeFKeepsItsDecimals)
+{
+    data({"A", "B", "y"}, {{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}, {1, 1, 1, 2, 2, 2, 1, 1, 1, 2, 2, 2},
+                           {9.58, 10.77, 12.13, 13.73, 10.46, 12.72, 110.8, 111.29, 112.23, 112.21, 110.47, 111.42}});
+    ASSERT_EQ(run(kScript), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {" 6972.888 ", " 20916.370 ", "    1.033 ", "    1.260 "});
+}
+
 }  // namespace
