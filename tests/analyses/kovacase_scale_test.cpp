@@ -182,6 +182,12 @@ TEST_F(Kovacase, CategoriesAtEveryScale)
                       "key n\nkey ENTER\nfile " + file + "\nkey ENTER\n"),
                   0)
             << trace;
+        // The ranges on the screen with every digit their singles hold (R:
+        // f32(range(x0) + 1e6) 1000146.75 1000551.1875, of y 1000127 1000476.5).
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"[最小値 1000146.75 - 最大値 1000551.2 ]", "[最小値 1000127 - 最大値 1000476.5 ]"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         for (const char* shown : {"第 0カテゴリ－の数       11", "第 1カテゴリ－の数        9", "第 2カテゴリ－の数       10",
                                   "第 0カテゴリ－の数        8", "第 1カテゴリ－の数       12", "第 2カテゴリ－の数        4",
                                   "第 3カテゴリ－の数        5"})
@@ -229,6 +235,11 @@ TEST_F(Kovacase, MantelHaenszelLimitsAtEveryScale)
                   0)
             << trace;
         EXPECT_TRUE(has("境界値以下のデータは第１群(対照群)に割振られました  (   15 個)")) << trace;
+        // R: f32(range(z0) + 1e6) 999994.0625 1000187.4375; of y as above.
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"最小値 999994.06 ～ 最大値 1000187.44 》 z", "(最小値= 1000127 ～ 最大値= 1000476.5 )"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         const std::vector<std::string> text = kova_test::result_text_lines(*this);
         analyses_test::expect_printed(text, {{"層別化変数は", 0, {3}},
                                              {"第 1 層別化データ", 1, {0, 0}},
