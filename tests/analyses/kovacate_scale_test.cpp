@@ -203,6 +203,13 @@ TEST_F(Kovacate, TypedLimitsAtEveryScale)
                       "\nline " + w2 + "\nkey n\nkey n\nkey y\nkey n\nkey y\nfile " + file + "\nkey n\nkey n\n"),
                   0)
             << trace;
+        // The ranges on the screens with every digit their singles hold (R:
+        // f32(range(v0) + 1e6): x 1000146.75 1000551.1875, y 1000127 1000476.5, w 1000016.625 1000130.6875).
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"最小値 1000146.75 ～ 最大値 1000551.2 》 x", "(最小値 1000127 ～ 最大値 1000476.5 )",
+                                      "(最小値 1000016.6 ～ 最大値 1000130.7 )"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         const auto single = [&](int v, int i) { return static_cast<double>(kova_test::scaled_single(c[v][i], form)); };
         const double x400 = static_cast<float>(400.5 * form.scale + form.offset);
         const std::vector<std::string> text = kova_test::result_text_lines(*this);
