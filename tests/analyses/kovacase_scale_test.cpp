@@ -91,6 +91,16 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
             for (size_t i = 0; i < lines.size(); ++i)
                 EXPECT_TRUE(analyses_test::printed_near(lines[i], c.variables[v][i])) << lines[i];
         }
+        // The pictures label the mean they suggest (x's geometric one in the
+        // plain and small forms) with three significant digits at least, R's
+        // means above rounded: never 0, never 1.00034E+06.
+        const char* const labels[][3] = {{"314", "322", "100"},
+                                         {"100340", "100322", "100100"},
+                                         {"1000340", "1000322", "1000100"},
+                                         {"3.14E-04", "3.22E-04", "1.00E-04"},
+                                         {"3.14E-05", "3.22E-05", "1.00E-05"}};
+        for (const char* label : labels[start - 2])
+            EXPECT_TRUE(has(std::string(",370 \"") + label + "\"\n")) << label << trace;
         // The smallest and largest x with every digit their singles hold.
         if (c.form.name == kova_test::kOffset1e6.name) {
             const std::string bounds = "      サンプル数＝ 30  (最小 1000146.75 ～ 最大 1000551.2 )";
