@@ -45,13 +45,13 @@ CategoryMargins category_margins(const CategoryTable& t, int low, int top)
     return m;
 }
 
-float category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m)
+double category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m)
 {
-    float chi = 0;
+    double chi = 0;
     for (int k = low; k <= top; ++k)
         for (int j = 1; j <= 2; ++j) {
-            const float e = m.row_total[k] * m.column_total[j] / m.n;
-            const float dev = std::fabs(static_cast<float>(t[k][j]) - e);
+            const double e = static_cast<double>(m.row_total[k]) * m.column_total[j] / m.n;
+            const double dev = std::fabs(t[k][j] - e);
             chi += dev * dev / e;
         }
     return chi;
@@ -77,8 +77,9 @@ McNemar mcnemar_test(int b, int c)
     const int discordant = b + c;
     if (discordant == 0) return m;
     m.computable = true;
-    m.chi = static_cast<float>(std::pow(std::abs(c - b) - 1, 2)) / static_cast<float>(discordant);
-    if (std::abs(c - b) >= 2 && m.chi <= 16.423f && discordant <= 148) {
+    const double d = std::abs(c - b) - 1;
+    m.chi = d * d / discordant;
+    if (std::abs(c - b) >= 2 && static_cast<float>(m.chi) <= 16.423f && discordant <= 148) {
         m.exact = analyses::mcnemar_exact_p(static_cast<float>(b), static_cast<float>(c));
         m.exact_shown = m.exact >= 0.0001 && m.exact <= 1;
     }
@@ -126,9 +127,10 @@ Pooled pool_strata(const std::vector<StratumCells>& strata)
     if (r_sum && s_sum) {
         p.odds_known = true;
         p.odds = odds;
-        const float spread = 1.96f * std::sqrt(var);
-        p.lower = std::exp(std::log(odds) - spread);
-        p.upper = std::exp(std::log(odds) + spread);
+        // Formed in double, kept as singles.
+        const double spread = 1.96 * std::sqrt(static_cast<double>(var));
+        p.lower = static_cast<float>(std::exp(std::log(static_cast<double>(odds)) - spread));
+        p.upper = static_cast<float>(std::exp(std::log(static_cast<double>(odds)) + spread));
     }
     return p;
 }
@@ -140,7 +142,7 @@ CrudeEstimates crude_estimates(const StratumCells& t)
     if (a == b && b == c && c == d) return e;
     e.shown = true;
     double product = 0;
-    e.chi = static_cast<float>(yates_chi_square(a, b, c, d, product));
+    e.chi = yates_chi_square(a, b, c, d, product);
     e.zero_odds = a * d == 0;
     if (!e.zero_odds) e.odds = odds_ratio_interval(a, b, c, d);
     return e;
@@ -149,16 +151,16 @@ CrudeEstimates crude_estimates(const StratumCells& t)
 SynergyIndex synergy_index(const float (&cases)[5], const float (&controls)[5])
 {
     SynergyIndex s;
-    float x[5], y[5];
+    double x[5], y[5];
     std::copy(cases, cases + 5, x);
     std::copy(controls, controls + 5, y);
     double product = 1;
-    for (int i = 1; i <= 4; ++i) product *= static_cast<double>(x[i]) * y[i];
+    for (int i = 1; i <= 4; ++i) product *= x[i] * y[i];
     if (product == 0) {
         s.approximate = true;
         for (int i = 1; i <= 4; ++i) {
-            x[i] += 0.5f;
-            y[i] += 0.5f;
+            x[i] += 0.5;
+            y[i] += 0.5;
         }
     }
     const double x1 = x[1], y1 = y[1];

@@ -47,7 +47,7 @@ struct CategoryMargins {
     bool empty_row = false;
 };
 CategoryMargins category_margins(const CategoryTable& t, int low, int top);
-float category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m);
+double category_chi_square(const CategoryTable& t, int low, int top, const CategoryMargins& m);
 
 // The 2 x 2 table a b / c d: the Yates chi-square (`product` the margins'
 // product, 0 when a margin is empty), and without the correction.
@@ -63,7 +63,7 @@ using analyses::relative_risk;
 // correction; the exact binomial P where the program shows it.
 struct McNemar {
     bool computable = false;  // b + c > 0
-    float chi = 0;
+    double chi = 0;
     bool exact_shown = false;
     double exact = 0;
 };
@@ -97,7 +97,7 @@ Pooled pool_strata(const std::vector<StratumCells>& strata);
 // chi-square and odds ratio; nothing when all four cells are equal.
 struct CrudeEstimates {
     bool shown = false;
-    float chi = 0;
+    double chi = 0;
     bool zero_odds = false;  // a d = 0: the odds ratio is 0, no interval
     OddsRatio odds;
 };

@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "method.h"
 #include "number_text.h"
+#include "value_print_text.h"
 #include "report.h"
 #include "statistic_mask.h"
 
@@ -40,7 +41,7 @@ float ask_paired_boundary()
 {
     const float lo = st.category_min, hi = st.category_max;
     if (lo == 0 && hi == 1) return 0;
-    form().print_line("    カテゴリ－の区間は [ " + kova::print_form(lo) + " - " + kova::print_form(hi) + " ] です");
+    form().print_line("    カテゴリ－の区間は [ " + analyses::value_print_text(lo) + " - " + analyses::value_print_text(hi) + " ] です");
     form().print_line("    ２区分で計算しますので、最初の区分の上限値を指定して下さい");
     for (;;) {
         form().print("        境界値（上限値）は  ");
@@ -70,7 +71,7 @@ void report_paired_table(const Paired& p)
           blanks(21) + "( - ) :影響因子なし", blanks(21) + "( + ) :影響因子あり", std::string()})
         form().print_line(l);
     const McNemar mcnemar = mcnemar_test(p.b, p.c);
-    const float chi = mcnemar.chi;
+    const double chi = mcnemar.chi;
     if (!mcnemar.computable) {
         form().print_line(blanks(15) + "McNemar検定 :  χ2値 算出できない！");
     } else {

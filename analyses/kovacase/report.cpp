@@ -5,6 +5,7 @@
 #include "number_text.h"
 #include "p_values.h"
 #include "statistic_mask.h"
+#include "narrow_field.h"
 #include "value_print_text.h"
 
 namespace kovacase {
@@ -65,7 +66,8 @@ std::vector<std::string> mcnemar_lines(const McNemar& m)
     std::vector<std::string> r = {blanks(15) + "McNemar検定 :   χ2値 = " + mask("#####.###", m.chi) +
                                   chi_square_p_text(m.chi, 1)};
     if (m.exact_shown)
-        r.push_back(blanks(15) + "McNemar exact test (２項分布)による直接確率　P =" + mask("##.####", m.exact));
+        r.push_back(blanks(15) + "McNemar exact test (２項分布)による直接確率　P =" +
+                    analyses::narrow_field_statistic("##.####", m.exact));
     return r;
 }
 

@@ -121,8 +121,14 @@ TEST(MeanRules, CurveLabels)
     EXPECT_EQ(format_curve_label(1.23456f), "1.235");
     EXPECT_EQ(format_curve_label(-12.345f), "-12.3");
     EXPECT_EQ(format_curve_label(4), "4");
-    // Beyond the scaling's range: the value's own text, no overflow.
-    EXPECT_EQ(format_curve_label(5e37f), "5E+37");
+    // Three significant digits at least, whole up to nine digits, never 0
+    // for a value that is not; beyond the scaling's range no overflow.
+    EXPECT_EQ(format_curve_label(1000339.7f), "1000340");
+    EXPECT_EQ(format_curve_label(-1000339.7f), "-1000340");
+    EXPECT_EQ(format_curve_label(0.0123456f), "0.0123");
+    EXPECT_EQ(format_curve_label(3.397e-5f), "3.40E-05");
+    EXPECT_EQ(format_curve_label(0.5f), ".5");
+    EXPECT_EQ(format_curve_label(5e37f), "5.00E+37");
 }
 
 TEST(MeanRules, GeometricOnlyWhenTheLogarithmsFitClearlyBetter)

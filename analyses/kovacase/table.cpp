@@ -115,7 +115,7 @@ void analyse_category_table()
                           frame::state.program_label);
         choose_pair_again();
     }
-    const float chi = category_chi_square(t, low, top, m);
+    const double chi = category_chi_square(t, low, top, m);
     const float df = st.category_max - st.category_min;
     form().print_line(blanks(14) + "χ2値        = " + mask("#######.### ", chi) + chi_square_p_text(chi, df));
     form().print_line(blanks(14) + "自由度　   = " + whole("    #######", df));

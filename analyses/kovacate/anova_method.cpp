@@ -150,10 +150,10 @@ AnovaOutcome two_way_anova(const kova::Mat<float>& table, int a, int b, const st
     r.ms_ab = r.ss_ab / (a - 1) / (b - 1);
     r.residual_df = static_cast<double>(a) * b * (static_cast<double>(r.total) / a / b - 1);
     r.ms_e = r.ss_e / r.residual_df;
-    r.f_m = static_cast<float>(r.ms_m / r.ms_e);
-    r.f_a = static_cast<float>(r.ms_a / r.ms_e);
-    r.f_b = static_cast<float>(r.ms_b / r.ms_e);
-    r.f_ab = static_cast<float>(r.ms_ab / r.ms_e);
+    r.f_m = r.ms_m / r.ms_e;
+    r.f_a = r.ms_a / r.ms_e;
+    r.f_b = r.ms_b / r.ms_e;
+    r.f_ab = r.ms_ab / r.ms_e;
     return AnovaOutcome::Done;
 }
 

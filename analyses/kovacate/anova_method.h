@@ -31,7 +31,7 @@ struct TwoWayAnova {
     bool unequal_cell_sizes = false;
     double ss_t = 0, ss_a = 0, ss_b = 0, ss_ab = 0, ss_e = 0, ss_m = 0;
     double ms_m = 0, ms_a = 0, ms_b = 0, ms_ab = 0, ms_e = 0;
-    float f_m = 0, f_a = 0, f_b = 0, f_ab = 0;
+    double f_m = 0, f_a = 0, f_b = 0, f_ab = 0;  // printed as formed; their P from the singles
     double residual_df = 0;  // ab (N / a / b - 1), N - ab in floating point
 };
 

@@ -62,9 +62,10 @@ std::vector<std::string> anova_table_lines(const TwoWayAnova& r, const AnovaName
     const int a = r.a, b = r.b;
     // A blank before F, which in the millions would fill its field right
     // after the mean square.
-    auto f = [](float value) { return kova::format_statistic(" ######.### ", value); };
-    auto p = [](float value, int df1, double df2) {
-        return format_p_value_spaced(f_p_value(value, static_cast<float>(df1), static_cast<float>(df2)));
+    auto f = [](double value) { return kova::format_statistic(" ######.### ", value); };
+    auto p = [](double value, int df1, double df2) {
+        return format_p_value_spaced(
+            f_p_value(static_cast<float>(value), static_cast<float>(df1), static_cast<float>(df2)));
     };
     // The denominator's degrees of freedom as a whole number, halves away
     // from zero.

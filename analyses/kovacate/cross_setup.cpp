@@ -11,7 +11,9 @@
 #include "kovavill.h"
 #include "mask.h"
 #include "number_text.h"
+#include "value_print_text.h"
 #include "report.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,8 +88,12 @@ void draw_frequency_bars()
 {
     form().locate(40, 0);
     form().print(std::string(38, ' '));
-    form().locate(50, 0);
-    form().print("(最小値" + kova::print_form(st.cross_minimum) + "～ 最大値" + kova::print_form(st.cross_maximum) + ")");
+    // The range at column 50, or as far left as it needs to end within the
+    // 80 columns when its values are long.
+    const std::string range = "(最小値" + analyses::value_print_text(st.cross_minimum) + "～ 最大値" +
+                              analyses::value_print_text(st.cross_maximum) + ")";
+    form().locate(std::max(40, std::min(50, 80 - kova::sjis_width(range))), 0);
+    form().print(range);
     const int16_t most = st.samples >= 20 ? int16_t{14} : static_cast<int16_t>(st.samples - 5);
     if (most < 2) enter_column_limits();
     kova::Vec<float> values;

@@ -193,8 +193,7 @@ std::vector<std::string> result_table_lines(const State& s)
 std::string chi_square_line(double chi_square, float df)
 {
     if (chi_square < 0) return "  χ2値  = 計算できません (度数０の行または列があります)";
-    const float chi = static_cast<float>(chi_square);
-    return "  χ2値  =" + kova::format_statistic("#######.###", chi) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
+    return "  χ2値  =" + kova::format_statistic("#######.###", chi_square) + " (自由度 " + kova::print_form(df) + ")     危険率 " +
            format_p_value(chi_square_p_value(chi_square, df));
 }
 

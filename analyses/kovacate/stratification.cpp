@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "value_print_text.h"
 #include "report.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ kova::Form& form() { return frame::main_form(); }
 
 std::string range_text()
 {
-    return "(最小値" + kova::print_form(st.stratum_minimum) + "～ 最大値" + kova::print_form(st.stratum_maximum) + ")";
+    return "(最小値" + analyses::value_print_text(st.stratum_minimum) + "～ 最大値" +
+           analyses::value_print_text(st.stratum_maximum) + ")";
 }
 
 void allocate_strata(int count)

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "narrow_field.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -88,8 +89,8 @@ void mcnemar_test()
         "   McNemar 検定：     χ2値  =" + chi_text,
     };
     if (r.exact_computed) {
-        block.push_back(kova::format_statistic("   McNemar exact test： 直接確率 =  ##.#######", r.exact_p));
-        print_at(15, 19, kova::format_statistic("McNemar 直接確率        =    ##.#######", r.exact_p), 7);
+        block.push_back(analyses::exact_p_statistic("   McNemar exact test： 直接確率 =  ##.#######", r.exact_p));
+        print_at(15, 19, analyses::exact_p_statistic("McNemar 直接確率        =    ##.#######", r.exact_p), 7);
     }
     for (std::string& l : mcnemar_odds_lines(r)) block.push_back(l);
     block.push_back("");

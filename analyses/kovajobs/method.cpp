@@ -161,9 +161,10 @@ MantelHaenszel mantel_haenszel(const kova::Mat<float>& table)
     kovatevi::mmhh(static_cast<int16_t>(table.cols()), table.base(), r.chi, r.odds, r.variance);
     r.computed = std::isfinite(r.chi) && std::isfinite(r.odds) && std::isfinite(r.variance) && r.odds > 0;
     if (!r.computed) return r;
-    const float spread = 1.96f * std::sqrt(r.variance);
-    r.lower = std::exp(std::log(r.odds) - spread);
-    r.upper = std::exp(std::log(r.odds) + spread);
+    // Formed in double, kept as singles.
+    const double spread = 1.96 * std::sqrt(static_cast<double>(r.variance));
+    r.lower = static_cast<float>(std::exp(std::log(static_cast<double>(r.odds)) - spread));
+    r.upper = static_cast<float>(std::exp(std::log(static_cast<double>(r.odds)) + spread));
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "narrow_field.h"
 #include "number_text.h"
 #include "p_values.h"
 #include "work_files.h"
@@ -41,7 +42,7 @@ void exposure_lines(const Cells& x, Lines& block)
     if (x[1] * x[4] == 0) {
         line += "    0";
     } else {
-        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 #####.## ～", o.lo);
+        line += kova::format_statistic("######.##     ", o.odds) + analyses::narrow_field_statistic("[ 95%信頼区間 #####.## ～", o.lo);
         if (o.hi > 999999)
             line += " ∞ ]       (近似計算)";
         else
@@ -59,7 +60,7 @@ void exposure_lines(const Cells& x, Lines& block)
     for (const auto& r : risks) {
         const analyses::RelativeRisk rr = analyses::relative_risk(r.a, r.b, r.c, r.d);
         block.push_back(kIndent + r.label + kova::format_statistic("######.##     ", rr.rr) +
-                        kova::format_statistic("[ 95%信頼区間 #####.## ～", rr.lower) + upper_limit(rr.upper) + " ]");
+                        analyses::narrow_field_statistic("[ 95%信頼区間 #####.## ～", rr.lower) + upper_limit(rr.upper) + " ]");
     }
     block.push_back("");
 }
@@ -74,10 +75,10 @@ void test_reading_lines(const Cells& x, Lines& block)
     for (int i = 0; i < 4; ++i) {
         const Proportion& p = e.rows[i];
         if (p.written) {
-            std::string line = kIndent + labels[i] + kova::format_statistic("##.####   ", p.value);
+            std::string line = kIndent + labels[i] + analyses::narrow_field_statistic("##.####   ", p.value);
             if (p.limited)
-                line += kova::format_statistic("[ 95%信頼区間 ##.#### ～", p.limits.lower) +
-                        kova::format_statistic("##.#### ]", p.limits.upper);
+                line += analyses::narrow_field_statistic("[ 95%信頼区間 ##.#### ～", p.limits.lower) +
+                        analyses::narrow_field_statistic("##.#### ]", p.limits.upper);
             block.push_back(line);
         }
         // After the specificity and the negative predictive value: a blank
@@ -147,12 +148,12 @@ Lines mcnemar_odds_lines(const McNemar& r)
     if (r.limits != OddsLimits::LowerOnly) ratio = kova::format_statistic(choose_value_mask(r.odds), r.odds);
     std::string interval;
     if (r.limits == OddsLimits::LowerOnly)
-        interval = kova::format_statistic("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
+        interval = analyses::narrow_field_statistic("       ［ 95% 信頼区間  ####.## ～ ∞ ]", r.lower);
     else if (r.limits == OddsLimits::UpperOnly)
-        interval = kova::format_statistic("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
+        interval = analyses::narrow_field_statistic("       ［ 95% 信頼区間  0 ～######.## ]", r.upper);
     else
-        interval = kova::format_statistic("       ［ 95% 信頼区間  ####.## ～", r.lower) +
-                   kova::format_statistic("#####.## ］", r.upper);
+        interval = analyses::narrow_field_statistic("       ［ 95% 信頼区間  ####.## ～", r.lower) +
+                   analyses::narrow_field_statistic("#####.## ］", r.upper);
     return {"", std::string(8, ' ') + "Odds比 =" + ratio, "", interval};
 }
 
@@ -165,8 +166,8 @@ ProportionTexts proportion_texts(double x, double n, const ProportionEstimate& e
     const bool per_10000 = !(e.p > 0.001 || e.p == 0);
     const double scale = per_10000 ? 10000 : 1;
     const char* value_mask = per_10000 ? "###.#### (/10,000)" : "##.#####";
-    t.estimate = kova::format_statistic(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
-    t.error = kova::format_statistic(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
+    t.estimate = analyses::narrow_field_statistic(std::string("母集団割合　　＝ ") + value_mask, e.p * scale);
+    t.error = analyses::narrow_field_statistic(std::string("　標本偏差　　＝ ") + value_mask, e.se * scale);
     // A limit below 0.001 fills the wider field in exponent form ("6.20E-04")
     // and so keeps three significant digits.
     const char* limits_mask = per_10000 ? "#####.#### ～#####.#### (/10,000)" : "###.##### ～ ###.#####";
@@ -201,7 +202,8 @@ std::string rate_chi_text(double chi)
 SmrTexts smr_texts(double observed, double expected, const Smr& r)
 {
     auto interval_line = [](const char* label, double lower, double upper) {
-        return kova::format_statistic(std::string(label) + "     ###.## ～ #####.##", {lower, upper});
+        return analyses::narrow_field_statistic(std::string(label) + "     ###.## ～", lower) +
+               analyses::narrow_field_statistic(" #####.##", upper);
     };
     return {kova::format_using("SMR 算出のための観察度数     #####", observed),
             kova::format_statistic("SMR 算出のための期待度数     #####.###", expected),

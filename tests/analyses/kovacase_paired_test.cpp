@@ -49,6 +49,17 @@ TEST_F(Kovacase, PairedStudyAgainstR)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
+// An exact P below 0.001 keeps three significant digits (not 0.0007).
+// R: binom.test(2, 19)$p.value 0.0007286072; mcnemar.test(matrix(c(5, 17, 2, 4), 2)) 10.31579, p 0.001318969
+TEST_F(Kovacase, PairedStudySmallExactP)
+{
+    hand_over(1, {"control", "case"}, 28, "/d/pairs", pairs(5, 2, 17, 4));
+    ASSERT_EQ(run(paired_script("y")), 0) << trace;
+    const std::string r = result_of(*this);
+    EXPECT_NE(r.find("McNemar検定 :   χ2値 =    10.316   P=0.0013"), std::string::npos) << r;
+    EXPECT_NE(r.find("McNemar exact test (２項分布)による直接確率　P = 7.286E-04"), std::string::npos) << r;
+}
+
 // "n" to the direction question: the reciprocal odds ratio.
 TEST_F(Kovacase, PairedStudyReversed)
 {

@@ -11,6 +11,8 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cstdlib>
 #include <cstring>
 
@@ -89,6 +91,16 @@ TEST_F(Kovacase, MeanIntervalsAtEveryScale)
             for (size_t i = 0; i < lines.size(); ++i)
                 EXPECT_TRUE(analyses_test::printed_near(lines[i], c.variables[v][i])) << lines[i];
         }
+        // The pictures label the mean they suggest (x's geometric one in the
+        // plain and small forms) with three significant digits at least, R's
+        // means above rounded: never 0, never 1.00034E+06.
+        const char* const labels[][3] = {{"314", "322", "100"},
+                                         {"100340", "100322", "100100"},
+                                         {"1000340", "1000322", "1000100"},
+                                         {"3.14E-04", "3.22E-04", "1.00E-04"},
+                                         {"3.14E-05", "3.22E-05", "1.00E-05"}};
+        for (const char* label : labels[start - 2])
+            EXPECT_TRUE(has(std::string(",370 \"") + label + "\"\n")) << label << trace;
         // The smallest and largest x with every digit their singles hold.
         if (c.form.name == kova_test::kOffset1e6.name) {
             const std::string bounds = "      サンプル数＝ 30  (最小 1000146.75 ～ 最大 1000551.2 )";
@@ -180,6 +192,12 @@ TEST_F(Kovacase, CategoriesAtEveryScale)
                       "key n\nkey ENTER\nfile " + file + "\nkey ENTER\n"),
                   0)
             << trace;
+        // The ranges on the screen with every digit their singles hold (R:
+        // f32(range(x0) + 1e6) 1000146.75 1000551.1875, of y 1000127 1000476.5).
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"[最小値 1000146.75 - 最大値 1000551.2 ]", "[最小値 1000127 - 最大値 1000476.5 ]"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         for (const char* shown : {"第 0カテゴリ－の数       11", "第 1カテゴリ－の数        9", "第 2カテゴリ－の数       10",
                                   "第 0カテゴリ－の数        8", "第 1カテゴリ－の数       12", "第 2カテゴリ－の数        4",
                                   "第 3カテゴリ－の数        5"})
@@ -227,6 +245,11 @@ TEST_F(Kovacase, MantelHaenszelLimitsAtEveryScale)
                   0)
             << trace;
         EXPECT_TRUE(has("境界値以下のデータは第１群(対照群)に割振られました  (   15 個)")) << trace;
+        // R: f32(range(z0) + 1e6) 999994.0625 1000187.4375; of y as above.
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"最小値 999994.06 ～ 最大値 1000187.44 》 z", "(最小値= 1000127 ～ 最大値= 1000476.5 )"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         const std::vector<std::string> text = kova_test::result_text_lines(*this);
         analyses_test::expect_printed(text, {{"層別化変数は", 0, {3}},
                                              {"第 1 層別化データ", 1, {0, 0}},
@@ -253,3 +276,89 @@ TEST_F(Kovacase, MantelHaenszelLimitsAtEveryScale)
 }
 
 }  // namespace
+
+namespace {
+
+// Samples of two 0/1 variables with the counts of the cells (0, 0), (1, 0),
+// (0, 1), (1, 1), as one column after the other.
+std::vector<double> two_codes(std::array<int, 4> n)
+{
+    std::vector<double> first, second;
+    const double codes[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        first.insert(first.end(), static_cast<size_t>(n[i]), codes[i][0]);
+        second.insert(second.end(), static_cast<size_t>(n[i]), codes[i][1]);
+    }
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+}  // namespace
+
+// Counts far past 32767: the Mantel-Haenszel analysis (item 5) and the
+// synergy index (item 4) of a control file of 20004 and a case file of 20000
+// samples (40004 pooled), and the paired study (item 3) of 30003 pairs in one
+// file, whose chi-square of 8989 keeps its last decimal. R:
+//   mantelhaen.test(array(c(7001, 3003, 6007, 3997, 5999, 4001, 4003, 5993), c(2, 2, 2))):
+//     934.2134, 1.877507, 1.802784 1.955327
+//   t <- matrix(c(13000, 7004, 10010, 9990), 2); chisq.test(t) 912.5868;
+//     or <- 13000 * 9990 / (10010 * 7004) 1.852374, or * exp(c(-1, 1) * 1.96 * sqrt(sum(1 / t))) 1.779468 1.928267
+//   cases x <- c(5003, 5011, 4007, 5979), controls y <- c(9001, 4999, 3998, 2002):
+//     o10 <- x[2] * y[1] / (x[1] * y[2]) 1.803439, o01 <- x[3] * y[1] / (x[1] * y[3]) 1.803171,
+//     o11 <- x[4] * y[1] / (x[1] * y[4]) 5.373098, (o11 - 1) / (o10 + o01 - 2) 2.721941 and its
+//     bounds exp(log(S) + c(-1, 1) * z * SE) with the delta-method SE: 2.508652 2.953365 (z 1.645), 2.469758 2.999875
+//   mcnemar.test(matrix(c(15000, 9000, 3, 6000), 2)) 8989.005; ci <- binom.test(9000, 9003)$conf.int;
+//     ci / (1 - ci) 1026.216 14550.020
+TEST_F(Kovacase, StrataSynergyAndPairsPastTheSixteenBitCount)
+{
+    // Columns (stratum 1 or 2, factor 0 or 1): per stratum the unexposed, then the exposed.
+    auto strata = [](int unexposed1, int exposed1, int unexposed2, int exposed2) {
+        std::vector<double> stratum, factor;
+        for (auto [n, z, x] : {std::tuple{unexposed1, 1, 0}, {exposed1, 1, 1}, {unexposed2, 2, 0}, {exposed2, 2, 1}}) {
+            stratum.insert(stratum.end(), static_cast<size_t>(n), z);
+            factor.insert(factor.end(), static_cast<size_t>(n), x);
+        }
+        stratum.insert(stratum.end(), factor.begin(), factor.end());
+        return stratum;
+    };
+    hand_over(1, {"age", "smoking"}, 20004, "/d/controls", strata(7001, 3003, 5999, 4001));
+    hand_over(2, {"age", "smoking"}, 20000, "/d/cases", strata(6007, 3997, 4003, 5993));
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey ENTER\nkey ENTER\n"
+                  "key ENTER\nline 2\nline 1\nkey ENTER\nkey ENTER\nkey n\nkey n\n"),
+              0)
+        << trace;
+    analyses_test::expect_printed(kova_test::result_text_lines(*this),
+                                  {{"第 1 層別化データ", 1, {7001, 6007}},
+                                   {"第 2 層別化データ", 3, {4001, 5993, 7004, 9990}},
+                                   {"によるχ2値", 0, {2, 934.2134, 0.0001}},
+                                   {"Odds ratio =", 0, {1.877507}},
+                                   {"信頼区間", 0, {95, 1.802784, 1.955327}},
+                                   {"(Yates)", 0, {2, 912.5868, 0.0001}},
+                                   {"総計の Odds比", 0, {1.852374, 95, 1.779468, 1.928267}}});
+
+    hand_over(3, {"smoking", "drinking"}, 20000, "/d/controls", two_codes({9001, 4999, 3998, 2002}));
+    hand_over(4, {"smoking", "drinking"}, 20000, "/d/cases", two_codes({5003, 5011, 4007, 5979}));
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\n"
+                  "key ENTER\n"),
+              0)
+        << trace;
+    analyses_test::expect_printed(kova_test::result_text_lines(*this),
+                                  {{"( - )  5003", 0, {5003, 5011, 9001, 4999}},
+                                   {"( + )  4007", 0, {4007, 5979, 3998, 2002}},
+                                   {"( - )     1", 0, {1, 1.803439}},
+                                   {"( - )     1", 2, {1.803171, 5.373098}},
+                                   {"相乗作用指数 =", 0, {2.721941, 90, 2.508652, 2.953365, 95, 2.469758, 2.999875}}});
+
+    std::vector<double> pairs = two_codes({15000, 3, 9000, 6000});
+    hand_over(5, {"control", "case"}, 30003, "/d/pairs", pairs);
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey DOWN\nkey ENTER\nkey 1\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey n\n"), 0)
+        << trace;
+    analyses_test::expect_printed(kova_test::result_text_lines(*this),
+                                  {{"患   ( - )", 0, {15000, 3}},
+                                   {"者   ( + )", 0, {9000, 6000}},
+                                   {"McNemar検定", 0, {2, 8989.005, 0.0001}},
+                                   {"Odds比", 0, {3000}},
+                                   {"信頼区間", 0, {95, 1026.216, 14550.02}}});
+    // 8996^2 / 9003 = 8989.00544, 8989.00586 as a single.
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {"χ2値 =  8989.005 "});
+}

@@ -203,6 +203,13 @@ TEST_F(Kovacate, TypedLimitsAtEveryScale)
                       "\nline " + w2 + "\nkey n\nkey n\nkey y\nkey n\nkey y\nfile " + file + "\nkey n\nkey n\n"),
                   0)
             << trace;
+        // The ranges on the screens with every digit their singles hold (R:
+        // f32(range(v0) + 1e6): x 1000146.75 1000551.1875, y 1000127 1000476.5, w 1000016.625 1000130.6875).
+        if (form.name == kova_test::kOffset1e6.name) {
+            for (const char* range : {"最小値 1000146.75 ～ 最大値 1000551.2 》 x", "(最小値 1000127 ～ 最大値 1000476.5 )",
+                                      "(最小値 1000016.6 ～ 最大値 1000130.7 )"})
+                EXPECT_TRUE(has(range)) << range << trace;
+        }
         const auto single = [&](int v, int i) { return static_cast<double>(kova_test::scaled_single(c[v][i], form)); };
         const double x400 = static_cast<float>(400.5 * form.scale + form.offset);
         const std::vector<std::string> text = kova_test::result_text_lines(*this);
@@ -286,6 +293,30 @@ TEST_F(Kovacate, StratumValuesInSmallUnits)
         ASSERT_EQ(line.size(), 1u);
         EXPECT_TRUE(analyses_test::printed_near(line[0], {(k + 1) * 2.5e-7})) << line[0];
     }
+}
+
+// A cross table of 15551 samples whose chi-square of 6105.227316 prints its
+// last decimal as the double has it (the single is 6105.227539). R:
+//   chisq.test(matrix(c(6557, 1446, 1455, 6093), 2), correct = FALSE) 6105.227316, P below 1e-300
+TEST_F(Kovacate, LargeChiSquareKeepsItsDecimals)
+{
+    data({"group", "answer"},
+         {kovacate_test::runs({{1, 8012}, {2, 7539}}), kovacate_test::runs({{1, 6557}, {2, 1455}, {1, 1446}, {2, 6093}})});
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this),
+                            {"  χ2値  =   6105.227 (自由度  1 )     危険率 P<0.0001"});
+}
+
+// F values in the thousands print the digits of the double they are formed
+// in (the singles are 20916.369141 and 6972.887695). R, on the singles y:
+//   A <- factor(rep(1:2, each = 6)); B <- factor(rep(rep(1:2, each = 3), 2)); t <- anova(lm(y ~ A * B))
+//   t$F 20916.369984 1.033121 1.260366; the model's sum(t$Sum[1:3]) / 3 / t$Mean[4] 6972.887824
+TEST_F(Kovacate, LargeFKeepsItsDecimals)
+{
+    data({"A", "B", "y"}, {{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}, {1, 1, 1, 2, 2, 2, 1, 1, 1, 2, 2, 2},
+                           {9.58, 10.77, 12.13, 13.73, 10.46, 12.72, 110.8, 111.29, 112.23, 112.21, 110.47, 111.42}});
+    ASSERT_EQ(run(kScript), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {" 6972.888 ", " 20916.370 ", "    1.033 ", "    1.260 "});
 }
 
 }  // namespace

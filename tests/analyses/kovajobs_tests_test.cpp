@@ -1,5 +1,7 @@
 // kovajobs's tests from the menu to the result text.
 #include "kovajobs_fixture.h"
+#include "result_lines.h"
+#include "scaled_data.h"
 
 namespace {
 
@@ -277,3 +279,36 @@ TEST_F(Kovajobs, TwoByTwoTwoZeroCells)
 }
 
 }  // namespace
+
+// Statistics far below their masks' last digits keep three significant
+// digits, their fields widened where the mask's are too narrow for it, and
+// a McNemar probability below the smallest double is no 0. R:
+//   SMR 3 / 12345.67: s <- 3 / 12345.67; exp(log(s) + c(-1, 1) * 1.96 / sqrt(3)) 7.837113e-05 7.534546e-04,
+//     with 2.576: 5.491617e-05 1.075259e-03
+//   3 of 123456789: p * 1e4 2.43e-04, sqrt(p * (1 - p) / n) * 1e4 1.402961e-04;
+//     999999 of 1e6: sqrt(0.999999 * 1e-6 / 1e6) 9.999995e-07
+//   McNemar 1 : 9000: binom.test(1, 9001)$p.value 4.940656e-324 (below the doubles);
+//     ci <- binom.test(1, 9001)$conf.int; ci / (1 - ci) 2.812781e-06 6.192287e-04
+//   2 x 2 (1, 3000, 3000, 2): 2 / 9e6 * exp(-1.96 * sqrt(1 + 2/3000 + 1/2)) 2.013872e-08;
+//     rr <- (2 / 3002) / (3000 / 3001); rr * exp(-1.96 * sqrt(1/2 - 1/3002 + 1/3000 - 1/3001)) 1.667489e-04
+//   test reading (50, 30000, 20, 1): binom.test(1, 30001) 3.333222e-05, 8.438984e-07 1.857011e-04;
+//     binom.test(50, 30050) 0.001663894, 0.001235218 0.002193055; (1 / 30001) / (20 / 70) 1.166628e-04
+TEST_F(Kovajobs, SmallStatisticsKeepThreeDigits)
+{
+    const std::string script = "menu MEN29\nkey 1\nline 3\nline 12345.67\nkey n\n"
+                               "menu MEN28\nline 3\nline 123456789\nkey y\nline 999999\nline 1000000\nkey n\n"
+                               "menu MEN22\nline 5\nline 1\nline 9000\nline 3\nkey n\n"
+                               "menu MEN21\n" + table("n", "1", "3000", "3000", "2") + "key y\n" +
+                               table("y", "50", "30000", "20", "1") + "key n\nkey n\n";
+    ASSERT_EQ(run(script), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this),
+                            {"95%信頼区間      7.837E-05 ～  7.535E-04", "99%信頼区間      5.492E-05 ～  0.00108",
+                             "母集団割合　　＝  2.430E-04 (/10,000)", "標本偏差　　＝  1.403E-04 (/10,000)",
+                             "標本偏差　　＝  1.000E-06", "直接確率 <   2.23E-308",
+                             "［ 95% 信頼区間   2.813E-06 ～ 6.192E-04 ］",
+                             "[ 95%信頼区間  2.014E-08 ～   2.45213E-06 ]", "[ 95%信頼区間  1.667E-04 ～       0.00266 ]",
+                             "Sensitivity   = 3.333E-05   [ 95%信頼区間  8.439E-07 ～ 1.857E-04 ]",
+                             "陰性適中率(PV)=   0.00166   [ 95%信頼区間 0.00124 ～   0.00219 ]",
+                             "陽性尢度比(LR)= 1.167E-04"});
+    EXPECT_TRUE(has("19|               McNemar 直接確率        <     2.23E-308")) << trace;
+}
