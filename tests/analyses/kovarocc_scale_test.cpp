@@ -286,4 +286,43 @@ TEST_F(KovaroccScales, InvariantsAtExactScales)
     }
 }
 
+// The disease told by w itself with a typed boundary of 72.5 in each form
+// (the flags of kDisease), tests x and y: the boundary in the result text
+// and on the screen, and y's best cut-off under the figure, keep every
+// digit of their singles, as the result text's cut-off does. Before, the
+// boundary printed "100072" and "1.00007E+06", the figure's cut-off
+// "100266" and "1.00027E+06". R: f32(72.5 * scale + offset) and the best
+// cut-off of y, f32(266.0083 * scale + offset) (CurvesAtEveryScale).
+TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
+{
+    const std::vector<std::pair<double, double>> expected = {
+        {72.5, 266.0083008}, {100072.5, 100266.0078}, {1000072.5, 1000266}, {7.25e-05, 0.0002660083119}, {7.25e-06, 2.66008301e-05}};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+        analyses_test::hand_over_whole(*this, start++, {"w", "x", "y"}, 30, "/d/scale", kova_test::form_values({c[3], c[0], c[1]}, form));
+        ASSERT_EQ(run("key ENTER\nline " + analyses_test::typed_between(72.5, form) +
+                      "\nkey y\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        const size_t on_screen = trace.find("|    ｢病気の有／無｣を表す変数番号:");
+        const size_t figure = trace.find("19|     判別率が最大となる値(2) ≧");
+        ASSERT_NE(on_screen, std::string::npos);
+        ASSERT_NE(figure, std::string::npos);
+        const std::vector<std::pair<std::string, double>> lines = {
+            {kova_test::lines_from(text, "(境界値 =", 1).at(0), expected[f].first},
+            {trace.substr(trace.find("(境界値 =", on_screen), 40), expected[f].first},
+            {trace.substr(figure + 40, 30), expected[f].second},
+            {kova_test::lines_from(text, "♪ 判別率が最大となる値", 1).at(0), expected[f].second}};
+        for (const auto& [line, want] : lines) {
+            const std::vector<analyses_test::PrintedNumber> n = analyses_test::printed_numbers(line);
+            ASSERT_FALSE(n.empty()) << line;
+            EXPECT_EQ(static_cast<float>(n[0].value), static_cast<float>(want)) << line;
+        }
+    }
+}
+
 }  // namespace
