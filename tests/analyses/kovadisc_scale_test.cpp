@@ -586,4 +586,28 @@ TEST_F(KovadiscScales, TwoFilesOf20000SamplesNearOneMillion)
     });
 }
 
+// The histogram of the fixed method's scores (X group 1, O group 2) in
+// every form. In R, with S, d, b, b0 as for FunctionAtEveryScale:
+//   z1 <- f32(as.vector(A %*% b + b0)), z2 alike; z <- c(z1, z2)
+//   s <- sqrt(sum((z - mean(z))^2) / 28): 2 s = 1.909033656; w <- 2 s / 10
+//   the counts above 2 s, in (9w, 10w], (8w, 9w], ... (0, w], [-w, 0), ...
+//   [-10w, -9w) and below -2 s: group 1 0 0 0 0 0 1 1 1 0 1 1 2 0 0 1 0 4 1 0 0 0 1,
+//   group 2 0 1 0 1 2 0 2 0 2 1 0 2 2 0 0 1 1 0 0 0 0 0.
+TEST_F(KovadiscScales, ScoreHistogramAtEveryScale)
+{
+    const std::vector<std::string> histogram = {
+        "[ 判別得点のヒストグラム ]", "        -                    < X : Group 1    O : Group 2 >",
+        "   1.91 |O", "        |", "        |O", "        |OO", "        |X", "        |XOO", "        |X", "        |OO",
+        "        |XO", "        |X", "     0  +", "        |XXOO", "        |OO", "        |", "        |X", "        |O",
+        "        |XXXXO", "        |X", "        |", "        |", "  -1.91 |", "        :", "   -∞  |X", "        -"};
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, form, kFixed);
+        const auto at = std::find(lines.begin(), lines.end(), histogram.front());
+        ASSERT_NE(at, lines.end());
+        EXPECT_EQ(std::vector<std::string>(at, at + std::min<long>(histogram.size(), lines.end() - at)), histogram);
+    }
+}
+
 }  // namespace
