@@ -23,6 +23,8 @@ const std::vector<double> kDisease = {0, 0, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 
 // Disease 1 ("y": deaths above .5), option 1, tests x and y; no viewer, no
 // further analysis.
 const char* const kTwoTests = "key ENTER\nkey y\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
+// Option 1, test x alone.
+const char* const kOneTest = "key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
 // Option 2, covariate z (variable 4), test x.
 const char* const kAdjusted =
     "key ENTER\nkey y\nkey DOWN\nkey DOWN\nkey ENTER\nkey DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey ENTER\nkey n\nkey n\nkey n\n";
@@ -101,7 +103,7 @@ struct Case {
 };
 
 // For each form, in R (d the disease flag, y11 missing, so the two tests
-// use 29 samples):
+// use 29 samples; x alone, with or without the adjustment, 30):
 //   x <- f32(x0 * scale + offset), y, z the same; x0, x1 the values without and with the disease
 //   mean, sd, min, max and length of x0 and x1; F <- larger var / smaller, 2 * pf(F, ., ., lower = FALSE);
 //   t.test(x0, x1, var.equal = (that P >= 0.05)); the cut-off c of the largest
@@ -249,6 +251,11 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[6]);
         // 0.1082418671, 0.08467855786 above.
         kova_test::expect_texts(text, {"0.551    (標準誤差    0.108)", "0.782    (標準誤差   0.0847)"});
+        // The curve of x alone: the 30 samples of the unadjusted x above.
+        hand_over_form(start++, kova_test::kScaleColumns, c.form);
+        ASSERT_EQ(run(kOneTest), 0) << trace;
+        expect_curve(kova_test::result_text_lines(*this), "▽ 病気(-)群と病気(+)群の比較    【 x 】", "☆ 感度と特異度の解析結果    【 x 】",
+                     c.parts[5]);
     }
 }
 
