@@ -170,7 +170,8 @@ TEST_F(KovaweibScales, InvariantsAtExactScales)
 // units of FitAtEveryScale: each listed time, x and z is the single of the
 // data (case 11, without a time, left out) with at least three significant
 // digits, and the figure's fitted and observed curves stand at the pixels
-// of the plain figure under time labels that rise and stand apart. Before,
+// of the plain figure under time labels that rise and stand apart, and the
+// figure is saved for the image viewer. Before,
 // at times in 1e-4 units and covariates in 1e-6 or 1e-7 units the listing
 // printed "7.6E-04" or "2E-06 5E-04 9E-05".
 TEST_F(KovaweibScales, ListingAndFigureAtEveryScale)
@@ -205,6 +206,7 @@ TEST_F(KovaweibScales, ListingAndFigureAtEveryScale)
             if (item.rfind("75,", 0) != 0 && item.find(",280-") == std::string::npos) curves.push_back(item);
         if (plain_curves.empty()) plain_curves = curves;
         EXPECT_EQ(curves, plain_curves);
+        EXPECT_TRUE(has("picture kovatemp.bmp 640x394")) << trace;
         const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(drawn_items("[kovaweib] draw MAINFORM text c0"), 290);
         ASSERT_GE(labels.size(), 3u);
         for (size_t i = 1; i < labels.size(); ++i) {
