@@ -296,7 +296,8 @@ TEST_F(KovaroccScales, InvariantsAtExactScales)
 // The disease told by w itself with a typed boundary of 72.5 in each form
 // (the flags of kDisease), tests x and y: the boundary in the result text
 // and on the screen, and y's best cut-off under the figure, keep every
-// digit of their singles, as the result text's cut-off does. Before, the
+// digit of their singles, as the result text's cut-off does, and the two
+// curves of the figure are drawn as in the plain form. Before, the
 // boundary printed "100072" and "1.00007E+06", the figure's cut-off
 // "100266" and "1.00027E+06". R: f32(72.5 * scale + offset) and the best
 // cut-off of y, f32(266.0083 * scale + offset) (CurvesAtEveryScale).
@@ -304,6 +305,7 @@ TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
 {
     const std::vector<std::pair<double, double>> expected = {
         {72.5, 266.0083008}, {100072.5, 100266.0078}, {1000072.5, 1000266}, {7.25e-05, 0.0002660083119}, {7.25e-06, 2.66008301e-05}};
+    std::vector<std::string> plain_figure;
     int start = 1;
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         const ScaledForm& form = kova_test::kScaledForms[f];
@@ -329,6 +331,12 @@ TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
             ASSERT_FALSE(n.empty()) << line;
             EXPECT_EQ(static_cast<float>(n[0].value), static_cast<float>(want)) << line;
         }
+        std::vector<std::string> figure_items;
+        for (const char* kind : {"line c0 solid1", "line c7 dashdotdot1", "circle c0 solid1 r2 filled", "fill c7"})
+            for (const std::string& item : drawn_items(std::string("[kovarocc] draw MAINFORM ") + kind)) figure_items.push_back(item);
+        ASSERT_GT(figure_items.size(), 20u);
+        if (plain_figure.empty()) plain_figure = figure_items;
+        EXPECT_EQ(figure_items, plain_figure);
     }
 }
 
