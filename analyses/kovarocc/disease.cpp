@@ -85,8 +85,10 @@ void take_cut_value(float* column, const analyses::SplitRange& range)
     f.locate(0, 6);
     f.print(std::string(78, ' '));
     f.color(2, 14);
+    // The range goes to the end of the row: its values in small units
+    // (" 1.306908E-05 )") reach past column 77.
     f.locate(40, 4);
-    f.print(std::string(38, ' '));
+    f.print(std::string(40, ' '));
     f.locate(50, 4);
     f.print("(境界値 =" + analyses::value_print_text(st.cut_value) + ")");
     f.color(0, 14);

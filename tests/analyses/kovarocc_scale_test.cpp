@@ -299,7 +299,8 @@ TEST_F(KovaroccScales, InvariantsAtExactScales)
 // digit of their singles, as the result text's cut-off does, and the two
 // curves of the figure are drawn as in the plain form. Before, the
 // boundary printed "100072" and "1.00007E+06", the figure's cut-off
-// "100266" and "1.00027E+06". R: f32(72.5 * scale + offset) and the best
+// "100266" and "1.00027E+06", and in small units the end of the range
+// ("E-") stayed on the screen beside the boundary. R: f32(72.5 * scale + offset) and the best
 // cut-off of y, f32(266.0083 * scale + offset) (CurvesAtEveryScale).
 TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
 {
@@ -326,6 +327,10 @@ TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
             {trace.substr(trace.find("(境界値 =", on_screen), 40), expected[f].first},
             {trace.substr(figure + 40, 30), expected[f].second},
             {kova_test::lines_from(text, "♪ 判別率が最大となる値", 1).at(0), expected[f].second}};
+        // Nothing of the range stays beside the boundary on the screen.
+        const size_t boundary_at = trace.find("(境界値 =", on_screen);
+        const std::string screen_rest = trace.substr(boundary_at, trace.find('\n', boundary_at) - boundary_at);
+        EXPECT_EQ(screen_rest.find_first_not_of(' ', screen_rest.find(')') + 1), std::string::npos) << screen_rest;
         for (const auto& [line, want] : lines) {
             const std::vector<analyses_test::PrintedNumber> n = analyses_test::printed_numbers(line);
             ASSERT_FALSE(n.empty()) << line;
