@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <string>
 
@@ -118,7 +119,7 @@ void make_group_matrices(int16_t size1, int16_t size2)
     st.n = st.n1 + st.n2;
     std::vector<std::string> lines = result_header();
     lines.push_back(std::string(15, ' ') + kova::print_form(st.class_variable) + "番の変数で２群に分類 (境界値は" +
-                    kova::value_print_form(st.boundary) + "、境界値は第１群)");
+                    analyses::value_print_text(st.boundary) + "、境界値は第１群)");
     lines.emplace_back();
     frame::append_result(lines);
     st.all_data = {};

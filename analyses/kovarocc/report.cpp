@@ -13,6 +13,7 @@
 #include "p_value_texts.h"
 
 #include "runtime_error.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -64,7 +65,7 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     const std::string rule = blanks(15) + std::string(40, '-');
     return {"",
             blanks(8) + "♪ 判別率が最大となる値" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
-                kova::value_print_form(roc_cell(curve, b, kCutOff)) +
+                analyses::value_print_text(roc_cell(curve, b, kCutOff)) +
                 "    " + best_sensitivity_text(se, fpr),
             "",
             blanks(32) + "病気 (-)    病気 (+)",

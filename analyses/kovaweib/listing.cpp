@@ -11,6 +11,7 @@
 #include "statistic_mask.h"
 #include "work_files.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,8 @@ namespace kovaweib {
 
 namespace {
 
-// The mask of a column: "##", its width's digit positions and its
-// decimals; "##" alone for a column without a present value.
-std::string column_mask(int column)
+// The mask of a column as spec's width and decimals give it.
+std::string spec_mask(int column)
 {
     static const char* const kDecimals[] = {"", ".#", ".##", ".###"};
     const std::string run(20, '#');
@@ -31,6 +31,23 @@ std::string column_mask(int column)
     if (count == 0) return "##";
     const int w = std::max(0, std::min<int>(width, 20));
     return "##" + run.substr(run.size() - static_cast<size_t>(w)) + kDecimals[std::max(0, std::min<int>(decimals, 3))];
+}
+
+// The mask of a column: "##", its width's digit positions and its
+// decimals; "##" alone for a column without a present value. A column
+// holding a value below a thousandth, which prints in exponent form, gets
+// at least 11 places so that the form keeps three significant digits and a
+// blank before its sign ("  -5.91E-06", not "-6E-06" run into the column
+// before).
+std::string column_mask(int column)
+{
+    const std::string mask = spec_mask(column);
+    for (int j = 1; j <= st.case_count; ++j) {
+        const float v = st.model_data(j, column);
+        if (v != 0 && std::fabs(v) < 0.001f)
+            return mask.size() >= 11 ? mask : "#######.###";
+    }
+    return mask;
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ TEST_F(Kovadisc, BoundaryFarFromZeroKeepsItsDigits)
     EXPECT_TRUE(has("≫ ２群に分ける境界値は 1000003 で良いですか ?")) << trace;
     EXPECT_TRUE(has("(最小値は 1000001   最大値は 1000005 )")) << trace;
     EXPECT_FALSE(has("E+06")) << trace;
+    // Codes of 1e-6, 3e-6 and 5e-6: the boundary's line keeps three digits.
+    klass = repeated({{1e-6, 5}, {-999, 3}, {3e-6, 10}, {5e-6, 10}});
+    hand_over(2, frame_test::task_header({"c", "x", "y"}, 28, "/d/c28"),
+              kova_test::values_text(with_class(klass, 2), "%.9g"));
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1e-6\nline 3e-6\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"               1 番の変数で２群に分類 (境界値は 3.00E-06 、境界値は第１群)", ""})) << trace;
 }
 
 TEST_F(Kovadisc, NumberEntry)

@@ -537,4 +537,77 @@ TEST_F(KovadiscScales, IncreaseDecreaseAtEveryScale)
     }
 }
 
+// Two data files of 20000 samples each (40000 in all), x and y near 1e6 in
+// eighths (exact as singles), made by formula; the fixed method on both.
+// In R:
+//   n <- 20000; i <- 1:n
+//   a1 <- 1e6 + ((37 * i) %% 1001) * 0.25; a2 <- 1e6 + ((53 * i) %% 997) * 0.125
+//   b1 <- 1e6 + ((41 * i) %% 1009) * 0.25 + 10.125; b2 <- 1e6 + ((59 * i) %% 991) * 0.125 - 5
+//   A <- cbind(a1, a2); B <- cbind(b1, b2); N <- 2 * n; q <- 2
+//   means, sds, t.test(., var.equal = TRUE) (var.test's P 0.27 and 0.38)
+//   S <- (n - 1) * (cov(A) + cov(B)) / (N - 2); d <- colMeans(A) - colMeans(B)
+//   the covariance test, b, b0, D2, D2 without j, t_j, F, T2 and the
+//   misclassification P as for FunctionAtEveryScale (n1 = n2 = n);
+//   z1 <- A %*% b + b0, z2 alike: the counts of z >= 0 and z < 0, the rates
+//   (group 1 right where z < 0), 1 - mean(plogis(z1)), mean(plogis(z2)), the
+//   total and its interval with v = N - 2.
+TEST_F(KovadiscScales, TwoFilesOf20000SamplesNearOneMillion)
+{
+    const int n = 20000;
+    std::vector<double> a, b;
+    for (int i = 1; i <= n; ++i) a.push_back(1e6 + (37L * i % 1001) * 0.25);
+    for (int i = 1; i <= n; ++i) a.push_back(1e6 + (53L * i % 997) * 0.125);
+    for (int i = 1; i <= n; ++i) b.push_back(1e6 + (41L * i % 1009) * 0.25 + 10.125);
+    for (int i = 1; i <= n; ++i) b.push_back(1e6 + (59L * i % 991) * 0.125 - 5);
+    analyses_test::hand_over_whole(*this, 1, {"x", "y"}, n, "/d/first", a);
+    analyses_test::hand_over_whole(*this, 2, {"x", "y"}, n, "/d/second", b);
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    std::vector<std::string> lines = result();
+    for (std::string& l : lines) l = kova::from_sjis(l);
+    analyses_test::expect_numbers(lines, {
+        {{"変数     1 ---", "平　　均"}, {1000124.97514, 1000136.10645, -15.34706215}},
+        {{"変数     1 ---", "標準偏差"}, {72.2495011453, 72.8105647799, 0.0001}},
+        {{"変数     1 ---", "サンプル"}, {20000, 20000, 39998}},
+        {{"変数     2 ---", "平　　均"}, {1000062.23948, 1000056.86218, 14.99182043}},
+        {{"変数     2 ---", "標準偏差"}, {35.9793400375, 35.7568498553, 0.0001}},
+        {{"プールした分散共分散", "1             2", "   1 "}, {1, 5260.6843796583}},
+        {{"プールした分散共分散", "1             2", "   2 "}, {2, 0.6744082261, 1286.5326105525}},
+        {{"χ2値 ="}, {2, 1.9699872837, 0.5786815805, 3}},
+        {{"x Ｘ(  1)"}, {0.00211647977, 1, 0.02247546799, 15.30780898, 0.0001}},
+        {{"x Ｘ(  2)"}, {-0.00418079851, 2, 0.02355323168, -14.95165440, 0.0001}},
+        {{"x Ｘ(  2)", "　　"}, {2064.291423}},
+        {{"Ｄ^2　＝"}, {2, 0.04604063168, 2, 39997, 230.197403, 0.0001}},
+        {{"Hotelling"}, {2, 460.4063168}},
+        {{"Ｐ ＝"}, {45.72812818}},
+        {{"Group 1  :"}, {1, 9148, 10852, 0.5426, 0.5056896674}},
+        {{"Group 2  :"}, {2, 10852, 9148, 0.5426, 0.5056898543}},
+        {{"Total    :"}, {0.5426, 0.5056897609}},
+        {{"95％信頼区間"}, {95, 0.5377176695, 0.5474823305}},
+    });
+}
+
+// The histogram of the fixed method's scores (X group 1, O group 2) in
+// every form. In R, with S, d, b, b0 as for FunctionAtEveryScale:
+//   z1 <- f32(as.vector(A %*% b + b0)), z2 alike; z <- c(z1, z2)
+//   s <- sqrt(sum((z - mean(z))^2) / 28): 2 s = 1.909033656; w <- 2 s / 10
+//   the counts above 2 s, in (9w, 10w], (8w, 9w], ... (0, w], [-w, 0), ...
+//   [-10w, -9w) and below -2 s: group 1 0 0 0 0 0 1 1 1 0 1 1 2 0 0 1 0 4 1 0 0 0 1,
+//   group 2 0 1 0 1 2 0 2 0 2 1 0 2 2 0 0 1 1 0 0 0 0 0.
+TEST_F(KovadiscScales, ScoreHistogramAtEveryScale)
+{
+    const std::vector<std::string> histogram = {
+        "[ 判別得点のヒストグラム ]", "        -                    < X : Group 1    O : Group 2 >",
+        "   1.91 |O", "        |", "        |O", "        |OO", "        |X", "        |XOO", "        |X", "        |OO",
+        "        |XO", "        |X", "     0  +", "        |XXOO", "        |OO", "        |", "        |X", "        |O",
+        "        |XXXXO", "        |X", "        |", "        |", "  -1.91 |", "        :", "   -∞  |X", "        -"};
+    int start = 1;
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, form, kFixed);
+        const auto at = std::find(lines.begin(), lines.end(), histogram.front());
+        ASSERT_NE(at, lines.end());
+        EXPECT_EQ(std::vector<std::string>(at, at + std::min<long>(histogram.size(), lines.end() - at)), histogram);
+    }
+}
+
 }  // namespace

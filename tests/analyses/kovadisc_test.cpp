@@ -2,6 +2,7 @@
 // the main screen to the continuation question.
 #include "kovadisc_fixture.h"
 #include "result_numbers.h"
+#include "text.h"
 
 #include <cstdio>
 
@@ -332,14 +333,27 @@ TEST_F(DecileCheck, SeventyFiveSamples)
 // pass 32767 and are sorted whole. The observed group-2 counts of the ten
 // deciles from R: x <- c(a, b); f <- rep(0:1, each = n); s <- 2 * n / 10;
 // sapply(1:10, function(d) sum(f[order(x)][((d - 1) * s + 1):(d * s)])).
+// The expected counts and mean probabilities: S <- (n - 1) * (var(a) +
+// var(b)) / (2 n - 2); d <- mean(a) - mean(b); z <- -x d / S + (mean(a) +
+// mean(b)) d / S / 2; p <- plogis(z); ex the sums of p[order(z)] over the
+// deciles, times sum(ob) / sum(ex); ex / s; chi <- sum((ob - ex)^2 / ex)
+// (P below 0.0001).
 TEST_F(DecileCheck, TwoDataSetsPastThe16BitCounts)
 {
     struct Case {
         int n;
         std::vector<int> observed;
+        std::vector<double> expected, mean;
+        double chi;
     } cases[] = {
-        {16500, {1323, 1651, 1651, 1652, 1652, 1654, 1655, 1654, 1656, 1952}},
-        {32000, {2565, 3202, 3203, 3203, 3202, 3209, 3210, 3209, 3210, 3787}},
+        {16500, {1323, 1651, 1651, 1652, 1652, 1654, 1655, 1654, 1656, 1952},
+         {1478.402349, 1516.933847, 1554.850148, 1592.873131, 1630.956781, 1669.061773, 1707.145460, 1745.168981, 1783.091530, 1821.516000},
+         {0.4480007382, 0.4596769502, 0.4711667391, 0.4826888560, 0.4942293564, 0.5057763244, 0.5173168365, 0.5288391160, 0.5403307985, 0.5519745777},
+         61.49313682},
+        {32000, {2565, 3202, 3203, 3203, 3202, 3209, 3210, 3209, 3210, 3787},
+         {2866.723468, 2941.575388, 3015.217960, 3089.059911, 3163.020161, 3237.021450, 3310.981887, 3384.823575, 3458.479799, 3533.096400},
+         {0.4479255708, 0.4596211839, 0.4711278367, 0.4826656422, 0.4942219321, 0.5057846342, 0.5173409532, 0.5288787177, 0.5403875035, 0.5520463481},
+         119.7448001},
     };
     int start = 1;
     for (const Case& c : cases) {
@@ -354,11 +368,17 @@ TEST_F(DecileCheck, TwoDataSetsPastThe16BitCounts)
         start += 2;
         ASSERT_EQ(run("key 1\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
         EXPECT_TRUE(result_holds("  10分位法による検討（各分位のサンプル数は " + std::to_string(c.n / 5) + " 個）")) << trace;
+        std::vector<std::string> text = result();
+        for (std::string& l : text) l = kova::from_sjis(l);
         for (int d = 1; d <= 10; ++d) {
             char line[32];
-            std::snprintf(line, sizeof line, "    %2d%5d ", d, c.observed[static_cast<size_t>(d - 1)]);
+            const size_t k = static_cast<size_t>(d - 1);
+            std::snprintf(line, sizeof line, "    %2d%5d ", d, c.observed[k]);
             EXPECT_TRUE(result_holds(line)) << line;
+            EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(text, {"10分位法", line}),
+                                                    {double(d), double(c.observed[k]), c.expected[k], c.mean[k]}));
         }
+        EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(text, {"10分位法", "χ2値 ="}), {2, c.chi, 0.0001}));
     }
 }
 

@@ -491,4 +491,24 @@ TEST_F(KovanmlfScales, VariableNearOneHundredThousandAmong32000Samples)
     });
 }
 
+// The groups cut on w of the shared data at a typed 70.5 in each form: the
+// split line shows the boundary's single with every digit. Before, it
+// printed "100070" and "1.00007E+06". R: f32(70.5 * scale + offset).
+TEST_F(KovanmlfScales, SplitLineKeepsTheBoundarysDigits)
+{
+    const double boundaries[] = {70.5, 100070.5, 1000070.5, 7.05e-05, 7.05e-06};
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+        hand_over(start_++, frame_test::task_header({"w", "x", "y"}, 30, "/d/scale"), kova_test::scaled_values({c[3], c[0], c[1]}, form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline " + analyses_test::typed_between(70.5, form) + "\nkey ESC\nanswer NO\n"), 0)
+            << trace;
+        const std::string line = line_at(kova_test::result_text_lines(*this), "のデータで分割", 0);
+        const std::vector<double> n = analyses_test::numbers_in(line);
+        ASSERT_EQ(n.size(), 2u) << line;
+        EXPECT_EQ(static_cast<float>(n[1]), static_cast<float>(boundaries[f])) << line;
+    }
+}
+
 }  // namespace

@@ -23,6 +23,8 @@ const std::vector<double> kDisease = {0, 0, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 
 // Disease 1 ("y": deaths above .5), option 1, tests x and y; no viewer, no
 // further analysis.
 const char* const kTwoTests = "key ENTER\nkey y\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
+// Option 1, test x alone.
+const char* const kOneTest = "key ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n";
 // Option 2, covariate z (variable 4), test x.
 const char* const kAdjusted =
     "key ENTER\nkey y\nkey DOWN\nkey DOWN\nkey ENTER\nkey DOWN\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey ENTER\nkey n\nkey n\nkey n\n";
@@ -101,7 +103,7 @@ struct Case {
 };
 
 // For each form, in R (d the disease flag, y11 missing, so the two tests
-// use 29 samples):
+// use 29 samples; x alone, with or without the adjustment, 30):
 //   x <- f32(x0 * scale + offset), y, z the same; x0, x1 the values without and with the disease
 //   mean, sd, min, max and length of x0 and x1; F <- larger var / smaller, 2 * pf(F, ., ., lower = FALSE);
 //   t.test(x0, x1, var.equal = (that P >= 0.05)); the cut-off c of the largest
@@ -249,6 +251,11 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[6]);
         // 0.1082418671, 0.08467855786 above.
         kova_test::expect_texts(text, {"0.551    (標準誤差    0.108)", "0.782    (標準誤差   0.0847)"});
+        // The curve of x alone: the 30 samples of the unadjusted x above.
+        hand_over_form(start++, kova_test::kScaleColumns, c.form);
+        ASSERT_EQ(run(kOneTest), 0) << trace;
+        expect_curve(kova_test::result_text_lines(*this), "▽ 病気(-)群と病気(+)群の比較    【 x 】", "☆ 感度と特異度の解析結果    【 x 】",
+                     c.parts[5]);
     }
 }
 
@@ -283,6 +290,58 @@ TEST_F(KovaroccScales, InvariantsAtExactScales)
         ASSERT_GT(invariant.size(), 40u);
         if (first.empty()) first = invariant;
         EXPECT_EQ(invariant, first);
+    }
+}
+
+// The disease told by w itself with a typed boundary of 72.5 in each form
+// (the flags of kDisease), tests x and y: the boundary in the result text
+// and on the screen, and y's best cut-off under the figure, keep every
+// digit of their singles, as the result text's cut-off does, and the two
+// curves of the figure are drawn as in the plain form. Before, the
+// boundary printed "100072" and "1.00007E+06", the figure's cut-off
+// "100266" and "1.00027E+06", and in small units the end of the range
+// ("E-") stayed on the screen beside the boundary. R: f32(72.5 * scale + offset) and the best
+// cut-off of y, f32(266.0083 * scale + offset) (CurvesAtEveryScale).
+TEST_F(KovaroccScales, TypedBoundaryAndFigureCutOffKeepTheirDigits)
+{
+    const std::vector<std::pair<double, double>> expected = {
+        {72.5, 266.0083008}, {100072.5, 100266.0078}, {1000072.5, 1000266}, {7.25e-05, 0.0002660083119}, {7.25e-06, 2.66008301e-05}};
+    std::vector<std::string> plain_figure;
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+        analyses_test::hand_over_whole(*this, start++, {"w", "x", "y"}, 30, "/d/scale", kova_test::form_values({c[3], c[0], c[1]}, form));
+        ASSERT_EQ(run("key ENTER\nline " + analyses_test::typed_between(72.5, form) +
+                      "\nkey y\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> text = kova_test::result_text_lines(*this);
+        const size_t on_screen = trace.find("|    ｢病気の有／無｣を表す変数番号:");
+        const size_t figure = trace.find("19|     判別率が最大となる値(2) ≧");
+        ASSERT_NE(on_screen, std::string::npos);
+        ASSERT_NE(figure, std::string::npos);
+        const std::vector<std::pair<std::string, double>> lines = {
+            {kova_test::lines_from(text, "(境界値 =", 1).at(0), expected[f].first},
+            {trace.substr(trace.find("(境界値 =", on_screen), 40), expected[f].first},
+            {trace.substr(figure + 40, 30), expected[f].second},
+            {kova_test::lines_from(text, "♪ 判別率が最大となる値", 1).at(0), expected[f].second}};
+        // Nothing of the range stays beside the boundary on the screen.
+        const size_t boundary_at = trace.find("(境界値 =", on_screen);
+        const std::string screen_rest = trace.substr(boundary_at, trace.find('\n', boundary_at) - boundary_at);
+        EXPECT_EQ(screen_rest.find_first_not_of(' ', screen_rest.find(')') + 1), std::string::npos) << screen_rest;
+        for (const auto& [line, want] : lines) {
+            const std::vector<analyses_test::PrintedNumber> n = analyses_test::printed_numbers(line);
+            ASSERT_FALSE(n.empty()) << line;
+            EXPECT_EQ(static_cast<float>(n[0].value), static_cast<float>(want)) << line;
+        }
+        std::vector<std::string> figure_items;
+        for (const char* kind : {"line c0 solid1", "line c7 dashdotdot1", "circle c0 solid1 r2 filled", "fill c7"})
+            for (const std::string& item : drawn_items(std::string("[kovarocc] draw MAINFORM ") + kind)) figure_items.push_back(item);
+        ASSERT_GT(figure_items.size(), 20u);
+        if (plain_figure.empty()) plain_figure = figure_items;
+        EXPECT_EQ(figure_items, plain_figure);
     }
 }
 

@@ -166,4 +166,54 @@ TEST_F(KovaweibScales, InvariantsAtExactScales)
     }
 }
 
+// The listing of the analysed data and the figure in the forms and time
+// units of FitAtEveryScale: each listed time, x and z is the single of the
+// data (case 11, without a time, left out) with at least three significant
+// digits, and the figure's fitted and observed curves stand at the pixels
+// of the plain figure under time labels that rise and stand apart, and the
+// figure is saved for the image viewer. Before,
+// at times in 1e-4 units and covariates in 1e-6 or 1e-7 units the listing
+// printed "7.6E-04" or "2E-06 5E-04 9E-05".
+TEST_F(KovaweibScales, ListingAndFigureAtEveryScale)
+{
+    const double units[] = {1, 1e6, 1e-4, 1e-7, 1e3};
+    env = "KOVA_IMAGE_VIEWER=" + outside("viewer");
+    std::string script = std::string("key 1\n") + kScript;
+    script.replace(script.find("key ESC\nkey n"), 13, "key ESC\nkey p");
+    std::vector<std::string> plain_curves;
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        hand_over_form(start++, kova_test::kScaleColumns, form, units[f]);
+        ASSERT_EQ(run(script), 0) << trace;
+        const std::vector<std::string> listing = kova_test::lines_from(kova_test::result_text_lines(*this), "解析データ", 32);
+        ASSERT_EQ(listing.size(), 32u);
+        int listed = 0;
+        for (size_t i = 0; i < kTimes.size(); ++i) {
+            if (kTimes[i] == kova_test::kMissingCode) continue;
+            const std::string& line = listing[static_cast<size_t>(3 + listed++)];
+            const std::vector<double> want = {static_cast<double>(listed), static_cast<float>(kTimes[i] * units[f]),
+                                              kova_test::scaled_single(kova_test::kScaleColumns[0][i], form),
+                                              kova_test::scaled_single(kova_test::kScaleColumns[2][i], form)};
+            EXPECT_TRUE(analyses_test::printed_near(line, want)) << line;
+            const std::vector<analyses_test::PrintedNumber> printed = analyses_test::printed_numbers(line);
+            for (size_t k = 1; k < printed.size(); ++k)
+                EXPECT_LE(printed[k].unit, std::fabs(printed[k].value) / 100) << line;
+        }
+        std::vector<std::string> curves = drawn_items("[kovaweib] draw MAINFORM line c5 dot1");
+        for (const std::string& item : drawn_items("[kovaweib] draw MAINFORM line c0 solid1"))
+            if (item.rfind("75,", 0) != 0 && item.find(",280-") == std::string::npos) curves.push_back(item);
+        if (plain_curves.empty()) plain_curves = curves;
+        EXPECT_EQ(curves, plain_curves);
+        EXPECT_TRUE(has("picture kovatemp.bmp 640x394")) << trace;
+        const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(drawn_items("[kovaweib] draw MAINFORM text c0"), 290);
+        ASSERT_GE(labels.size(), 3u);
+        for (size_t i = 1; i < labels.size(); ++i) {
+            EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
+            EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // from the main screen to the result viewer; the listing, the continuation
 // and the figure.
 #include "kovaweib_fixture.h"
+#include "result_numbers.h"
 
 using namespace kovaweib_test;
 
@@ -111,6 +112,16 @@ TEST_F(Kovaweib, BoundaryTypedAndDeathsBelowIt)
         << trace;
     EXPECT_TRUE(has("(最小値 1 ～ 最大値 3 )")) << trace;
     EXPECT_TRUE(has("[ 2 ]")) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line(kReport[21])), std::string::npos) << trace;
+    // The same codes near a million and a typed boundary: the boundary shows
+    // every digit of its single, not the print statement's "1E+06".
+    for (double& s : data[1]) s += 1000000;
+    std::vector<double> values;
+    for (const std::vector<double>& c : data) values.insert(values.end(), c.begin(), c.end());
+    analyses_test::hand_over_whole(*this, 2, {"time", "status", "x"}, 13, data_path, values);
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nline 1000001.5\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("[ 1000001.5 ]")) << trace;
     EXPECT_NE(work("kovatemp.tmp").find(sjis_line(kReport[21])), std::string::npos) << trace;
 }
 
