@@ -3,6 +3,7 @@
 // the value it shows.
 #include "range_mask.h"
 #include "regression_masks.h"
+#include "split_line.h"
 #include "statistic_mask.h"
 
 #include <gtest/gtest.h>
@@ -56,3 +57,18 @@ TEST(RangeTexts, ApartFromTheTextBeforeThemAtEverySize)
 }
 
 }  // namespace
+
+// The boundary of a split keeps every digit of its single, and a small one
+// three significant digits (R: f32(70.5 * 10^c(0, -6)) + c(0, 1e5, 1e6)).
+TEST(SplitLine, BoundaryWithEveryDigitOfItsSingle)
+{
+    const struct {
+        float boundary;
+        const char* value;
+    } cases[] = {{0.5f, " 0.5 "},          {-0.25f, "-0.25 "},          {70.5f, " 70.5 "},
+                 {100070.5f, " 100070.5 "}, {1000070.5f, " 1000070.5 "}, {7.05e-5f, " 7.05E-05 "},
+                 {3e-6f, " 3.00E-06 "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(analyses::split_line(1, c.boundary),
+                  std::string(12, ' ') + "変数 1 のデータで分割（基準値は" + c.value + "）");
+}
