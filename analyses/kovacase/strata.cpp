@@ -12,6 +12,7 @@
 #include "method.h"
 #include "number_text.h"
 #include "report.h"
+#include "value_print_text.h"
 
 #include <array>
 #include <cmath>
@@ -92,7 +93,7 @@ void write_result_block(const std::vector<Cells>& strata, const Cells& crude, co
     r.push_back("");
     for (const char* line : {"       対照群   患者群 ", "発                     ", "症 (-)   X1   |   X2   "})
         r.push_back(blanks(20) + line);
-    r.push_back(blanks(20) + "因    --------+--------          この境界値(上限値) " + kova::value_print_form(st.exposure_boundary));
+    r.push_back(blanks(20) + "因    --------+--------          この境界値(上限値) " + analyses::value_print_text(st.exposure_boundary));
     r.push_back(blanks(20) + "子 (+)   X3   |   X4   ");
     r.push_back("");
     r.push_back("");
@@ -100,7 +101,7 @@ void write_result_block(const std::vector<Cells>& strata, const Cells& crude, co
         const Cells& x = strata[static_cast<size_t>(j - 1)];
         const bool last = j == k;
         r.push_back("       第" + kova::print_form(j) + "層別化データ" +
-                    (last ? blanks(41) + "総計" : "  (層別化の上限値" + kova::value_print_form(st.stratum_bounds[j]) + ")"));
+                    (last ? blanks(41) + "総計" : "  (層別化の上限値" + analyses::value_print_text(st.stratum_bounds[j]) + ")"));
         const std::string gap = blanks(20);
         r.push_back(gap + cell_pair(kStratumMask, x[1], x[2]) + (last ? gap + cell_pair(kStratumMask, crude[4], crude[3]) : ""));
         r.push_back(gap + kStratumRule + (last ? gap + kStratumRule : ""));
