@@ -106,6 +106,16 @@ TEST_F(GroupSplitScreen, TheRangeIsShownBesideTheVariableAndAConstantOneIsRefuse
     EXPECT_EQ(range.maximum, 7.0f);
     EXPECT_EQ(row_text(3).substr(35), "(最小値-1   ～ 最大値 7 )");
 
+    // A range in small units that its row cannot hold with every digit
+    // ends within the 80 columns, each value to four significant digits.
+    const analyses::GroupSplitSettings at_40{.range_column = 40, .range_middle = "～ 最大値"};
+    std::vector<float> small = column({{1.234567e-6f, 3}, {1.306908e-6f, 2}});
+    ASSERT_TRUE(analyses::split_range_shown(at_40, 4, 5, small.data(), range));
+    EXPECT_EQ(row_text(4).substr(40), "(最小値 1.235E-06 ～ 最大値 1.307E-06 )");
+    std::vector<float> whole = column({{1.5f, 3}, {1000001.5f, 2}});
+    ASSERT_TRUE(analyses::split_range_shown(at_40, 5, 5, whole.data(), range));
+    EXPECT_EQ(row_text(5).substr(40), "(最小値 1.5 ～ 最大値 1000001.5 )");
+
     std::vector<float> constant = column({{4.0f, 5}, {-999.0f, 2}});
     EXPECT_FALSE(analyses::split_range_shown(settings, 3, 7, constant.data(), range));
     EXPECT_EQ(row_text(3), "");

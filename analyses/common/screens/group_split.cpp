@@ -6,7 +6,10 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "number_text.h"
+#include "text.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace analyses {
@@ -112,12 +115,32 @@ SplitRange split_range(int16_t samples, float* column)
     return range;
 }
 
+namespace {
+
+// A value of the range in four significant digits, exponent form and all
+// (" 1.307E-06 "), for a range that its row cannot hold whole.
+std::string four_digit_text(float v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%c%.3E ", v < 0 ? '-' : ' ', std::fabs(static_cast<double>(v)));
+    return text;
+}
+
+}  // namespace
+
 void print_split_range(const GroupSplitSettings& s, int row, const SplitRange& range)
 {
     kova::Form& f = form();
     if (s.range_color >= 0) f.color(s.range_color, s.background);
     f.locate(s.range_column, row);
-    f.print(s.range_head + kova::value_print_form(range.minimum) + s.range_middle + kova::value_print_form(range.maximum) + ")");
+    std::string text = s.range_head + kova::value_print_form(range.minimum) + s.range_middle +
+                       kova::value_print_form(range.maximum) + ")";
+    // Values in small units with every digit of their singles can run past
+    // the 80th column: they are shown to four significant digits instead
+    // of being cut off.
+    if (s.range_column + kova::sjis_width(text) > 80)
+        text = s.range_head + four_digit_text(range.minimum) + s.range_middle + four_digit_text(range.maximum) + ")";
+    f.print(text);
     if (s.range_color >= 0) f.color(s.text_color, s.background);
 }
 
