@@ -131,6 +131,8 @@ namespace {
 
 std::string f_mask(float f)
 {
+    // An F of 0 (covariates that explain nothing at all) has no logarithm.
+    if (!(f > 0)) return "###.###";
     const float l = kova::checked_log(f) / std::log(10.0f);
     if (l > 3) return "#####.#";
     if (l > 2) return "####.##";

@@ -50,6 +50,21 @@ TEST_F(Kovarocc, AdjustedForOneCovariate)
         EXPECT_NE(all.find(sjis_line(line)), std::string::npos) << line;
 }
 
+// A covariate that explains nothing at all: the groups' test means are
+// equal and, within each group, the covariate is uncorrelated with the
+// test, so the model's F is exactly 0 (R: summary(lm(test ~ age + flag))
+// gives F 0 on 2 and 17, P 1), and the report goes on.
+TEST_F(Kovarocc, ACovariateThatExplainsNothingHasAnFOfZero)
+{
+    const std::vector<double> test = {4, 6, 4, 6, 4, 6, 4, 6, 4, 6, 4, 6, 3, 7, 3, 7, 3, 7, 3, 7};
+    const std::vector<double> age = {30, 30, 40, 40, 30, 30, 40, 40, 30, 30, 40, 40, 50, 50, 60, 60, 50, 50, 60, 60};
+    hand_over_columns({"disease", "test", "age"}, {kFlag, test, age});
+    ASSERT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("◇ 補正用回帰モデルの有意性   Ｆ =  0.000 ( df1 = 2 , df2 = 17 )     P=1.0000")),
+              std::string::npos)
+        << work("kovatemp.tmp");
+}
+
 TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
 {
     // 20 - test is low in the diseased. Both curves keep one direction: "n"
