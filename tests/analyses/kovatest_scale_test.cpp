@@ -9,6 +9,8 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 using namespace kovatest_test;
 using kova_test::ScaledForm;
@@ -382,6 +384,51 @@ TEST_F(KovatestScales, GroupMediansBetweenSingles)
                                    {99999992, 1e8, 100000008, 100000016, 1e8, 99999992, 100000024, 100000040});
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     analyses_test::expect_numbers(text(), {{{"[ Group 1 ]"}, {1, 100000004, 16}}, {{"[ Group 2 ]"}, {2, 100000012, 20}}});
+}
+
+// The figure's axis spans the data in every form: ticks 200 to 500 in the
+// data's unit with their own labels, at the rows of the plain data, and the
+// mean bars beside them. In R, for each form, x and y as above (y without
+// its missing value): hi <- max(x, y); lo <- min(x, y); hi <- hi + (hi - lo)
+// / 40; lo <- lo - (hi - lo) / 40 (lo is not within a tenth of the range
+// above 0); row <- function(v) 270 - round(240 * (v - lo) / (hi - lo)):
+// row((2:5) * 100 * scale + offset) 225 171 117 63, row(c(mean(x), mean(y)))
+// 150 159 in every form.
+TEST_F(KovatestScales, FigureAxisAtEveryScale)
+{
+    const std::vector<std::vector<std::string>> labels = {{" 200", " 300", " 400", " 500"},
+                                                          {" 100200", " 100300", " 100400", " 100500"},
+                                                          {" 1000200", " 1000300", " 1000400", " 1000500"},
+                                                          {" 0.0002", " 0.0003", " 0.0004", " 0.0005"},
+                                                          {" 0.00002", " 0.00003", " 0.00004", " 0.00005"}};
+    const int rows[] = {225, 171, 117, 63};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> lines = drawn_items("[kovatest] draw MAINFORM line c0 solid1");
+        // The label of each row, its characters drawn from the last one leftwards.
+        std::map<int, std::string> label_at;
+        for (const std::string& item : drawn_items("[kovatest] draw MAINFORM text c0")) {
+            int x = 0, y = 0;
+            char c = 0;
+            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 92) label_at[y + 8].insert(0, 1, c);
+        }
+        std::vector<std::string> shown;
+        for (int row : rows) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "100," + std::to_string(row) + "-105," + std::to_string(row)),
+                      lines.end())
+                << row;
+            shown.push_back(label_at[row]);
+        }
+        EXPECT_EQ(shown, labels[f]);
+        EXPECT_EQ(label_at.size(), 4u);
+        for (const char* bar : {"108,150-148,150", "164,159-204,159"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), bar), lines.end()) << bar;
+    }
 }
 
 // Typed counts, means and standard deviations in five forms of the same
