@@ -431,6 +431,47 @@ TEST_F(KovatestScales, FigureAxisAtEveryScale)
     }
 }
 
+// Box plots of two data files of 2000 values each (classes of more than 30
+// values): the quartiles, medians, whiskers and means at the same rows in
+// every exact form. In R, i <- 1:2000, a <- ((37 * i) %% 1001) * 0.25 +
+// ifelse(i %% 13 == 0, 900, 0) + 200, b <- ((53 * i) %% 997) * 0.25 + 202;
+// the axis and row() as in FigureAxisAtEveryScale (min(a, b) lies above a
+// tenth of the range, so no form starts the axis at 0); w <- sort(g,
+// decreasing = TRUE) for g in a and b: the quartiles mean(w[c(1500, 1501)])
+// and mean(w[c(500, 501)]), the median mean(w[c(1000, 1001)]), the whisker
+// ends the first of w[1:1000] not above uq + 1.5 (uq - lq) and of
+// rev(w[1000:2000]) not below lq - 1.5 (uq - lq): rows a: box 251 224,
+// median 237, whiskers 214 264, mean 226; b: box 251 227, median 239,
+// whiskers 214 264, mean 239.
+TEST_F(KovatestScales, BoxPlotsAlikeInExactForms)
+{
+    const int n = 2000;
+    std::vector<double> a, b;
+    for (long i = 1; i <= n; ++i) {
+        a.push_back(static_cast<double>(37 * i % 1001) * 0.25 + (i % 13 == 0 ? 900 : 0) + 200);
+        b.push_back(static_cast<double>(53 * i % 997) * 0.25 + 202);
+    }
+    const auto figure = [&](int at, const ScaledForm& form) {
+        hand_over(2 * at - 1, frame_test::task_header({"a"}, n, "/d/first"), kova_test::scaled_values({a}, form));
+        hand_over(2 * at, frame_test::task_header({"b"}, n, "/d/second"), kova_test::scaled_values({b}, form));
+        EXPECT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        // Every item of the plot; the ticks (at round values of each form) left out.
+        std::vector<std::string> items;
+        for (const char* kind : {"box c0 solid1", "circle c0 solid1 r3", "line c0 solid1"})
+            for (const std::string& item : drawn_items(std::string("[kovatest] draw MAINFORM ") + kind))
+                if (item.rfind("100,", 0) != 0 || item.find("-105,") == std::string::npos) items.push_back(item);
+        return items;
+    };
+    const std::vector<std::string> plain = figure(1, kova_test::kPlain);
+    for (const char* item : {"110,251-170,224", "190,251-250,227", "140,226", "220,239", "110,237-170,237",
+                             "190,239-250,239", "140,224-140,214", "140,251-140,264", "220,227-220,214",
+                             "220,251-220,264"})
+        EXPECT_NE(std::find(plain.begin(), plain.end(), item), plain.end()) << item << trace;
+    int start = 2;  // the data transform program's third and fourth starts on
+    analyses_test::expect_alike_in_exact_forms(
+        start, figure, [](const std::vector<std::string>& items) { return items; }, 20);
+}
+
 // Typed counts, means and standard deviations in five forms of the same
 // numbers with 7 significant digits, each typed whole (the shifted means
 // with all their digits, the small units in decimals or exponent form).
