@@ -8,6 +8,7 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -170,6 +171,37 @@ TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
         },
         labels.size());
 }
+
+// One data file split at a boundary of x typed with every digit of its
+// single: the result text names that boundary whole (with six digits
+// 100339.7 would read 100340) and the groups hold the samples R puts there.
+// In R, b <- f32(339.6998 * scale + offset), the fewest digits d for which
+// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
+// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; ok <- !is.na(y):
+// sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+TEST_F(KovaancvScales, TypedBoundaryAtEveryScale)
+{
+    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+        hand_over(start++, frame_test::task_header({"x", "z", "y"}, 30, "/d/scale"), kova_test::scaled_values({c[0], c[2], c[1]}, form));
+        // Split by x at the typed boundary (the middle declined), covariate z, analysed variable y.
+        ASSERT_EQ(run(std::string("key ENTER\nkey ENTER\nkey n\nline ") + typed +
+                      "\nkey ENTER\nkey DOWN\nkey 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_EQ(result_from("            変数", 1),
+                  std::vector<std::string>{std::string("            変数 1 のデータで分割（基準値は ") + shown[f] + " ）"});
+        EXPECT_EQ(result_from("             サンプル", 1),
+                  std::vector<std::string>{"             サンプル            14            15  "});
+    }
+}
+
 
 // y unrelated to the group and the covariate x in exact arithmetic (equal
 // group means; x +1 and -1 on two equal values of y in each group): in the

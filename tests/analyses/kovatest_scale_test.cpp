@@ -472,6 +472,37 @@ TEST_F(KovatestScales, BoxPlotsAlikeInExactForms)
         start, figure, [](const std::vector<std::string>& items) { return items; }, 20);
 }
 
+// A boundary of x typed with every digit of its single divides the samples
+// as R does, and the result text names that boundary whole: printed with
+// six digits, 100339.7 would read 100340 and 1000339.7 1.00034E+06. In R,
+// b <- f32(339.6998 * scale + offset), the fewest digits d for which
+// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
+// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; ok <- !is.na(y):
+// sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+TEST_F(KovatestScales, TypedBoundaryAtEveryScale)
+{
+    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        // Divided by x at the typed boundary (the midpoint refused), y compared.
+        ASSERT_EQ(run(std::string("key ENTER\nkey y\nkey ENTER\nkey n\nline ") + typed +
+                      "\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> lines = text();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string("            変数 1 のデータで分割（基準値は ") + shown[f] + " ）"),
+                  lines.end());
+        analyses_test::expect_numbers(lines, {{{"サンプル"}, {14, 15}}});
+    }
+}
+
 // Typed counts, means and standard deviations in five forms of the same
 // numbers with 7 significant digits, each typed whole (the shifted means
 // with all their digits, the small units in decimals or exponent form).
