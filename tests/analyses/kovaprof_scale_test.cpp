@@ -9,6 +9,9 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <algorithm>
+#include <cstdio>
+
 using namespace kovaprof_test;
 
 namespace {
@@ -412,6 +415,37 @@ TEST_F(KovaprofScales, TwoFilesPast32767Samples)
     };
     expect_printed(lines, expected);
 }
+
+// One file split at a boundary of x typed with every digit of its single:
+// the result text names that boundary whole (with six digits 100339.7
+// would read 100340) and the groups hold the samples R puts there. In R,
+// b <- f32(339.6998 * scale + offset), the fewest digits d for which
+// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
+// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; complete samples
+// ok <- !is.na(y): sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+TEST_F(KovaprofScales, TypedBoundaryAtEveryScale)
+{
+    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        hand_over(start_++, frame_test::task_header(kNames, 30, "/d/scale"), kova_test::scaled_values(kova_test::kScaleColumns, form));
+        // Classified by x at the typed boundary (the middle declined), every variable.
+        ASSERT_EQ(run(std::string("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey n\nline ") + typed +
+                      "\nkey A\nkey ESC\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string(30, ' ') + " 1 番の変数で分類（境界値:  " + shown[f] + " )"),
+                  lines.end())
+            << trace;
+        EXPECT_EQ(line_at(lines, {"サンプル"}), "           サンプル       14             15       df=     27");
+    }
+}
+
 
 // Samples 1-15 and 16-30 as two files, unpaired, each sample's profile
 // standardised (14 and 15 samples). For each form, in R, a and b as for
