@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 using namespace kovaancv_test;
@@ -199,6 +200,66 @@ TEST_F(KovaancvScales, TypedBoundaryAtEveryScale)
                   std::vector<std::string>{std::string("            変数 1 のデータで分割（基準値は ") + shown[f] + " ）"});
         EXPECT_EQ(result_from("             サンプル", 1),
                   std::vector<std::string>{"             サンプル            14            15  "});
+    }
+}
+
+
+// The figure of the adjusted values spans them in every form: its ticks at
+// the rows R gives, labelled with their own values, and the mean bars at
+// the rows of the adjusted means. In R, with the model of kCases:
+// v <- f32(adj); hi <- max(v); lo <- min(v); hi <- hi + (hi - lo) / 40;
+// lo <- lo - (hi - lo) / 40 (no form starts at 0); row <- function(t)
+// floor(270.5 - 240 * (t - lo) / (hi - lo)); the ticks as the scale's step
+// gives them (20 in the data's unit; 2000 at +1e5 and 20000 at +1e6, where
+// the interaction moves the adjusted values apart): rows plain, x1e-6 and
+// x1e-7 253 222 192 161 131 101 70 40, +1e5 250 205 161 117 72, +1e6 245
+// 200 155 110 65; row(tapply(adj, G, mean)) 130 186, 37 263 and 36 264.
+TEST_F(KovaancvScales, FigureAxisAtEveryScale)
+{
+    struct Axis {
+        std::vector<std::string> labels;
+        std::vector<int> rows;
+        std::vector<int> means;
+    };
+    const std::vector<int> unit_rows = {253, 222, 192, 161, 131, 101, 70, 40};
+    const Axis axes[] = {
+        {{" 260", " 280", " 300", " 320", " 340", " 360", " 380", " 400"}, unit_rows, {130, 186}},
+        {{" 96000", " 98000", " 100000", " 102000", " 104000"}, {250, 205, 161, 117, 72}, {37, 263}},
+        {{" 960000", " 980000", " 1000000", " 1020000", " 1040000"}, {245, 200, 155, 110, 65}, {36, 264}},
+        {{" 0.00026", " 0.00028", " 0.00030", " 0.00032", " 0.00034", " 0.00036", " 0.00038", " 0.00040"}, unit_rows,
+         {130, 186}},
+        {{" 0.000026", " 0.000028", " 0.000030", " 0.000032", " 0.000034", " 0.000036", " 0.000038", " 0.000040"},
+         unit_rows, {130, 186}},
+    };
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        SCOPED_TRACE(kova_test::kScaledForms[f].name);
+        run_form(start++, kova_test::kScaleColumns, kova_test::kScaledForms[f]);
+        // Each row's label, its characters drawn from the last one leftwards.
+        std::map<int, std::string> label_at;
+        for (const std::string& item : drawn_items("[kovaancv] draw MAINFORM text c0")) {
+            int x = 0, y = 0;
+            char c = 0;
+            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 90) label_at[y + 8].insert(0, 1, c);
+        }
+        const std::vector<std::string> lines = drawn_items("[kovaancv] draw MAINFORM line c0 solid1");
+        std::vector<std::string> labels;
+        for (int row : axes[f].rows) {
+            labels.push_back(label_at[row]);
+            const std::string tick = "100," + std::to_string(row) + "-105," + std::to_string(row);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
+        }
+        EXPECT_EQ(labels, axes[f].labels);
+        EXPECT_EQ(label_at.size(), axes[f].rows.size());
+        // The mean bars: the lines across a panel at a group's row.
+        for (int row : axes[f].means) {
+            const std::string at = "," + std::to_string(row);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                const size_t dash = l.find('-');
+                return l.rfind("100,", 0) != 0 && dash != std::string::npos && l.substr(l.find(','), dash - l.find(',')) == at &&
+                       l.substr(l.rfind(',')) == at;
+            })) << row;
+        }
     }
 }
 
