@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 using namespace kovaprof_test;
 
@@ -443,6 +444,52 @@ TEST_F(KovaprofScales, TypedBoundaryAtEveryScale)
                   lines.end())
             << trace;
         EXPECT_EQ(line_at(lines, {"サンプル"}), "           サンプル       14             15       df=     27");
+    }
+}
+
+
+// The profile graph of the split spans the profiles in every form: ticks at
+// 100 of the data's unit apart at the rows R gives, labelled with their own
+// values, and the means of both groups at their rows. In R, with a and b
+// as above: m1, s1, m2, s2 the singles of colMeans and apply(, 2, sd);
+// top <- f32(max(m1 + 1.5 * s1, m2 + 1.5 * s2)), bottom <- f32(min(m1 -
+// 1.5 * s1, m2 - 1.5 * s2)); y <- function(v) floor(250 * (v - top) /
+// (bottom - top) + 30): y((0:6) * 100 * scale + offset) 280 236 192 149
+// 105 61 18, y(m1) 113 127 241 243 and y(m2) 145 151 231 251 in every form.
+TEST_F(KovaprofScales, GraphAxisAtEveryScale)
+{
+    const std::vector<std::vector<std::string>> labels = {
+        {" 0", " 100", " 200", " 300", " 400", " 500", " 600"},
+        {" 100000", " 100100", " 100200", " 100300", " 100400", " 100500", " 100600"},
+        {" 1000000", " 1000100", " 1000200", " 1000300", " 1000400", " 1000500", " 1000600"},
+        {" 0.0000", " 0.0001", " 0.0002", " 0.0003", " 0.0004", " 0.0005", " 0.0006"},
+        {" 0.00000", " 0.00001", " 0.00002", " 0.00003", " 0.00004", " 0.00005", " 0.00006"}};
+    const int rows[] = {280, 236, 192, 149, 105, 61, 18};
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        SCOPED_TRACE(kova_test::kScaledForms[f].name);
+        run_split(kova_test::kScaleColumns, kova_test::kScaledForms[f]);
+        // Each row's label, its characters drawn from the last one leftwards.
+        std::map<int, std::string> label_at;
+        for (const std::string& item : drawn_items("[kovaprof] draw MAINFORM text c0")) {
+            int x = 0, y = 0;
+            char c = 0;
+            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 69) label_at[y + 8].insert(0, 1, c);
+        }
+        const std::vector<std::string> lines = drawn_items("[kovaprof] draw MAINFORM line c0 solid1");
+        std::vector<std::string> shown;
+        for (int row : rows) {
+            shown.push_back(label_at[row]);
+            const std::string tick = "80," + std::to_string(row) + "-86," + std::to_string(row);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
+        }
+        EXPECT_EQ(shown, labels[f]);
+        EXPECT_EQ(label_at.size(), std::size(rows));
+        // Group 1's means as dots 3 left of each variable's place (175, 285,
+        // 395, 505), group 2's as squares 3 right of it.
+        EXPECT_EQ(drawn_items("[kovaprof] draw MAINFORM circle c0 solid1 r3 filled"),
+                  (std::vector<std::string>{"172,113", "282,127", "392,241", "502,243"}));
+        EXPECT_EQ(drawn_items("[kovaprof] draw MAINFORM fill c3"),
+                  (std::vector<std::string>{"176,143-180,147", "286,149-290,153", "396,229-400,233", "506,249-510,253"}));
     }
 }
 
