@@ -431,21 +431,22 @@ TEST_F(KovatestScales, FigureAxisAtEveryScale)
     }
 }
 
-// Box plots of two data files of 2000 values each (classes of more than 30
-// values): the quartiles, medians, whiskers and means at the same rows in
-// every exact form. In R, i <- 1:2000, a <- ((37 * i) %% 1001) * 0.25 +
-// ifelse(i %% 13 == 0, 900, 0) + 200, b <- ((53 * i) %% 997) * 0.25 + 202;
+// Box plots of two data files of 32000 values each (64000 pooled, classes
+// of more than 30 values): the quartiles, medians, whiskers and means at
+// the same rows in every exact form. In R, i <- 1:32000,
+// a <- ((37 * i) %% 1001) * 0.25 + ifelse(i %% 13 == 0, 900, 0) + 200,
+// b <- ((53 * i) %% 997) * 0.25 + 202;
 // the axis and row() as in FigureAxisAtEveryScale (min(a, b) lies above a
 // tenth of the range, so no form starts the axis at 0); w <- sort(g,
-// decreasing = TRUE) for g in a and b: the quartiles mean(w[c(1500, 1501)])
-// and mean(w[c(500, 501)]), the median mean(w[c(1000, 1001)]), the whisker
-// ends the first of w[1:1000] not above uq + 1.5 (uq - lq) and of
-// rev(w[1000:2000]) not below lq - 1.5 (uq - lq): rows a: box 251 224,
+// decreasing = TRUE) for g in a and b: the quartiles mean(w[c(24000, 24001)])
+// and mean(w[c(8000, 8001)]), the median mean(w[c(16000, 16001)]), the
+// whisker ends the first of w[1:16000] not above uq + 1.5 (uq - lq) and of
+// rev(w[16000:32000]) not below lq - 1.5 (uq - lq): rows a: box 251 224,
 // median 237, whiskers 214 264, mean 226; b: box 251 227, median 239,
 // whiskers 214 264, mean 239.
 TEST_F(KovatestScales, BoxPlotsAlikeInExactForms)
 {
-    const int n = 2000;
+    const int n = 32000;
     std::vector<double> a, b;
     for (long i = 1; i <= n; ++i) {
         a.push_back(static_cast<double>(37 * i % 1001) * 0.25 + (i % 13 == 0 ? 900 : 0) + 200);
