@@ -2,7 +2,8 @@
 // statistics, the variance and t tests, and the covariance model with two
 // covariates and an interaction, against R on the same singles; and the
 // statistics that a shift or a unit leaves alone, identical in the exact
-// forms. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
+// forms; a typed boundary named whole, and the figure's axis at every
+// scale. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
 #include "kovaancv_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"

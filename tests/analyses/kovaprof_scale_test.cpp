@@ -3,7 +3,8 @@
 // covariance matrix, the three profile tests and the intervals of the
 // weighted means, every printed number against R on the same singles; the
 // statistics that do not change with a shift or a unit, and the
-// standardised profiles, printed alike in the exact forms.
+// standardised profiles, printed alike in the exact forms; a typed
+// boundary named whole, and the profile graph's axis at every scale.
 #include "kovaprof_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"

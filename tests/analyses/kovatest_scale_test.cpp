@@ -2,8 +2,9 @@
 // page (statistics, variance and t tests, median test, rank sums), the
 // paired page (t and signed ranks) and the covariate page after a division,
 // against R on the same singles; and the statistics that a shift or a unit
-// leaves alone, identical in the exact forms. Two files past 32767 samples:
-// TwoFilesPastThe16BitCounts.
+// leaves alone, identical in the exact forms; a typed boundary named whole;
+// the figure's axis at every scale and its box plots alike in the exact
+// forms. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
 #include "kovatest_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
