@@ -2,9 +2,10 @@
 // page (statistics, variance and t tests, median test, rank sums), the
 // paired page (t and signed ranks) and the covariate page after a division,
 // against R on the same singles; and the statistics that a shift or a unit
-// leaves alone, identical in the exact forms; a typed boundary named whole;
-// the figure's axis at every scale and its box plots alike in the exact
-// forms. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
+// leaves alone, identical in the exact forms; a series of variables; a
+// typed boundary named whole; the figure's axis at every scale and its box
+// plots alike in the exact forms. Two files past 32767 samples:
+// TwoFilesPastThe16BitCounts.
 #include "kovatest_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
@@ -372,6 +373,71 @@ TEST_F(KovatestScales, InvariantsAlikeInExactForms)
             return kept;
         },
         22);
+}
+
+// A series of variables over x and y, divided by g: each variable's page at
+// every scale, x against R here and y as on the covariate run above. In R,
+// for each form, a <- x[g == 1], b <- x[g == 2] (15 each): mean, sd, min,
+// max; vt <- var.test(b, a): ratio and P on (14, 14); t.test(a, b,
+// var.equal = TRUE) and tw <- t.test(a, b): t, P and floor(tw$parameter) 27
+// with 2 * pt(-abs(tw$statistic), 27).
+TEST_F(KovatestScales, SeriesOfVariablesAtEveryScale)
+{
+    struct Page {
+        std::vector<double> means, sds, mins, maxs;
+        double f, f_p, t_student, t_welch, p_student, p_welch;
+    };
+    const Page x_pages[] = {
+        {{371.25707296, 308.14252625}, {130.25378215, 132.5418066}, {208.08079529, 146.77470398},
+         {551.1751709, 535.26678467}, 1.0354403536, 0.94896927295, 1.3153931143, 1.3153931143, 0.19904808405,
+         0.19943938108},
+        {{100371.25677, 100308.14271}, {130.25423902, 132.54188539}, {100208.07812, 100146.77344},
+         {100551.17188, 100535.26562}, 1.0354343211, 0.94897779765, 1.3153803582, 1.3153803582, 0.19905231264,
+         0.19944360758},
+        {{1000371.2542, 1000308.1375}, {130.2538033, 132.54801017}, {1000208.0625, 1000146.75},
+         {1000551.1875, 1000535.25}, 1.0355369464, 0.94883278306, 1.3154058723, 1.3154058723, 0.19904385492,
+         0.19943515405},
+        {{0.00037125708477, 0.0003081425258}, {0.00013025379034, 0.00013254180838}, {0.00020808080444, 0.00014677470608},
+         {0.00055117520969, 0.00053526682314}, 1.0354402513, 0.94896941758, 1.3153933201, 1.3153933201, 0.19904801583,
+         0.1994393129},
+        {{3.7125708695e-05, 3.0814252568e-05}, {1.3025379276e-05, 1.3254181254e-05}, {2.080808008e-05, 1.4677470062e-05},
+         {5.5117521697e-05, 5.3526680858e-05}, 1.0354402778, 0.94896938011, 1.3153933351, 1.3153933351, 0.19904801085,
+         0.19943930793},
+    };
+    std::vector<double> g(30, 1.0);
+    std::fill(g.begin() + 15, g.end(), 2.0);
+    int start = 1;
+    for (size_t f = 0; f < kCases.size(); ++f) {
+        const Case& c = kCases[f];
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"g", "x", "y", "z", "w"}, 30, "/d/scale"),
+                  kova_test::values_text(g) + kova_test::scaled_values(kova_test::kScaleColumns, c.form));
+        // Divided by g, a series with x and y marked.
+        ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey y\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"), 0)
+            << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
+        const std::vector<std::string> lines = text();
+        const auto y_page = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("第１群の変数 (  3)", 0) == 0;
+        });
+        ASSERT_NE(y_page, lines.end());
+        const Page& x = x_pages[f];
+        analyses_test::expect_numbers({lines.begin(), y_page},
+                                      {{{"平　　均"}, x.means},
+                                       {{"標準偏差  "}, x.sds},
+                                       {{"最 小 値"}, x.mins},
+                                       {{"最 大 値"}, x.maxs},
+                                       {{"サンプル"}, {15, 15}},
+                                       {{"分散の検定"}, {14, 14, x.f, x.f_p}},
+                                       {{"ｔ値   |"}, {x.t_student, x.t_welch}},
+                                       {{"自由度  |"}, {28, 27}},
+                                       {{"確  率"}, {x.p_student, x.p_welch}}});
+        // y's page as on the covariate run, up to its t test.
+        const auto to = std::find_if(c.covariate.begin(), c.covariate.end(), [](const analyses_test::ExpectedNumbers& e) {
+            return e.path.front() == "推定回帰係数";
+        });
+        analyses_test::expect_numbers({y_page, lines.end()}, {c.covariate.begin(), to});
+    }
 }
 
 // Each group's median beside its rank sum, where the mean of the two middle
