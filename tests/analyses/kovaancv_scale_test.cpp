@@ -5,11 +5,11 @@
 // forms; a typed boundary named whole, and the figure's axis at every
 // scale. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
 #include "kovaancv_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -175,30 +175,26 @@ TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
 }
 
 // One data file split at a boundary of x typed with every digit of its
-// single: the result text names that boundary whole (with six digits
-// 100339.7 would read 100340) and the groups hold the samples R puts there.
-// In R, b <- f32(339.6998 * scale + offset), the fewest digits d for which
-// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
-// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; ok <- !is.na(y):
-// sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+// single: the result text names that boundary whole (as kBoundaryShown has
+// it from R) and the groups hold the samples R puts there: with b as there
+// and ok <- !is.na(y), sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every
+// form.
 TEST_F(KovaancvScales, TypedBoundaryAtEveryScale)
 {
-    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
     int start = 1;
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         const ScaledForm& form = kova_test::kScaledForms[f];
         SCOPED_TRACE(form.name);
-        char typed[40];
-        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        const std::string typed = analyses_test::typed_boundary(form);
         const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
         hand_over(start++, frame_test::task_header({"x", "z", "y"}, 30, "/d/scale"), kova_test::scaled_values({c[0], c[2], c[1]}, form));
         // Split by x at the typed boundary (the middle declined), covariate z, analysed variable y.
-        ASSERT_EQ(run(std::string("key ENTER\nkey ENTER\nkey n\nline ") + typed +
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline " + typed +
                       "\nkey ENTER\nkey DOWN\nkey 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
                   0)
             << trace;
         EXPECT_EQ(result_from("            変数", 1),
-                  std::vector<std::string>{std::string("            変数 1 のデータで分割（基準値は ") + shown[f] + " ）"});
+                  std::vector<std::string>{std::string("            変数 1 のデータで分割（基準値は ") + analyses_test::kBoundaryShown[f] + " ）"});
         EXPECT_EQ(result_from("             サンプル", 1),
                   std::vector<std::string>{"             サンプル            14            15  "});
     }
@@ -236,17 +232,12 @@ TEST_F(KovaancvScales, FigureAxisAtEveryScale)
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         SCOPED_TRACE(kova_test::kScaledForms[f].name);
         run_form(start++, kova_test::kScaleColumns, kova_test::kScaledForms[f]);
-        // Each row's label, its characters drawn from the last one leftwards.
-        std::map<int, std::string> label_at;
-        for (const std::string& item : drawn_items("[kovaancv] draw MAINFORM text c0")) {
-            int x = 0, y = 0;
-            char c = 0;
-            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 90) label_at[y + 8].insert(0, 1, c);
-        }
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovaancv] draw MAINFORM text c0"), 90);
         const std::vector<std::string> lines = drawn_items("[kovaancv] draw MAINFORM line c0 solid1");
         std::vector<std::string> labels;
         for (int row : axes[f].rows) {
-            labels.push_back(label_at[row]);
+            labels.push_back(label_at.count(row) ? label_at.at(row) : std::string());
             const std::string tick = "100," + std::to_string(row) + "-105," + std::to_string(row);
             EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
         }

@@ -6,12 +6,12 @@
 // standardised profiles, printed alike in the exact forms; a typed
 // boundary named whole, and the profile graph's axis at every scale.
 #include "kovaprof_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 using namespace kovaprof_test;
@@ -419,29 +419,25 @@ TEST_F(KovaprofScales, TwoFilesPast32767Samples)
 }
 
 // One file split at a boundary of x typed with every digit of its single:
-// the result text names that boundary whole (with six digits 100339.7
-// would read 100340) and the groups hold the samples R puts there. In R,
-// b <- f32(339.6998 * scale + offset), the fewest digits d for which
-// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
-// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; complete samples
-// ok <- !is.na(y): sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+// the result text names that boundary whole (as kBoundaryShown has it from
+// R) and the groups hold the samples R puts there: with b as there and the
+// complete samples ok <- !is.na(y), sum(x[ok] <= b) 14 and sum(x[ok] > b)
+// 15 in every form.
 TEST_F(KovaprofScales, TypedBoundaryAtEveryScale)
 {
-    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         const ScaledForm& form = kova_test::kScaledForms[f];
         SCOPED_TRACE(form.name);
-        char typed[40];
-        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        const std::string typed = analyses_test::typed_boundary(form);
         hand_over(start_++, frame_test::task_header(kNames, 30, "/d/scale"), kova_test::scaled_values(kova_test::kScaleColumns, form));
         // Classified by x at the typed boundary (the middle declined), every variable.
-        ASSERT_EQ(run(std::string("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey n\nline ") + typed +
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey n\nline " + typed +
                       "\nkey A\nkey ESC\nkey n\nkey n\n"),
                   0)
             << trace;
         const std::vector<std::string> lines = kova_test::result_text_lines(*this);
         EXPECT_NE(std::find(lines.begin(), lines.end(),
-                            std::string(30, ' ') + " 1 番の変数で分類（境界値:  " + shown[f] + " )"),
+                            std::string(30, ' ') + " 1 番の変数で分類（境界値:  " + analyses_test::kBoundaryShown[f] + " )"),
                   lines.end())
             << trace;
         EXPECT_EQ(line_at(lines, {"サンプル"}), "           サンプル       14             15       df=     27");
@@ -469,17 +465,12 @@ TEST_F(KovaprofScales, GraphAxisAtEveryScale)
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         SCOPED_TRACE(kova_test::kScaledForms[f].name);
         run_split(kova_test::kScaleColumns, kova_test::kScaledForms[f]);
-        // Each row's label, its characters drawn from the last one leftwards.
-        std::map<int, std::string> label_at;
-        for (const std::string& item : drawn_items("[kovaprof] draw MAINFORM text c0")) {
-            int x = 0, y = 0;
-            char c = 0;
-            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 69) label_at[y + 8].insert(0, 1, c);
-        }
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovaprof] draw MAINFORM text c0"), 69);
         const std::vector<std::string> lines = drawn_items("[kovaprof] draw MAINFORM line c0 solid1");
         std::vector<std::string> shown;
         for (int row : rows) {
-            shown.push_back(label_at[row]);
+            shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
             const std::string tick = "80," + std::to_string(row) + "-86," + std::to_string(row);
             EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
         }

@@ -7,11 +7,11 @@
 // plots alike in the exact forms. Two files past 32767 samples:
 // TwoFilesPastThe16BitCounts.
 #include "kovatest_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 using namespace kovatest_test;
@@ -477,19 +477,14 @@ TEST_F(KovatestScales, FigureAxisAtEveryScale)
                   kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
         ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
         const std::vector<std::string> lines = drawn_items("[kovatest] draw MAINFORM line c0 solid1");
-        // The label of each row, its characters drawn from the last one leftwards.
-        std::map<int, std::string> label_at;
-        for (const std::string& item : drawn_items("[kovatest] draw MAINFORM text c0")) {
-            int x = 0, y = 0;
-            char c = 0;
-            if (std::sscanf(item.c_str(), "%d,%d \"%c\"", &x, &y, &c) == 3 && x <= 92) label_at[y + 8].insert(0, 1, c);
-        }
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovatest] draw MAINFORM text c0"), 92);
         std::vector<std::string> shown;
         for (int row : rows) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), "100," + std::to_string(row) + "-105," + std::to_string(row)),
                       lines.end())
                 << row;
-            shown.push_back(label_at[row]);
+            shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
         }
         EXPECT_EQ(shown, labels[f]);
         EXPECT_EQ(label_at.size(), 4u);
@@ -541,31 +536,26 @@ TEST_F(KovatestScales, BoxPlotsAlikeInExactForms)
 }
 
 // A boundary of x typed with every digit of its single divides the samples
-// as R does, and the result text names that boundary whole: printed with
-// six digits, 100339.7 would read 100340 and 1000339.7 1.00034E+06. In R,
-// b <- f32(339.6998 * scale + offset), the fewest digits d for which
-// f32(as.numeric(formatC(b, digits = d, format = "g"))) == b: 339.6998,
-// 100339.7, 1000339.7, 3.396998e-04, 3.396998e-05; ok <- !is.na(y):
+// as R does, and the result text names that boundary whole (as
+// kBoundaryShown has it from R). In R, with b as there and ok <- !is.na(y):
 // sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
 TEST_F(KovatestScales, TypedBoundaryAtEveryScale)
 {
-    const char* const shown[] = {"339.6998", "100339.7", "1000339.7", "3.396998E-04", "3.396998E-05"};
     int start = 1;
     for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
         const ScaledForm& form = kova_test::kScaledForms[f];
         SCOPED_TRACE(form.name);
-        char typed[40];
-        std::snprintf(typed, sizeof typed, "%.9g", 339.6998 * form.scale + form.offset);
+        const std::string typed = analyses_test::typed_boundary(form);
         hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
                   kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
         // Divided by x at the typed boundary (the midpoint refused), y compared.
-        ASSERT_EQ(run(std::string("key ENTER\nkey y\nkey ENTER\nkey n\nline ") + typed +
+        ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nline " + typed +
                       "\nkey ENTER\nkey n\nkey n\nkey n\n"),
                   0)
             << trace;
         const std::vector<std::string> lines = text();
         EXPECT_NE(std::find(lines.begin(), lines.end(),
-                            std::string("            変数 1 のデータで分割（基準値は ") + shown[f] + " ）"),
+                            std::string("            変数 1 のデータで分割（基準値は ") + analyses_test::kBoundaryShown[f] + " ）"),
                   lines.end());
         analyses_test::expect_numbers(lines, {{{"サンプル"}, {14, 15}}});
     }
