@@ -12,6 +12,7 @@
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 using namespace kovatest_test;
@@ -490,6 +491,54 @@ TEST_F(KovatestScales, FigureAxisAtEveryScale)
         EXPECT_EQ(label_at.size(), 4u);
         for (const char* bar : {"108,150-148,150", "164,159-204,159"})
             EXPECT_NE(std::find(lines.begin(), lines.end(), bar), lines.end()) << bar;
+    }
+}
+
+// The figure's range typed anew far from 0 and in small units: the question
+// shows the current ends with every digit of their singles (1000561.8 where
+// six digits read 1.00056E+06), and the typed range, padded again, is drawn.
+// In R, with the padding of FigureAxisAtEveryScale done in singles,
+// hi <- f32(mx + f32(f32(mx - mn) / 40)), lo <- f32(mn - f32(f32(hi - mn) /
+// 40)) for mx, mn the largest and smallest value, and their fewest digits as
+// for kBoundaryShown; the typed T <- f32(600 * scale + offset) and
+// B <- f32(100 * scale + offset) padded alike to H and L:
+// 270 - round(240 * ((1:6) * 100 * scale + offset - L) / (H - L)) 264 218
+// 173 127 81 36 in every form.
+TEST_F(KovatestScales, TypedFigureRangeAtEveryScale)
+{
+    const char* const ends[][2] = {{"561.77966", "116.1262"},
+                                   {"100561.77", "100116.125"},
+                                   {"1000561.8", "1000116.1"},
+                                   {"5.617797E-04", "1.16126204E-04"},
+                                   {"5.617797E-05", "1.161262E-05"}};
+    const std::vector<std::vector<std::string>> labels = {
+        {" 100", " 200", " 300", " 400", " 500", " 600"},
+        {" 100100", " 100200", " 100300", " 100400", " 100500", " 100600"},
+        {" 1000100", " 1000200", " 1000300", " 1000400", " 1000500", " 1000600"},
+        {" 0.0001", " 0.0002", " 0.0003", " 0.0004", " 0.0005", " 0.0006"},
+        {" 0.00001", " 0.00002", " 0.00003", " 0.00004", " 0.00005", " 0.00006"}};
+    const int rows[] = {264, 218, 173, 127, 81, 36};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        char top[40], bottom[40];
+        std::snprintf(top, sizeof top, "%.9g", 600 * form.scale + form.offset);
+        std::snprintf(bottom, sizeof bottom, "%.9g", 100 * form.scale + form.offset);
+        // "m" at the figure's question: the new maximum and minimum.
+        ASSERT_EQ(run(std::string("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey m\nline ") + top + "\nline " + bottom +
+                      "\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_TRUE(has(std::string("22|    >> 図の最大値は (現在 ") + ends[f][0] + " )\n")) << trace;
+        EXPECT_TRUE(has(std::string("22|    >> 図の最小値は (現在 ") + ends[f][1] + " )\n")) << trace;
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovatest] draw MAINFORM text c0"), 92);
+        std::vector<std::string> shown;
+        for (int row : rows) shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
+        EXPECT_EQ(shown, labels[f]);
     }
 }
 
