@@ -54,6 +54,7 @@ struct State {
     std::vector<double> group1_sd_exact, group2_sd_exact;
     std::vector<double> mean_differences;
     kova::Mat<double> covariance_matrix;  // P x P, filled for the used variables
+    double sum_variance = 0;              // of the samples' sums of the used variables
 };
 
 extern State st;

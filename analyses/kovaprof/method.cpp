@@ -76,11 +76,9 @@ FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)
 
 TTest coincidence_test(const ProfileInput& in)
 {
-    double s = 0, v = 0;
-    for (int j = 1; j <= in.k; ++j) {
-        s += difference_at(in, j);
-        for (int i = 1; i <= in.k; ++i) v += s_at(in, i, j);
-    }
+    double s = 0;
+    for (int j = 1; j <= in.k; ++j) s += difference_at(in, j);
+    const double v = in.sum_variance;
     TTest r;
     r.df = in.paired ? in.n1 - 1 : in.n1 + in.n2 - 2;
     if (v <= 0) return r;
@@ -214,6 +212,39 @@ kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSe
             s(i, j) = s(j, i) = value;
         }
     return s;
+}
+
+namespace {
+
+// The sum of squares of the samples' sums about their mean, each sum that
+// of `value(r, u)` over the used variables.
+template <class Value>
+double sums_ss(int n, const std::vector<int16_t>& used, int k, Value value)
+{
+    std::vector<double> sums(static_cast<size_t>(n) + 1, 0.0);
+    double total = 0;
+    for (int r = 1; r <= n; ++r) {
+        for (int a = 1; a <= k; ++a) sums[static_cast<size_t>(r)] += value(r, used[static_cast<size_t>(a)]);
+        total += sums[static_cast<size_t>(r)];
+    }
+    const double mean = total / n;
+    double ss = 0;
+    for (int r = 1; r <= n; ++r) ss += (sums[static_cast<size_t>(r)] - mean) * (sums[static_cast<size_t>(r)] - mean);
+    return ss;
+}
+
+}  // namespace
+
+double profile_sum_variance(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
+                            bool paired)
+{
+    const int n1 = g1.samples, n2 = g2.samples;
+    if (paired)
+        return sums_ss(n1, used, k, [&](int r, int v) { return static_cast<double>(g1.at(r, v)) - g2.at(r, v); }) /
+               (n1 - 1);
+    const double ss1 = sums_ss(n1, used, k, [&](int r, int v) { return static_cast<double>(g1.at(r, v)); });
+    const double ss2 = sums_ss(n2, used, k, [&](int r, int v) { return static_cast<double>(g2.at(r, v)); });
+    return (ss1 + ss2) / (n1 + n2 - 2);
 }
 
 bool standardise_rows(kova::data::DataSet& g)

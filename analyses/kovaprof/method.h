@@ -27,6 +27,10 @@ struct ProfileInput {
     const kova::Mat<double>& S;
     float n1, n2;  // paired: n1 is the number of pairs
     bool paired;
+    // The variance of the samples' sums of the used variables (pooled over
+    // both groups, or of the pairs' differences): the sum of S over the used
+    // variables, formed from the sums themselves.
+    double sum_variance;
 };
 
 // A test's statistic and its P in percent.
@@ -37,7 +41,7 @@ struct FTest {
 };
 
 struct TTest {
-    bool computable = false;  // false when the sum of the covariances is 0 or less
+    bool computable = false;  // false when the variance of the sums is 0 or less
     float t = 0, df = 0;
     double p = 20;            // two-sided; 20 when not computable
 };
@@ -96,6 +100,13 @@ bool untested(const VariableComparisons& c, int v);
 kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSet& g2, int variables,
                                      const std::vector<int16_t>& used, int k, bool paired,
                                      const std::vector<double>& mean_differences);
+// The variance of the samples' sums of the used variables: each sample's
+// sum first (of the pair's differences when paired), then their squares
+// about the group's mean sum, pooled over both groups (divisor
+// n1 + n2 - 2; n1 - 1 when paired). Equal sums give exactly 0, where the
+// sum of the covariances would leave their rounding.
+double profile_sum_variance(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
+                            bool paired);
 
 // Every sample's values over all variables as z-scores of that sample,
 // rounded half up to three decimals. False (nothing changed) when a sample

@@ -32,10 +32,12 @@ const std::vector<double> kMeans2 = {0, 23.0 / 6, 5.5, 22.0 / 3};
 const kova::Mat<double> kPooled = matrix({{0.6259259259, 0.3666666667, 0.1481481481},
                                           {0.3666666667, 0.4777777778, 0.2222222222},
                                           {0.1481481481, 0.2222222222, 0.3703703704}});
+// (4 * var(rowSums(g1)) + 5 * var(rowSums(g2))) / 9 (and sum(S)).
+const double kSumVariance = 2.94814814815;
 
 TEST(ProfileTests, UnpairedParallelismCoincidenceAndFlatness)
 {
-    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false};
+    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false, kSumVariance};
     kova::Mat<double> inverse;
     ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
 
@@ -85,7 +87,8 @@ TEST(ProfileTests, PairedParallelismAndCoincidence)
     const kova::Mat<double> s = matrix({{0.5, -0.07142857143, 0.25},
                                         {-0.07142857143, 0.5, -0.1785714286},
                                         {0.25, -0.1785714286, 0.6964285714}});
-    const ProfileInput in{kUsed, 3, m1, m2, s, 8, 8, true};
+    // var(rowSums(d)) 1.69642857143.
+    const ProfileInput in{kUsed, 3, m1, m2, s, 8, 8, true, 1.69642857143};
     kova::Mat<double> inverse;
     ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
     // T2 <- 8 t(C dbar) solve(C S C') (C dbar) = 9.026316, F = 6/7/2 T2 = 3.868421 on (2, 6);
@@ -103,11 +106,11 @@ TEST(ProfileTests, PairedParallelismAndCoincidence)
 
 TEST(ProfileTests, EdgesOfTheTests)
 {
-    // Identical profiles: Q = 0 and F = 0; a sum of covariances of 0 makes test 2 not computable.
+    // Identical profiles: Q = 0 and F = 0; sums without spread make test 2 not computable.
     const kova::Mat<double> zero(3, 3, 0.0);
-    const ProfileInput flat{kUsed, 3, kMeans1, kMeans1, zero, 5, 6, false};
+    const ProfileInput flat{kUsed, 3, kMeans1, kMeans1, zero, 5, 6, false, 0};
     EXPECT_FALSE(kovaprof::coincidence_test(flat).computable);
-    const ProfileInput same{kUsed, 3, kMeans1, kMeans1, kPooled, 5, 6, false};
+    const ProfileInput same{kUsed, 3, kMeans1, kMeans1, kPooled, 5, 6, false, kSumVariance};
     kova::Mat<double> inverse;
     ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(same), inverse));
     EXPECT_EQ(kovaprof::parallelism_test(same, inverse).f, 0);
@@ -118,14 +121,14 @@ TEST(ProfileTests, EdgesOfTheTests)
 
     // Two variables: C of order 1, its inverse 1 / C(1, 1) = 1 / (0.6259259 + 0.4777778 - 2 x 0.3666667).
     const std::vector<int16_t> two = {0, 1, 2};
-    const ProfileInput pair{two, 2, kMeans1, kMeans2, kPooled, 5, 6, false};
+    const ProfileInput pair{two, 2, kMeans1, kMeans2, kPooled, 5, 6, false, 1.837037037};
     ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(pair), inverse));
     EXPECT_NEAR(inverse(1, 1), 2.7, 1e-6);
 
     // An interval whose bound touches 0 is "P>0.05": D = 1, half width sqrt(F95 * 2 * 2 / 11) = 1
     // with F95 = 11 / 4.
     const kova::Mat<double> s = matrix({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-    const ProfileInput touching{kUsed, 3, kMeans1, kMeans1, s, 5, 6, false};
+    const ProfileInput touching{kUsed, 3, kMeans1, kMeans1, s, 5, 6, false, 3};
     const std::vector<double> w = {0, 2, 1, 1};
     EXPECT_STREQ(kovaprof::flatness_intervals(touching, w, 2.75f, 2.75f)[0].mark, "P>0.05");
 }
@@ -180,7 +183,7 @@ const std::vector<std::vector<float>> kRows2 = {{4, 5, 8}, {4, 6, 7}, {3, 5, 7},
 //   100 * pf(92.52525, 2, 8, lower.tail = FALSE) = 0.000294900986151
 TEST(ProfileTests, PValuesAsR)
 {
-    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false};
+    const ProfileInput in{kUsed, 3, kMeans1, kMeans2, kPooled, 5, 6, false, kSumVariance};
     kova::Mat<double> inverse;
     ASSERT_TRUE(kovaprof::invert_difference_covariance(kovaprof::successive_difference_covariance(in), inverse));
     EXPECT_NEAR(kovaprof::parallelism_test(in, inverse).p, 70.6066720292, 1e-3);
@@ -228,6 +231,9 @@ TEST(ProfileTests, VariableComparisonsAndCovarianceAsR)
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 3; ++j)
                 EXPECT_NEAR(s(i, j), kPooled(i, j) * scale * scale, 1e-6 * scale * scale) << i << j << " " << offset;
+        EXPECT_NEAR(kovaprof::profile_sum_variance(g1, g2, used, 3, false), kSumVariance * scale * scale,
+                    1e-6 * scale * scale)
+            << offset;
 
         kova::data::DataSet h = profile_group(kRows2, scale, offset, 5);
         std::vector<double> mh(4);
@@ -250,7 +256,61 @@ TEST(ProfileTests, VariableComparisonsAndCovarianceAsR)
         EXPECT_NEAR(sd(1, 2), 0.1 * unit2, 1e-6 * unit2) << offset;
         EXPECT_NEAR(sd(3, 3), 0.3 * unit2, 1e-6 * unit2) << offset;
         EXPECT_NEAR(sd(2, 3), 0.05 * unit2, 1e-6 * unit2) << offset;
+        // var(rowSums(g1 - g2[1:5, ])) 1.3.
+        EXPECT_NEAR(kovaprof::profile_sum_variance(g1, h, used, 3, true), 1.3 * unit2, 1e-6 * unit2) << offset;
     }
+}
+
+// Two groups of five samples in `scale` plus `offset`, with their means
+// and pooled covariances.
+struct TwoGroups {
+    kova::data::DataSet g1, g2;
+    std::vector<double> m1, m2;
+    kova::Mat<double> s;
+};
+
+TwoGroups two_groups(const std::vector<std::vector<float>>& a, const std::vector<std::vector<float>>& b, double scale,
+                     double offset, const std::vector<int16_t>& used)
+{
+    TwoGroups t{profile_group(a, scale, offset, 5), profile_group(b, scale, offset, 5), std::vector<double>(4),
+                std::vector<double>(4), kova::Mat<double>()};
+    std::vector<double> e1(4), e2(4);
+    std::vector<float> s1(4), s2(4);
+    kovaprof::group_statistics(t.g1, 3, t.m1, s1, e1);
+    kovaprof::group_statistics(t.g2, 3, t.m2, s2, e2);
+    t.s = kovaprof::profile_covariance(t.g1, t.g2, 3, used, 3, false, {});
+    return t;
+}
+
+// Every sample's sum 10 in group 1 and 12 in group 2 (the means 2.2 and 4.8
+// are not binary fractions): R's t.test(rowSums(a), rowSums(b)) stops with
+// "data are essentially constant", while the sum of its pooled covariances,
+// sum((4 * cov(a) + 4 * cov(b)) / 8), is 4.4e-16 of rounding. The variance
+// of the sums is exactly 0 near 0, far from it and in small units, and the
+// test of the sums is not computed. In tenths, which singles do not hold,
+// the sums differ by the singles' rounding alone, and t is that of R on the
+// same singles: A <- matrix(f32(as.vector(a * 0.1)), 5), B alike,
+// t.test(rowSums(A), rowSums(B), var.equal = TRUE) t -23914132.7 (the sum
+// of the covariances gave -24009598).
+TEST(ProfileTests, VarianceOfTheSumsFromTheSumsThemselves)
+{
+    const std::vector<std::vector<float>> a = {{1, 2, 7}, {2, 3, 5}, {4, 1, 5}, {3, 3, 4}, {5, 2, 3}};
+    const std::vector<std::vector<float>> b = {{2, 2, 8}, {3, 4, 5}, {1, 6, 5}, {4, 4, 4}, {6, 3, 3}};
+    const std::vector<int16_t> used{0, 1, 2, 3};
+    for (const double offset : {0.0, 1e5}) {
+        for (const double scale : {1.0, 1.0 / 1048576}) {
+            TwoGroups t = two_groups(a, b, scale, offset, used);
+            const double v = kovaprof::profile_sum_variance(t.g1, t.g2, used, 3, false);
+            EXPECT_EQ(v, 0) << offset << " " << scale;
+            const ProfileInput in{used, 3, t.m1, t.m2, t.s, 5, 5, false, v};
+            EXPECT_FALSE(kovaprof::coincidence_test(in).computable) << offset << " " << scale;
+            // Paired, the differences' sums are all -2.
+            EXPECT_EQ(kovaprof::profile_sum_variance(t.g1, t.g2, used, 3, true), 0) << offset << " " << scale;
+        }
+    }
+    TwoGroups t = two_groups(a, b, 0.1, 0, used);
+    const ProfileInput in{used, 3, t.m1, t.m2, t.s, 5, 5, false, kovaprof::profile_sum_variance(t.g1, t.g2, used, 3, false)};
+    EXPECT_NEAR(kovaprof::coincidence_test(in).t, -23914132.7, 30);
 }
 
 }  // namespace

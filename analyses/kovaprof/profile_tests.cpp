@@ -56,7 +56,8 @@ void write_covariance_blocks()
 void run_profile_tests()
 {
     const ProfileInput in{st.used_variables, st.used_count, st.group1_means, st.group2_means, st.covariance_matrix,
-                          static_cast<float>(group1_count()), static_cast<float>(group2_count()), paired()};
+                          static_cast<float>(group1_count()), static_cast<float>(group2_count()), paired(),
+                          st.sum_variance};
     kova::Mat<double> inverse;
     if (!invert_difference_covariance(successive_difference_covariance(in), inverse)) {
         kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,

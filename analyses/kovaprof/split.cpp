@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -65,8 +66,10 @@ const analyses::GroupSplitSettings kSplit{.range_color = 2,
     kovavill::siml(w.samples, w.variables, lower, upper, st.split_boundary, classifier, w.matrix(),
                    st.group1.matrix(), st.group2.matrix(), m1, m2);
     st.total_count = static_cast<float>(m1 + m2);
+    // The boundary with every digit of its single (100339.7, not 100340), so
+    // that the line tells which samples went to which group.
     finish_split({std::string(30, ' ') + kova::print_form(static_cast<int>(st.split_variable)) +
-                      "番の変数で分類（境界値: " + kova::print_form(st.split_boundary) + ")",
+                      "番の変数で分類（境界値: " + analyses::value_print_text(st.split_boundary) + ")",
                   ""});
 }
 

@@ -42,6 +42,7 @@ void compute_group_statistics()
         for (size_t v = 1; v < p; ++v) st.mean_differences[v] = st.group1_means[v] - st.group2_means[v];
     st.covariance_matrix = profile_covariance(st.group1, st.group2, st.variable_count, st.used_variables,
                                               st.used_count, paired(), st.mean_differences);
+    st.sum_variance = profile_sum_variance(st.group1, st.group2, st.used_variables, st.used_count, paired());
     frame::append_result({covariance_title(paired(), group1_count(), group2_count())});
     write_covariance_blocks();
     if (st.used_count != st.variable_count)

@@ -2,14 +2,17 @@
 // statistics, the variance and t tests, and the covariance model with two
 // covariates and an interaction, against R on the same singles; and the
 // statistics that a shift or a unit leaves alone, identical in the exact
-// forms. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
+// forms; a typed boundary named whole, and the figure's axis at every
+// scale. Two files past 32767 samples: TwoFilesPastThe16BitCounts.
 #include "kovaancv_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 using namespace kovaancv_test;
@@ -170,6 +173,88 @@ TEST_F(KovaancvScales, InvariantsAlikeInExactForms)
         },
         labels.size());
 }
+
+// One data file split at a boundary of x typed with every digit of its
+// single: the result text names that boundary whole (as kBoundaryShown has
+// it from R) and the groups hold the samples R puts there: with b as there
+// and ok <- !is.na(y), sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every
+// form.
+TEST_F(KovaancvScales, TypedBoundaryAtEveryScale)
+{
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::string typed = analyses_test::typed_boundary(form);
+        const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+        hand_over(start++, frame_test::task_header({"x", "z", "y"}, 30, "/d/scale"), kova_test::scaled_values({c[0], c[2], c[1]}, form));
+        // Split by x at the typed boundary (the middle declined), covariate z, analysed variable y.
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline " + typed +
+                      "\nkey ENTER\nkey DOWN\nkey 1\nkey ESC\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_EQ(result_from("            変数", 1),
+                  std::vector<std::string>{std::string("            変数 1 のデータで分割（基準値は ") + analyses_test::kBoundaryShown[f] + " ）"});
+        EXPECT_EQ(result_from("             サンプル", 1),
+                  std::vector<std::string>{"             サンプル            14            15  "});
+    }
+}
+
+
+// The figure of the adjusted values spans them in every form: its ticks at
+// the rows R gives, labelled with their own values, and the mean bars at
+// the rows of the adjusted means. In R, with the model of kCases:
+// v <- f32(adj); hi <- max(v); lo <- min(v); hi <- hi + (hi - lo) / 40;
+// lo <- lo - (hi - lo) / 40 (no form starts at 0); row <- function(t)
+// floor(270.5 - 240 * (t - lo) / (hi - lo)); the ticks as the scale's step
+// gives them (20 in the data's unit; 2000 at +1e5 and 20000 at +1e6, where
+// the interaction moves the adjusted values apart): rows plain, x1e-6 and
+// x1e-7 253 222 192 161 131 101 70 40, +1e5 250 205 161 117 72, +1e6 245
+// 200 155 110 65; row(tapply(adj, G, mean)) 130 186, 37 263 and 36 264.
+TEST_F(KovaancvScales, FigureAxisAtEveryScale)
+{
+    struct Axis {
+        std::vector<std::string> labels;
+        std::vector<int> rows;
+        std::vector<int> means;
+    };
+    const std::vector<int> unit_rows = {253, 222, 192, 161, 131, 101, 70, 40};
+    const Axis axes[] = {
+        {{" 260", " 280", " 300", " 320", " 340", " 360", " 380", " 400"}, unit_rows, {130, 186}},
+        {{" 96000", " 98000", " 100000", " 102000", " 104000"}, {250, 205, 161, 117, 72}, {37, 263}},
+        {{" 960000", " 980000", " 1000000", " 1020000", " 1040000"}, {245, 200, 155, 110, 65}, {36, 264}},
+        {{" 0.00026", " 0.00028", " 0.00030", " 0.00032", " 0.00034", " 0.00036", " 0.00038", " 0.00040"}, unit_rows,
+         {130, 186}},
+        {{" 0.000026", " 0.000028", " 0.000030", " 0.000032", " 0.000034", " 0.000036", " 0.000038", " 0.000040"},
+         unit_rows, {130, 186}},
+    };
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        SCOPED_TRACE(kova_test::kScaledForms[f].name);
+        run_form(start++, kova_test::kScaleColumns, kova_test::kScaledForms[f]);
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovaancv] draw MAINFORM text c0"), 90);
+        const std::vector<std::string> lines = drawn_items("[kovaancv] draw MAINFORM line c0 solid1");
+        std::vector<std::string> labels;
+        for (int row : axes[f].rows) {
+            labels.push_back(label_at.count(row) ? label_at.at(row) : std::string());
+            const std::string tick = "100," + std::to_string(row) + "-105," + std::to_string(row);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
+        }
+        EXPECT_EQ(labels, axes[f].labels);
+        EXPECT_EQ(label_at.size(), axes[f].rows.size());
+        // The mean bars: the lines across a panel at a group's row.
+        for (int row : axes[f].means) {
+            const std::string at = "," + std::to_string(row);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                const size_t dash = l.find('-');
+                return l.rfind("100,", 0) != 0 && dash != std::string::npos && l.substr(l.find(','), dash - l.find(',')) == at &&
+                       l.substr(l.rfind(',')) == at;
+            })) << row;
+        }
+    }
+}
+
 
 // y unrelated to the group and the covariate x in exact arithmetic (equal
 // group means; x +1 and -1 on two equal values of y in each group): in the

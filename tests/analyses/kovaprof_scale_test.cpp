@@ -3,11 +3,16 @@
 // covariance matrix, the three profile tests and the intervals of the
 // weighted means, every printed number against R on the same singles; the
 // statistics that do not change with a shift or a unit, and the
-// standardised profiles, printed alike in the exact forms.
+// standardised profiles, printed alike in the exact forms; a typed
+// boundary named whole, and the profile graph's axis at every scale.
 #include "kovaprof_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace kovaprof_test;
 
@@ -412,6 +417,74 @@ TEST_F(KovaprofScales, TwoFilesPast32767Samples)
     };
     expect_printed(lines, expected);
 }
+
+// One file split at a boundary of x typed with every digit of its single:
+// the result text names that boundary whole (as kBoundaryShown has it from
+// R) and the groups hold the samples R puts there: with b as there and the
+// complete samples ok <- !is.na(y), sum(x[ok] <= b) 14 and sum(x[ok] > b)
+// 15 in every form.
+TEST_F(KovaprofScales, TypedBoundaryAtEveryScale)
+{
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::string typed = analyses_test::typed_boundary(form);
+        hand_over(start_++, frame_test::task_header(kNames, 30, "/d/scale"), kova_test::scaled_values(kova_test::kScaleColumns, form));
+        // Classified by x at the typed boundary (the middle declined), every variable.
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey n\nline " + typed +
+                      "\nkey A\nkey ESC\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string(30, ' ') + " 1 番の変数で分類（境界値:  " + analyses_test::kBoundaryShown[f] + " )"),
+                  lines.end())
+            << trace;
+        EXPECT_EQ(line_at(lines, {"サンプル"}), "           サンプル       14             15       df=     27");
+    }
+}
+
+
+// The profile graph of the split spans the profiles in every form: ticks at
+// 100 of the data's unit apart at the rows R gives, labelled with their own
+// values, and the means of both groups at their rows. In R, with a and b
+// as above: m1, s1, m2, s2 the singles of colMeans and apply(, 2, sd);
+// top <- f32(max(m1 + 1.5 * s1, m2 + 1.5 * s2)), bottom <- f32(min(m1 -
+// 1.5 * s1, m2 - 1.5 * s2)); y <- function(v) floor(250 * (v - top) /
+// (bottom - top) + 30): y((0:6) * 100 * scale + offset) 280 236 192 149
+// 105 61 18, y(m1) 113 127 241 243 and y(m2) 145 151 231 251 in every form.
+TEST_F(KovaprofScales, GraphAxisAtEveryScale)
+{
+    const std::vector<std::vector<std::string>> labels = {
+        {" 0", " 100", " 200", " 300", " 400", " 500", " 600"},
+        {" 100000", " 100100", " 100200", " 100300", " 100400", " 100500", " 100600"},
+        {" 1000000", " 1000100", " 1000200", " 1000300", " 1000400", " 1000500", " 1000600"},
+        {" 0.0000", " 0.0001", " 0.0002", " 0.0003", " 0.0004", " 0.0005", " 0.0006"},
+        {" 0.00000", " 0.00001", " 0.00002", " 0.00003", " 0.00004", " 0.00005", " 0.00006"}};
+    const int rows[] = {280, 236, 192, 149, 105, 61, 18};
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        SCOPED_TRACE(kova_test::kScaledForms[f].name);
+        run_split(kova_test::kScaleColumns, kova_test::kScaledForms[f]);
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovaprof] draw MAINFORM text c0"), 69);
+        const std::vector<std::string> lines = drawn_items("[kovaprof] draw MAINFORM line c0 solid1");
+        std::vector<std::string> shown;
+        for (int row : rows) {
+            shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
+            const std::string tick = "80," + std::to_string(row) + "-86," + std::to_string(row);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), tick), lines.end()) << tick;
+        }
+        EXPECT_EQ(shown, labels[f]);
+        EXPECT_EQ(label_at.size(), std::size(rows));
+        // Group 1's means as dots 3 left of each variable's place (175, 285,
+        // 395, 505), group 2's as squares 3 right of it.
+        EXPECT_EQ(drawn_items("[kovaprof] draw MAINFORM circle c0 solid1 r3 filled"),
+                  (std::vector<std::string>{"172,113", "282,127", "392,241", "502,243"}));
+        EXPECT_EQ(drawn_items("[kovaprof] draw MAINFORM fill c3"),
+                  (std::vector<std::string>{"176,143-180,147", "286,149-290,153", "396,229-400,233", "506,249-510,253"}));
+    }
+}
+
 
 // Samples 1-15 and 16-30 as two files, unpaired, each sample's profile
 // standardised (14 and 15 samples). For each form, in R, a and b as for

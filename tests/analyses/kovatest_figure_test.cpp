@@ -5,6 +5,7 @@
 #include "kovatest_fixture.h"
 
 #include "bitmap.h"
+#include "scaled_data.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -298,7 +299,8 @@ TEST_F(Figure, ATypedRangeDrawsTheFigureAgainForTheViewer)
     env = "KOVA_IMAGE_VIEWER=" + outside("viewer");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        hand_over(++start, {"x", "y"}, 5, "/d/r", values);
+        // Every digit of 9.765625 kept, so that the padded maximum is 10.
+        hand_over(++start, frame_test::task_header({"x", "y"}, 5, "/d/r"), kova_test::values_text(values));
         ASSERT_EQ(run(compare(std::string("key m\n") + c.typed)), 0) << trace;
         EXPECT_TRUE(has("22|    >> 図の最大値は (現在 10 )\n")) << trace;
         EXPECT_TRUE(has("22|    >> 図の最小値は (現在 0 )\n")) << trace;

@@ -2,13 +2,18 @@
 // page (statistics, variance and t tests, median test, rank sums), the
 // paired page (t and signed ranks) and the covariate page after a division,
 // against R on the same singles; and the statistics that a shift or a unit
-// leaves alone, identical in the exact forms. Two files past 32767 samples:
+// leaves alone, identical in the exact forms; a series of variables; a
+// typed boundary named whole; the figure's axis at every scale and its box
+// plots alike in the exact forms. Two files past 32767 samples:
 // TwoFilesPastThe16BitCounts.
 #include "kovatest_fixture.h"
+#include "axis_and_boundary.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 using namespace kovatest_test;
 using kova_test::ScaledForm;
@@ -371,6 +376,71 @@ TEST_F(KovatestScales, InvariantsAlikeInExactForms)
         22);
 }
 
+// A series of variables over x and y, divided by g: each variable's page at
+// every scale, x against R here and y as on the covariate run above. In R,
+// for each form, a <- x[g == 1], b <- x[g == 2] (15 each): mean, sd, min,
+// max; vt <- var.test(b, a): ratio and P on (14, 14); t.test(a, b,
+// var.equal = TRUE) and tw <- t.test(a, b): t, P and floor(tw$parameter) 27
+// with 2 * pt(-abs(tw$statistic), 27).
+TEST_F(KovatestScales, SeriesOfVariablesAtEveryScale)
+{
+    struct Page {
+        std::vector<double> means, sds, mins, maxs;
+        double f, f_p, t_student, t_welch, p_student, p_welch;
+    };
+    const Page x_pages[] = {
+        {{371.25707296, 308.14252625}, {130.25378215, 132.5418066}, {208.08079529, 146.77470398},
+         {551.1751709, 535.26678467}, 1.0354403536, 0.94896927295, 1.3153931143, 1.3153931143, 0.19904808405,
+         0.19943938108},
+        {{100371.25677, 100308.14271}, {130.25423902, 132.54188539}, {100208.07812, 100146.77344},
+         {100551.17188, 100535.26562}, 1.0354343211, 0.94897779765, 1.3153803582, 1.3153803582, 0.19905231264,
+         0.19944360758},
+        {{1000371.2542, 1000308.1375}, {130.2538033, 132.54801017}, {1000208.0625, 1000146.75},
+         {1000551.1875, 1000535.25}, 1.0355369464, 0.94883278306, 1.3154058723, 1.3154058723, 0.19904385492,
+         0.19943515405},
+        {{0.00037125708477, 0.0003081425258}, {0.00013025379034, 0.00013254180838}, {0.00020808080444, 0.00014677470608},
+         {0.00055117520969, 0.00053526682314}, 1.0354402513, 0.94896941758, 1.3153933201, 1.3153933201, 0.19904801583,
+         0.1994393129},
+        {{3.7125708695e-05, 3.0814252568e-05}, {1.3025379276e-05, 1.3254181254e-05}, {2.080808008e-05, 1.4677470062e-05},
+         {5.5117521697e-05, 5.3526680858e-05}, 1.0354402778, 0.94896938011, 1.3153933351, 1.3153933351, 0.19904801085,
+         0.19943930793},
+    };
+    std::vector<double> g(30, 1.0);
+    std::fill(g.begin() + 15, g.end(), 2.0);
+    int start = 1;
+    for (size_t f = 0; f < kCases.size(); ++f) {
+        const Case& c = kCases[f];
+        SCOPED_TRACE(c.form.name);
+        hand_over(start++, frame_test::task_header({"g", "x", "y", "z", "w"}, 30, "/d/scale"),
+                  kova_test::values_text(g) + kova_test::scaled_values(kova_test::kScaleColumns, c.form));
+        // Divided by g, a series with x and y marked.
+        ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey y\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"), 0)
+            << trace;
+        EXPECT_EQ(analyses_test::unreadable_or_short_numbers(work("kovatemp.tmp")), std::vector<std::string>{});
+        const std::vector<std::string> lines = text();
+        const auto y_page = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("第１群の変数 (  3)", 0) == 0;
+        });
+        ASSERT_NE(y_page, lines.end());
+        const Page& x = x_pages[f];
+        analyses_test::expect_numbers({lines.begin(), y_page},
+                                      {{{"平　　均"}, x.means},
+                                       {{"標準偏差  "}, x.sds},
+                                       {{"最 小 値"}, x.mins},
+                                       {{"最 大 値"}, x.maxs},
+                                       {{"サンプル"}, {15, 15}},
+                                       {{"分散の検定"}, {14, 14, x.f, x.f_p}},
+                                       {{"ｔ値   |"}, {x.t_student, x.t_welch}},
+                                       {{"自由度  |"}, {28, 27}},
+                                       {{"確  率"}, {x.p_student, x.p_welch}}});
+        // y's page as on the covariate run, up to its t test.
+        const auto to = std::find_if(c.covariate.begin(), c.covariate.end(), [](const analyses_test::ExpectedNumbers& e) {
+            return e.path.front() == "推定回帰係数";
+        });
+        analyses_test::expect_numbers({y_page, lines.end()}, {c.covariate.begin(), to});
+    }
+}
+
 // Each group's median beside its rank sum, where the mean of the two middle
 // values lies between singles (near 1e8 they are 8 apart). In R, with
 // x <- c(99999992, 1e8, 100000008, 100000016) and
@@ -382,6 +452,162 @@ TEST_F(KovatestScales, GroupMediansBetweenSingles)
                                    {99999992, 1e8, 100000008, 100000016, 1e8, 99999992, 100000024, 100000040});
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
     analyses_test::expect_numbers(text(), {{{"[ Group 1 ]"}, {1, 100000004, 16}}, {{"[ Group 2 ]"}, {2, 100000012, 20}}});
+}
+
+// The figure's axis spans the data in every form: ticks 200 to 500 in the
+// data's unit with their own labels, at the rows of the plain data, and the
+// mean bars beside them. In R, for each form, x and y as above (y without
+// its missing value): hi <- max(x, y); lo <- min(x, y); hi <- hi + (hi - lo)
+// / 40; lo <- lo - (hi - lo) / 40 (lo is not within a tenth of the range
+// above 0); row <- function(v) 270 - round(240 * (v - lo) / (hi - lo)):
+// row((2:5) * 100 * scale + offset) 225 171 117 63, row(c(mean(x), mean(y)))
+// 150 159 in every form.
+TEST_F(KovatestScales, FigureAxisAtEveryScale)
+{
+    const std::vector<std::vector<std::string>> labels = {{" 200", " 300", " 400", " 500"},
+                                                          {" 100200", " 100300", " 100400", " 100500"},
+                                                          {" 1000200", " 1000300", " 1000400", " 1000500"},
+                                                          {" 0.0002", " 0.0003", " 0.0004", " 0.0005"},
+                                                          {" 0.00002", " 0.00003", " 0.00004", " 0.00005"}};
+    const int rows[] = {225, 171, 117, 63};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> lines = drawn_items("[kovatest] draw MAINFORM line c0 solid1");
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovatest] draw MAINFORM text c0"), 92);
+        std::vector<std::string> shown;
+        for (int row : rows) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "100," + std::to_string(row) + "-105," + std::to_string(row)),
+                      lines.end())
+                << row;
+            shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
+        }
+        EXPECT_EQ(shown, labels[f]);
+        EXPECT_EQ(label_at.size(), 4u);
+        for (const char* bar : {"108,150-148,150", "164,159-204,159"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), bar), lines.end()) << bar;
+    }
+}
+
+// The figure's range typed anew far from 0 and in small units: the question
+// shows the current ends with every digit of their singles (1000561.8 where
+// six digits read 1.00056E+06), and the typed range, padded again, is drawn.
+// In R, with the padding of FigureAxisAtEveryScale done in singles,
+// hi <- f32(mx + f32(f32(mx - mn) / 40)), lo <- f32(mn - f32(f32(hi - mn) /
+// 40)) for mx, mn the largest and smallest value, and their fewest digits as
+// for kBoundaryShown; the typed T <- f32(600 * scale + offset) and
+// B <- f32(100 * scale + offset) padded alike to H and L:
+// 270 - round(240 * ((1:6) * 100 * scale + offset - L) / (H - L)) 264 218
+// 173 127 81 36 in every form.
+TEST_F(KovatestScales, TypedFigureRangeAtEveryScale)
+{
+    const char* const ends[][2] = {{"561.77966", "116.1262"},
+                                   {"100561.77", "100116.125"},
+                                   {"1000561.8", "1000116.1"},
+                                   {"5.617797E-04", "1.16126204E-04"},
+                                   {"5.617797E-05", "1.161262E-05"}};
+    const std::vector<std::vector<std::string>> labels = {
+        {" 100", " 200", " 300", " 400", " 500", " 600"},
+        {" 100100", " 100200", " 100300", " 100400", " 100500", " 100600"},
+        {" 1000100", " 1000200", " 1000300", " 1000400", " 1000500", " 1000600"},
+        {" 0.0001", " 0.0002", " 0.0003", " 0.0004", " 0.0005", " 0.0006"},
+        {" 0.00001", " 0.00002", " 0.00003", " 0.00004", " 0.00005", " 0.00006"}};
+    const int rows[] = {264, 218, 173, 127, 81, 36};
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        char top[40], bottom[40];
+        std::snprintf(top, sizeof top, "%.9g", 600 * form.scale + form.offset);
+        std::snprintf(bottom, sizeof bottom, "%.9g", 100 * form.scale + form.offset);
+        // "m" at the figure's question: the new maximum and minimum.
+        ASSERT_EQ(run(std::string("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey m\nline ") + top + "\nline " + bottom +
+                      "\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_TRUE(has(std::string("22|    >> 図の最大値は (現在 ") + ends[f][0] + " )\n")) << trace;
+        EXPECT_TRUE(has(std::string("22|    >> 図の最小値は (現在 ") + ends[f][1] + " )\n")) << trace;
+        const std::map<int, std::string> label_at =
+            analyses_test::vertical_axis_labels(drawn_items("[kovatest] draw MAINFORM text c0"), 92);
+        std::vector<std::string> shown;
+        for (int row : rows) shown.push_back(label_at.count(row) ? label_at.at(row) : std::string());
+        EXPECT_EQ(shown, labels[f]);
+    }
+}
+
+// Box plots of two data files of 32000 values each (64000 pooled, classes
+// of more than 30 values): the quartiles, medians, whiskers and means at
+// the same rows in every exact form. In R, i <- 1:32000,
+// a <- ((37 * i) %% 1001) * 0.25 + ifelse(i %% 13 == 0, 900, 0) + 200,
+// b <- ((53 * i) %% 997) * 0.25 + 202;
+// the axis and row() as in FigureAxisAtEveryScale (min(a, b) lies above a
+// tenth of the range, so no form starts the axis at 0); w <- sort(g,
+// decreasing = TRUE) for g in a and b: the quartiles mean(w[c(24000, 24001)])
+// and mean(w[c(8000, 8001)]), the median mean(w[c(16000, 16001)]), the
+// whisker ends the first of w[1:16000] not above uq + 1.5 (uq - lq) and of
+// rev(w[16000:32000]) not below lq - 1.5 (uq - lq): rows a: box 251 224,
+// median 237, whiskers 214 264, mean 226; b: box 251 227, median 239,
+// whiskers 214 264, mean 239.
+TEST_F(KovatestScales, BoxPlotsAlikeInExactForms)
+{
+    const int n = 32000;
+    std::vector<double> a, b;
+    for (long i = 1; i <= n; ++i) {
+        a.push_back(static_cast<double>(37 * i % 1001) * 0.25 + (i % 13 == 0 ? 900 : 0) + 200);
+        b.push_back(static_cast<double>(53 * i % 997) * 0.25 + 202);
+    }
+    const auto figure = [&](int at, const ScaledForm& form) {
+        hand_over(2 * at - 1, frame_test::task_header({"a"}, n, "/d/first"), kova_test::scaled_values({a}, form));
+        hand_over(2 * at, frame_test::task_header({"b"}, n, "/d/second"), kova_test::scaled_values({b}, form));
+        EXPECT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        // Every item of the plot; the ticks (at round values of each form) left out.
+        std::vector<std::string> items;
+        for (const char* kind : {"box c0 solid1", "circle c0 solid1 r3", "line c0 solid1"})
+            for (const std::string& item : drawn_items(std::string("[kovatest] draw MAINFORM ") + kind))
+                if (item.rfind("100,", 0) != 0 || item.find("-105,") == std::string::npos) items.push_back(item);
+        return items;
+    };
+    const std::vector<std::string> plain = figure(1, kova_test::kPlain);
+    for (const char* item : {"110,251-170,224", "190,251-250,227", "140,226", "220,239", "110,237-170,237",
+                             "190,239-250,239", "140,224-140,214", "140,251-140,264", "220,227-220,214",
+                             "220,251-220,264"})
+        EXPECT_NE(std::find(plain.begin(), plain.end(), item), plain.end()) << item << trace;
+    int start = 2;  // the data transform program's third and fourth starts on
+    analyses_test::expect_alike_in_exact_forms(
+        start, figure, [](const std::vector<std::string>& items) { return items; }, 20);
+}
+
+// A boundary of x typed with every digit of its single divides the samples
+// as R does, and the result text names that boundary whole (as
+// kBoundaryShown has it from R). In R, with b as there and ok <- !is.na(y):
+// sum(x[ok] <= b) 14 and sum(x[ok] > b) 15 in every form.
+TEST_F(KovatestScales, TypedBoundaryAtEveryScale)
+{
+    int start = 1;
+    for (size_t f = 0; f < std::size(kova_test::kScaledForms); ++f) {
+        const ScaledForm& form = kova_test::kScaledForms[f];
+        SCOPED_TRACE(form.name);
+        const std::string typed = analyses_test::typed_boundary(form);
+        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/scale"),
+                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form));
+        // Divided by x at the typed boundary (the midpoint refused), y compared.
+        ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nline " + typed +
+                      "\nkey ENTER\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        const std::vector<std::string> lines = text();
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            std::string("            変数 1 のデータで分割（基準値は ") + analyses_test::kBoundaryShown[f] + " ）"),
+                  lines.end());
+        analyses_test::expect_numbers(lines, {{{"サンプル"}, {14, 15}}});
+    }
 }
 
 // Typed counts, means and standard deviations in five forms of the same

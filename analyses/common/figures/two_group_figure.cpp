@@ -261,13 +261,15 @@ bool blank(const std::string& text) { return text.find_first_not_of(' ') == std:
 
 }  // namespace
 
+// The current ends are shown with every digit of their singles, so that a
+// range far from 0 (1000561.8, not 1.00056E+06) can be typed beyond them.
 bool ask_figure_range(TwoGroupFigure& f, bool empty_keeps_maximum)
 {
-    const std::string top_text = ask_on_row_22(">> 図の最大値は (現在" + kova::print_form(f.maximum), ")   ");
+    const std::string top_text = ask_on_row_22(">> 図の最大値は (現在" + kova::value_print_form(f.maximum), ")   ");
     const auto top = static_cast<float>(kova::val(top_text));
     const bool typed_top = !(empty_keeps_maximum && blank(top_text));
     const float maximum = typed_top && top > f.maximum && top < 2 * f.maximum - f.minimum ? top : f.maximum;
-    const std::string bottom = ask_on_row_22(">> 図の最小値は (現在" + kova::print_form(f.minimum), ")    ");
+    const std::string bottom = ask_on_row_22(">> 図の最小値は (現在" + kova::value_print_form(f.minimum), ")    ");
     const auto typed = static_cast<float>(kova::val(bottom));
     if (blank(bottom) || typed >= f.minimum || typed < 2 * f.minimum - f.maximum) return false;
     f.maximum = maximum;
