@@ -80,7 +80,7 @@ std::vector<float> quartile_area_limits(std::vector<float> values)
     f.cls();
     draw_split_diagram(SplitKind::areas);
     for (int i = 1; i <= 3; ++i) {
-        print_at(40, 3 + i, area_text(i, "域の上限値は   ") + kova::print_form(limits[static_cast<size_t>(i)]));
+        print_at(40, 3 + i, area_text(i, "域の上限値は   ") + kova::value_print_form(limits[static_cast<size_t>(i)]));
         kova::pause(40);
     }
     return limits;

@@ -3,6 +3,8 @@
 #include "forms.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "number_text.h"
+#include "statistic_mask.h"
 
 #include <string>
 
@@ -44,6 +46,22 @@ void pin_statistics_window()
     main.set_pointer(kova::Pointer::Normal);
 }
 
+std::string value_field(std::string_view mask, float x)
+{
+    const std::string text = kova::format_statistic(mask, x);
+    if (static_cast<float>(kova::val(text)) == x) return text;
+    const std::string digits = kova::value_digits(x);
+    if (digits.find('E') != std::string::npos) return text;
+    const size_t width = mask.size() > digits.size() ? mask.size() - digits.size() : 1;
+    return std::string(width, ' ') + digits;
+}
+
+std::string value_text(float x)
+{
+    const std::string digits = kova::value_digits(x);
+    return x < 0 ? digits : " " + digits;
+}
+
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label)
 {
     kova::Form& main = kova::form("MAINFORM");
@@ -69,10 +87,12 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     f.fill_box(0, 0, 196, 17, 13);
     f.locate(0, 0);
     f.print_line(kova::format_using("      変数番号 ###", v));
-    f.print_line(kova::format_using(" 平 均 値 #########.###", mean));
-    f.print_line(kova::format_using(" 標準偏差 #########.###", sd));
-    f.print_line(kova::format_using(" 最 小 値 #########.###", min));
-    f.print_line(kova::format_using(" 最 大 値 #########.###", max));
+    // The mean and standard deviation with three significant digits at
+    // least, the smallest and largest value with every digit they hold.
+    f.print_line(kova::format_statistic(" 平 均 値 #########.###", mean));
+    f.print_line(kova::format_statistic(" 標準偏差 #########.###", sd));
+    f.print_line(" 最 小 値" + value_field(" #########.###", min));
+    f.print_line(" 最 大 値" + value_field(" #########.###", max));
     const char* count_mask = count == d.samples ? "  ｻﾝﾌﾟﾙ数        ######" : " *ｻﾝﾌﾟﾙ数        ######";
     f.print_line(kova::format_using(count_mask, count));
     f.color(3, 14);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kova::data {
 
@@ -30,6 +31,18 @@ void close_statistics_window();
 kova::Form& open_statistics_window(const std::string& label);
 // FORM2 kept on top beside the main form, brought to the front.
 void pin_statistics_window();
+
+// A value of the data (a minimum, maximum or median) in the number field
+// `mask`: as the statistic mask shows it when that text reads back as the
+// same single; otherwise every digit that the single holds, right-aligned
+// in the field's width with a blank before them (1000146.75 in a field of
+// whole numbers), unless those digits take the exponent form, where the
+// statistic mask's form stands.
+std::string value_field(std::string_view mask, float x);
+// A value in a message as the number text shapes it (a blank or "-" before
+// it, none after), with every digit that the single holds: 1000146.75, not
+// 1.00015E+06.
+std::string value_text(float x);
 
 // The statistics of variable `current` in FORM2, or of the variable after
 // the one shown when the window is open (after the last comes variable 1,

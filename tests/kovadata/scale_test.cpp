@@ -1,0 +1,179 @@
+// Data editor tests at every scale: the statistics window, the table of all
+// variables, the outlier test and the mean put in for missing values, on data far from 0 and in small units, against R on
+// the same single-rounded data (f32 as in scaled_data.h).
+#include "kovadata_fixture.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
+#include "value_lines.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using analyses_test::numbers_in;
+using analyses_test::printed_near;
+using kova_test::ScaledForm;
+using kovadata_test::Editor;
+
+namespace {
+
+// The transcript's lines holding `part`, in order, each from its text on
+// (past the program's tag and the row number of a window or box).
+std::vector<std::string> lines_with(const std::string& trace, const std::string& part)
+{
+    std::vector<std::string> found;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) found.push_back(line.substr(line.find('|') + 1));
+    return found;
+}
+
+// The line of the table of all variables that ends in `name`.
+std::string table_row(const std::string& trace, const std::string& name)
+{
+    for (const std::string& line : lines_with(trace, "[kovadata]   |    "))
+        if (line.size() > name.size() && line.compare(line.size() - name.size(), name.size(), name) == 0) return line;
+    return "";
+}
+
+// Whether the n-th number of a line (from 0) reads back as the single v, so
+// that no digit it holds was rounded away.
+bool holds_single(const std::string& line, size_t n, double v)
+{
+    const std::vector<double> got = numbers_in(line);
+    return got.size() > n && static_cast<float>(got[n]) == static_cast<float>(v);
+}
+
+}  // namespace
+
+class EditorScale : public Editor {
+protected:
+    // A data set of `columns` in `form` (each value written whole), its
+    // variables named x, y, ..., opened with the script run on the sheet.
+    int open(const std::vector<std::vector<double>>& columns, const ScaledForm& form, const std::string& script)
+    {
+        std::string header = " " + std::to_string(columns.size()) + " \r\n";
+        for (size_t c = 0; c < columns.size(); ++c) header += std::string(1, static_cast<char>('x' + c)) + "\r\n";
+        header += " " + std::to_string(columns[0].size()) + " \r\n";
+        put("d.doc", header);
+        put("d.txt", kova_test::scaled_values(columns, form));
+        return open_file("d", script + "close\nanswer OK\n");
+    }
+};
+
+// x and y of kScaleColumns (y with a missing value) in the statistics window
+// (B, then B again for y) and the table of all variables (Z). R, with x and
+// y the columns in each form:
+//   z <- f32(v * scale + offset); z <- z[!is.na(z)]
+//   c(mean(z), sd(z), min(z), max(z), median(z))
+TEST_F(EditorScale, WindowAndTableOfBothVariables)
+{
+    struct Variable {
+        double mean, sd, min, max, median;
+    };
+    struct Case {
+        ScaledForm form;
+        Variable x, y;
+    } cases[] = {
+        {kova_test::kPlain,
+         {339.6997996, 133.0469376, 146.774704, 551.1751709, 338.7711487},
+         {321.8262779, 98.61302549, 126.9957962, 476.473999, 331.0957947}},
+        {kova_test::kOffset1e5,
+         {100339.6997, 133.047132, 100146.7734, 100551.1719, 100338.7734},
+         {100321.8257, 98.61369471, 100126.9922, 100476.4766, 100331.0938}},
+        {kova_test::kOffset1e6,
+         {1000339.696, 133.0501912, 1000146.75, 1000551.188, 1000338.75},
+         {1000321.832, 98.61730334, 1000127, 1000476.5, 1000331.125}},
+        {kova_test::kScaled1e6,
+         {0.0003396998053, 0.0001330469439, 0.0001467747061, 0.0005511752097, 0.0003387711477},
+         {0.0003218262753, 9.861302469e-05, 0.0001269958011, 0.0004764740006, 0.0003310957982}},
+        {kova_test::kScaled1e7,
+         {3.396998063e-05, 1.330469473e-05, 1.467747006e-05, 5.51175217e-05, 3.387711513e-05},
+         {3.218262765e-05, 9.861302691e-06, 1.269958011e-05, 4.764740152e-05, 3.310957982e-05}},
+    };
+    const std::vector<std::vector<double>> data{kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        ASSERT_EQ(open(data, c.form, "key b\nkey b\nkey z\nkey ENTER\n"), 0) << stderr_text();
+        const bool fixed = c.form.scale == 1;
+        const std::vector<std::string> means = lines_with(trace, "| 平 均 値"), sds = lines_with(trace, "| 標準偏差"),
+                                       mins = lines_with(trace, "| 最 小 値"), maxs = lines_with(trace, "| 最 大 値");
+        ASSERT_EQ(means.size(), 2u) << trace;
+        ASSERT_EQ(sds.size(), 2u);
+        ASSERT_EQ(mins.size(), 2u);
+        ASSERT_EQ(maxs.size(), 2u);
+        const std::vector<std::string> rows{table_row(trace, "  x"), table_row(trace, "  y")};
+        for (int v = 0; v < 2; ++v) {
+            const Variable& s = v == 0 ? c.x : c.y;
+            EXPECT_TRUE(printed_near(means[v], {s.mean}));
+            EXPECT_TRUE(printed_near(sds[v], {s.sd}));
+            EXPECT_TRUE(printed_near(mins[v], {s.min}));
+            EXPECT_TRUE(printed_near(maxs[v], {s.max}));
+            // V-No., mean, S.D., min, max, median, MV
+            EXPECT_TRUE(printed_near(rows[v], {v + 1.0, s.mean, s.sd, s.min, s.max, s.median, v == 0 ? 0.0 : 1.0}));
+            if (!fixed) continue;
+            // Far from 0 the smallest and largest value and the median keep
+            // every digit of their single (1000146.75, not 1000147).
+            EXPECT_TRUE(holds_single(mins[v], 0, s.min)) << mins[v];
+            EXPECT_TRUE(holds_single(maxs[v], 0, s.max)) << maxs[v];
+            for (size_t k : {3u, 4u}) EXPECT_TRUE(holds_single(rows[v], k, k == 3 ? s.min : s.max)) << rows[v];
+            EXPECT_TRUE(holds_single(rows[v], 5, s.median)) << rows[v];
+        }
+    }
+}
+
+// A mean that would fill its twelve places stands apart from the
+// variable's number: mean(c(-1234567.125, -1234567.375)) = -1234567.25.
+TEST_F(EditorScale, TableMeanFillingItsPlaces)
+{
+    ASSERT_EQ(open({{-1234567.125, -1234567.375}, {1, 2}}, kova_test::kPlain, "key z\nkey ENTER\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("|    1 -1234567.25       0.177 ")) << trace;  // sd(c(-1234567.125, -1234567.375)) = 0.1767767
+}
+
+// Eight values with one far above the rest, and a missing value: the
+// outlier shown with every digit of its single, in every form. R:
+//   z <- f32(c(101.2345, 102.3456, 101.8765, 102.0001, 101.5432, 102.2222,
+//              101.9999, 130.5678) * scale + offset)
+//   max(abs(z - mean(z)) / sd(z))  2.4733 (2.4734 at 1e5), above the critical 2.127 for 8
+TEST_F(EditorScale, OutlierShownWhole)
+{
+    const std::vector<double> values{101.2345, 102.3456, 101.8765, 102.0001, 101.5432,
+                                     102.2222, 101.9999, 130.5678, kova_test::kMissingCode};
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        ASSERT_EQ(open({values}, form, "key o\nanswer YES\nanswer OK\n"), 0) << stderr_text();
+        EXPECT_TRUE(has("\"有意水準２α=0.05で有意な外れ値が 12.5％存在します。それらを表示しますか ?\"")) << trace;
+        const std::vector<std::string> shown = lines_with(trace, "\"外れ値は");
+        ASSERT_EQ(shown.size(), 1u) << trace;
+        // Past the dialog's caption "... 1/1".
+        const std::string text = shown[0].substr(shown[0].find("外れ値は"));
+        EXPECT_TRUE(holds_single(text, 0, kova_test::scaled_single(130.5678, form))) << text;
+    }
+}
+
+// The mean put in for the missing value of y: three decimals, or three
+// significant digits in small units, offered with every digit of its single
+// and written so. R: m <- mean(f32(y * scale + offset), na.rm = TRUE);
+// s <- if (abs(m) < 0.1) 10^(2 - floor(log10(abs(m)))) else 1000; f32(floor(m * s + 0.5) / s)
+TEST_F(EditorScale, MeanForTheMissingValue)
+{
+    struct Case {
+        ScaledForm form;
+        const char* offered;  // the number text of the question
+        double mean;          // the single put in
+    } cases[] = {
+        {kova_test::kPlain, " 321.826", 321.8259888},
+        {kova_test::kOffset1e5, " 100321.83", 100321.8281},
+        {kova_test::kOffset1e6, " 1000321.8", 1000321.812},
+        {kova_test::kScaled1e6, " .000322", 0.0003220000071},
+        {kova_test::kScaled1e7, " 3.22E-05", 3.220000144e-05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        ASSERT_EQ(open({kova_test::kScaleColumns[1]}, c.form, "key w\nanswer YES\nkey r\n"), 0) << stderr_text();
+        EXPECT_TRUE(has(std::string("\"欠損値に、集団平均値") + c.offered + "を挿入しますか ?\"")) << trace;
+        const std::vector<double> saved = kova_test::numbers_of(lines("kvtempo.txt"));
+        ASSERT_EQ(saved.size(), 30u);
+        EXPECT_EQ(static_cast<float>(saved[10]), static_cast<float>(c.mean));
+    }
+}
