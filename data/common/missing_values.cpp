@@ -4,6 +4,7 @@
 #include "missing.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 #include "value_transforms.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "kovapask.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 
 #include <cmath>
 #include <vector>

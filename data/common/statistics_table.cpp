@@ -9,7 +9,7 @@
 #include "question_dialogs.h"
 #include "result_pages.h"
 #include "statistic_mask.h"
-#include "statistics_window.h"
+#include "value_text.h"
 #include "text.h"
 #include "work_files.h"
 

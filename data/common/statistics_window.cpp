@@ -3,8 +3,8 @@
 #include "forms.h"
 #include "kova_dll.h"
 #include "mask.h"
-#include "number_text.h"
 #include "statistic_mask.h"
+#include "value_text.h"
 
 #include <string>
 
@@ -46,20 +46,12 @@ void pin_statistics_window()
     main.set_pointer(kova::Pointer::Normal);
 }
 
-std::string value_field(std::string_view mask, float x)
+void print_statistics_lines(kova::Form& f, double mean, double sd, float min, float max)
 {
-    const std::string text = kova::format_statistic(mask, x);
-    if (static_cast<float>(kova::val(text)) == x) return text;
-    const std::string digits = kova::value_digits(x);
-    if (digits.find('E') != std::string::npos) return text;
-    const size_t width = mask.size() > digits.size() ? mask.size() - digits.size() : 1;
-    return std::string(width, ' ') + digits;
-}
-
-std::string value_text(float x)
-{
-    const std::string digits = kova::value_digits(x);
-    return x < 0 ? digits : " " + digits;
+    f.print_line(kova::format_statistic(" 平 均 値 #########.###", mean));
+    f.print_line(kova::format_statistic(" 標準偏差 #########.###", sd));
+    f.print_line(" 最 小 値" + value_field(" #########.###", min));
+    f.print_line(" 最 大 値" + value_field(" #########.###", max));
 }
 
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label)
@@ -87,12 +79,7 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     f.fill_box(0, 0, 196, 17, 13);
     f.locate(0, 0);
     f.print_line(kova::format_using("      変数番号 ###", v));
-    // The mean and standard deviation with three significant digits at
-    // least, the smallest and largest value with every digit they hold.
-    f.print_line(kova::format_statistic(" 平 均 値 #########.###", mean));
-    f.print_line(kova::format_statistic(" 標準偏差 #########.###", sd));
-    f.print_line(" 最 小 値" + value_field(" #########.###", min));
-    f.print_line(" 最 大 値" + value_field(" #########.###", max));
+    print_statistics_lines(f, mean, sd, min, max);
     const char* count_mask = count == d.samples ? "  ｻﾝﾌﾟﾙ数        ######" : " *ｻﾝﾌﾟﾙ数        ######";
     f.print_line(kova::format_using(count_mask, count));
     f.color(3, 14);

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace kova::data {
 
@@ -32,17 +31,11 @@ kova::Form& open_statistics_window(const std::string& label);
 // FORM2 kept on top beside the main form, brought to the front.
 void pin_statistics_window();
 
-// A value of the data (a minimum, maximum or median) in the number field
-// `mask`: as the statistic mask shows it when that text reads back as the
-// same single; otherwise every digit that the single holds, right-aligned
-// in the field's width with a blank before them (1000146.75 in a field of
-// whole numbers), unless those digits take the exponent form, where the
-// statistic mask's form stands.
-std::string value_field(std::string_view mask, float x);
-// A value in a message as the number text shapes it (a blank or "-" before
-// it, none after), with every digit that the single holds: 1000146.75, not
-// 1.00015E+06.
-std::string value_text(float x);
+// The lines of the mean, standard deviation, smallest and largest value
+// in a statistics window (the masks " 平 均 値 #########.###" ...): the
+// mean and standard deviation with three significant digits at least, the
+// smallest and largest value with every digit they hold.
+void print_statistics_lines(kova::Form& f, double mean, double sd, float min, float max);
 
 // The statistics of variable `current` in FORM2, or of the variable after
 // the one shown when the window is open (after the last comes variable 1,

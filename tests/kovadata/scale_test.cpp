@@ -4,6 +4,7 @@
 #include "kovadata_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
+#include "number_text.h"
 #include "value_lines.h"
 
 #include <sstream>
@@ -175,5 +176,39 @@ TEST_F(EditorScale, MeanForTheMissingValue)
         const std::vector<double> saved = kova_test::numbers_of(lines("kvtempo.txt"));
         ASSERT_EQ(saved.size(), 30u);
         EXPECT_EQ(static_cast<float>(saved[10]), static_cast<float>(c.mean));
+    }
+}
+
+// The recoding of a variable with few values: a row left as it is keeps
+// its value whole (1000102.3 stays, never 1.00010E+06 read back as 1000100),
+// the row typed takes its number, and the value search names the value
+// whole. The values are f32(c(101.2345, 102.3456, 101.2345) * scale + offset).
+TEST_F(EditorScale, RecodingAndSearchKeepEveryDigit)
+{
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const float kept = kova_test::scaled_single(102.3456, form);
+        const std::string typed = kova::value_digits(kept);
+        ASSERT_EQ(open({{101.2345, 102.3456, 101.2345, kova_test::kMissingCode}}, form,
+                       "key k\ninput " + typed + "\nanswer OK\nmenu MENU07\ntype 7\nkey ESC\nkey r\n"),
+                  0)
+            << stderr_text();
+        EXPECT_TRUE(has("サンプル番号 2に<" + typed + ">が見つかりました")) << trace;
+        EXPECT_TRUE(holds_single(typed, 0, kept)) << typed;
+        // The original values on the recoding screen, each whole where its
+        // nine places hold it (in small units an exponent form of three
+        // digits is all they hold).
+        const std::vector<std::string> rows = lines_with(trace, "元の数値");
+        ASSERT_GE(rows.size(), 2u) << trace;
+        if (form.scale == 1) {
+            EXPECT_TRUE(holds_single(rows[1], 0, kept)) << rows[1];
+        }
+        EXPECT_TRUE(printed_near(rows[1], {kept})) << rows[1];
+        const std::vector<double> saved = kova_test::numbers_of(lines("kvtempo.txt"));
+        ASSERT_EQ(saved.size(), 4u);
+        EXPECT_EQ(saved[0], 7);
+        EXPECT_EQ(static_cast<float>(saved[1]), kept);
+        EXPECT_EQ(saved[2], 7);
+        EXPECT_EQ(saved[3], -999);
     }
 }

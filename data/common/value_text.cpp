@@ -1,0 +1,24 @@
+#include "value_text.h"
+
+#include "number_text.h"
+#include "statistic_mask.h"
+
+namespace kova::data {
+
+std::string value_field(std::string_view mask, float x)
+{
+    const std::string text = kova::format_statistic(mask, x);
+    if (static_cast<float>(kova::val(text)) == x) return text;
+    const std::string digits = kova::value_digits(x);
+    if (digits.find('E') != std::string::npos) return text;
+    const size_t width = mask.size() > digits.size() ? mask.size() - digits.size() : 1;
+    return std::string(width, ' ') + digits;
+}
+
+std::string value_text(float x)
+{
+    const std::string digits = kova::value_digits(x);
+    return x < 0 ? digits : " " + digits;
+}
+
+}  // namespace kova::data

@@ -1,0 +1,22 @@
+// Values of the data in result fields and messages with every digit that
+// their single holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kova::data {
+
+// A value of the data (a minimum, maximum or median) in the number field
+// `mask`: as the statistic mask shows it when that text reads back as the
+// same single; otherwise every digit that the single holds, right-aligned
+// in the field's width with a blank before them (1000146.75 in a field of
+// whole numbers), unless those digits take the exponent form, where the
+// statistic mask's form stands.
+std::string value_field(std::string_view mask, float x);
+// A value in a message as the number text shapes it (a blank or "-" before
+// it, none after), with every digit that the single holds: 1000146.75, not
+// 1.00015E+06.
+std::string value_text(float x);
+
+}  // namespace kova::data
