@@ -166,6 +166,7 @@ TEST_F(Entry, StatisticsWindowAndRecodingAtEveryScale)
         const std::vector<double> ten = kova_test::form_values({y}, c.form);
         put("kovatevi.tmp", kova_test::values_text(ten));
         ASSERT_EQ(run_task(1, 10, "2", "click BUTTON4\nkey ESC\nkey ESC\n"), 0) << stderr_text();
+        EXPECT_TRUE(has("|      元の数値 ")) << trace;
         const std::vector<std::string> back = result();
         ASSERT_EQ(back.size(), ten.size()) << trace;
         for (size_t i = 0; i < ten.size(); ++i)
