@@ -5,12 +5,14 @@
 
 namespace kova::data {
 
-std::string value_field(std::string_view mask, float x)
+std::string value_field(std::string_view mask, float x, bool widen)
 {
     const std::string text = kova::format_statistic(mask, x);
     if (static_cast<float>(kova::val(text)) == x) return text;
     const std::string digits = kova::value_digits(x);
-    if (digits.find('E') != std::string::npos) return text;
+    // An exponent form too wide for the field keeps the statistic's shorter
+    // one, so that a table in small units keeps its columns.
+    if (!widen && digits.find('E') != std::string::npos && digits.size() >= mask.size()) return text;
     const size_t width = mask.size() > digits.size() ? mask.size() - digits.size() : 1;
     return std::string(width, ' ') + digits;
 }

@@ -11,9 +11,11 @@ namespace kova::data {
 // `mask`: as the statistic mask shows it when that text reads back as the
 // same single; otherwise every digit that the single holds, right-aligned
 // in the field's width with a blank before them (1000146.75 in a field of
-// whole numbers), unless those digits take the exponent form, where the
-// statistic mask's form stands.
-std::string value_field(std::string_view mask, float x);
+// whole numbers), unless those digits take an exponent form that the field
+// cannot hold with a blank before it, where the statistic mask's form
+// stands; with `widen`, a list whose values must all show whole, such an
+// exponent form goes past the field too.
+std::string value_field(std::string_view mask, float x, bool widen = false);
 // A value in a message as the number text shapes it (a blank or "-" before
 // it, none after), with every digit that the single holds: 1000146.75, not
 // 1.00015E+06.
