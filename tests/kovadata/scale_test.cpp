@@ -212,3 +212,37 @@ TEST_F(EditorScale, RecodingAndSearchKeepEveryDigit)
         EXPECT_EQ(saved[3], -999);
     }
 }
+
+// Standardisation and ranks of y (its missing value kept) depend neither
+// on a shift nor on a unit: on the values of exact_columns they are the
+// same single in every exact form. R on the plain form, y8 <- round(y * 8) / 8:
+//   f32(((y8 - mean(y8, na.rm = TRUE)) / sd(y8, na.rm = TRUE))[1:4])
+//   rank(y8[!is.na(y8)])[1:6]  23 17 29 4 12.5 25 (y5 and y12 tie)
+TEST_F(EditorScale, StandardisedAndRankedAlikeInEveryExactForm)
+{
+    const std::vector<double> y = kova_test::exact_columns({kova_test::kScaleColumns[1]})[0];
+    struct Case {
+        const char* script;
+        std::vector<double> first;  // R's first values on the plain form
+    } cases[] = {
+        {"menu MENU177\n", {0.896613419, 0.232403532, 1.56842875, -1.35079908}},
+        {"menu MENU1775\n", {23, 17, 29, 4, 12.5, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::vector<double> plain;
+        for (const ScaledForm& form : kova_test::kExactForms) {
+            SCOPED_TRACE(form.name);
+            ASSERT_EQ(open({y}, form, std::string(c.script) + "key r\n"), 0) << stderr_text();
+            const std::vector<double> saved = kova_test::numbers_of(lines("kvtempo.txt"));
+            ASSERT_EQ(saved.size(), 30u) << trace;
+            EXPECT_EQ(saved[10], -999);
+            if (plain.empty()) {
+                plain = saved;
+                for (size_t i = 0; i < c.first.size(); ++i)
+                    EXPECT_EQ(static_cast<float>(saved[i]), static_cast<float>(c.first[i])) << i;
+            }
+            EXPECT_EQ(saved, plain);
+        }
+    }
+}
