@@ -246,3 +246,39 @@ TEST_F(EditorScale, StandardisedAndRankedAlikeInEveryExactForm)
         }
     }
 }
+
+// The quartile areas of 47 values 100 + 1.234567 r in every form: the
+// range and the three limits on the screen with every digit of their
+// single, the areas 12, 12, 12 and 11 values. R, z <- f32((100 + (1:47) * 1.234567) * scale + offset):
+//   quantile(z, c(.25, .5, .75), type = 6); range(z)
+TEST_F(EditorScale, QuartileAreasShowTheirLimitsWhole)
+{
+    struct Case {
+        ScaledForm form;
+        double limits[3], low, high;
+    } cases[] = {
+        {kova_test::kPlain, {114.814804, 129.629608, 144.444412}, 101.234566, 158.024643},
+        {kova_test::kOffset1e5, {100114.812, 100129.633, 100144.445}, 100101.234, 100158.023},
+        {kova_test::kOffset1e6, {1000114.81, 1000129.62, 1000144.44}, 1000101.25, 1000158},
+        {kova_test::kScaled1e6, {0.000114814808, 0.00012962961, 0.000144444406}, 0.000101234567, 0.000158024646},
+        {kova_test::kScaled1e7, {1.14814802e-05, 1.29629607e-05, 1.44444411e-05}, 1.01234564e-05, 1.5802465e-05},
+    };
+    std::vector<double> values;
+    for (int r = 1; r <= 47; ++r) values.push_back(100 + r * 1.234567);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        ASSERT_EQ(open({values}, c.form, "menu MENU203\nkey y\nline 4\nkey y\n"), 0) << stderr_text();
+        const std::vector<std::string> range = lines_with(trace, "当該変数番号");
+        ASSERT_FALSE(range.empty()) << trace;
+        EXPECT_TRUE(holds_single(range[0], 1, c.low)) << range[0];
+        EXPECT_TRUE(holds_single(range[0], 2, c.high)) << range[0];
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<std::string> shown = lines_with(trace, "第 " + std::to_string(i + 1) + " 域の上限値は");
+            ASSERT_FALSE(shown.empty()) << trace;
+            EXPECT_TRUE(holds_single(shown[0].substr(shown[0].find("は")), 0, c.limits[i])) << shown[0];
+        }
+        for (const char* count : {"第 1 域に含まれる数　        12", "第 3 域に含まれる数　        12",
+                                  "第 4 域に含まれる数　        11"})
+            EXPECT_TRUE(has(count)) << trace;
+    }
+}
