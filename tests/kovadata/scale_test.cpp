@@ -4,6 +4,7 @@
 #include "kovadata_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
+#include "scaled_statistics.h"
 #include "number_text.h"
 #include "value_lines.h"
 
@@ -63,37 +64,12 @@ protected:
 };
 
 // x and y of kScaleColumns (y with a missing value) in the statistics window
-// (B, then B again for y) and the table of all variables (Z). R, with x and
-// y the columns in each form:
-//   z <- f32(v * scale + offset); z <- z[!is.na(z)]
-//   c(mean(z), sd(z), min(z), max(z), median(z))
+// (B, then B again for y) and the table of all variables (Z), against R's
+// kScaleColumnStatistics.
 TEST_F(EditorScale, WindowAndTableOfBothVariables)
 {
-    struct Variable {
-        double mean, sd, min, max, median;
-    };
-    struct Case {
-        ScaledForm form;
-        Variable x, y;
-    } cases[] = {
-        {kova_test::kPlain,
-         {339.6997996, 133.0469376, 146.774704, 551.1751709, 338.7711487},
-         {321.8262779, 98.61302549, 126.9957962, 476.473999, 331.0957947}},
-        {kova_test::kOffset1e5,
-         {100339.6997, 133.047132, 100146.7734, 100551.1719, 100338.7734},
-         {100321.8257, 98.61369471, 100126.9922, 100476.4766, 100331.0938}},
-        {kova_test::kOffset1e6,
-         {1000339.696, 133.0501912, 1000146.75, 1000551.188, 1000338.75},
-         {1000321.832, 98.61730334, 1000127, 1000476.5, 1000331.125}},
-        {kova_test::kScaled1e6,
-         {0.0003396998053, 0.0001330469439, 0.0001467747061, 0.0005511752097, 0.0003387711477},
-         {0.0003218262753, 9.861302469e-05, 0.0001269958011, 0.0004764740006, 0.0003310957982}},
-        {kova_test::kScaled1e7,
-         {3.396998063e-05, 1.330469473e-05, 1.467747006e-05, 5.51175217e-05, 3.387711513e-05},
-         {3.218262765e-05, 9.861302691e-06, 1.269958011e-05, 4.764740152e-05, 3.310957982e-05}},
-    };
     const std::vector<std::vector<double>> data{kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]};
-    for (const Case& c : cases) {
+    for (const kova_test::ScaledStatistics& c : kova_test::kScaleColumnStatistics) {
         SCOPED_TRACE(c.form.name);
         ASSERT_EQ(open(data, c.form, "key b\nkey b\nkey z\nkey ENTER\n"), 0) << stderr_text();
         const bool fixed = c.form.scale == 1;
@@ -105,7 +81,7 @@ TEST_F(EditorScale, WindowAndTableOfBothVariables)
         ASSERT_EQ(maxs.size(), 2u);
         const std::vector<std::string> rows{table_row(trace, "  x"), table_row(trace, "  y")};
         for (int v = 0; v < 2; ++v) {
-            const Variable& s = v == 0 ? c.x : c.y;
+            const kova_test::BasicStatistics& s = v == 0 ? c.x : c.y;
             EXPECT_TRUE(printed_near(means[v], {s.mean}));
             EXPECT_TRUE(printed_near(sds[v], {s.sd}));
             EXPECT_TRUE(printed_near(mins[v], {s.min}));

@@ -4,7 +4,7 @@
 #include "kovarulo_fixture.h"
 #include "result_numbers.h"
 #include "number_text.h"
-#include "scaled_data.h"
+#include "scaled_statistics.h"
 
 #include <cstdio>
 #include <sstream>
@@ -125,27 +125,18 @@ TEST_F(Entry, StatisticsWindow)
 }
 
 // The statistics window and the recoding of y of kScaleColumns (a missing
-// value) far from 0 and in small units. R, z <- f32(y * scale + offset):
-//   c(mean(z, na.rm = TRUE), sd(z, na.rm = TRUE), min(z, na.rm = TRUE), max(z, na.rm = TRUE))
+// value) far from 0 and in small units, against R's kScaleColumnStatistics.
 // The recoding leaves each row as it is: every value comes back whole.
 TEST_F(Entry, StatisticsWindowAndRecodingAtEveryScale)
 {
-    struct Case {
-        kova_test::ScaledForm form;
-        double mean, sd, min, max;
-    } cases[] = {
-        {kova_test::kPlain, 321.8262779, 98.61302549, 126.9957962, 476.473999},
-        {kova_test::kOffset1e5, 100321.8257, 98.61369471, 100126.9922, 100476.4766},
-        {kova_test::kOffset1e6, 1000321.832, 98.61730334, 1000127, 1000476.5},
-        {kova_test::kScaled1e6, 0.0003218262753, 9.861302469e-05, 0.0001269958011, 0.0004764740006},
-        {kova_test::kScaled1e7, 3.218262765e-05, 9.861302691e-06, 1.269958011e-05, 4.764740152e-05},
-    };
     // Ten values of y (the 11th, missing, among them) are at most 15 distinct
     // ones, so that the recoding screen takes them.
     std::vector<double> y(kova_test::kScaleColumns[1].begin() + 5, kova_test::kScaleColumns[1].begin() + 15);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.form.name);
-        const std::vector<double> values = kova_test::form_values({kova_test::kScaleColumns[1]}, c.form);
+    for (const kova_test::ScaledStatistics& statistics : kova_test::kScaleColumnStatistics) {
+        const kova_test::ScaledForm& form = statistics.form;
+        const kova_test::BasicStatistics& c = statistics.y;
+        SCOPED_TRACE(form.name);
+        const std::vector<double> values = kova_test::form_values({kova_test::kScaleColumns[1]}, form);
         put("kovatevi.tmp", kova_test::values_text(values));
         ASSERT_EQ(run_task(1, 30, "2", "click BUTTON15\nkey ESC\n"), 0) << stderr_text();
         std::vector<std::string> shown;
@@ -158,12 +149,12 @@ TEST_F(Entry, StatisticsWindowAndRecodingAtEveryScale)
         EXPECT_TRUE(analyses_test::printed_near(shown[1], {c.sd}));
         EXPECT_TRUE(analyses_test::printed_near(shown[2], {c.min}));
         EXPECT_TRUE(analyses_test::printed_near(shown[3], {c.max}));
-        if (c.form.scale == 1) {
+        if (form.scale == 1) {
             EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[2])[0]), static_cast<float>(c.min)) << shown[2];
             EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[3])[0]), static_cast<float>(c.max)) << shown[3];
         }
 
-        const std::vector<double> ten = kova_test::form_values({y}, c.form);
+        const std::vector<double> ten = kova_test::form_values({y}, form);
         put("kovatevi.tmp", kova_test::values_text(ten));
         ASSERT_EQ(run_task(1, 10, "2", "click BUTTON4\nkey ESC\nkey ESC\n"), 0) << stderr_text();
         EXPECT_TRUE(has("|      元の数値 ")) << trace;

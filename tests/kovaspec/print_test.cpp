@@ -2,7 +2,7 @@
 // buffer, in pages of 77 lines, and the print commands that follow.
 #include "kovaspec_fixture.h"
 #include "result_numbers.h"
-#include "scaled_data.h"
+#include "scaled_statistics.h"
 
 namespace kovaspec_test {
 
@@ -121,38 +121,14 @@ TEST_F(List, ACancelledPrintOfAllStillRefusesPrinting)
 namespace kovaspec_test {
 
 // x and y of kScaleColumns (y with a missing value) far from 0 and in small
-// units: the statistics rows against R, z <- f32(v * scale + offset),
-//   c(mean(z), sd(z), min(z), max(z), median(z)) without the missing value,
-// the smallest and largest value and the median with every digit of their
+// units: the statistics rows against R's kScaleColumnStatistics, the
+// smallest and largest value and the median with every digit of their
 // single where they print in fixed form, and every value of the data part
 // printed whole (in small units they printed as 0).
 TEST_F(List, PrintAtEveryScale)
 {
-    struct Variable {
-        double mean, sd, min, max, median;
-    };
-    struct Case {
-        kova_test::ScaledForm form;
-        Variable x, y;
-    } cases[] = {
-        {kova_test::kPlain,
-         {339.6997996, 133.0469376, 146.774704, 551.1751709, 338.7711487},
-         {321.8262779, 98.61302549, 126.9957962, 476.473999, 331.0957947}},
-        {kova_test::kOffset1e5,
-         {100339.6997, 133.047132, 100146.7734, 100551.1719, 100338.7734},
-         {100321.8257, 98.61369471, 100126.9922, 100476.4766, 100331.0938}},
-        {kova_test::kOffset1e6,
-         {1000339.696, 133.0501912, 1000146.75, 1000551.188, 1000338.75},
-         {1000321.832, 98.61730334, 1000127, 1000476.5, 1000331.125}},
-        {kova_test::kScaled1e6,
-         {0.0003396998053, 0.0001330469439, 0.0001467747061, 0.0005511752097, 0.0003387711477},
-         {0.0003218262753, 9.861302469e-05, 0.0001269958011, 0.0004764740006, 0.0003310957982}},
-        {kova_test::kScaled1e7,
-         {3.396998063e-05, 1.330469473e-05, 1.467747006e-05, 5.51175217e-05, 3.387711513e-05},
-         {3.218262765e-05, 9.861302691e-06, 1.269958011e-05, 4.764740152e-05, 3.310957982e-05}},
-    };
     const std::vector<std::vector<double>> columns{kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]};
-    for (const Case& c : cases) {
+    for (const kova_test::ScaledStatistics& c : kova_test::kScaleColumnStatistics) {
         SCOPED_TRACE(c.form.name);
         put_task({"x", "y"}, columns);
         put("kovatemp.dat", kova_test::scaled_values(columns, c.form));
@@ -166,7 +142,7 @@ TEST_F(List, PrintAtEveryScale)
                 rows.push_back(line);
         ASSERT_EQ(rows.size(), 2u) << trace;
         for (int v = 0; v < 2; ++v) {
-            const Variable& s = v == 0 ? c.x : c.y;
+            const kova_test::BasicStatistics& s = v == 0 ? c.x : c.y;
             EXPECT_TRUE(analyses_test::printed_near(rows[v], {v + 1.0, s.mean, s.sd, s.min, s.max, s.median, v * 1.0}));
             if (c.form.scale != 1) continue;
             const std::vector<double> shown = analyses_test::numbers_in(rows[v]);
