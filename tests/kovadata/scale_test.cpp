@@ -258,3 +258,25 @@ TEST_F(EditorScale, QuartileAreasShowTheirLimitsWhole)
             EXPECT_TRUE(has(count)) << trace;
     }
 }
+
+// The replacement of one value among 20 distinct ones (100 + 1.234567 r)
+// in every form: the value typed is echoed with every digit of its single
+// and only its sample takes the new value.
+TEST_F(EditorScale, ReplacementEchoesTheValueWhole)
+{
+    std::vector<double> values;
+    for (int r = 1; r <= 20; ++r) values.push_back(100 + r * 1.234567);
+    for (const ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        const float fifth = kova_test::scaled_single(values[4], form);
+        ASSERT_EQ(open({values}, form, "key c\nline " + kova::value_digits(fifth) + "\nline 0\nkey r\n"), 0)
+            << stderr_text();
+        const std::vector<std::string> echo = lines_with(trace, "置換後の値＝");
+        ASSERT_FALSE(echo.empty()) << trace;
+        EXPECT_TRUE(holds_single(echo.back().substr(echo.back().find('(')), 0, fifth)) << echo.back();
+        const std::vector<double> saved = kova_test::numbers_of(lines("kvtempo.txt"));
+        ASSERT_EQ(saved.size(), 20u);
+        EXPECT_EQ(saved[4], 0);
+        EXPECT_EQ(static_cast<float>(saved[5]), kova_test::scaled_single(values[5], form));
+    }
+}
