@@ -5,7 +5,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "statistics_window.h"
-#include "text.h"
+#include "value_text.h"
 
 #include <string>
 
@@ -47,16 +47,6 @@ void leave_sheet_for(const Sheet& s, const TransformScreen& screen)
 
 std::string& name_of(Sheet& s) { return s.data->names[static_cast<size_t>(s.current_variable - 1)]; }
 
-// The usable range beside the prompt, in the 44 columns left of the row:
-// each end with every digit of its single where the text fits, else in the
-// print form of six digits (two exponent forms of eight digits do not).
-std::string usable_range_text(const ValueRange& range)
-{
-    const std::string whole = "(使用可能範囲" + kova::value_print_form(range.min) + " ～" + kova::value_print_form(range.max) + ")";
-    if (kova::sjis_width(whole) <= 44) return whole;
-    return "(使用可能範囲" + kova::print_form(range.min) + " ～" + kova::print_form(range.max) + ")";
-}
-
 // The values 0 up to a typed boundary (the midpoint when none is typed)
 // and 1 above it.
 void two_value_split(Sheet& s, const ValueRange& range, const TransformScreen& screen)
@@ -68,7 +58,8 @@ void two_value_split(Sheet& s, const ValueRange& range, const TransformScreen& s
     }
     print_at(8, 22, std::string(70, ' '));
     print_at(35, 21, std::string(43, ' '));
-    print_at(36, 21, usable_range_text(range));
+    // The 44 columns left of the row.
+    print_at(36, 21, range_text("使用可能範囲", range.min, range.max, 44));
     f.locate(8, 22);
     const std::string typed = f.line_input("０,１に分割する境界値(この値を含む)は    ");
     const float boundary = typed.empty() ? (range.min + range.max) / 2 : static_cast<float>(kova::val(typed));

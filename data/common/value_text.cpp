@@ -2,6 +2,7 @@
 
 #include "number_text.h"
 #include "statistic_mask.h"
+#include "text.h"
 
 namespace kova::data {
 
@@ -15,6 +16,13 @@ std::string value_field(std::string_view mask, float x, bool widen)
     if (!widen && digits.find('E') != std::string::npos && digits.size() >= mask.size()) return text;
     const size_t width = mask.size() > digits.size() ? mask.size() - digits.size() : 1;
     return std::string(width, ' ') + digits;
+}
+
+std::string range_text(const std::string& label, float min, float max, int columns)
+{
+    const std::string whole = "(" + label + kova::value_print_form(min) + " ～" + kova::value_print_form(max) + ")";
+    if (kova::sjis_width(whole) <= columns) return whole;
+    return "(" + label + kova::print_form(min) + " ～" + kova::print_form(max) + ")";
 }
 
 std::string value_text(float x)

@@ -20,5 +20,10 @@ std::string value_field(std::string_view mask, float x, bool widen = false);
 // it, none after), with every digit that the single holds: 1000146.75, not
 // 1.00015E+06.
 std::string value_text(float x);
+// "(" + label + min + " ～" + max + ")" with each end in the print
+// statement's shape and every digit of its single where the text fits in
+// `columns`, else with the print statement's six digits (two exponent forms
+// of eight digits need 34 columns).
+std::string range_text(const std::string& label, float min, float max, int columns);
 
 }  // namespace kova::data

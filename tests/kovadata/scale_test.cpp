@@ -280,3 +280,21 @@ TEST_F(EditorScale, ReplacementEchoesTheValueWhole)
         EXPECT_EQ(static_cast<float>(saved[5]), kova_test::scaled_single(values[5], form));
     }
 }
+
+// The restriction to a range of x with both bounds left empty keeps every
+// sample in every form (six digits of the smallest value, 146.775 for
+// 146.7747, dropped its sample), and the usable range is shown whole, R:
+// range(f32(x * scale + offset)) as in kScaleColumnStatistics.
+TEST_F(EditorScale, RestrictionToTheWholeRangeKeepsEverySample)
+{
+    for (const kova_test::ScaledStatistics& c : kova_test::kScaleColumnStatistics) {
+        SCOPED_TRACE(c.form.name);
+        ASSERT_EQ(open({kova_test::kScaleColumns[0]}, c.form, "key x\nkey 1\nline \nline \nkey r\n"), 0) << stderr_text();
+        EXPECT_EQ(kova_test::numbers_of(lines("kvtempo.txt")).size(), 30u) << trace;
+        const std::vector<std::string> range = lines_with(trace, "(使用可能範囲");
+        ASSERT_FALSE(range.empty()) << trace;
+        const std::string shown = range[0].substr(range[0].find("(使用可能範囲"));
+        EXPECT_TRUE(holds_single(shown, 0, c.x.min)) << shown;
+        EXPECT_TRUE(holds_single(shown, 1, c.x.max)) << shown;
+    }
+}
