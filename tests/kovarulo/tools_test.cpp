@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "scaled_statistics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -153,6 +154,21 @@ TEST_F(Entry, StatisticsWindowAndRecodingAtEveryScale)
             EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[2])[0]), static_cast<float>(c.min)) << shown[2];
             EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[3])[0]), static_cast<float>(c.max)) << shown[3];
         }
+
+        // The replacement of the smallest value by 0 echoes it whole where
+        // its field holds it.
+        put("kovatevi.tmp", kova_test::values_text(values));
+        const std::string smallest = kova::value_digits(static_cast<float>(c.min));
+        ASSERT_EQ(run_task(1, 30, "2", "click BUTTON4\ninput " + smallest + "\ninput 0\nkey ESC\n"), 0) << stderr_text();
+        const size_t echo = trace.find("置換前の値＝");
+        ASSERT_NE(echo, std::string::npos) << trace;
+        const std::string echoed = trace.substr(echo, trace.find('\n', echo) - echo);
+        EXPECT_TRUE(analyses_test::printed_near(echoed, {c.min})) << echoed;
+        if (form.scale == 1) {
+            EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(echoed)[0]), static_cast<float>(c.min)) << echoed;
+        }
+        const std::vector<std::string> replaced = result();
+        EXPECT_EQ(std::count(replaced.begin(), replaced.end(), "0"), 1) << trace;
 
         const std::vector<double> ten = kova_test::form_values({y}, form);
         put("kovatevi.tmp", kova_test::values_text(ten));
