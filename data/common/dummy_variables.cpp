@@ -12,6 +12,8 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,7 +90,9 @@ std::optional<Limits> typed_categories(EditMenu& m, float lo, float hi)
     }
     Limits cut(static_cast<size_t>(k) + 1);
     cut[static_cast<size_t>(k)] = hi;
-    cut[0] = lo - 0.001f;
+    // Just below the smallest value, at any scale (lo - 0.001 is lo itself
+    // near a million), so that a first category may hold the smallest alone.
+    cut[0] = std::nextafter(lo, -std::numeric_limits<float>::infinity());
     blank_rows(10, 20);
     f.locate(6, 10);
     f.print_line("小さい方から順に各カテゴリーの上限値を入力 (範囲 " + kova::print_form(lo) + "～" + kova::print_form(hi) +
@@ -123,8 +127,10 @@ void append_dummy_variables(DataSet& d, int16_t source, std::vector<float> cut)
     const int16_t k = static_cast<int16_t>(cut.size() - 1);
     const int16_t first = static_cast<int16_t>(d.variables + 1);
     const std::string name = d.names[static_cast<size_t>(source - 1)];
-    cut[static_cast<size_t>(k)] = 999999.0f;
-    cut[0] = -999999.0f;
+    // The outer bounds span every single: with 999999 above, values near a
+    // million of the last category were coded as the first.
+    cut[static_cast<size_t>(k)] = std::numeric_limits<float>::max();
+    cut[0] = std::numeric_limits<float>::lowest();
     grow_data_set(d, static_cast<int16_t>(d.variables + k - 1), d.samples);
     for (int j = 1; j < k; ++j)
         d.names[static_cast<size_t>(first + j - 2)] = "ダミー" + kova::text_form(j) + " (" + name + ")";
