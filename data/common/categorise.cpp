@@ -13,6 +13,7 @@
 #include "sheet.h"
 
 #include <string>
+#include <limits>
 #include <vector>
 
 namespace kova::data {
@@ -44,7 +45,8 @@ std::vector<float> typed_limits(int16_t count, float max)
 {
     kova::Form& f = main_form();
     print_at(10, 2, "分割する境界値（各域の上限値）を入力して下さい");
-    std::vector<float> limits{-999999.0f};
+    // Below every single: a first limit under -999999 is taken too.
+    std::vector<float> limits{std::numeric_limits<float>::lowest()};
     for (int i = 1; i < count; ++i) {
         for (;;) {
             f.locate(40, 3 + i);

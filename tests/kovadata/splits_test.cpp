@@ -112,6 +112,12 @@ TEST_F(Splits, TypedLimits)
     EXPECT_EQ(name(3), "変数 2 のカテゴリー化変数");
     EXPECT_EQ(variable(3), (Lines{"1", "1", "1", "1", "3", "3", "3", "3", "3", "3", "-999"}));
 
+    // Data below -999999 take a first limit below it too.
+    const float far[] = {-3e6f, -2.5e6f, -2e6f, -1.5e6f};
+    put_data_set("far", 1, 4, [&](int r, int) { return far[r - 1]; });
+    ASSERT_EQ(open("far", "menu MENU203\nkey Y\nline 2\nline -2500000\n"), 0) << stderr_text();
+    EXPECT_EQ(variable(2), (Lines{"1", "1", "2", "2"})) << trace;
+
     // A count of 1, 10 or none, or "n" at the confirmation: nothing changes.
     for (const char* script : {"key y\nline 1\n", "key y\nline 10\n", "key y\nline \n", "key n\n", "click BUTTON1\n"}) {
         SCOPED_TRACE(script);
