@@ -8,9 +8,9 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "kova_dll.h"
-#include "mask.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "statistic_mask.h"
 
 #include <cfloat>
 #include <cmath>
@@ -111,7 +111,11 @@ void clear_input_row() { print_at(0, 1, std::string(18, ' ')); }
 bool print_probability(int row)
 {
     print_at(3, row, "確率Ｐ   = ");
-    std::string shown = kova::format_using("##.#####", state.result);
+    // Three significant digits at least: a probability below 0.001 takes
+    // the exponent form ("1.18E-05"), one place wider than the mask, in
+    // place of 0.00001 or 0.00000.
+    const bool small = state.result > 0 && state.result < 0.001;
+    const std::string shown = kova::format_statistic(small ? "###.#####" : "##.#####", state.result);
     // The colour follows the value as shown: 0.05000 is not below 0.05.
     kova::Form& f = calc_form();
     f.color(kova::val(shown) < 0.05 ? 3 : 0, 14);
@@ -231,9 +235,9 @@ void inverse_screen(bool t_kind)
             kova_dll::pval(p, df1, df2, x);
             x = kova::checked(x);
             if (t_kind)
-                print_at(3, 5, kova::format_using("ｔ　値   = #####.###", kova::checked_sqrt(x)));
+                print_at(3, 5, kova::format_statistic("ｔ　値   = #####.###", kova::checked_sqrt(x)));
             else
-                print_at(3, 5, kova::format_using("Ｆ　値   = #####.###", x));
+                print_at(3, 5, kova::format_statistic("Ｆ　値   = #####.###", x));
             if (!ask_repeat()) return;
         }
         clear_calc_screen();

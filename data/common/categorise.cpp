@@ -45,6 +45,7 @@ std::vector<float> typed_limits(int16_t count, float max)
 {
     kova::Form& f = main_form();
     print_at(10, 2, "分割する境界値（各域の上限値）を入力して下さい");
+    // Below every single: a first limit under -999999 is taken too.
     std::vector<float> limits{std::numeric_limits<float>::lowest()};
     for (int i = 1; i < count; ++i) {
         for (;;) {
@@ -81,7 +82,7 @@ std::vector<float> quartile_area_limits(std::vector<float> values)
     f.cls();
     draw_split_diagram(SplitKind::areas);
     for (int i = 1; i <= 3; ++i) {
-        print_at(40, 3 + i, area_text(i, "域の上限値は   ") + kova::print_form(limits[static_cast<size_t>(i)]));
+        print_at(40, 3 + i, area_text(i, "域の上限値は   ") + kova::value_print_form(limits[static_cast<size_t>(i)]));
         kova::pause(40);
     }
     return limits;

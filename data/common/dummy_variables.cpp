@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -89,7 +90,9 @@ std::optional<Limits> typed_categories(EditMenu& m, float lo, float hi)
     }
     Limits cut(static_cast<size_t>(k) + 1);
     cut[static_cast<size_t>(k)] = hi;
-    cut[0] = lo - 0.001f;
+    // Just below the smallest value, at any scale (lo - 0.001 is lo itself
+    // near a million), so that a first category may hold the smallest alone.
+    cut[0] = std::nextafter(lo, -std::numeric_limits<float>::infinity());
     blank_rows(10, 20);
     f.locate(6, 10);
     f.print_line("小さい方から順に各カテゴリーの上限値を入力 (範囲 " + kova::print_form(lo) + "～" + kova::print_form(hi) +

@@ -4,6 +4,7 @@
 #include "missing.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 #include "value_transforms.h"
 
 #include <cmath>
@@ -22,6 +23,17 @@ bool ask(const TransformScreen& screen, const std::string& question)
 }
 
 }  // namespace
+
+float rounded_mean(double mean)
+{
+    // Three decimals; a mean too small for them to hold three significant
+    // digits (one in small units) keeps three significant digits instead,
+    // so that it never becomes 0 or 0.001.
+    double scale = 1000;
+    const double size = std::fabs(mean);
+    if (size > 0 && size < 0.1) scale = std::pow(10.0, 2 - std::floor(std::log10(size)));
+    return static_cast<float>(std::floor(mean * scale + 0.5) / scale);
+}
 
 void apply_kept_samples(Sheet& s, int16_t kept)
 {
@@ -49,9 +61,9 @@ bool insert_group_mean(Sheet& s, const TransformScreen& screen)
     close_statistics_window();
     DataSet& d = *s.data;
     const ColumnStatistics st = column_statistics(d, s.current_variable);
-    const float rounded = static_cast<float>(std::floor(st.mean * 1000 + 0.5) / 1000);
+    const float rounded = rounded_mean(st.mean);
     if (d.samples - st.count <= 0) return false;
-    if (!ask(screen, "欠損値に、集団平均値" + kova::text_form(rounded) + "を挿入しますか ?")) return false;
+    if (!ask(screen, "欠損値に、集団平均値" + value_text(rounded) + "を挿入しますか ?")) return false;
     main_form().set_pointer(kova::Pointer::Hourglass);
     float* x = d.column(s.current_variable);
     for (int r = 1; r <= d.samples; ++r)

@@ -25,5 +25,8 @@ bool remove_missing_samples(Sheet& s, const TransformScreen& screen);
 // they take it and the sheet is drawn anew. No question without a missing
 // value. True when the values changed.
 bool insert_group_mean(Sheet& s, const TransformScreen& screen);
+// The mean that insert_group_mean fills in: rounded half up at the third
+// decimal, or at the third significant digit when |mean| < 0.1.
+float rounded_mean(double mean);
 
 }  // namespace kova::data

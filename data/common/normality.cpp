@@ -7,6 +7,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "programs.h"
+#include "statistic_mask.h"
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "statistics_window.h"
@@ -86,12 +87,12 @@ void compare_normality(const DataSet& d, int16_t current, const std::string& lab
     f.color(0, 14);
     const int16_t best = best_normality_measure(q1, q2, q3);
     if (stage == 1) f.print_line();
-    f.print(kova::format_using(" 無 変 換    ##.#### ", q1));
+    f.print(kova::format_statistic(" 無 変 換    ##.#### ", q1));
     f.print_line(normality_mark(q1, 1, best));
     if (stage == 1) {
         f.print_line();
     } else {
-        f.print(kova::format_using(" 対数変換    ##.#### ", q3));
+        f.print(kova::format_statistic(" 対数変換    ##.#### ", q3));
         f.print_line(normality_mark(q3, 3, best));
     }
     f.color(4, 14);

@@ -4,6 +4,7 @@
 #include "kovapask.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 
 #include <cmath>
 #include <vector>
@@ -51,7 +52,7 @@ void test_outliers(const DataSet& d, int16_t current, const std::string& label, 
     const float* outliers = table.data() + n + 1;
     for (int i = 1; i <= k; ++i) {
         const std::string title = label + " Grubbs-Smirnov棄却検定 " + kova::text_form(i) + "/" + without_blank(k);
-        const std::string text = "外れ値は     " + kova::text_form(outliers[i]);
+        const std::string text = "外れ値は     " + value_text(outliers[i]);
         if (kova::message_box(text, kova::Buttons::OkCancel, icon, title) == kova::Answer::Cancel) break;
     }
 }

@@ -1,6 +1,6 @@
 #include "recode_rows.h"
 
-#include "number_text.h"
+#include "value_text.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ namespace kova::data {
 
 void default_recode_entry(kova::Form& form, RecodeTable& t)
 {
-    if (t.current().text.empty()) t.current().text = kova::text_form(t.current().old_value);
+    if (t.current().text.empty()) t.current().text = value_text(t.current().old_value);
     show_recode_entry(form, t);
 }
 
@@ -24,7 +24,7 @@ void show_recode_entry(kova::Form& form, RecodeTable& t)
 
 void reset_recode_entry(kova::Form& form, RecodeTable& t)
 {
-    t.current().text = kova::text_form(t.current().old_value);
+    t.current().text = value_text(t.current().old_value);
     show_recode_entry(form, t);
 }
 

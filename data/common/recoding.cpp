@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 #include "recode_rows.h"
+#include "value_text.h"
 #include "value_transforms.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void draw_recoding_screen(const RecodeTable& t, bool paint_form)
     f.fill_box(0, 95, 646, 100, 1, 1);
     for (size_t i = 1; i < t.rows.size(); ++i)
         print_at(0, static_cast<int>(i) + 5,
-                 "      元の数値 " + kova::format_using("#####.###  --->  新しい数値", t.rows[i].old_value));
+                 "      元の数値 " + value_field("#####.###", t.rows[i].old_value) + "  --->  新しい数値");
     f.set_pointer(kova::Pointer::Normal);
 }
 
@@ -87,10 +88,10 @@ bool recode_values(Sheet& s, bool paint_form)
     std::vector<float> from(sorted.size()), to(sorted.size());
     for (size_t i = 1; i < t.rows.size(); ++i) {
         RecodeRow& row = t.rows[i];
-        if (row.text.empty()) row.text = kova::text_form(row.old_value);
+        if (row.text.empty()) row.text = value_text(row.old_value);
         row.new_value = static_cast<float>(kova::val(row.text));
         print_at(42, static_cast<int>(i) + 5, std::string(36, ' '));
-        print_at(43, static_cast<int>(i) + 5, " " + kova::print_form(row.new_value));
+        print_at(43, static_cast<int>(i) + 5, " " + kova::value_print_form(row.new_value));
         from[i] = row.old_value;
         to[i] = row.new_value;
     }

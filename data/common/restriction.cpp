@@ -6,6 +6,7 @@
 #include "mask.h"
 #include "missing.h"
 #include "number_text.h"
+#include "value_text.h"
 #include "question_dialogs.h"
 #include "sheet.h"
 #include "value_transforms.h"
@@ -74,7 +75,7 @@ bool restrict_by_range(DataSet& d, int16_t c)
     kova_dll::defo(d.samples, d.column(c), min, max, others, 0);
     f.color(0, 14);
     print_at(8, 21, std::string(70, ' '));
-    print_at(8, 21, "制限変数No＝             (使用可能範囲" + kova::print_form(min) + " ～" + kova::print_form(max) + ")");
+    print_at(8, 21, "制限変数No＝             " + range_text("使用可能範囲", min, max, 47));
     print_at(21, 21, kova::format_using(" #####", c));
     print_at(8, 22, "指定範囲のサンプルを<①使用  ②除外>しますか ?");
     const char reply = ask_use_or_exclude();
@@ -84,10 +85,13 @@ bool restrict_by_range(DataSet& d, int16_t c)
         float lower = 0, upper = 0;
         for (;;) {
             std::string a = ask_bound("使用する最小値(この値を含む)は");
-            if (a.empty()) a = kova::text_form(min);
+            // No answer takes the smallest and largest value whole: six
+            // digits would drop the samples between them and the rounded
+            // bound (1000146.75 read as 1000150).
+            if (a.empty()) a = value_text(min);
             show_lower_bound(a);
             std::string b = ask_bound("使用する最大値(この値を含む)は");
-            if (b.empty()) b = kova::text_form(max);
+            if (b.empty()) b = value_text(max);
             lower = std::max(static_cast<float>(kova::val(a)), min);
             upper = std::min(static_cast<float>(kova::val(b)), max);
             if (upper >= lower) break;

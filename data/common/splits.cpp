@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "mask.h"
 #include "number_text.h"
+#include "value_text.h"
 #include "option_selector.h"
 #include "question_dialogs.h"
 #include "sheet.h"
@@ -167,7 +168,7 @@ ValueRange show_value_range(const DataSet& d, int16_t variable, int row)
     std::vector<float> x(d.column(variable), d.column(variable) + d.samples + 1);
     kova_dll::defo(d.samples, x.data(), r.min, r.max, missing, 0);
     main_form().color(0, 14);
-    print_at(40, row, "(" + kova::print_form(r.min) + " ～" + kova::print_form(r.max) + ")");
+    print_at(40, row, range_text("", r.min, r.max, 40));
     return r;
 }
 

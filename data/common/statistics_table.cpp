@@ -8,6 +8,8 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 #include "result_pages.h"
+#include "statistic_mask.h"
+#include "value_text.h"
 #include "text.h"
 #include "work_files.h"
 
@@ -22,12 +24,13 @@ const char* const kTableFile = kova::work::kStatisticsTable;
 const std::string kRule = std::string(90, '-') + "\r\n";
 
 // Twelve columns for a minimum, maximum or median: "####" and the value's
-// own eight-character mask.
+// own eight-character mask, widened to the digits the single holds where
+// that mask would round them away (100007.5, 1000146.75).
 std::string value_column(float x)
 {
     char mask[8];
     kovaakim::aki4(x, 8, mask);
-    return kova::format_using("####" + std::string(mask, 8), x);
+    return value_field("####" + std::string(mask, 8), x);
 }
 
 std::string variable_line(const DataSet& d, int i, bool median)
@@ -42,7 +45,10 @@ std::string variable_line(const DataSet& d, int i, bool median)
     if (missing > n - 2) {
         line += std::string(median ? 60 : 48, ' ');
     } else {
-        line += kova::format_using("########.###", mean) + kova::format_using("########.###", sd);
+        // A blank before each of the twelve places, so that a mean that
+        // fills them (-1234567.125) stands apart from the number before it;
+        // three significant digits at least in small units.
+        line += kova::format_statistic(" #######.###", mean) + kova::format_statistic(" #######.###", sd);
         line += value_column(min) + value_column(max);
         if (median) {
             float med = 0, cnt = 0;

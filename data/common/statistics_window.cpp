@@ -3,6 +3,8 @@
 #include "forms.h"
 #include "kova_dll.h"
 #include "mask.h"
+#include "statistic_mask.h"
+#include "value_text.h"
 
 #include <string>
 
@@ -44,6 +46,14 @@ void pin_statistics_window()
     main.set_pointer(kova::Pointer::Normal);
 }
 
+void print_statistics_lines(kova::Form& f, double mean, double sd, float min, float max)
+{
+    f.print_line(kova::format_statistic(" 平 均 値 #########.###", mean));
+    f.print_line(kova::format_statistic(" 標準偏差 #########.###", sd));
+    f.print_line(" 最 小 値" + value_field(" #########.###", min));
+    f.print_line(" 最 大 値" + value_field(" #########.###", max));
+}
+
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label)
 {
     kova::Form& main = kova::form("MAINFORM");
@@ -69,10 +79,7 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     f.fill_box(0, 0, 196, 17, 13);
     f.locate(0, 0);
     f.print_line(kova::format_using("      変数番号 ###", v));
-    f.print_line(kova::format_using(" 平 均 値 #########.###", mean));
-    f.print_line(kova::format_using(" 標準偏差 #########.###", sd));
-    f.print_line(kova::format_using(" 最 小 値 #########.###", min));
-    f.print_line(kova::format_using(" 最 大 値 #########.###", max));
+    print_statistics_lines(f, mean, sd, min, max);
     const char* count_mask = count == d.samples ? "  ｻﾝﾌﾟﾙ数        ######" : " *ｻﾝﾌﾟﾙ数        ######";
     f.print_line(kova::format_using(count_mask, count));
     f.color(3, 14);

@@ -31,6 +31,12 @@ kova::Form& open_statistics_window(const std::string& label);
 // FORM2 kept on top beside the main form, brought to the front.
 void pin_statistics_window();
 
+// The lines of the mean, standard deviation, smallest and largest value
+// in a statistics window (the masks " 平 均 値 #########.###" ...): the
+// mean and standard deviation with three significant digits at least, the
+// smallest and largest value with every digit they hold.
+void print_statistics_lines(kova::Form& f, double mean, double sd, float min, float max);
+
 // The statistics of variable `current` in FORM2, or of the variable after
 // the one shown when the window is open (after the last comes variable 1,
 // with a beep). Fewer than 3 usable values show no window. `label` heads

@@ -5,6 +5,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 
 #include <string>
 
@@ -57,7 +58,8 @@ void two_value_split(Sheet& s, const ValueRange& range, const TransformScreen& s
     }
     print_at(8, 22, std::string(70, ' '));
     print_at(35, 21, std::string(43, ' '));
-    print_at(36, 21, "(使用可能範囲" + kova::print_form(range.min) + " ～" + kova::print_form(range.max) + ")");
+    // The 44 columns left of the row.
+    print_at(36, 21, range_text("使用可能範囲", range.min, range.max, 44));
     f.locate(8, 22);
     const std::string typed = f.line_input("０,１に分割する境界値(この値を含む)は    ");
     const float boundary = typed.empty() ? (range.min + range.max) / 2 : static_cast<float>(kova::val(typed));

@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "kovapask.h"
 #include "mask.h"
+#include "value_text.h"
 #include "number_text.h"
 #include "sheet.h"
 
@@ -38,7 +39,7 @@ bool replace_value_in_variable(DataSet& d, int16_t variable)
     f.color(1, 14, 4);
     print_at(29, 22, "置換後の値＝          ");
     f.color(2, 14, 4);
-    f.print(kova::format_using("(######.###)", a));
+    f.print("(" + value_field("######.###", a, true) + ")");
     f.color(1, 14, 4);
     const float b = read_value_at(f, 41, 22);
     f.color(0, 14, 4);

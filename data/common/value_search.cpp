@@ -4,6 +4,7 @@
 #include "kovapask.h"
 #include "number_text.h"
 #include "statistics_window.h"
+#include "value_text.h"
 
 #include <string>
 #include <vector>
@@ -27,12 +28,12 @@ void show_hits(const std::vector<int16_t>& found, float value, const SearchScree
 {
     const size_t m = found.size() - 1;
     if (m == 0) {
-        kova::message_box("数値" + kova::text_form(value) + "は当該変数の中にありません", kova::Buttons::Ok,
+        kova::message_box("数値" + value_text(value) + "は当該変数の中にありません", kova::Buttons::Ok,
                           screen.not_found_icon, screen.title + " - 検索");
         return;
     }
-    std::string shown = kova::text_form(value);
-    if (!shown.empty() && shown[0] == ' ') shown.erase(0, 1);
+    // The value with every digit of its single (1000146.75, not 1.00015E+06).
+    const std::string shown = kova::value_digits(value);
     for (size_t i = 1; i <= m; ++i) {
         const std::string caption = screen.title + " - 検索結果" + kova::text_form(static_cast<int>(i)) + "/" +
                                     std::to_string(m);

@@ -9,7 +9,7 @@
 #include "forms.h"
 #include "mask.h"
 #include "number_text.h"
-#include "statistic_mask.h"
+#include "value_text.h"
 #include "programs.h"
 #include "question_dialogs.h"
 #include "text.h"
@@ -125,8 +125,10 @@ bool compare_variables(Comparison& c)
             kova::beep();
             both(report, "  異っていたサンプル番号　　　 その値(1)    その値(2)");
         }
-        both(report, kova::format_using("          #####    ", j) + kova::format_statistic("         ######.### ", a) +
-                         kova::format_statistic("  ######.###", b));
+        // Each value with every digit of its single, so that values that
+        // differ in their last digit differ on the page.
+        both(report, kova::format_using("          #####    ", j) + kova::data::value_field("         ######.###", a, true) +
+                         " " + kova::data::value_field("  ######.###", b, true));
     }
     both(report, "");
     if (differ == 0) both(report, "      両ファイルの値は全く同一でした");

@@ -16,6 +16,8 @@
 #include "question_dialogs.h"
 #include "recode_rows.h"
 #include "runtime_error.h"
+#include "statistics_window.h"
+#include "value_text.h"
 
 #include <algorithm>
 #include <string>
@@ -49,7 +51,7 @@ void draw_recoding_screen(kova::data::RecodeTable& t)
     f.fill_box(0, 95, 647, 100, 1, 1);
     const int rows = static_cast<int>(t.rows.size()) - 1;
     for (int j = 1; j <= rows; ++j)
-        print_at(0, j + 5, "      元の数値 " + kova::format_using("#####.###  --->  新しい数値", t.rows[static_cast<size_t>(j)].old_value),
+        print_at(0, j + 5, "      元の数値 " + kova::data::value_field("#####.###", t.rows[static_cast<size_t>(j)].old_value) + "  --->  新しい数値",
                  0, 14);
 }
 
@@ -84,7 +86,7 @@ void recoding_screen(int16_t count, std::vector<float>& distinct)
     std::vector<float> from(static_cast<size_t>(count) + 1), to(static_cast<size_t>(count) + 1);
     for (t.j = 1; t.j <= count; ++t.j) {
         kova::data::RecodeRow& row = t.current();
-        if (row.text.empty()) row.text = kova::text_form(row.old_value);
+        if (row.text.empty()) row.text = kova::data::value_text(row.old_value);
         row.new_value = static_cast<float>(kova::val(row.text));
         from[static_cast<size_t>(t.j)] = row.old_value;
         to[static_cast<size_t>(t.j)] = row.new_value;
@@ -112,7 +114,7 @@ void single_value_replacement()
     print_at(29, 22, std::string(35, ' '), 7, 14);
     float old_value = 0, new_value = 0;
     if (ask_replacement_value("元の数値を入力して下さい", old_value)) {
-        print_at(29, 22, kova::format_using("置換前の値＝ ######.###           ", old_value), 0, 14);
+        print_at(29, 22, "置換前の値＝" + kova::data::value_field(" ######.###", old_value) + std::string(11, ' '), 0, 14);
         if (ask_replacement_value("置換後の値を入力して下さい", new_value)) {
             kovapask::kent(state.matrix.samples, old_value, new_value, current_column());
             // Every visible cell of the column shows its new value.
@@ -175,8 +177,7 @@ void value_search()
     std::vector<int16_t> hits(static_cast<size_t>(state.matrix.samples) + 1);
     int16_t m = 0;
     kovapask::kens(state.matrix.samples, value, current_column(), hits.data(), m);
-    std::string shown = kova::text_form(value);
-    if (!shown.empty() && shown[0] == ' ') shown.erase(0, 1);
+    const std::string shown = kova::value_digits(value);
     for (int k = 1; k <= m; ++k) {
         std::string caption = title + "結果" + kova::print_form(k) + "/" + kova::print_form(static_cast<int>(m)).substr(1);
         std::string message = "サンプル番号" + kova::print_form(static_cast<int>(hits[static_cast<size_t>(k)])) + "に<" + shown +
@@ -185,7 +186,7 @@ void value_search()
             break;
     }
     if (m == 0)
-        kova::message_box("数値" + kova::print_form(value) + "は当該変数の中にありません", kova::Buttons::Ok,
+        kova::message_box("数値" + kova::value_print_form(value) + "は当該変数の中にありません", kova::Buttons::Ok,
                           kova::Icon::Exclamation, title);
     restore_buttons();
     show_button(9);
@@ -213,10 +214,7 @@ void show_basic_statistics()
             w.fill_box(0, 0, 196, 17, 13, 13);
             w.locate(0, 0);
             w.print_line(kova::format_using("      変数番号 ###", variable));
-            w.print_line(kova::format_using(" 平 均 値 #########.###", mean));
-            w.print_line(kova::format_using(" 標準偏差 #########.###", sd));
-            w.print_line(kova::format_using(" 最 小 値 #########.###", min));
-            w.print_line(kova::format_using(" 最 大 値 #########.###", max));
+            kova::data::print_statistics_lines(w, mean, sd, min, max);
             w.color(3, 15);
             w.print(kova::format_using("   < ｻﾝﾌﾟﾙ数 ###### >", count));
             w.set_keep_on_top(true);

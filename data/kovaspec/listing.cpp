@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "missing.h"
 #include "programs.h"
+#include "statistic_mask.h"
 #include "text.h"
 #include "work_files.h"
 
@@ -48,14 +49,17 @@ void choose_page()
 }
 
 // A row of numbers, one a variable of the page, each in `mask_of(v)`;
-// colour_of(v) gives each number's colour.
+// colour_of(v) gives each number's colour. Values of the data (`values`)
+// keep every digit of their single; the mean keeps three significant
+// digits at least.
 template <class Mask, class Value, class Colour>
-void print_row(Mask mask_of, Value value_of, Colour colour_of)
+void print_row(Mask mask_of, Value value_of, Colour colour_of, bool values = false)
 {
     kova::Form& f = main_form();
     for (int v = state.page_before + 1; v <= state.page_last; ++v) {
         ink(colour_of(v));
-        f.print(kova::format_using(mask_of(v), value_of(v)));
+        const double x = value_of(v);
+        f.print(values ? column_value_text(mask_of(v), static_cast<float>(x)) : kova::format_statistic(mask_of(v), x));
     }
     f.print_line();
 }
@@ -97,7 +101,8 @@ void make_column_formats()
         int16_t width = 0, decimals = 0;
         kova_dll::spec(d.samples, d.column(v), width, decimals, state.means[at(v)], state.minima[at(v)],
                        state.maxima[at(v)], state.valid[at(v)]);
-        state.formats[at(v)] = column_format(width, decimals, state.valid[at(v)], state.minimum_width, false);
+        state.formats[at(v)] = whole_column_format(
+            column_format(width, decimals, state.valid[at(v)], state.minimum_width, false), d.samples, d.column(v), 1);
     }
     state.loaded = true;
 }
@@ -117,7 +122,7 @@ void draw_list_page()
         ink(6);
         f.print(kova::format_using("  ###     ", s));
         print_row(format, [&](int v) { return static_cast<double>(d.at(s, v)); },
-                  [&](int v) { return kova::is_missing(d.at(s, v)) ? 2 : 7; });
+                  [&](int v) { return kova::is_missing(d.at(s, v)) ? 2 : 7; }, true);
     }
     if (d.samples > 15) {
         ink(6);
@@ -136,9 +141,9 @@ void draw_list_page()
     f.print("平 均 値  ");
     print_row(format, [](int v) { return state.means[at(v)]; }, [](int) { return 6; });
     f.print("最 小 値  ");
-    print_row(format, [](int v) { return static_cast<double>(state.minima[at(v)]); }, [](int) { return 6; });
+    print_row(format, [](int v) { return static_cast<double>(state.minima[at(v)]); }, [](int) { return 6; }, true);
     f.print("最 大 値  ");
-    print_row(format, [](int v) { return static_cast<double>(state.maxima[at(v)]); }, [](int) { return 6; });
+    print_row(format, [](int v) { return static_cast<double>(state.maxima[at(v)]); }, [](int) { return 6; }, true);
     f.print_line();
     ink(7);
     f.print_line("変 数 名");

@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "statistic_mask.h"
+#include "value_text.h"
 #include "result_pages.h"
 #include "runtime_error.h"
 #include "text.h"
@@ -40,7 +41,8 @@ std::vector<std::string> print_formats()
         double mean = 0;
         float low = 0, high = 0;
         kova_dll::spec(d.samples, d.column(v), width, decimals, mean, low, high, valid);
-        formats.push_back(column_format(width, decimals, valid, state.minimum_width, true));
+        formats.push_back(whole_column_format(column_format(width, decimals, valid, state.minimum_width, true), d.samples,
+                                              d.column(v), 2));
     }
     return formats;
 }
@@ -64,7 +66,7 @@ void write_data_part(kova::TextFile& out, const std::vector<std::string>& format
         out.write_line(std::string(width + 1, '-'));
         for (int s = 1; s <= d.samples; ++s) {
             line = kova::format_using("##### ", s);
-            for (int v = first; v <= last; ++v) line += kova::format_using(formats[at(v)], d.at(s, v));
+            for (int v = first; v <= last; ++v) line += column_value_text(formats[at(v)], d.at(s, v));
             out.write_line(line);
         }
         out.write_line();
@@ -83,14 +85,17 @@ std::string statistics_line(int v, const std::string& format, bool median)
         line += std::string(median ? 60 : 48, ' ');
     } else {
         std::string minimum = last_chars("##########" + format, 12);
-        line += kova::format_statistic("########.###", mean) + kova::format_statistic("########.###", sd) +
-                kova::format_statistic(minimum, low) + kova::format_statistic(minimum, high);
+        // A blank before the mean and SD, so that one that fills the twelve
+        // places stands apart; the smallest and largest value and the median
+        // with every digit they hold.
+        line += kova::format_statistic(" #######.###", mean) + kova::format_statistic(" #######.###", sd) +
+                kova::data::value_field(minimum, low) + kova::data::value_field(minimum, high);
         if (median) {
             std::vector<float> scratch(static_cast<size_t>(d.samples) + 1);
             float med = 0, valid = 0;
             kova_dll::medi(d.samples, d.column(v), scratch.data(), med, valid);
             std::string mask = minimum + (minimum.find('.') != std::string::npos ? "#" : ".#");
-            line += kova::format_statistic(last_chars(mask, 12), med);
+            line += kova::data::value_field(last_chars(mask, 12), med);
         }
     }
     line += kova::format_using("#####  ", d.samples - count);

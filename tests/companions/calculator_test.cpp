@@ -38,8 +38,10 @@ protected:
     // The probability row: the label in colour 0 and the value in `colour`.
     static std::string probability_row(int r, const std::string& value, const char* colour)
     {
+        // The value and the blank before it from column 14 on.
+        const std::string last = std::to_string(14 + value.size());
         std::string colours = colour == std::string(kColour0) ? " 0-23:000000/-"
-                                                              : std::string(" 0-13:000000/- 14-21:") + colour + "/-";
+                                                              : " 0-13:000000/- 14-" + last + ":" + colour + "/-";
         return row(r, "   確率Ｐ   =  " + value) + "[kovacalc]   |colours" + colours + "\n";
     }
     // The menu as it is drawn anew: item 6 highlighted.
@@ -84,6 +86,12 @@ TEST_F(Calculator, ProbabilitiesAgreeWithR)
         {"key UP\nkey UP\nkey ENTER\nline 0.5\nline 10\n", probability_row(5, "0.09785", kColour0)},
         // pchisq(10,4,lower.tail=FALSE) = 0.0404277
         {"key UP\nkey ENTER\nline 10\nline 4\n", probability_row(4, "0.04043", kColour3)},
+        // Probabilities below 0.001 keep three significant digits, never 0.00000:
+        // 2*pt(-6,10) = 0.0001321089, 2*pt(-8,10) = 1.177494e-05,
+        // pchisq(40,2,lower.tail=FALSE) = 2.061154e-09
+        {"key DOWN\nkey ENTER\nline 6\nline 10\n", probability_row(4, "1.32E-04", kColour3)},
+        {"key DOWN\nkey ENTER\nline 8\nline 10\n", probability_row(4, "1.18E-05", kColour3)},
+        {"key UP\nkey ENTER\nline 40\nline 2\n", probability_row(4, "2.06E-09", kColour3)},
         // pchisq(3,1,lower.tail=FALSE) = 0.0832645: 0.5 degrees of freedom are 1
         {"key UP\nkey ENTER\nline 3\nline 0.5\n", probability_row(4, "0.08326", kColour0)},
     };

@@ -3,6 +3,8 @@
 // with a constant or another variable, dummy variables. Each run saves the
 // working copy ("R") after the menu closes and ends by the close box.
 #include "kovadata_fixture.h"
+#include "number_text.h"
+#include "scaled_data.h"
 
 #include "text.h"
 #include "transcript_step.h"
@@ -258,6 +260,47 @@ TEST_F(EditMenu, DummyVariables)
     put_data_set("d", 1, 8, [](int, int) { return -999.0f; });
     ASSERT_EQ(open(run_item(9)), 0) << stderr_text();
     EXPECT_EQ(names().size(), 1u);
+}
+
+// Dummy variables of data far from 0 and in small units code every value
+// as the plain data do: the offered categories (four distinct values, the
+// largest near a million was coded as the first category) and typed limits
+// whose first category holds the smallest value alone (refused near a
+// million, where the bound below it was the value itself).
+TEST_F(EditMenu, DummyVariablesAtEveryScale)
+{
+    struct Case {
+        std::vector<double> data;
+        std::vector<double> limits;  // typed (empty: the offered categories)
+        std::vector<Lines> dummies;
+    } cases[] = {
+        {{2, 1, 4, 3, -999, 1, 2, 3, 4},
+         {},
+         {{"1", "0", "0", "0", "-999", "0", "1", "0", "0"},
+          {"0", "0", "0", "1", "-999", "0", "0", "1", "0"},
+          {"0", "0", "1", "0", "-999", "0", "0", "0", "1"}}},
+        {{10, 15, 20, 25, 30, 35, 40, 45, 50},
+         {10, 40},
+         {{"0", "1", "1", "1", "1", "1", "1", "0", "0"}, {"0", "0", "0", "0", "0", "0", "0", "1", "1"}}},
+    };
+    for (const Case& c : cases) {
+        for (const kova_test::ScaledForm& form : kova_test::kScaledForms) {
+            SCOPED_TRACE(form.name);
+            put("d.doc", " 1 \r\nvar 1\r\n " + std::to_string(c.data.size()) + " \r\n");
+            put("d.txt", kova_test::scaled_values({c.data}, form));
+            std::string script = run_item(9);
+            if (c.limits.empty()) {
+                script += "key y\n";
+            } else {
+                script += "line " + std::to_string(c.limits.size() + 1) + "\n";
+                for (double limit : c.limits) script += "line " + kova::value_digits(kova_test::scaled_single(limit, form)) + "\n";
+            }
+            ASSERT_EQ(open(script), 0) << stderr_text();
+            EXPECT_EQ(count("] beep"), 0u) << trace;
+            for (size_t j = 0; j < c.dummies.size(); ++j)
+                EXPECT_EQ(values(static_cast<int>(j) + 2, c.data.size()), c.dummies[j]) << trace;
+        }
+    }
 }
 
 TEST_F(EditMenu, DummyVariablesUpTo993Variables)

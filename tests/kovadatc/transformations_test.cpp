@@ -4,6 +4,9 @@
 // the exclusion of a value range. The data go to the sheet through the
 // data-control question and come back from the task files after "N".
 #include "kovadatc_fixture.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
+#include "number_text.h"
 #include "text.h"
 #include "value_lines.h"
 
@@ -55,6 +58,36 @@ protected:
         kova_test::expect_values_near(values(), expected);
     }
 };
+
+// The 0/1 split at its default boundary, the midpoint of the usable range,
+// far from 0 and in small units: 100 + 1.234567 r, r = 1 to 10, splits after
+// r = 5 in every form, and the range is shown with every digit of its
+// singles where the row holds them, R: f32(range(100 + (1:10) * 1.234567) * scale + offset).
+TEST_F(Transformations, TwoValueSplitAtEveryScale)
+{
+    std::vector<double> r;
+    for (int i = 1; i <= 10; ++i) r.push_back(100 + i * 1.234567);
+    for (const kova_test::ScaledForm& form : kova_test::kScaledForms) {
+        SCOPED_TRACE(form.name);
+        Lines data;
+        for (double v : kova_test::form_values({r}, form)) data.push_back(kova::value_digits(static_cast<float>(v)));
+        ASSERT_EQ(open(column_csv("x", data), "menu MENU174\nline \n"), 0) << stderr_text();
+        const size_t at = trace.find("(使用可能範囲");
+        ASSERT_NE(at, std::string::npos) << trace;
+        const std::string shown = trace.substr(at, trace.find('\n', at) - at);
+        const float low = kova_test::scaled_single(r[0], form), high = kova_test::scaled_single(r[9], form);
+        EXPECT_TRUE(analyses_test::printed_near(shown, {low, high})) << shown;
+        // In small units two exponent forms of eight digits do not fit the
+        // row: there the print form's six stand.
+        if (form.scale == 1) {
+            const std::vector<double> range = analyses_test::numbers_in(shown);
+            ASSERT_EQ(range.size(), 2u) << shown;
+            EXPECT_EQ(static_cast<float>(range[0]), low) << shown;
+            EXPECT_EQ(static_cast<float>(range[1]), high) << shown;
+        }
+        expect_values({0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
+    }
+}
 
 TEST_F(Transformations, LogarithmsRootAndUndo)
 {

@@ -2,8 +2,13 @@
 // program: the normality comparison in the statistics window (keys U and
 // MENU083) and the outlier test (key O and MENU084).
 #include "kovadatc_fixture.h"
+#include "result_numbers.h"
+#include "scaled_data.h"
 
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using kovadatc_test::kDataControl;
 using kovadatc_test::Transform;
@@ -25,6 +30,15 @@ protected:
         put("kova.prn", kDataControl);
         return run("file " + path("d.csv") + "\nkey y\n" + script + "key N\n");
     }
+    // The transcript's lines holding `part`, each past the row number.
+    std::vector<std::string> lines_with(const std::string& part) const
+    {
+        std::vector<std::string> found;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(part) != std::string::npos) found.push_back(line.substr(line.find('|') + 1));
+        return found;
+    }
     bool follows(const std::string& part, const std::string& later) const
     {
         const size_t p = trace.find(part);
@@ -35,13 +49,14 @@ protected:
 TEST_F(VariableTests, NormalityComparison)
 {
     // x = 1, 2, 4, 8, 16, 32; q(v) = 1 - cor(sort(v), qnorm((1:6) / 7))^2:
-    // q(x) = 0.170375, q(log(x)) = 0.003213 (best and below 0.05).
+    // q(x) = 0.170375, q(log(x)) = 0.003213123 (best and below 0.05), shown
+    // with three significant digits.
     ASSERT_EQ(open("1 2 4 8 16 32", "key U\n"), 0) << stderr_text();
     EXPECT_TRUE(has("form FORM2 \"KOVA V9.6 - BASIC STATISTICS\"")) << trace;
     EXPECT_TRUE(has("draw FORM2 text c2: 0,0 \"ズレ尺度による正規性検討\""));
     EXPECT_TRUE(has("01|      変数番号   1\n"));
     EXPECT_TRUE(has("02| 無 変 換     0.1704\n"));
-    EXPECT_TRUE(has("03| 対数変換     0.0032 ◎\n"));
+    EXPECT_TRUE(has("03| 対数変換    0.00321 ◎\n")) << trace;
     EXPECT_TRUE(has("04| 値が小さい程正規性ｱｯﾌﾟ\n"));
     EXPECT_TRUE(has("05| 変数名: x\n"));
 
@@ -62,6 +77,44 @@ TEST_F(VariableTests, NormalityComparison)
     ASSERT_EQ(open("5  ", "key U\n"), 0) << stderr_text();
     EXPECT_FALSE(has("FORM2")) << trace;
     EXPECT_TRUE(follows("< key U", "menu-item MENU08 enabled"));
+}
+
+// The normality comparison of x of kScaleColumns at every scale: 1 - r^2 of
+// the sorted values and their normal scores is the same at every shift and
+// unit; those of the square roots and logarithms change with the offset. R:
+//   q <- function(v) 1 - cor(sort(v), qnorm((1:30) / 31))^2; c(q(z), q(sqrt(z)), q(log(z)))
+// plain and small units 0.0495597 0.0419934 0.0446557 (the roots best),
+// 1e5 0.0495615 0.0495308 0.0495001 and 1e6 0.0495575 0.0495544 0.0495513
+// (the logarithms best); all below 0.05.
+TEST_F(VariableTests, NormalityComparisonAtEveryScale)
+{
+    struct Case {
+        kova_test::ScaledForm form;
+        double q1, q3;
+        const char* log_mark;
+    } cases[] = {
+        {kova_test::kPlain, 0.0495597, 0.0446557, "○"},     {kova_test::kOffset1e5, 0.0495615, 0.0495001, "◎"},
+        {kova_test::kOffset1e6, 0.0495575, 0.0495513, "◎"}, {kova_test::kScaled1e6, 0.0495597, 0.0446557, "○"},
+        {kova_test::kScaled1e7, 0.0495597, 0.0446557, "○"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        std::string values;
+        for (double v : kova_test::form_values({kova_test::kScaleColumns[0]}, c.form)) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.9g ", v);
+            values += text;
+        }
+        values.pop_back();
+        ASSERT_EQ(open(values, "key U\n"), 0) << stderr_text();
+        const std::vector<std::string> plain = lines_with("| 無 変 換"), logs = lines_with("| 対数変換");
+        ASSERT_EQ(plain.size(), 1u) << trace;
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_TRUE(analyses_test::printed_near(plain[0], {c.q1}));
+        EXPECT_TRUE(analyses_test::printed_near(logs[0], {c.q3}));
+        EXPECT_NE(plain[0].find("○"), std::string::npos) << plain[0];
+        EXPECT_NE(logs[0].find(c.log_mark), std::string::npos) << logs[0];
+    }
 }
 
 TEST_F(VariableTests, Outliers)

@@ -77,6 +77,34 @@ TEST_F(Utility, ComparingVariablesListsTheDifferingSamples)
     EXPECT_FALSE(exists("kovatemp.tmp"));
 }
 
+// Values that differ in their last digit, far from 0 and in small units,
+// are listed each with every digit of its single, so that the two differ
+// on the page as they do in the files.
+TEST_F(Utility, ComparingListsDifferingValuesWhole)
+{
+    struct Case {
+        float a, b;
+    } cases[] = {{1000146.75f, 1000146.8125f}, {1.234567e-7f, 1.234568e-7f}, {-0.0001234567f, -0.0001234568f}};
+    install_viewer(*this);
+    int start = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        hand_over({"a"}, 3, {1, c.a, 3}, "/x/first");
+        hand_over({"b"}, 3, {1, c.b, 3}, "/x/second");
+        ASSERT_EQ(run(kChoice6 + "key 1\nline 1\nline 1\nkey n\nkey ENTER\n"), 0) << stderr_text();
+        const std::string text = viewed(*this, ++start);
+        // The line after the heading: the sample number and the two values.
+        const size_t at = text.find("その値(2)\r\n");
+        ASSERT_NE(at, std::string::npos) << text;
+        std::istringstream line(text.substr(text.find('\n', at) + 1));
+        float number = 0, first = 0, second = 0;
+        line >> number >> first >> second;
+        EXPECT_EQ(number, 2);
+        EXPECT_EQ(first, c.a) << text;
+        EXPECT_EQ(second, c.b) << text;
+    }
+}
+
 TEST_F(Utility, ComparingEqualVariablesAndEndingAtVariableZero)
 {
     hand_over({"a"}, 3, {1, -999, 3}, "/x/first");

@@ -2,6 +2,13 @@
 // single value replacement, the value search, the statistics window and the
 // data move through the real kovamove.
 #include "kovarulo_fixture.h"
+#include "result_numbers.h"
+#include "number_text.h"
+#include "scaled_statistics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
 
 using kovarulo_test::Entry;
 
@@ -116,6 +123,62 @@ TEST_F(Entry, StatisticsWindow)
         << stderr_text();
     EXPECT_EQ(count("form FORM2"), 1u) << trace;
     EXPECT_TRUE(has("00|      変数番号   1")) << trace;
+}
+
+// The statistics window and the recoding of y of kScaleColumns (a missing
+// value) far from 0 and in small units, against R's kScaleColumnStatistics.
+// The recoding leaves each row as it is: every value comes back whole.
+TEST_F(Entry, StatisticsWindowAndRecodingAtEveryScale)
+{
+    // Ten values of y (the 11th, missing, among them) are at most 15 distinct
+    // ones, so that the recoding screen takes them.
+    std::vector<double> y(kova_test::kScaleColumns[1].begin() + 5, kova_test::kScaleColumns[1].begin() + 15);
+    for (const kova_test::ScaledStatistics& statistics : kova_test::kScaleColumnStatistics) {
+        const kova_test::ScaledForm& form = statistics.form;
+        const kova_test::BasicStatistics& c = statistics.y;
+        SCOPED_TRACE(form.name);
+        const std::vector<double> values = kova_test::form_values({kova_test::kScaleColumns[1]}, form);
+        put("kovatevi.tmp", kova_test::values_text(values));
+        ASSERT_EQ(run_task(1, 30, "2", "click BUTTON15\nkey ESC\n"), 0) << stderr_text();
+        std::vector<std::string> shown;
+        std::istringstream in(trace);
+        for (std::string line; std::getline(in, line);)
+            for (const char* label : {"| 平 均 値", "| 標準偏差", "| 最 小 値", "| 最 大 値"})
+                if (line.find(label) != std::string::npos) shown.push_back(line.substr(line.find('|') + 1));
+        ASSERT_EQ(shown.size(), 4u) << trace;
+        EXPECT_TRUE(analyses_test::printed_near(shown[0], {c.mean}));
+        EXPECT_TRUE(analyses_test::printed_near(shown[1], {c.sd}));
+        EXPECT_TRUE(analyses_test::printed_near(shown[2], {c.min}));
+        EXPECT_TRUE(analyses_test::printed_near(shown[3], {c.max}));
+        if (form.scale == 1) {
+            EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[2])[0]), static_cast<float>(c.min)) << shown[2];
+            EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(shown[3])[0]), static_cast<float>(c.max)) << shown[3];
+        }
+
+        // The replacement of the smallest value by 0 echoes it whole where
+        // its field holds it.
+        put("kovatevi.tmp", kova_test::values_text(values));
+        const std::string smallest = kova::value_digits(static_cast<float>(c.min));
+        ASSERT_EQ(run_task(1, 30, "2", "click BUTTON4\ninput " + smallest + "\ninput 0\nkey ESC\n"), 0) << stderr_text();
+        const size_t echo = trace.find("置換前の値＝");
+        ASSERT_NE(echo, std::string::npos) << trace;
+        const std::string echoed = trace.substr(echo, trace.find('\n', echo) - echo);
+        EXPECT_TRUE(analyses_test::printed_near(echoed, {c.min})) << echoed;
+        if (form.scale == 1) {
+            EXPECT_EQ(static_cast<float>(analyses_test::numbers_in(echoed)[0]), static_cast<float>(c.min)) << echoed;
+        }
+        const std::vector<std::string> replaced = result();
+        EXPECT_EQ(std::count(replaced.begin(), replaced.end(), "0"), 1) << trace;
+
+        const std::vector<double> ten = kova_test::form_values({y}, form);
+        put("kovatevi.tmp", kova_test::values_text(ten));
+        ASSERT_EQ(run_task(1, 10, "2", "click BUTTON4\nkey ESC\nkey ESC\n"), 0) << stderr_text();
+        EXPECT_TRUE(has("|      元の数値 ")) << trace;
+        const std::vector<std::string> back = result();
+        ASSERT_EQ(back.size(), ten.size()) << trace;
+        for (size_t i = 0; i < ten.size(); ++i)
+            EXPECT_EQ(static_cast<float>(kova::val(back[i])), static_cast<float>(ten[i])) << back[i];
+    }
 }
 
 TEST_F(Entry, DataMoveThroughTheMover)

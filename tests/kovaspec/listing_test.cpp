@@ -32,8 +32,9 @@ TEST_F(List, TaskFilesShowTheFirstFifteenSamplesWithCountsStatisticsAndNamesAndA
     EXPECT_EQ(screen_row(18), "有効ｻﾝﾌﾟﾙ    20   20   14");
     EXPECT_EQ(screen_row(19), "欠損値数      0    0    6");
     // R: mean(c(rep(1.25,13),rep(2.5,7))) = 1.6875; mean((1:20)/2) = 5.25;
-    // x <- (1:20)*10; mean(x[(1:20) %% 3 != 0]) = 105
-    EXPECT_EQ(screen_row(20), "平 均 値   1.69  5.3  105");
+    // x <- (1:20)*10; mean(x[(1:20) %% 3 != 0]) = 105; a mean keeps three
+    // significant digits, so 5.25 stands whole in the field of "##.#".
+    EXPECT_EQ(screen_row(20), "平 均 値   1.69 5.25  105");
     EXPECT_EQ(screen_row(21), "最 小 値   1.25  0.5   10");
     EXPECT_EQ(screen_row(22), "最 大 値   2.50 10.0  200");
     EXPECT_EQ(screen_row(24), "変 数 名");

@@ -1,6 +1,8 @@
 // Printing: the data table and the statistics table through the print
 // buffer, in pages of 77 lines, and the print commands that follow.
 #include "kovaspec_fixture.h"
+#include "result_numbers.h"
+#include "scaled_statistics.h"
 
 namespace kovaspec_test {
 
@@ -112,6 +114,54 @@ TEST_F(List, ACancelledPrintOfAllStillRefusesPrinting)
     EXPECT_EQ(count("print-dialog"), 1u);
     EXPECT_TRUE(printed_pages("kovaspec").empty());
     EXPECT_TRUE(has("menu-item DWR disabled"));
+}
+
+}  // namespace kovaspec_test
+
+namespace kovaspec_test {
+
+// x and y of kScaleColumns (y with a missing value) far from 0 and in small
+// units: the statistics rows against R's kScaleColumnStatistics, the
+// smallest and largest value and the median with every digit of their
+// single where they print in fixed form, and every value of the data part
+// printed whole (in small units they printed as 0).
+TEST_F(List, PrintAtEveryScale)
+{
+    const std::vector<std::vector<double>> columns{kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]};
+    for (const kova_test::ScaledStatistics& c : kova_test::kScaleColumnStatistics) {
+        SCOPED_TRACE(c.form.name);
+        put_task({"x", "y"}, columns);
+        put("kovatemp.dat", kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("kovaspec", "key s\nprint OK\nkey d\nprint OK\nkey ESC\n", "2026-02-03 09:05:07", "kovatemp.tmp"), 0)
+            << stderr_text();
+        const auto pages = printed_pages("kovaspec");
+        ASSERT_EQ(pages.size(), 2u) << trace;
+        std::vector<std::string> rows;
+        for (const std::string& line : pages[0])
+            if (line.size() > 3 && (line.compare(line.size() - 3, 3, "  x") == 0 || line.compare(line.size() - 3, 3, "  y") == 0))
+                rows.push_back(line);
+        ASSERT_EQ(rows.size(), 2u) << trace;
+        for (int v = 0; v < 2; ++v) {
+            const kova_test::BasicStatistics& s = v == 0 ? c.x : c.y;
+            EXPECT_TRUE(analyses_test::printed_near(rows[v], {v + 1.0, s.mean, s.sd, s.min, s.max, s.median, v * 1.0}));
+            if (c.form.scale != 1) continue;
+            const std::vector<double> shown = analyses_test::numbers_in(rows[v]);
+            EXPECT_EQ(static_cast<float>(shown[3]), static_cast<float>(s.min)) << rows[v];
+            EXPECT_EQ(static_cast<float>(shown[4]), static_cast<float>(s.max)) << rows[v];
+            EXPECT_EQ(static_cast<float>(shown[5]), static_cast<float>(s.median)) << rows[v];
+        }
+        // The data part: sample number, x, y on each line of samples 1 to 30.
+        const std::vector<double> values = kova_test::form_values(columns, c.form);
+        int seen = 0;
+        for (const std::string& line : pages[1]) {
+            const std::vector<double> shown = analyses_test::numbers_in(line);
+            if (shown.size() != 3 || shown[0] != seen + 1) continue;
+            EXPECT_EQ(static_cast<float>(shown[1]), static_cast<float>(values[static_cast<size_t>(seen)])) << line;
+            EXPECT_EQ(static_cast<float>(shown[2]), static_cast<float>(values[static_cast<size_t>(30 + seen)])) << line;
+            ++seen;
+        }
+        EXPECT_EQ(seen, 30) << trace;
+    }
 }
 
 }  // namespace kovaspec_test
