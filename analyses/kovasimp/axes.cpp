@@ -87,10 +87,17 @@ void draw_label(const std::string& label, int form_x, int printer_x, int y)
 void draw_x_ticks()
 {
     kova::Form& f = frame::main_form();
+    // The ticks up to the axis's end with their labels first: labels turned
+    // back into original values can be wider than the ticks' own texts, and
+    // the stride that keeps them apart is taken from the widest drawn.
+    struct Tick {
+        int column;
+        std::string label;
+    };
+    std::vector<Tick> ticks;
     bool first_not_negative = false;
     float previous = 0;
-    const int stride = analyses::label_stride(
-        st.x_axis, st.x_low, st.x_high, 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low));
+    size_t longest = 0;
     for (int k = 0;; ++k) {
         const float v =
             analyses::snapped_tick(st.x_axis.first_tick + st.x_axis.step * static_cast<float>(k), st.x_axis.step);
@@ -100,10 +107,17 @@ void draw_x_ticks()
         const int c = graph_x(v);
         if (k == 0 && v >= 0) first_not_negative = true;
         if (c >= 491) break;
+        ticks.push_back({c, analyses::axis_label(x_tick_label_value(v, first_not_negative), st.x_axis.decimals)});
+        const std::string& label = ticks.back().label;
+        longest = std::max(longest, label.size() - std::min(label.size(), label.find_first_not_of(' ')));
+    }
+    const int stride =
+        analyses::label_stride(longest, 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low));
+    for (size_t k = 0; k < ticks.size(); ++k) {
+        const int c = ticks[k].column;
         f.line(c, 280, c, 285, 0);
         if (printing()) frame::printer().line(c, 280 + st.print_offset, c, 285 + st.print_offset);
-        const std::string label = analyses::axis_label(x_tick_label_value(v, first_not_negative), st.x_axis.decimals);
-        if (k % stride == 0) draw_label(label, c - 2, c - 1, 290);
+        if (k % static_cast<size_t>(stride) == 0) draw_label(ticks[k].label, c - 2, c - 1, 290);
     }
 }
 

@@ -148,24 +148,32 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
 // 1000001.47 to 1000005.51): the ticks under the x axis labelled each with
 // its own value, in order, no two labels running together (at 1e6 the
 // labels were once 1.00006E+06 four times, then 1.00007E+06 four times,
-// 84 pixels wide and 54 apart).
+// 84 pixels wide and 54 apart). The same under the axis of log10 of X,
+// whose ticks are labelled in the original values: at 1e6 these are
+// wider than the logarithms' own labels (once "1000183.3750 01000275.6250
+// 0..." ran together, 13 characters a tick 87 pixels apart).
 TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
 {
     std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
     forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    // The line with its band; log10 of X with the figure on its own scale.
+    const std::string scripts[] = {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n",
+                                   "key DOWN\nkey ENTER\nkey 2\nkey n\nkey n\nkey y\nkey ENTER\nkey n\n"};
     int start = 1;
-    for (const ScaledForm& form_ : forms) {
-        SCOPED_TRACE(form_.name);
-        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
-                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
-        ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
-        const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c0"), 290);
-        ASSERT_GE(labels.size(), 3u) << trace;
-        for (size_t i = 1; i < labels.size(); ++i) {
-            EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
-            EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
+    for (const std::string& script : scripts)
+        for (const ScaledForm& form_ : forms) {
+            SCOPED_TRACE(form_.name + std::string(script == scripts[0] ? ", line" : ", log10 of X"));
+            hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                      kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
+            ASSERT_EQ(run(kFileYisTwo + script), 0) << trace;
+            const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c0"), 290);
+            ASSERT_GE(labels.size(), 3u) << trace;
+            for (size_t i = 1; i < labels.size(); ++i) {
+                EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
+                EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
+            }
+            EXPECT_GE(labels[0].x, 0) << labels[0].text;
         }
-    }
 }
 
 
