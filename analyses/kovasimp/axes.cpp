@@ -51,9 +51,10 @@ void add_margins(float& low, float& high)
     else low = low - (high - low) / 40;
 }
 
-// A pixel from a single computed as the figure computes it; a value that is
-// not finite is the overflow error.
-int pixel(float v)
+// A pixel from the figure's mapping of a value, in double: far from 0 a
+// single would move a point or a line's end by pixels; a value that is not
+// finite is the overflow error.
+int pixel(double v)
 {
     const double p = std::floor(kova::checked(v));
     return static_cast<int>(std::clamp(p, -32768.0, 32767.0));
@@ -140,9 +141,9 @@ void draw_y_ticks()
 
 }  // namespace
 
-int graph_x(float v) { return pixel(400.0f / (st.x_high - st.x_low) * (v - st.x_low) + 90.0f); }
+int graph_x(double v) { return pixel(400.0 / (static_cast<double>(st.x_high) - st.x_low) * (v - st.x_low) + 90.0); }
 
-int graph_y(float v) { return pixel(-240.0f / (st.y_high - st.y_low) * (v - st.y_low) + 270.0f); }
+int graph_y(double v) { return pixel(-240.0 / (static_cast<double>(st.y_high) - st.y_low) * (v - st.y_low) + 270.0); }
 
 bool set_regression_ranges()
 {

@@ -184,8 +184,8 @@ void write_slope_test();
 // the pairs; false when a range has no width.
 bool set_regression_ranges();
 void draw_graph_axes();
-int graph_x(float v);
-int graph_y(float v);
+int graph_x(double v);
+int graph_y(double v);
 
 // figure.cpp (what goes inside the axes).
 // The scatter with the line (or curve) of a regression run; for the
@@ -196,7 +196,7 @@ struct Limits {
     double lower = 0, upper = 0;
     int16_t lower_row = 0, upper_row = 0;
 };
-Limits confidence_limits_at(float x);
+Limits confidence_limits_at(double x);
 void draw_two_group_figure();
 
 }  // namespace kovasimp

@@ -6,6 +6,9 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using kova_test::ScaledForm;
@@ -176,6 +179,39 @@ TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
         }
 }
 
+
+// The band of the line and of observed values and the quadratic curve, drawn
+// in dotted pieces one column wide, follow the fit smoothly at every scale:
+// no piece rises or falls by more than 2 rows (their steepest slope here is
+// about half a row a column). In hundredths at 1e6 (x from 1000001.47 to
+// 1000005.51) the columns' X values were once singles, 0.0625 apart, six
+// columns sharing each: the band and the curve ran in steps of 3 to 4 rows.
+TEST_F(KovasimpScales, BandAndCurveFollowTheFitAtEveryScale)
+{
+    std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
+    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    // The band of the line, of observed values; the quadratic with its figure.
+    const std::string scripts[] = {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n",
+                                   "key ENTER\nkey n\nkey y\nkey 2\nkey ENTER\nkey n\nkey n\nkey n\n",
+                                   "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n"};
+    const char* const names[] = {"band of the line", "band of observed values", "quadratic"};
+    int start = 1;
+    for (size_t s = 0; s < std::size(scripts); ++s)
+        for (const ScaledForm& form_ : forms) {
+            SCOPED_TRACE(form_.name + std::string(", ") + names[s]);
+            hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                      kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
+            ASSERT_EQ(run(kFileYisTwo + scripts[s]), 0) << trace;
+            const std::vector<std::string> pieces = form("line c0 dot1");
+            ASSERT_GE(pieces.size(), 60u) << trace;
+            for (const std::string& p : pieces) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                ASSERT_EQ(std::sscanf(p.c_str(), "%d,%d-%d,%d", &x1, &y1, &x2, &y2), 4) << p;
+                EXPECT_EQ(x2 - x1, 1) << p;
+                EXPECT_LE(std::abs(y2 - y1), 2) << p;
+            }
+        }
+}
 
 // The line on transformed values: log10 of X, the square root of Y and ln
 // of Y (the transformed values singles, as stored). For each form, in R:
