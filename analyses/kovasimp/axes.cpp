@@ -90,7 +90,9 @@ void draw_x_ticks()
     kova::Form& f = frame::main_form();
     // The ticks up to the axis's end with their labels first: labels turned
     // back into original values can be wider than the ticks' own texts, and
-    // the stride that keeps them apart is taken from the widest drawn.
+    // ticks whose step is near the precision of a single lie unevenly (each
+    // tick the single nearest its value); the stride that keeps the labels
+    // apart is taken from the widest label and the narrowest gap drawn.
     struct Tick {
         int column;
         std::string label;
@@ -112,8 +114,9 @@ void draw_x_ticks()
         const std::string& label = ticks.back().label;
         longest = std::max(longest, label.size() - std::min(label.size(), label.find_first_not_of(' ')));
     }
-    const int stride =
-        analyses::label_stride(longest, 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low));
+    double gap = 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low);
+    for (size_t k = 1; k < ticks.size(); ++k) gap = std::min(gap, static_cast<double>(ticks[k].column - ticks[k - 1].column));
+    const int stride = analyses::label_stride(longest, gap);
     for (size_t k = 0; k < ticks.size(); ++k) {
         const int c = ticks[k].column;
         f.line(c, 280, c, 285, 0);

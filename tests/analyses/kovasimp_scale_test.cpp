@@ -147,25 +147,31 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
     run_forms(cases, "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n");
 }
 
-// The figure of the line in every form, and in hundredths at 1e6 (x from
-// 1000001.47 to 1000005.51): the ticks under the x axis labelled each with
-// its own value, in order, no two labels running together (at 1e6 the
-// labels were once 1.00006E+06 four times, then 1.00007E+06 four times,
-// 84 pixels wide and 54 apart). The same under the axis of log10 of X,
-// whose ticks are labelled in the original values: at 1e6 these are
-// wider than the logarithms' own labels (once "1000183.3750 01000275.6250
-// 0..." ran together, 13 characters a tick 87 pixels apart).
+// The figure of the line in every form, in hundredths and in thousandths
+// at 1e6 (x from 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55):
+// the ticks under the x axis labelled each with its own value, in order,
+// no two labels running together (at 1e6 the labels were once 1.00006E+06
+// four times, then 1.00007E+06 four times, 84 pixels wide and 54 apart; in
+// thousandths the ticks a tenth apart are the singles nearest them, 0.0625
+// or 0.125 apart, and "1000000.2" ran into "1000000.3"). The same under
+// the axis of log10 of X, whose ticks are labelled in the original values:
+// at 1e6 these are wider than the logarithms' own labels (once
+// "1000183.3750 01000275.6250 0..." ran together, 13 characters a tick 87
+// pixels apart).
 TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
 {
     std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
     forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    std::vector<ScaledForm> line_forms = forms;
+    line_forms.push_back({"thousandths at 1e6", 0.001, 1e6});
     // The line with its band; log10 of X with the figure on its own scale.
-    const std::string scripts[] = {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n",
-                                   "key DOWN\nkey ENTER\nkey 2\nkey n\nkey n\nkey y\nkey ENTER\nkey n\n"};
+    const std::pair<std::string, const std::vector<ScaledForm>*> runs[] = {
+        {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n", &line_forms},
+        {"key DOWN\nkey ENTER\nkey 2\nkey n\nkey n\nkey y\nkey ENTER\nkey n\n", &forms}};
     int start = 1;
-    for (const std::string& script : scripts)
-        for (const ScaledForm& form_ : forms) {
-            SCOPED_TRACE(form_.name + std::string(script == scripts[0] ? ", line" : ", log10 of X"));
+    for (const auto& [script, run_forms] : runs)
+        for (const ScaledForm& form_ : *run_forms) {
+            SCOPED_TRACE(form_.name + std::string(run_forms == &line_forms ? ", line" : ", log10 of X"));
             hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
                       kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
             ASSERT_EQ(run(kFileYisTwo + script), 0) << trace;
@@ -178,7 +184,6 @@ TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
             EXPECT_GE(labels[0].x, 0) << labels[0].text;
         }
 }
-
 
 // The band of the line and of observed values and the quadratic curve, drawn
 // in dotted pieces one column wide, follow the fit smoothly at every scale:
