@@ -19,6 +19,25 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
+// A cell of the statistics table in the width of its mask: a value far
+// from 0 that the mask's decimals would widen (a mean of 1000382.746 in
+// "######.###") gives up decimals, so that the row keeps to the 80 columns
+// of the screen; at 1e6 it still shows nine significant digits.
+std::string table_cell(const std::string& mask, double value)
+{
+    std::string cell = kova::format_statistic(mask, value);
+    const size_t first = mask.find('#'), point = mask.find('.');
+    if (first == std::string::npos || point == std::string::npos) return cell;
+    const size_t digits = mask.size() - first - 1;
+    for (size_t decimals = mask.size() - point - 1; cell.size() > mask.size() && decimals-- > 0;) {
+        std::string narrower = mask.substr(0, first) + std::string(digits - decimals, '#');
+        if (decimals > 0) narrower += "." + std::string(decimals, '#');
+        else narrower += "#";
+        cell = kova::format_statistic(narrower, value);
+    }
+    return cell;
+}
+
 // The statistics of both groups and of both together; `indent` is that of
 // the rules, the rows' labels stand one further in.
 std::vector<std::string> statistics_table(int indent)
@@ -31,7 +50,7 @@ std::vector<std::string> statistics_table(int indent)
             for (bool y : {false, true})
                 // Each cell after the first starts with a blank, so that a value
                 // that fills its field never runs into the one before it.
-                line += kova::format_statistic(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
+                line += table_cell(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
         return line;
     };
     return {rule,

@@ -145,6 +145,18 @@ std::vector<std::vector<double>> group(int from)
     return ::testing::AssertionSuccess();
 }
 
+// The columns a line takes on the screen: a double-byte character two.
+size_t screen_columns(const std::string& utf8)
+{
+    size_t columns = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c & 0xC0) == 0x80) continue;
+        columns += c < 0x80 ? 1 : 2;
+    }
+    return columns;
+}
+
 // The line of the result text that holds `part`.
 std::string line_of(const std::vector<std::string>& lines, const std::string& part)
 {
@@ -162,6 +174,10 @@ void expect_comparison(const std::vector<std::string>& lines, const Case& c)
     EXPECT_TRUE(printed_near(line_of(lines, "第１群　  Ｙ"), {c.line1[0], c.line1[1], c.line1[2]}));
     EXPECT_TRUE(printed_near(line_of(lines, "第２群　  Ｙ"), {c.line2[0], c.line2[1], c.line2[2]}));
     EXPECT_NE(line_of(lines, "第１群　  Ｙ").find("P<0.0001"), std::string::npos);
+    // The rows of the statistics table keep to the 80 columns of the screen
+    // (at 1e6 the means once took 83, and the last wrapped to the next row).
+    for (const char* row : {"平　　均", "標準偏差", "（最小）", "（最大）"})
+        EXPECT_LE(screen_columns(line_of(lines, row)), 80u) << line_of(lines, row);
     EXPECT_TRUE(table_row_near(line_of(lines, "平　　均"), c.mean));
     EXPECT_TRUE(table_row_near(line_of(lines, "標準偏差"), c.sd));
     EXPECT_TRUE(table_row_near(line_of(lines, "（最小）"), c.min));
