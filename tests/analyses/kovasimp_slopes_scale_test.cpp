@@ -400,6 +400,36 @@ TEST_F(Slopes, SplitAndPairedGroupsAtEveryScale)
         }
 }
 
+// Negative values in small units: x and y of the shared scale data times
+// -1e-7. The means and the intercepts, negative and of order 1e-5, keep
+// three significant digits in their fields (once "-3.2E-05" and
+// "-9.9E-06"): the fixture fails a result text with fewer. In R, with
+// x <- f32(x0 * -1e-7), y <- f32(y0 * -1e-7):
+//   the pairs of both files: mean(y), sd(y), mean(x), sd(x)
+//     -3.218262765e-05 9.861302691e-06 -3.441596236e-05 1.331002497e-05
+//   coef(lm(y ~ x)), cor(x, y) of x[1:15], y[1:15] and of x[16:30], y[16:30]
+//     -9.879280129e-06 0.6559504441 0.9459710646; -6.444927216e-06 0.75034954 0.9603323442
+TEST_F(Slopes, NegativeValuesInSmallUnits)
+{
+    const ScaledForm negative{"scaled -1e-7", -1e-7, 0};
+    // The line of y on x of all pairs.
+    hand_over(1, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+              kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, negative));
+    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0)
+        << stderr_text() << trace;
+    std::vector<std::string> lines = kova_test::result_text_lines(*this);
+    EXPECT_TRUE(printed_near(line_of(lines, "従属変数 :"), {-3.218262765e-05, 9.861302691e-06}));
+    EXPECT_TRUE(printed_near(line_of(lines, "独立変数 :"), {-3.441596236e-05, 1.331002497e-05}));
+    // The comparison of the two halves as two files.
+    hand_over(2, frame_test::task_header({"x", "y"}, 15, "/d/g1"), kova_test::scaled_values(group(0), negative));
+    hand_over(3, frame_test::task_header({"x", "y"}, 15, "/d/g2"), kova_test::scaled_values(group(15), negative));
+    ASSERT_EQ(run(kTwoFiles + kTwoFilesYX + kShown + "key n\n"), 0) << stderr_text() << trace;
+    lines = kova_test::result_text_lines(*this);
+    EXPECT_TRUE(printed_near(line_of(lines, "第１群　  Ｙ"), {-9.879280129e-06, 0.6559504441, 0.9459710646}));
+    EXPECT_TRUE(printed_near(line_of(lines, "第２群　  Ｙ"), {-6.444927216e-06, 0.75034954, 0.9603323442}));
+    EXPECT_TRUE(has("19|      第１群　Ｙ ＝ -9.88E-06 ＋")) << trace;
+}
+
 // Two files of 20000 samples each, 40000 pooled (past the 16-bit counts):
 // in R, i <- 1:20000,
 //   x1 <- f32(((i * 37) %% 1000) / 10); y1 <- f32(2 + 0.5 * x1 + ((i * 53) %% 101 - 50) / 25)
