@@ -149,8 +149,8 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
 
 // The figure of the line in every form, in hundredths and in thousandths
 // at 1e6 (x from 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55):
-// the ticks under the x axis labelled each with its own value, in order,
-// no two labels running together (at 1e6 the labels were once 1.00006E+06
+// the ticks of both axes labelled each with its own value, in order, no
+// two labels running together (at 1e6 the labels were once 1.00006E+06
 // four times, then 1.00007E+06 four times, 84 pixels wide and 54 apart; in
 // thousandths the ticks a tenth apart are the singles nearest them, 0.0625
 // or 0.125 apart, and "1000000.2" ran into "1000000.3"). The same under
@@ -175,13 +175,7 @@ TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
             hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
                       kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
             ASSERT_EQ(run(kFileYisTwo + script), 0) << trace;
-            const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c0"), 290);
-            ASSERT_GE(labels.size(), 3u) << trace;
-            for (size_t i = 1; i < labels.size(); ++i) {
-                EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
-                EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
-            }
-            EXPECT_GE(labels[0].x, 0) << labels[0].text;
+            analyses_test::expect_axis_labels_apart(form("text c0"));
         }
 }
 
