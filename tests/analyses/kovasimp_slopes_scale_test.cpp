@@ -203,6 +203,8 @@ TEST_F(Slopes, ComparisonAtEveryScale)
         const std::vector<std::string> lines = kova_test::result_text_lines(*this);
         expect_comparison(lines, c);
         EXPECT_TRUE(printed_near(line_of(lines, "ｂ　　"), {c.slope[3], c.slope[4]}, 3));
+        // The figure of both groups: its tick labels apart and in order.
+        analyses_test::expect_axis_labels_apart(form("text c0"));
     }
 }
 
