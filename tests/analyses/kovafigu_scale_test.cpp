@@ -113,4 +113,27 @@ TEST_F(KovafiguScales, FigureLabelsAtEveryScale)
     }
 }
 
+// The regression line across the figure in every form and in hundredths
+// at 1e6, where the singles of the line's ends lie 0.0625 apart, 3.4 rows
+// of the plot (once rows 237 and 34). In R, with r(v) the rounding half
+// away from 0, x and y the complete pairs of the form's singles, each axis
+// widened as the figure widens it in single:
+//   widen <- function(lo, hi) { hi <- f32(hi + f32(f32(hi - lo) / 40)); lo <- f32(lo - f32(f32(hi - lo) / 40)); c(lo, hi) }
+//   X <- widen(min(x), max(x)); Y <- widen(min(y), max(y)); cf <- coef(lm(y ~ x))
+//   r(270 - 240 * (cf[1] + cf[2] * X - Y[1]) / (Y[2] - Y[1])): 233 36 plain and at 1e6, 236 33 in hundredths
+TEST_F(KovafiguScales, LineEndsAtEveryScale)
+{
+    const std::pair<ScaledForm, std::string> cases[] = {{kova_test::kPlain, "90,233-490,36"},
+                                                        {kova_test::kOffset1e6, "90,233-490,36"},
+                                                        {{"hundredths at 1e6", 0.01, 1e6}, "90,236-490,33"}};
+    int start = 1;
+    for (const auto& [form_, line] : cases) {
+        SCOPED_TRACE(form_.name);
+        hand_over_form(start++, kova_test::kScaleColumns, form_);
+        ASSERT_EQ(run(kToQuestions + "key y\nkey n\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> lines = form("line c0 solid1");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << trace;
+    }
+}
+
 }  // namespace
