@@ -160,10 +160,9 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
 // pixels apart).
 TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
 {
-    std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
-    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
-    std::vector<ScaledForm> line_forms = forms;
-    line_forms.push_back({"thousandths at 1e6", 0.001, 1e6});
+    // The logarithms of X in thousandths at 1e6 are nearly all the same single.
+    const std::vector<ScaledForm> line_forms = analyses_test::figure_label_forms();
+    const std::vector<ScaledForm> forms(line_forms.begin(), line_forms.end() - 1);
     // The line with its band; log10 of X with the figure on its own scale.
     const std::pair<std::string, const std::vector<ScaledForm>*> runs[] = {
         {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n", &line_forms},

@@ -375,18 +375,13 @@ TEST_F(Kovatako, QuinticTermZeroOnlyWhereTheDataMakeItZero)
     }
 }
 
-// The figure's tick labels in every form and in hundredths and thousandths
-// at 1e6 (x from 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55):
-// each its own value, in order, apart from its neighbours and on the form.
-// In thousandths the ticks a tenth apart are the singles nearest them,
-// 0.0625 or 0.125 apart, and "1000000.2" once ran into "1000000.3".
+// The figure's tick labels in every form of figure_label_forms(): each its
+// own value, in order, apart from its neighbours and on the form (in
+// thousandths at 1e6 "1000000.2" once ran into "1000000.3").
 TEST_F(Kovatako, FigureLabelsAtEveryScale)
 {
-    std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
-    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
-    forms.push_back({"thousandths at 1e6", 0.001, 1e6});
     int start = 1;
-    for (const ScaledForm& form_ : forms) {
+    for (const ScaledForm& form_ : analyses_test::figure_label_forms()) {
         SCOPED_TRACE(form_.name);
         hand_over(start++, frame_test::task_header({"y", "x"}, 30, "/d/yx"), yx_values(form_, kova_test::kScaleColumns));
         // The single selection: the line of y on x and its figure.

@@ -200,6 +200,19 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
     return labels;
 }
 
+// The forms in which a figure's tick labels are checked: the scaled forms,
+// and hundredths and thousandths at 1e6 (x of the shared scale data from
+// 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55). In thousandths
+// the ticks a tenth apart are the singles nearest them, 0.0625 or 0.125
+// apart.
+inline std::vector<kova_test::ScaledForm> figure_label_forms()
+{
+    std::vector<kova_test::ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
+    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    forms.push_back({"thousandths at 1e6", 0.001, 1e6});
+    return forms;
+}
+
 // The tick labels of a figure on the shared scatter frame: under the x
 // axis (row 290) and right-aligned to column 65 beside the y axis, drawn
 // one character at a time in the items given. Each axis has `at_least`
