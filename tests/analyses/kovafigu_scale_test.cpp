@@ -131,4 +131,37 @@ TEST_F(KovafiguScales, LineEndsAtEveryScale)
     }
 }
 
+// The legend's r of a group whose r lies in (-0.1, 0.1): three significant
+// digits in at most seven characters, so that its line, from column 62,
+// ends within the 80 of the screen (once "r=-0.004" for -0.00437). One
+// group (code 0) of ten pairs; in R, with
+//   x0 <- c(1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456)
+//   n0 <- c(9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116)
+// y <- f32(n0), f32(-n0) and f32(round(n0 - 0.06 * x0, 6)), x <- f32(x0):
+//   cor(x, y) -0.0043701269, 0.0043701269, -0.059436194;
+//   cor.test(x, y)$p.value 0.99044053, 0.99044053, 0.87044166
+TEST_F(KovafiguScales, LegendKeepsThreeDigitsOfASmallR)
+{
+    const std::vector<double> x0 = {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456};
+    const std::vector<double> n0 = {9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116};
+    std::vector<double> minus(n0.size()), tilted(n0.size());
+    for (size_t i = 0; i < n0.size(); ++i) {
+        minus[i] = -n0[i];
+        tilted[i] = std::round((n0[i] - 0.06 * x0[i]) * 1e6) / 1e6;
+    }
+    const std::pair<std::vector<double>, std::string> cases[] = {
+        {n0, "13|" + std::string(62, ' ') + "r=-.00437 P=0.9904"},
+        {minus, "13|" + std::string(62, ' ') + "r=0.00437 P=0.9904"},
+        {tilted, "13|" + std::string(62, ' ') + "r=-0.0594 P=0.8704"}};
+    int start = 1;
+    for (const auto& [y, legend] : cases) {
+        std::vector<double> values = y;
+        values.insert(values.end(), x0.begin(), x0.end());
+        values.insert(values.end(), 10, 0);
+        analyses_test::hand_over_whole(*this, start++, {"y", "x", "g"}, 10, "/d/near0", values);
+        ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
+        EXPECT_TRUE(has(legend)) << trace;
+    }
+}
+
 }  // namespace
