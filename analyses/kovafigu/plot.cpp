@@ -5,6 +5,7 @@
 // drawing on the printer's page when the figure is printed.
 #include "kovafigu.h"
 
+#include "correlation_cell.h"
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
@@ -13,9 +14,6 @@
 #include "number_text.h"
 #include "printer.h"
 
-#include <cmath>
-#include <cstdio>
-#include <string>
 
 namespace kovafigu {
 
@@ -74,23 +72,6 @@ void draw_confidence_band()
     }
 }
 
-// A group's r in the legend, at most 7 characters so that the line from
-// column 62 ends within the 80 of the screen: through "##.###", or where
-// that leaves fewer than three significant digits of an r from 0.001 to 0.1
-// ("-0.004" for -0.00437) with the decimals that show three, the 0 before
-// the point left out when it would not fit, as the print statement writes
-// it ("-.00437"). A smaller r takes the exponent form of the mask.
-std::string legend_r(double r)
-{
-    if (std::fabs(r) < 0.001 || std::fabs(r) >= 0.1) return kova::format_statistic("##.###", r);
-    const int decimals = 2 - static_cast<int>(std::floor(std::log10(std::fabs(r))));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
-    std::string text = buf;
-    if (text.size() > 7) text.erase(text.find('.') - 1, 1);
-    return std::string(text.size() < 6 ? 6 - text.size() : 0, ' ') + text;
-}
-
 void draw_legend()
 {
     kova::Form& f = form();
@@ -100,7 +81,8 @@ void draw_legend()
         f.locate(62, row);
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
-        f.print("r=" + legend_r(group.r) + " " + group_p_text(group));
+        // At most 7 characters for r: the line from column 62 ends within 80.
+        f.print("r=" + analyses::narrow_correlation(group.r, 7) + " " + group_p_text(group));
     }
 }
 

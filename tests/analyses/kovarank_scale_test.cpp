@@ -204,6 +204,15 @@ TEST_F(Kovarank, PairsNearZeroAtEveryScale)
                                                      std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
         }
     }
+    // Beside the figure, from column 68, rs and r keep three significant
+    // digits within the 80 columns (once "rs=-0.030" and "r =-0.004"). In
+    // R, on the first pair's singles: cor(x, y, method = "spearman")
+    // -0.030303030, cor(x, y) -0.0043701269.
+    hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/near0"),
+              kova_test::scaled_values({x, pairs[0].y}, kova_test::kPlain));
+    ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("05|" + std::string(68, ' ') + "rs=-0.0303")) << trace;
+    EXPECT_TRUE(has("09|" + std::string(68, ' ') + "r =-0.00437")) << trace;
 }
 
 // The data rounded to eighths in the exact forms: the pair's coefficients,
