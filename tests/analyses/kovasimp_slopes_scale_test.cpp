@@ -174,6 +174,9 @@ void expect_comparison(const std::vector<std::string>& lines, const Case& c)
     EXPECT_TRUE(printed_near(line_of(lines, "第１群　  Ｙ"), {c.line1[0], c.line1[1], c.line1[2]}));
     EXPECT_TRUE(printed_near(line_of(lines, "第２群　  Ｙ"), {c.line2[0], c.line2[1], c.line2[2]}));
     EXPECT_NE(line_of(lines, "第１群　  Ｙ").find("P<0.0001"), std::string::npos);
+    // The intercepts stand apart from "＝" (at 1e5 once "Ｙ ＝34503.756").
+    for (const char* head : {"第１群　  Ｙ ＝ ", "第２群　  Ｙ ＝ "})
+        EXPECT_NE(line_of(lines, head).find(head), std::string::npos) << line_of(lines, "Ｙ ＝");
     // The rows of the statistics table keep to the 80 columns of the screen
     // (at 1e6 the means once took 83, and the last wrapped to the next row).
     for (const char* row : {"平　　均", "標準偏差", "（最小）", "（最大）"})
