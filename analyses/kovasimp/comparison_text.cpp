@@ -138,7 +138,7 @@ std::vector<std::string> correlation_test()
     const double z = (std::log((1 + r1) / (1 - static_cast<double>(r1))) - std::log((1 + r2) / (1 - static_cast<double>(r2)))) / 2;
     const double t = z / std::sqrt(1 / (st.n1 - 3.0) + 1 / (st.n2 - 3.0));
     return {"", "◎ 両群の母相関係数の差の検定(正規分布近似)", "",
-            blanks(9) + "統計量Ｔ= " + kova::format_statistic("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
+            blanks(9) + "統計量Ｔ= " + apart_statistic("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& lines) { to.insert(to.end(), lines.begin(), lines.end()); }
