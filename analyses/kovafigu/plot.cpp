@@ -5,6 +5,7 @@
 // drawing on the printer's page when the figure is printed.
 #include "kovafigu.h"
 
+#include "correlation_cell.h"
 #include "figure_canvas.h"
 #include "forms.h"
 #include "frame.h"
@@ -12,6 +13,7 @@
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "printer.h"
+
 
 namespace kovafigu {
 
@@ -79,7 +81,8 @@ void draw_legend()
         f.locate(62, row);
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
-        f.print("r=" + kova::format_statistic("##.### ", group.r) + group_p_text(group));
+        // At most 7 characters for r: the line from column 62 ends within 80.
+        f.print("r=" + analyses::narrow_correlation(group.r, 7) + " " + group_p_text(group));
     }
 }
 

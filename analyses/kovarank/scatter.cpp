@@ -130,13 +130,14 @@ void draw_panel()
     f.locate(66, 4);
     f.print("順位相関係数");
     f.locate(68, 5);
-    f.print("rs=" + kova::format_statistic("##.###", st.pair.rs));
+    // From column 71 the coefficients have 9 characters up to column 80.
+    f.print("rs=" + analyses::narrow_correlation(st.pair.rs, 9));
     f.locate(65, 6);
     show_pair_p_text(figure_t_rs(st.pair.rs, st.pair.m));
     f.locate(66, 8);
     f.print("単相関係数");
     f.locate(68, 9);
-    f.print("r =" + kova::format_statistic("##.###", st.pair.r));
+    f.print("r =" + analyses::narrow_correlation(st.pair.r, 9));
     f.locate(65, 10);
     show_r_p_text();
 }

@@ -51,9 +51,10 @@ void add_margins(float& low, float& high)
     else low = low - (high - low) / 40;
 }
 
-// A pixel from a single computed as the figure computes it; a value that is
-// not finite is the overflow error.
-int pixel(float v)
+// A pixel from the figure's mapping of a value, in double: far from 0 a
+// single would move a point or a line's end by pixels; a value that is not
+// finite is the overflow error.
+int pixel(double v)
 {
     const double p = std::floor(kova::checked(v));
     return static_cast<int>(std::clamp(p, -32768.0, 32767.0));
@@ -87,10 +88,19 @@ void draw_label(const std::string& label, int form_x, int printer_x, int y)
 void draw_x_ticks()
 {
     kova::Form& f = frame::main_form();
+    // The ticks up to the axis's end with their labels first: labels turned
+    // back into original values can be wider than the ticks' own texts, and
+    // ticks whose step is near the precision of a single lie unevenly (each
+    // tick the single nearest its value); the stride that keeps the labels
+    // apart is taken from the widest label and the narrowest gap drawn.
+    struct Tick {
+        int column;
+        std::string label;
+    };
+    std::vector<Tick> ticks;
     bool first_not_negative = false;
     float previous = 0;
-    const int stride = analyses::label_stride(
-        st.x_axis, st.x_low, st.x_high, 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low));
+    size_t longest = 0;
     for (int k = 0;; ++k) {
         const float v =
             analyses::snapped_tick(st.x_axis.first_tick + st.x_axis.step * static_cast<float>(k), st.x_axis.step);
@@ -100,10 +110,18 @@ void draw_x_ticks()
         const int c = graph_x(v);
         if (k == 0 && v >= 0) first_not_negative = true;
         if (c >= 491) break;
+        ticks.push_back({c, analyses::axis_label(x_tick_label_value(v, first_not_negative), st.x_axis.decimals)});
+        const std::string& label = ticks.back().label;
+        longest = std::max(longest, label.size() - std::min(label.size(), label.find_first_not_of(' ')));
+    }
+    double gap = 400 * static_cast<double>(st.x_axis.step) / (static_cast<double>(st.x_high) - st.x_low);
+    for (size_t k = 1; k < ticks.size(); ++k) gap = std::min(gap, static_cast<double>(ticks[k].column - ticks[k - 1].column));
+    const int stride = analyses::label_stride(longest, gap);
+    for (size_t k = 0; k < ticks.size(); ++k) {
+        const int c = ticks[k].column;
         f.line(c, 280, c, 285, 0);
         if (printing()) frame::printer().line(c, 280 + st.print_offset, c, 285 + st.print_offset);
-        const std::string label = analyses::axis_label(x_tick_label_value(v, first_not_negative), st.x_axis.decimals);
-        if (k % stride == 0) draw_label(label, c - 2, c - 1, 290);
+        if (k % static_cast<size_t>(stride) == 0) draw_label(ticks[k].label, c - 2, c - 1, 290);
     }
 }
 
@@ -126,9 +144,9 @@ void draw_y_ticks()
 
 }  // namespace
 
-int graph_x(float v) { return pixel(400.0f / (st.x_high - st.x_low) * (v - st.x_low) + 90.0f); }
+int graph_x(double v) { return pixel(400.0 / (static_cast<double>(st.x_high) - st.x_low) * (v - st.x_low) + 90.0); }
 
-int graph_y(float v) { return pixel(-240.0f / (st.y_high - st.y_low) * (v - st.y_low) + 270.0f); }
+int graph_y(double v) { return pixel(-240.0 / (static_cast<double>(st.y_high) - st.y_low) * (v - st.y_low) + 270.0); }
 
 bool set_regression_ranges()
 {

@@ -129,14 +129,14 @@ double shown_intercept(const GroupFit& g)
 
 std::string written_line(const char* head, const GroupFit& g, const std::string& p_text)
 {
-    return std::string(6, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) + kova::format_statistic("####.#####", g.b) +
+    return std::string(6, ' ') + head + apart_statistic("#####.### ＋", shown_intercept(g)) + kova::format_statistic("####.#####", g.b) +
            " * Ｘ   ｒ=" + analyses::correlation_cell(g.r) + "   " + p_text;
 }
 
 void show_line(int row, const char* head, const GroupFit& g, const std::string& p_text)
 {
     form().locate(2, row);
-    form().print(std::string(4, ' ') + head + kova::format_statistic("#####.### ＋", shown_intercept(g)) +
+    form().print(std::string(4, ' ') + head + apart_statistic("#####.### ＋", shown_intercept(g)) +
                  kova::format_statistic("####.##### * Ｘ   ｒ=", g.b) + analyses::correlation_cell(g.r) + "   " + p_text);
 }
 

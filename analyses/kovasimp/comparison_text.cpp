@@ -19,6 +19,25 @@ namespace {
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
+// A cell of the statistics table in the width of its mask: a value far
+// from 0 that the mask's decimals would widen (a mean of 1000382.746 in
+// "######.###") gives up decimals, so that the row keeps to the 80 columns
+// of the screen; at 1e6 it still shows nine significant digits.
+std::string table_cell(const std::string& mask, double value)
+{
+    std::string cell = kova::format_statistic(mask, value);
+    const size_t first = mask.find('#'), point = mask.find('.');
+    if (first == std::string::npos || point == std::string::npos) return cell;
+    const size_t digits = mask.size() - first - 1;
+    for (size_t decimals = mask.size() - point - 1; cell.size() > mask.size() && decimals-- > 0;) {
+        std::string narrower = mask.substr(0, first) + std::string(digits - decimals, '#');
+        if (decimals > 0) narrower += "." + std::string(decimals, '#');
+        else narrower += "#";
+        cell = kova::format_statistic(narrower, value);
+    }
+    return cell;
+}
+
 // The statistics of both groups and of both together; `indent` is that of
 // the rules, the rows' labels stand one further in.
 std::vector<std::string> statistics_table(int indent)
@@ -31,7 +50,7 @@ std::vector<std::string> statistics_table(int indent)
             for (bool y : {false, true})
                 // Each cell after the first starts with a blank, so that a value
                 // that fills its field never runs into the one before it.
-                line += kova::format_statistic(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
+                line += table_cell(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
         return line;
     };
     return {rule,
@@ -119,7 +138,7 @@ std::vector<std::string> correlation_test()
     const double z = (std::log((1 + r1) / (1 - static_cast<double>(r1))) - std::log((1 + r2) / (1 - static_cast<double>(r2)))) / 2;
     const double t = z / std::sqrt(1 / (st.n1 - 3.0) + 1 / (st.n2 - 3.0));
     return {"", "◎ 両群の母相関係数の差の検定(正規分布近似)", "",
-            blanks(9) + "統計量Ｔ= " + kova::format_statistic("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
+            blanks(9) + "統計量Ｔ= " + apart_statistic("#####.###", t) + blanks(10) + t_p_text(t, 99999, true)};
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& lines) { to.insert(to.end(), lines.begin(), lines.end()); }

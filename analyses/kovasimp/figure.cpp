@@ -64,7 +64,9 @@ bool row_of(double v, int& row)
 
 bool inside(int row) { return row > 29 && row < 271; }
 
-double column_value(int c) { return (c - 90) * ((st.x_high - st.x_low) / 400.0f) + st.x_low; }
+// The X value of a pixel column, in double: in single the columns far from
+// 0 would share values and the curves and the band run in steps.
+double column_value(int c) { return (c - 90) * ((static_cast<double>(st.x_high) - st.x_low) / 400) + st.x_low; }
 
 void draw_points_and_names()
 {
@@ -96,14 +98,14 @@ void draw_points_and_names()
 void draw_clipped_line(double a, double b, bool dotted)
 {
     int x1 = graph_x(st.x_low), x2 = graph_x(st.x_high);
-    int y1 = graph_y(static_cast<float>(b * st.x_low + a)), y2 = graph_y(static_cast<float>(b * st.x_high + a));
+    int y1 = graph_y(b * st.x_low + a), y2 = graph_y(b * st.x_high + a);
     if (b != 0) {
         auto clip = [&](int& x, int& y) {
             if (y > 270) {
-                x = graph_x(static_cast<float>((st.y_low - a) / b));
+                x = graph_x((st.y_low - a) / b);
                 y = 270;
             } else if (y < 30) {
-                x = graph_x(static_cast<float>((st.y_high - a) / b));
+                x = graph_x((st.y_high - a) / b);
                 y = 30;
             }
         };
@@ -129,7 +131,7 @@ void draw_regression_curve()
             const double fx = code == 1 ? std::log10(x) : code == 2 ? std::sqrt(x) : std::log(x);
             y = st.line.intercept + st.line.slope * fx;
         }
-        const float g = -240.0f / (st.y_high - st.y_low) * (static_cast<float>(y) - st.y_low) + 270.0f;
+        const double g = -240.0 / (static_cast<double>(st.y_high) - st.y_low) * (y - st.y_low) + 270.0;
         int row = 32767;
         if (!row_of(std::floor(g), row)) row = 32767;
         ++counted;
@@ -182,7 +184,7 @@ void draw_regression_figure()
     draw_quadratic_curve();
 }
 
-Limits confidence_limits_at(float x)
+Limits confidence_limits_at(double x)
 {
     const Band band{st.band_k, st.band_a, st.band_b, st.band_p};
     const BandLimits limits = band_limits_at(band, st.line.intercept, st.line.slope, st.pairs.mean_x, x);
@@ -206,9 +208,9 @@ void draw_confidence_band()
     st.band_b = band.b;
     st.band_p = band.p;
     text_at(62, 8, "破線:95％信頼区間", 4);
-    Limits previous = confidence_limits_at(static_cast<float>(column_value(90)));
+    Limits previous = confidence_limits_at(column_value(90));
     for (int c = 91; c <= 490; ++c) {
-        const Limits l = confidence_limits_at(static_cast<float>(column_value(c)));
+        const Limits l = confidence_limits_at(column_value(c));
         if ((c - 2) % 6 == 0) {
             if (inside(previous.upper_row) && inside(l.upper_row)) line(c - 1, previous.upper_row, c, l.upper_row, 0, true);
             if (inside(previous.lower_row) && inside(l.lower_row)) line(c - 1, previous.lower_row, c, l.lower_row, 0, true);

@@ -148,6 +148,12 @@ void write_coefficient_intervals();
 std::string quadratic_equation();
 void write_fit_tests();
 void write_curvature_test();
+// A value through a mask of one number field that holds no blank before
+// it, never run into the text before it: where that field leaves a small
+// negative value two significant digits ("-9.9E-06" in "#####.###"), one
+// column more keeps three, and a value that fills the field gets a blank
+// before it ("Ｙ ＝ 34503.756", not "Ｙ ＝34503.756").
+std::string apart_statistic(const std::string& mask, double value);
 
 // quadratic.cpp (the quadratic regression and the test of curvature).
 [[noreturn]] void run_quadratic();
@@ -184,8 +190,8 @@ void write_slope_test();
 // the pairs; false when a range has no width.
 bool set_regression_ranges();
 void draw_graph_axes();
-int graph_x(float v);
-int graph_y(float v);
+int graph_x(double v);
+int graph_y(double v);
 
 // figure.cpp (what goes inside the axes).
 // The scatter with the line (or curve) of a regression run; for the
@@ -196,7 +202,7 @@ struct Limits {
     double lower = 0, upper = 0;
     int16_t lower_row = 0, upper_row = 0;
 };
-Limits confidence_limits_at(float x);
+Limits confidence_limits_at(double x);
 void draw_two_group_figure();
 
 }  // namespace kovasimp

@@ -99,7 +99,7 @@ Band interval_band(double n, double residual_ms, double sd_x, double f_crit, int
     return band;
 }
 
-BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, float x)
+BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, double x)
 {
     const double h = std::sqrt(band.p + band.a + (x - mean_x) * (x - mean_x) * band.b);
     const double centre = intercept + slope * x;

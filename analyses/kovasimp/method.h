@@ -52,7 +52,7 @@ struct BandLimits {
     double lower = 0, upper = 0;
 };
 
-BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, float x);
+BandLimits band_limits_at(const Band& band, double intercept, double slope, double mean_x, double x);
 
 // Y = b2 X² + b1 X + a by least squares, fitted on X less a centre that
 // every X loses exactly. s11 and s22 are the centred sums of squares of X

@@ -3,6 +3,8 @@
 // quadratic equation, its t, R and F, and the test of curvature.
 #include "kovasimp.h"
 
+#include "apart_cell.h"
+
 #include "correlation_cell.h"
 #include "frame.h"
 #include "kovavill.h"
@@ -10,6 +12,7 @@
 #include "number_text.h"
 #include "statistic_mask.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,10 +56,20 @@ std::string sign_of(double v) { return v < 0 ? "-" : "+"; }
 
 }  // namespace
 
+std::string apart_statistic(const std::string& mask, double value)
+{
+    const std::string cell = kova::format_statistic(mask, value);
+    const size_t e = cell.find('E');
+    if (e == std::string::npos) return analyses::apart_cell(cell);
+    int digits = 0;
+    for (size_t i = cell.find_first_of("123456789"); i < e; ++i) digits += std::isdigit(static_cast<unsigned char>(cell[i])) != 0;
+    return digits >= 3 ? analyses::apart_cell(cell) : kova::format_statistic(" " + mask, value);
+}
+
 void write_means_block()
 {
     auto line = [](const char* head, double mean, double sd, bool transformed) {
-        return head + kova::format_statistic("#####.###", mean) + "      標準偏差    " + kova::format_statistic("#####.###", sd) +
+        return head + apart_statistic("#####.###", mean) + "      標準偏差    " + kova::format_statistic("#####.###", sd) +
                (transformed ? st.transform_label : "");
     };
     // n: the pairs used, those with a missing value left out.

@@ -114,7 +114,7 @@ void print_and_write_equation()
     if (st.print_flag == "y") {
         restart_print_below_graph();
         print_variable_numbers();
-        const std::string r_line = std::string(12, ' ') + "r =" + kova::format_statistic("#####.###", st.line.correlation_r) +
+        const std::string r_line = std::string(12, ' ') + "r =" + apart_statistic("#####.###", st.line.correlation_r) +
                                    "  (df=" + kova::print_form(static_cast<int>(n_of() - 2)) + ")　      " + st.p_text;
         for (const std::string& l : {std::string("  回帰式および相関係数"), line, r_line, std::string()}) {
             frame::printer().print_line(l);

@@ -94,4 +94,74 @@ TEST_F(KovafiguScales, CorrelationsAlikeAtExactScales)
     }
 }
 
+// The figure's tick labels in every form of figure_label_forms(): each its
+// own value, in order, apart from its neighbours and on the form (in
+// thousandths at 1e6 "1000000.2" once ran into "1000000.3").
+TEST_F(KovafiguScales, FigureLabelsAtEveryScale)
+{
+    int start = 1;
+    for (const ScaledForm& form_ : analyses_test::figure_label_forms()) {
+        SCOPED_TRACE(form_.name);
+        hand_over_form(start++, kova_test::kScaleColumns, form_);
+        ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
+        analyses_test::expect_axis_labels_apart(form("text c0"));
+    }
+}
+
+// The regression line across the figure in every form and in hundredths
+// at 1e6, where the singles of the line's ends lie 0.0625 apart, 3.4 rows
+// of the plot (once rows 237 and 34). In R, with r(v) the rounding half
+// away from 0, x and y the complete pairs of the form's singles, each axis
+// widened as the figure widens it in single:
+//   widen <- function(lo, hi) { hi <- f32(hi + f32(f32(hi - lo) / 40)); lo <- f32(lo - f32(f32(hi - lo) / 40)); c(lo, hi) }
+//   X <- widen(min(x), max(x)); Y <- widen(min(y), max(y)); cf <- coef(lm(y ~ x))
+//   r(270 - 240 * (cf[1] + cf[2] * X - Y[1]) / (Y[2] - Y[1])): 233 36 plain and at 1e6, 236 33 in hundredths
+TEST_F(KovafiguScales, LineEndsAtEveryScale)
+{
+    const std::pair<ScaledForm, std::string> cases[] = {{kova_test::kPlain, "90,233-490,36"},
+                                                        {kova_test::kOffset1e6, "90,233-490,36"},
+                                                        {{"hundredths at 1e6", 0.01, 1e6}, "90,236-490,33"}};
+    int start = 1;
+    for (const auto& [form_, line] : cases) {
+        SCOPED_TRACE(form_.name);
+        hand_over_form(start++, kova_test::kScaleColumns, form_);
+        ASSERT_EQ(run(kToQuestions + "key y\nkey n\nkey n\nkey n\n"), 0) << trace;
+        const std::vector<std::string> lines = form("line c0 solid1");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << trace;
+    }
+}
+
+// The legend's r of a group whose r lies in (-0.1, 0.1): three significant
+// digits in at most seven characters, so that its line, from column 62,
+// ends within the 80 of the screen (once "r=-0.004" for -0.00437). One
+// group (code 0) of ten pairs; in R, with
+//   x0 <- c(1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456)
+//   n0 <- c(9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116)
+// y <- f32(n0), f32(-n0) and f32(round(n0 - 0.06 * x0, 6)), x <- f32(x0):
+//   cor(x, y) -0.0043701269, 0.0043701269, -0.059436194;
+//   cor.test(x, y)$p.value 0.99044053, 0.99044053, 0.87044166
+TEST_F(KovafiguScales, LegendKeepsThreeDigitsOfASmallR)
+{
+    const std::vector<double> x0 = {1.234567, 2.345678, 3.456789, 4.567891, 5.678912, 6.789123, 7.891234, 8.912345, 9.123456, 10.23456};
+    const std::vector<double> n0 = {9.906447, 7.711139, 5.515841, 1.20941, 2.247433, 3.375436, 11.17879, 8.98131, 4.54209, 6.791116};
+    std::vector<double> minus(n0.size()), tilted(n0.size());
+    for (size_t i = 0; i < n0.size(); ++i) {
+        minus[i] = -n0[i];
+        tilted[i] = std::round((n0[i] - 0.06 * x0[i]) * 1e6) / 1e6;
+    }
+    const std::pair<std::vector<double>, std::string> cases[] = {
+        {n0, "13|" + std::string(62, ' ') + "r=-.00437 P=0.9904"},
+        {minus, "13|" + std::string(62, ' ') + "r=0.00437 P=0.9904"},
+        {tilted, "13|" + std::string(62, ' ') + "r=-0.0594 P=0.8704"}};
+    int start = 1;
+    for (const auto& [y, legend] : cases) {
+        std::vector<double> values = y;
+        values.insert(values.end(), x0.begin(), x0.end());
+        values.insert(values.end(), 10, 0);
+        analyses_test::hand_over_whole(*this, start++, {"y", "x", "g"}, 10, "/d/near0", values);
+        ASSERT_EQ(run(kToQuestions + "key y\nkey y\nkey n\nkey n\n"), 0) << trace;
+        EXPECT_TRUE(has(legend)) << trace;
+    }
+}
+
 }  // namespace

@@ -204,6 +204,15 @@ TEST_F(Kovarank, PairsNearZeroAtEveryScale)
                                                      std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
         }
     }
+    // Beside the figure, from column 68, rs and r keep three significant
+    // digits within the 80 columns (once "rs=-0.030" and "r =-0.004"). In
+    // R, on the first pair's singles: cor(x, y, method = "spearman")
+    // -0.030303030, cor(x, y) -0.0043701269.
+    hand_over(start++, frame_test::task_header({"x", "y"}, 10, "/d/near0"),
+              kova_test::scaled_values({x, pairs[0].y}, kova_test::kPlain));
+    ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("05|" + std::string(68, ' ') + "rs=-0.0303")) << trace;
+    EXPECT_TRUE(has("09|" + std::string(68, ' ') + "r =-0.00437")) << trace;
 }
 
 // The data rounded to eighths in the exact forms: the pair's coefficients,
@@ -229,6 +238,21 @@ TEST_F(Kovarank, InvariantsAtExactScales)
         ASSERT_EQ(invariant.size(), 23u);
         if (first.empty()) first = invariant;
         EXPECT_EQ(invariant, first);
+    }
+}
+
+// The figure's tick labels in every form of figure_label_forms(): each its
+// own value, in order, apart from its neighbours and on the form (in
+// thousandths at 1e6 "1000000.2" once ran into "1000000.3").
+TEST_F(Kovarank, FigureLabelsAtEveryScale)
+{
+    int start = 1;
+    for (const ScaledForm& form_ : analyses_test::figure_label_forms()) {
+        SCOPED_TRACE(form_.name);
+        hand_over(start++, frame_test::task_header({"x", "y", "z", "w"}, 30, "/d/scale"),
+                  kova_test::scaled_values(kova_test::kScaleColumns, form_));
+        ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        analyses_test::expect_axis_labels_apart(form("text c0"));
     }
 }
 

@@ -6,6 +6,9 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 using kova_test::ScaledForm;
@@ -144,30 +147,69 @@ TEST_F(KovasimpScales, QuadraticAtEveryScale)
     run_forms(cases, "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n");
 }
 
-// The figure of the line in every form, and in hundredths at 1e6 (x from
-// 1000001.47 to 1000005.51): the ticks under the x axis labelled each with
-// its own value, in order, no two labels running together (at 1e6 the
-// labels were once 1.00006E+06 four times, then 1.00007E+06 four times,
-// 84 pixels wide and 54 apart).
+// The figure of the line in every form, in hundredths and in thousandths
+// at 1e6 (x from 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55):
+// the ticks of both axes labelled each with its own value, in order, no
+// two labels running together (at 1e6 the labels were once 1.00006E+06
+// four times, then 1.00007E+06 four times, 84 pixels wide and 54 apart; in
+// thousandths the ticks a tenth apart are the singles nearest them, 0.0625
+// or 0.125 apart, and "1000000.2" ran into "1000000.3"). The same under
+// the axis of log10 of X, whose ticks are labelled in the original values:
+// at 1e6 these are wider than the logarithms' own labels (once
+// "1000183.3750 01000275.6250 0..." ran together, 13 characters a tick 87
+// pixels apart).
 TEST_F(KovasimpScales, FigureLabelsAtEveryScale)
+{
+    // The logarithms of X in thousandths at 1e6 are nearly all the same single.
+    const std::vector<ScaledForm> line_forms = analyses_test::figure_label_forms();
+    const std::vector<ScaledForm> forms(line_forms.begin(), line_forms.end() - 1);
+    // The line with its band; log10 of X with the figure on its own scale.
+    const std::pair<std::string, const std::vector<ScaledForm>*> runs[] = {
+        {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n", &line_forms},
+        {"key DOWN\nkey ENTER\nkey 2\nkey n\nkey n\nkey y\nkey ENTER\nkey n\n", &forms}};
+    int start = 1;
+    for (const auto& [script, run_forms] : runs)
+        for (const ScaledForm& form_ : *run_forms) {
+            SCOPED_TRACE(form_.name + std::string(run_forms == &line_forms ? ", line" : ", log10 of X"));
+            hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                      kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
+            ASSERT_EQ(run(kFileYisTwo + script), 0) << trace;
+            analyses_test::expect_axis_labels_apart(form("text c0"));
+        }
+}
+
+// The band of the line and of observed values and the quadratic curve, drawn
+// in dotted pieces one column wide, follow the fit smoothly at every scale:
+// no piece rises or falls by more than 2 rows (their steepest slope here is
+// about half a row a column). In hundredths at 1e6 (x from 1000001.47 to
+// 1000005.51) the columns' X values were once singles, 0.0625 apart, six
+// columns sharing each: the band and the curve ran in steps of 3 to 4 rows.
+TEST_F(KovasimpScales, BandAndCurveFollowTheFitAtEveryScale)
 {
     std::vector<ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
     forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    // The band of the line, of observed values; the quadratic with its figure.
+    const std::string scripts[] = {"key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n",
+                                   "key ENTER\nkey n\nkey y\nkey 2\nkey ENTER\nkey n\nkey n\nkey n\n",
+                                   "key UP\nkey ENTER\nkey n\nkey ENTER\nkey n\n"};
+    const char* const names[] = {"band of the line", "band of observed values", "quadratic"};
     int start = 1;
-    for (const ScaledForm& form_ : forms) {
-        SCOPED_TRACE(form_.name);
-        hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
-                  kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
-        ASSERT_EQ(run(kFileYisTwo + "key ENTER\nkey n\nkey y\nkey 1\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
-        const std::vector<analyses_test::AxisLabel> labels = analyses_test::axis_labels(form("text c0"), 290);
-        ASSERT_GE(labels.size(), 3u) << trace;
-        for (size_t i = 1; i < labels.size(); ++i) {
-            EXPECT_LT(std::stod(labels[i - 1].text), std::stod(labels[i].text)) << labels[i].text;
-            EXPECT_EQ(labels[i].text.find(' ', 1), std::string::npos) << labels[i].text;
+    for (size_t s = 0; s < std::size(scripts); ++s)
+        for (const ScaledForm& form_ : forms) {
+            SCOPED_TRACE(form_.name + std::string(", ") + names[s]);
+            hand_over(start++, frame_test::task_header({"x", "y"}, 30, "/d/xy"),
+                      kova_test::scaled_values({kova_test::kScaleColumns[0], kova_test::kScaleColumns[1]}, form_));
+            ASSERT_EQ(run(kFileYisTwo + scripts[s]), 0) << trace;
+            const std::vector<std::string> pieces = form("line c0 dot1");
+            ASSERT_GE(pieces.size(), 60u) << trace;
+            for (const std::string& p : pieces) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                ASSERT_EQ(std::sscanf(p.c_str(), "%d,%d-%d,%d", &x1, &y1, &x2, &y2), 4) << p;
+                EXPECT_EQ(x2 - x1, 1) << p;
+                EXPECT_LE(std::abs(y2 - y1), 2) << p;
+            }
         }
-    }
 }
-
 
 // The line on transformed values: log10 of X, the square root of Y and ln
 // of Y (the transformed values singles, as stored). For each form, in R:

@@ -375,4 +375,19 @@ TEST_F(Kovatako, QuinticTermZeroOnlyWhereTheDataMakeItZero)
     }
 }
 
+// The figure's tick labels in every form of figure_label_forms(): each its
+// own value, in order, apart from its neighbours and on the form (in
+// thousandths at 1e6 "1000000.2" once ran into "1000000.3").
+TEST_F(Kovatako, FigureLabelsAtEveryScale)
+{
+    int start = 1;
+    for (const ScaledForm& form_ : analyses_test::figure_label_forms()) {
+        SCOPED_TRACE(form_.name);
+        hand_over(start++, frame_test::task_header({"y", "x"}, 30, "/d/yx"), yx_values(form_, kova_test::kScaleColumns));
+        // The single selection: the line of y on x and its figure.
+        ASSERT_EQ(run("key 1\nkey ENTER\n" + kChoose + "key n\nkey n\n"), 0) << trace;
+        analyses_test::expect_axis_labels_apart(form("text c0"));
+    }
+}
+
 }  // namespace

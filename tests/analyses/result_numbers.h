@@ -200,6 +200,60 @@ inline std::vector<AxisLabel> axis_labels(const std::vector<std::string>& items,
     return labels;
 }
 
+// The forms in which a figure's tick labels are checked: the scaled forms,
+// and hundredths and thousandths at 1e6 (x of the shared scale data from
+// 1000001.47 to 1000005.51, from 1000000.15 to 1000000.55). In thousandths
+// the ticks a tenth apart are the singles nearest them, 0.0625 or 0.125
+// apart.
+inline std::vector<kova_test::ScaledForm> figure_label_forms()
+{
+    std::vector<kova_test::ScaledForm> forms(std::begin(kova_test::kScaledForms), std::end(kova_test::kScaledForms));
+    forms.push_back({"hundredths at 1e6", 0.01, 1e6});
+    forms.push_back({"thousandths at 1e6", 0.001, 1e6});
+    return forms;
+}
+
+// The tick labels of a figure on the shared scatter frame: under the x
+// axis (row 290) and right-aligned to column 65 beside the y axis, drawn
+// one character at a time in the items given. Each axis has `at_least`
+// labels, each its own value (a number whole, no blank within it), in
+// order (x rising to the right, y rising upwards), none starting left of
+// the form.
+inline void expect_axis_labels_apart(const std::vector<std::string>& items, size_t at_least = 3)
+{
+    const std::vector<AxisLabel> x = axis_labels(items, 290);
+    std::vector<std::pair<int, std::vector<std::pair<int, std::string>>>> rows;
+    for (const std::string& item : items) {
+        int cx = 0, cy = 0;
+        const size_t quote = item.find('"');
+        if (quote == std::string::npos || std::sscanf(item.c_str(), "%d,%d", &cx, &cy) != 2 || cx > 65 || cy == 290) continue;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.first == cy; });
+        if (row == rows.end()) row = rows.insert(rows.end(), {cy, {}});
+        row->second.emplace_back(cx, item.substr(quote + 1, item.size() - quote - 2));
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<AxisLabel> y;
+    for (auto& [row, chars] : rows) {
+        std::sort(chars.begin(), chars.end());
+        chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+        AxisLabel label{chars.front().first, ""};
+        for (const auto& c : chars) label.text += c.second;
+        y.push_back(label);
+    }
+    const std::vector<AxisLabel>& up = y;
+    for (const std::vector<AxisLabel>* axis : {&x, &up}) {
+        EXPECT_GE(axis->size(), at_least) << (axis == &x ? "x" : "y");
+        for (size_t i = 0; i < axis->size(); ++i) {
+            const std::string text = (*axis)[i].text.substr((*axis)[i].text.find_first_not_of(' '));
+            EXPECT_EQ(text.find(' '), std::string::npos) << text;
+            EXPECT_GE((*axis)[i].x + 7 * static_cast<int>((*axis)[i].text.size() - text.size()), 0) << text;
+            if (i > 0) {
+                EXPECT_LT(std::stod((*axis)[i - 1].text), std::stod(text)) << text;
+            }
+        }
+    }
+}
+
 // A form of the data and the expected numbers of the result lines a test
 // picks, in order.
 struct FormNumbers {

@@ -4,6 +4,7 @@
 #include "printer.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace analyses {
@@ -70,8 +71,19 @@ void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const Scatter
     }
     if (settings.zero_lines) draw_scatter_zero_lines(canvas, x, y, kova::PenStyle::Dot);
     const int c = settings.tick_colour;
-    const int stride = label_stride(x.scale, x.minimum, x.maximum,
-                                    x.pixels * static_cast<double>(x.scale.step) / (static_cast<double>(x.maximum) - x.minimum));
+    // Ticks whose step is near the precision of a single lie unevenly (each
+    // the single nearest its value): the labels' stride is taken over the
+    // narrowest gap between two ticks.
+    double gap = x.pixels * static_cast<double>(x.scale.step) / (static_cast<double>(x.maximum) - x.minimum);
+    int last = 0, drawn = 0;
+    each_tick(x.scale, [&](float v) {
+        const int px = scatter_x(x, v, settings.ticks_half_even);
+        if (px > right) return false;
+        if (drawn++ > 0) gap = std::min(gap, static_cast<double>(px - last));
+        last = px;
+        return true;
+    });
+    const int stride = label_stride(x.scale, x.minimum, x.maximum, gap);
     int k = 0;
     each_tick(x.scale, [&](float v) {
         const int px = scatter_x(x, v, settings.ticks_half_even);

@@ -150,6 +150,11 @@ int label_stride(const AxisScale& scale, float minimum, float maximum, double st
         const std::string label = axis_label(v, scale.decimals);
         longest = std::max(longest, label.size() - label.find_first_not_of(' '));
     }
+    return label_stride(longest, step_pixels, spacing);
+}
+
+int label_stride(size_t longest, double step_pixels, int spacing)
+{
     // A label's characters stand `spacing` apart and are 8 pixels wide (its
     // leading blank shows nothing); 4 pixels at least between two labels.
     const double width = spacing * (static_cast<double>(longest) - 1) + 8 + 4;

@@ -41,6 +41,10 @@ std::string axis_label(float value, int decimals);
 // pixels between a label's characters.
 int label_stride(const AxisScale& scale, float minimum, float maximum, double step_pixels, int spacing = 7);
 
+// The same for labels whose longest text shows `longest` characters past
+// its leading blank (labels that are not the ticks' own values).
+int label_stride(size_t longest, double step_pixels, int spacing = 7);
+
 // A label drawn one character at a time from its last, `spacing` pixels
 // apart, in `colour`, the last character's top-left corner at (last_x, y).
 void draw_axis_label(FigureCanvas& canvas, const std::string& label, int last_x, int y, int spacing = 7,
