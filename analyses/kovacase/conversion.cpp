@@ -13,6 +13,7 @@
 #include "missing.h"
 #include "number_text.h"
 #include "text.h"
+#include "value_print_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ void show_variable_line(int16_t v, float minimum, float maximum)
     form().print(kova::format_using("第###", v) + "番  " + kova::sjis_left(st.working.names[static_cast<size_t>(v - 1)], 20));
     form().locate(47, row);
     form().color(5, 0);
-    form().print("[最小値" + kova::print_form(minimum) + "- 最大値" + kova::print_form(maximum) + "]");
+    form().print("[最小値" + analyses::value_print_text(minimum) + "- 最大値" + analyses::value_print_text(maximum) + "]");
     form().color(7, 0);
     form().print_line();
 }

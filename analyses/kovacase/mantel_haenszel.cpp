@@ -10,6 +10,7 @@
 #include "mask.h"
 #include "missing.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +144,7 @@ float exposure_boundary(int row, float minimum, float maximum)
     form().locate(40, row);
     form().print(blanks(38));
     form().locate(40, row);
-    form().print("(最小値=" + kova::print_form(minimum) + "～ 最大値=" + kova::print_form(maximum) + ")");
+    form().print("(最小値=" + analyses::value_print_text(minimum) + "～ 最大値=" + analyses::value_print_text(maximum) + ")");
     for (;;) {
         blank_row(row + 2);
         form().locate(7, row + 2);
@@ -175,7 +176,7 @@ void mantel_haenszel_method()
     form().print(kova::format_using("層別変数 ### ：", v));
     form().color(2, 0);
     form().locate(21, r);
-    form().print("最小値" + kova::print_form(minimum) + "～ 最大値" + kova::print_form(maximum) + blanks(25));
+    form().print("最小値" + analyses::value_print_text(minimum) + "～ 最大値" + analyses::value_print_text(maximum) + blanks(25));
     form().color(7, 0);
     form().locate(55, r);
     form().print("》 " + kova::format_using("&              &", st.group_variable_names[v - 1]));

@@ -10,6 +10,7 @@
 #include "kovasexi.h"
 #include "mask.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +30,7 @@ void print_variable_number()
 void print_range_line()
 {
     form().locate(21, st.prompt_row);
-    form().print("最小値" + kova::print_form(st.class_minimum) + "～ 最大値" + kova::print_form(st.class_maximum) +
+    form().print("最小値" + analyses::value_print_text(st.class_minimum) + "～ 最大値" + analyses::value_print_text(st.class_maximum) +
                  std::string(25, ' '));
     form().locate(55, st.prompt_row);
     form().print("》 " + kova::format_using("&              &", variable_name(st.class_variable)));

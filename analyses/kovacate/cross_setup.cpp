@@ -12,6 +12,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "report.h"
+#include "value_print_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,7 @@ void draw_frequency_bars()
     form().locate(40, 0);
     form().print(std::string(38, ' '));
     form().locate(50, 0);
-    form().print("(最小値" + kova::print_form(st.cross_minimum) + "～ 最大値" + kova::print_form(st.cross_maximum) + ")");
+    form().print("(最小値" + analyses::value_print_text(st.cross_minimum) + "～ 最大値" + analyses::value_print_text(st.cross_maximum) + ")");
     const int16_t most = st.samples >= 20 ? int16_t{14} : static_cast<int16_t>(st.samples - 5);
     if (most < 2) enter_column_limits();
     kova::Vec<float> values;

@@ -12,6 +12,7 @@
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "report.h"
+#include "value_print_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ kova::Form& form() { return frame::main_form(); }
 
 std::string range_text()
 {
-    return "(最小値" + kova::print_form(st.stratum_minimum) + "～ 最大値" + kova::print_form(st.stratum_maximum) + ")";
+    return "(最小値" + analyses::value_print_text(st.stratum_minimum) + "～ 最大値" + analyses::value_print_text(st.stratum_maximum) + ")";
 }
 
 void allocate_strata(int count)

@@ -12,6 +12,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -35,7 +36,7 @@ void write_logistic_header()
     std::vector<std::string> lines{heading[0], heading[1], "File - " + data().path, ""};
     if (st.split_used == 2) {
         std::string line = std::string(10, ' ') + "変数" + kova::print_form(static_cast<int>(st.class_variable)) +
-                           "のデータで分割（基準値は" + kova::print_form(st.cut_value) + "）";
+                           "のデータで分割（基準値は" + analyses::value_print_text(st.cut_value) + "）";
         const std::string& name = data().names[static_cast<size_t>(st.class_variable - 1)];
         if (!name.empty()) line += std::string(11, ' ') + "⇒ " + name;
         lines.push_back(line);

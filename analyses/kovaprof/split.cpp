@@ -9,6 +9,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -66,7 +67,7 @@ const analyses::GroupSplitSettings kSplit{.range_color = 2,
                    st.group1.matrix(), st.group2.matrix(), m1, m2);
     st.total_count = static_cast<float>(m1 + m2);
     finish_split({std::string(30, ' ') + kova::print_form(static_cast<int>(st.split_variable)) +
-                      "番の変数で分類（境界値: " + kova::print_form(st.split_boundary) + ")",
+                      "番の変数で分類（境界値: " + analyses::value_print_text(st.split_boundary) + ")",
                   ""});
 }
 

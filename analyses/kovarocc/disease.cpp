@@ -9,6 +9,7 @@
 #include "group_split.h"
 #include "kovapask.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ void take_cut_value(float* column, const analyses::SplitRange& range)
     f.locate(40, 4);
     f.print(std::string(38, ' '));
     f.locate(50, 4);
-    f.print("(境界値 =" + kova::print_form(st.cut_value) + ")");
+    f.print("(境界値 =" + analyses::value_print_text(st.cut_value) + ")");
     f.color(0, 14);
 }
 
@@ -113,7 +114,7 @@ void choose_disease_variable_step()
     analyses::print_split_range(kRange, 4, range);
     take_cut_value(column, range);
     frame::append_result({"■", "□ 確定診断結果（病気の有無）を表す変数: " + d.names[static_cast<size_t>(st.disease_variable - 1)],
-                          std::string(10, ' ') + "(境界値 =" + kova::print_form(st.cut_value) + ")", "■", ""});
+                          std::string(10, ' ') + "(境界値 =" + analyses::value_print_text(st.cut_value) + ")", "■", ""});
 
     frame::ask_yes_no("大きい方が病気｢有｣、小さい方が｢無｣で良いですか ?");
     clear();

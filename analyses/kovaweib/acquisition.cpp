@@ -11,6 +11,7 @@
 #include "number_entry_layouts.h"
 #include "number_text.h"
 #include "programs.h"
+#include "value_print_text.h"
 
 #include <string>
 
@@ -48,7 +49,7 @@ void print_at(int column, int row, int color, const std::string& text)
 {
     print_at(0, 15, 0, std::string(78, ' '));
     print_at(0, 13, 0, std::string(78, ' '));
-    print_at(4, 13, 4, "●　打ち切り・死亡のカットオフ値(境界値)          [" + kova::print_form(st.boundary) + "]");
+    print_at(4, 13, 4, "●　打ち切り・死亡のカットオフ値(境界値)          [" + analyses::value_print_text(st.boundary) + "]");
     form().color(0, 14);
     if (st.status_minimum != st.status_maximum) {
         frame::ask_yes_no("境界値より大きい数値が｢死亡｣で良いですか ?");
