@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "mask.h"
 #include "number_text.h"
+#include "value_print_text.h"
 
 #include <cmath>
 #include <string>
@@ -114,7 +115,7 @@ bool write_best_value(kova::Form& f, int curve, int row)
     f.color(0, 15);
     f.locate(5, row);
     f.print("判別率が最大となる値(" + std::to_string(curve) + ")" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +
-            kova::print_form(roc_cell(curve, b, kCutOff)));
+            analyses::value_print_text(roc_cell(curve, b, kCutOff)));
     f.color(1, 15);
     f.locate(45, row);
     f.print(best_sensitivity_text(sensitivity, fpr));
