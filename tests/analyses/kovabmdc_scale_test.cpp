@@ -168,6 +168,11 @@ TEST_F(KovabmdcScales, DoseEffectAtEveryScale)
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
         expect_printed(lines, c.lines);
+        // The smallest and largest dose with every digit of their singles
+        // (146.774704 and 551.175171 printed 146.775 and 551.175 before).
+        if (c.form.name == kova_test::kPlain.name) {
+            EXPECT_NE(line_at(lines, {"変数      平均値", "   1 "}).find("    146.7747    551.1752"), std::string::npos);
+        }
     }
 }
 
