@@ -42,9 +42,13 @@ void show_variable_line(int16_t v, float minimum, float maximum)
     const int row = form().row();
     form().locate(4, row);
     form().print(kova::format_using("第###", v) + "番  " + kova::sjis_left(st.working.names[static_cast<size_t>(v - 1)], 20));
-    form().locate(47, row);
+    // The range at column 47, further left when its values' digits would
+    // run past the row's end.
+    const std::string range =
+        "[最小値" + analyses::value_print_text(minimum) + "- 最大値" + analyses::value_print_text(maximum) + "]";
+    form().locate(std::min(47, 80 - kova::sjis_width(range)), row);
     form().color(5, 0);
-    form().print("[最小値" + analyses::value_print_text(minimum) + "- 最大値" + analyses::value_print_text(maximum) + "]");
+    form().print(range);
     form().color(7, 0);
     form().print_line();
 }

@@ -11,6 +11,7 @@
 #include "missing.h"
 #include "number_text.h"
 #include "value_print_text.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,8 +144,11 @@ float exposure_boundary(int row, float minimum, float maximum)
     if (third_values == 0 && minimum == 1 && maximum == 2) return 1.5f;
     form().locate(40, row);
     form().print(blanks(38));
-    form().locate(40, row);
-    form().print("(最小値=" + analyses::value_print_text(minimum) + "～ 最大値=" + analyses::value_print_text(maximum) + ")");
+    // Further left when the values' digits would run past the row's end.
+    const std::string range =
+        "(最小値=" + analyses::value_print_text(minimum) + "～ 最大値=" + analyses::value_print_text(maximum) + ")";
+    form().locate(std::min(40, 80 - kova::sjis_width(range)), row);
+    form().print(range);
     for (;;) {
         blank_row(row + 2);
         form().locate(7, row + 2);
@@ -176,9 +180,11 @@ void mantel_haenszel_method()
     form().print(kova::format_using("層別変数 ### ：", v));
     form().color(2, 0);
     form().locate(21, r);
-    form().print("最小値" + analyses::value_print_text(minimum) + "～ 最大値" + analyses::value_print_text(maximum) + blanks(25));
+    const std::string range = "最小値" + analyses::value_print_text(minimum) + "～ 最大値" + analyses::value_print_text(maximum);
+    form().print(range + blanks(25));
     form().color(7, 0);
-    form().locate(55, r);
+    // The name after the range when its values' digits reach column 55.
+    form().locate(std::max(55, 21 + kova::sjis_width(range)), r);
     form().print("》 " + kova::format_using("&              &", st.group_variable_names[v - 1]));
 
     st.stratum_count = ask_stratum_count(r + 2);

@@ -11,7 +11,9 @@
 #include "mask.h"
 #include "number_text.h"
 #include "value_print_text.h"
+#include "text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,9 +32,11 @@ void print_variable_number()
 void print_range_line()
 {
     form().locate(21, st.prompt_row);
-    form().print("最小値" + analyses::value_print_text(st.class_minimum) + "～ 最大値" + analyses::value_print_text(st.class_maximum) +
-                 std::string(25, ' '));
-    form().locate(55, st.prompt_row);
+    const std::string range =
+        "最小値" + analyses::value_print_text(st.class_minimum) + "～ 最大値" + analyses::value_print_text(st.class_maximum);
+    form().print(range + std::string(25, ' '));
+    // The name after the range when its values' digits reach column 55.
+    form().locate(std::max(55, 21 + kova::sjis_width(range)), st.prompt_row);
     form().print("》 " + kova::format_using("&              &", variable_name(st.class_variable)));
 }
 

@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "report.h"
 #include "value_print_text.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +88,12 @@ void draw_frequency_bars()
 {
     form().locate(40, 0);
     form().print(std::string(38, ' '));
-    form().locate(50, 0);
-    form().print("(最小値" + analyses::value_print_text(st.cross_minimum) + "～ 最大値" + analyses::value_print_text(st.cross_maximum) + ")");
+    // Further left (not before the blanked part) when the values' digits
+    // would run past the row's end.
+    const std::string range =
+        "(最小値" + analyses::value_print_text(st.cross_minimum) + "～ 最大値" + analyses::value_print_text(st.cross_maximum) + ")";
+    form().locate(std::clamp(80 - kova::sjis_width(range), 40, 50), 0);
+    form().print(range);
     const int16_t most = st.samples >= 20 ? int16_t{14} : static_cast<int16_t>(st.samples - 5);
     if (most < 2) enter_column_limits();
     kova::Vec<float> values;
