@@ -19,7 +19,7 @@ const char* const kTableIndent = "       ";
 
 // A smallest or largest value of the statistics table in 14 characters: the
 // shared mask of such values after a blank, and two blanks.
-std::string extreme_text(float x) { return kova::format_statistic(" " + analyses::range_mask(x) + "  ", x); }
+std::string extreme_text(float x) { return " " + analyses::range_text(x) + "  "; }
 
 std::string rule(int n, char c = '-') { return std::string(static_cast<size_t>(n), c); }
 

@@ -11,6 +11,7 @@
 #include "number_entry_layouts.h"
 #include "number_text.h"
 #include "runtime_error.h"
+#include "statistic_mask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,10 @@ void choose_response()
         }
         st.exposure_test_p = t_p_value(p.t, p.m - 2);
         print_at(18, 14, 0, "量－影響関係（相関係数）の検定（有意水準Ｐ）");
-        print_at(18, 16, 0, kova::format_using("●　曝露データ                    ###.### ％", st.exposure_test_p));
+        // A small P keeps three significant digits (0.00541, 1.75E-05, where
+        // "###.###" showed 0.005 and 0.000); the line stays on the screen
+        // only for a P above 6 %, which asks for another exposure.
+        print_at(18, 16, 0, kova::format_statistic("●　曝露データ                  #####.### ％", st.exposure_test_p));
         if (st.exposure_test_p <= 6) return;
         const kova::Answer a = kova::message_box("別の曝露変数に変更しますか ?", kova::Buttons::YesNo,
                                                  kova::Icon::Question, frame::state.program_label);

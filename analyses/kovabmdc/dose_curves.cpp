@@ -8,6 +8,7 @@
 #include "kova_dll.h"
 #include "runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -145,23 +146,42 @@ double density(double z)
     return d;
 }
 
+// The column and row of a value on the current axes in double, unrounded:
+// in the view a response at exposure 0 may lie far off the plotted ones
+// (exposures far from 0 put the intercept there), beyond 16 bits.
+double plot_column(const GraphState& g, double v)
+{
+    return 90 + kova::checked_div((v - g.x.low) * 300, static_cast<double>(g.x.high) - g.x.low);
+}
+
+double plot_row(const GraphState& g, double v)
+{
+    return 270 + kova::checked_div((v - g.y.low) * -240, static_cast<double>(g.y.high) - g.y.low);
+}
+
+// A pixel rounded half away from zero, as to_plot_x and to_plot_y round;
+// only for a value on the form.
+int pixel(double p) { return static_cast<int>(std::round(p)); }
+
+// Whether a pixel rounds to a whole number strictly between low and high.
+bool rounds_between(double p, int low, int high) { return p >= low + 0.5 && p < high - 0.5; }
+
 // The normal distribution of the response about `centre`, on its side,
 // growing to the right of x0, over ±3 SD; segments leaving the plot are
 // left out.
-void draw_distribution(const GraphState& g, float centre, int x0, double sd, int colour)
+void draw_distribution(const GraphState& g, double centre, double x0, double sd, int colour)
 {
     const double dy = 0.06 * sd;
     double x = x0 + 150 * density(0);
-    int upper = to_plot_y(g, centre), lower = upper;
-    auto inside = [](double xa, double xb, int ya, int yb) {
-        return ya > 20 && ya < 280 && yb > 20 && yb < 280 && xa > 80 && xa < 400 && xb > 80 && xb < 400;
+    double upper = plot_row(g, centre), lower = upper;
+    auto inside = [](double xa, double xb, double ya, double yb) {
+        return rounds_between(ya, 20, 280) && rounds_between(yb, 20, 280) && xa > 80 && xa < 400 && xb > 80 && xb < 400;
     };
-    auto pixel = [](double v) { return static_cast<int>(std::round(v)); };
     for (int i = 1; i <= 50; ++i) {
         const double nx = x0 + 150 * density(0.06 * i);
-        const int nu = to_plot_y(g, centre + i * dy), nl = to_plot_y(g, centre - i * dy);
-        if (inside(x, nx, upper, nu)) form().line(pixel(x), upper, pixel(nx), nu, colour);
-        if (inside(x, nx, lower, nl)) form().line(pixel(x), lower, pixel(nx), nl, colour);
+        const double nu = plot_row(g, centre + i * dy), nl = plot_row(g, centre - i * dy);
+        if (inside(x, nx, upper, nu)) form().line(pixel(x), pixel(upper), pixel(nx), pixel(nu), colour);
+        if (inside(x, nx, lower, nl)) form().line(pixel(x), pixel(lower), pixel(nx), pixel(nl), colour);
         x = nx;
         upper = nu;
         lower = nl;
@@ -182,11 +202,14 @@ void draw_model_curves(GraphInput& input, GraphState& g)
 void draw_distribution_view(const GraphInput& input, const GraphState& g)
 {
     const double a = input.intercept, b = input.exposure_slope;
-    const int yc = to_plot_y(g, input.cutoff_point);
+    // The band's edge at the cut-off, held to the drawing area: a cut-off
+    // beyond it fills the area or leaves it empty.
+    const int yc = pixel(std::clamp(plot_row(g, input.cutoff_point), 23.0, 277.0));
     if (input.cutoff_point > a) form().fill_box(83, 23, 397, yc, 14, 14);
     else form().fill_box(83, yc, 397, 277, 14, 14);
-    draw_distribution(g, static_cast<float>(a), to_plot_x(g, 0), input.adjusted_sd, 3);
-    draw_distribution(g, static_cast<float>(a + b * input.bmd_05), to_plot_x(g, input.bmd_05), input.adjusted_sd, 1);
+    draw_distribution(g, static_cast<float>(a), std::round(plot_column(g, 0)), input.adjusted_sd, 3);
+    draw_distribution(g, static_cast<float>(a + b * input.bmd_05), std::round(plot_column(g, input.bmd_05)),
+                      input.adjusted_sd, 1);
 }
 
 }  // namespace kovabmdc

@@ -7,6 +7,7 @@
 #include "correlation_cell.h"
 #include "mask.h"
 #include "number_text.h"
+#include "range_mask.h"
 #include "statistic_mask.h"
 #include "text.h"
 
@@ -31,14 +32,28 @@ int location_decimals(double low, double high)
     return std::clamp(std::min(for_range, for_single), 3, 8);
 }
 
-// The mean, SD, minimum and maximum of column j, each in 12 characters.
-std::string statistics(const Regression& r, int j)
+// The mean, SD, minimum and maximum of column j, each in 12 characters; the
+// minimum and maximum of a column of the data as given (not transformed)
+// with every digit its single holds, wider if need be.
+std::string statistics(const Regression& r, int j, bool as_given)
 {
     const int decimals = location_decimals(r.column_min(j), r.column_max(j));
     const std::string location = std::string(static_cast<size_t>(11 - decimals), '#') + "." +
                                  std::string(static_cast<size_t>(decimals), '#');
-    return kova::format_statistic(location, r.column_mean(j)) + kova::format_statistic("########.###", r.column_sd(j)) +
-           kova::format_statistic(location, r.column_min(j)) + kova::format_statistic(location, r.column_max(j));
+    std::string text =
+        kova::format_statistic(location, r.column_mean(j)) + kova::format_statistic("########.###", r.column_sd(j));
+    for (const float v : {r.column_min(j), r.column_max(j)}) {
+        const std::string masked = kova::format_statistic(location, v);
+        text += as_given ? analyses::digits_kept(masked, v) : masked;
+    }
+    return text;
+}
+
+// Whether column j of p holds the data as given: not the transformed
+// exposure (column 1) nor the logged response (column p).
+bool as_given(const BasicDataNotes& notes, int j, int p)
+{
+    return !(j == 1 && notes.form != kPlain) && !(j == p && notes.response_logged);
 }
 
 std::string case_count_line(const Regression& r)
@@ -67,7 +82,7 @@ std::vector<std::string> basic_data_lines(const Regression& r, const std::vector
                                        " 変数      平均値    標準偏差      最小値      最大値    変 数 名",
                                        std::string(90, '-')};
     for (int j = 1; j <= p; ++j)
-        result.push_back(kova::format_using("#### ", j) + statistics(r, j) + "    " +
+        result.push_back(kova::format_using("#### ", j) + statistics(r, j, as_given(notes, j, p)) + "    " +
                          kova::sjis_left(names[static_cast<size_t>(j - 1)], 30));
     result.push_back(std::string(90, '-'));
     if (notes.form == kLog10) result.push_back("  注）曝露データはlog(X+1)変換値");
@@ -91,7 +106,7 @@ std::vector<std::string> basic_data_summary(const Regression& r, const std::vect
                                    std::string(78, '-')});
     for (int j = 1; j <= p; ++j) {
         const char* role = j == 1 ? " 曝露 " : j <= k ? " 交絡 " : " 影響 ";
-        summary.push_back(role + statistics(r, j) + "    " + kova::sjis_left(names[static_cast<size_t>(j - 1)], 20));
+        summary.push_back(role + statistics(r, j, as_given(notes, j, p)) + "    " + kova::sjis_left(names[static_cast<size_t>(j - 1)], 20));
     }
     summary.push_back(std::string(78, '-'));
     if (notes.form == kLog10) summary.push_back("   注）曝露データはlog(X+1)変換値");

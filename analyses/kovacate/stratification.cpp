@@ -13,6 +13,7 @@
 #include "number_text.h"
 #include "value_print_text.h"
 #include "report.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,9 @@ std::string range_text()
            analyses::value_print_text(st.stratum_maximum) + ")";
 }
 
+// Column 40, further left when the values' digits would run past the row's end.
+int range_column() { return std::min(40, 80 - kova::sjis_width(range_text())); }
+
 void allocate_strata(int count)
 {
     st.stratum_count = static_cast<int16_t>(count);
@@ -44,7 +48,7 @@ void print_stratum_heading()
     form().print_line(std::string(6, ' ') + "層別化する変数番号は    " + kova::print_form(static_cast<int>(st.stratum_variable)));
     st.prompt_row = form().row() - 1;
     form().color(2, 2);
-    form().locate(40, st.prompt_row);
+    form().locate(range_column(), st.prompt_row);
     form().print(range_text());
     form().color(0, 2);
 }
@@ -139,7 +143,7 @@ void print_stratum_heading()
     kova_dll::defo(st.samples, st.work.column(st.stratum_variable), st.stratum_minimum, st.stratum_maximum, missing, 0);
     form().locate(40, st.prompt_row);
     form().print(std::string(38, ' '));
-    form().locate(40, st.prompt_row);
+    form().locate(range_column(), st.prompt_row);
     form().print(range_text());
     find_stratum_values();
 }

@@ -47,8 +47,8 @@ void print_basic_statistics(const BasicStatistics& b)
     for (size_t i = 1; i <= k; ++i) {
         std::string line = kova::format_using("####", st.chosen[i - 1]) + std::string(10, ' ') +
                            kova::format_statistic("#####.###     ", b.means[i]) + kova::format_statistic("#####.### ", b.sds[i]) +
-                           kova::format_statistic(analyses::range_mask(b.minima[i]), b.minima[i]) +
-                           kova::format_statistic(analyses::range_mask(b.maxima[i]), b.maxima[i]);
+                           analyses::range_text(b.minima[i]) +
+                           analyses::range_text(b.maxima[i]);
         if (names_real) line += std::string(7, ' ') + kova::sjis_left(st.names[i - 1], 30);
         lines.push_back(line);
     }

@@ -168,6 +168,15 @@ void print_score_histogram()
     frame::select_variables();
 }
 
+// The misclassification P in percent up to its note: below 0.1 % in a field
+// wide enough for three significant digits (0.0123, 1.23E-05, where
+// "###.##" showed 0.01 and 1E-05), the note in its place.
+std::string misclassification_percent(double percent)
+{
+    return percent < 0.1 ? kova::format_statistic("######.## ％   ", percent)
+                         : kova::format_statistic("###.## ％      ", percent);
+}
+
 }  // namespace
 
 void report_misclassification()
@@ -178,8 +187,8 @@ void report_misclassification()
     kova::Vec<double> b = st.coefficient;
     kovatevi::izu4(static_cast<int16_t>(p()), b.base(), st.mean1.base(), index.base(), probability);
     frame::append_result({"    誤分類確率Ｐ（Misclassification probability, １方の群を他群と誤まる確率）", "",
-                          std::string(10, ' ') + "Ｐ ＝" + kova::format_statistic("###.## ％", 100 * probability) +
-                              std::string(6, ' ') + "（正規分布による確率計算値）",
+                          std::string(10, ' ') + "Ｐ ＝" + misclassification_percent(100 * probability) +
+                              "（正規分布による確率計算値）",
                           ""});
 }
 

@@ -57,7 +57,6 @@ std::vector<std::string> typed_data_listing(const std::vector<std::string>& mask
 // report.cpp: the result lines of the statistics and of each method.
 using Lines = std::vector<std::string>;
 void append(Lines& to, Lines from);
-std::string choose_extreme_mask(float value);
 Lines statistics_block(const ComparisonData& c);
 Lines covariance_block(const ComparisonData& c);
 // The analysis of variance table, each line after `indent` blanks (the

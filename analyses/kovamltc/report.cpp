@@ -69,8 +69,6 @@ std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
 
 }  // namespace
 
-std::string choose_extreme_mask(float value) { return analyses::range_mask(value); }
-
 void append(Lines& to, Lines from)
 {
     for (std::string& l : from) to.push_back(std::move(l));
@@ -88,8 +86,8 @@ Lines statistics_block(const ComparisonData& c)
         // field (1234567.891) never runs into it.
         std::string line = blanks(9) + kova::format_using("#####   ", c.used[i]) +
                            kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic(" #######.###", c.sd[i]) +
-                           kova::format_statistic(choose_extreme_mask(c.min[i]), c.min[i]) +
-                           kova::format_statistic(choose_extreme_mask(c.max[i]), c.max[i]);
+                           analyses::range_text(c.min[i]) +
+                           analyses::range_text(c.max[i]);
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
         out.push_back(line);
     }

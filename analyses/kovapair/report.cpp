@@ -9,6 +9,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "range_mask.h"
 #include "tables.h"
 
 #include <string>
@@ -70,7 +71,8 @@ void basic_statistics_table()
         groups.push_back(std::string(10, ' ') + kova::format_statistic(frame::state.print_mask[3], g++) +
                          kova::format_statistic(frame::state.print_mask[4], s.mean) +
                          kova::format_statistic(frame::state.print_mask[4], s.sd) +
-                         kova::format_statistic(min_max_mask(s.min), s.min) + kova::format_statistic(min_max_mask(s.max), s.max));
+                         analyses::digits_kept(kova::format_statistic(min_max_mask(s.min), s.min), s.min) +
+                         analyses::digits_kept(kova::format_statistic(min_max_mask(s.max), s.max), s.max));
     }
 
     Lines result{title, rule, std::string(10, ' ') + " " + heading, rule};

@@ -65,7 +65,7 @@ std::vector<std::string> multiple_comparison_block()
 std::string p_cell(double p) { return kova::format_statistic(" ####.#### ", p); }
 
 // The value through its range mask.
-std::string min_max_text(float value) { return kova::format_statistic(analyses::range_mask(value), value); }
+std::string min_max_text(float value) { return analyses::range_text(value); }
 
 }  // namespace
 

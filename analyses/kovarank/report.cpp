@@ -122,7 +122,7 @@ std::vector<std::string> statistics_block(const std::vector<int16_t>& chosen, in
         const int16_t v = chosen[j];
         std::string line = kova::format_using("#####   ", v);
         for (float value : {stats[j].median, stats[j].minimum, stats[j].maximum})
-            line += kova::format_statistic(analyses::range_mask(value), value);
+            line += analyses::range_text(value);
         line += "   ";
         if (!default_names) line += kova::sjis_left(name_of(v), 30);
         lines.push_back(line);

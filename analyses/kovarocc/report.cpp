@@ -14,6 +14,7 @@
 
 #include "runtime_error.h"
 #include "value_print_text.h"
+#include "range_mask.h"
 
 #include <cmath>
 #include <string>
@@ -39,10 +40,15 @@ std::string title(int curve)
 }
 
 // Each group's row of one statistic.
-std::string group_row(const char* label, double absent, double present)
+// A row of the group statistics; a row of the smallest or largest values
+// (`data`) with every digit of their singles.
+std::string group_row(const char* label, double absent, double present, bool data = false)
 {
-    return blanks(15) + label + kova::format_statistic("#####.###          ", absent) +
-           kova::format_statistic("#####.###", present);
+    const auto cell = [data](double v) {
+        const std::string text = kova::format_statistic("#####.###", v);
+        return data ? analyses::digits_kept(text, static_cast<float>(v)) : text;
+    };
+    return blanks(15) + label + cell(absent) + blanks(10) + cell(present);
 }
 
 // The variance test and the test of the means.
@@ -109,8 +115,8 @@ void write_test_report(int curve)
     std::vector<std::string> lines{heading, "", blanks(27) + "病気 (-)           病気 (+)"};
     lines.push_back(group_row("平 均 値   ", s.mean[0], s.mean[1]));
     lines.push_back(group_row("標準偏差   ", s.squares[0], s.squares[1]));
-    lines.push_back(group_row("最 小 値   ", s.min[0], s.min[1]));
-    lines.push_back(group_row("最 大 値   ", s.max[0], s.max[1]));
+    lines.push_back(group_row("最 小 値   ", s.min[0], s.min[1], true));
+    lines.push_back(group_row("最 大 値   ", s.max[0], s.max[1], true));
     lines.push_back(blanks(15) + "サンプル   " + kova::format_using("  ######           ", s.count[0]) +
                     kova::format_using("  ######", s.count[1]));
     lines.push_back("");

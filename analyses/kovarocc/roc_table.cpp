@@ -10,6 +10,7 @@
 #include "statistic_mask.h"
 #include "number_text.h"
 #include "p_values.h"
+#include "range_mask.h"
 
 #include <cmath>
 #include <string>
@@ -34,13 +35,15 @@ struct Walk {
         ++rows_written;
         const GroupStatistics& s = st.statistics[curve];
         const float se = roc_cell(curve, i, kSensitivity), fpr = roc_cell(curve, i, kFalsePositive);
+        // The cut-off, a value of the data, with every digit of its single.
+        const float cut = roc_cell(curve, i, kCutOff);
         const auto [se_low, se_high] = exact_interval(se, s.count[1]);
         const auto [sp_low, sp_high] = exact_interval(1.0f - fpr, s.count[0]);
         // Every rate and ratio in a field of nine: room for three
         // significant digits of a small one in exponent form, its own
         // blank first ("1.52E-05").
         std::string line = kova::format_using("  ###   ", rows_written) +
-                           kova::format_statistic(cut_mask, roc_cell(curve, i, kCutOff)) +
+                           analyses::digits_kept(kova::format_statistic(cut_mask, cut), cut) +
                            kova::format_statistic("#####.###", se) + kova::format_statistic(kIntervalMask, {se_low, se_high}) +
                            kova::format_statistic("#####.###", 1.0f - fpr) +
                            kova::format_statistic(kIntervalMask, {sp_low, sp_high});

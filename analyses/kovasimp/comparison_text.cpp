@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "mask.h"
+#include "range_mask.h"
 #include "statistic_mask.h"
 
 #include <algorithm>
@@ -44,13 +45,18 @@ std::vector<std::string> statistics_table(int indent)
 {
     const std::string rule = blanks(indent) + std::string(75, '-');
     const GroupFit* g[3] = {&st.fit[1], &st.fit[2], &st.fit[0]};
-    auto row = [&](const char* label, double (*value)(const GroupFit&, bool y)) {
+    // A row of the smallest or largest values (`data`) shows every digit of
+    // their singles.
+    auto row = [&](const char* label, double (*value)(const GroupFit&, bool y), bool data = false) {
         std::string line = blanks(indent + 1) + label;
         for (int i = 0; i < 3; ++i)
-            for (bool y : {false, true})
+            for (bool y : {false, true}) {
                 // Each cell after the first starts with a blank, so that a value
                 // that fills its field never runs into the one before it.
-                line += table_cell(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
+                const std::string cell =
+                    table_cell(i == 0 ? (y ? " #####.###" : "######.###") : " ######.###", value(*g[i], y));
+                line += data ? analyses::digits_kept(cell, static_cast<float>(value(*g[i], y))) : cell;
+            }
         return line;
     };
     return {rule,
@@ -59,8 +65,8 @@ std::vector<std::string> statistics_table(int indent)
             rule,
             row("平　　均 ", [](const GroupFit& f, bool y) { return y ? f.mean_y : f.mean_x; }),
             row("標準偏差 ", [](const GroupFit& f, bool y) { return y ? f.sd_y : f.sd_x; }),
-            row("（最小） ", [](const GroupFit& f, bool y) { return static_cast<double>(y ? f.min_y : f.min_x); }),
-            row("（最大） ", [](const GroupFit& f, bool y) { return static_cast<double>(y ? f.max_y : f.max_x); }),
+            row("（最小） ", [](const GroupFit& f, bool y) { return static_cast<double>(y ? f.min_y : f.min_x); }, true),
+            row("（最大） ", [](const GroupFit& f, bool y) { return static_cast<double>(y ? f.max_y : f.max_x); }, true),
             rule};
 }
 

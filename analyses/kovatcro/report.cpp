@@ -26,7 +26,7 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 std::string range_text(double value)
 {
-    return kova::format_statistic(analyses::range_mask(static_cast<float>(value)), value);
+    return analyses::range_text(static_cast<float>(value));
 }
 
 double correlation(int r, int c)

@@ -11,6 +11,7 @@
 #include "split_line.h"
 #include "text.h"
 #include "work_files.h"
+#include "range_mask.h"
 
 #include <cstdint>
 
@@ -95,6 +96,10 @@ Lines append(Lines a, const Lines& b)
     return a;
 }
 
+// A smallest or largest value in value_mask's 14 characters with every
+// digit its single holds (wider if need be).
+std::string extreme_text(float x) { return " " + analyses::range_text(x) + "  "; }
+
 }  // namespace
 
 std::string value_mask(float x)
@@ -150,8 +155,8 @@ void write_summary_table()
         frame::append_result(result);
         return;
     }
-    result.push_back(row("最 小 値　", statistic(value_mask(a.min).c_str(), a.min), statistic(value_mask(b.min).c_str(), b.min)));
-    result.push_back(row("最 大 値　", statistic(value_mask(a.max).c_str(), a.max), statistic(value_mask(b.max).c_str(), b.max)));
+    result.push_back(row("最 小 値　", extreme_text(a.min), extreme_text(b.min)));
+    result.push_back(row("最 大 値　", extreme_text(a.max), extreme_text(b.max)));
     result.insert(result.end(), {count_row, kRule, ""});
     frame::append_result(result);
 }

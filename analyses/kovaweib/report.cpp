@@ -55,8 +55,8 @@ void write_basic_data(std::vector<std::string>& out)
         const CovariateSummary s = covariate_summary(st.case_count, st.model_data.column(i));
         out.push_back(kova::format_using("#### ", i) + kova::format_statistic("########.###", s.mean) +
                       kova::format_statistic("########.###", s.sd) +
-                      kova::format_statistic(" " + analyses::range_mask(s.minimum), s.minimum) +
-                      kova::format_statistic(" " + analyses::range_mask(s.maximum), s.maximum) + "    " +
+                      " " + analyses::range_text(s.minimum) +
+                      " " + analyses::range_text(s.maximum) + "    " +
                       kova::sjis_left(name_of(i), 30));
     }
     out.push_back(rule);

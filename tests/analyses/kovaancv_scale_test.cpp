@@ -150,6 +150,10 @@ TEST_F(KovaancvScales, CovarianceAtEveryScale)
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, c.form);
         analyses_test::expect_numbers(lines, c.lines);
+        // Far from 0 the smallest and largest values keep every digit of their
+        // singles: 1000188.625 and 1000469.0625 above print as 1000188.6 and
+        // 1000469.06, the fewest digits that give them back (before 1000189, 1000469).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(lines, {" 1000188.6 ", " 1000469.06 "});
     }
 }
 

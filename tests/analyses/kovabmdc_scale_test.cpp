@@ -168,6 +168,11 @@ TEST_F(KovabmdcScales, DoseEffectAtEveryScale)
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(kova_test::kScaleColumns, c.form);
         expect_printed(lines, c.lines);
+        // The smallest and largest dose with every digit of their singles
+        // (146.774704 and 551.175171 printed 146.775 and 551.175 before).
+        if (c.form.name == kova_test::kPlain.name) {
+            EXPECT_NE(line_at(lines, {"変数      平均値", "   1 "}).find("    146.7747    551.1752"), std::string::npos);
+        }
     }
 }
 
@@ -575,6 +580,32 @@ TEST_F(KovabmdcScales, LoggedResponseAxisAtEveryScale)
             }
             above = n[0].value;
         }
+    }
+}
+
+
+// "S" on the graph far from 0: the view's x axis starts at 0, where the
+// intercept and the cut-off (R, as in DoseEffectAtEveryScale: 28457.05 and
+// 28504.53 at +1e5, 283922.2 and 283969.7 at +1e6) lie far below the
+// responses (min(y) 99994.09 and 999994.06). Before, their pixels overflowed
+// 16 bits and the run ended in the system error; now the band of responses
+// above the cut-off fills the drawing area, the distributions lie off it,
+// and the run ends in the result viewer.
+TEST_F(KovabmdcScales, DistributionViewFarFromZero)
+{
+    for (const ScaledForm& form : {kova_test::kOffset1e5, kova_test::kOffset1e6}) {
+        SCOPED_TRACE(form.name);
+        const std::vector<std::vector<double>> xyz(kova_test::kScaleColumns.begin(), kova_test::kScaleColumns.begin() + 3);
+        hand_over(start_++, frame_test::task_header({"dose", "response", "conf"}, 30, "/d/dose"),
+                  kova_test::scaled_values(xyz, form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey S\nkey n\nkey n\nkey n\n"),
+                  0)
+            << trace;
+        EXPECT_FALSE(has("システムエラー")) << trace;
+        EXPECT_TRUE(has("fill c14 border c14 solid1: 83,23-397,277\n")) << trace;
+        EXPECT_EQ(drawn_items("[kovabmdc] draw MAINFORM line c3 solid1"), std::vector<std::string>{}) << trace;
+        EXPECT_EQ(drawn_items("[kovabmdc] draw MAINFORM line c1 solid1"), std::vector<std::string>{}) << trace;
+        EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
     }
 }
 

@@ -34,6 +34,17 @@ std::string mark_row(int row)
     return s + "key 1\nkey ESC\n";
 }
 
+// Far from 0 the range shown before the limits are typed keeps every digit
+// of the singles (R: range(f32(c(100000.5, 100001.25, 100004.5))) is
+// 100000.5 100004.5; the six digits of the print form showed 100000 and 100004).
+TEST_F(Kovacase, ConversionRangeFarFromZero)
+{
+    hand_over(1, frame_test::task_header({"age", "weight", "code"}, 3, "/d/study"),
+              "30\n40\n50\n100000.5\n100001.25\n100004.5\n1\n2\n5\n");
+    EXPECT_EQ(run(mark_row(2)), 3) << trace;
+    EXPECT_TRUE(has("[最小値 100000.5 - 最大値 100004.5 ]")) << trace;
+}
+
 // Weight cut at 10 and 20 (a second limit of 5 refused first), shifted by
 // one, appended; Esc on the name screen; saved as "mydata".
 TEST_F(Conversion, CategoriesAppendedAndSaved)

@@ -97,6 +97,19 @@ TEST_F(Kovacate, TypedLimitsOfTheClassifiedVariable)
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 }
 
+// Far from 0 the range of the chosen variable keeps every digit of its
+// singles (R: range(f32(100000.5 + 0:9)) is 100000.5 100009.5; the six
+// digits of the print form showed 100000 and 100010), and the name follows it.
+TEST_F(Kovacate, RangeFarFromZero)
+{
+    std::string values;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int i = 0; i < 10; ++i) values += std::to_string(100000.5 + i) + "\n";
+    hand_over(1, frame_test::task_header({"dose", "copy"}, 10, "/d/survey"), values);
+    EXPECT_EQ(run("key ENTER\nkey ENTER\n"), 3) << trace;
+    EXPECT_TRUE(has("最小値 100000.5 ～ 最大値 100009.5 》 dose")) << trace;
+}
+
 // Nine known values of the chosen variable: refused, and the next variable
 // is asked on the same row.
 TEST_F(Kovacate, TooFewKnownValues)

@@ -186,6 +186,28 @@ TEST_F(Kovadisc, IrisFixedMethod)
     EXPECT_FALSE(exists("kovatemp.dax"));
 }
 
+// Groups further apart: a misclassification P below 0.1 % keeps three
+// significant digits (it printed 0.03 and 1E-03). In R, Petal.Width of
+// virginica raised by `shift`: d <- colMeans(Y[g == 1, ]) - colMeans(Y[g == 2, ]);
+// S <- 49 * (cov(Y[g == 1, ]) + cov(Y[g == 2, ])) / 98; D2 <- t(d) %*% solve(S) %*% d;
+// 100 * pnorm(-sqrt(D2) / 2): 0.0333409 at 0.7, 0.00161475 at 1.
+TEST_F(Kovadisc, SmallMisclassificationP)
+{
+    const struct {
+        double shift;
+        const char* line;
+    } cases[] = {{0.7, "          Ｐ ＝   0.0333 ％   （正規分布による確率計算値）"},
+                 {1, "          Ｐ ＝  0.00161 ％   （正規分布による確率計算値）"}};
+    int start = 1;
+    for (const auto& c : cases) {
+        std::vector<double> apart = kIris;
+        for (size_t i = 350; i < 400; ++i) apart[i] += c.shift;
+        hand_over(start++, kIrisNames, 100, "/d/iris", apart);
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        EXPECT_TRUE(result_has({c.line})) << trace;
+    }
+}
+
 // The same data without the score listing, split by variable 5 and chosen
 // again with "y": a separator, then the second analysis on the groups as
 // split (variables 3 and 4 alone).

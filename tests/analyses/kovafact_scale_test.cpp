@@ -342,6 +342,10 @@ TEST_F(KovafactScales, FactorsAtEveryScale)
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(start++, six_columns(), c.form);
         analyses_test::expect_numbers(lines, c.statistics);
+        // Far from 0 the smallest and largest x keep every digit of their
+        // singles, 1000146.75 and 1000551.2 (R: sprintf("%.9g", f32(c(146.7747,
+        // 551.1752) + 1e6)) = 1000146.75 1000551.19; they printed 1000147 and 1000551).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(lines, {"1000146.75 ", "1000551.2"});
         expect_up_to_column_signs(lines, "[ Varimax回転前の因子負荷量 ]", c.unrotated, 2, 4);
         EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"[ Varimax回転前の因子負荷量 ]", "ｺﾕｳﾁ"}), c.unrotated_sums));
         expect_up_to_column_signs(lines, "[ Varimax回転後の因子負荷量 ]", c.rotated, 2, 4);

@@ -228,6 +228,10 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
         SCOPED_TRACE(c.form.name);
         const std::vector<std::string> lines = run_form(start++, kova_test::kScaleColumns, c.form);
         analyses_test::expect_numbers(lines, c.lines);
+        // Far from 0 the smallest and largest x keep every digit of their
+        // singles, 1000146.75 and 1000551.2 (R: sprintf("%.9g", f32(c(146.7747,
+        // 551.1752) + 1e6)) = 1000146.75 1000551.19; they printed 1000147 and 1000551).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(lines, {"1000146.75 ", "1000551.2"});
     }
 }
 

@@ -60,8 +60,16 @@ TEST_F(Kovanmlf, CutOfAClassifyingVariable)
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nkey ESC\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before("< key ESC", kRestart)) << trace;
     EXPECT_FALSE(has("使用する変数の確認")) << trace;
+    // Far from 0 the cut keeps every digit of its single (f32(100002.5) is
+    // 100002.5; the six digits of the print form showed 100002).
+    std::string far;
+    for (double v : with_class(repeated({{100001.5, 7}, {100002.5, 6}, {100003.5, 7}}), 2))
+        far += std::to_string(v) + "\n";
+    hand_over(4, frame_test::task_header({"c", "x", "y"}, 20, "/d/c20"), far);
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 100002.5\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(result_has({"          変数 1 のデータで分割（基準値は 100002.5 ）           ⇒ c"})) << trace;
     // Two codes with 4 samples in one: the restart question at once.
-    hand_over(4, {"c", "x", "y"}, 20, "/d/g4", with_class(repeated({{0, 4}, {1, 16}}), 2));
+    hand_over(5, {"c", "x", "y"}, 20, "/d/g4", with_class(repeated({{0, 4}, {1, 16}}), 2));
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has(kRestart)) << trace;
     EXPECT_FALSE(has("使用する変数の確認")) << trace;

@@ -235,10 +235,12 @@ protected:
         const std::string text = work("kovatemp.tmp");
         for (const std::string line : {
                  // mean(x1), sd(x1), min(x1), max(x1); the same of x3 (no spread
-                 // refused), y and x2
-                 "              1   1000020.625     16.412    1000004    1000050\r\n", x3_line.c_str(),
-                 "              3   1000030.828     41.502     999973    1000094\r\n",
-                 "              4    100010.193      7.130     100000     100020\r\n",
+                 // refused), y and x2; min and max with every digit of the singles,
+                 // sprintf("%.9g", range(f32(x1))): 1000003.5 1000049.5, of y
+                 // 999973.125 1000094.06, of x2 100000.172 100019.938
+                 "              1   1000020.625     16.412  1000003.5  1000049.5\r\n", x3_line.c_str(),
+                 "              3   1000030.828     41.502   999973.1 1000094.06\r\n",
+                 "              4    100010.193      7.130  100000.17  100019.94\r\n",
                  // cor(x1, y) 0.89996, cor(x3, y) -0.01662
                  "V003          0.900\\\\   -0.0166  \r\n",
                  // partial r given x2, (r12 - r13 r23) / sqrt((1 - r13^2)(1 - r23^2)):

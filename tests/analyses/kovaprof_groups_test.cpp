@@ -137,9 +137,19 @@ TEST_F(Kovaprof, SplitByATwoCodeVariable)
     EXPECT_NE(result.find(sjis_line("     Ｆ ( 2 , 8 ) ＝    0.364        P=0.7061")), std::string::npos) << result;
     EXPECT_EQ(result.find(sjis_line("        変数     1 --- group")), std::string::npos);
 
+    // Codes far from 0: the boundary with every digit of its single (R:
+    // f32(100001.5) is 100001.5; the six digits of the print form showed 100002).
+    std::vector<std::vector<double>> far = rows;
+    for (std::vector<double>& r : far)
+        if (r[0] != -999) r[0] += 100000;
+    hand_over_rows(2, {"group", "spring", "summer", "autumn"}, "/d/coded", far);
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line(std::string(30, ' ') + " 1 番の変数で分類（境界値:  100001.5 )")),
+              std::string::npos);
+
     // Only 3 samples coded 2: the restart question.
     rows.resize(8);
-    hand_over_rows(2, {"group", "spring", "summer", "autumn"}, "/d/coded", rows);
+    hand_over_rows(3, {"group", "spring", "summer", "autumn"}, "/d/coded", rows);
     ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
 }

@@ -100,6 +100,10 @@ TEST_F(Kovarank, CorrelationsAtEveryScale)
         ASSERT_EQ(rows.size(), 6u);
         for (size_t v = 0; v < 4; ++v)
             EXPECT_TRUE(analyses_test::printed_near(rows[v + 2], c.statistics[v])) << rows[v + 2];
+        // Far from 0 the smallest and largest x keep every digit of their
+        // singles, 1000146.75 and 1000551.2 (R: sprintf("%.9g", f32(c(146.7747,
+        // 551.1752) + 1e6)) = 1000146.75 1000551.19; they printed 1000147 and 1000551).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(rows, {"1000146.75 ", "1000551.2"});
         kova_test::expect_texts(result_lines(), kMatrices);
     }
 }

@@ -28,6 +28,21 @@ TEST_F(Kovarocc, BoundaryOfThreeValuesAndAConstantVariable)
     EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 8            (感度    0.667  特異度    1.000)")) << trace;
 }
 
+// Far from 0 the boundary keeps every digit of its single: the midpoint of
+// 100001.5 and 100003.5 (R: mean(f32(c(100001.5, 100003.5))) = 100002.5,
+// which the six digits of the print form showed as 100002).
+TEST_F(Kovarocc, BoundaryFarFromZero)
+{
+    hand_over(1, frame_test::task_header({"grade", "test"}, 9, data_path),
+              "100001.5\n100001.5\n100001.5\n100002.5\n100002.5\n100002.5\n100003.5\n100003.5\n100003.5\n"
+              "1\n2\n3\n4\n5\n6\n5\n8\n9\n");
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("(最小値 100001.5 ～ 最大値 100003.5 )")) << trace;
+    EXPECT_TRUE(has("(境界値 = 100002.5 )")) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_lines({"□ 確定診断結果（病気の有無）を表す変数: grade", "          (境界値 = 100002.5 )"})),
+              std::string::npos);
+}
+
 TEST_F(Kovarocc, DiseasedCounts)
 {
     // 100 samples: 12 diseased are fewer than 100 / 8 (Ignore goes on),

@@ -259,6 +259,29 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
     }
 }
 
+// Far from 0 the data values of the report keep every digit of their
+// singles (before, the range of x read 1000147 and 1000551): the smallest
+// and largest x, test 2's best cut-off and the cut-off of test 1's table row
+// at 241.8843 (R: sprintf("%.9g", f32(c(146.7747, 551.1752, 266.0083,
+// 241.8843) + offset)): 100146.773 100551.172 100266.008 100241.883 and
+// 1000146.75 1000551.19 1000266 1000241.88, each printed with the fewest
+// digits that give its single back).
+TEST_F(KovaroccScales, DataValuesFarFromZero)
+{
+    const struct {
+        ScaledForm form;
+        std::vector<std::string> texts;
+    } cases[] = {{kova_test::kOffset1e5, {" 100146.77", " 100551.17", "≧ 100266.01 ", " 100241.88 "}},
+                 {kova_test::kOffset1e6, {" 1000146.75", " 1000551.2", "≧ 1000266 ", " 1000241.9 "}}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        hand_over_form(start++, kova_test::kScaleColumns, c.form);
+        ASSERT_EQ(run(kTwoTests), 0) << trace;
+        kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
+    }
+}
+
 // The data rounded to eighths in the exact forms: the tests, the best
 // cut-off's rates and table, the areas, the table rows but their cut-offs,
 // the comparisons and the adjustment model print alike in every form.

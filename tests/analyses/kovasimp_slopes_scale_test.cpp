@@ -19,6 +19,7 @@
 #include "result_numbers.h"
 #include "scaled_data.h"
 
+#include <cmath>
 #include <regex>
 
 namespace {
@@ -185,6 +186,17 @@ void expect_comparison(const std::vector<std::string>& lines, const Case& c)
     EXPECT_TRUE(table_row_near(line_of(lines, "標準偏差"), c.sd));
     EXPECT_TRUE(table_row_near(line_of(lines, "（最小）"), c.min));
     EXPECT_TRUE(table_row_near(line_of(lines, "（最大）"), c.max));
+    // The smallest and largest values in fixed form keep every digit of
+    // their singles: each reads back as the very single (1000146.75 printed
+    // 1000146.750 before, but 146.7747 printed 146.775).
+    for (const auto& [label, want] : {std::pair{"（最小）", &c.min}, std::pair{"（最大）", &c.max}}) {
+        const std::vector<analyses_test::PrintedNumber> shown = analyses_test::printed_numbers(line_of(lines, label));
+        ASSERT_EQ(shown.size(), want->size()) << label;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (std::fabs((*want)[i]) >= 1) {
+                EXPECT_EQ(static_cast<float>(shown[i].value), static_cast<float>((*want)[i])) << label << " " << i;
+            }
+    }
     EXPECT_TRUE(printed_near(line_of(lines, "第１の群"), c.group1));
     EXPECT_TRUE(printed_near(line_of(lines, "第２の群"), c.group2));
     EXPECT_TRUE(printed_near(line_of(lines, "両群の和"), c.sum));

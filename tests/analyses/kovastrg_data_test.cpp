@@ -201,10 +201,12 @@ TEST_F(Kovastrg, DataFarFromZeroAndInSmallUnits)
     EXPECT_FALSE(has("使用禁止")) << trace;
     const std::vector<std::string> text = result_text();
     const std::vector<std::string> expected = {
-        // m <- lm(y ~ x1 + x2 + x3); mean(y), sd(y), mean(x1), sd(x1), mean(x2), sd(x2)
-        "    1   1000030.828        41.502        999973       1000094  y",
-        "    2   1000020.625        16.412       1000004       1000050  x1",
-        "    3    100010.193         7.130        100000        100020  x2",
+        // m <- lm(y ~ x1 + x2 + x3); mean(y), sd(y), mean(x1), sd(x1), mean(x2), sd(x2);
+        // the range with every digit its single holds: sprintf("%.9g", range(f32(y)))
+        // 999973.125 1000094.06, of x1 1000003.5 1000049.5, of x2 100000.172 100019.938
+        "    1   1000030.828        41.502      999973.1    1000094.06  y",
+        "    2   1000020.625        16.412     1000003.5     1000049.5  x1",
+        "    3    100010.193         7.130     100000.17     100019.94  x2",
         // anova(m): SSR 18942.0657, SSE 4.247765, F 11891.4709
         "        回帰             18942.07       3       6314.022  11891.471  P<0.0001",
         "        残差                 4.25       8          0.531",

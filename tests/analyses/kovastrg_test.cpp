@@ -28,8 +28,9 @@ TEST_F(Kovastrg, FixedMethodAllIndependents)
         std::string(102, '-'),
         "V-No.          Mean          S.D.          Min.          Max.  Names of variables",
         std::string(102, '-'),
-        // sapply(D, mean); sapply(D, sd); sapply(D, min); sapply(D, max)
-        "    1        10.413         4.383         2.313        19.563  v1",
+        // sapply(D, mean); sapply(D, sd); sapply(D, min); sapply(D, max) (min and
+        // max with every digit: 2.3125 and 19.5625)
+        "    1        10.413         4.383        2.3125       19.5625  v1",
         "    2        10.732         4.923           1.5          19.5  v2",
         "    3         4.321         2.945             0             9  v3",
         "    4        10.098         4.273          3.25          19.5  v4",

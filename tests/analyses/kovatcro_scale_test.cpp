@@ -98,6 +98,10 @@ TEST_F(KovatcroScale, AlphaAndItemStatisticsAtEveryScale)
         const std::vector<std::string> text = run_form(start++, kova_test::kScaleColumns, c.form);
         const std::vector<std::string> table = kova_test::lines_from(text, "変数番号", 7);
         ASSERT_EQ(table.size(), 7u);
+        // Far from 0 the smallest and largest x keep every digit of their
+        // singles, 1000146.75 and 1000551.2 (R: sprintf("%.9g", f32(c(146.7747,
+        // 551.1752) + 1e6)) = 1000146.75 1000551.19; they printed 1000147 and 1000551).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(table, {"1000146.75 ", "1000551.2"});
         for (int row = 0; row < 5; ++row) {
             const std::vector<double> want(c.statistics[row], c.statistics[row] + 4);
             EXPECT_TRUE(printed_near(table[static_cast<size_t>(row) + 2], want, row < 4 ? 1 : 0)) << table[static_cast<size_t>(row) + 2];

@@ -351,6 +351,13 @@ TEST_F(KovatestScales, ComparisonsAtEveryScale)
         const std::vector<analyses_test::ExpectedNumbers>* pages[] = {&c.unpaired, &c.paired, &c.covariate};
         for (size_t p = 0; p < 3; ++p)
             analyses_test::expect_numbers(texts[p], *pages[p]);
+        // The smallest values far from 0 with every digit of their singles
+        // (they printed 100147 and 1000147): sprintf("%.9g", f32(c(146.7747,
+        // 126.9958) + offset)) = 100146.773 100126.992, 1000146.75 1000127.
+        if (c.form.name == kova_test::kOffset1e5.name)
+            kova_test::expect_texts(texts[0], {"   100146.77     100126.99  "});
+        if (c.form.name == kova_test::kOffset1e6.name)
+            kova_test::expect_texts(texts[0], {"  1000146.75       1000127  "});
     }
 }
 

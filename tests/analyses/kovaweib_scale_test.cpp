@@ -136,6 +136,10 @@ TEST_F(KovaweibScales, FitAtEveryScale)
         ASSERT_EQ(run(kScript), 0) << trace;
         EXPECT_TRUE(has("解析の症例数 =  29 ")) << trace;
         analyses_test::expect_near_at_printed_digits(fit_lines(), c.numbers);
+        // Far from 0 the smallest and largest x keep every digit of their
+        // singles, 1000146.75 and 1000551.2 (R: sprintf("%.9g", f32(c(146.7747,
+        // 551.1752) + 1e6)) = 1000146.75 1000551.19; they printed 1000147 and 1000551).
+        if (c.form.name == kova_test::kOffset1e6.name) kova_test::expect_texts(fit_lines(), {"1000146.75 ", "1000551.2"});
     }
 }
 

@@ -1,6 +1,6 @@
 // The smallest and largest values of the tables of basic statistics: at
 // every size each stands apart from the text before it and reads back as
-// the value it shows.
+// the value it shows; in fixed form as the very single.
 #include "range_mask.h"
 #include "regression_masks.h"
 #include "split_line.h"
@@ -33,20 +33,26 @@ TEST(RangeTexts, ApartFromTheTextBeforeThemAtEverySize)
 {
     const float values[] = {1.234567e-7f, -1.234567e-7f, 4.5e-5f,    -0.00321f,  0.5f,        -3.25f,
                             12.125f,      -999.999f,     12345.6f,   -99999.9f,  1234567.0f,  -9999999.0f,
-                            1.2e7f,       -1.23456e9f,   1.2345e10f, -1.234567e12f, -3.4e38f};
+                            1.2e7f,       -1.23456e9f,   1.2345e10f, -1.234567e12f, -3.4e38f,
+                            // Data far from 0 and with seven digits: the masks drop the last.
+                            100007.5f,    -1000146.75f,  1000000.5f, 146.7747f,  -12345.67f};
     for (const float v : values) {
-        const std::string range = kova::format_statistic(analyses::range_mask(v), v);
+        const std::string range = analyses::range_text(v);
         const std::string min_max = analyses::min_max_text(v);
         for (const auto& [text, width] : {std::pair{range, size_t{11}}, std::pair{min_max, size_t{14}}}) {
             SCOPED_TRACE(text);
             ASSERT_FALSE(text.empty());
             EXPECT_EQ(text[0], ' ');
-            // Up to 1e7 the column keeps its width.
-            if (std::fabs(v) <= 1.2e7f) {
-                EXPECT_EQ(text.size(), width);
-            }
             double unit = 0;
             const double shown = read_back(text, unit);
+            // Up to 1e7 the column keeps its width unless the digits need more.
+            const size_t digits = text.size() - text.find_first_not_of(' ');
+            if (std::fabs(v) <= 1.2e7f) {
+                EXPECT_EQ(text.size(), std::max(width, digits + 1));
+            }
+            if (text.find('E') == std::string::npos) {
+                EXPECT_EQ(static_cast<float>(shown), v);
+            }
             EXPECT_LE(std::fabs(shown - v), std::max(unit, 1e-6 * std::fabs(v))) << v;
             // A value shown exactly (0.5, the single -3.4E+38) may show fewer.
             if (static_cast<float>(shown) != v) {

@@ -3,6 +3,7 @@
 #include "kovaakim.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "range_mask.h"
 #include "statistic_mask.h"
 
 namespace analyses {
@@ -42,7 +43,7 @@ std::string min_max_text(float value)
 {
     char mask[9] = {};
     kovaakim::aki4(value, 8, mask);
-    return kova::format_statistic(" #####" + std::string(mask, 8), value);
+    return digits_kept(kova::format_statistic(" #####" + std::string(mask, 8), value), value);
 }
 
 }  // namespace analyses

@@ -14,8 +14,9 @@ std::string coefficient_mask(double x);      // kovatevi izu8
 std::string interval_mask(double x);         // kovatevi izu0
 
 // A blank, "#####" and the 8-character mask that kovaakim aki4 chooses for
-// the value, applied to it (integral values print without decimals): 14
-// characters, the value never running into the text before it.
+// the value, applied to it (integral values print without decimals) with
+// every digit its single holds (digits_kept): 14 characters unless a value
+// needs more, the value never running into the text before it.
 std::string min_max_text(float value);
 
 }  // namespace analyses
