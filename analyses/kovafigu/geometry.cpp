@@ -12,40 +12,23 @@ namespace kovafigu {
 
 State st;
 
-namespace {
-
-// The column and the row of a value of the line or the band, mapped as the
-// points are but in double: far from 0 a single would move them by pixels
-// (at 1e6 the singles lie 0.0625 apart).
-int column_at(const analyses::ScatterAxis& a, double v)
-{
-    return static_cast<int>(std::round(90 + kova::checked_div(a.pixels * (v - a.minimum), static_cast<double>(a.maximum) - a.minimum)));
-}
-
-int row_at(const analyses::ScatterAxis& a, double v)
-{
-    return static_cast<int>(std::round(270 - kova::checked_div(240 * (v - a.minimum), static_cast<double>(a.maximum) - a.minimum)));
-}
-
-}  // namespace
-
 LineEnds regression_line_ends()
 {
     const analyses::ScatterAxis &x = st.x_axis, &y = st.y_axis;
     const double b = st.fit.b, a = st.fit.a;
     if (b == 0) {
-        const int row = row_at(y, a);
+        const int row = analyses::line_y(y, a);
         return {analyses::scatter_x(x, x.minimum), row, analyses::scatter_x(x, x.maximum), row};
     }
     // An end beyond the bottom or the top of the plot moves along the line
     // to where it meets that edge.
     auto end = [&](float at_x, int& px, int& py) {
-        py = row_at(y, b * at_x + a);
+        py = analyses::line_y(y, b * at_x + a);
         if (py > 270) {
-            px = column_at(x, (y.minimum - a) / b);
+            px = analyses::line_x(x, (y.minimum - a) / b);
             py = 270;
         } else if (py < 30) {
-            px = column_at(x, (y.maximum - a) / b);
+            px = analyses::line_x(x, (y.maximum - a) / b);
             py = 30;
         } else {
             px = analyses::scatter_x(x, at_x);
@@ -68,7 +51,7 @@ BandRows band_limits_at(int px)
     const double x = (px - 90) * dx + xa.minimum;
     const double h = std::sqrt((x - f.mean_x) * (x - f.mean_x) * c2 + c1);
     const double fitted = f.b * x + f.a;
-    return {row_at(ya, fitted + h), row_at(ya, fitted - h)};
+    return {analyses::line_y(ya, fitted + h), analyses::line_y(ya, fitted - h)};
 }
 
 std::vector<std::pair<int, int>> legend_rows()

@@ -37,13 +37,15 @@ int point_radius(int n) { return n < 100 ? 3 : n < 400 ? 2 : 1; }
 
 int map_x_to_pixel(float x) { return analyses::scatter_x(st.x_axis, x); }
 
-// A row beyond 16 bits is the run time's overflow.
-int map_y_to_pixel(float y)
+// The row of a fitted effect, mapped in double as the points' rows are (a
+// single would move it by rows far from 0); a row beyond 16 bits is the run
+// time's overflow.
+int map_y_to_pixel(double y)
 {
     const analyses::ScatterAxis& a = st.y_axis;
-    const float row = 270 - kova::checked_div(240 * (kova::checked(y) - a.minimum), a.maximum - a.minimum);
-    if (!(row > -32768.5f && row < 32767.5f)) throw kova::RunTimeError(kova::kOverflow);
-    return analyses::scatter_y(a, y);
+    const double row = 270 - kova::checked_div(240 * (kova::checked(y) - a.minimum), static_cast<double>(a.maximum) - a.minimum);
+    if (!(row > -32768.5 && row < 32767.5)) throw kova::RunTimeError(kova::kOverflow);
+    return analyses::line_y(a, y);
 }
 
 double map_pixel_to_y(int row)
@@ -53,10 +55,10 @@ double map_pixel_to_y(int row)
 }
 
 // The fitted effect at exposure x on the plot's scale.
-float fitted(double x)
+double fitted(double x)
 {
     const double y = st.fit.b[1] * x + st.fit.b0;
-    return kova::checked(static_cast<float>(st.log_scale ? std::pow(10.0, y) : y));
+    return kova::checked(st.log_scale ? std::pow(10.0, y) : y);
 }
 
 void draw_line(int x1, int y1, int x2, int y2) { frame::main_form().line(x1, y1, x2, y2, kLineColour); }

@@ -60,6 +60,18 @@ int scatter_y(const ScatterAxis& axis, float v, bool half_even)
     return rounded(270 - kova::checked_div(240 * (v - axis.minimum), axis.maximum - axis.minimum), half_even);
 }
 
+int line_x(const ScatterAxis& axis, double v)
+{
+    return static_cast<int>(
+        std::round(90 + kova::checked_div(axis.pixels * (v - axis.minimum), static_cast<double>(axis.maximum) - axis.minimum)));
+}
+
+int line_y(const ScatterAxis& axis, double v)
+{
+    return static_cast<int>(
+        std::round(270 - kova::checked_div(240 * (v - axis.minimum), static_cast<double>(axis.maximum) - axis.minimum)));
+}
+
 void draw_scatter_axes(FigureCanvas& canvas, const ScatterAxis& x, const ScatterAxis& y, const ScatterSettings& settings)
 {
     const int right = 90 + x.pixels;

@@ -59,6 +59,11 @@ inline bool has_range(const ScatterAxis& axis) { return axis.maximum > axis.mini
 // the run time's division by zero.
 int scatter_x(const ScatterAxis& axis, float v, bool half_even = false);
 int scatter_y(const ScatterAxis& axis, float v, bool half_even = false);
+// The same pixels of a value of a fitted line or band, mapped in double:
+// far from 0 a single would move them by pixels (at 1e6 the singles lie
+// 0.0625 apart).
+int line_x(const ScatterAxis& axis, double v);
+int line_y(const ScatterAxis& axis, double v);
 
 // The axis lines (75, 25)-(75, 275) and (85, 285)-(95 + width, 285) or the
 // frame, the dotted zero lines across and down the plot area, and the
