@@ -51,11 +51,11 @@ void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16
 kova::Mat<double> group_covariance(kova::Mat<float>& group, int16_t n, int k, const std::vector<double>& means);
 // The unpaired comparison of n1 and n2 samples: both groups' means, the
 // mean differences, each group's SD from its covariance matrix and the
-// pooled covariance; the determinants of the groups' covariance matrices.
-struct Determinants {
-    double group1 = 0, group2 = 0;
+// pooled covariance; the groups' covariance matrices.
+struct GroupCovariances {
+    kova::Mat<double> group1, group2;
 };
-Determinants unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
+GroupCovariances unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
                                  Comparison& c);
 
 struct CriticalValues {
@@ -88,14 +88,10 @@ std::vector<double> unpaired_f_values(const Comparison& c, int n1, int n2);
 
 // S⁻¹, or nothing when S is singular (a 1 x 1 matrix of 0 too).
 std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double>& s);
-// The determinant by elimination without row exchange; one that the
-// elimination cannot form counts as 0.
-double matrix_determinant(kova::Mat<double> a);
-
-// Box's chi-square of equal covariance matrices, with k(k + 1)/2 degrees of
-// freedom; nothing when a determinant is not positive or the arithmetic
-// fails.
-std::optional<double> box_chi_square(double det1, double det2, const kova::Mat<double>& pooled, int n1, int n2,
-                                     int k);
+// Box's chi-square of equal covariance matrices s1, s2 (and their pooled
+// matrix), with k(k + 1)/2 degrees of freedom; nothing when a matrix is not
+// positive definite or the arithmetic fails.
+std::optional<double> box_chi_square(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                     const kova::Mat<double>& pooled, int n1, int n2, int k);
 
 }  // namespace kovamlth

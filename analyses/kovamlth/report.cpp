@@ -67,10 +67,10 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
                                        .cell = analyses::matrix_cell});
 }
 
-std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
-                                               int n2, int k)
+std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                               const kova::Mat<double>& pooled, int n1, int n2, int k)
 {
-    const std::optional<double> chi = box_chi_square(det1, det2, pooled, n1, n2, k);
+    const std::optional<double> chi = box_chi_square(s1, s2, pooled, n1, n2, k);
     if (!chi) return {};
     const float percent =
         static_cast<float>(analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));

@@ -29,8 +29,8 @@ std::string sidak_p_text(double percent, int k);
 std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels);
 // Box's test of equal covariance matrices; nothing when it cannot be
 // formed.
-std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
-                                               int n2, int k);
+std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                               const kova::Mat<double>& pooled, int n1, int n2, int k);
 
 std::vector<std::string> variable_list(const Comparison& c, const std::vector<std::string>& names);
 std::vector<std::string> paired_t_tests(const Comparison& c, float pairs);

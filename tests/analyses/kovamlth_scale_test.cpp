@@ -9,6 +9,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace kovamlth_test;
 using kova_test::ScaledForm;
@@ -380,6 +381,51 @@ TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.form.name);
         AnalysisProgram::hand_over(start++, frame_test::task_header(names, 30, "/d/ten"),
+                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
+        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+    }
+}
+
+// Thirty variables of 40 samples in each group, values of seven digits in
+// 0 to 10: in units of 1e-7 every determinant falls below the smallest
+// double, in units of 1e6 it passes the largest, and Box's test still
+// prints. In R,
+//   u <- 12345; v <- numeric(80 * 30)
+//   for (t in seq_along(v)) { u <- (16807 * u) %% 2147483647; v[t] <- (u %% 10000000) / 1000000 }
+//   Y <- matrix(f32(v * scale), ncol = 30); S1 <- cov(Y[1:40, ]); S2 <- cov(Y[41:80, ]); S <- (S1 + S2) / 2
+//   M <- 78 * determinant(S)$modulus - 39 * determinant(S1)$modulus - 39 * determinant(S2)$modulus
+//   chi <- M * (1 - (1/39 + 1/39 - 1/78) * (2 * 900 + 90 - 1) / 186); pchisq(chi, 465, lower.tail = FALSE)
+// (det(S1) and det(S) are 0 in R at 1e-7, Inf at 1e6).
+TEST_F(KovamlthScales, BoxTestOfThirtyVariablesAtAnyUnit)
+{
+    struct BoxCase {
+        ScaledForm form;
+        double chi, p;
+    };
+    const BoxCase cases[] = {{kova_test::kPlain, 506.8381174, 0.08778581056},
+                             {kova_test::kScaled1e7, 506.8381122, 0.08778583629},
+                             {{"scaled 1e6", 1e6, 0}, 506.8381232, 0.08778578194}};
+    std::vector<std::string> names = {"g"};
+    std::vector<double> g(80, 1.0);
+    std::fill(g.begin() + 40, g.end(), 2.0);
+    std::vector<std::vector<double>> columns;
+    int64_t u = 12345;
+    for (int j = 1; j <= 30; ++j) {
+        names.push_back("v" + std::to_string(j));
+        std::vector<double> column;
+        for (int i = 1; i <= 80; ++i) {
+            u = 16807 * u % 2147483647;
+            column.push_back(static_cast<double>(u % 10000000) / 1000000);
+        }
+        columns.push_back(column);
+    }
+    int start = 1;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 80, "/d/thirty"),
                                    kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
         ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
         std::vector<std::string> lines = work_lines("kovatemp.tmp");
