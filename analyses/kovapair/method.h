@@ -43,8 +43,8 @@ struct Anova {
     double ss_groups = 0, ss_samples = 0, ss_residual = 0, ss_total = 0;
     float df_groups = 0, df_samples = 0, df_residual = 0, df_total = 0;
     double ms_groups = 0, ms_samples = 0, ms_residual = 0;
-    float f_groups = 0, f_samples = 0;
-    float p_groups = 0, p_samples = 0;  // in percent
+    double f_groups = 0, f_samples = 0;  // printed as formed; their P from the singles
+    float p_groups = 0, p_samples = 0;   // in percent
     std::vector<double> group_means;    // group g at [g - 1]
 };
 
@@ -62,7 +62,7 @@ struct ScheffePair {
 };
 
 struct Scheffe {
-    float d5 = 0, d1 = 0;  // the least significant differences at 5 % and 1 %
+    double d5 = 0, d1 = 0;  // the least significant differences at 5 % and 1 %
     std::vector<ScheffePair> pairs;
 };
 
