@@ -11,9 +11,9 @@
 
 namespace kovamlth {
 
-float critical_f(float alpha, float first_df, float second_df)
+double critical_f(float alpha, float first_df, float second_df)
 {
-    return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
+    return analyses::f_quantile(alpha, first_df, second_df);
 }
 
 float f_test_percent(float f, float first_df, float second_df)
@@ -50,18 +50,23 @@ void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& 
 void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n, Comparison& c)
 {
     const int k = c.k;
-    kova::Mat<float> differences(n, k, 0.0f);
     for (int j = 1; j <= k; ++j) {
         group_mean(group1, n, j, c.means1, c.sds1);
         group_mean(group2, n, j, c.means2, c.sds2);
-        kova_dll::deff(n, group1.column(j), group2.column(j), differences.column(j));
         c.d[static_cast<size_t>(j)] = c.means1[static_cast<size_t>(j)] - c.means2[static_cast<size_t>(j)];
     }
+    // The pairs' differences in double: as singles those of values of
+    // either sign lose the digits of a small spread.
+    const auto difference = [&](int i, int j) {
+        return static_cast<double>(group1(i, j)) - group2(i, j) - c.d[static_cast<size_t>(j)];
+    };
     for (int j = 1; j <= k; ++j)
-        for (int l = 1; l <= k; ++l)
-            kova_dll::deve(n, differences.column(j), c.d[static_cast<size_t>(j)], differences.column(l),
-                           c.d[static_cast<size_t>(l)], c.s(j, l));
-    c.group_factor = 1.0f / static_cast<float>(n);
+        for (int l = 1; l <= k; ++l) {
+            double sp = 0;
+            for (int i = 1; i <= n; ++i) sp += difference(i, j) * difference(i, l);
+            c.s(j, l) = n > 1 ? sp / (n - 1) : 0.0;
+        }
+    c.group_factor = 1.0 / n;
     c.error_df = static_cast<float>(n - 1);
 }
 
@@ -95,7 +100,7 @@ GroupCovariances unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>&
     kovatevi::tev5(n1, n2, static_cast<int16_t>(k), c.s.base(), s1.base(), s2.base());
     const int big_n = n1 + n2;
     c.error_df = static_cast<float>(big_n - 2);
-    c.group_factor = static_cast<float>(big_n) / n1 / n2;
+    c.group_factor = static_cast<double>(big_n) / n1 / n2;
     return covariances;
 }
 
@@ -106,9 +111,9 @@ CriticalValues bonferroni_critical_values(const Comparison& c)
             critical_f(0.001f / k, 1, c.error_df)};
 }
 
-float half_width(float factor, double variance, float critical)
+double half_width(double factor, double variance, double critical)
 {
-    return static_cast<float>(std::sqrt(factor * variance * critical));
+    return std::sqrt(factor * variance * critical);
 }
 
 HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j)

@@ -51,7 +51,7 @@ std::vector<std::string> morrison_heading();
 Blocks hotelling_result(double t2, double f, float first_df, float second_df);
 // Morrison's 95 % and 99 % intervals and the P text of each variable's F
 // value; `gap` blanks stand before the P text in the result text.
-Blocks morrison_intervals(const Comparison& c, float interval_factor, float first_df, float second_df,
+Blocks morrison_intervals(const Comparison& c, double interval_factor, float first_df, float second_df,
                           const std::vector<double>& f_values, int gap);
 
 }  // namespace kovamlth

@@ -51,8 +51,7 @@ void unpaired_comparison()
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(big_n - k - 1);
         write_blocks(hotelling_result(h.t2, h.f, first_df, second_df));
         const std::vector<double> f_values = unpaired_f_values(c, n1, n2);
-        const float interval_factor =
-            static_cast<float>(big_n - 2) * static_cast<float>(k) / static_cast<float>(big_n - k - 1);
+        const double interval_factor = static_cast<double>(big_n - 2) * k / (big_n - k - 1);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 4));
     }
     end_two_group_analysis();

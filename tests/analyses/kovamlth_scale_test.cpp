@@ -389,6 +389,46 @@ TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
     }
 }
 
+// Statistics whose printed fields hold more digits than a single, each as
+// R gives it at every digit: in units of 300 the Bonferroni and Morrison
+// limits in the tens of thousands (R as above on X <- matrix(f32(c(x0, y0,
+// z0, w0) * 300), ncol = 4), with 14 + 15 samples unpaired and 14 pairs);
+// and paired t in the tens of thousands where each variable's second group
+// is its first less 40 plus a little:
+//   i <- 1:15; V <- sapply(1:4, function(c) { a <- X0[1:15, c]; c(a, a - 40 + w0[(i + 7 * c) %% 30 + 1] / 3000) })
+//   V <- matrix(f32(as.vector(V)), ncol = 4), then t as above: 22216.638498, 17639.460699, 17878.725867, 14493.998940
+TEST_F(KovamlthScales, LargeStatisticsKeepEveryDigit)
+{
+    const auto expect_line = [](const std::vector<std::string>& lines, const std::vector<std::string>& path,
+                                const std::vector<double>& printed) {
+        const std::string line = analyses_test::line_at(lines, path);
+        EXPECT_TRUE(analyses_test::numbers_near(analyses_test::numbers_in(line), printed, 1e-7)) << line;
+    };
+    const ScaledForm units300{"scaled 300", 300, 0};
+    const std::vector<std::string> unpaired = run_form(1, kova_test::kScaleColumns, units300, kUnpaired);
+    expect_line(unpaired, {"Bonferroni Method", "        4  "}, {4, -22453.142, 8186.128, -26214.791, 11947.777});
+    expect_line(unpaired, {"Bonferroni Method", "        5  "}, {5, -1899.504, 12950.122, -3722.625, 14773.242});
+    expect_line(unpaired, {"Morrison Method", "    4  "}, {4, -27366.446, 13099.432, -32073.873, 17806.859});
+    expect_line(unpaired, {"Morrison Method", "    5  "}, {5, -4280.786, 15331.404, -6562.287, 17612.905});
+    const std::vector<std::string> paired = run_form(2, kova_test::kScaleColumns, units300, kPaired);
+    expect_line(paired, {"Bonferroni Method", "        4  "}, {4, -23262.366, 11365.664, -28274.497, 16377.795});
+    expect_line(paired, {"Morrison Method", "    5  "}, {5, -7788.433, 18473.258, -11895.927, 22580.753});
+
+    std::vector<std::vector<double>> near_pairs;
+    for (int c = 1; c <= 4; ++c) {
+        const std::vector<double>& a = kova_test::kScaleColumns[static_cast<size_t>(c - 1)];
+        std::vector<double> column(a.begin(), a.begin() + 15);
+        for (int i = 1; i <= 15; ++i) {
+            const double v = a[static_cast<size_t>(i - 1)];
+            column.push_back(v == kova_test::kMissingCode
+                                 ? v
+                                 : v - 40 + kova_test::kScaleColumns[3][static_cast<size_t>((i + 7 * c) % 30)] / 3000);
+        }
+        near_pairs.push_back(column);
+    }
+    kova_test::expect_texts(run_form(3, near_pairs, kova_test::kPlain, kPaired), {" 22216.638 ", " 17639.461 ", " 17878.726 ", " 14493.999 "});
+}
+
 // Thirty variables of 40 samples in each group, values of seven digits in
 // 0 to 10: in units of 1e-7 every determinant falls below the smallest
 // double, in units of 1e6 it passes the largest, and Box's test still
