@@ -82,14 +82,14 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
     adjusted_group(y2, x2, sum_x / n, a.b, a.adjusted_mean2, a.adjusted_sd2);
 
     const double difference = a.adjusted_mean1 - a.adjusted_mean2;
-    a.difference = static_cast<float>(difference);
+    a.difference = difference;
     // A residual mean square of 0, or below 0 by rounding (y an exact line
     // of x with one slope), leaves no standard error to divide by.
     if (a.mse > 0) {
         const double dm = a.mx1 - a.mx2;
         const double se = std::sqrt((1.0 / n1 + 1.0 / n2 + dm * dm / a.wxx) * a.mse);
-        a.standard_error = static_cast<float>(se);
-        if (a.standard_error > 0) a.t = static_cast<float>(difference / se);
+        a.standard_error = se;
+        if (a.standard_error > 0) a.t = difference / se;
     }
     return a;
 }

@@ -94,7 +94,9 @@ KOVA_EXPORT(corr)
 int32_t pair(int16_t n, float* x, float* y, double* mean, double* sd)
 {
     if (n < 1) return 1;
-    const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x[i] - y[i]); });
+    // Each difference in double: as a single that of values of either sign,
+    // or of values far apart, loses the digits of a small spread.
+    const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x[i]) - y[i]; });
     *mean = m.mean;
     *sd = sd_of(m.ss, n - 1);
     return 1;
