@@ -125,13 +125,13 @@ Scheffe compute_scheffe(int n, int k, const Anova& anova)
 
 PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
 {
-    PairedTests r{PairMatrix(k, k), PairMatrix(k, k), false};
+    PairedTests r{TMatrix(k, k), PairMatrix(k, k), false};
     for (int i = 1; i < k; ++i) {
         for (int j = i + 1; j <= k; ++j) {
             double mean = 0, sd = 0;
             kova_dll::pair(static_cast<int16_t>(n), x.column(i), x.column(j), mean, sd);
-            float t = std::numeric_limits<float>::quiet_NaN();
-            if (sd != 0) t = static_cast<float>(mean / sd * std::sqrt(static_cast<double>(n)));
+            double t = std::numeric_limits<double>::quiet_NaN();
+            if (sd != 0) t = mean / sd * std::sqrt(static_cast<double>(n));
             else r.blank = true;
             r.t(i, j) = r.t(j, i) = t;
         }
@@ -139,7 +139,7 @@ PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
     const auto df = static_cast<float>(n - 1);
     for (int i = 1; i <= k; ++i) {
         for (int j = 1; j <= k; ++j) {
-            const float t = r.t(i, j);
+            const auto t = static_cast<float>(r.t(i, j));
             float& cell = r.p(i, j);
             if (i == j) cell = 99.999f;
             else cell = std::isnan(t) ? t : t_test_p(t, df);

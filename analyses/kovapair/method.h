@@ -12,6 +12,7 @@ namespace kovapair {
 
 // k by k singles from 1: element (r, c) belongs to the groups r and c.
 using PairMatrix = kova::Mat<float>;
+using TMatrix = kova::Mat<double>;  // t values as formed, printed with more digits than a single holds
 
 // P values as the analyses hold them: singles, in percent.
 float chi_square_p(float chi, float df);
@@ -72,7 +73,7 @@ Scheffe compute_scheffe(int n, int k, const Anova& anova);
 // The paired t test of every pair of groups. A pair whose differences are
 // all equal has no t value: its cells are NaN.
 struct PairedTests {
-    PairMatrix t;  // diagonal 0
+    TMatrix t;     // diagonal 0
     PairMatrix p;  // in percent, diagonal 99.999
     bool blank = false;  // some pair has no t value
 };

@@ -250,6 +250,9 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
 //   X <- matrix(f32(c(x0, y0, z0, w0) * 300), ncol = 4), then as above: d5 18579.541171,
 //   d1 22625.825210; pair 1 3 54709.053421 91868.135763 50662.769382 95914.419802,
 //   pair 3 4 -10612.665784 26546.416558 -14658.949823 30592.700598
+// and a paired t in the tens of thousands, y nearly x less 40:
+//   yn <- x0 - 40 + w0[(i + 7) %% 30 + 1] / 5000; yn[11] <- NA; ok <- !is.na(yn)
+//   t.test(f32(x0)[ok], f32(yn)[ok], paired = TRUE)$statistic 41220.774418
 TEST_F(KovapairScales, LargeStatisticsKeepEveryDigit)
 {
     std::vector<std::vector<double>> shifted(4);
@@ -264,6 +267,12 @@ TEST_F(KovapairScales, LargeStatisticsKeepEveryDigit)
                             {"＜5%水準差 =18579.541    1%水準差 =22625.825＞",
                              "   1 -  3 54709.053 ≦μ≦ 91868.136   50662.769 ≦μ≦ 95914.420",
                              "   3 -  4  -10612.666 ≦μ≦ 26546.417    -14658.950 ≦μ≦ 30592.701"});
+    std::vector<std::vector<double>> near = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = near[1][static_cast<size_t>(i - 1)];
+        if (y != kova_test::kMissingCode) y = x[static_cast<size_t>(i - 1)] - 40 + w[static_cast<size_t>((i + 7) % 30)] / 5000;
+    }
+    kova_test::expect_texts(run_form(near, kova_test::kPlain), {" 41220.774 "});
 }
 
 // The groups in the reverse order (w, z, y, x) in small units, so that the
