@@ -242,14 +242,7 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
 //   -3725.155766 17125.162771, pair 3 4 -4334.558546 20268.309321 -7389.877952 23323.628727
 TEST_F(KovamltcScales, LargeStatisticsKeepEveryDigit)
 {
-    std::vector<std::vector<double>> parallel(4);
-    const std::vector<double>& x = kova_test::kScaleColumns[0];
-    const std::vector<double>& w = kova_test::kScaleColumns[3];
-    for (int j = 1; j <= 4; ++j)
-        for (int i = 1; i <= 30; ++i)
-            parallel[static_cast<size_t>(j - 1)].push_back(x[static_cast<size_t>(i - 1)] + 40 * j +
-                                                           w[static_cast<size_t>((i + 7 * j) % 30)] / 800);
-    kova_test::expect_texts(run_form(1, parallel, kova_test::kPlain), {"F-value =74856922.232 ", " -14216.669 ", " -4738.889 "});
+    kova_test::expect_texts(run_form(1, kova_test::parallel_columns(800), kova_test::kPlain), {"F-value =74856922.232 ", " -14216.669 ", " -4738.889 "});
     kova_test::expect_texts(run_form(2, kova_test::kScaleColumns, {"scaled 300", 300, 0}),
                             {"-1651.007 ≦μ≦ 15051.014 -3725.156 ≦μ≦ 17125.163",
                              "-4334.559 ≦μ≦ 20268.309 -7389.878 ≦μ≦ 23323.629"});

@@ -9,6 +9,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 using namespace kovamlth_test;
@@ -39,6 +40,30 @@ protected:
         for (std::string& l : lines) l = kova::from_sjis(l);
         return lines;
     }
+
+    // The class g (1 for the first half of the samples, 2 for the rest), then
+    // v1, v2, ... of `columns` in `form`, compared unpaired with every
+    // variable; the result text's lines.
+    std::vector<std::string> run_unpaired(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+    {
+        const size_t samples = columns[0].size();
+        std::vector<std::string> names = {"g"};
+        for (size_t j = 1; j <= columns.size(); ++j) names.push_back("v" + std::to_string(j));
+        std::vector<double> g(samples, 1.0);
+        std::fill(g.begin() + static_cast<std::ptrdiff_t>(samples / 2), g.end(), 2.0);
+        AnalysisProgram::hand_over(start, frame_test::task_header(names, static_cast<int>(samples), "/d/box"),
+                                   kova_test::values_text(g) + kova_test::scaled_values(columns, form));
+        EXPECT_EQ(run("key ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        return lines;
+    }
+};
+
+// A form of the data and Box's chi-square with its P that R gives there.
+struct BoxCase {
+    ScaledForm form;
+    double chi, p;
 };
 
 const std::string kPaired = "key 1\n", kUnpaired = "key 2\n";
@@ -359,20 +384,12 @@ namespace {
 // (det(S1) * det(S2) * det(S) is 0 in R, too, at the scale 1e-7).
 TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
 {
-    struct BoxCase {
-        ScaledForm form;
-        double chi, p;
-    };
     const BoxCase cases[] = {{kova_test::kPlain, 77.05057875, 0.02650599661},
                              {kova_test::kOffset1e6, 77.05057875, 0.02650599661},
                              {kova_test::kScaled1e6, 77.05057661, 0.02650600663},
                              {kova_test::kScaled1e7, 77.05057376, 0.02650601999}};
-    std::vector<std::string> names = {"g"};
-    std::vector<double> g(30, 1.0);
-    std::fill(g.begin() + 15, g.end(), 2.0);
     std::vector<std::vector<double>> columns;
     for (int j = 1; j <= 10; ++j) {
-        names.push_back("v" + std::to_string(j));
         std::vector<double> column;
         for (int i = 1; i <= 30; ++i) column.push_back(((i * (2 * j + 7) * (2 * j + 7) + 3 * j) % 997) / 8.0);
         columns.push_back(column);
@@ -380,12 +397,7 @@ TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
     int start = 1;
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.form.name);
-        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 30, "/d/ten"),
-                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
-        std::vector<std::string> lines = work_lines("kovatemp.tmp");
-        for (std::string& l : lines) l = kova::from_sjis(l);
-        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+        analyses_test::expect_numbers(run_unpaired(start++, columns, c.form), {{{"χ2値"}, {2, c.chi, c.p}}});
     }
 }
 
@@ -441,20 +453,12 @@ TEST_F(KovamlthScales, LargeStatisticsKeepEveryDigit)
 // (det(S1) and det(S) are 0 in R at 1e-7, Inf at 1e6).
 TEST_F(KovamlthScales, BoxTestOfThirtyVariablesAtAnyUnit)
 {
-    struct BoxCase {
-        ScaledForm form;
-        double chi, p;
-    };
     const BoxCase cases[] = {{kova_test::kPlain, 506.8381174, 0.08778581056},
                              {kova_test::kScaled1e7, 506.8381122, 0.08778583629},
                              {{"scaled 1e6", 1e6, 0}, 506.8381232, 0.08778578194}};
-    std::vector<std::string> names = {"g"};
-    std::vector<double> g(80, 1.0);
-    std::fill(g.begin() + 40, g.end(), 2.0);
     std::vector<std::vector<double>> columns;
     int64_t u = 12345;
     for (int j = 1; j <= 30; ++j) {
-        names.push_back("v" + std::to_string(j));
         std::vector<double> column;
         for (int i = 1; i <= 80; ++i) {
             u = 16807 * u % 2147483647;
@@ -465,12 +469,7 @@ TEST_F(KovamlthScales, BoxTestOfThirtyVariablesAtAnyUnit)
     int start = 1;
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.form.name);
-        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 80, "/d/thirty"),
-                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
-        std::vector<std::string> lines = work_lines("kovatemp.tmp");
-        for (std::string& l : lines) l = kova::from_sjis(l);
-        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+        analyses_test::expect_numbers(run_unpaired(start++, columns, c.form), {{{"χ2値"}, {2, c.chi, c.p}}});
     }
 }
 

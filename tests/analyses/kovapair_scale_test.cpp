@@ -255,18 +255,13 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
 //   t.test(f32(x0)[ok], f32(yn)[ok], paired = TRUE)$statistic 41220.774418
 TEST_F(KovapairScales, LargeStatisticsKeepEveryDigit)
 {
-    std::vector<std::vector<double>> shifted(4);
-    const std::vector<double>& x = kova_test::kScaleColumns[0];
-    const std::vector<double>& w = kova_test::kScaleColumns[3];
-    for (int j = 1; j <= 4; ++j)
-        for (int i = 1; i <= 30; ++i)
-            shifted[static_cast<size_t>(j - 1)].push_back(x[static_cast<size_t>(i - 1)] + 40 * j +
-                                                          w[static_cast<size_t>((i + 7 * j) % 30)] / 50);
-    kova_test::expect_texts(run_form(shifted, kova_test::kPlain), {" 292378.080 (P<0.0001)", " 258594.989 (P<0.0001)"});
+    kova_test::expect_texts(run_form(kova_test::parallel_columns(50), kova_test::kPlain), {" 292378.080 (P<0.0001)", " 258594.989 (P<0.0001)"});
     kova_test::expect_texts(run_form(kova_test::kScaleColumns, {"scaled 300", 300, 0}),
                             {"＜5%水準差 =18579.541    1%水準差 =22625.825＞",
                              "   1 -  3 54709.053 ≦μ≦ 91868.136   50662.769 ≦μ≦ 95914.420",
                              "   3 -  4  -10612.666 ≦μ≦ 26546.417    -14658.950 ≦μ≦ 30592.701"});
+    const std::vector<double>& x = kova_test::kScaleColumns[0];
+    const std::vector<double>& w = kova_test::kScaleColumns[3];
     std::vector<std::vector<double>> near = kova_test::kScaleColumns;
     for (int i = 1; i <= 30; ++i) {
         double& y = near[1][static_cast<size_t>(i - 1)];
