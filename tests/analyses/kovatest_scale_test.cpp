@@ -377,6 +377,24 @@ TEST_F(KovatestScales, LargeStatisticsKeepEveryDigit)
     kova_test::expect_texts(run_form(4, {hundreds_x, lower_y, c[2], c[3]}, kova_test::kPlain)[2], {" 30145.440"});
 }
 
+// y nearly a line of the covariate x in both groups: the residual mean
+// square summed from the residuals, not as a difference of larger sums, so
+// that the adjusted t prints as R gives it. In R (x0, w0 of the shared
+// scale data; i <- 1:30):
+//   yv <- 0.7 * x0 + 40 * (i > 15) + w0[(i + 7) %% 30 + 1] / 50000; yv[11] <- NA
+//   x <- f32(x0); y <- f32(yv), then the covariate page as above: SE 0.000203037478, t -197006.566051
+TEST_F(KovatestScales, CovariateNearlyALine)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = columns[1][static_cast<size_t>(i - 1)];
+        if (y != kova_test::kMissingCode)
+            y = 0.7 * columns[0][static_cast<size_t>(i - 1)] + (i > 15 ? 40 : 0) +
+                kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 50000;
+    }
+    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain)[2], {"t value =  -197006.566 (df="});
+}
+
 // The tests' statistics, counts and P do not change with a shift or a
 // unit: the data rounded to eighths print them alike in every exact form.
 TEST_F(KovatestScales, InvariantsAlikeInExactForms)
