@@ -109,8 +109,8 @@ AdjustedTest adjusted_test(const Model& m)
     AdjustedTest r;
     // The standard error of b1 itself: b1 / t1 is 0 / 0 when b1 is 0.
     r.se = kova::checked_sqrt(m.c(1, 1) * m.mse);
-    r.t = static_cast<float>(m.t[1]);
-    r.p = static_cast<float>(analyses::t_test_p(r.t, m.df));
+    r.t = m.t[1];
+    r.p = static_cast<float>(analyses::t_test_p(static_cast<float>(r.t), m.df));
     return r;
 }
 

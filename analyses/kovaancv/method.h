@@ -63,7 +63,7 @@ AdjustedGroup adjust_group(const Model& m, const kova::Mat<float>& design, std::
 // coefficient, its t and the t's two-sided P in percent.
 struct AdjustedTest {
     double se = 0;
-    float t = 0;
+    double t = 0;  // printed as formed; its P from the single
     float p = 0;
 };
 AdjustedTest adjusted_test(const Model& m);

@@ -168,11 +168,11 @@ Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, c
     // digits ("-3.30E-04").
     for (int r = 2; r <= m.p; ++r) {
         const double b = m.b[static_cast<size_t>(r)];
-        const float t = static_cast<float>(m.t[static_cast<size_t>(r)]);
+        const double t = m.t[static_cast<size_t>(r)];
         const int term = term_list[static_cast<size_t>(r - 1)];
         lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
                         kova::format_statistic(std::abs(b) > 1000 ? "########.###     t=" : "#####.######     t=", b) +
-                        kova::format_statistic(" ######.##  ", t) + p_value_text(analyses::t_test_p(t, m.df)) + "    " +
+                        kova::format_statistic(" ######.##  ", t) + p_value_text(analyses::t_test_p(static_cast<float>(t), m.df)) + "    " +
                         names[static_cast<size_t>(term - 1)]);
     }
     lines.emplace_back();

@@ -150,8 +150,8 @@ void finish_fit(Regression& r)
     r.regression_ss = f.ssr;
     r.residual_ms = f.mse;
     r.coefficient_t.redim(k);
-    for (int i = 1; i <= k; ++i) r.coefficient_t(i) = static_cast<float>(f.t[static_cast<size_t>(i)]);
-    r.f_value = static_cast<float>(f.f);
+    for (int i = 1; i <= k; ++i) r.coefficient_t(i) = f.t[static_cast<size_t>(i)];
+    r.f_value = f.f;
 }
 
 double t_p_value(double t, double df)
@@ -163,8 +163,9 @@ double t_p_value(double t, double df)
 float regression_p_value(const Regression& r)
 {
     const int n = r.case_count, k = r.regressor_count;
-    if (k == 1) return static_cast<float>(t_p_value(kova::checked_sqrt(static_cast<double>(r.f_value)), n - 2));
-    const double p = analyses::f_test_p(r.f_value, static_cast<float>(k), static_cast<float>(n - k - 1));
+    const auto f = static_cast<float>(r.f_value);
+    if (k == 1) return static_cast<float>(t_p_value(kova::checked_sqrt(static_cast<double>(f)), n - 2));
+    const double p = analyses::f_test_p(f, static_cast<float>(k), static_cast<float>(n - k - 1));
     return static_cast<float>(p < 0 ? 0 : p);
 }
 

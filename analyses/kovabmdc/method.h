@@ -46,10 +46,10 @@ struct Regression {
     kova::Mat<double> correlations;
     kova::Mat<double> sxx, sxx_inverse;
     kova::Vec<double> sxy, coefficients, std_coefficients;
-    kova::Vec<float> coefficient_t;
+    kova::Vec<double> coefficient_t;
     double intercept = 0, exposure_slope = 0;
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
-    float f_value = 0;
+    double f_value = 0;  // printed as formed; its P from the single
     analyses::LeastSquares fit;  // the whole fit the figures above are taken from
 };
 

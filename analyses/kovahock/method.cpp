@@ -112,7 +112,7 @@ int16_t search_splits(const kova::data::DataSet& w, const HockeyStick& h, kova::
         if (!fit_regression(x, m, f)) return 0;
         const size_t at = static_cast<size_t>(i);
         adjusted[at] = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
-        p[at] = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df(x))));
+        p[at] = std::max(0.0f, static_cast<float>(analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x))));
         if (i == 1) continue;
         const size_t b = static_cast<size_t>(best);
         const bool better = p[at] > 0.001f ? p[at] < p[b] : adjusted[at] > adjusted[b];
@@ -196,7 +196,7 @@ ModelFigures model_figures(const RegressionFit& f, const kova::data::DataSet& x)
     m.r2 = static_cast<float>(kova::checked_div(f.ssr, f.syy));
     m.r = static_cast<float>(kova::checked_sqrt(f.ssr / f.syy));
     m.r2adj = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
-    m.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(f.t[1], residual_df(x))));
+    m.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x))));
     return m;
 }
 

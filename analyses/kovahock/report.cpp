@@ -42,7 +42,7 @@ std::string coefficient(double b) { return kova::format_statistic(analyses::coef
 
 std::string coefficient_p(int j)
 {
-    return analyses::coefficient_p_text(analyses::t_test_p(st.fit.t[static_cast<size_t>(j)], residual_df(st.x)));
+    return analyses::coefficient_p_text(analyses::t_test_p(static_cast<float>(st.fit.t[static_cast<size_t>(j)]), residual_df(st.x)));
 }
 
 // The heading, the table of regression, residual and total, the P of F

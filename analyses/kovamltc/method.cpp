@@ -90,8 +90,8 @@ GlantzAnova compute_glantz_anova(ComparisonData& c)
     const double within = a.ss_treat + a.ss_res;
     a.residual_zero = a.ss_res <= 1e-10 * within;
     if (a.residual_zero) return a;
-    a.f = static_cast<float>(kova::checked_div(a.ms_treat, a.ms_res));
-    a.p = f_probability(a.f, a.df1, a.df2);
+    a.f = kova::checked_div(a.ms_treat, a.ms_res);
+    a.p = f_probability(static_cast<float>(a.f), a.df1, a.df2);
     return a;
 }
 
@@ -103,8 +103,8 @@ std::vector<GlantzPair> compute_glantz_pairs(const ComparisonData& c, const Glan
     for (int i = 1; i < c.k; ++i) {
         for (int j = i + 1; j <= c.k; ++j) {
             GlantzPair g{i, j, mean_difference(c, i, j), 0, 0, 0};
-            g.t = static_cast<float>(kova::checked_div(g.d, se));
-            const double p = analyses::t_test_p(g.t, a.df2);
+            g.t = kova::checked_div(g.d, se);
+            const double p = analyses::t_test_p(static_cast<float>(g.t), a.df2);
             g.bonferroni = p * pairs;
             g.sidak = 100 * (1 - std::pow(1 - p / 100, pairs));
             out.push_back(g);
@@ -156,12 +156,12 @@ Morrison compute_morrison(ComparisonData& c)
             MorrisonPair p;
             p.i = i;
             p.j = j;
-            p.s = static_cast<float>((c.n - 1.0) * m * difference_variance(c, i, j) / c.n / (c.n - c.k + 1.0));
-            p.h95 = static_cast<float>(std::sqrt(p.s * f95));
-            p.h99 = static_cast<float>(std::sqrt(p.s * f99));
-            p.d = static_cast<float>(mean_difference(c, i, j));
+            p.s = (c.n - 1.0) * m * difference_variance(c, i, j) / c.n / (c.n - c.k + 1.0);
+            p.h95 = std::sqrt(p.s * f95);
+            p.h99 = std::sqrt(p.s * f99);
+            p.d = mean_difference(c, i, j);
             if (p.s != 0) {
-                p.p = f_probability(p.d * p.d / p.s, r.df1, r.df2);
+                p.p = f_probability(static_cast<float>(p.d * p.d / p.s), r.df1, r.df2);
             } else {
                 p.level = (p.d - p.h95) * (p.d + p.h95) > 0 ? 1 : 0;
                 if ((p.d - p.h99) * (p.d + p.h99) > 0) p.level = 2;

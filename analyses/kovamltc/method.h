@@ -47,7 +47,8 @@ double f_probability(float f, float df1, float df2);
 // 1967).
 struct GlantzAnova {
     double ss_treat = 0, ss_res = 0, ms_treat = 0, ms_res = 0;
-    float df1 = 0, df2 = 0, f = 0;
+    float df1 = 0, df2 = 0;
+    double f = 0;  // printed as formed; its P from the single
     double p = 0;  // in percent
     bool residual_zero = false;  // no residual but rounding: no F
 };
@@ -55,7 +56,7 @@ struct GlantzAnova {
 struct GlantzPair {
     int i = 0, j = 0;  // positions of the used variables
     double d = 0;      // mean i - mean j
-    float t = 0;
+    double t = 0;      // printed as formed; its P from the single
     double bonferroni = 0, sidak = 0;  // adjusted P values in percent
 };
 
@@ -83,8 +84,8 @@ Bonferroni compute_bonferroni(const ComparisonData& c);
 // Methods).
 struct MorrisonPair {
     int i = 0, j = 0;
-    float s = 0;  // the squared scale of the pair's interval
-    float d = 0, h95 = 0, h99 = 0;
+    double s = 0;  // the squared scale of the pair's interval
+    double d = 0, h95 = 0, h99 = 0;
     double p = 0;   // in percent, with s not 0
     int level = 0;  // with s 0: 0 P>0.05, 1 P<0.05, 2 P<0.01
 };

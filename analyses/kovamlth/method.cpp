@@ -2,6 +2,7 @@
 
 #include "kova_dll.h"
 #include "kovatevi.h"
+#include "log_determinant.h"
 #include "p_values.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
@@ -10,9 +11,9 @@
 
 namespace kovamlth {
 
-float critical_f(float alpha, float first_df, float second_df)
+double critical_f(float alpha, float first_df, float second_df)
 {
-    return static_cast<float>(analyses::f_quantile(alpha, first_df, second_df));
+    return analyses::f_quantile(alpha, first_df, second_df);
 }
 
 float f_test_percent(float f, float first_df, float second_df)
@@ -49,18 +50,23 @@ void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& 
 void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n, Comparison& c)
 {
     const int k = c.k;
-    kova::Mat<float> differences(n, k, 0.0f);
     for (int j = 1; j <= k; ++j) {
         group_mean(group1, n, j, c.means1, c.sds1);
         group_mean(group2, n, j, c.means2, c.sds2);
-        kova_dll::deff(n, group1.column(j), group2.column(j), differences.column(j));
         c.d[static_cast<size_t>(j)] = c.means1[static_cast<size_t>(j)] - c.means2[static_cast<size_t>(j)];
     }
+    // The pairs' differences in double: as singles those of values of
+    // either sign lose the digits of a small spread.
+    const auto difference = [&](int i, int j) {
+        return static_cast<double>(group1(i, j)) - group2(i, j) - c.d[static_cast<size_t>(j)];
+    };
     for (int j = 1; j <= k; ++j)
-        for (int l = 1; l <= k; ++l)
-            kova_dll::deve(n, differences.column(j), c.d[static_cast<size_t>(j)], differences.column(l),
-                           c.d[static_cast<size_t>(l)], c.s(j, l));
-    c.group_factor = 1.0f / static_cast<float>(n);
+        for (int l = 1; l <= k; ++l) {
+            double sp = 0;
+            for (int i = 1; i <= n; ++i) sp += difference(i, j) * difference(i, l);
+            c.s(j, l) = n > 1 ? sp / (n - 1) : 0.0;
+        }
+    c.group_factor = 1.0 / n;
     c.error_df = static_cast<float>(n - 1);
 }
 
@@ -74,7 +80,7 @@ kova::Mat<double> group_covariance(kova::Mat<float>& group, int16_t n, int k, co
     return s;
 }
 
-Determinants unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
+GroupCovariances unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
                                  Comparison& c)
 {
     const int k = c.k;
@@ -90,12 +96,12 @@ Determinants unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& gro
         c.sds1[static_cast<size_t>(j)] = std::sqrt(s1(j, j));
         c.sds2[static_cast<size_t>(j)] = std::sqrt(s2(j, j));
     }
-    const Determinants det{matrix_determinant(s1), matrix_determinant(s2)};
+    GroupCovariances covariances{s1, s2};
     kovatevi::tev5(n1, n2, static_cast<int16_t>(k), c.s.base(), s1.base(), s2.base());
     const int big_n = n1 + n2;
     c.error_df = static_cast<float>(big_n - 2);
-    c.group_factor = static_cast<float>(big_n) / n1 / n2;
-    return det;
+    c.group_factor = static_cast<double>(big_n) / n1 / n2;
+    return covariances;
 }
 
 CriticalValues bonferroni_critical_values(const Comparison& c)
@@ -105,9 +111,9 @@ CriticalValues bonferroni_critical_values(const Comparison& c)
             critical_f(0.001f / k, 1, c.error_df)};
 }
 
-float half_width(float factor, double variance, float critical)
+double half_width(double factor, double variance, double critical)
 {
-    return static_cast<float>(std::sqrt(factor * variance * critical));
+    return std::sqrt(factor * variance * critical);
 }
 
 HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j)
@@ -174,24 +180,37 @@ std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double
     return inverse;
 }
 
-double matrix_determinant(kova::Mat<double> a)
+namespace {
+
+// s scaled to D^-1 s D^-1 by the pooled matrix's standard deviations D: the
+// chi-square is the same for any common scale of the three matrices (its
+// coefficients N - 2, -(n1 - 1) and -(n2 - 1) add up to 0), and the scaled
+// ones hold variances near 1 at any unit of the data.
+kova::Mat<double> standardised(const kova::Mat<double>& s, const std::vector<double>& sd)
 {
-    double det = 1;
-    kovatevi::tev6(static_cast<int16_t>(a.rows()), a.base(), det);
-    return std::isfinite(det) ? det : 0;
+    kova::Mat<double> out = s;
+    for (int i = 1; i <= s.rows(); ++i)
+        for (int j = 1; j <= s.rows(); ++j) out(i, j) = s(i, j) / sd[static_cast<size_t>(i)] / sd[static_cast<size_t>(j)];
+    return out;
 }
 
-std::optional<double> box_chi_square(double det1, double det2, const kova::Mat<double>& pooled, int n1, int n2,
-                                     int k)
+}  // namespace
+
+std::optional<double> box_chi_square(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                     const kova::Mat<double>& pooled, int n1, int n2, int k)
 {
-    const double det = matrix_determinant(pooled);
-    // Each determinant on its own: in small units their product falls
-    // below the smallest double although none of them is 0.
-    if (det1 <= 0 || det2 <= 0 || det <= 0) return std::nullopt;
+    std::vector<double> sd(static_cast<size_t>(k) + 1, 1.0);
+    for (int j = 1; j <= k; ++j) {
+        if (!(pooled(j, j) > 0)) return std::nullopt;
+        sd[static_cast<size_t>(j)] = std::sqrt(pooled(j, j));
+    }
+    const std::optional<double> log_det = analyses::log_determinant(standardised(pooled, sd));
+    const std::optional<double> log_det1 = analyses::log_determinant(standardised(s1, sd));
+    const std::optional<double> log_det2 = analyses::log_determinant(standardised(s2, sd));
+    if (!log_det || !log_det1 || !log_det2) return std::nullopt;
     try {
         const double big_n = n1 + n2;
-        double chi = (big_n - 2) * kova::checked_log(det) - (n1 - 1) * kova::checked_log(det1) -
-                     (n2 - 1) * kova::checked_log(det2);
+        double chi = (big_n - 2) * *log_det - (n1 - 1) * *log_det1 - (n2 - 1) * *log_det2;
         const double kk = k;
         chi = chi * (1 - (kova::checked_div(1.0, n1 - 1.0) + kova::checked_div(1.0, n2 - 1.0) -
                           kova::checked_div(1.0, big_n - 2)) *

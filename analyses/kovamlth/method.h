@@ -21,7 +21,7 @@ namespace kovamlth {
 // The p-values in percent come from the shared analysis library
 // (p_values.h). The F value whose upper-tail probability is alpha (a
 // fraction), as a single.
-float critical_f(float alpha, float first_df, float second_df);
+double critical_f(float alpha, float first_df, float second_df);
 
 // A P value in percent of an F value, as a single.
 float f_test_percent(float f, float first_df, float second_df);
@@ -36,7 +36,7 @@ struct Comparison {
     std::vector<int16_t> labels;  // the chosen variable numbers
     std::vector<double> means1, sds1, means2, sds2, d;
     kova::Mat<double> s;      // covariance of the differences, or the pooled one
-    float group_factor = 0;   // 1/n paired, N/(n1 n2) unpaired
+    double group_factor = 0;  // 1/n paired, N/(n1 n2) unpaired
     float error_df = 0;       // n - 1 paired, N - 2 unpaired
 };
 // A comparison of the k chosen variables `labels` with its arrays sized,
@@ -51,25 +51,25 @@ void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16
 kova::Mat<double> group_covariance(kova::Mat<float>& group, int16_t n, int k, const std::vector<double>& means);
 // The unpaired comparison of n1 and n2 samples: both groups' means, the
 // mean differences, each group's SD from its covariance matrix and the
-// pooled covariance; the determinants of the groups' covariance matrices.
-struct Determinants {
-    double group1 = 0, group2 = 0;
+// pooled covariance; the groups' covariance matrices.
+struct GroupCovariances {
+    kova::Mat<double> group1, group2;
 };
-Determinants unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
+GroupCovariances unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n1, int16_t n2,
                                  Comparison& c);
 
 struct CriticalValues {
-    float f05 = 0, f01 = 0, f001 = 0;
+    double f05 = 0, f01 = 0, f001 = 0;
 };
 
 struct HalfWidths {
-    float w05 = 0, w01 = 0, w001 = 0;
+    double w05 = 0, w01 = 0, w001 = 0;
 };
 
 // The Bonferroni critical values: F(1, error df) at 0.05/k, 0.01/k, 0.001/k.
 CriticalValues bonferroni_critical_values(const Comparison& c);
-// sqrt(factor · variance · critical F), as a single.
-float half_width(float factor, double variance, float critical);
+// sqrt(factor · variance · critical F).
+double half_width(double factor, double variance, double critical);
 HalfWidths bonferroni_half_widths(const Comparison& c, const CriticalValues& f, int j);
 // The two-sided P in percent of variable j's t of the mean difference;
 // nothing when its variance is 0.
@@ -88,14 +88,10 @@ std::vector<double> unpaired_f_values(const Comparison& c, int n1, int n2);
 
 // S⁻¹, or nothing when S is singular (a 1 x 1 matrix of 0 too).
 std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double>& s);
-// The determinant by elimination without row exchange; one that the
-// elimination cannot form counts as 0.
-double matrix_determinant(kova::Mat<double> a);
-
-// Box's chi-square of equal covariance matrices, with k(k + 1)/2 degrees of
-// freedom; nothing when a determinant is not positive or the arithmetic
-// fails.
-std::optional<double> box_chi_square(double det1, double det2, const kova::Mat<double>& pooled, int n1, int n2,
-                                     int k);
+// Box's chi-square of equal covariance matrices s1, s2 (and their pooled
+// matrix), with k(k + 1)/2 degrees of freedom; nothing when a matrix is not
+// positive definite or the arithmetic fails.
+std::optional<double> box_chi_square(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                     const kova::Mat<double>& pooled, int n1, int n2, int k);
 
 }  // namespace kovamlth

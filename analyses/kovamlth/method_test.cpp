@@ -75,12 +75,12 @@ TEST(Comparison, UnpairedAsR)
     for (float offset : {0.0f, 1000.0f}) {
         kova::Mat<float> g1 = group(kG1, offset), g2 = group(kG2, offset);
         Comparison c = new_comparison(2, {0, 1, 2});
-        const Determinants det = unpaired_statistics(g1, g2, 5, 5, c);
+        const GroupCovariances covariances = unpaired_statistics(g1, g2, 5, 5, c);
         EXPECT_NEAR(c.d[1], -2.2, 1e-6) << offset;
         EXPECT_NEAR(c.sds1[2], 1.92353840617, 1e-6) << offset;  // sqrt(diag(S1))
         EXPECT_NEAR(c.s(1, 2), 2.375, 1e-6) << offset;          // S
-        EXPECT_NEAR(det.group1, 3, 1e-6) << offset;             // det(S1)
-        EXPECT_NEAR(det.group2, 4.1875, 1e-6) << offset;        // det(S2)
+        EXPECT_NEAR(covariances.group1(2, 2), 3.7, 1e-5) << offset;  // S1
+        EXPECT_NEAR(covariances.group2(1, 2), 2.25, 1e-5) << offset; // S2
         // t <- d / sqrt(10/25 * diag(S)); p <- 200 * pt(-abs(t), 8)
         const struct {
             int j;
@@ -163,9 +163,9 @@ TEST(CovarianceListing, BlocksOfSevenColumns)
     }
 }
 
-TEST(Matrices, InverseAndDeterminant)
+TEST(Matrices, Inverse)
 {
-    // A <- matrix(c(4, 2, 0.6, 2, 3, 0.4, 0.6, 0.4, 2), 3); solve(A); det(A) = 15.24.
+    // A <- matrix(c(4, 2, 0.6, 2, 3, 0.4, 0.6, 0.4, 2), 3); solve(A).
     const kova::Mat<double> a = matrix(3, {4, 2, 0.6, 2, 3, 0.4, 0.6, 0.4, 2});
     const std::optional<kova::Mat<double>> inverse = invert_covariance_matrix(a);
     ASSERT_TRUE(inverse);
@@ -174,14 +174,10 @@ TEST(Matrices, InverseAndDeterminant)
                                    {-0.0656167979, -0.02624671916, 0.52493438320}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_NEAR((*inverse)(r, c), expected[r - 1][c - 1], 1e-9);
-    EXPECT_NEAR(matrix_determinant(a), 15.24, 1e-9);
     // A variable that is another one shifted: singular; a 1 x 1 zero too.
     EXPECT_FALSE(invert_covariance_matrix(matrix(2, {2, 2, 2, 2})));
     EXPECT_FALSE(invert_covariance_matrix(matrix(1, {0})));
     EXPECT_NEAR((*invert_covariance_matrix(matrix(1, {4})))(1, 1), 0.25, 1e-15);
-    // det(matrix(c(0, 1, 1, 0), 2)) = -1; det(matrix(c(0, 0, 1, 2), 2)) = 0.
-    EXPECT_NEAR(matrix_determinant(matrix(2, {0, 1, 1, 0})), -1.0, 1e-15);
-    EXPECT_EQ(matrix_determinant(matrix(2, {0, 0, 1, 2})), 0.0);
 }
 
 TEST(EqualCovariance, BoxChiSquare)
@@ -190,13 +186,15 @@ TEST(EqualCovariance, BoxChiSquare)
     // pooled [[3.1, 2.375], [2.375, 3.1]] with n1 = n2 = 5:
     // chi <- (8 * log(det(S)) - 4 * log(det(S1)) - 4 * log(det(S2))) *
     //        (1 - (1/4 + 1/4 - 1/8) * (2*4 + 6 - 1) / (6*2 + 6)) = 0.6606282589.
+    const kova::Mat<double> s1 = matrix(2, {2.5, 2.5, 2.5, 3.7}), s2 = matrix(2, {3.7, 2.25, 2.25, 2.5});
     const kova::Mat<double> pooled = matrix(2, {3.1, 2.375, 2.375, 3.1});
-    const std::optional<double> chi = box_chi_square(3.0, 4.1875, pooled, 5, 5, 2);
+    const std::optional<double> chi = box_chi_square(s1, s2, pooled, 5, 5, 2);
     ASSERT_TRUE(chi);
     EXPECT_NEAR(*chi, 0.6606282589, 1e-9);
-    // A determinant that is 0 or negative leaves the test out.
-    EXPECT_FALSE(box_chi_square(0.0, 4.1875, pooled, 5, 5, 2));
-    EXPECT_FALSE(box_chi_square(-1.0, 4.1875, pooled, 5, 5, 2));
+    // A group's matrix that is singular (its second variable the first one
+    // shifted) or not positive definite leaves the test out.
+    EXPECT_FALSE(box_chi_square(matrix(2, {2.5, 2.5, 2.5, 2.5}), s2, pooled, 5, 5, 2));
+    EXPECT_FALSE(box_chi_square(matrix(2, {2.5, 3, 3, 2.5}), s2, pooled, 5, 5, 2));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void paired_comparison()
         write_blocks(hotelling_result(h.t2, h.f, first_df, second_df));
         const std::vector<double> f_values = paired_f_values(c, n);
         if (k <= 15) show_morrison_panel(c, f_values, first_df, second_df);
-        const float interval_factor = static_cast<float>(n - 1) * static_cast<float>(k) / static_cast<float>(n - k);
+        const double interval_factor = static_cast<double>(n - 1) * k / (n - k);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 3));
     }
     end_two_group_analysis();

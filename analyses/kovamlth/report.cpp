@@ -35,7 +35,7 @@ std::string group_values(const Comparison& c, int j)
 }
 
 // An interval d ± w in the two columns' form, after a blank.
-std::string interval(double d, float w05, float w01)
+std::string interval(double d, double w05, double w01)
 {
     return analyses::mean_difference_interval(d - w05, d + w05) + "  " +
            analyses::mean_difference_interval(d - w01, d + w01);
@@ -67,10 +67,10 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
                                        .cell = analyses::matrix_cell});
 }
 
-std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
-                                               int n2, int k)
+std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                               const kova::Mat<double>& pooled, int n1, int n2, int k)
 {
-    const std::optional<double> chi = box_chi_square(det1, det2, pooled, n1, n2, k);
+    const std::optional<double> chi = box_chi_square(s1, s2, pooled, n1, n2, k);
     if (!chi) return {};
     const float percent =
         static_cast<float>(analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));
@@ -102,8 +102,9 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
         std::string line = blanks(14) + label("####", c, j) + kova::format_statistic(" #####.### ±", at(c.d, j)) +
                            apart_value(std::sqrt(s));
         if (s != 0) {
-            const float t = static_cast<float>(at(c.d, j) * std::sqrt(pairs) / std::sqrt(s));
-            line += apart_value(t) + "   " + make_p_text(static_cast<float>(analyses::t_test_p(t, pairs - 1)));
+            const double t = at(c.d, j) * std::sqrt(static_cast<double>(pairs)) / std::sqrt(s);
+            line += apart_value(t) + "   " +
+                    make_p_text(static_cast<float>(analyses::t_test_p(static_cast<float>(t), pairs - 1)));
         }
         out.push_back(line);
     }
@@ -151,7 +152,7 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
     for (int j = 1; j <= c.k; ++j) {
         const HalfWidths w = bonferroni_half_widths(c, f, j);
         const double d = at(c.d, j);
-        auto excludes_zero = [d](float half) { return (d + half) * (d - half) > 0; };
+        auto excludes_zero = [d](double half) { return (d + half) * (d - half) > 0; };
         const char* mark = excludes_zero(w.w001)  ? "        P<0.001"
                            : excludes_zero(w.w01) ? "        P<0.01"
                            : excludes_zero(w.w05) ? "        P<0.05"
@@ -180,11 +181,11 @@ Blocks hotelling_result(double t2, double f, float first_df, float second_df)
     return b;
 }
 
-Blocks morrison_intervals(const Comparison& c, float interval_factor, float first_df, float second_df,
+Blocks morrison_intervals(const Comparison& c, double interval_factor, float first_df, float second_df,
                           const std::vector<double>& f_values, int gap)
 {
-    const float f05 = critical_f(0.05f, first_df, second_df);
-    const float f01 = critical_f(0.01f, first_df, second_df);
+    const double f05 = critical_f(0.05f, first_df, second_df);
+    const double f01 = critical_f(0.01f, first_df, second_df);
     const std::string title = blanks(12) + "同時信頼区間 (Simultaneous confidence intervals)";
     const std::string rule = blanks(2) + dashes(73);
     Blocks b;
@@ -193,7 +194,7 @@ Blocks morrison_intervals(const Comparison& c, float interval_factor, float firs
                  dashes(73)};
     for (int j = 1; j <= c.k; ++j) {
         const double s = c.s(j, j);
-        const float factor = interval_factor * c.group_factor;
+        const double factor = interval_factor * c.group_factor;
         const std::string bounds = interval(at(c.d, j), half_width(factor, s, f05), half_width(factor, s, f01));
         const std::string p_text =
             p_text_of_f(static_cast<float>(f_values[static_cast<size_t>(j)]), first_df, second_df);

@@ -29,8 +29,8 @@ std::string sidak_p_text(double percent, int k);
 std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const std::vector<int16_t>& labels);
 // Box's test of equal covariance matrices; nothing when it cannot be
 // formed.
-std::vector<std::string> equal_covariance_test(double det1, double det2, const kova::Mat<double>& pooled, int n1,
-                                               int n2, int k);
+std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
+                                               const kova::Mat<double>& pooled, int n1, int n2, int k);
 
 std::vector<std::string> variable_list(const Comparison& c, const std::vector<std::string>& names);
 std::vector<std::string> paired_t_tests(const Comparison& c, float pairs);
@@ -51,7 +51,7 @@ std::vector<std::string> morrison_heading();
 Blocks hotelling_result(double t2, double f, float first_df, float second_df);
 // Morrison's 95 % and 99 % intervals and the P text of each variable's F
 // value; `gap` blanks stand before the P text in the result text.
-Blocks morrison_intervals(const Comparison& c, float interval_factor, float first_df, float second_df,
+Blocks morrison_intervals(const Comparison& c, double interval_factor, float first_df, float second_df,
                           const std::vector<double>& f_values, int gap);
 
 }  // namespace kovamlth

@@ -29,11 +29,11 @@ void unpaired_comparison()
     const int big_n = n1 + n2;
     const int k = st.k;
     Comparison c = new_comparison();
-    const Determinants det = unpaired_statistics(st.complete1, st.complete2, n1, n2, c);
+    const GroupCovariances covariances = unpaired_statistics(st.complete1, st.complete2, n1, n2, c);
     std::vector<std::string> text = variable_list(c, frame::state.data.names);
     text.push_back("  ○ ２群の総和の分散共分散 (自由度" + kova::print_form(static_cast<float>(big_n - 2)) + ")");
     append(text, covariance_listing(c.s, c.labels));
-    append(text, equal_covariance_test(det.group1, det.group2, c.s, n1, n2, k));
+    append(text, equal_covariance_test(covariances.group1, covariances.group2, c.s, n1, n2, k));
     const CriticalValues bonferroni = bonferroni_critical_values(c);
     append(text, bonferroni_intervals(c, bonferroni));
     frame::append_result(text);
@@ -51,8 +51,7 @@ void unpaired_comparison()
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(big_n - k - 1);
         write_blocks(hotelling_result(h.t2, h.f, first_df, second_df));
         const std::vector<double> f_values = unpaired_f_values(c, n1, n2);
-        const float interval_factor =
-            static_cast<float>(big_n - 2) * static_cast<float>(k) / static_cast<float>(big_n - k - 1);
+        const double interval_factor = static_cast<double>(big_n - 2) * k / (big_n - k - 1);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 4));
     }
     end_two_group_analysis();

@@ -97,21 +97,21 @@ Anova compute_anova(kova::Mat<float>& x, int n, int k)
     a.ms_groups = a.ss_groups / a.df_groups;
     a.ms_samples = a.ss_samples / a.df_samples;
     a.ms_residual = a.ss_residual / a.df_residual;
-    a.f_groups = static_cast<float>(a.ms_groups / a.ms_residual);
-    a.f_samples = static_cast<float>(a.ms_samples / a.ms_residual);
-    a.p_samples = f_test_p(a.f_samples, a.df_samples, a.df_residual);
-    a.p_groups = f_test_p(a.f_groups, a.df_groups, a.df_residual);
+    a.f_groups = a.ms_groups / a.ms_residual;
+    a.f_samples = a.ms_samples / a.ms_residual;
+    a.p_samples = f_test_p(static_cast<float>(a.f_samples), a.df_samples, a.df_residual);
+    a.p_groups = f_test_p(static_cast<float>(a.f_groups), a.df_groups, a.df_residual);
     return a;
 }
 
 Scheffe compute_scheffe(int n, int k, const Anova& anova)
 {
-    const auto f5 = static_cast<float>(f_quantile(0.05f, anova.df_groups, anova.df_residual));
-    const auto f1 = static_cast<float>(f_quantile(0.01f, anova.df_groups, anova.df_residual));
+    const double f5 = f_quantile(0.05f, anova.df_groups, anova.df_residual);
+    const double f1 = f_quantile(0.01f, anova.df_groups, anova.df_residual);
     const double se = std::sqrt(2 * anova.ms_residual * anova.df_groups / n);
     Scheffe s;
-    s.d5 = static_cast<float>(std::sqrt(f5) * se);
-    s.d1 = static_cast<float>(std::sqrt(f1) * se);
+    s.d5 = std::sqrt(f5) * se;
+    s.d1 = std::sqrt(f1) * se;
     for (int i = 1; i < k; ++i) {
         for (int j = i + 1; j <= k; ++j) {
             const double d = anova.group_means[static_cast<size_t>(i - 1)] - anova.group_means[static_cast<size_t>(j - 1)];
@@ -125,13 +125,13 @@ Scheffe compute_scheffe(int n, int k, const Anova& anova)
 
 PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
 {
-    PairedTests r{PairMatrix(k, k), PairMatrix(k, k), false};
+    PairedTests r{TMatrix(k, k), PairMatrix(k, k), false};
     for (int i = 1; i < k; ++i) {
         for (int j = i + 1; j <= k; ++j) {
             double mean = 0, sd = 0;
             kova_dll::pair(static_cast<int16_t>(n), x.column(i), x.column(j), mean, sd);
-            float t = std::numeric_limits<float>::quiet_NaN();
-            if (sd != 0) t = static_cast<float>(mean / sd * std::sqrt(static_cast<double>(n)));
+            double t = std::numeric_limits<double>::quiet_NaN();
+            if (sd != 0) t = mean / sd * std::sqrt(static_cast<double>(n));
             else r.blank = true;
             r.t(i, j) = r.t(j, i) = t;
         }
@@ -139,7 +139,7 @@ PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
     const auto df = static_cast<float>(n - 1);
     for (int i = 1; i <= k; ++i) {
         for (int j = 1; j <= k; ++j) {
-            const float t = r.t(i, j);
+            const auto t = static_cast<float>(r.t(i, j));
             float& cell = r.p(i, j);
             if (i == j) cell = 99.999f;
             else cell = std::isnan(t) ? t : t_test_p(t, df);

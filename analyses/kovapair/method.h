@@ -12,6 +12,7 @@ namespace kovapair {
 
 // k by k singles from 1: element (r, c) belongs to the groups r and c.
 using PairMatrix = kova::Mat<float>;
+using TMatrix = kova::Mat<double>;  // t values as formed, printed with more digits than a single holds
 
 // P values as the analyses hold them: singles, in percent.
 float chi_square_p(float chi, float df);
@@ -43,8 +44,8 @@ struct Anova {
     double ss_groups = 0, ss_samples = 0, ss_residual = 0, ss_total = 0;
     float df_groups = 0, df_samples = 0, df_residual = 0, df_total = 0;
     double ms_groups = 0, ms_samples = 0, ms_residual = 0;
-    float f_groups = 0, f_samples = 0;
-    float p_groups = 0, p_samples = 0;  // in percent
+    double f_groups = 0, f_samples = 0;  // printed as formed; their P from the singles
+    float p_groups = 0, p_samples = 0;   // in percent
     std::vector<double> group_means;    // group g at [g - 1]
 };
 
@@ -62,7 +63,7 @@ struct ScheffePair {
 };
 
 struct Scheffe {
-    float d5 = 0, d1 = 0;  // the least significant differences at 5 % and 1 %
+    double d5 = 0, d1 = 0;  // the least significant differences at 5 % and 1 %
     std::vector<ScheffePair> pairs;
 };
 
@@ -72,7 +73,7 @@ Scheffe compute_scheffe(int n, int k, const Anova& anova);
 // The paired t test of every pair of groups. A pair whose differences are
 // all equal has no t value: its cells are NaN.
 struct PairedTests {
-    PairMatrix t;  // diagonal 0
+    TMatrix t;     // diagonal 0
     PairMatrix p;  // in percent, diagonal 99.999
     bool blank = false;  // some pair has no t value
 };

@@ -103,7 +103,7 @@ bool two_way_anova()
     };
     // F keeps a blank before it: in the millions it fills its field right
     // after the mean square.
-    auto sums_and_f = [&](double ss, float df, double ms, float f, float p) {
+    auto sums_and_f = [&](double ss, float df, double ms, double f, float p) {
         return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic(" ######.###", f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');

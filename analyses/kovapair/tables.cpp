@@ -25,7 +25,8 @@ namespace {
 // The lower triangle with the diagonal: a heading of the group numbers, then
 // row r with its cells 1..r, each cell a blank and `width` characters, so
 // that every entry stands in its own column under its group number.
-Lines triangle_lines(const PairMatrix& pair, int k, size_t width, const std::function<std::string(float)>& cell)
+template <typename T>
+Lines triangle_lines(const kova::Mat<T>& pair, int k, size_t width, const std::function<std::string(T)>& cell)
 {
     const std::string number_mask = std::string(width - 4, ' ') + "###  ";
     std::string heading = "   ";
@@ -34,7 +35,7 @@ Lines triangle_lines(const PairMatrix& pair, int k, size_t width, const std::fun
     for (int r = 1; r <= k; ++r) {
         std::string line = kova::format_using("## ", r);
         for (int c = 1; c <= r; ++c) {
-            const float v = pair(r, c);
+            const T v = pair(r, c);
             line += " " + (std::isnan(v) ? std::string(width, ' ') : cell(v));
         }
         lines.push_back(line);
@@ -44,29 +45,29 @@ Lines triangle_lines(const PairMatrix& pair, int k, size_t width, const std::fun
 
 }  // namespace
 
-std::string t_matrix_mask(const PairMatrix& pair, int k)
+std::string t_matrix_mask(const TMatrix& pair, int k)
 {
-    float largest = 0;
+    double largest = 0;
     bool small = false;
     for (int r = 1; r <= k; ++r)
         for (int c = 1; c <= r; ++c) {
-            const float t = std::fabs(pair(r, c));
+            const double t = std::fabs(pair(r, c));
             if (std::isnan(t)) continue;
             largest = std::max(largest, t);
-            small = small || (t > 0 && t < 0.1f);
+            small = small || (t > 0 && t < 0.1);
         }
     size_t digits = 1;
-    for (float bound = 10; largest + 0.0005f >= bound && digits < 9; bound *= 10) ++digits;
+    for (double bound = 10; largest + 0.0005 >= bound && digits < 9; bound *= 10) ++digits;
     // A t below 0.1 takes two places more, so that it keeps three significant
     // digits ("-0.00849", "-8.49E-04") with a blank before it.
     if (small) digits = std::max<size_t>(digits, 3);
     return std::string(digits + 2, '#') + ".###";
 }
 
-Lines t_matrix_lines(const PairMatrix& pair, int k)
+Lines t_matrix_lines(const TMatrix& pair, int k)
 {
     const std::string mask = t_matrix_mask(pair, k);
-    return triangle_lines(pair, k, mask.size(), [&mask](float t) { return kova::format_statistic(mask, t); });
+    return triangle_lines<double>(pair, k, mask.size(), [&mask](double t) { return kova::format_statistic(mask, t); });
 }
 
 std::string p_cell(float p)
@@ -77,7 +78,7 @@ std::string p_cell(float p)
     return digits;
 }
 
-Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines(pair, k, 7, p_cell); }
+Lines p_matrix_lines(const PairMatrix& pair, int k) { return triangle_lines<float>(pair, k, 7, p_cell); }
 
 std::string min_max_mask(float x)
 {

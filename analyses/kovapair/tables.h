@@ -21,10 +21,10 @@ const char* t_cell_mask(float t);
 // The one mask of a t table: three decimals and room for its largest
 // magnitude with its sign ("###.###" up to 9.9995), two places more where
 // a nonzero t is below 0.1.
-std::string t_matrix_mask(const PairMatrix& pair, int k);
+std::string t_matrix_mask(const TMatrix& pair, int k);
 // The t table: the lower triangle with the diagonal, under the group
 // numbers; every cell a blank and the mask's width (blanks for NaN).
-Lines t_matrix_lines(const PairMatrix& pair, int k);
+Lines t_matrix_lines(const TMatrix& pair, int k);
 // A P value in percent as a cell of the P table: "<0.0001", " 1.0000", or a
 // blank, "0." and four digits.
 std::string p_cell(float p);

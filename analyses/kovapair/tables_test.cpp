@@ -33,30 +33,31 @@ TEST(KovapairTables, PCells)
 
 TEST(KovapairTables, LowerTriangles)
 {
-    PairMatrix pair(3, 3);
-    pair(2, 1) = pair(1, 2) = -2.5f;
-    pair(3, 1) = pair(1, 3) = 15.25f;
-    pair(3, 2) = pair(2, 3) = 1500.4f;
+    TMatrix pair(3, 3);
+    pair(2, 1) = pair(1, 2) = -2.5;
+    pair(3, 1) = pair(1, 3) = 15.25;
+    pair(3, 2) = pair(2, 3) = 1500.4;
     // One mask for the whole table, wide enough for 1500.4 with three
     // decimals; every cell in its own column.
     EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"           1          2          3  ", " 1       0.000",
                                               " 2      -2.500      0.000", " 3      15.250   1500.400      0.000"}));
-    pair(3, 2) = pair(2, 3) = std::numeric_limits<float>::quiet_NaN();
+    pair(3, 2) = pair(2, 3) = std::numeric_limits<double>::quiet_NaN();
     // Without 1500.4 the mask is that of 15.25; the NaN cell is blank.
     EXPECT_EQ(t_matrix_lines(pair, 3)[3], " 3    15.250             0.000");
     // A t below 0.1 keeps three significant digits in a wider table.
-    pair(2, 1) = pair(1, 2) = -0.00849381369f;
-    pair(3, 1) = pair(1, 3) = 0.000849f;
+    pair(2, 1) = pair(1, 2) = -0.00849381369;
+    pair(3, 1) = pair(1, 3) = 0.000849;
     EXPECT_EQ(t_matrix_lines(pair, 3), (Lines{"          1         2         3  ", " 1      0.000", " 2   -0.00849     0.000",
                                               " 3   8.49E-04               0.000"}));
-    for (int i = 1; i <= 3; ++i) pair(i, i) = 99.999f;
-    pair(2, 1) = 3.21f;
-    pair(3, 1) = 0.005f;
-    pair(3, 2) = 50;
+    PairMatrix p(3, 3);
+    for (int i = 1; i <= 3; ++i) p(i, i) = 99.999f;
+    p(2, 1) = 3.21f;
+    p(3, 1) = 0.005f;
+    p(3, 2) = 50;
     // Adjacent "<0.0001" entries stay apart.
-    pair(2, 1) = 0.004f;
-    EXPECT_EQ(p_matrix_lines(pair, 3), (Lines{"        1       2       3  ", " 1   1.0000", " 2  <0.0001  1.0000",
-                                              " 3  <0.0001  0.5000  1.0000"}));
+    p(2, 1) = 0.004f;
+    EXPECT_EQ(p_matrix_lines(p, 3), (Lines{"        1       2       3  ", " 1   1.0000", " 2  <0.0001  1.0000",
+                                           " 3  <0.0001  0.5000  1.0000"}));
 }
 
 TEST(KovapairTables, MinMaxMasks)

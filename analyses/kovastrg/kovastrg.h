@@ -18,7 +18,7 @@ namespace kovastrg {
 // One row of the remaining-variables table, kept for the summary.
 struct RemainingRow {
     int16_t variable = 0;
-    float t = 0;
+    double t = 0;
     std::string p_cell;
     double f = 0;
 };

@@ -46,12 +46,12 @@ Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const k
     return analyses::regression_figures(std::move(ls));
 }
 
-int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<float>& t, float df)
+int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df)
 {
     int16_t removal = 0;
     double largest = 5;
     for (size_t r = 1; r < m.size(); ++r) {
-        const double p = analyses::t_test_p(t[r], df);
+        const double p = analyses::t_test_p(static_cast<float>(t[r]), df);
         if (p > largest) {
             removal = m[r];
             largest = p;

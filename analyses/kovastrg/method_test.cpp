@@ -143,7 +143,7 @@ TEST(KovastrgMethod, StandardisedCoefficientsCorrelationAndInterval)
 TEST(KovastrgMethod, StepwiseRemovalTakesTheLargestPAbove5)
 {
     struct Case {
-        std::vector<float> t;
+        std::vector<double> t;
         int16_t removal;
     };
     const std::vector<int16_t> m = {0, 4, 7, 9};

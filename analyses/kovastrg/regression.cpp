@@ -104,7 +104,7 @@ void report_remaining_variables()
         RemainingRow row{i, st.fit.t[position], "", st.fit.f};
         // Tested as the added variable of the enlarged model: its residual
         // degrees of freedom.
-        const double p = analyses::t_test_p(row.t, static_cast<float>(st.n - st.k - 1));
+        const double p = analyses::t_test_p(static_cast<float>(row.t), static_cast<float>(st.n - st.k - 1));
         row.p_cell = " (" + analyses::coefficient_p_text(p) + ")   ";
         lines.push_back(kova::format_using("########", i) + kova::format_statistic(t_mask, row.t) + row.p_cell +
                         kova::format_statistic("#######.###", row.f));

@@ -26,7 +26,7 @@ float residual_df() { return static_cast<float>(st.n - st.k - 1); }
 namespace {
 
 // The P of the t of model position r in percent.
-double coefficient_p(size_t r) { return analyses::t_test_p(st.fit.t[r], residual_df()); }
+double coefficient_p(size_t r) { return analyses::t_test_p(static_cast<float>(st.fit.t[r]), residual_df()); }
 
 std::string coefficient(size_t r) { return kova::format_statistic(analyses::coefficient_mask(st.fit.b[r]), st.fit.b[r]); }
 

@@ -1,5 +1,6 @@
 #include "covariate.h"
 
+#include "cross_products.h"
 #include "kovapask.h"
 #include "kovasexi.h"
 #include "one_based.h"
@@ -34,8 +35,10 @@ GroupSums group_sums(const Column& y, const Column& x, double my)
 }
 
 // The mean and standard deviation of a group's y adjusted to the common
-// mean mx of x by the slope b, from the adjusted values in double.
-void adjusted_group(const Column& y, const Column& x, double mx, double b, double& mean, double& sd)
+// mean mx of x by the slope b, from the adjusted values in double; returns
+// their sum of squares about their mean, the group's residual sum of
+// squares about its line of slope b.
+double adjusted_group(const Column& y, const Column& x, double mx, double b, double& mean, double& sd)
 {
     std::vector<double> a(y.size());
     double sum = 0;
@@ -44,6 +47,7 @@ void adjusted_group(const Column& y, const Column& x, double mx, double b, doubl
     double ss = 0;
     for (double v : a) ss += (v - mean) * (v - mean);
     sd = std::sqrt(ss / static_cast<double>(a.size() - 1));
+    return ss;
 }
 
 }  // namespace
@@ -76,20 +80,24 @@ CovariateAdjustment adjust_for_covariate(const Column& y1, const Column& x1, con
     kovapask::cmwL(n, px.data(), py.data(), sum_x, sum_y);
     kovasexi::lgiL(n, sum_x, sum_y, a.r, px.data(), py.data());
     const double wyy = g1.syy + g2.syy, wxy = g1.sxy + g2.sxy;
-    a.mse = (wyy - wxy * wxy / a.wxx) / (a.df - 1);
     a.b = wxy / a.wxx;
-    adjusted_group(y1, x1, sum_x / n, a.b, a.adjusted_mean1, a.adjusted_sd1);
-    adjusted_group(y2, x2, sum_x / n, a.b, a.adjusted_mean2, a.adjusted_sd2);
+    // The residual sum of squares from the residuals themselves: as Wyy less
+    // Wxy^2 / Wxx it loses its digits where y is nearly a line of x. One at
+    // the rounding of y's own magnitude is none (y a line of x).
+    const double residual = adjusted_group(y1, x1, sum_x / n, a.b, a.adjusted_mean1, a.adjusted_sd1) +
+                            adjusted_group(y2, x2, sum_x / n, a.b, a.adjusted_mean2, a.adjusted_sd2);
+    const double mean_y = (mean1 * n1 + mean2 * n2) / n;
+    a.mse = kova::no_spread(residual, n, std::sqrt(mean_y * mean_y + wyy / n)) ? 0 : residual / (a.df - 1);
 
     const double difference = a.adjusted_mean1 - a.adjusted_mean2;
-    a.difference = static_cast<float>(difference);
+    a.difference = difference;
     // A residual mean square of 0, or below 0 by rounding (y an exact line
     // of x with one slope), leaves no standard error to divide by.
     if (a.mse > 0) {
         const double dm = a.mx1 - a.mx2;
         const double se = std::sqrt((1.0 / n1 + 1.0 / n2 + dm * dm / a.wxx) * a.mse);
-        a.standard_error = static_cast<float>(se);
-        if (a.standard_error > 0) a.t = static_cast<float>(difference / se);
+        a.standard_error = se;
+        if (a.standard_error > 0) a.t = difference / se;
     }
     return a;
 }

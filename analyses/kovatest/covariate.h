@@ -21,9 +21,9 @@ struct CovariateAdjustment {
     double mse = 0;
     double adjusted_mean1 = 0, adjusted_mean2 = 0;
     double adjusted_sd1 = 0, adjusted_sd2 = 0;
-    float difference = 0;
-    float standard_error = 0;  // 0 when the residual mean square is 0 or below
-    float t = 0;               // adjusted t with df - 1 degrees of freedom, when the standard error is above 0
+    double difference = 0;
+    double standard_error = 0;  // 0 when the residual mean square is 0 or below
+    double t = 0;               // adjusted t with df - 1 degrees of freedom, when the standard error is above 0
 };
 
 // y1, x1 and y2, x2: the compared variable and the covariate of the same

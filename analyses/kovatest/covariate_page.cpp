@@ -51,7 +51,7 @@ void write_regression_and_means(const CovariateAdjustment& a, Lines& page)
     if (a.standard_error > 0) {
         const float df = static_cast<float>(a.df - 1);
         page.push_back(label + statistic("######.### (df=", a.t) + kova::print_form(static_cast<int>(a.df - 1)) + ")  " +
-                       p_value_text(t_p_value(a.t, df)));
+                       p_value_text(t_p_value(static_cast<float>(a.t), df)));
     } else {
         page.push_back(label + kNotComputable);
     }

@@ -185,10 +185,9 @@ PairedT compute_paired_t(const Column& group1, const Column& group2)
     std::vector<float> x = one_based(group1), y = one_based(group2);
     const int16_t n = count16(group1);
     kova_dll::pair(n, x.data(), y.data(), p.mean_difference, p.sd_difference);
-    p.t = p.sd_difference <= 0 ? 0.0f
-                               : static_cast<float>(p.mean_difference * std::sqrt(double(n)) / p.sd_difference);
+    p.t = p.sd_difference <= 0 ? 0.0 : p.mean_difference * std::sqrt(double(n)) / p.sd_difference;
     p.df = static_cast<float>(n - 1);
-    p.p_percent = t_p_value(p.t, p.df);
+    p.p_percent = t_p_value(static_cast<float>(p.t), p.df);
     return p;
 }
 

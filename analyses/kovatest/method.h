@@ -59,7 +59,7 @@ struct RankSumTest {
 struct PairedT {
     double mean_difference = 0;
     double sd_difference = 0;
-    float t = 0;
+    double t = 0;  // printed as formed; its P from the single
     float df = 0;
     double p_percent = 0;
 };

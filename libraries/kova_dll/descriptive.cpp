@@ -94,7 +94,9 @@ KOVA_EXPORT(corr)
 int32_t pair(int16_t n, float* x, float* y, double* mean, double* sd)
 {
     if (n < 1) return 1;
-    const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x[i] - y[i]); });
+    // Each difference in double: as a single that of values of either sign,
+    // or of values far apart, loses the digits of a small spread.
+    const kova::Moments m = kova::centred_moments(n, [&](int32_t i) { return static_cast<double>(x[i]) - y[i]; });
     *mean = m.mean;
     *sd = sd_of(m.ss, n - 1);
     return 1;
@@ -152,10 +154,6 @@ int32_t mltd(int16_t n, int16_t k, float* x, int16_t* cols, double* cm, double* 
              double* mscol, double* msres)
 {
     const int32_t stride = n + 1;
-    double within = 0;
-    for (int32_t i = 1; i <= n; ++i) {
-        within += kova::centred_moments(k, [&](int32_t j) { return static_cast<double>(x[i + stride * (cols[j] - 1)]); }).ss;
-    }
     double g = 0;
     for (int32_t j = 1; j <= k; ++j) g += cm[cols[j]];
     if (k > 0) g /= k;
@@ -165,7 +163,19 @@ int32_t mltd(int16_t n, int16_t k, float* x, int16_t* cols, double* cm, double* 
         dev += d * d;
     }
     *sscol = n * dev;
-    *ssres = within - *sscol;
+    // The residual sum of squares from the residuals themselves: as the
+    // within-rows sum less the columns' it loses its digits when the
+    // profiles are nearly parallel.
+    double residual = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const auto value = [&](int32_t j) { return static_cast<double>(x[i + stride * (cols[j] - 1)]); };
+        const double row_mean = kova::centred_moments(k, value).mean;
+        for (int32_t j = 1; j <= k; ++j) {
+            const double r = value(j) - row_mean - (cm[cols[j]] - g);
+            residual += r * r;
+        }
+    }
+    *ssres = residual;
     *mscol = k > 1 ? *sscol / (k - 1) : 0.0;
     *msres = (k > 1 && n > 1) ? *ssres / (static_cast<double>(k - 1) * (n - 1)) : 0.0;
     return 1;

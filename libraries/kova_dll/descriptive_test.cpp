@@ -124,6 +124,19 @@ TEST(KovaDllDescriptive, PairedAndCrossProductSums)
     EXPECT_EQ(d[5], -0.75f);
 }
 
+// Differences of values of either sign in double, not rounded to singles:
+// d <- f32(c(1000.123, 2000.456, -3000.789)) - f32(c(-0.001234, 0.002345, -0.003456))
+// mean(d) -0.0692256575372691, sd(d) 2646.39166994551 (as singles -0.06923421).
+TEST(KovaDllDescriptive, PairDifferencesInDouble)
+{
+    auto a = one_based({1000.123f, 2000.456f, -3000.789f});
+    auto b = one_based({-0.001234f, 0.002345f, -0.003456f});
+    double mean = 0, sd = 0;
+    kova_dll::pair(3, a.data(), b.data(), mean, sd);
+    EXPECT_NEAR(mean, -0.0692256575372691, 1e-12);
+    EXPECT_NEAR(sd, 2646.39166994551, 1e-9);
+}
+
 TEST(KovaDllDescriptive, PairOfOneDifferenceHasNoSpread)
 {
     auto a = one_based({3.0f});

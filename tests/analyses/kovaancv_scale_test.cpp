@@ -157,6 +157,23 @@ TEST_F(KovaancvScales, CovarianceAtEveryScale)
     }
 }
 
+// A response that g nearly fixes: the adjusted t in the tens of thousands
+// prints as R gives it at every digit. In R (x0, z0, w0 of the shared scale
+// data), as above on
+//   i <- 1:30; g <- rep(0:1, each = 15); yv <- 0.001 * x0 + 40 * g + w0[(i + 7) %% 30 + 1] / 8000
+//   yv[11] <- NA; y <- f32(yv): -cf["G", 3] -10138.979699
+TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = columns[1][static_cast<size_t>(i - 1)];
+        if (y == kova_test::kMissingCode) continue;
+        y = 0.001 * columns[0][static_cast<size_t>(i - 1)] + (i > 15 ? 40 : 0) +
+            kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 8000;
+    }
+    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain), {"ｔ値 =-10138.980  ( df ="});
+}
+
 // The variance test, both t tests, the model's F and the coefficients with
 // their t do not change with a shift or a unit: the data rounded to eighths
 // print them alike in every exact form. (The adjusted t does move with a

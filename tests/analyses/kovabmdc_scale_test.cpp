@@ -176,6 +176,18 @@ TEST_F(KovabmdcScales, DoseEffectAtEveryScale)
     }
 }
 
+// A response that the dose nearly fixes: F in the hundred thousands prints
+// as R gives it at every digit. In R (x0, z0, w0 of the shared scale data):
+//   x <- f32(x0); y <- f32(2 * x0 + w0 / 10); z <- f32(z0)
+//   summary(lm(y ~ x + as.vector(scale(z))))$fstatistic 238922.395055
+TEST_F(KovabmdcScales, LargeFKeepsEveryDigit)
+{
+    const std::vector<double>& x = kova_test::kScaleColumns[0];
+    std::vector<double> y;
+    for (size_t i = 0; i < x.size(); ++i) y.push_back(2 * x[i] + kova_test::kScaleColumns[3][i] / 10);
+    kova_test::expect_texts(run_form({x, y, kova_test::kScaleColumns[2]}, kova_test::kPlain), {" 238922.395 "});
+}
+
 // The correlations and their P, the F, the standardised coefficients, t
 // and P, and the likelihood ratio test print alike in every exact form; the
 // doses alike under the shifts.

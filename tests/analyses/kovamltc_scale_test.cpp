@@ -235,6 +235,23 @@ TEST_F(KovamltcScales, MethodsAtEveryScale)
     }
 }
 
+// Statistics whose printed fields hold more digits than a single: with
+// four nearly parallel profiles the F in the tens of millions and the
+// pairs' t in the thousands; in units of 300 Morrison's limits in the tens
+// of thousands. Each as R gives it at every digit, in R (x0 and w0 of the
+// shared scale data; SSt, SSr, t and s as above):
+//   i <- 1:30; A <- sapply(1:4, function(j) x0 + 40 * j + w0[(i + 7 * j) %% 30 + 1] / 800)
+//   X <- matrix(f32(as.vector(A)), ncol = 4): F 74856922.231909, t 1-4 -14216.669394, 3-4 -4738.889416
+//   X <- matrix(f32(c(x0, y0, z0, w0) * 300), ncol = 4): pair 1 2 -1651.006972 15051.013976
+//   -3725.155766 17125.162771, pair 3 4 -4334.558546 20268.309321 -7389.877952 23323.628727
+TEST_F(KovamltcScales, LargeStatisticsKeepEveryDigit)
+{
+    kova_test::expect_texts(run_form(1, kova_test::parallel_columns(800), kova_test::kPlain), {"F-value =74856922.232 ", " -14216.669 ", " -4738.889 "});
+    kova_test::expect_texts(run_form(2, kova_test::kScaleColumns, {"scaled 300", 300, 0}),
+                            {"-1651.007 ≦μ≦ 15051.014 -3725.156 ≦μ≦ 17125.163",
+                             "-4334.559 ≦μ≦ 20268.309 -7389.878 ≦μ≦ 23323.629"});
+}
+
 // The same four variables typed in the matrix entry program in every
 // form: the listing shows every typed single (in small units with three
 // significant digits and a blank before it; the missing y11 as -999), and

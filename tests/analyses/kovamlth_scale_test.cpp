@@ -9,6 +9,8 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 using namespace kovamlth_test;
 using kova_test::ScaledForm;
@@ -38,6 +40,30 @@ protected:
         for (std::string& l : lines) l = kova::from_sjis(l);
         return lines;
     }
+
+    // The class g (1 for the first half of the samples, 2 for the rest), then
+    // v1, v2, ... of `columns` in `form`, compared unpaired with every
+    // variable; the result text's lines.
+    std::vector<std::string> run_unpaired(int start, const std::vector<std::vector<double>>& columns, const ScaledForm& form)
+    {
+        const size_t samples = columns[0].size();
+        std::vector<std::string> names = {"g"};
+        for (size_t j = 1; j <= columns.size(); ++j) names.push_back("v" + std::to_string(j));
+        std::vector<double> g(samples, 1.0);
+        std::fill(g.begin() + static_cast<std::ptrdiff_t>(samples / 2), g.end(), 2.0);
+        AnalysisProgram::hand_over(start, frame_test::task_header(names, static_cast<int>(samples), "/d/box"),
+                                   kova_test::values_text(g) + kova_test::scaled_values(columns, form));
+        EXPECT_EQ(run("key ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = work_lines("kovatemp.tmp");
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        return lines;
+    }
+};
+
+// A form of the data and Box's chi-square with its P that R gives there.
+struct BoxCase {
+    ScaledForm form;
+    double chi, p;
 };
 
 const std::string kPaired = "key 1\n", kUnpaired = "key 2\n";
@@ -358,20 +384,12 @@ namespace {
 // (det(S1) * det(S2) * det(S) is 0 in R, too, at the scale 1e-7).
 TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
 {
-    struct BoxCase {
-        ScaledForm form;
-        double chi, p;
-    };
     const BoxCase cases[] = {{kova_test::kPlain, 77.05057875, 0.02650599661},
                              {kova_test::kOffset1e6, 77.05057875, 0.02650599661},
                              {kova_test::kScaled1e6, 77.05057661, 0.02650600663},
                              {kova_test::kScaled1e7, 77.05057376, 0.02650601999}};
-    std::vector<std::string> names = {"g"};
-    std::vector<double> g(30, 1.0);
-    std::fill(g.begin() + 15, g.end(), 2.0);
     std::vector<std::vector<double>> columns;
     for (int j = 1; j <= 10; ++j) {
-        names.push_back("v" + std::to_string(j));
         std::vector<double> column;
         for (int i = 1; i <= 30; ++i) column.push_back(((i * (2 * j + 7) * (2 * j + 7) + 3 * j) % 997) / 8.0);
         columns.push_back(column);
@@ -379,12 +397,79 @@ TEST_F(KovamlthScales, BoxTestOfTenVariablesAtEveryScale)
     int start = 1;
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.form.name);
-        AnalysisProgram::hand_over(start++, frame_test::task_header(names, 30, "/d/ten"),
-                                   kova_test::values_text(g) + kova_test::scaled_values(columns, c.form));
-        ASSERT_EQ(run("key ENTER\nkey ENTER\n" + kUnpaired + "key A\nkey ESC\nkey n\n"), 0) << trace;
-        std::vector<std::string> lines = work_lines("kovatemp.tmp");
-        for (std::string& l : lines) l = kova::from_sjis(l);
-        analyses_test::expect_numbers(lines, {{{"χ2値"}, {2, c.chi, c.p}}});
+        analyses_test::expect_numbers(run_unpaired(start++, columns, c.form), {{{"χ2値"}, {2, c.chi, c.p}}});
+    }
+}
+
+// Statistics whose printed fields hold more digits than a single, each as
+// R gives it at every digit: in units of 300 the Bonferroni and Morrison
+// limits in the tens of thousands (R as above on X <- matrix(f32(c(x0, y0,
+// z0, w0) * 300), ncol = 4), with 14 + 15 samples unpaired and 14 pairs);
+// and paired t in the tens of thousands where each variable's second group
+// is its first less 40 plus a little:
+//   i <- 1:15; V <- sapply(1:4, function(c) { a <- X0[1:15, c]; c(a, a - 40 + w0[(i + 7 * c) %% 30 + 1] / 3000) })
+//   V <- matrix(f32(as.vector(V)), ncol = 4), then t as above: 22216.638498, 17639.460699, 17878.725867, 14493.998940
+TEST_F(KovamlthScales, LargeStatisticsKeepEveryDigit)
+{
+    const auto expect_line = [](const std::vector<std::string>& lines, const std::vector<std::string>& path,
+                                const std::vector<double>& printed) {
+        const std::string line = analyses_test::line_at(lines, path);
+        EXPECT_TRUE(analyses_test::numbers_near(analyses_test::numbers_in(line), printed, 1e-7)) << line;
+    };
+    const ScaledForm units300{"scaled 300", 300, 0};
+    const std::vector<std::string> unpaired = run_form(1, kova_test::kScaleColumns, units300, kUnpaired);
+    expect_line(unpaired, {"Bonferroni Method", "        4  "}, {4, -22453.142, 8186.128, -26214.791, 11947.777});
+    expect_line(unpaired, {"Bonferroni Method", "        5  "}, {5, -1899.504, 12950.122, -3722.625, 14773.242});
+    expect_line(unpaired, {"Morrison Method", "    4  "}, {4, -27366.446, 13099.432, -32073.873, 17806.859});
+    expect_line(unpaired, {"Morrison Method", "    5  "}, {5, -4280.786, 15331.404, -6562.287, 17612.905});
+    const std::vector<std::string> paired = run_form(2, kova_test::kScaleColumns, units300, kPaired);
+    expect_line(paired, {"Bonferroni Method", "        4  "}, {4, -23262.366, 11365.664, -28274.497, 16377.795});
+    expect_line(paired, {"Morrison Method", "    5  "}, {5, -7788.433, 18473.258, -11895.927, 22580.753});
+
+    std::vector<std::vector<double>> near_pairs;
+    for (int c = 1; c <= 4; ++c) {
+        const std::vector<double>& a = kova_test::kScaleColumns[static_cast<size_t>(c - 1)];
+        std::vector<double> column(a.begin(), a.begin() + 15);
+        for (int i = 1; i <= 15; ++i) {
+            const double v = a[static_cast<size_t>(i - 1)];
+            column.push_back(v == kova_test::kMissingCode
+                                 ? v
+                                 : v - 40 + kova_test::kScaleColumns[3][static_cast<size_t>((i + 7 * c) % 30)] / 3000);
+        }
+        near_pairs.push_back(column);
+    }
+    kova_test::expect_texts(run_form(3, near_pairs, kova_test::kPlain, kPaired), {" 22216.638 ", " 17639.461 ", " 17878.726 ", " 14493.999 "});
+}
+
+// Thirty variables of 40 samples in each group, values of seven digits in
+// 0 to 10: in units of 1e-7 every determinant falls below the smallest
+// double, in units of 1e6 it passes the largest, and Box's test still
+// prints. In R,
+//   u <- 12345; v <- numeric(80 * 30)
+//   for (t in seq_along(v)) { u <- (16807 * u) %% 2147483647; v[t] <- (u %% 10000000) / 1000000 }
+//   Y <- matrix(f32(v * scale), ncol = 30); S1 <- cov(Y[1:40, ]); S2 <- cov(Y[41:80, ]); S <- (S1 + S2) / 2
+//   M <- 78 * determinant(S)$modulus - 39 * determinant(S1)$modulus - 39 * determinant(S2)$modulus
+//   chi <- M * (1 - (1/39 + 1/39 - 1/78) * (2 * 900 + 90 - 1) / 186); pchisq(chi, 465, lower.tail = FALSE)
+// (det(S1) and det(S) are 0 in R at 1e-7, Inf at 1e6).
+TEST_F(KovamlthScales, BoxTestOfThirtyVariablesAtAnyUnit)
+{
+    const BoxCase cases[] = {{kova_test::kPlain, 506.8381174, 0.08778581056},
+                             {kova_test::kScaled1e7, 506.8381122, 0.08778583629},
+                             {{"scaled 1e6", 1e6, 0}, 506.8381232, 0.08778578194}};
+    std::vector<std::vector<double>> columns;
+    int64_t u = 12345;
+    for (int j = 1; j <= 30; ++j) {
+        std::vector<double> column;
+        for (int i = 1; i <= 80; ++i) {
+            u = 16807 * u % 2147483647;
+            column.push_back(static_cast<double>(u % 10000000) / 1000000);
+        }
+        columns.push_back(column);
+    }
+    int start = 1;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        analyses_test::expect_numbers(run_unpaired(start++, columns, c.form), {{{"χ2値"}, {2, c.chi, c.p}}});
     }
 }
 

@@ -245,6 +245,35 @@ TEST_F(KovapairScales, AnalysesAtEveryScale)
     }
 }
 
+// Statistics whose printed fields hold more digits than a single: F in the
+// hundred thousands, and in units of 300 Scheffé's differences and limits
+// in the tens of thousands, each printed as R gives it at every digit. In R
+// (with x0 and w0 of the shared scale data):
+//   i <- 1:30; A <- sapply(1:4, function(j) x0 + 40 * j + w0[(i + 7 * j) %% 30 + 1] / 50)
+//   X <- matrix(f32(as.vector(A)), ncol = 4), then as above: F 292378.079882, 258594.989436
+//   X <- matrix(f32(c(x0, y0, z0, w0) * 300), ncol = 4), then as above: d5 18579.541171,
+//   d1 22625.825210; pair 1 3 54709.053421 91868.135763 50662.769382 95914.419802,
+//   pair 3 4 -10612.665784 26546.416558 -14658.949823 30592.700598
+// and a paired t in the tens of thousands, y nearly x less 40:
+//   yn <- x0 - 40 + w0[(i + 7) %% 30 + 1] / 5000; yn[11] <- NA; ok <- !is.na(yn)
+//   t.test(f32(x0)[ok], f32(yn)[ok], paired = TRUE)$statistic 41220.774418
+TEST_F(KovapairScales, LargeStatisticsKeepEveryDigit)
+{
+    kova_test::expect_texts(run_form(kova_test::parallel_columns(50), kova_test::kPlain), {" 292378.080 (P<0.0001)", " 258594.989 (P<0.0001)"});
+    kova_test::expect_texts(run_form(kova_test::kScaleColumns, {"scaled 300", 300, 0}),
+                            {"＜5%水準差 =18579.541    1%水準差 =22625.825＞",
+                             "   1 -  3 54709.053 ≦μ≦ 91868.136   50662.769 ≦μ≦ 95914.420",
+                             "   3 -  4  -10612.666 ≦μ≦ 26546.417    -14658.950 ≦μ≦ 30592.701"});
+    const std::vector<double>& x = kova_test::kScaleColumns[0];
+    const std::vector<double>& w = kova_test::kScaleColumns[3];
+    std::vector<std::vector<double>> near = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = near[1][static_cast<size_t>(i - 1)];
+        if (y != kova_test::kMissingCode) y = x[static_cast<size_t>(i - 1)] - 40 + w[static_cast<size_t>((i + 7) % 30)] / 5000;
+    }
+    kova_test::expect_texts(run_form(near, kova_test::kPlain), {" 41220.774 "});
+}
+
 // The groups in the reverse order (w, z, y, x) in small units, so that the
 // intervals' upper limits are negative too: each limit keeps three
 // significant digits in exponent form ("-1.87E-04", never "-1.9E-04") and a

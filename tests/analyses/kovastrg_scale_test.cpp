@@ -361,6 +361,25 @@ TEST_F(KovastrgScales, SmallNegativeCorrelationAtEveryScale)
     }
 }
 
+// A response that an indicator nearly fixes: its t in the tens of thousands
+// prints as R gives it at every digit. w the indicator of samples 16 to 30;
+// in R (x0, z0, w0 of the shared scale data)
+//   i <- 1:30; g <- as.numeric(i > 15); yv <- 0.001 * x0 + 40 * g + w0[(i + 7) %% 30 + 1] / 6000
+//   yv[11] <- NA; D <- cbind(f32(x0), f32(yv), f32(z0), g); D <- D[complete.cases(D), ]
+//   coef(summary(lm(D[, 2] ~ D[, c(1, 3, 4)])))[4, 3] 23188.660511
+TEST_F(KovastrgScales, LargeTKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        const auto at = static_cast<size_t>(i - 1);
+        columns[3][at] = i > 15 ? 1 : 0;
+        if (columns[1][at] == kova_test::kMissingCode) continue;
+        columns[1][at] = 0.001 * columns[0][at] + 40 * columns[3][at] +
+                         kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 6000;
+    }
+    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain, kFixed), {" 23188.661 ("});
+}
+
 // F, R, t, the standardised coefficients, P, the Durbin-Watson ratio and the
 // residuals' normality test do not change with a shift or a unit: each
 // method prints them alike in every exact form (the lines from their

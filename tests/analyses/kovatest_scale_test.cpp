@@ -361,6 +361,52 @@ TEST_F(KovatestScales, ComparisonsAtEveryScale)
     }
 }
 
+// Statistics whose printed fields hold more digits than a single, each as
+// R gives it at every digit: a paired t in the tens of thousands (y nearly
+// x less 40), and a covariate-adjusted difference in the tens of thousands
+// (x and y in units of 100, y of the second group 30000 lower). In R (x0,
+// y0, w0 of the shared scale data; i <- 1:30):
+//   yn <- x0 - 40 + w0[(i + 7) %% 30 + 1] / 5000; yn[11] <- NA; ok <- !is.na(yn)
+//   t.test(f32(x0)[ok], f32(yn)[ok], paired = TRUE)$statistic 41220.774418
+//   x <- f32(x0 * 100); y <- f32(y0 * 100 - 30000 * (i > 15)), then the covariate
+//   page as above: the adjusted means' difference 30145.439610
+TEST_F(KovatestScales, LargeStatisticsKeepEveryDigit)
+{
+    const std::vector<double>& x = kova_test::kScaleColumns[0];
+    const std::vector<double>& y = kova_test::kScaleColumns[1];
+    std::vector<double> near_y = x, hundreds_x, lower_y;
+    for (int i = 1; i <= 30; ++i) {
+        const double v = y[static_cast<size_t>(i - 1)];
+        near_y[static_cast<size_t>(i - 1)] = v == kova_test::kMissingCode
+                                                 ? v
+                                                 : x[static_cast<size_t>(i - 1)] - 40 +
+                                                       kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 5000;
+        hundreds_x.push_back(x[static_cast<size_t>(i - 1)] * 100);
+        lower_y.push_back(v == kova_test::kMissingCode ? v : v * 100 - (i > 15 ? 30000 : 0));
+    }
+    const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
+    kova_test::expect_texts(run_form(1, {x, near_y, c[2], c[3]}, kova_test::kPlain)[1], {" 41220.774 "});
+    kova_test::expect_texts(run_form(4, {hundreds_x, lower_y, c[2], c[3]}, kova_test::kPlain)[2], {" 30145.440"});
+}
+
+// y nearly a line of the covariate x in both groups: the residual mean
+// square summed from the residuals, not as a difference of larger sums, so
+// that the adjusted t prints as R gives it. In R (x0, w0 of the shared
+// scale data; i <- 1:30):
+//   yv <- 0.7 * x0 + 40 * (i > 15) + w0[(i + 7) %% 30 + 1] / 50000; yv[11] <- NA
+//   x <- f32(x0); y <- f32(yv), then the covariate page as above: SE 0.000203037478, t -197006.566051
+TEST_F(KovatestScales, CovariateNearlyALine)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = columns[1][static_cast<size_t>(i - 1)];
+        if (y != kova_test::kMissingCode)
+            y = 0.7 * columns[0][static_cast<size_t>(i - 1)] + (i > 15 ? 40 : 0) +
+                kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 50000;
+    }
+    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain)[2], {"t value =  -197006.566 (df="});
+}
+
 // The tests' statistics, counts and P do not change with a shift or a
 // unit: the data rounded to eighths print them alike in every exact form.
 TEST_F(KovatestScales, InvariantsAlikeInExactForms)

@@ -66,6 +66,20 @@ inline const std::vector<std::vector<double>> kScaleColumns = {
      45.9054,  98.7074,  82.711,   94.754,   79.2745,  72.1996,  63.5545,  98.8392,  100.3279, 34.2352,
      71.4852,  92.2245,  80.4532,  64.6284,  49.1808,  55.8816,  73.5974,  64.3967,  28.6115,  16.6356}};
 
+// Four groups of the same 30 samples: x of kScaleColumns plus 40, 80, 120
+// and 160, each with a little of w, so that their profiles are nearly
+// parallel; as R's
+//   sapply(1:4, function(j) x0 + 40 * j + w0[(1:30 + 7 * j) %% 30 + 1] / divisor)
+inline std::vector<std::vector<double>> parallel_columns(double divisor)
+{
+    std::vector<std::vector<double>> columns(4);
+    for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= 30; ++i)
+            columns[static_cast<size_t>(j - 1)].push_back(kScaleColumns[0][static_cast<size_t>(i - 1)] + 40 * j +
+                                                          kScaleColumns[3][static_cast<size_t>((i + 7 * j) % 30)] / divisor);
+    return columns;
+}
+
 // kScaleColumns rounded to multiples of 1/8 (R: round(X * 8) / 8), so that
 // every form of kExactForms holds each value exactly; the missing value stays.
 inline std::vector<std::vector<double>> exact_columns(const std::vector<std::vector<double>>& columns)

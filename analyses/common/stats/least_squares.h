@@ -46,7 +46,7 @@ struct LeastSquares {
 // singles, F in double.
 struct RegressionFigures {
     std::vector<double> c, b, beta;  // [1..q]
-    std::vector<float> t;            // [1..q]
+    std::vector<double> t;           // [1..q], printed as formed; their P from the singles
     double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
     double f = 0;  // printed with more digits than a single holds
 };
