@@ -238,17 +238,18 @@ int significant_digits(const std::string& text)
 
 // v in exponent form in `width` characters: a sign position (a blank, or
 // "+" for a field with a plus sign, for a positive v), the mantissa with as
-// many decimals as fit (at most 5), "E", the exponent's sign and at least
-// two digits. Unless the field follows a blank (`spaced`), a blank comes
+// many decimals as fit (at most 5, at least `fewest_decimals`, past the
+// width where these do not fit), "E", the exponent's sign and at least two
+// digits. Unless the field follows a blank (`spaced`), a blank comes
 // first, so that the number never runs into the text before the field.
-std::string exponent_form(double v, int width, bool sign_plus, bool spaced)
+std::string exponent_form(double v, int width, bool sign_plus, bool spaced, int fewest_decimals)
 {
-    for (int decimals = std::max(0, std::min(5, width - 7)); decimals >= 0; --decimals) {
+    for (int decimals = std::max(fewest_decimals, std::min(5, width - 7)); decimals >= fewest_decimals; --decimals) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*E", decimals, std::fabs(v));
         std::string text = (v < 0 ? "-" : sign_plus ? "+" : " ") + std::string(buf);
         if (!spaced && text[0] != ' ') text = " " + text;
-        if (static_cast<int>(text.size()) <= width || decimals == 0)
+        if (static_cast<int>(text.size()) <= width || decimals == fewest_decimals)
             return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
     }
     return "";
@@ -263,7 +264,7 @@ namespace {
 // digits of a value that it cannot hold exactly, with the decimals that show
 // three when they fit, else in exponent form. A value too wide for the field
 // is written whole, as format_using does.
-std::string statistic_in_field(std::string_view mask, double value)
+std::string statistic_in_field(std::string_view mask, double value, bool keep_width)
 {
     for (size_t i = 0; i < mask.size(); ++i) {
         size_t end, text_end;
@@ -286,7 +287,13 @@ std::string statistic_in_field(std::string_view mask, double value)
         if (magnitude >= -2 && (len < width || (spaced && len == width)))
             return std::string(mask.substr(0, i)) + std::string(static_cast<size_t>(width - len), ' ') + more +
                    format_using(mask.substr(end), {});
-        const std::string exponent = exponent_form(value, width, f.sign_plus, spaced);
+        // A field too narrow for three significant digits: the value is
+        // written wider than the field, as a value too wide for it is
+        // (fixed from 0.001 on, else in exponent form), unless the field's
+        // width is to be kept (a cell of the data sheet).
+        if (!keep_width && magnitude >= -2)
+            return std::string(mask.substr(0, i)) + (spaced ? "" : " ") + more + format_using(mask.substr(end), {});
+        const std::string exponent = exponent_form(value, width, f.sign_plus, spaced, keep_width ? 0 : 2);
         // A narrow field whose exponent form holds no more digits keeps its fixed form.
         if (shown != 0 && significant_digits(exponent.substr(0, exponent.find('E'))) <= significant_digits(fixed)) break;
         return std::string(mask.substr(0, i)) + exponent + format_using(mask.substr(end), {});
@@ -296,7 +303,9 @@ std::string statistic_in_field(std::string_view mask, double value)
 
 }  // namespace
 
-std::string format_statistic(std::string_view mask, double value) { return statistic_in_field(mask, value); }
+std::string format_statistic(std::string_view mask, double value) { return statistic_in_field(mask, value, false); }
+
+std::string format_cell(std::string_view mask, double value) { return statistic_in_field(mask, value, true); }
 
 std::string format_statistic(std::string_view mask, std::initializer_list<MaskValue> values)
 {

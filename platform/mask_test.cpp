@@ -81,7 +81,8 @@ TEST(Mask, SeveralValuesAndMismatches)
 
 // A statistic that is not 0 never shows as 0 or with fewer than three
 // significant digits of an inexact value: exponent form in the field's width,
-// with a blank before it unless the field follows one.
+// with a blank before it unless the field follows one, or wider than the
+// field where three digits need it (R: sprintf("%.2E", .), sprintf("%.4f", .)).
 TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
 {
     struct Case {
@@ -90,23 +91,23 @@ TEST(Mask, StatisticsInExponentFormWhenTheFieldLosesThem)
         const char* out;
     } cases[] = {
         {"#####.###", 3.45e-6, " 3.45E-06"},        // only zeros in the field
-        {"#####.###", -3.45e-6, " -3.5E-06"},       // a blank before the sign: one decimal less
+        {"#####.###", -3.45e-6, " -3.45E-06"},      // a blank before the sign: one place wider
         {" #####.###", -3.45e-6, " -3.45E-06"},     // the field follows a blank
         {"##########.#####", 1.234567e-10, "     1.23457E-10"},
         {"+#####.#####", 9.0357536e-07, " +9.0358E-07"},  // a signed field
         {"x +#####.#####", 9.0357536e-07, "x +9.03575E-07"},
-        {"###.####", 0.00012345, " 1.2E-04"},       // fewer than three digits shown
+        {"###.####", 0.00012345, " 1.23E-04"},      // fewer than three digits shown: wider
         {"####.##", 0.8804, "  0.880"},             // the decimals that show three fit
         {"= ##.#", 1.5349, "= 1.53"},               // fill a field that follows a blank
-        {"##.#", 1.5349, " 1.5"},                   // no room: the exponent form would hold fewer
+        {"##.#", 1.5349, " 1.53"},                  // no room: the three digits wider than the field
         {"  #####.###", -0.0012345, "   -0.00123"},
         {"  ##########.###", 0.00012345, "     1.23450E-04"},  // below 0.001: exponent form
-        {"a ##.### b", -0.0004, "a -4E-04 b"},
+        {"a ##.### b", -0.0004, "a -4.00E-04 b"},
         {"#####.###", 0.012, "    0.012"},          // exact in the field: unchanged
-        {"##.###", 0.0123, " 0.012"},               // the exponent form would hold fewer digits
-        {"##.####", 0.000333, " 0.0003"},
-        {"##.###", -3.45e-6, " -3E-06"},            // zeros in a narrow field: the digit that fits, wider
-        {" ##.###", -3.45e-6, " -3E-06"},
+        {"##.###", 0.0123, " 0.0123"},              // from 0.001 on in fixed form, wider
+        {"##.####", 0.000333, " 3.33E-04"},
+        {"##.###", -3.45e-6, " -3.45E-06"},         // zeros in a narrow field: three digits, wider
+        {" ##.###", -3.45e-6, " -3.45E-06"},
         {"####", 5, "   5"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
         {"#####.###", 12.3456, "   12.346"},
@@ -127,14 +128,32 @@ TEST(Mask, NonzeroValuesNeverShowAsZero)
         {"#####.###", 3.45e-6, " 3.45E-06"},
         {"  #####.### ±", -1.234567e-10, "  -1.23E-10 ±"},
         {"+#####.#####", 9.0357536e-07, " +9.0358E-07"},
-        {"###.####", 0.00012345, " 1.2E-04"},         // one digit shown: the exponent form holds more
+        {"###.####", 0.00012345, " 1.23E-04"},        // one digit shown: the exponent form holds more
         {"###.####", 0.0001, "  0.0001"},             // exact: unchanged
         {"###.###", 0.099, "  0.099"},
         {"#####.###", 0, "    0.000"},              // zero stays zero
-        {"####", 0.3, " 3E-01"},                    // wider than the field: the digit that fits
+        {"####", 0.3, " 0.300"},                    // wider than the field: three digits
         {"##.#", 123456, " 123456.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_statistic(c.mask, c.value), c.out) << c.mask << " " << c.value;
+}
+
+// A cell of the data sheet keeps its width: the digits that fit
+// (R: sprintf("%.0E", -3.45e-6), sprintf("%.1E", 0.00012345), sprintf("%.3f", 0.0123)).
+TEST(Mask, CellsKeepTheirWidth)
+{
+    struct Case {
+        const char* mask;
+        double value;
+        const char* out;
+    } cases[] = {
+        {"##.###", -3.45e-6, " -3E-06"},
+        {"###.####", 0.00012345, " 1.2E-04"},
+        {"##.###", 0.0123, " 0.012"},
+        {"#####.###", 3.45e-6, " 3.45E-06"},
+        {"#####.###", 12.3456, "   12.346"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_cell(c.mask, c.value), c.out) << c.mask << " " << c.value;
 }
 
 // Several statistics in one mask: each field on its own; a count among them
@@ -142,7 +161,7 @@ TEST(Mask, NonzeroValuesNeverShowAsZero)
 TEST(Mask, SeveralStatisticsInOneMask)
 {
     EXPECT_EQ(format_statistic("#####.### ～ #####.###", {12.3456, 3.45e-6}), "   12.346 ～  3.45E-06");
-    EXPECT_EQ(format_statistic("[#####.###]####[#####.###] end", {-2.5e-7, 7.0, 0.0}), "[ -2.5E-07]   7[    0.000] end");
+    EXPECT_EQ(format_statistic("[#####.###]####[#####.###] end", {-2.5e-7, 7.0, 0.0}), "[ -2.50E-07]   7[    0.000] end");
     EXPECT_EQ(format_statistic("##.### ##.###", {1.0}), " 1.000 ");
     EXPECT_EQ(format_statistic("& &##.###", {std::string("ab"), 1e-6}), "ab  0.000");
     EXPECT_EQ(format_statistic("##.###", {1e-6, 2.0}), " 0.000 2.000");

@@ -17,9 +17,16 @@ namespace kova {
 // follows a blank), else in exponent
 // form in the field's width ("3.45E-06"; a blank before the sign unless the
 // field follows one; the mantissa's decimals as the width allows).
-// A field too narrow for an exponent form with more digits keeps its fixed
-// form, and a value written exactly (a count, 0.25) keeps it too.
+// A field too narrow for three significant digits with the blank before
+// them gets them all the same, the value written wider than the field
+// (" 0.0123" for "##.###", " -3.45E-06" for "#####.###"); a value written
+// exactly (a count, 0.25) keeps the fixed form.
 std::string format_statistic(std::string_view mask, double value);
+
+// As format_statistic, but the field keeps its width (a cell of the data
+// sheet): a field too narrow for an exponent form with more digits keeps its
+// fixed form, and an exponent form gives up decimals to fit ("1E-05").
+std::string format_cell(std::string_view mask, double value);
 
 // Several values into the fields of one mask in order, each as above; a
 // text value, a text field, or more values than fields: as format_using.

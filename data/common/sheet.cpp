@@ -239,7 +239,7 @@ void draw_sheet_row_headers(const Sheet& s)
 void draw_cell(const Sheet& s, int16_t sample, int16_t variable)
 {
     float x = s.data->at(sample, variable);
-    print_at(8 * (variable - s.top_variable) - 1, sample - s.top_sample, kova::format_statistic(cell_mask_of(x), x));
+    print_at(8 * (variable - s.top_variable) - 1, sample - s.top_sample, kova::format_cell(cell_mask_of(x), x));
 }
 
 void redraw_visible_cells(Sheet& s) { draw_visible(s); }
@@ -290,7 +290,7 @@ void refresh_current_cell(Sheet& s)
         store_entry_text(s);
         float x = s.data->at(s.current_sample, s.current_variable);
         f.color(3, 15, 5);
-        print_at(8 * s.cursor_column - 1, s.cursor_row, kova::format_statistic(s.cell_mask, x));
+        print_at(8 * s.cursor_column - 1, s.cursor_row, kova::format_cell(s.cell_mask, x));
         f.color(0, 15);
     } else {
         draw_current_cell_value(s);
@@ -305,7 +305,7 @@ void draw_current_cell_value(Sheet& s)
     kova::Form& f = main_form();
     f.color(0, 15);
     float x = s.data->at(s.current_sample, s.current_variable);
-    print_at(8 * s.cursor_column - 1, s.cursor_row, kova::format_statistic(s.cell_mask, x));
+    print_at(8 * s.cursor_column - 1, s.cursor_row, kova::format_cell(s.cell_mask, x));
 }
 
 void move_cursor(Sheet& s, Move m)

@@ -53,8 +53,10 @@ inline std::string narrow_field_statistic(std::string_view mask, double value)
     std::string wide(mask);
     wide.insert(at, kWidth - (end - at), '#');
     const std::string widened = kova::format_statistic(wide, value);
-    return narrow_field_detail::mantissa_digits(widened, at) > narrow_field_detail::mantissa_digits(out, at) ? widened
-                                                                                                                 : out;
+    // Widened in front where that gains digits, or where the value would
+    // otherwise run past the field and push the rest of the line along.
+    const bool gains = narrow_field_detail::mantissa_digits(widened, at) > narrow_field_detail::mantissa_digits(out, at);
+    return gains || out.size() > mask.size() ? widened : out;
 }
 
 // An exact probability (a binomial tail) in a mask of a label, "=" and one
