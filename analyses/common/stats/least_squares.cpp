@@ -1,5 +1,6 @@
 #include "least_squares.h"
 
+#include "cross_products.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 
@@ -16,7 +17,31 @@ size_t at(int i) { return static_cast<size_t>(i); }
 // rounding only.
 constexpr double kNegligibleShare = 1e-10;
 
+// The sum of squared residuals of the rows about their own mean, each
+// residual formed from the values less their means.
+double residual_sum_of_squares(const LeastSquares& f, const FitRows& rows, const std::vector<double>& means,
+                               const std::vector<int>& regressors, int response)
+{
+    const int q = static_cast<int>(regressors.size());
+    const kova::Moments m = kova::centred_moments(rows.rows, [&](int32_t i) {
+        double e = rows.value(i, response) - means[at(response)];
+        for (int j = 1; j <= q; ++j) {
+            const int c = regressors[at(j - 1)];
+            e -= f.b[at(j)] * (rows.value(i, c) - means[at(c)]);
+        }
+        return e;
+    });
+    return m.ss;
+}
+
 }  // namespace
+
+FitRows single_columns(int32_t rows, std::vector<const float*> columns)
+{
+    return FitRows{rows, [columns = std::move(columns)](int32_t i, int j) {
+                       return static_cast<double>(columns[at(j - 1)][i]);
+                   }};
+}
 
 std::vector<int> columns_up_to(int q)
 {
@@ -45,13 +70,13 @@ RegressorBlock regressor_block(const kova::Mat<double>& s, const std::vector<int
 }
 
 LeastSquares least_squares(const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n)
+                           const std::vector<int>& regressors, int response, int32_t n, const FitRows* rows)
 {
-    return least_squares(regressor_block(s, regressors), s, means, regressors, response, n);
+    return least_squares(regressor_block(s, regressors), s, means, regressors, response, n, rows);
 }
 
 LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n)
+                           const std::vector<int>& regressors, int response, int32_t n, const FitRows* rows)
 {
     const int q = static_cast<int>(regressors.size());
     LeastSquares f;
@@ -77,7 +102,7 @@ LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, con
         f.ssr += f.b[at(i)] * f.c[at(i)];
     }
     f.msr = f.ssr / q;
-    f.sse = f.syy - f.ssr;
+    f.sse = rows != nullptr ? residual_sum_of_squares(f, *rows, means, regressors, response) : f.syy - f.ssr;
     if (f.sse <= kNegligibleShare * f.syy) {
         f.sse = 0;
         f.outcome = LeastSquares::Outcome::kExactFit;
