@@ -94,12 +94,12 @@ TEST(LeastSquares, AgreesWithLmAtEveryExactScale)
                 expect_relative(f.t[i], c.t[i - 1], 1e-9);
                 expect_relative(f.beta[i], c.beta[i - 1], 1e-9);
             }
-            expect_relative(f.f, c.f, 5e-9);
+            expect_relative(f.f, c.f, 1e-10);
             expect_relative(f.ssr / f.syy, c.r2, 1e-9);
             if (form.offset != 0 || form.scale != 1) continue;
             for (size_t i = 1; i <= c.regressors.size(); ++i) expect_relative(f.b[i], c.b[i - 1], 1e-9);
             expect_relative(f.b0, c.b0, 1e-9);
-            expect_relative(f.sse, c.sse, 5e-9);
+            expect_relative(f.sse, c.sse, 1e-10);
             expect_relative(f.mse, c.sse / f.residual_df, 1e-9);
         }
     }
@@ -109,6 +109,7 @@ TEST(LeastSquares, AgreesWithLmAtEveryExactScale)
 // residual sum of squares is a few parts in 1e10 of Syy, and every digit of
 // t and F rests on it, also far from 0 where the singles hold fewer digits.
 // Syy less the regression's sum of squares gave t 123733.596 for 123733.623.
+// The coefficients take one step of refinement from the residuals.
 TEST(LeastSquares, NearlyExactFitKeepsTheDigitsOfTAndF)
 {
     struct Case {
@@ -116,10 +117,13 @@ TEST(LeastSquares, NearlyExactFitKeepsTheDigitsOfTAndF)
         double tx, tz, f, sse;
     } const cases[] = {
         // x <- f32(x0 + off); z <- f32(z0 + off); y <- f32(50 + 0.75 * x0 + 0.5 * z0 + w0 / 1e4 + off)
-        // m <- lm(y ~ x + z); coef(summary(m))[-1, 3]; summary(m)$fstatistic[1]; deviance(m)
-        {kova_test::kPlain, 123733.622712, 31605.2033802, 20463294010.4, 0.000117582246717},
-        {kova_test::kOffset1e5, 54655.8096898, 13961.2339373, 3992760698.35, 0.000602611381577},
-        {kova_test::kOffset1e6, 9814.43418192, 2507.59411756, 128701300.199, 0.0186955978457},
+        // cc <- function(v) v - mean(v); m <- lm(cc(y) ~ cc(x) + cc(z))
+        // coef(summary(m))[-1, 3]; summary(m)$fstatistic[1]; deviance(m)
+        // (lm(y ~ x + z) on the columns as they stand loses digits of its own
+        // residuals far from 0: deviance 0.000602611381577 at +1e5)
+        {kova_test::kPlain, 123733.622713, 31605.2033805, 20463294010.8, 0.000117582246714},
+        {kova_test::kOffset1e5, 54655.8096264, 13961.2339211, 3992760689.09, 0.000602611382976},
+        {kova_test::kOffset1e6, 9814.43418797, 2507.59411911, 128701300.357, 0.0186955978228},
     };
     const std::vector<std::vector<double>>& raw = kova_test::kScaleColumns;
     for (const Case& c : cases) {
@@ -133,10 +137,10 @@ TEST(LeastSquares, NearlyExactFitKeepsTheDigitsOfTAndF)
         }
         const LeastSquares f = fit(data, {1, 2}, 3);
         ASSERT_EQ(f.outcome, LeastSquares::Outcome::kFitted);
-        expect_relative(f.sse, c.sse, 5e-9);
-        expect_relative(f.t[1], c.tx, 5e-9);
-        expect_relative(f.t[2], c.tz, 5e-9);
-        expect_relative(f.f, c.f, 5e-9);
+        expect_relative(f.sse, c.sse, 1e-10);
+        expect_relative(f.t[1], c.tx, 1e-10);
+        expect_relative(f.t[2], c.tz, 1e-10);
+        expect_relative(f.f, c.f, 1e-10);
     }
 }
 
