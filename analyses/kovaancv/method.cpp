@@ -59,7 +59,9 @@ bool fit_model(kova::Mat<float>& design, Model& m)
     const kova::CentredProducts products = kova::centred_products(m.n, columns);
     for (int c = 1; c <= q; ++c)
         for (int d = c; d <= q; ++d) m.s(c, d) = m.s(d, c) = products.sp(c, d);
-    analyses::LeastSquares f = analyses::least_squares(m.s, m.column_mean, analyses::columns_up_to(m.p), q, m.n);
+    const analyses::FitRows rows = analyses::single_columns(m.n, columns);
+    analyses::LeastSquares f =
+        analyses::least_squares(m.s, m.column_mean, analyses::columns_up_to(m.p), q, m.n, &rows);
     if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
     if (regression_within_rounding(f, m.n, m.p)) {
         // The coefficients, their t and the regression's mean square are 0,

@@ -122,7 +122,8 @@ bool fit_coefficients(Regression& r)
     std::vector<double> means(static_cast<size_t>(p) + 1, 0.0);
     means[1] = r.column_mean(1);
     means[static_cast<size_t>(p)] = r.column_mean(p);
-    r.fit = analyses::least_squares(r.cross_products, means, analyses::columns_up_to(k), p, m);
+    const analyses::FitRows rows{m, [&r](int32_t s, int j) { return static_cast<double>(r.fit_matrix(s, j)); }};
+    r.fit = analyses::least_squares(r.cross_products, means, analyses::columns_up_to(k), p, m, &rows);
     const analyses::LeastSquares& f = r.fit;
     if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
     r.response_ss = f.syy;

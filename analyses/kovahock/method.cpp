@@ -79,7 +79,10 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
 {
     const int k = x.variables, q = k - 1;
     const std::vector<double> means(m.mean.base(), m.mean.base() + k + 1);
-    analyses::LeastSquares fit = analyses::least_squares(m.s, means, analyses::columns_up_to(q), k, x.samples);
+    std::vector<const float*> columns;
+    for (int j = 1; j <= k; ++j) columns.push_back(x.column(j));
+    const analyses::FitRows rows = analyses::single_columns(x.samples, std::move(columns));
+    analyses::LeastSquares fit = analyses::least_squares(m.s, means, analyses::columns_up_to(q), k, x.samples, &rows);
     if (fit.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
     // An exact fit leaves no residual variance for the t values.
     if (fit.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);

@@ -181,9 +181,9 @@ Friedman compute_friedman(const kova::Mat<float>& x, int n, int k)
     }
     double sum_squares = 0;  // the sum of the squared rank sums
     for (float r : f.rank_sums) sum_squares += static_cast<double>(r) * r;
-    f.q = static_cast<float>(12 * sum_squares / n / k / (k + 1) - 3.0 * n * (k + 1));
+    f.q = 12 * sum_squares / n / k / (k + 1) - 3.0 * n * (k + 1);
     f.df = static_cast<float>(k - 1);
-    f.p = chi_square_p(f.q, f.df);
+    f.p = chi_square_p(static_cast<float>(f.q), f.df);
     if (f.p < 0) f.p = 0;
     if (!(f.p <= 5)) return f;
 

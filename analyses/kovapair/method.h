@@ -101,7 +101,7 @@ struct RankSumPair {
 
 struct Friedman {
     std::vector<float> rank_sums;  // group g at [g - 1]
-    float q = 0;
+    double q = 0;                  // printed with two decimals past 10000
     float df = 0;
     float p = 0;            // in percent, 0 or more
     bool compared = false;  // p <= 5: the pairs follow

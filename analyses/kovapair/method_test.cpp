@@ -3,6 +3,8 @@
 // statistics are kept as singles, so the comparisons allow for it.
 #include "method.h"
 
+#include "statistic_mask.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +215,24 @@ TEST(KovapairMethod, Friedman)
         EXPECT_EQ(f.df, 2);
         expect_rel(f.p, c.p, kSingle);
         EXPECT_EQ(f.compared, c.p <= 5);
+    }
+
+    // A large Q keeps its two printed decimals (held as a single it printed
+    // 16315.75). Sample s of 29016 ranks the groups by the permutation
+    // perms[idx + 1, ], perms the six of 1:3 in the order below and
+    // idx <- ifelse(s %% 3 == 0, (s %/% 3) %% 6, ifelse(s %% 7 == 0, 4, 0));
+    // friedman.test(perms[idx + 1, ])$statistic 16315.7551695616.
+    {
+        const int perms[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+        const int n = 29016;
+        Columns columns(3);
+        for (int s = 1; s <= n; ++s) {
+            const int idx = s % 3 == 0 ? (s / 3) % 6 : s % 7 == 0 ? 4 : 0;
+            for (size_t g = 0; g < 3; ++g) columns[g].push_back(perms[idx][g]);
+        }
+        const Friedman f = compute_friedman(matrix_of(columns), n, 3);
+        expect_rel(f.q, 16315.7551695616, 1e-12);
+        EXPECT_EQ(kova::format_statistic("#####.##", f.q), "16315.76");
     }
 
     // The comparisons of kThreeByFive: V = 2 (the rank variance), critical

@@ -35,11 +35,11 @@ Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>&
 
 Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
               const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,
-              int16_t d, int16_t n)
+              int16_t d, int16_t n, const analyses::FitRows* rows)
 {
     const std::vector<double> means(stats.mean.base(), stats.mean.base() + stats.mean.upper() + 1);
     analyses::LeastSquares ls =
-        analyses::least_squares(analyses::RegressorBlock{a, a_inv, false}, cp.s, means, columns_of(m), d, n);
+        analyses::least_squares(analyses::RegressorBlock{a, a_inv, false}, cp.s, means, columns_of(m), d, n, rows);
     // An exact fit (the sums of products carry the data's rounding) leaves no
     // residual variance for the t values.
     if (ls.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);

@@ -38,12 +38,13 @@ Model build_model(const analyses::CrossProducts& cp, const std::vector<int16_t>&
 // The least-squares fit of dependent d on the model (its m, A and A^-1),
 // positions 1..k (Syy is S(d, d)):
 // c = S(m, d), b = A^-1 c, the standardised beta, the t of each
-// coefficient, the analysis of variance.
+// coefficient, the analysis of variance; the residual sum of squares from
+// `rows` (the variables' values by variable number) when given.
 using Fit = analyses::RegressionFigures;
 
 Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const kova::Mat<double>& a_inv,
               const analyses::CrossProducts& cp, const analyses::VariableStatistics& stats,
-              int16_t d, int16_t n);
+              int16_t d, int16_t n, const analyses::FitRows* rows = nullptr);
 
 // R squared, R and the adjusted R squared (negative when the model
 // explains less than its degrees of freedom take).

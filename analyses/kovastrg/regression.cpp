@@ -48,7 +48,11 @@ void prepare_model_matrix()
 
 void fit_regression()
 {
-    st.fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.n);
+    const kova::data::DataSet& data = frame::state.data;
+    std::vector<const float*> columns;
+    for (int j = 1; j <= st.p; ++j) columns.push_back(data.column(j));
+    const analyses::FitRows rows = analyses::single_columns(st.n, std::move(columns));
+    st.fit = fit_model(st.m, st.a, st.a_inv, st.cp, st.stats, st.d, st.n, &rows);
 }
 
 void report_regression_step()

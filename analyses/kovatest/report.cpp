@@ -13,7 +13,10 @@
 #include "work_files.h"
 #include "range_mask.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kovatest {
 
@@ -99,6 +102,34 @@ Lines append(Lines a, const Lines& b)
 // A smallest or largest value in value_mask's 14 characters with every
 // digit its single holds (wider if need be).
 std::string extreme_text(float x) { return " " + analyses::range_text(x) + "  "; }
+
+// A group's median in value_mask's field with every digit it holds: a value
+// of the data as its single gives it back, the mean of two middle values
+// that lies between singles (100000004 near 1e8, where singles are 8 apart)
+// with the fewest decimals that tell it from its neighbours half a single's
+// step away, when that fits the field; else the nearest single's digits.
+std::string median_text(double median)
+{
+    const auto single = static_cast<float>(median);
+    const std::string field = value_mask(single);
+    const std::string number = field.substr(0, field.size() - 2);  // the field less its two closing blanks
+    const std::string masked = statistic(number.c_str(), median);
+    if (static_cast<double>(single) != median) {
+        const double half_step = std::fabs(static_cast<double>(std::nextafter(single, 0.0f)) - single) / 2;
+        char text[64];
+        bool told = false;
+        for (int decimals = 0; decimals <= 12 && !told; ++decimals) {
+            std::snprintf(text, sizeof text, "%.*f", decimals, median);
+            told = std::fabs(std::strtod(text, nullptr) - median) < half_step / 2;
+        }
+        std::string digits = text;
+        // The print form's ".25" and "-.25" for a value below 1.
+        if (digits.rfind("0.", 0) == 0 || digits.rfind("-0.", 0) == 0) digits.erase(digits.find('0'), 1);
+        if (told && digits.size() < number.size() && masked.find('E') == std::string::npos)
+            return std::string(number.size() - digits.size(), ' ') + digits + "  ";
+    }
+    return analyses::digits_kept(masked, single) + "  ";
+}
 
 }  // namespace
 
@@ -209,9 +240,9 @@ void rank_sum_and_median_tests()
     const char* sum_mask = "###########.#";
     Lines lines{" [ Wilcoxon の順位和検定 ]", ""};
     if (u.medians_shown) {
-        lines.push_back("   [ Group 1 ]　（中央値" + statistic(value_mask(static_cast<float>(u.median1)).c_str(), u.median1) + "）の順位和  " +
+        lines.push_back("   [ Group 1 ]　（中央値" + median_text(u.median1) + "）の順位和  " +
                         statistic(sum_mask, u.r1));
-        lines.push_back("   [ Group 2 ]　（中央値" + statistic(value_mask(static_cast<float>(u.median2)).c_str(), u.median2) + "）の順位和  " +
+        lines.push_back("   [ Group 2 ]　（中央値" + median_text(u.median2) + "）の順位和  " +
                         statistic(sum_mask, u.r2));
     } else {
         lines.push_back("   [ Group 1 ] の順位和    : " + statistic(sum_mask, u.r1));

@@ -158,20 +158,38 @@ TEST_F(KovaancvScales, CovarianceAtEveryScale)
 }
 
 // A response that g nearly fixes: the adjusted t in the tens of thousands
-// prints as R gives it at every digit. In R (x0, z0, w0 of the shared scale
-// data), as above on
-//   i <- 1:30; g <- rep(0:1, each = 15); yv <- 0.001 * x0 + 40 * g + w0[(i + 7) %% 30 + 1] / 8000
-//   yv[11] <- NA; y <- f32(yv): -cf["G", 3] -10138.979699
+// and the model's F in the hundreds of millions print as R gives them at
+// every digit, also far from 0. In R (x0, z0, w0 of the shared scale data),
+// as above on
+//   i <- 1:30; g <- rep(0:1, each = 15); yv <- 0.001 * x0 + 40 * g + w0[(i + 7) %% 30 + 1] / d
+//   yv[11] <- NA; y <- f32(yv + offset); cc <- function(v) v - mean(v)
+//   m <- lm(cc(Y) ~ cc(G) + cc(X) + cc(Z) + cc(XI)): -coef(summary(m))[2, 3], summary(m)$fstatistic[1]
+// (the centred columns keep R's own residuals exact far from 0). Syy less
+// the regression's sum of squares printed F 291238559.46 at +1e5.
 TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
 {
-    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
-    for (int i = 1; i <= 30; ++i) {
-        double& y = columns[1][static_cast<size_t>(i - 1)];
-        if (y == kova_test::kMissingCode) continue;
-        y = 0.001 * columns[0][static_cast<size_t>(i - 1)] + (i > 15 ? 40 : 0) +
-            kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 8000;
+    struct NearFit {
+        ScaledForm form;
+        double d;
+        std::vector<std::string> texts;
+    } const cases[] = {
+        {kova_test::kPlain, 8000, {"-10138.980  ( df = 24 )", "Ｆ値 = 249306916.92 ("}},  // -10138.979699, 249306916.92221
+        {kova_test::kPlain, 80000, {"-101394.456  ( df = 24 )"}},                       // -101394.45583
+        {kova_test::kOffset1e5, 8000, {"-40.789  ( df = 24 )", "Ｆ値 = 291238559.48 ("}},  // -40.789163947, 291238559.48457
+        {kova_test::kOffset1e6, 8000, {"-1.871  ( df = 24 )", "Ｆ値 = 6083939.19 ("}},     // -1.8711056313, 6083939.1878707
+    };
+    int start = 1;
+    for (const NearFit& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+        for (int i = 1; i <= 30; ++i) {
+            double& y = columns[1][static_cast<size_t>(i - 1)];
+            if (y == kova_test::kMissingCode) continue;
+            y = 0.001 * columns[0][static_cast<size_t>(i - 1)] + (i > 15 ? 40 : 0) +
+                kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / c.d;
+        }
+        kova_test::expect_texts(run_form(start++, columns, c.form), c.texts);
     }
-    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain), {"ｔ値 =-10138.980  ( df ="});
 }
 
 // The variance test, both t tests, the model's F and the coefficients with

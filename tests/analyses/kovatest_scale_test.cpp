@@ -358,6 +358,13 @@ TEST_F(KovatestScales, ComparisonsAtEveryScale)
             kova_test::expect_texts(texts[0], {"   100146.77     100126.99  "});
         if (c.form.name == kova_test::kOffset1e6.name)
             kova_test::expect_texts(texts[0], {"  1000146.75       1000127  "});
+        // The groups' medians beside their rank sums likewise (they printed
+        // 100339 and 100331): sprintf("%.10g", c(median(a), median(b))) =
+        // 100338.7734 100331.0938 at +1e5, 1000338.75 1000331.125 at +1e6.
+        if (c.form.name == kova_test::kOffset1e5.name)
+            kova_test::expect_texts(texts[0], {"（中央値   100338.77  ）", "（中央値   100331.09  ）"});
+        if (c.form.name == kova_test::kOffset1e6.name)
+            kova_test::expect_texts(texts[0], {"（中央値  1000338.75  ）", "（中央値   1000331.1  ）"});
     }
 }
 

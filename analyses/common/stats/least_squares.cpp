@@ -1,5 +1,6 @@
 #include "least_squares.h"
 
+#include "cross_products.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 
@@ -16,7 +17,50 @@ size_t at(int i) { return static_cast<size_t>(i); }
 // rounding only.
 constexpr double kNegligibleShare = 1e-10;
 
+// Row i's residual from the coefficients b, its values less their means.
+double residual(const std::vector<double>& b, const FitRows& rows, const std::vector<double>& means,
+                const std::vector<int>& regressors, int response, int32_t i)
+{
+    double e = rows.value(i, response) - means[at(response)];
+    for (size_t j = 1; j < b.size(); ++j) {
+        const int c = regressors[j - 1];
+        e -= b[j] * (rows.value(i, c) - means[at(c)]);
+    }
+    return e;
+}
+
+// One step of refinement of the coefficients b from the rows: what the
+// residuals still share with each regressor, through the inverse (the
+// cross products carry the rounding of their sums, which a nearly exact fit
+// brings to its residuals); then the sum of squared residuals of the rows
+// about their own mean.
+double refined_residual_ss(LeastSquares& f, const FitRows& rows, const std::vector<double>& means,
+                           const std::vector<int>& regressors, int response)
+{
+    const int q = static_cast<int>(regressors.size());
+    std::vector<double> g(at(q) + 1, 0.0);
+    for (int32_t i = 1; i <= rows.rows; ++i) {
+        const double e = residual(f.b, rows, means, regressors, response, i);
+        for (int j = 1; j <= q; ++j) {
+            const int c = regressors[at(j - 1)];
+            g[at(j)] += (rows.value(i, c) - means[at(c)]) * e;
+        }
+    }
+    for (int i = 1; i <= q; ++i)
+        for (int j = 1; j <= q; ++j) f.b[at(i)] += f.block.a_inv(i, j) * g[at(j)];
+    const kova::Moments m = kova::centred_moments(
+        rows.rows, [&](int32_t i) { return residual(f.b, rows, means, regressors, response, i); });
+    return m.ss;
+}
+
 }  // namespace
+
+FitRows single_columns(int32_t rows, std::vector<const float*> columns)
+{
+    return FitRows{rows, [columns = std::move(columns)](int32_t i, int j) {
+                       return static_cast<double>(columns[at(j - 1)][i]);
+                   }};
+}
 
 std::vector<int> columns_up_to(int q)
 {
@@ -45,13 +89,13 @@ RegressorBlock regressor_block(const kova::Mat<double>& s, const std::vector<int
 }
 
 LeastSquares least_squares(const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n)
+                           const std::vector<int>& regressors, int response, int32_t n, const FitRows* rows)
 {
-    return least_squares(regressor_block(s, regressors), s, means, regressors, response, n);
+    return least_squares(regressor_block(s, regressors), s, means, regressors, response, n, rows);
 }
 
 LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n)
+                           const std::vector<int>& regressors, int response, int32_t n, const FitRows* rows)
 {
     const int q = static_cast<int>(regressors.size());
     LeastSquares f;
@@ -69,15 +113,17 @@ LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, con
     const kova::Mat<double>& a = f.block.a;
     const kova::Mat<double>& a_inv = f.block.a_inv;
     for (int j = 1; j <= q; ++j) f.c[at(j)] = s(regressors[at(j - 1)], response);
+    for (int i = 1; i <= q; ++i)
+        for (int j = 1; j <= q; ++j) f.b[at(i)] += a_inv(i, j) * f.c[at(j)];
+    if (rows != nullptr) f.sse = refined_residual_ss(f, *rows, means, regressors, response);
     f.b0 = means[at(response)];
     for (int i = 1; i <= q; ++i) {
-        for (int j = 1; j <= q; ++j) f.b[at(i)] += a_inv(i, j) * f.c[at(j)];
         f.b0 -= f.b[at(i)] * means[at(regressors[at(i - 1)])];
         if (f.syy > 0) f.beta[at(i)] = f.b[at(i)] * std::sqrt(a(i, i) / f.syy);
         f.ssr += f.b[at(i)] * f.c[at(i)];
     }
     f.msr = f.ssr / q;
-    f.sse = f.syy - f.ssr;
+    if (rows == nullptr) f.sse = f.syy - f.ssr;
     if (f.sse <= kNegligibleShare * f.syy) {
         f.sse = 0;
         f.outcome = LeastSquares::Outcome::kExactFit;

@@ -6,6 +6,7 @@
 #include "arrays.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace analyses {
@@ -52,13 +53,28 @@ struct RegressionFigures {
 };
 RegressionFigures regression_figures(LeastSquares&& fit);
 
+// The rows behind S: value(i, j) is column j of S in row i = 1..rows. With
+// them the residual sum of squares is summed from the residuals themselves
+// (each about the means, in double); Syy less the regression's sum of
+// squares keeps few digits of a nearly exact fit, whose every digit of t and
+// F rests on what is left.
+struct FitRows {
+    int32_t rows = 0;
+    std::function<double(int32_t, int)> value;
+};
+// The same from 1-based single columns by column of S (column j of S at
+// columns[j - 1]).
+FitRows single_columns(int32_t rows, std::vector<const float*> columns);
+
 // `means` holds the columns' means by column of S (element 0 unused); n is
 // the number of rows (32-bit: the rows of two files pass 32767).
 LeastSquares least_squares(const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n);
+                           const std::vector<int>& regressors, int response, int32_t n,
+                           const FitRows* rows = nullptr);
 
 // The same from a block that is already inverted (a stepwise model keeps it).
 LeastSquares least_squares(RegressorBlock block, const kova::Mat<double>& s, const std::vector<double>& means,
-                           const std::vector<int>& regressors, int response, int32_t n);
+                           const std::vector<int>& regressors, int response, int32_t n,
+                           const FitRows* rows = nullptr);
 
 }  // namespace analyses

@@ -36,7 +36,8 @@ struct Columns {
     }
 };
 
-// The fit of column `response` on `regressors` (1-based columns of `data`).
+// The fit of column `response` on `regressors` (1-based columns of `data`),
+// its residual sum of squares from the rows.
 LeastSquares fit(const Columns& data, const std::vector<int>& regressors, int response)
 {
     std::vector<const float*> columns;
@@ -50,7 +51,8 @@ LeastSquares fit(const Columns& data, const std::vector<int>& regressors, int re
         means[static_cast<size_t>(i)] = c.mean(i);
         for (int j = 1; j <= k; ++j) s(i, j) = c.sp(i, j);
     }
-    return analyses::least_squares(s, means, regressors, response, n);
+    const analyses::FitRows rows = analyses::single_columns(n, columns);
+    return analyses::least_squares(s, means, regressors, response, n, &rows);
 }
 
 void expect_relative(double actual, double expected, double tolerance)
@@ -92,14 +94,53 @@ TEST(LeastSquares, AgreesWithLmAtEveryExactScale)
                 expect_relative(f.t[i], c.t[i - 1], 1e-9);
                 expect_relative(f.beta[i], c.beta[i - 1], 1e-9);
             }
-            expect_relative(f.f, c.f, 1e-9);
+            expect_relative(f.f, c.f, 1e-10);
             expect_relative(f.ssr / f.syy, c.r2, 1e-9);
             if (form.offset != 0 || form.scale != 1) continue;
             for (size_t i = 1; i <= c.regressors.size(); ++i) expect_relative(f.b[i], c.b[i - 1], 1e-9);
             expect_relative(f.b0, c.b0, 1e-9);
-            expect_relative(f.sse, c.sse, 1e-9);
+            expect_relative(f.sse, c.sse, 1e-10);
             expect_relative(f.mse, c.sse / f.residual_df, 1e-9);
         }
+    }
+}
+
+// y nearly a plane of x and z (what is left is w / 1e4): the
+// residual sum of squares is a few parts in 1e10 of Syy, and every digit of
+// t and F rests on it, also far from 0 where the singles hold fewer digits.
+// Syy less the regression's sum of squares gave t 123733.596 for 123733.623.
+// The coefficients take one step of refinement from the residuals.
+TEST(LeastSquares, NearlyExactFitKeepsTheDigitsOfTAndF)
+{
+    struct Case {
+        kova_test::ScaledForm form;
+        double tx, tz, f, sse;
+    } const cases[] = {
+        // x <- f32(x0 + off); z <- f32(z0 + off); y <- f32(50 + 0.75 * x0 + 0.5 * z0 + w0 / 1e4 + off)
+        // cc <- function(v) v - mean(v); m <- lm(cc(y) ~ cc(x) + cc(z))
+        // coef(summary(m))[-1, 3]; summary(m)$fstatistic[1]; deviance(m)
+        // (lm(y ~ x + z) on the columns as they stand loses digits of its own
+        // residuals far from 0: deviance 0.000602611381577 at +1e5)
+        {kova_test::kPlain, 123733.622713, 31605.2033805, 20463294010.8, 0.000117582246714},
+        {kova_test::kOffset1e5, 54655.8096264, 13961.2339211, 3992760689.09, 0.000602611382976},
+        {kova_test::kOffset1e6, 9814.43418797, 2507.59411911, 128701300.357, 0.0186955978228},
+    };
+    const std::vector<std::vector<double>>& raw = kova_test::kScaleColumns;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form.name);
+        Columns data(kova_test::kPlain);
+        for (size_t i = 1; i <= 30; ++i) {
+            const double x = raw[0][i - 1], z = raw[2][i - 1], w = raw[3][i - 1];
+            data.values[0][i] = static_cast<float>(x + c.form.offset);
+            data.values[1][i] = static_cast<float>(z + c.form.offset);
+            data.values[2][i] = static_cast<float>(50 + 0.75 * x + 0.5 * z + w / 1e4 + c.form.offset);
+        }
+        const LeastSquares f = fit(data, {1, 2}, 3);
+        ASSERT_EQ(f.outcome, LeastSquares::Outcome::kFitted);
+        expect_relative(f.sse, c.sse, 1e-10);
+        expect_relative(f.t[1], c.tx, 1e-10);
+        expect_relative(f.t[2], c.tz, 1e-10);
+        expect_relative(f.f, c.f, 1e-10);
     }
 }
 
