@@ -282,6 +282,33 @@ TEST_F(KovaroccScales, DataValuesFarFromZero)
     }
 }
 
+// The groups of x far apart for their spread: the t of the means passes
+// the digits of a single. In R, with d the disease flag above:
+//   x <- f32(x0 / 100000 + 500 * d); t.test(x[d == 0], x[d == 1], var.equal = TRUE)$statistic
+//   -1155712.196578 (the single's -1155712.25; var.test P 0.82)
+TEST_F(KovaroccScales, LargeTKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (size_t i = 0; i < 30; ++i) columns[0][i] = columns[0][i] / 100000 + 500 * kDisease[i];
+    hand_over_form(1, columns, kova_test::kPlain);
+    ASSERT_EQ(run(kOneTest), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {"t =  -1155712.20 "});
+}
+
+// x nearly a plane of the covariate z and the disease flag: the adjustment
+// model's F passes the digits of a single. In R, with d as above:
+//   xx <- f32(0.7 * z0 + 50 * d + w0 / 5000); zz <- f32(z0)
+//   summary(lm(xx ~ zz + d))$fstatistic 1507689503.495205 (the single's 1507689472)
+TEST_F(KovaroccScales, LargeModelFKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (size_t i = 0; i < 30; ++i)
+        columns[0][i] = 0.7 * columns[2][i] + 50 * kDisease[i] + kova_test::kScaleColumns[3][i] / 5000;
+    hand_over_form(1, columns, kova_test::kPlain);
+    ASSERT_EQ(run(kAdjusted), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {"Ｆ = 1507689503.5 "});
+}
+
 // The data rounded to eighths in the exact forms: the tests, the best
 // cut-off's rates and table, the areas, the table rows but their cut-offs,
 // the comparisons and the adjustment model print alike in every form.
