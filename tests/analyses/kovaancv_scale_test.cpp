@@ -162,6 +162,10 @@ TEST_F(KovaancvScales, CovarianceAtEveryScale)
 // data), as above on
 //   i <- 1:30; g <- rep(0:1, each = 15); yv <- 0.001 * x0 + 40 * g + w0[(i + 7) %% 30 + 1] / 8000
 //   yv[11] <- NA; y <- f32(yv): -cf["G", 3] -10138.979699
+// and the two t tests of y by g in the tens of thousands, on
+//   yv <- x0 / 20000 + 40 * g + w0[(i + 7) %% 30 + 1] / 160000, yv[11] <- NA, y <- f32(yv):
+//   t.test(y1, y2, var.equal = TRUE)$statistic -16585.047438, t.test(y1, y2)$statistic
+//   -16610.373652 (the single's -16610.373047)
 TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
 {
     std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
@@ -172,6 +176,13 @@ TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
             kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 8000;
     }
     kova_test::expect_texts(run_form(1, columns, kova_test::kPlain), {"ｔ値 =-10138.980  ( df ="});
+    for (int i = 1; i <= 30; ++i) {
+        double& y = columns[1][static_cast<size_t>(i - 1)];
+        if (y == kova_test::kMissingCode) continue;
+        y = kova_test::kScaleColumns[0][static_cast<size_t>(i - 1)] / 20000 + (i > 15 ? 40 : 0) +
+            kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 160000;
+    }
+    kova_test::expect_texts(run_form(2, columns, kova_test::kPlain), {"-16585.047 ", "-16610.374 "});
 }
 
 // The variance test, both t tests, the model's F and the coefficients with
