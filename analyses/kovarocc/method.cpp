@@ -36,7 +36,7 @@ GroupTests group_tests(const GroupStatistics& s)
         analyses::two_group_test({static_cast<double>(s.count[0]), s.mean[0], s.squares[0]},
                                  {static_cast<double>(s.count[1]), s.mean[1], s.squares[1]});
     GroupTests r;
-    r.f = test.variance.f;
+    r.f = test.variance.ratio;
     r.variance_p = test.variance.p;
     r.t = test.t;
     r.df = test.df;

@@ -39,7 +39,7 @@ bool standard_deviations(GroupStatistics& s);
 // percent) and the test of the means: Welch's t when the variances differ
 // at 5 %, else Student's; from the groups' standard deviations.
 struct GroupTests {
-    float f = 0;
+    double f = 0;  // held in double: printed with more digits than a single holds
     double variance_p = 0;
     double t = 0;  // held in double: printed with more digits than a single holds
     float df = 0;

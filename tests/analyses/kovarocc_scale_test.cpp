@@ -295,6 +295,20 @@ TEST_F(KovaroccScales, LargeTKeepsEveryDigit)
     kova_test::expect_texts(kova_test::result_text_lines(*this), {"t =  -1155712.20 "});
 }
 
+// x of the disease-present group in a unit 800 times larger: the variance
+// ratio passes the digits of a single. In R: x <- f32(ifelse(d == 1, x0 /
+// 800 + 300, x0)); var(x[d == 0]) / var(x[d == 1]) 566239.446955 (the
+// single's 566239.4375)
+TEST_F(KovaroccScales, LargeVarianceRatioKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (size_t i = 0; i < 30; ++i)
+        if (kDisease[i] == 1) columns[0][i] = columns[0][i] / 800 + 300;
+    hand_over_form(1, columns, kova_test::kPlain);
+    ASSERT_EQ(run(kOneTest), 0) << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this), {"F =    566239.45 "});
+}
+
 // x nearly a plane of the covariate z and the disease flag: the adjustment
 // model's F passes the digits of a single. In R, with d as above:
 //   xx <- f32(0.7 * z0 + 50 * d + w0 / 5000); zz <- f32(z0)

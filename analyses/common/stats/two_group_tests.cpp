@@ -16,10 +16,12 @@ bool both_vary(const GroupSummary& g1, const GroupSummary& g2) { return !no_spre
 VarianceRatio variance_ratio(const GroupSummary& g1, const GroupSummary& g2)
 {
     VarianceRatio v;
-    v.f = kova::checked(static_cast<float>((g1.sd / g2.sd) * (g1.sd / g2.sd)));
+    v.ratio = (g1.sd / g2.sd) * (g1.sd / g2.sd);
+    v.f = kova::checked(static_cast<float>(v.ratio));
     v.df1 = static_cast<float>(g1.n - 1);
     v.df2 = static_cast<float>(g2.n - 1);
     if (!(v.f > 1)) {
+        v.ratio = 1 / v.ratio;
         v.f = kova::checked(1 / v.f);
         v.df1 = static_cast<float>(g2.n - 1);
         v.df2 = static_cast<float>(g1.n - 1);

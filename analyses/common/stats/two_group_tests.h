@@ -24,6 +24,7 @@ bool both_vary(const GroupSummary& g1, const GroupSummary& g2);
 struct VarianceRatio {
     float f = 0, df1 = 0, df2 = 0;
     double p = 0;
+    double ratio = 0;  // f in double, for a print with more digits than a single holds
 };
 VarianceRatio variance_ratio(const GroupSummary& g1, const GroupSummary& g2);
 
