@@ -293,12 +293,7 @@ TEST_F(KovadiscScales, FunctionAtEveryScale)
 //   T2 1655432025.442126 (the single's 1655432064)
 TEST_F(KovadiscScales, LargeDistanceKeepsEveryDigit)
 {
-    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
-    for (size_t j = 0; j < 4; ++j)
-        for (size_t i = 0; i < 30; ++i)
-            if (columns[j][i] != kova_test::kMissingCode)
-                columns[j][i] = columns[j][i] / 1000 + (i >= 15 ? 50.0 * static_cast<double>(j + 1) : 0.0);
-    kova_test::expect_texts(run_form(1, columns, kova_test::kPlain, kFixed),
+    kova_test::expect_texts(run_form(1, kova_test::far_groups(1000, 50), kova_test::kPlain, kFixed),
                             {"Ｄ^2　＝  228607280       Ｆ( 4 , 24 ) ＝   367873783 ", "Ｔ^2 :   1655432025"});
 }
 

@@ -392,12 +392,7 @@ TEST_F(KovaprofScales, InvariantStatisticsAlikeInExactForms)
 //   F3 22551824.865888 (the single's 22551824)
 TEST_F(KovaprofScales, LargeStatisticsKeepEveryDigit)
 {
-    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
-    for (size_t j = 0; j < 4; ++j)
-        for (size_t i = 0; i < 30; ++i)
-            if (columns[j][i] != kova_test::kMissingCode)
-                columns[j][i] = columns[j][i] / 1000 + (i >= 15 ? 50.0 * static_cast<double>(j + 1) : 0.0);
-    const std::vector<std::string> text = run_split(columns, kova_test::kPlain);
+    const std::vector<std::string> text = run_split(kova_test::far_groups(1000, 50), kova_test::kPlain);
     kova_test::expect_texts(text, {" t= -7862.489", "＝ 21174705.017 ", "＝-6837.421 ", "＝ 22551825 "});
 }
 
