@@ -65,10 +65,13 @@ std::string heading_line()
         r.push_back("");
         end_table_analysis(r);
     }
+    // Printed as formed, with more digits than a single holds; the P texts
+    // from the singles.
     const double plain = plain_chi_square(a, b, c, d);
-    const auto chi = static_cast<float>(plain), chi_yates = static_cast<float>(yates);
-    r.push_back(blanks(14) + "χ2値       = " + mask("#######.### ", chi) + chi_square_p_text(chi, 1));
-    r.push_back(blanks(14) + "χ2値(Yates)= " + mask("#######.### ", chi_yates) + chi_square_p_text(chi_yates, 1));
+    r.push_back(blanks(14) + "χ2値       = " + mask("#######.### ", plain) +
+                chi_square_p_text(static_cast<float>(plain), 1));
+    r.push_back(blanks(14) + "χ2値(Yates)= " + mask("#######.### ", yates) +
+                chi_square_p_text(static_cast<float>(yates), 1));
     r.push_back(blanks(14) + "自由度　     = " + whole("    #######", 1));
     r.push_back("");
     const OddsRatio o = odds_ratio_interval(a, b, c, d);

@@ -7,12 +7,14 @@
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
+#include "log_determinant.h"
 #include "mask.h"
 #include "report.h"
 #include "number_text.h"
 #include "clock.h"
 #include "work_files.h"
 
+#include <optional>
 #include <string>
 
 namespace kovadisc {
@@ -39,12 +41,15 @@ void write_step_heading()
                           second, ""});
 }
 
-// The determinant of a model matrix, or false when it cannot be computed
-// or is not positive (its logarithm would fail).
-bool model_determinant(const kova::Mat<double>& cov, double& determinant)
+// The logarithm of the determinant of a model matrix scaled by the pooled
+// model matrix's standard deviations, so that it neither underflows nor
+// overflows at many variables or in small or large units; false when the
+// matrix is not positive definite.
+bool model_log_determinant(const kova::Mat<double>& cov, double& log_determinant)
 {
-    kova::Mat<double> w = model_part(cov);
-    return determinant_of_work(w, p(), determinant) && determinant > 0;
+    const std::optional<double> l = analyses::standardised_log_determinant(model_part(cov), model_part(st.pooled));
+    if (l) log_determinant = *l;
+    return l.has_value();
 }
 
 }  // namespace
@@ -58,9 +63,10 @@ void singular_matrix()
 
 namespace {
 
-void test_covariance_matrices(double det1, double det2, double det)
+void test_covariance_matrices(double log_det1, double log_det2, double log_det)
 {
-    frame::append_result(covariance_test_lines(equal_covariance_test(p(), st.n1, st.n2, st.n, det1, det2, det)));
+    frame::append_result(
+        covariance_test_lines(equal_covariance_test(p(), st.n1, st.n2, st.n, log_det1, log_det2, log_det)));
 }
 
 }  // namespace
@@ -102,8 +108,8 @@ void start_step()
     double det1 = 0, det2 = 0, det = 0;
     // A determinant that cannot be computed leaves out the covariance test.
     if (p() <= 12) {
-        if (!model_determinant(st.cov1, det1) || !model_determinant(st.cov2, det2) ||
-            !model_determinant(st.pooled, det))
+        if (!model_log_determinant(st.cov1, det1) || !model_log_determinant(st.cov2, det2) ||
+            !model_log_determinant(st.pooled, det))
             st.determinant_failed = 1;
     }
     invert_pooled_model_matrix();

@@ -89,11 +89,11 @@ bool invert_model_matrix(const kova::Mat<double>& a, int n, kova::Mat<double>& i
     return analyses::symmetric_inverse(block, inverse);
 }
 
-CovarianceTest equal_covariance_test(int q, float n1, float n2, float n, double det1, double det2, double det)
+CovarianceTest equal_covariance_test(int q, float n1, float n2, float n, double log_det1, double log_det2,
+                                     double log_det)
 {
     CovarianceTest r;
-    const double m = (n - 2) * kova::checked_log(det) - (n1 - 1) * kova::checked_log(det1) -
-                     (n2 - 1) * kova::checked_log(det2);
+    const double m = (n - 2.0) * log_det - (n1 - 1.0) * log_det1 - (n2 - 1.0) * log_det2;
     const double c = (1.0 / (n1 - 1) + 1.0 / (n2 - 1) - 1.0 / (n - 2)) * (2.0 * q * q + 3 * q - 1) / (6.0 * q + 6);
     r.chi = m * (1 - c);
     r.df = static_cast<float>(q * (q + 1) / 2);
@@ -174,10 +174,10 @@ DistanceTest distance_test(double d2, int q, float n1, float n2, float n)
 {
     DistanceTest r;
     r.df2 = n - static_cast<float>(q) - 1;
-    r.f = static_cast<float>(
-        kova::checked_div(r.df2 * static_cast<double>(n1) * n2 * d2, q * static_cast<double>(n) * (n - 2)));
-    r.t2 = static_cast<float>(d2 * n1 * n2 / n);
-    r.p = analyses::f_test_p(r.f, static_cast<float>(q), r.df2);
+    r.f = kova::checked(
+        kova::checked_div(r.df2 * static_cast<double>(n1) * n2 * d2, q * static_cast<double>(n) * (n - 2.0)));
+    r.t2 = kova::checked(d2 * n1 * n2 / n);
+    r.p = analyses::f_test_p(kova::checked(static_cast<float>(r.f)), static_cast<float>(q), r.df2);
     if (r.p < 0) r.p = 0;
     return r;
 }

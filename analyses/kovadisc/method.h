@@ -46,14 +46,16 @@ bool determinant_of_work(kova::Mat<double>& w, int n, double& determinant);
 bool invert_model_matrix(const kova::Mat<double>& a, int n, kova::Mat<double>& inverse);
 
 // Box's M test of equal covariance matrices of q variables from the
-// determinants of the groups' and the pooled matrices: chi-square, its
-// degrees of freedom and P in percent (at least 0).
+// logarithms of the determinants of the groups' and the pooled matrices
+// (scaled alike, or not at all): chi-square, its degrees of freedom and P
+// in percent (at least 0).
 struct CovarianceTest {
     double chi = 0;
     float df = 0;
     double p = 0;
 };
-CovarianceTest equal_covariance_test(int q, float n1, float n2, float n, double det1, double det2, double det);
+CovarianceTest equal_covariance_test(int q, float n1, float n2, float n, double log_det1, double log_det2,
+                                     double log_det);
 
 // The data of the function of a model of q variables model[1..q]: W the
 // inverse of the pooled model matrix, the groups' means and their
@@ -82,10 +84,12 @@ bool discriminant_function(const FunctionInput& in, int first, DiscriminantFunct
 
 // The F test of D² on q and n - q - 1 degrees of freedom (P in percent, at
 // least 0) and Hotelling's T².
+// F and T² are held in double up to the print; the P comes from F's single.
 struct DistanceTest {
-    float f = 0, df2 = 0;
+    double f = 0;
+    float df2 = 0;
     double p = 0;
-    float t2 = 0;
+    double t2 = 0;
 };
 DistanceTest distance_test(double d2, int q, float n1, float n2, float n);
 

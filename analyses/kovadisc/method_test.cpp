@@ -49,7 +49,7 @@ TEST(Method, DiscriminantFunctionAsR)
         kova::Mat<double> w1 = model_matrix(cov1, model, 2), w2 = model_matrix(cov2, model, 2),
                           w = model_matrix(pooled, model, 2);
         ASSERT_TRUE(determinant_of_work(w1, 2, det1) && determinant_of_work(w2, 2, det2) && determinant_of_work(w, 2, det));
-        const CovarianceTest box = equal_covariance_test(2, 6, 6, 12, det1, det2, det);
+        const CovarianceTest box = equal_covariance_test(2, 6, 6, 12, std::log(det1), std::log(det2), std::log(det));
         EXPECT_NEAR(box.chi, 0.886114009399, 1e-8) << offset;
         EXPECT_EQ(box.df, 3.0f);
         EXPECT_NEAR(box.p, 82.8777459452, 1e-3) << offset;

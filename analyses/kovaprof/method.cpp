@@ -36,14 +36,14 @@ double quadratic_form(const kova::Mat<double>& inverse, const std::vector<double
     return q;
 }
 
-FTest f_of(double t2, float factor, int k, float df2)
+FTest f_of(double t2, double factor, int k, float df2)
 {
     FTest r;
     r.t2 = t2;
     r.df1 = static_cast<float>(k - 1);
     r.df2 = df2;
-    r.f = static_cast<float>(kova::checked(factor / r.df1 * t2));
-    r.p = analyses::f_test_p(r.f, r.df1, r.df2);
+    r.f = kova::checked(factor / r.df1 * t2);
+    r.p = analyses::f_test_p(kova::checked(static_cast<float>(r.f)), r.df1, r.df2);
     return r;
 }
 
@@ -69,9 +69,10 @@ FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)
     std::vector<double> a(static_cast<size_t>(in.k), 0.0);
     for (int i = 1; i < in.k; ++i) a[static_cast<size_t>(i)] = difference_at(in, i) - difference_at(in, i + 1);
     const double q = quadratic_form(inverse, a);
-    if (in.paired) return f_of(in.n1 * q, (in.n1 - in.k + 1) / (in.n1 - 1), in.k, in.n1 - in.k + 1);
-    const float n = in.n1 + in.n2;
-    return f_of(in.n1 * in.n2 / n * q, (n - in.k) / (n - 2), in.k, n - in.k);
+    const double n1 = in.n1, n2 = in.n2;
+    if (in.paired) return f_of(n1 * q, (n1 - in.k + 1) / (n1 - 1), in.k, in.n1 - in.k + 1);
+    const double n = n1 + n2;
+    return f_of(n1 * n2 / n * q, (n - in.k) / (n - 2), in.k, static_cast<float>(n - in.k));
 }
 
 TTest coincidence_test(const ProfileInput& in)
@@ -84,8 +85,8 @@ TTest coincidence_test(const ProfileInput& in)
     if (v <= 0) return r;
     r.computable = true;
     const double scale = in.paired ? v / in.n1 : v * (1 / in.n1 + 1 / in.n2);
-    r.t = static_cast<float>(kova::checked(s / std::sqrt(scale)));
-    r.p = analyses::t_test_p(r.t, r.df);
+    r.t = kova::checked(s / std::sqrt(scale));
+    r.p = analyses::t_test_p(static_cast<float>(r.t), r.df);
     return r;
 }
 
@@ -103,8 +104,8 @@ FTest flatness_test(const ProfileInput& in, const kova::Mat<double>& inverse, co
     std::vector<double> b(static_cast<size_t>(in.k), 0.0);
     for (int i = 1; i < in.k; ++i)
         b[static_cast<size_t>(i)] = w[static_cast<size_t>(i)] - w[static_cast<size_t>(i + 1)];
-    const float n = in.n1 + in.n2;
-    return f_of(n * quadratic_form(inverse, b), (n - in.k) / (n - 2), in.k, n - in.k);
+    const double n = static_cast<double>(in.n1) + in.n2;
+    return f_of(n * quadratic_form(inverse, b), (n - in.k) / (n - 2), in.k, static_cast<float>(n - in.k));
 }
 
 std::vector<PairInterval> flatness_intervals(const ProfileInput& in, const std::vector<double>& w, float f95,
@@ -156,7 +157,7 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
                                       const std::vector<double>& sd1, const std::vector<double>& sd2)
 {
     const size_t size = static_cast<size_t>(variables) + 1;
-    VariableComparisons c{std::vector<float>(size, 0), std::vector<float>(size, 0), std::vector<double>(size, 0),
+    VariableComparisons c{std::vector<double>(size, 0), std::vector<float>(size, 0), std::vector<double>(size, 0),
                           std::vector<bool>(size, false)};
     const float n1 = g1.samples, n2 = g2.samples;
     for (int v = 1; v <= variables; ++v) {
@@ -170,7 +171,7 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
                 c.t[at] = 9999;
                 continue;
             }
-            c.t[at] = static_cast<float>(d * std::sqrt(static_cast<double>(n1)) / sd);
+            c.t[at] = d * std::sqrt(static_cast<double>(n1)) / sd;
             c.df[at] = n1 - 1;
         } else {
             const analyses::TwoGroupTest test =
@@ -179,7 +180,7 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
             c.t[at] = test.t;
             c.df[at] = test.df;
         }
-        const double p = analyses::t_test_p(c.t[at], c.df[at]);
+        const double p = analyses::t_test_p(static_cast<float>(c.t[at]), c.df[at]);
         c.p[at] = p < 0 ? 0 : p;
         c.tested[at] = true;
     }

@@ -34,15 +34,19 @@ struct ProfileInput {
 };
 
 // A test's statistic and its P in percent.
+// The statistics are held in double up to the print; their P come from the
+// singles.
 struct FTest {
     double t2 = 0;
-    float f = 0, df1 = 0, df2 = 0;
+    double f = 0;
+    float df1 = 0, df2 = 0;
     double p = 0;
 };
 
 struct TTest {
     bool computable = false;  // false when the variance of the sums is 0 or less
-    float t = 0, df = 0;
+    double t = 0;
+    float df = 0;
     double p = 20;            // two-sided; 20 when not computable
 };
 
@@ -84,7 +88,8 @@ void group_statistics(kova::data::DataSet& g, int variables, std::vector<double>
 // variance ratio's two-sided P is below 5 %, else Student's; t stays 0
 // when a group's values do not vary (judged at their own scale).
 struct VariableComparisons {
-    std::vector<float> t, df;
+    std::vector<double> t;
+    std::vector<float> df;
     std::vector<double> p;
     std::vector<bool> tested;
 };

@@ -36,7 +36,7 @@ GroupTests group_tests(const GroupStatistics& s)
         analyses::two_group_test({static_cast<double>(s.count[0]), s.mean[0], s.squares[0]},
                                  {static_cast<double>(s.count[1]), s.mean[1], s.squares[1]});
     GroupTests r;
-    r.f = test.variance.f;
+    r.f = test.variance.ratio;
     r.variance_p = test.variance.p;
     r.t = test.t;
     r.df = test.df;
@@ -90,11 +90,11 @@ std::pair<double, double> roc_area(int16_t n, int16_t m, float cut, const float*
     return {a, se};
 }
 
-bool compare_areas(double a1, double se1, double a2, double se2, float& z, double& p)
+bool compare_areas(double a1, double se1, double a2, double se2, double& z, double& p)
 {
     const double variance = se1 * se1 + se2 * se2;
     if (!(variance > 0)) return false;
-    z = static_cast<float>((a1 - a2) / std::sqrt(variance));
+    z = kova::checked((a1 - a2) / std::sqrt(variance));
     p = analyses::normal_two_sided_p(z);
     return true;
 }
@@ -144,7 +144,17 @@ bool fit_adjustment(kova::Mat<float>& x, Regression& m)
     m.b = std::move(f.b);
     m.t.assign(f.t.begin(), f.t.end());
     m.ms_regression = f.msr;
-    m.residual_variance = f.mse;
+    // The residual sum of squares summed from the residuals about the
+    // means, not as the difference of the total and the fitted sums, which
+    // loses its digits when the fit is close (an F in the billions).
+    double sse = 0;
+    for (int r = 1; r <= m.n; ++r) {
+        double e = cell(x, r, p + 1) - m.column_means[static_cast<size_t>(p + 1)];
+        for (int j = 1; j <= p; ++j)
+            e -= m.b[static_cast<size_t>(j)] * (cell(x, r, j) - m.column_means[static_cast<size_t>(j)]);
+        sse += e * e;
+    }
+    m.residual_variance = sse / (m.n - p - 1);
     // Each sample's test less the covariates' part of the fit about their
     // means.
     for (int r = 1; r <= m.n; ++r) {
@@ -159,10 +169,10 @@ bool fit_adjustment(kova::Mat<float>& x, Regression& m)
 ModelTests model_tests(const Regression& m)
 {
     ModelTests r;
-    r.f = kova::checked(static_cast<float>(m.ms_regression / m.residual_variance));
+    r.f = kova::checked(m.ms_regression / m.residual_variance);
     r.df1 = static_cast<float>(m.p);
     r.df2 = static_cast<float>(m.n - m.p - 1);
-    r.p = analyses::f_test_p(r.f, r.df1, r.df2);
+    r.p = analyses::f_test_p(kova::checked(static_cast<float>(r.f)), r.df1, r.df2);
     r.coefficient_p.assign(static_cast<size_t>(m.k) + 1, 0.0);
     for (int j = 1; j <= m.k; ++j) r.coefficient_p[static_cast<size_t>(j)] = analyses::t_test_p(m.t[static_cast<size_t>(j)], r.df2);
     return r;

@@ -39,9 +39,10 @@ bool standard_deviations(GroupStatistics& s);
 // percent) and the test of the means: Welch's t when the variances differ
 // at 5 %, else Student's; from the groups' standard deviations.
 struct GroupTests {
-    float f = 0;
+    double f = 0;  // held in double: printed with more digits than a single holds
     double variance_p = 0;
-    float t = 0, df = 0;
+    double t = 0;  // held in double: printed with more digits than a single holds
+    float df = 0;
     double p = 0;
 };
 GroupTests group_tests(const GroupStatistics& s);
@@ -70,7 +71,7 @@ std::pair<double, double> roc_area(int16_t n, int16_t m, float cut, const float*
                                    const float* cut_offs, bool flipped);
 // Z of the difference of two independent areas and its two-sided normal P
 // in percent; false when the standard errors are 0.
-bool compare_areas(double a1, double se1, double a2, double se2, float& z, double& p);
+bool compare_areas(double a1, double se1, double a2, double se2, double& z, double& p);
 
 // The exact (Clopper-Pearson) 95 % interval of a proportion p of n.
 std::pair<double, double> exact_interval(double p, double n);
@@ -93,7 +94,8 @@ bool fit_adjustment(kova::Mat<float>& x, Regression& m);
 // The model's F test (its upper tail alone, in percent) and each
 // covariate's t test (two-sided, in percent, [1..k]).
 struct ModelTests {
-    float f = 0, df1 = 0, df2 = 0;
+    double f = 0;  // held in double up to the print; its P from the single
+    float df1 = 0, df2 = 0;
     double p = 0;
     std::vector<double> coefficient_p;
 };

@@ -2,6 +2,7 @@
 // of adjusted test values and the p-value texts of the report.
 #include "method.h"
 #include "p_value_texts.h"
+#include "statistic_mask.h"
 
 #include <gtest/gtest.h>
 
@@ -118,12 +119,17 @@ TEST(RocStatistics, ExactIntervalsAndAreaComparisonAsR)
         EXPECT_NEAR(upper, c.upper, 1e-5) << c.x << "/" << c.n;
     }
     // z <- (0.78125 - 0.6) / sqrt(0.13617^2 + 0.1^2); 200 * pnorm(-abs(z))
-    float z = 0;
+    double z = 0;
     double p = 0;
     ASSERT_TRUE(kovarocc::compare_areas(0.78125, 0.13617, 0.6, 0.1, z, p));
     EXPECT_NEAR(z, 1.07283706303, 1e-5);
     EXPECT_NEAR(p, 28.3344228314, 1e-2);
     EXPECT_FALSE(kovarocc::compare_areas(0.7, 0, 0.6, 0, z, p));
+    // Areas of tiny standard errors: z past the digits of a single, as
+    // printed (two decimals). sprintf("%.2f", 0.41 / sqrt(1e-12 + 4e-12)) 183357.57
+    // (the single's 183357.58)
+    ASSERT_TRUE(kovarocc::compare_areas(0.91, 1e-6, 0.5, 2e-6, z, p));
+    EXPECT_EQ(kova::format_statistic("######.##", z), "183357.57");
 }
 
 // The test adjusted for age, as is and with age shifted by 1000 (the fit

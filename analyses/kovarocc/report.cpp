@@ -135,11 +135,11 @@ void write_test_report(int curve)
 
 namespace {
 
-std::string f_mask(float f)
+std::string f_mask(double f)
 {
     // An F of 0 (covariates that explain nothing at all) has no logarithm.
     if (!(f > 0)) return "###.###";
-    const float l = kova::checked_log(f) / std::log(10.0f);
+    const double l = std::log10(f);
     if (l > 3) return "#####.#";
     if (l > 2) return "####.##";
     return "###.###";
@@ -173,7 +173,7 @@ void compare_roc_areas()
 {
     if (st.curve_mode == 1) return;
     std::string z_line = std::string(10, ' ') + "Ｚ（正規分布近似）＝";
-    float z = 0;
+    double z = 0;
     double p = 0;
     if (st.area_known[1] && st.area_known[2] &&
         compare_areas(st.roc_area[1], st.roc_area_se[1], st.roc_area[2], st.roc_area_se[2], z, p)) {

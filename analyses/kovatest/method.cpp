@@ -73,7 +73,8 @@ FTest f_test_verdict(double sd1, double sd2, float n1, float n2)
 
 double verdict_p_value(const TTests& t, const FTest& f)
 {
-    return f.unequal_variances ? t_p_value(t.t_welch, t.df_welch) : t_p_value(t.t_student, t.df_student);
+    return f.unequal_variances ? t_p_value(static_cast<float>(t.t_welch), t.df_welch)
+                               : t_p_value(static_cast<float>(t.t_student), t.df_student);
 }
 
 std::vector<float> rank_values(const Column& values)

@@ -19,8 +19,8 @@ struct GroupStatistics {
 struct TTests {
     float df_student = 0;
     float df_welch = 0;  // Satterthwaite, truncated to a whole number
-    float t_student = 0;
-    float t_welch = 0;
+    double t_student = 0;  // held in double: printed with more digits than a single holds
+    double t_welch = 0;
 };
 
 struct FTest {

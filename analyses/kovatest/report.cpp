@@ -86,8 +86,8 @@ Lines t_table(const TTests& t, const FTest& f)
             seven + "|  自由度  |" + count_text("       ######       |", t.df_student) +
                 count_text("       ######        |", t.df_welch),
             seven + "|  確  率  |" +
-                kova::format_using("     &          &   |", p_value_text(t_p_value(t.t_student, t.df_student))) +
-                kova::format_using("     &          &    |", p_value_text(t_p_value(t.t_welch, t.df_welch))),
+                kova::format_using("     &          &   |", p_value_text(t_p_value(static_cast<float>(t.t_student), t.df_student))) +
+                kova::format_using("     &          &    |", p_value_text(t_p_value(static_cast<float>(t.t_welch), t.df_welch))),
             seven + border,
             seven + "|     " + verdict + "|",
             seven + "･" + dashes(53) + "･"};

@@ -166,6 +166,10 @@ TEST_F(KovaancvScales, CovarianceAtEveryScale)
 //   m <- lm(cc(Y) ~ cc(G) + cc(X) + cc(Z) + cc(XI)): -coef(summary(m))[2, 3], summary(m)$fstatistic[1]
 // (the centred columns keep R's own residuals exact far from 0). Syy less
 // the regression's sum of squares printed F 291238559.46 at +1e5.
+// The two t tests of y by g in the tens of thousands, on
+//   yv <- x0 / 20000 + 40 * g + w0[(i + 7) %% 30 + 1] / 160000, yv[11] <- NA, y <- f32(yv):
+//   t.test(y1, y2, var.equal = TRUE)$statistic -16585.047438, t.test(y1, y2)$statistic
+//   -16610.373652 (the single's -16610.373047)
 TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
 {
     struct NearFit {
@@ -190,6 +194,14 @@ TEST_F(KovaancvScales, LargeTKeepsEveryDigit)
         }
         kova_test::expect_texts(run_form(start++, columns, c.form), c.texts);
     }
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (int i = 1; i <= 30; ++i) {
+        double& y = columns[1][static_cast<size_t>(i - 1)];
+        if (y == kova_test::kMissingCode) continue;
+        y = kova_test::kScaleColumns[0][static_cast<size_t>(i - 1)] / 20000 + (i > 15 ? 40 : 0) +
+            kova_test::kScaleColumns[3][static_cast<size_t>((i + 7) % 30)] / 160000;
+    }
+    kova_test::expect_texts(run_form(start, columns, kova_test::kPlain), {"-16585.047 ", "-16610.374 "});
 }
 
 // The variance test, both t tests, the model's F and the coefficients with

@@ -160,6 +160,24 @@ TEST_F(Kovacase, TwoFilesPastTheSixteenBitCount)
     }
 }
 
+// The 2 x 2 table of two files of 20000 samples each, nearly separated, so
+// that its chi-squares pass the digits of a single. R:
+//   t <- matrix(c(19003, 997, 2011, 17989), 2)
+//   chisq.test(t, correct = FALSE)$statistic 28947.214926,
+//   chisq.test(t)$statistic 28943.807869 (the single's 28943.808594)
+TEST_F(Kovacase, LargeChiSquaresKeepEveryDigit)
+{
+    std::vector<double> controls(19003, 0.0), cases(2011, 0.0);
+    controls.insert(controls.end(), 997, 1.0);
+    cases.insert(cases.end(), 17989, 1.0);
+    hand_over(1, {"exposure"}, 20000, "/d/controls", controls);
+    hand_over(2, {"exposure"}, 20000, "/d/cases", cases);
+    ASSERT_EQ(run("key DOWN\nkey DOWN\nkey ENTER\nkey 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0)
+        << trace;
+    kova_test::expect_texts(kova_test::result_text_lines(*this),
+                            {"χ2値       =   28947.215 ", "χ2値(Yates)=   28943.808 "});
+}
+
 // Item 1 on x (cut at x12 itself and at 400.5) and y (at y8 and y13
 // themselves and at 420; y11 missing), in every form, put in place and
 // saved: each value equal to a limit falls in the category below it, so

@@ -284,6 +284,52 @@ TEST_F(KovadiscScales, FunctionAtEveryScale)
     }
 }
 
+// The two groups far apart for their spread, each variable by another
+// shift: D², F and Hotelling's T² pass the digits of a single. In R, with
+// the shared scale data, g and A, B, S, d, D2 as for FunctionAtEveryScale:
+//   X <- cbind(f32(x0 / 1000 + 50 * G), f32(y0 / 1000 + 100 * G), f32(z0 / 1000 + 150 * G),
+//              f32(w0 / 1000 + 200 * G)) with G <- g == 2:
+//   D2 228607279.703913, F 367873783.431583 (the single's 367873792),
+//   T2 1655432025.442126 (the single's 1655432064)
+TEST_F(KovadiscScales, LargeDistanceKeepsEveryDigit)
+{
+    kova_test::expect_texts(run_form(1, kova_test::far_groups(1000, 50), kova_test::kPlain, kFixed),
+                            {"Ｄ^2　＝  228607280       Ｆ( 4 , 24 ) ＝   367873783 ", "Ｔ^2 :   1655432025"});
+}
+
+// Twelve variables (the most that the test of the covariance matrices
+// takes) of 20 samples in each group, eighths made by formula, in units
+// from 1e-16 to 1e14: the determinants of the covariance matrices pass a
+// double's range there (R's det(S) gives 0 at 1e-16 and Inf at 1e14), their
+// logarithms do not. In R:
+//   i <- 1:40; g <- rep(1:2, each = 20)
+//   V <- sapply(1:12, function(j) (((i * (17 + 6 * j) + 7 * j * j) %% 101) + (g == 2) * j) / 8)
+//   X <- matrix(f32(as.vector(V * scale)), ncol = 12); A <- X[g == 1, ]; B <- X[g == 2, ]
+//   S <- (19 * cov(A) + 19 * cov(B)) / 38; ld <- function(M) determinant(M)$modulus[1]
+//   M <- 38 * ld(S) - 19 * ld(cov(A)) - 19 * ld(cov(B)); cc <- (1/19 + 1/19 - 1/38) * 311 / 78
+//   M * (1 - cc) 61.226438 (61.226439 at 1e-16 and 1e14),
+//   100 * pchisq(M * (1 - cc), 78, lower.tail = FALSE) 91.909817
+TEST_F(KovadiscScales, CovarianceTestOfTwelveVariablesInAnyUnit)
+{
+    std::vector<std::string> names;
+    for (int j = 1; j <= 12; ++j) names.push_back("v" + std::to_string(j));
+    names.push_back("g");
+    int start = 1;
+    for (const double scale : {1.0, 1e-7, 1e6, 1e-16, 1e14}) {
+        SCOPED_TRACE(scale);
+        std::vector<double> values;
+        for (int j = 1; j <= 12; ++j)
+            for (int i = 1; i <= 40; ++i)
+                values.push_back(((i * (17 + 6 * j) + 7 * j * j) % 101 + (i > 20 ? j : 0)) / 8.0 * scale);
+        for (int i = 1; i <= 40; ++i) values.push_back(i > 20 ? 2 : 1);
+        hand_over(start++, frame_test::task_header(names, 40, "/d/twelve"), kova_test::values_text(values));
+        ASSERT_EQ(run(kFixed + "key ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+        std::vector<std::string> lines = result();
+        for (std::string& l : lines) l = kova::from_sjis(l);
+        analyses_test::expect_printed(lines, {{"χ2値 =", 0, {2, 61.226438, 0.91909817, 78}}});
+    }
+}
+
 // The tests, D², t, P, the scores and the rates do not change with a
 // shift or a unit: each method prints them alike in every exact form
 // (the lines holding the labels, every occurrence, in order).

@@ -40,9 +40,10 @@ protected:
     }
 
     // The same with the procedure's keys `method` ("key ENTER" the fixed
-    // model with its defaults), the samples repeated `copies` times.
+    // model with its defaults), the samples repeated `copies` times, and
+    // `after` the analysis.
     std::vector<std::string> run_method(const std::vector<std::vector<double>>& columns, const ScaledForm& form,
-                                        const std::string& method, int copies = 1)
+                                        const std::string& method, int copies = 1, const std::string& after = "key n\n")
     {
         std::vector<std::vector<double>> xyz(columns.begin(), columns.begin() + 3);
         std::vector<double> outcome = kOutcome;
@@ -52,7 +53,7 @@ protected:
         }
         hand_over(start_++, frame_test::task_header({"x", "y", "z", "c"}, 30 * copies, "/d/scale"),
                   kova_test::scaled_values(xyz, form) + kova_test::values_text(outcome));
-        EXPECT_EQ(run(method + "key BS\nkey 4\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\n"), 0)
+        EXPECT_EQ(run(method + "key BS\nkey 4\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n" + after), 0)
             << trace;
         return kova_test::result_text_lines(*this);
     }
@@ -421,6 +422,20 @@ TEST_F(KovanmlfScales, SmallWaldChiSquareAtEveryScale)
         ASSERT_EQ(run("key ENTER\nkey BS\nkey 3\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\n"), 0) << trace;
         expect_printed(kova_test::result_text_lines(*this), c.lines);
     }
+}
+
+// x far apart in the two outcome groups for its spread: its t in the table
+// of the groups passes the digits of a single. In R, with the 29 complete
+// samples as above: x <- f32(x0 / 18000 + 40 * c0); a, b its values by
+// outcome; t.test(a, b, var.equal = TRUE)$statistic -14357.111683 (the
+// single's -14357.111328; var.test P 0.56). x separates the outcomes: the
+// fit does not converge, declined with the restart declined.
+TEST_F(KovanmlfScales, LargeTKeepsEveryDigit)
+{
+    std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+    for (size_t i = 0; i < 30; ++i) columns[0][i] = columns[0][i] / 18000 + 40 * kOutcome[i];
+    kova_test::expect_texts(run_method(columns, kova_test::kPlain, "key ENTER\n", 1, "answer NO\nanswer NO\n"),
+                            {"t=  -14357.112"});
 }
 
 // Each variable's t, P and df, the Wald chi-squares and their P, and the

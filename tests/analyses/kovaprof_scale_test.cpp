@@ -382,6 +382,20 @@ TEST_F(KovaprofScales, InvariantStatisticsAlikeInExactForms)
 //                              ((i * 71) %% 991) / 8 + 2 * d)
 //   a <- mk(1:20000, 0); b <- mk(1:20000 + 7, 1) (eighths: exact as singles)
 //   and the statistics of the split case above with 20000 and 20000 samples (2 and 39997 df).
+// The two groups of the split far apart for their spread, each variable by
+// another shift, so that every test's statistic passes the digits of a
+// single. In R, with the shared scale data and g <- 1:30 > 15:
+//   X <- cbind(f32(x0 / 1000 + 50 * g), f32(y0 / 1000 + 100 * g), f32(z0 / 1000 + 150 * g),
+//              f32(w0 / 1000 + 200 * g)), then a, b and the statistics as for
+//   ProfileTestsAtEveryScale: t of z -7862.489116 (the single's -7862.489258),
+//   F 21174705.017157 (the single's 21174706), the sums' t -6837.420986,
+//   F3 22551824.865888 (the single's 22551824)
+TEST_F(KovaprofScales, LargeStatisticsKeepEveryDigit)
+{
+    const std::vector<std::string> text = run_split(kova_test::far_groups(1000, 50), kova_test::kPlain);
+    kova_test::expect_texts(text, {" t= -7862.489", "＝ 21174705.017 ", "＝-6837.421 ", "＝ 22551825 "});
+}
+
 TEST_F(KovaprofScales, TwoFilesPast32767Samples)
 {
     auto file = [](int shift, double d) {

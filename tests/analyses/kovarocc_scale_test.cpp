@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace kovarocc_test;
 using kova_test::ScaledForm;
@@ -279,6 +280,41 @@ TEST_F(KovaroccScales, DataValuesFarFromZero)
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         ASSERT_EQ(run(kTwoTests), 0) << trace;
         kova_test::expect_texts(kova_test::result_text_lines(*this), c.texts);
+    }
+}
+
+// Statistics past the digits of a single, each as R gives it at every
+// printed digit, with d the disease flag above:
+//   the groups of x far apart for their spread: x <- f32(x0 / 100000 + 500 * d);
+//     t.test(x[d == 0], x[d == 1], var.equal = TRUE)$statistic -1155712.196578
+//     (the single's -1155712.25; var.test P 0.82)
+//   x of the disease-present group in a unit 800 times larger: x <- f32(ifelse(d == 1,
+//     x0 / 800 + 300, x0)); var(x[d == 0]) / var(x[d == 1]) 566239.446955 (the single's 566239.4375)
+//   x nearly a plane of the covariate z and the flag: xx <- f32(0.7 * z0 + 50 * d + w0 / 5000);
+//     zz <- f32(z0); summary(lm(xx ~ zz + d))$fstatistic 1507689503.495205 (the single's
+//     1507689472; 1507689435.3 from the residual sum of squares taken as a difference)
+TEST_F(KovaroccScales, LargeStatisticsKeepEveryDigit)
+{
+    const std::vector<double>& x0 = kova_test::kScaleColumns[0];
+    const struct {
+        std::function<double(size_t)> x;
+        const char* script;
+        const char* text;
+    } cases[] = {
+        {[&](size_t i) { return x0[i] / 100000 + 500 * kDisease[i]; }, kOneTest, "t =  -1155712.20 "},
+        {[&](size_t i) { return kDisease[i] == 1 ? x0[i] / 800 + 300 : x0[i]; }, kOneTest, "F =    566239.45 "},
+        {[&](size_t i) {
+             return 0.7 * kova_test::kScaleColumns[2][i] + 50 * kDisease[i] + kova_test::kScaleColumns[3][i] / 5000;
+         },
+         kAdjusted, "Ｆ = 1507689503.5 "}};
+    int start = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::vector<double>> columns = kova_test::kScaleColumns;
+        for (size_t i = 0; i < 30; ++i) columns[0][i] = c.x(i);
+        hand_over_form(start++, columns, kova_test::kPlain);
+        ASSERT_EQ(run(c.script), 0) << trace;
+        kova_test::expect_texts(kova_test::result_text_lines(*this), {c.text});
     }
 }
 

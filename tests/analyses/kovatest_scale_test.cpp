@@ -377,6 +377,10 @@ TEST_F(KovatestScales, ComparisonsAtEveryScale)
 //   t.test(f32(x0)[ok], f32(yn)[ok], paired = TRUE)$statistic 41220.774418
 //   x <- f32(x0 * 100); y <- f32(y0 * 100 - 30000 * (i > 15)), then the covariate
 //   page as above: the adjusted means' difference 30145.439610
+// and two groups far apart for their spread, unpaired:
+//   a <- f32(x0 / 1000); b <- f32(y0 / 1000 + 500); b <- b[!is.na(b)]
+//   t.test(a, b, var.equal = TRUE)$statistic -16353.6952649, t.test(a, b)$statistic
+//   -16435.9274593 (the single's -16435.9277)
 TEST_F(KovatestScales, LargeStatisticsKeepEveryDigit)
 {
     const std::vector<double>& x = kova_test::kScaleColumns[0];
@@ -394,6 +398,13 @@ TEST_F(KovatestScales, LargeStatisticsKeepEveryDigit)
     const std::vector<std::vector<double>>& c = kova_test::kScaleColumns;
     kova_test::expect_texts(run_form(1, {x, near_y, c[2], c[3]}, kova_test::kPlain)[1], {" 41220.774 "});
     kova_test::expect_texts(run_form(4, {hundreds_x, lower_y, c[2], c[3]}, kova_test::kPlain)[2], {" 30145.440"});
+    std::vector<double> thousandths_x, far_y;
+    for (size_t i = 0; i < 30; ++i) {
+        thousandths_x.push_back(x[i] / 1000);
+        far_y.push_back(y[i] == kova_test::kMissingCode ? y[i] : y[i] / 1000 + 500);
+    }
+    kova_test::expect_texts(run_form(7, {thousandths_x, far_y, c[2], c[3]}, kova_test::kPlain)[0],
+                            {"|     -16353.695       |     -16435.927        |"});
 }
 
 // y nearly a line of the covariate x in both groups: the residual mean

@@ -80,6 +80,20 @@ inline std::vector<std::vector<double>> parallel_columns(double divisor)
     return columns;
 }
 
+// The four columns of kScaleColumns divided by `divisor`, the samples from
+// 16 on raised by `step`, 2 step, 3 step and 4 step: two groups far apart
+// for their spread, each column by another shift; as R's
+//   sapply(1:4, function(j) list(x0, y0, z0, w0)[[j]] / divisor + step * j * (1:30 > 15))
+inline std::vector<std::vector<double>> far_groups(double divisor, double step)
+{
+    std::vector<std::vector<double>> columns = kScaleColumns;
+    for (size_t j = 0; j < 4; ++j)
+        for (size_t i = 0; i < 30; ++i)
+            if (columns[j][i] != kMissingCode)
+                columns[j][i] = columns[j][i] / divisor + (i >= 15 ? step * static_cast<double>(j + 1) : 0.0);
+    return columns;
+}
+
 // kScaleColumns rounded to multiples of 1/8 (R: round(X * 8) / 8), so that
 // every form of kExactForms holds each value exactly; the missing value stays.
 inline std::vector<std::vector<double>> exact_columns(const std::vector<std::vector<double>>& columns)

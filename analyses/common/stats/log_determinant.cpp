@@ -24,4 +24,18 @@ std::optional<double> log_determinant(kova::Mat<double> a)
     return log_det;
 }
 
+std::optional<double> standardised_log_determinant(const kova::Mat<double>& a, const kova::Mat<double>& scale)
+{
+    const int n = a.rows();
+    std::vector<double> sd(static_cast<size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        if (!(scale(i, i) > 0) || !std::isfinite(scale(i, i))) return std::nullopt;
+        sd[static_cast<size_t>(i)] = std::sqrt(scale(i, i));
+    }
+    kova::Mat<double> scaled = a;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) scaled(i, j) = a(i, j) / sd[static_cast<size_t>(i)] / sd[static_cast<size_t>(j)];
+    return log_determinant(scaled);
+}
+
 }  // namespace analyses

@@ -18,4 +18,12 @@ namespace analyses {
 // samples than variables, gives no logarithm of its rounding noise.
 std::optional<double> log_determinant(kova::Mat<double> a);
 
+// log det(D^-1 a D^-1), D the square roots of the diagonal of `scale` (of
+// a's order): matrices scaled alike by the standard deviations of one of
+// them hold values near 1 at any unit of the data, and a test of several
+// determinants whose coefficients add up to 0 (Box's M) is the same for
+// them. Nothing when a diagonal element of `scale` is not positive or the
+// scaled matrix is not positive definite.
+std::optional<double> standardised_log_determinant(const kova::Mat<double>& a, const kova::Mat<double>& scale);
+
 }  // namespace analyses

@@ -24,6 +24,7 @@ bool both_vary(const GroupSummary& g1, const GroupSummary& g2);
 struct VarianceRatio {
     float f = 0, df1 = 0, df2 = 0;
     double p = 0;
+    double ratio = 0;  // f in double, for a print with more digits than a single holds
 };
 VarianceRatio variance_ratio(const GroupSummary& g1, const GroupSummary& g2);
 
@@ -32,14 +33,19 @@ bool variances_differ(const VarianceRatio& v);
 
 // Both t tests of mean 1 - mean 2 and the chosen one, with P two-sided in
 // percent. Nothing is tested (all 0) when either group has no spread.
+// The t values are held in double, since they are printed with more digits
+// than a single holds; the P values come from their singles.
 struct TwoGroupTest {
     bool tested = false;
     VarianceRatio variance;
     bool unequal = false;  // the variances differ: Welch's t is the chosen one
-    float t_student = 0, df_student = 0;
-    float t_welch = 0, df_welch = 0;  // Welch's df truncated to a whole number
+    double t_student = 0;
+    float df_student = 0;
+    double t_welch = 0;
+    float df_welch = 0;  // Welch's df truncated to a whole number
     double p_student = 0, p_welch = 0;
-    float t = 0, df = 0;  // the chosen test
+    double t = 0;  // the chosen test
+    float df = 0;
     double p = 0;
 };
 TwoGroupTest two_group_test(const GroupSummary& g1, const GroupSummary& g2);
