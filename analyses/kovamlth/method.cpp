@@ -180,33 +180,16 @@ std::optional<kova::Mat<double>> invert_covariance_matrix(const kova::Mat<double
     return inverse;
 }
 
-namespace {
-
-// s scaled to D^-1 s D^-1 by the pooled matrix's standard deviations D: the
-// chi-square is the same for any common scale of the three matrices (its
-// coefficients N - 2, -(n1 - 1) and -(n2 - 1) add up to 0), and the scaled
-// ones hold variances near 1 at any unit of the data.
-kova::Mat<double> standardised(const kova::Mat<double>& s, const std::vector<double>& sd)
-{
-    kova::Mat<double> out = s;
-    for (int i = 1; i <= s.rows(); ++i)
-        for (int j = 1; j <= s.rows(); ++j) out(i, j) = s(i, j) / sd[static_cast<size_t>(i)] / sd[static_cast<size_t>(j)];
-    return out;
-}
-
-}  // namespace
-
 std::optional<double> box_chi_square(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
                                      const kova::Mat<double>& pooled, int n1, int n2, int k)
 {
-    std::vector<double> sd(static_cast<size_t>(k) + 1, 1.0);
-    for (int j = 1; j <= k; ++j) {
-        if (!(pooled(j, j) > 0)) return std::nullopt;
-        sd[static_cast<size_t>(j)] = std::sqrt(pooled(j, j));
-    }
-    const std::optional<double> log_det = analyses::log_determinant(standardised(pooled, sd));
-    const std::optional<double> log_det1 = analyses::log_determinant(standardised(s1, sd));
-    const std::optional<double> log_det2 = analyses::log_determinant(standardised(s2, sd));
+    // The three matrices scaled alike by the pooled standard deviations: the
+    // chi-square is the same for any common scale (its coefficients N - 2,
+    // -(n1 - 1) and -(n2 - 1) add up to 0), and the scaled ones hold values
+    // near 1 at any unit of the data.
+    const std::optional<double> log_det = analyses::standardised_log_determinant(pooled, pooled);
+    const std::optional<double> log_det1 = analyses::standardised_log_determinant(s1, pooled);
+    const std::optional<double> log_det2 = analyses::standardised_log_determinant(s2, pooled);
     if (!log_det || !log_det1 || !log_det2) return std::nullopt;
     try {
         const double big_n = n1 + n2;
