@@ -207,8 +207,8 @@ void draw_distribution_view(const GraphInput& input, const GraphState& g)
     const int yc = pixel(std::clamp(plot_row(g, input.cutoff_point), 23.0, 277.0));
     if (input.cutoff_point > a) form().fill_box(83, 23, 397, yc, 14, 14);
     else form().fill_box(83, yc, 397, 277, 14, 14);
-    draw_distribution(g, static_cast<float>(a), std::round(plot_column(g, 0)), input.adjusted_sd, 3);
-    draw_distribution(g, static_cast<float>(a + b * input.bmd_05), std::round(plot_column(g, input.bmd_05)),
+    draw_distribution(g, a, std::round(plot_column(g, 0)), input.adjusted_sd, 3);
+    draw_distribution(g, a + b * input.bmd_05, std::round(plot_column(g, input.bmd_05)),
                       input.adjusted_sd, 1);
 }
 

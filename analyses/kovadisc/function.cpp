@@ -105,15 +105,15 @@ void start_step()
     write_step_heading();
     frame::set_error_exit(frame::on_system_error);
     st.determinant_failed = 0;
-    double det1 = 0, det2 = 0, det = 0;
+    double log_det1 = 0, log_det2 = 0, log_det = 0;
     // A determinant that cannot be computed leaves out the covariance test.
     if (p() <= 12) {
-        if (!model_log_determinant(st.cov1, det1) || !model_log_determinant(st.cov2, det2) ||
-            !model_log_determinant(st.pooled, det))
+        if (!model_log_determinant(st.cov1, log_det1) || !model_log_determinant(st.cov2, log_det2) ||
+            !model_log_determinant(st.pooled, log_det))
             st.determinant_failed = 1;
     }
     invert_pooled_model_matrix();
-    if (p() <= 12 && st.determinant_failed == 0) test_covariance_matrices(det1, det2, det);
+    if (p() <= 12 && st.determinant_failed == 0) test_covariance_matrices(log_det1, log_det2, log_det);
     compute_discriminant_function(1);
     frame::main_form().cls(0);
     report_function();

@@ -149,10 +149,8 @@ std::string quadratic_equation();
 void write_fit_tests();
 void write_curvature_test();
 // A value through a mask of one number field that holds no blank before
-// it, never run into the text before it: where that field leaves a small
-// negative value two significant digits ("-9.9E-06" in "#####.###"), one
-// column more keeps three, and a value that fills the field gets a blank
-// before it ("Ｙ ＝ 34503.756", not "Ｙ ＝34503.756").
+// it, never run into the text before it: a value that fills the field gets
+// a blank before it ("Ｙ ＝ 34503.756", not "Ｙ ＝34503.756").
 std::string apart_statistic(const std::string& mask, double value);
 
 // quadratic.cpp (the quadratic regression and the test of curvature).

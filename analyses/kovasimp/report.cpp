@@ -12,7 +12,6 @@
 #include "number_text.h"
 #include "statistic_mask.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -58,12 +57,7 @@ std::string sign_of(double v) { return v < 0 ? "-" : "+"; }
 
 std::string apart_statistic(const std::string& mask, double value)
 {
-    const std::string cell = kova::format_statistic(mask, value);
-    const size_t e = cell.find('E');
-    if (e == std::string::npos) return analyses::apart_cell(cell);
-    int digits = 0;
-    for (size_t i = cell.find_first_of("123456789"); i < e; ++i) digits += std::isdigit(static_cast<unsigned char>(cell[i])) != 0;
-    return digits >= 3 ? analyses::apart_cell(cell) : kova::format_statistic(" " + mask, value);
+    return analyses::apart_cell(kova::format_statistic(mask, value));
 }
 
 void write_means_block()
