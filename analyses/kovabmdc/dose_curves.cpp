@@ -37,7 +37,7 @@ void draw_curve(const GraphState& g, const Curve& curve, int segments, int colou
     for (int j = 0; j <= segments; ++j) {
         const double x = low + j * (high - low) / segments;
         const int nx = to_plot_x(g, x);
-        const int ny = to_plot_y(g, static_cast<float>(curve(x)));
+        const int ny = to_plot_y(g, curve(x));
         const bool inside = py > 15 && py < 285 && ny > 15 && ny < 285;
         if (j > 0 && inside && pattern(j + 1)) form().line(px, py, nx, ny, colour);
         px = nx;
