@@ -1,6 +1,7 @@
 #include "cross_products.h"
 
 #include "missing.h"
+#include "rounding_only.h"
 #include "scale_fixture.h"
 
 #include <gtest/gtest.h>
@@ -229,3 +230,30 @@ TEST(CrossProducts, NoSpreadOnlyForEqualValuesAtAnyScale)
 }
 
 }  // namespace
+
+// The shared "rounding only" rule: sums that cancel exactly are rounding at
+// any scale; a true difference of one unit in the last place of a single is
+// not.
+TEST(RoundingOnly, CancellingSumsAtAnyScaleButNotATrueDifference)
+{
+    for (double scale : {1e-7, 1e-3, 1.0, 1e5, 1e6, 1e12}) {
+        // Standardised values of three single-held numbers, summed: zero but
+        // for rounding.
+        const float v[] = {static_cast<float>(0.3 * scale), static_cast<float>(1.7 * scale),
+                           static_cast<float>(-2.0 * scale)};
+        double sum = 0, magnitude = 0;
+        for (float x : v) {
+            sum += x;
+            magnitude += std::fabs(x);
+        }
+        EXPECT_TRUE(kova::rounding_only(sum, magnitude)) << scale;
+        EXPECT_TRUE(kova::rounding_only(0.0, magnitude)) << scale;
+        // One value moved by a tenth of the terms' size: a real sum.
+        EXPECT_FALSE(kova::rounding_only(sum + 0.1 * scale, magnitude)) << scale;
+        // In double precision a difference of 1e-9 of the terms is real.
+        EXPECT_FALSE(kova::rounding_only(1e-9 * magnitude, magnitude, kova::double_unit)) << scale;
+        EXPECT_TRUE(kova::rounding_only(1e-15 * magnitude, magnitude, kova::double_unit)) << scale;
+    }
+    EXPECT_FALSE(kova::rounding_only(std::nan(""), 1.0));
+    EXPECT_TRUE(kova::ratio_of_rounding(2e-16, 3.0, kova::double_unit));
+}
