@@ -14,8 +14,11 @@ namespace kova::data {
 // The widest line the export writes.
 constexpr int kMaxFixedWidthLine = 1000;
 
-// The mask of each variable: w + 1 "#" (at most 20), then "." and d "#"
-// when d > 0.
+// The fewest decimals whose fixed form of v reads back as v.
+int fewest_decimals(float v);
+
+// The mask of each variable: w + 1 "#" (at most 20) from ket1, then "."
+// and d "#" when d > 0, d the largest fewest_decimals of its values.
 std::vector<std::string> fixed_width_masks(const DataSet& d);
 
 // Writes the export to the chosen file (the name as chosen, whatever its
