@@ -142,10 +142,11 @@ TEST_F(BadInput, CellsThatAreNoSingleNameTheirRowAndColumn)
     }
 }
 
-// Rows with more fields than the first data row keep its variables, rows
-// with fewer get 0 in the fields they lack (an empty field is still
-// missing), and both are counted in the message of the read.
-TEST_F(BadInput, RaggedRowsAreCountedAndShortRowsGetZero)
+// Rows with more fields than the variables keep the variables, rows with
+// fewer leave the fields they lack missing (as an empty field is), and both
+// are counted in the message of the read, the short ones with the columns
+// they left missing.
+TEST_F(BadInput, RaggedRowsAreCountedAndShortRowsLeaveMissingValues)
 {
     put("r.csv",
         "a,b,c\r\n"
@@ -162,20 +163,69 @@ TEST_F(BadInput, RaggedRowsAreCountedAndShortRowsGetZero)
     ASSERT_TRUE(read_csv_file(path("r.csv"), d, {}, &info).ok());
     ASSERT_EQ(d.variables, 3);
     ASSERT_EQ(d.samples, 8);
-    const float expected[8][3] = {{1, 2, 3},       {4, 5, 6},     {8, 0, 0},   {9, 10, 0},
-                                  {11, -999, -999}, {12, 13, 14}, {16, 0, 0}, {17, 18, 19}};
+    const float expected[8][3] = {{1, 2, 3},        {4, 5, 6},    {8, -999, -999},  {9, 10, -999},
+                                  {11, -999, -999}, {12, 13, 14}, {16, -999, -999}, {17, 18, 19}};
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(d.at(r, c), expected[r - 1][c - 1]) << r << "," << c;
     EXPECT_EQ(info.rows_with_extra_fields, 3);
     EXPECT_EQ(info.rows_with_missing_fields, 3);
     EXPECT_EQ(csv_read_message(info),
-              "1行目のデータより項目の多い行が3行あり、余分な項目は読み込みませんでした\n"
-              "1行目のデータより項目の少ない行が3行あり、足りない項目は0として読み込みました");
+              "項目が変数の数(3)より多い行が3行あり、余分な項目は読み込みませんでした\n"
+              "項目が変数の数(3)より少ない行が3行あり、足りない項目は欠損値(-999)として読み込みました"
+              "（2列「b」2個、3列「c」3個）");
 
     // Rows that all fit say nothing.
     put("r.csv", "a,b\r\n1,2\r\n3,\r\n");
     ASSERT_TRUE(read_csv_file(path("r.csv"), d, {}, &info).ok());
     EXPECT_EQ(csv_read_message(info), "");
+}
+
+// A names row longer than the first data row: a named column that later
+// rows fill is read; one that no row fills is not.
+TEST_F(BadInput, ANamedColumnPastAShortFirstRowIsKept)
+{
+    struct Case {
+        const char* text;
+        int variables;
+        std::vector<float> values;  // by variable
+        const char* message;
+    } cases[] = {
+        {"a,b,c\r\n1,2\r\n3,4,5\r\n6,7,8\r\n", 3, {1, 3, 6, 2, 4, 7, -999, 5, 8},
+         "項目が変数の数(3)より少ない行が1行あり、足りない項目は欠損値(-999)として読み込みました（3列「c」1個）"},
+        {"a,b,c,d\r\n1,2\r\n3,4\r\n5,6,7\r\n", 3, {1, 3, 5, 2, 4, 6, -999, -999, 7},
+         "項目が変数の数(3)より少ない行が2行あり、足りない項目は欠損値(-999)として読み込みました（3列「c」2個）"},
+        {"a,b,c\r\n1,2\r\n3,4\r\n", 2, {1, 3, 2, 4}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        put("n.csv", c.text);
+        DataSet d;
+        CsvReadInfo info;
+        ASSERT_TRUE(read_csv_file(path("n.csv"), d, {}, &info).ok());
+        ASSERT_EQ(d.variables, c.variables);
+        EXPECT_EQ(d.names[static_cast<size_t>(c.variables - 1)], c.variables == 3 ? "c" : "b");
+        std::vector<float> values;
+        for (int v = 1; v <= d.variables; ++v)
+            for (int r = 1; r <= d.samples; ++r) values.push_back(d.at(r, v));
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(csv_read_message(info), c.message);
+    }
+}
+
+// "NA" is counted with the cells that are no number; names that clash
+// (the same but for case) are kept and named with their numbers.
+TEST_F(BadInput, NaCellsAndClashingNamesAreReported)
+{
+    put("c.csv", "x,x,X,同じ名前,y,同じ名前\r\n1,NA,3,4,5,6\r\nNA,abc,7,8,9,10\r\n");
+    DataSet d;
+    CsvReadInfo info;
+    ASSERT_TRUE(read_csv_file(path("c.csv"), d, {}, &info).ok());
+    EXPECT_EQ(d.names, (std::vector<std::string>{"x", "x", "X", "同じ名前", "y", "同じ名前"}));
+    EXPECT_EQ(d.at(1, 2), -999.0f);
+    EXPECT_EQ(d.at(2, 1), -999.0f);
+    EXPECT_EQ(csv_read_message(info),
+              "2行2列の「NA」は数値ではないため欠損値(-999)として読み込みました（数値でないセルは全部で3個）\n"
+              "同じ変数名の変数があります（「x」1・2・3番目、「同じ名前」4・6番目）。名前はそのまま読み込みました");
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ CsvCell csv_cell_value(std::string_view f, float& value)
     if (f.find("/0") != std::string_view::npos) return CsvCell::missing;
     while (!f.empty() && is_blank(f.front())) f.remove_prefix(1);
     while (!f.empty() && is_blank(f.back())) f.remove_suffix(1);
-    if (f.empty() || f == "." || f == "NA") return CsvCell::missing;
+    if (f.empty() || f == ".") return CsvCell::missing;
+    if (f == "NA") return CsvCell::not_available;
     if (!spells_number(f)) return CsvCell::not_a_number;
     // A plain number goes the fast way; anything else as VAL reads it.
     double v = 0;

@@ -28,9 +28,10 @@ std::string csv_quoted(std::string_view field);
 
 enum class CsvCell {
     number,        // the whole cell is a number that fits a single
-    missing,       // empty or blank, ".", "NA", or holding "/0" (a spreadsheet's division error)
-    not_a_number,  // anything else: the value is the missing value
-    out_of_range,  // a number beyond a single
+    missing,        // empty or blank, ".", or holding "/0" (a spreadsheet's division error)
+    not_available,  // "NA": the missing value, reported as the cells that are no number are
+    not_a_number,   // anything else: the value is the missing value
+    out_of_range,   // a number beyond a single
 };
 
 // The value of one cell; -999 unless it is a number.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMaxFields = 1000;
 constexpr float kMissing = -999.0f;
+// The clashes and short columns a message lists; the rest are counted.
+constexpr size_t kMaxListed = 10;
 
 std::string var_name(int i) { return "var" + text_form(i); }
 
@@ -151,12 +153,12 @@ Survey survey(const std::string& path)
 // number and records of more or fewer fields than the variables.
 class RowReader {
 public:
-    RowReader(DataSet& d, int n, CsvReadInfo& info) : d_(d), n_(n), info_(info) {}
+    RowReader(DataSet& d, int n, CsvReadInfo& info) : d_(d), n_(n), info_(info), fields_of_(d.samples + 1, 0) {}
 
     // The first n fields of `record` (row `row` of the file) into sample r;
-    // the cells past the end of a shorter record are 0, and fields past the
-    // n-th are not read. False when a number overflows a single (the cell
-    // is then in out_of_range()).
+    // the cells past the end of a shorter record stay missing, and fields
+    // past the n-th are not read. False when a number overflows a single
+    // (the cell is then in out_of_range()).
     bool read(std::string_view record, int r, int64_t row)
     {
         int fields = 0;
@@ -179,13 +181,16 @@ public:
                 extra = c == n_;
             }
         }
-        for (int c = fields + 1; c <= n_; ++c) d_.at(r, c) = 0;
-        if (fields < n_) ++info_.rows_with_missing_fields;
+        for (int c = fields + 1; c <= n_; ++c) d_.at(r, c) = kMissing;
+        fields_of_[static_cast<size_t>(r)] = fields;
         if (extra) ++info_.rows_with_extra_fields;
         return true;
     }
 
     const CsvReadInfo::Cell& out_of_range() const { return out_of_range_; }
+
+    // The fields that sample r's record held (up to n).
+    int fields_of(int r) const { return fields_of_[static_cast<size_t>(r)]; }
 
 private:
     bool cell(std::string_view text, int r, int c, int64_t row)
@@ -195,7 +200,7 @@ private:
             out_of_range_ = {row, c, decode(text, info_.encoding != TextEncoding::sjis)};
             return false;
         }
-        if (kind == CsvCell::not_a_number) {
+        if (kind == CsvCell::not_a_number || kind == CsvCell::not_available) {
             if (info_.not_numbers.size() < CsvReadInfo::kMaxNotedCells)
                 info_.not_numbers.push_back({row, c, decode(text, info_.encoding != TextEncoding::sjis)});
             ++info_.not_number_count;
@@ -206,6 +211,7 @@ private:
     DataSet& d_;
     int n_;
     CsvReadInfo& info_;
+    std::vector<int> fields_of_;
     std::vector<std::string> fields_;
     CsvReadInfo::Cell out_of_range_;
 };
@@ -219,38 +225,119 @@ std::string one_line(std::string name)
     return name;
 }
 
-// The first n names of the names row (empty past its end); `stray_quote`
-// when its quoting cannot be read.
-std::vector<std::string> names_of(const Survey& s, int n, bool& stray_quote, int& named)
+// The names of the names row; `stray_quote` when its quoting cannot be
+// read.
+std::vector<std::string> names_row_fields(const Survey& s, bool& stray_quote)
 {
     std::vector<std::string> fields;
     split_csv_record(decode(s.names_row, s.encoding != TextEncoding::sjis), fields, kMaxFields, &stray_quote);
+    for (std::string& f : fields) f = one_line(std::move(f));
+    return fields;
+}
+
+// The first n of the names (empty past their end); `named`: how many the
+// row gave.
+std::vector<std::string> first_names(std::vector<std::string> fields, int n, int& named)
+{
     named = static_cast<int>(std::min<size_t>(fields.size(), static_cast<size_t>(n)));
-    std::vector<std::string> names(static_cast<size_t>(n));
-    for (int i = 0; i < named; ++i) names[static_cast<size_t>(i)] = one_line(std::move(fields[static_cast<size_t>(i)]));
-    return names;
+    fields.resize(static_cast<size_t>(n));
+    return fields;
+}
+
+// The short records among the first `samples` (fewer fields than
+// `variables`), and each variable they left missing with its cell count.
+void note_short_rows(const RowReader& rows, const DataSet& d, int samples, int variables, CsvReadInfo& info)
+{
+    std::vector<int64_t> lacking(static_cast<size_t>(variables) + 1, 0);
+    for (int r = 1; r <= samples; ++r) {
+        const int fields = rows.fields_of(r);
+        if (fields >= variables) continue;
+        ++info.rows_with_missing_fields;
+        for (int c = fields + 1; c <= variables; ++c) ++lacking[static_cast<size_t>(c)];
+    }
+    for (int c = 1; c <= variables; ++c)
+        if (lacking[static_cast<size_t>(c)] > 0)
+            info.short_columns.push_back({c, d.names[static_cast<size_t>(c - 1)], lacking[static_cast<size_t>(c)]});
+}
+
+// ASCII letters in one case, for comparing names.
+std::string folded(std::string name)
+{
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
 }
 
 }  // namespace
 
+std::vector<NameClash> clashing_names(const std::vector<std::string>& names)
+{
+    std::vector<NameClash> clashes;
+    std::vector<bool> taken(names.size(), false);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (taken[i] || names[i].empty()) continue;
+        const std::string key = folded(names[i]);
+        NameClash clash{names[i], {static_cast<int>(i) + 1}};
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (!taken[j] && folded(names[j]) == key) {
+                taken[j] = true;
+                clash.variables.push_back(static_cast<int>(j) + 1);
+            }
+        if (clash.variables.size() > 1) clashes.push_back(std::move(clash));
+    }
+    return clashes;
+}
+
+std::string name_clash_message(const std::vector<NameClash>& clashes)
+{
+    if (clashes.empty()) return {};
+    std::string text = "同じ変数名の変数があります（";
+    for (size_t i = 0; i < clashes.size(); ++i) {
+        if (i > 0) text += "、";
+        if (i == kMaxListed) {
+            text += "ほか" + std::to_string(clashes.size() - i) + "組";
+            break;
+        }
+        text += "「" + clashes[i].name + "」";
+        for (size_t k = 0; k < clashes[i].variables.size(); ++k)
+            text += (k == 0 ? "" : "・") + std::to_string(clashes[i].variables[k]);
+        text += "番目";
+    }
+    return text + "）。名前はそのまま読み込みました";
+}
+
 std::string ragged_rows_message(const CsvReadInfo& info)
 {
     std::string text;
+    const std::string count = "変数の数(" + std::to_string(info.variables_read) + ")";
     if (info.rows_with_extra_fields > 0)
-        text += "1行目のデータより項目の多い行が" + std::to_string(info.rows_with_extra_fields) +
+        text += "項目が" + count + "より多い行が" + std::to_string(info.rows_with_extra_fields) +
                 "行あり、余分な項目は読み込みませんでした";
     if (info.rows_with_missing_fields > 0) {
         if (!text.empty()) text += "\n";
-        text += "1行目のデータより項目の少ない行が" + std::to_string(info.rows_with_missing_fields) +
-                "行あり、足りない項目は0として読み込みました";
+        text += "項目が" + count + "より少ない行が" + std::to_string(info.rows_with_missing_fields) +
+                "行あり、足りない項目は欠損値(-999)として読み込みました（";
+        for (size_t i = 0; i < info.short_columns.size(); ++i) {
+            if (i > 0) text += "、";
+            if (i == kMaxListed) {
+                text += "ほか" + std::to_string(info.short_columns.size() - i) + "列";
+                break;
+            }
+            const CsvReadInfo::ShortColumn& c = info.short_columns[i];
+            text += std::to_string(c.column) + "列" + (c.name.empty() ? "" : "「" + c.name + "」") +
+                    std::to_string(c.cells) + "個";
+        }
+        text += "）";
     }
     return text;
 }
 
 std::string csv_read_message(const CsvReadInfo& info)
 {
-    std::string text = not_a_number_message(info);
-    if (std::string ragged = ragged_rows_message(info); !ragged.empty()) text += (text.empty() ? "" : "\n") + ragged;
+    std::string text;
+    for (const std::string& part : {not_a_number_message(info), ragged_rows_message(info),
+                                    name_clash_message(info.name_clashes)})
+        if (!part.empty()) text += (text.empty() ? "" : "\n") + part;
     return text;
 }
 
@@ -294,14 +381,20 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
 
     std::vector<std::string> fields;
     split_csv_record(s.first_row, fields, kMaxFields);
-    const int n = static_cast<int>(fields.size());
+    const int first_row_fields = static_cast<int>(fields.size());
     bool stray_quote = false;
     int named = 0;
-    std::vector<std::string> names = names_of(s, n, stray_quote, named);
-    bool any_text = named < n;
+    std::vector<std::string> names_row = names_row_fields(s, stray_quote);
+    std::vector<std::string> names = first_names(names_row, first_row_fields, named);
+    bool any_text = named < first_row_fields;
     for (int i = 0; i < named; ++i) any_text = any_text || text_name(names[static_cast<size_t>(i)]);
     // The names row as the first sample (the menu's copy).
     const bool names_are_data = rules.numeric_names_row_is_data && !any_text;
+    // A names row longer than the first data row may name columns that
+    // later rows fill: they are read, and dropped again below when no row
+    // gives them a value.
+    const int n = names_are_data ? first_row_fields : std::max(first_row_fields, static_cast<int>(names_row.size()));
+    if (n > first_row_fields) names = first_names(std::move(names_row), n, named);
     // Records after the last one that holds anything but commas, blanks and
     // points are samples of -999 only, which the tidying drops.
     int64_t m = std::max<int64_t>(s.last_with_value, 1) - 1 + (names_are_data ? 1 : 0);
@@ -312,9 +405,9 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     d.samples = static_cast<int16_t>(m);
     d.path = path;
     d.allocate(kMissing);
+    RowReader rows(d, n, found);
     try {
         RecordReader in(path);
-        RowReader rows(d, n, found);
         std::string_view record;
         in.next(record);
         int r = 1;
@@ -344,10 +437,14 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         found.names_replaced = true;
     }
     d.names = std::move(names);
-    // 2 and 3: trailing samples of -999 only; trailing unnamed variables of
-    // 0 and -999 only.
+    // 2 and 3: trailing samples of -999 only; the columns past the first
+    // data row's that no row fills; trailing unnamed variables of 0 and
+    // -999 only.
     int samples = m, variables = n;
     while (samples > 0 && sample_all_missing(d, samples, variables)) --samples;
+    while (variables > first_row_fields && variable_all(d, variables, samples, false, true)) --variables;
+    found.variables_read = variables;
+    note_short_rows(rows, d, samples, variables, found);
     while (variables > 0 && d.names[static_cast<size_t>(variables - 1)].empty() &&
            variable_all(d, variables, samples, true, true))
         --variables;
@@ -363,6 +460,7 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
         for (int i = named + 1; i <= variables; ++i) d.names[static_cast<size_t>(i - 1)] = var_name(i);
     // 5: names that look like data.
     found.names_doubtful = names_doubtful(d.names);
+    found.name_clashes = clashing_names(d.names);
     if (info) *info = std::move(found);
     return {};
 }

@@ -5,15 +5,19 @@
 //
 // Read rules shared by every reader:
 // - the variable count is the number of fields of the second record (an
-//   empty line 2 is refused); the sample count the number of records after
-//   the names row; a record of more than 1000 fields is refused;
+//   empty line 2 is refused), or of the names row when that is longer and
+//   names columns that later records fill; the sample count the number of
+//   records after the names row; a record of more than 1000 fields is
+//   refused;
 // - a cell is a number only when the whole of it spells one; an empty or
 //   blank cell, ".", "NA" and a cell holding "/0" (a spreadsheet's division
-//   error) are missing values (-999); any other text is no number: it reads
-//   -999 and is reported (CsvReadInfo); cells past the end of a short row
-//   are 0 and fields past the variable count are not read, and both kinds
-//   of row are counted (CsvReadInfo); a name holding a control character
-//   is refused;
+//   error) are missing values (-999); "NA" and any other text that is no
+//   number read -999 and are reported (CsvReadInfo); cells past the end of
+//   a short row are missing (-999) too and fields past the variable count
+//   are not read, and both kinds of row are counted, the short ones with
+//   the columns they left missing (CsvReadInfo); a name holding a control
+//   character is refused; names that are the same but for the case of
+//   ASCII letters are kept as they are and reported;
 // - after reading: trailing samples whose values are all -999 are dropped
 //   (a first sample is never dropped for itself), then trailing variables
 //   that have no name and hold only 0 and -999.
@@ -50,6 +54,16 @@ struct CsvReadRules {
     bool drop_unnamed_constant_variables = true;
 };
 
+// Variables (numbered from 1) whose names are the same but for the case
+// of ASCII letters; `name` is the first one's.
+struct NameClash {
+    std::string name;
+    std::vector<int> variables;
+};
+std::vector<NameClash> clashing_names(const std::vector<std::string>& names);
+// The clashes in one line ("" when none).
+std::string name_clash_message(const std::vector<NameClash>& clashes);
+
 // What the reader found that the caller shows or asks about.
 struct CsvReadInfo {
     bool names_replaced = false;  // forbidden characters: the names are "var N"
@@ -71,6 +85,16 @@ struct CsvReadInfo {
     // than the variable count, and with fewer.
     int64_t rows_with_extra_fields = 0;
     int64_t rows_with_missing_fields = 0;
+    int variables_read = 0;  // the variable count the records were measured by
+    // The columns that short records left missing (file's numbers), with
+    // their names and the cells so left.
+    struct ShortColumn {
+        int column = 0;
+        std::string name;
+        int64_t cells = 0;
+    };
+    std::vector<ShortColumn> short_columns;
+    std::vector<NameClash> name_clashes;
 };
 
 // The message of the first cell that is no number ("" when every cell read
@@ -78,11 +102,13 @@ struct CsvReadInfo {
 std::string not_a_number_message(const CsvReadInfo& info);
 
 // The counts of records with more and with fewer fields than the variables,
-// what was done with them, a line each ("" when every record fit).
+// what was done with them, a line each, the columns the short ones left
+// missing ("" when every record fit).
 std::string ragged_rows_message(const CsvReadInfo& info);
 
-// What a read of the file tells the user: the first cell that is no number
-// and the records that did not fit, a line each ("" when nothing).
+// What a read of the file tells the user: the first cell that is no number,
+// the records that did not fit and the names that clash, a line each (""
+// when nothing).
 std::string csv_read_message(const CsvReadInfo& info);
 
 // Reads a CSV file into `d` (d.path = path). Errors: unreadable,

@@ -79,8 +79,8 @@ TEST_F(CsvFile, ReadRules)
         // Line 2 sets the variable count; names past the names row are empty.
         {"a,b\r\n1,2,3\r\n", {"a", "b", ""}, 1, {1, 2, 3}},
         {"a,b,c\r\n1\r\n", {"a"}, 1, {1}},
-        // Cells past the end of a short row are 0 (an empty field is missing).
-        {"a,b,c\r\n1,2,3\r\n4\r\n", {"a", "b", "c"}, 2, {1, 4, 2, 0, 3, 0}},
+        // Cells past the end of a short row are missing, as an empty field is.
+        {"a,b,c\r\n1,2,3\r\n4\r\n", {"a", "b", "c"}, 2, {1, 4, 2, -999, 3, -999}},
         // Trailing rows of missing values only are dropped; zeros are data.
         {"a,b\r\n1,2\r\n,\r\n,,,\r\n\r\n", {"a", "b"}, 1, {1, 2}},
         {"a,b\r\n1,2\r\n0,0\r\n", {"a", "b"}, 2, {1, 0, 2, 0}},
@@ -209,11 +209,15 @@ TEST_F(CsvFile, ReadsWhatRWrites)
     const std::vector<float> expected[] = {{101, 102, 103}, {12.5f, -999, 7.25f}, {-999, -999, -999}, {1e6f, 0.001f, -3}};
     for (int c = 1; c <= 4; ++c)
         for (int r = 1; r <= 3; ++r) EXPECT_EQ(d.at(r, c), expected[c - 1][static_cast<size_t>(r - 1)]) << r << "," << c;
-    // The text column is reported, cell by cell; NA is a missing value.
-    ASSERT_EQ(info.not_number_count, 3);
+    // The text column is reported, cell by cell; NA is a missing value,
+    // reported with them.
+    ASSERT_EQ(info.not_number_count, 4);
     EXPECT_EQ(info.not_numbers[1].row, 3);
-    EXPECT_EQ(info.not_numbers[1].column, 3);
-    EXPECT_EQ(info.not_numbers[1].text, "b,c");
+    EXPECT_EQ(info.not_numbers[1].column, 2);
+    EXPECT_EQ(info.not_numbers[1].text, "NA");
+    EXPECT_EQ(info.not_numbers[2].row, 3);
+    EXPECT_EQ(info.not_numbers[2].column, 3);
+    EXPECT_EQ(info.not_numbers[2].text, "b,c");
 }
 
 // Cells that merely begin with a number are no number: read as missing and

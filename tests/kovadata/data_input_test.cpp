@@ -118,18 +118,19 @@ TEST_F(Editor, WhatStandsInTheChosenFilesPlaceIsNamed)
     }
 }
 
-// Rows longer and shorter than the first data row are counted in a message
-// on opening; the fields a short row lacks are 0.
+// Rows longer and shorter than the variables are counted in a message on
+// opening; the fields a short row lacks are missing, and named.
 TEST_F(Editor, RaggedCsvRowsAreReported)
 {
     put("kova.kvb", " 1 \r\n");
     put("kova.prn", kDataControl);
     put("rag.csv", "a,b,c\r\n1,2,3\r\n4,5,6,7\r\n8\r\n");
     ASSERT_EQ(run("file " + path("rag.csv") + "\nanswer OK\nkey y\n" + kEndEditing), 0) << stderr_text();
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"1行目のデータより項目の多い行が1行あり、余分な項目は読み込みませんでした\n"
-                    "1行目のデータより項目の少ない行が1行あり、足りない項目は0として読み込みました\" OK"))
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"項目が変数の数(3)より多い行が1行あり、余分な項目は読み込みませんでした\n"
+                    "項目が変数の数(3)より少ない行が1行あり、足りない項目は欠損値(-999)として読み込みました"
+                    "（2列「b」1個、3列「c」1個）\" OK"))
         << trace;
-    EXPECT_EQ(work_lines("kvtempo.txt"), numbers({"1", "4", "8", "2", "5", "0", "3", "6", "0"}));
+    EXPECT_EQ(work_lines("kvtempo.txt"), numbers({"1", "4", "8", "2", "5", "-999", "3", "6", "-999"}));
 }
 
 TEST_F(Editor, ClipboardTables)

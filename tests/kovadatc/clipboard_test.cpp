@@ -85,7 +85,9 @@ TEST_F(Transform, KindsOfDataFiles)
     // A name holding ":" arrives whole; NA reads -999; a named column of
     // zeros stays.
     put("n.csv", "a:b,c,z\r\n1,NA,0\r\n2,3,0\r\n");
-    ASSERT_EQ(run("file " + path("n.csv") + "\n"), 0) << stderr_text();
+    ASSERT_EQ(run("file " + path("n.csv") + "\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"2行2列の「NA」は数値ではないため欠損値(-999)として読み込みました\" OK"))
+        << trace;
     EXPECT_EQ(work_lines("kovatemp.tmp"), (Lines{" 3 ", "a:b", "c", "z", " 2 ", path("n")}));
     EXPECT_EQ(work_lines("kovatemp.dat"), (Lines{"1", "2", "-999", "3", "0", "0"}));
     // x.dat with commas in lines 1 and 2 is CSV; without them the dialog
