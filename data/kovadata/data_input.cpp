@@ -19,6 +19,7 @@
 #include "read_failure.h"
 #include "runtime_error.h"
 #include "work_files.h"
+#include "sheet_undo.h"
 
 #include <string>
 
@@ -135,7 +136,7 @@ Step import_clipboard_table()
     take_clipboard_table(text, shape);
     f.set_pointer(kova::Pointer::Normal);
     state.loaded_from_csv = 0;
-    state.csv_encoding = kova::data::TextEncoding::sjis;
+    state.csv_encoding = kova::data::TextEncoding::utf8;
     state.names_check = 0;
     editor_clear_screen();
     return Step::Confirm;
@@ -160,7 +161,7 @@ namespace {
 Step read_chosen_file(const std::string& path)
 {
     state.loaded_from_csv = 0;
-    state.csv_encoding = kova::data::TextEncoding::sjis;
+    state.csv_encoding = kova::data::TextEncoding::utf8;
     state.names_check = 0;
     data::DataSet d;
     kova::Form& f = main_form();
@@ -171,10 +172,13 @@ Step read_chosen_file(const std::string& path)
     if (!r.ok()) return read_failed(r.path.empty() ? path : r.path, data::read_failure_reason(r));
     state.loaded_from_csv = read.loaded_from_csv ? 1 : 0;
     const data::CsvReadInfo& info = read.csv;
-    state.csv_encoding = info.encoding;
+    // A CSV saves in the encoding it was read in; a data set pair, typed
+    // data and a clipboard table save as UTF-8, which every tool reads.
+    if (read.loaded_from_csv) state.csv_encoding = info.encoding;
     if (const std::string note = data::csv_read_message(info); !note.empty())
         message(note, kova::Buttons::Ok, kova::Icon::Exclamation);
     state.data = std::move(d);
+    data::forget_changes(state.sheet);
     state.data_base_name = data::base_name(state.data.path);
     if (info.names_replaced) data::show_replaced_names_warning();
     if (info.names_doubtful) state.names_check = 1;

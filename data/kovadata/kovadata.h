@@ -73,8 +73,9 @@ struct State {
     kova::data::DataSet data;
     std::string data_base_name;     // display name: the path without its extension
     int16_t loaded_from_csv = 0;    // the CSV flag
-    // The encoding of the CSV file read: a save to CSV writes in it.
-    kova::data::TextEncoding csv_encoding = kova::data::TextEncoding::sjis;
+    // The encoding of the CSV file read, which a save to CSV writes in;
+    // UTF-8 for data that came from anything else.
+    kova::data::TextEncoding csv_encoding = kova::data::TextEncoding::utf8;
     int16_t names_check = 0;        // 0 names accepted, 1 names to check, 5 check stopped
     int16_t merge_mode = 0;         // 0 none, 1 to 4 a merge under way
     // The first data set of a merge: its name, file and counts when the

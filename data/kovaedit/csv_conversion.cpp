@@ -49,7 +49,13 @@ void show_written_csv(const std::string& path)
 {
     std::string text;
     try {
-        if (kova::file_size(path) <= 30000) text = kova::read_file_text(path);
+        // Written in UTF-8, with a mark when a name needed one.
+        if (kova::file_size(path) <= 30000) {
+            const std::string raw = kova::read_file_bytes(path);
+            std::string_view bytes = raw;
+            if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+            text = kova::data::decode(bytes, true);
+        }
     } catch (const kova::RunTimeError&) {
         return;
     }
@@ -84,9 +90,11 @@ Next data_set_to_csv()
     } catch (const kova::RunTimeError&) {
         ask_restart();
     }
-    // The file is written whole or not at all.
+    // The file is written whole or not at all, in UTF-8 (without a mark),
+    // which the tools of the desktop read.
     f.set_pointer(kova::Pointer::Hourglass);
-    kova::data::DataFileResult r = kova::data::write_csv_file(path, state.data);
+    kova::data::DataFileResult r =
+        kova::data::write_csv_file(path, state.data, kova::data::kMaxCsvVariables, kova::data::TextEncoding::utf8);
     f.set_pointer(kova::Pointer::Normal);
     release_data_set();
     if (!r.ok()) {

@@ -2,6 +2,7 @@
 // name as a data set pair, CSV or fixed-width file, a new data set without
 // saving, the temporary save, and saves that fail.
 #include "kovadata_fixture.h"
+#include "text.h"
 
 #include <unistd.h>
 
@@ -62,6 +63,21 @@ TEST_F(Save, UtfEightCsvKeptWhole)
     EXPECT_EQ(count(kSaveDialog), 2u) << trace;
     EXPECT_FALSE(exists("b.doc"));
     EXPECT_FALSE(exists("b.txt"));
+}
+
+// A data set pair saved as CSV is UTF-8 (no mark), as R and the desktop's
+// tools read it; a CSV read as Shift-JIS stays Shift-JIS.
+TEST_F(Save, CsvFromAPairIsUtfEightAndShiftJisStaysShiftJis)
+{
+    put("kova.kvb", " 2 \r\n");
+    put("w.doc", kova::to_sjis(" 1 \r\n体重\r\n 2 \r\n"));
+    put("w.txt", "61.5\r\n-999\r\n");
+    ASSERT_EQ(run("file " + path("w.doc") + "\nkey t\nfile " + path("w.csv") + "\n"), 0) << stderr_text();
+    EXPECT_EQ(work("w.csv"), "体重\r\n61.5\r\n-999\r\n");
+
+    put("s.csv", kova::to_sjis("体重,身長\r\n61.5,170\r\n"));
+    ASSERT_EQ(run("file " + path("s.csv") + "\nkey n\n"), 0) << stderr_text();
+    EXPECT_EQ(work("s.csv"), kova::to_sjis("体重,身長\r\n61.5,170\r\n"));
 }
 
 TEST_F(Save, SaveUnderANameByItsExtension)

@@ -209,8 +209,8 @@ TEST_F(Utility, ADataSetIsWrittenAsACsvFileAndShown)
     EXPECT_TRUE(has("open-dialog \"KOVA用ﾌｧｲﾙのｵｰﾌﾟﾝ\" \"ﾃｷｽﾄ(*.doc)\"")) << trace;
     EXPECT_TRUE(has("save-dialog \"EXCEL用ﾌｧｲﾙの保存\" \"CSV(*.csv)\" \"" + path("set.csv") + "\"")) << trace;
     EXPECT_EQ(count("save-dialog"), 2u) << trace;
-    // ＩＤ in Shift-JIS: 82 68 82 63.
-    EXPECT_EQ(work("set.csv"), "\x82\x68\x82\x63,value\r\n1,.5\r\n2,-.5\r\n");
+    // ＩＤ in UTF-8 (no mark), as the desktop's tools read it.
+    EXPECT_EQ(work("set.csv"), "\xEF\xBC\xA9\xEF\xBC\xA4,value\r\n1,.5\r\n2,-.5\r\n");
     EXPECT_TRUE(has(kovaedit_test::edit_text({"ＩＤ,value", "1,.5", "2,-.5"}))) << trace;
     EXPECT_TRUE(has("いずれかのキーを押して下さい")) << trace;
     EXPECT_TRUE(has("[kovaedit] edit EDIT1 hidden")) << trace;
