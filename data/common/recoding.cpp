@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "question_dialogs.h"
 #include "recode_rows.h"
+#include "sheet_undo.h"
 #include "value_text.h"
 #include "value_transforms.h"
 
@@ -97,7 +98,9 @@ bool recode_values(Sheet& s, bool paint_form)
     }
     editor_hide_button3();
     f.set_pointer(kova::Pointer::Hourglass);
+    remember_change(s, s.current_variable);
     recode_column(d, s.current_variable, from, to);
+    settle_change(s);
     f.set_pointer(kova::Pointer::Normal);
     return true;
 }

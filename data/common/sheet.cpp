@@ -274,6 +274,28 @@ void redraw_sheet_home(Sheet& s)
     refresh_current_cell(s);
 }
 
+void redraw_sheet_at(Sheet& s, int16_t sample, int16_t variable)
+{
+    kova::Form& f = main_form();
+    sample = std::clamp<int16_t>(sample, 1, std::max<int16_t>(samples(s), 1));
+    variable = std::clamp<int16_t>(variable, 1, std::max<int16_t>(variables(s), 1));
+    s.step_count = 1;
+    s.top_variable = static_cast<int16_t>((variable - 1) / 9 * 9);
+    s.top_sample = static_cast<int16_t>((sample - 1) / 19 * 19);
+    recompute_last_visible(s);
+    f.color(0, 15);
+    if (s.top_sample + 20 > samples(s) || s.top_variable + 10 > variables(s)) clear_sheet_area();
+    draw_sheet_column_headers(s);
+    draw_sheet_row_headers(s);
+    draw_visible(s);
+    s.current_sample = sample;
+    s.current_variable = variable;
+    s.cursor_row = static_cast<int16_t>(sample - s.top_sample);
+    s.cursor_column = static_cast<int16_t>(variable - s.top_variable);
+    s.entry_buffer.clear();
+    refresh_current_cell(s);
+}
+
 void return_to_sheet_home(Sheet& s)
 {
     compute_page_steps(s, true);

@@ -15,8 +15,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kova::data {
+
+// What one operation changed in one variable, to be put back by the undo
+// (sheet_undo.h): the name and the values of a run of samples before, and
+// a digest of them after, so that a variable changed since in another way
+// is never overwritten.
+struct SheetChange {
+    int16_t variable = 0, first_sample = 1;
+    std::string name;
+    std::vector<float> values;
+    int16_t samples = 0, variables = 0;  // the data set's shape after
+    uint64_t after = 0;
+};
 
 struct Sheet {
     DataSet* data = nullptr;
@@ -33,6 +46,7 @@ struct Sheet {
     int16_t movement_mode = 0;           // 0 none, 1 right, 2 down, 3 up, 4 left
     int16_t names_shown = 1, names_usable = 1;
     std::function<void()> enable_menus;  // the program's enable procedure
+    std::vector<SheetChange> changes;    // what the undo can put back, latest last
 };
 
 // Moves of the cursor.
@@ -54,6 +68,9 @@ void redraw_visible_cells(Sheet& s);
 void clear_sheet_area();
 // The first page with the cursor on sample 1, variable 1, then the landing.
 void redraw_sheet_home(Sheet& s);
+// The page that holds (sample, variable) with the cursor there, then the
+// landing.
+void redraw_sheet_at(Sheet& s, int16_t sample, int16_t variable);
 // The page steps anew, the value prompt, then redraw_sheet_home.
 void return_to_sheet_home(Sheet& s);
 // The landing of the cursor: the current cell marked, the menus enabled.

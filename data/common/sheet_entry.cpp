@@ -2,6 +2,7 @@
 // between a cell and its stored value, the step commands and the prompt
 // lines of the value and of the jump.
 #include "sheet.h"
+#include "sheet_undo.h"
 
 #include "forms.h"
 #include "mask.h"
@@ -82,7 +83,9 @@ void store_entry_text(Sheet& s)
     size_t decimals = p == std::string::npos ? 0 : s.entry_text.size() - 1 - p;
     s.cell_mask = masks[decimals > 3 ? 3 : decimals];
     if (s.typed_committed) {
+        remember_change(s, s.current_variable, s.current_sample, 1);
         s.data->at(s.current_sample, s.current_variable) = static_cast<float>(kova::val(s.entry_text));
+        settle_change(s);
         s.typed_committed = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "column_profile.h"
 #include "forms.h"
+#include "sheet_undo.h"
 #include "mask.h"
 #include "number_text.h"
 #include "statistics_window.h"
@@ -18,6 +19,7 @@ kova::Form& main_form() { return kova::form("MAINFORM"); }
 const char kRefused[] = "変換不能な数値（負数または０）が含まれています";
 const char kNotRestored[] = "入力情報の脱落のため、数値を完全に復元できませんでした";
 const char kProbabilityLabel[] = "[基準化後の正規確率]";
+const char kNothingToUndo[] = "元に戻す操作はありません";
 
 void refuse(const TransformScreen& screen, const std::string& text)
 {
@@ -79,8 +81,9 @@ void standardise(Sheet& s)
 }
 
 // The values back from their logarithm or root, rounded to the decimals
-// recorded for the variable whose name the shortened name holds.
-void undo(Sheet& s, int16_t kind, const ColumnRecords& records, const TransformScreen& screen)
+// recorded for the variable whose name the shortened name holds (the undo
+// of a label that came with the data set).
+void undo_label(Sheet& s, int16_t kind, const ColumnRecords& records, const TransformScreen& screen)
 {
     std::string& name = name_of(s);
     name.erase(name.size() - std::string(transform_label(static_cast<int16_t>(kind - 3))).size());
@@ -176,13 +179,39 @@ bool special_transformation(Sheet& s, int16_t code, const TransformScreen& scree
     return false;
 }
 
+// The latest change of this session put back, the cursor on the variable it
+// changed; without one, the label of the current variable's name undone,
+// or a box that there is nothing to undo. False when the label's undo is
+// to run.
+bool undo_latest(Sheet& s, int16_t& kind, const ColumnRecords& records, const TransformScreen& screen)
+{
+    SheetChange undone;
+    if (undo_last_change(s, undone)) {
+        leave_sheet_for(s, screen);
+        const int16_t current = s.current_variable;
+        s.current_variable = undone.variable;
+        update_column_format(s, records);
+        s.current_variable = current;
+        main_form().set_pointer(kova::Pointer::Normal);
+        compute_page_steps(s, true);
+        prompt_value();
+        redraw_sheet_at(s, undone.first_sample, undone.variable);
+        return true;
+    }
+    kind = undo_kind(name_of(s));
+    if (kind != 0) return false;
+    kova::message_box(kNothingToUndo, kova::Buttons::Ok, kova::Icon::Information, screen.caption);
+    return true;
+}
+
 }  // namespace
 
 void transform_log_root(Sheet& s, int16_t kind, const ColumnRecords& records, const TransformScreen& screen)
 {
-    if (kind == kUndo) kind = undo_kind(name_of(s));
+    if (kind == kUndo && undo_latest(s, kind, records, screen)) return;
     if (kind == 0) return;
     leave_sheet_for(s, screen);
+    remember_change(s, s.current_variable);
     const ValueRange range = usable_range(*s.data, s.current_variable);
     if (kind == kTwoValueSplit) {
         two_value_split(s, range, screen);
@@ -190,7 +219,7 @@ void transform_log_root(Sheet& s, int16_t kind, const ColumnRecords& records, co
         standardise(s);
     } else if (kind >= kPower10 && kind <= kExponential) {
         transform_values(*s.data, s.current_variable, kind);
-        undo(s, kind, records, screen);
+        undo_label(s, kind, records, screen);
     } else if (kind >= kLog10 && kind <= kNaturalLog) {
         if (kind == kSquareRoot ? range.min < 0 : range.min <= 0) {
             refuse(screen, kRefused);
@@ -199,6 +228,7 @@ void transform_log_root(Sheet& s, int16_t kind, const ColumnRecords& records, co
             name_of(s) += transform_label(kind);
         }
     }
+    settle_change(s);
     finish_transformation(s);
 }
 
@@ -206,7 +236,9 @@ void reciprocal_logit_standardise(Sheet& s, int16_t code, const ColumnRecords& r
                                   const TransformScreen& screen)
 {
     leave_sheet_for(s, screen);
+    remember_change(s, s.current_variable);
     if (special_transformation(s, code, screen)) update_column_format(s, records);
+    settle_change(s);
     finish_transformation(s);
 }
 

@@ -17,6 +17,7 @@
 #include "runtime_error.h"
 #include "text.h"
 #include "work_files.h"
+#include "sheet_undo.h"
 
 #include <string>
 
@@ -171,6 +172,7 @@ Step read_chosen_data_file(const std::string& path)
     if (r.error == data::DataFileError::not_a_data_file) return Step::OpenDialog;
     if (!r.ok()) read_failed(r, path);
     state.data = std::move(d);
+    data::forget_changes(state.sheet.sheet);
     state.data_path = state.data.path;
     state.data_name = data::base_name(state.data_path);
     if (const std::string note = data::csv_read_message(info); !note.empty())

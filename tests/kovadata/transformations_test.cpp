@@ -111,6 +111,36 @@ TEST_F(EditorTransformations, UndoAndTheDataEditorsCodes)
     expect_values({2.5, 12.25});
 }
 
+// The undo puts back the latest change wherever the cursor stands, then the
+// one before, then says that nothing is left; the cursor goes to the
+// variable that the undo changed.
+TEST_F(EditorTransformations, UndoPutsBackTheLatestChangeFirst)
+{
+    const float v[2][3] = {{100000, 0.001f, 2.5f}, {16000000, 3.01f, 0.05f}};
+    const auto value = [&v](int r, int c) { return v[c - 1][r - 1]; };
+    const std::vector<std::string> names{"var 1", "var 2"};
+    const std::vector<double> original{100000, 0.001f, 2.5f, 16000000, 3.01f, 0.05f};
+    put_data_set("d", 2, 3, value);
+    ASSERT_EQ(open_file("d", "menu MENU171\nkey RIGHT\nmenu MENU171\nmenu MENU175\nmenu MENU175\nmenu MENU175\n"
+                             "answer OK\nkey r\nclose\nanswer OK\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(working_names(), names);
+    // Every value back as it was, to the last digit of a single.
+    std::vector<double> back = kova_test::numbers_of(lines("kvtempo.txt"));
+    ASSERT_EQ(back.size(), original.size()) << trace;
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(static_cast<float>(back[i]), static_cast<float>(original[i])) << i;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"元に戻す操作はありません\" OK information")) << trace;
+
+    // After the undo the cursor is on variable 2: the root that follows
+    // takes it (sqrt(c(16000000, 3.01, 0.05)) = 4000 1.734935 0.2236068).
+    put_data_set("d", 2, 3, value);
+    ASSERT_EQ(open_file("d", "key RIGHT\nmenu MENU171\nmenu MENU175\nmenu MENU173\nkey r\nclose\nanswer OK\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(working_names(), (std::vector<std::string>{"var 1", "var 2 [Root]"}));
+    expect_values({100000, 0.001, 2.5, 4000, 1.734935, 0.2236068});
+}
+
 TEST_F(EditorTransformations, MeanInsertion)
 {
     // The mean 2.34567 offered as 2.346 and written over -999 and -99.

@@ -211,10 +211,10 @@ TEST_F(Commands, Rename)
         EXPECT_EQ(shown.substr(header + 5, expected.size()), expected) << c.script << trace;
     }
 
-    // A label renamed away: 元に戻す then does nothing.
+    // A label renamed away: 元に戻す then has nothing to undo.
     std::string csv = fixture_csv();
     csv.replace(0, 1, "w [log(10)]");
-    ASSERT_EQ(open("key H\ninput w\nmenu MENU175\nkey N\n", csv), 0) << stderr_text();
+    ASSERT_EQ(open("key H\ninput w\nmenu MENU175\nanswer OK\nkey N\n", csv), 0) << stderr_text();
     EXPECT_EQ(task_names(), (Lines{"w", "b", "c"}));
     EXPECT_EQ(work_lines("kovatemp.dat"), fixture_values());
 }

@@ -110,8 +110,8 @@ TEST_F(Transformations, LogarithmsRootAndUndo)
         {{"-1", "4"}, "menu MENU173\nanswer OK\n", "x", {-1, 4}, true},
         // The undo reverses the label that ends the name only.
         {{"4", "9"}, "menu MENU173\nmenu MENU171\nmenu MENU175\n", "x [Root]", {2, 3}, false},
-        // No label at the end of the name: nothing happens.
-        {{"4", "9"}, "menu MENU175\nmenu MENU170\n", "x", {4, 9}, false},
+        // Nothing done and no label at the end of the name: nothing happens.
+        {{"4", "9"}, "menu MENU175\nanswer OK\nmenu MENU170\n", "x", {4, 9}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -123,6 +123,34 @@ TEST_F(Transformations, LogarithmsRootAndUndo)
     }
 }
 
+// The undo puts back the latest change wherever the cursor stands (a
+// transformation, a typed value), then the one before, then says that
+// nothing is left; the cursor goes to the variable that the undo changed.
+TEST_F(Transformations, UndoPutsBackTheLatestChangeFirst)
+{
+    const std::string csv = "a,b\r\n100000,16000000\r\n0.001,3.01\r\n2.5,0.05\r\n";
+    const char kNothing[] = "msgbox \"KOVA V9.6\" \"元に戻す操作はありません\" OK information";
+    // A typed value in a, the logarithm of b, both undone.
+    ASSERT_EQ(open(csv, "type 7\nkey ENTER\nkey RIGHT\nmenu MENU171\nmenu MENU175\nmenu MENU175\nmenu MENU175\n"
+                        "answer OK\n"),
+              0)
+        << stderr_text();
+    EXPECT_EQ(names(), (Lines{"a", "b"}));
+    // Every value as it was, to the last digit of a single.
+    const std::vector<float> original{100000, 0.001f, 2.5f, 16000000, 3.01f, 0.05f};
+    const Values back = values();
+    ASSERT_EQ(back.size(), original.size()) << trace;
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(static_cast<float>(back[i]), original[i]) << i;
+    EXPECT_TRUE(has(kNothing)) << trace;
+
+    // log10 of a, then of b; the first undo puts b back, the second a. The
+    // cursor on b after the first: its root follows,
+    // sqrt(c(16000000, 3.01, 0.05)) = 4000 1.734935 0.2236068.
+    ASSERT_EQ(open(csv, "menu MENU171\nkey RIGHT\nmenu MENU171\nmenu MENU175\nmenu MENU173\n"), 0) << stderr_text();
+    EXPECT_EQ(names(), (Lines{"a [log(10)]", "b [Root]"}));
+    expect_values({5, -3, 0.39794, 4000, 1.734935, 0.2236068});
+}
+
 TEST_F(Transformations, UndoOfANameWhoseRecordIsMissing)
 {
     // A name that was loaded with its label: 10^c(0.5, 1) rounded to 3
@@ -132,11 +160,11 @@ TEST_F(Transformations, UndoOfANameWhoseRecordIsMissing)
     expect_values({3.162, 10});
     EXPECT_TRUE(has(kNotRestored)) << trace;
 
-    // A label that does not end the name: left alone.
-    ASSERT_EQ(open(column_csv("x [log(10)] [基準化]", {"0.5", "1"}), "menu MENU175\n"), 0) << stderr_text();
+    // A label that does not end the name: left alone, and nothing to undo.
+    ASSERT_EQ(open(column_csv("x [log(10)] [基準化]", {"0.5", "1"}), "menu MENU175\nanswer OK\n"), 0) << stderr_text();
     EXPECT_EQ(names(), Lines{"x [log(10)] [基準化]"});
     expect_values({0.5, 1});
-    EXPECT_FALSE(has("msgbox"));
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"元に戻す操作はありません\" OK information")) << trace;
 }
 
 TEST_F(Transformations, UndoAfterADeletionOrAMoveRoundsByTheVariablesOwnDecimals)
@@ -157,10 +185,13 @@ TEST_F(Transformations, UndoAfterADeletionOrAMoveRoundsByTheVariablesOwnDecimals
 
 TEST_F(Transformations, Standardisation)
 {
-    // as.vector(scale(1:3)) = -1 0 1
-    ASSERT_EQ(open(column_csv("x", {"1", "-999", "2", "3"}), "menu MENU176\nmenu MENU175\n"), 0) << stderr_text();
+    // as.vector(scale(1:3)) = -1 0 1; the undo then puts the values back.
+    ASSERT_EQ(open(column_csv("x", {"1", "-999", "2", "3"}), "menu MENU176\n"), 0) << stderr_text();
     EXPECT_EQ(names(), Lines{"x [基準化]"});
     expect_values({-1, -999, 0, 1});
+    ASSERT_EQ(open(column_csv("x", {"1", "-999", "2", "3"}), "menu MENU176\nmenu MENU175\n"), 0) << stderr_text();
+    EXPECT_EQ(names(), Lines{"x"});
+    expect_values({1, -999, 2, 3});
     // No spread: nothing, and no box.
     for (const Lines& data : {Lines{"5", "5", "5"}, Lines{"5", "-99", "-999"}}) {
         ASSERT_EQ(open(column_csv("x", data), "menu MENU176\n"), 0) << stderr_text();
