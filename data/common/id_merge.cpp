@@ -33,6 +33,15 @@ std::vector<int16_t> repeated_ids(DataSet& d, int16_t id)
     return std::vector<int16_t>(first.begin() + 1, first.begin() + 1 + count);
 }
 
+std::vector<int16_t> samples_holding(const DataSet& d, int16_t id, float value)
+{
+    std::vector<int16_t> samples;
+    const float* x = d.column(id);
+    for (int16_t i = 1; i <= d.samples; ++i)
+        if (x[i] == value) samples.push_back(i);
+    return samples;
+}
+
 long all_id_merge_samples(const DataSet& a, int16_t ida, const DataSet& b, int16_t idb)
 {
     std::unordered_set<float> ids(a.column(ida) + 1, a.column(ida) + 1 + a.samples);

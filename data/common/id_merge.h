@@ -14,6 +14,9 @@ namespace kova::data {
 // the first sample holding it (-999 counts like any other value).
 std::vector<int16_t> repeated_ids(DataSet& d, int16_t id);
 
+// The samples whose variable `id` holds `value`, in order.
+std::vector<int16_t> samples_holding(const DataSet& d, int16_t id, float value);
+
 // The sample count of the all-ID merge: a's samples, then one for each ID
 // of b that a lacks (b's missing IDs dropped). It may pass the package's
 // limit, which the caller checks before merging.

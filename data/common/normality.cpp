@@ -35,8 +35,17 @@ void write_normality_task(const DataSet& d, int16_t current)
 void check_normality(const DataSet& d, int16_t current, const std::string& label)
 {
     unload_statistics_window();
-    // The program lies outside the package: only an installed one is started.
-    if (kova::program_path("kovanorm.exe").empty() || d.samples < 5) return;
+    // The program lies outside the package: only an installed one is
+    // started, and the user is told what is there instead.
+    if (kova::program_path("kovanorm.exe").empty()) {
+        kova::message_box(kNormalityNotInstalled, kova::Buttons::Ok, kova::Icon::Information, label);
+        return;
+    }
+    if (d.samples < 5) {
+        kova::message_box("正規性の検討には5個以上のサンプルが必要です", kova::Buttons::Ok, kova::Icon::Information,
+                          label);
+        return;
+    }
     try {
         write_normality_task(d, current);
         kova::start_program("kovanorm.exe", "", kova::kNormal, true);

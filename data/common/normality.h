@@ -17,7 +17,15 @@ namespace kova::data {
 // name, and kovanorm runs to its end. Nothing is read back. A file that
 // cannot be written or a program that cannot start is reported in a box
 // captioned `label`.
+// Without kovanorm, or with fewer than 5 samples, a box says so (and, for
+// the missing program, what the data transform program offers instead).
 void check_normality(const DataSet& d, int16_t current, const std::string& label);
+
+// The box of the missing program, in the installation check's words.
+inline constexpr const char* kNormalityNotInstalled =
+    "kovanorm.exe (正規性の検討のプログラム): not be installed in the holder\n"
+    "このプログラムはKOVAに含まれていません。データ変換プログラム(kovadatc)の「正規性の検討」で、"
+    "変数とその対数の正規確率プロットの直線性を比較できます";
 
 // The comparison in FORM2, captioned `label` + " - BASIC STATISTICS";
 // nothing is shown for fewer than two valid values or no variation.

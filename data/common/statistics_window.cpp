@@ -31,6 +31,7 @@ kova::Form& open_statistics_window(const std::string& label)
 {
     kova::Form& f = kova::form("FORM2");
     statistics_window.loaded = true;
+    statistics_window.shows_statistics = false;
     f.show();
     f.set_caption(label + " - BASIC STATISTICS");
     f.cls();
@@ -57,7 +58,7 @@ void print_statistics_lines(kova::Form& f, double mean, double sd, float min, fl
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label)
 {
     kova::Form& main = kova::form("MAINFORM");
-    const bool repeat = statistics_window.loaded;
+    const bool repeat = statistics_window.loaded && statistics_window.shows_statistics;
     unload_statistics_window();
     float variable = current;
     if (repeat) {
@@ -86,6 +87,7 @@ bool show_variable_statistics_window(const DataSet& d, int16_t current, const st
     f.print_line(kova::format_using(" 変数名: &            &", d.names[static_cast<size_t>(v - 1)]));
     pin_statistics_window();
     statistics_window.shown_variable = variable;
+    statistics_window.shows_statistics = true;
     return true;
 }
 

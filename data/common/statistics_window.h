@@ -16,6 +16,9 @@ namespace kova::data {
 struct StatisticsWindow {
     bool loaded = false;         // FORM2 is loaded
     float shown_variable = 0;    // the variable it shows (or showed last)
+    // It shows a variable's statistics (not another window's content, such
+    // as the normality comparison).
+    bool shows_statistics = false;
 };
 
 extern StatisticsWindow statistics_window;
@@ -38,7 +41,8 @@ void pin_statistics_window();
 void print_statistics_lines(kova::Form& f, double mean, double sd, float min, float max);
 
 // The statistics of variable `current` in FORM2, or of the variable after
-// the one shown when the window is open (after the last comes variable 1,
+// the one shown when the window is open with a variable's statistics
+// (after the last comes variable 1,
 // with a beep). Fewer than 3 usable values show no window. `label` heads
 // the caption. True when the window is shown.
 bool show_variable_statistics_window(const DataSet& d, int16_t current, const std::string& label);

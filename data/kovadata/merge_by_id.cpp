@@ -60,8 +60,9 @@ int16_t choose_id_variable(const std::string& prompt, int16_t row, const data::D
 }
 
 // The IDs held more than once within one data set: a box, then one box per
-// repeated ID naming the first sample that holds it (Cancel ends the list).
-bool report_duplicates(data::DataSet& d, int16_t id)
+// repeated ID naming the file, the ID and the samples that hold it (Cancel
+// ends the list).
+bool report_duplicates(data::DataSet& d, int16_t id, const std::string& file)
 {
     const std::vector<int16_t> first = data::repeated_ids(d, id);
     if (first.empty()) return false;
@@ -70,7 +71,13 @@ bool report_duplicates(data::DataSet& d, int16_t id)
     const std::string count = std::to_string(first.size());
     for (size_t k = 1; k <= first.size(); ++k) {
         const std::string caption = state.label + " - 重複数 " + kova::text_form(static_cast<long>(k)) + "/" + count;
-        const std::string text = std::to_string(first[k - 1]) + "番のサンプルがいずれかの番号と同一です";
+        const int16_t sample = first[k - 1];
+        const float value = d.at(sample, id);
+        std::string others;
+        for (int16_t other : data::samples_holding(d, id, value))
+            if (other != sample) others += (others.empty() ? "" : "・") + std::to_string(other) + "番";
+        const std::string text = file + "\n" + std::to_string(sample) + "番のサンプルのID（" +
+                                 kova::number_digits(value) + "）が" + others + "のサンプルと同一です";
         if (kova::message_box(text, kova::Buttons::OkCancel, kova::Icon::Stop, caption) == kova::Answer::Cancel) break;
     }
     return true;
@@ -92,12 +99,12 @@ Step merge_by_id(int16_t mode, data::DataSet& b)
     const std::string stopped = "作業中断命令が出たため、元のデータファイルに戻ります";
     const int16_t ida = choose_id_variable("      第１FileのIDは何番          ", 9, a);
     if (ida == 0) return refuse_merge(stopped, kova::Icon::Stop);
-    if (report_duplicates(a, ida)) return return_to_first_data_set();
+    if (report_duplicates(a, ida, "第１ファイル: " + state.first.base_name)) return return_to_first_data_set();
     f.locate(0, 11);
     f.print("    第２ファイル:    " + second_name);
     const int16_t idb = choose_id_variable("      第２FileのIDは何番          ", 13, b);
     if (idb == 0) return refuse_merge(stopped, kova::Icon::Stop);
-    if (report_duplicates(b, idb)) return return_to_first_data_set();
+    if (report_duplicates(b, idb, "第２ファイル: " + second_name)) return return_to_first_data_set();
     const long rows = mode == 4 ? data::all_id_merge_samples(a, ida, b, idb) : 0;
     if (rows > data::kMaxSamples) return refuse_merge("サンプル数が32000を超えるため、合成できませんでした", kova::Icon::Stop);
     f.locate(27, 20);

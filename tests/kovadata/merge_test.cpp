@@ -172,10 +172,15 @@ TEST_F(Merge, RefusalsBringTheFirstSetBack)
     };
     const std::string duplicates = kBox + "重複番号があり続行することができません\" OK stop -> OK";
     const Case cases[] = {
-        // a's variable 1 holds 101, 102, 103; b's IDs 5, 5, 7, 7 repeat.
-        {"b's duplicates", "MENU183", {5, 5, 7, 7}, "key ENTER\nkey ENTER\nanswer OK\nanswer OK\nanswer CANCEL\n",
-         {duplicates, "msgbox \"KOVA V9.6 - 重複数  1/2\" \"1番のサンプルがいずれかの番号と同一です\" OK/CANCEL stop -> OK",
-          "msgbox \"KOVA V9.6 - 重複数  2/2\" \"3番のサンプルがいずれかの番号と同一です\" OK/CANCEL stop -> CANCEL"}},
+        // a's variable 1 holds 101, 102, 103; b's IDs 5 and 1075 repeat:
+        // each box names the file, the ID and the samples that hold it.
+        {"b's duplicates", "MENU183", {5, 5, 1075, 7, 1075, 1075},
+         "key ENTER\nkey ENTER\nanswer OK\nanswer OK\nanswer CANCEL\n",
+         {duplicates,
+          "msgbox \"KOVA V9.6 - 重複数  1/2\" \"第２ファイル: " + path("b") +
+              "\n1番のサンプルのID（5）が2番のサンプルと同一です\" OK/CANCEL stop -> OK",
+          "msgbox \"KOVA V9.6 - 重複数  2/2\" \"第２ファイル: " + path("b") +
+              "\n3番のサンプルのID（1075）が5番・6番のサンプルと同一です\" OK/CANCEL stop -> CANCEL"}},
         {"stopped at a's ID", "MENU184", {101}, "key 0\nkey ENTER\nanswer OK\n",
          {kBox + "作業中断命令が出たため、元のデータファイルに戻ります\" OK stop -> OK"}},
         {"stopped at b's ID", "MENU183", {101}, "key ENTER\nkey 0\nkey ENTER\nanswer OK\n",
@@ -197,7 +202,8 @@ TEST_F(Merge, RefusalsBringTheFirstSetBack)
     put_set("b", {"ID"}, {{1}});
     ASSERT_EQ(merge("MENU184", "key ENTER\nanswer OK\nanswer OK\n"), 0) << stderr_text();
     EXPECT_TRUE(has(duplicates + "\n")) << trace;
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6 - 重複数  1/1\" \"1番のサンプルがいずれかの番号と同一です\" OK/CANCEL stop -> OK"))
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6 - 重複数  1/1\" \"第１ファイル: " + path("a") +
+                    "\n1番のサンプルのID（1）が2番のサンプルと同一です\" OK/CANCEL stop -> OK"))
         << trace;
     EXPECT_EQ(values(), (std::vector<std::string>{"1", "1", "2", "10", "20", "30"}));
 }

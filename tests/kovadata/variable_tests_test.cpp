@@ -31,10 +31,11 @@ TEST_F(VariableTests, NormalityHandedToKovanorm)
 {
     stand_in({"kovanorm"});
     keep("kovanorm", "kovatemp.tmp");
-    // 4 samples: nothing is started.
+    // 4 samples: nothing is started, and a box says why.
     put_data_set("d", 1, 4);
-    ASSERT_EQ(open("d", "menu MENU083\n"), 0) << stderr_text();
+    ASSERT_EQ(open("d", "menu MENU083\nanswer OK\n"), 0) << stderr_text();
     EXPECT_FALSE(has("kovanorm")) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"正規性の検討には5個以上のサンプルが必要です\" OK information")) << trace;
     EXPECT_TRUE(follows("< menu MENU083", "menu-item MENU08 enabled"));
 
     // 5 samples: the count, the values in print form (missing ones kept)
@@ -45,10 +46,15 @@ TEST_F(VariableTests, NormalityHandedToKovanorm)
     EXPECT_TRUE(has("start-wait kovanorm.exe")) << trace;
     EXPECT_EQ(got("kovanorm", 1), " 5 \r\n 1.5 \r\n-999 \r\n-3 \r\n 40000 \r\n .25 \r\nvar 2\r\n");
 
-    // Not installed: nothing happens.
+    // Not installed: the box names the program in the installation check's
+    // words and points to the data transform program's comparison.
     uninstall("kovanorm");
-    ASSERT_EQ(open("d", "key u\n"), 0) << stderr_text();
-    EXPECT_FALSE(has("kovanorm")) << trace;
+    ASSERT_EQ(open("d", "key u\nanswer OK\n"), 0) << stderr_text();
+    EXPECT_FALSE(has("start-wait kovanorm")) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"kovanorm.exe (正規性の検討のプログラム): not be installed in the holder\n"
+                    "このプログラムはKOVAに含まれていません。データ変換プログラム(kovadatc)の「正規性の検討」で、"
+                    "変数とその対数の正規確率プロットの直線性を比較できます\" OK information"))
+        << trace;
 }
 
 TEST_F(VariableTests, NormalityHandOverThatFailsIsReported)

@@ -79,6 +79,19 @@ TEST_F(VariableTests, NormalityComparison)
     EXPECT_TRUE(follows("< key U", "menu-item MENU08 enabled"));
 }
 
+// The statistics after the normality comparison are of the variable under
+// the cursor, not of the one after what the window showed last.
+TEST_F(VariableTests, StatisticsAfterTheComparisonShowTheCurrentVariable)
+{
+    put("d.csv", "x,y\r\n1,3\r\n2,1\r\n4,4\r\n8,1\r\n16,5\r\n32,9\r\n");
+    put("kova.kvb", " 4 \r\n");
+    put("kova.prn", kDataControl);
+    ASSERT_EQ(run("file " + path("d.csv") + "\nkey y\nkey RIGHT\nkey U\nkey B\nkey N\n"), 0) << stderr_text();
+    EXPECT_TRUE(follows("< key U", "01|      変数番号   2\n")) << trace;
+    EXPECT_TRUE(follows("< key B", "00|      変数番号   2\n")) << trace;
+    EXPECT_FALSE(follows("< key B", "00|      変数番号   1\n")) << trace;
+}
+
 // The normality comparison of x of kScaleColumns at every scale: 1 - r^2 of
 // the sorted values and their normal scores is the same at every shift and
 // unit; those of the square roots and logarithms change with the offset. R:
