@@ -68,9 +68,16 @@ TEST(CsvFields, CellValues)
         ASSERT_EQ(csv_cell_value(f, v), CsvCell::number) << f;
         EXPECT_EQ(v, static_cast<float>(kova::val(f))) << f;
     }
-    for (const char* f : {"", " ", "  ", ".", "NA", "#DIV/0!", " 1/0 "}) {
+    for (const char* f : {"", " ", "  ", ".", "#DIV/0!", " 1/0 "}) {
         float v = 0;
         EXPECT_EQ(csv_cell_value(f, v), CsvCell::missing) << f;
+        EXPECT_EQ(v, -999.0f) << f;
+    }
+    // R's missing value: missing, and reported with the cells that are no
+    // number.
+    for (const char* f : {"NA", " NA "}) {
+        float v = 0;
+        EXPECT_EQ(csv_cell_value(f, v), CsvCell::not_available) << f;
         EXPECT_EQ(v, -999.0f) << f;
     }
     // Never a number read from the first characters.
