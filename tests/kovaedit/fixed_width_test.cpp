@@ -37,6 +37,18 @@ TEST_F(Utility, ADataSetIsWrittenInFixedColumnsAndShown)
     EXPECT_TRUE(has("[kovaedit] chain kova.exe")) << trace;
 }
 
+// A log-spaced dose series and small decimals beside coarse ones: each
+// column takes the decimals that write every value back as it was.
+TEST_F(Utility, AFixedWidthFileKeepsEveryDigit)
+{
+    hand_over({"dose", "x"}, 6, {0, 0.01f, 0.1f, 1, 10, 100, 0.05f, 2.05f, 3.01f, 0.001f, 0.5f, -999}, "/x/dose");
+    ASSERT_EQ(run(kDataSetToText + "file " + path("dose.dat") + "\nkey x\nkey ENTER\n"), 0) << stderr_text();
+    EXPECT_TRUE(has("05|              カラム長は 18 です\n")) << trace;
+    const Lines lines{"    0.00     0.050", "    0.01     2.050", "    0.10     3.010",
+                      "    1.00     0.001", "   10.00     0.500", "  100.00  -999.000"};
+    EXPECT_EQ(work_lines("dose.dat"), lines);
+}
+
 TEST_F(Utility, AWideOrLargeFixedWidthFileIsWrittenButNotShown)
 {
     // 200 variables of -999: 200 masks of 6, a line of 1200 bytes.
