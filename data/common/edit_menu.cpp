@@ -12,6 +12,7 @@
 #include "statistics_window.h"
 #include "text.h"
 #include "value_transforms.h"
+#include "sheet_undo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,10 @@ bool run_edit_menu_item(EditMenu& m)
         return true;
     }
     clear_prompt_rows();
+    Sheet* sheet = m.host->sheet;
+    const bool whole_data_set = m.item == 6 || m.item == 9;
+    if (sheet && whole_data_set) forget_changes(*sheet);
+    if (sheet && !whole_data_set) remember_change(*sheet, m.host->current_variable);
     switch (m.item) {
     case 1: copy_variable(m); break;
     case 2: reverse_ranks(m); break;
@@ -197,6 +202,7 @@ bool run_edit_menu_item(EditMenu& m)
     case 9: make_dummy_variables(m); break;
     default: arithmetic_with_constant(m, static_cast<int16_t>(m.item - 10)); break;
     }
+    if (sheet) settle_change(*sheet);
     return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "data_set.h"
 #include "dialogs.h"
+#include "sheet.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,10 @@ struct EditMenuHost {
     std::function<void(int16_t variable, int16_t decimals)> set_decimal_places;
     // Variables first..variables were appended (dummy variables).
     std::function<void(int16_t first)> variables_appended;
+    // The sheet whose undo remembers what an item changes in the current
+    // variable; an item that changes more (sorting the samples, dummy
+    // variables) makes it forget what it held.
+    Sheet* sheet = nullptr;
 };
 
 // Opens the menu on the host's current variable and returns when the user

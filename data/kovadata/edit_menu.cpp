@@ -24,6 +24,7 @@ Outcome edit_variable_data()
             compute_column_profile(v);
         }
     };
+    host.sheet = &state.sheet;
     kova::data::edit_variable_data(host);
     return Step::Sheet;
 }

@@ -25,6 +25,7 @@ Outcome edit_variable_data()
         state.sheet.variable_decimal_places[static_cast<size_t>(v - 1)] = d;
     };
     host.variables_appended = [](int16_t) {};
+    host.sheet = &state.sheet.sheet;
     kova::data::edit_variable_data(host);
     return Step::Sheet;
 }

@@ -178,6 +178,18 @@ TEST_F(EditMenu, ArithmeticWithAConstant)
     }
 }
 
+// An item of the menu is undone as a transformation is: the latest change
+// first, whichever variable the cursor is on.
+TEST_F(EditMenu, TheUndoPutsBackTheLatestItem)
+{
+    put_data_set("d", 2, 2, columns({{10, 100}, {1, 2}}));
+    ASSERT_EQ(open("menu MENU171\nkey RIGHT\n" + run_item(11) + "line 5\nkey ENTER\nmenu MENU175\n"), 0)
+        << stderr_text();
+    EXPECT_EQ(names(), (Lines{"var 1 [log(10)]", "var 2"}));
+    EXPECT_EQ(values(1, 2), (Lines{"1", "2"}));
+    EXPECT_EQ(values(2, 2), (Lines{"1", "2"}));
+}
+
 TEST_F(EditMenu, ProductAndQuotientWithAVariable)
 {
     struct Case {
