@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "missing.h"
 #include "number_text.h"
+#include "sheet_undo.h"
 #include "statistics_window.h"
 #include "value_text.h"
 #include "value_transforms.h"
@@ -65,9 +66,11 @@ bool insert_group_mean(Sheet& s, const TransformScreen& screen)
     if (d.samples - st.count <= 0) return false;
     if (!ask(screen, "欠損値に、集団平均値" + value_text(rounded) + "を挿入しますか ?")) return false;
     main_form().set_pointer(kova::Pointer::Hourglass);
+    remember_change(s, s.current_variable);
     float* x = d.column(s.current_variable);
     for (int r = 1; r <= d.samples; ++r)
         if (kova::is_missing(x[r])) x[r] = rounded;
+    settle_change(s);
     redraw_sheet_home(s);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "recode_rows.h"
 #include "sheet_undo.h"
 #include "value_text.h"
+#include "value_replacement.h"
 #include "value_transforms.h"
 
 #include <algorithm>
@@ -103,6 +104,16 @@ bool recode_values(Sheet& s, bool paint_form)
     settle_change(s);
     f.set_pointer(kova::Pointer::Normal);
     return true;
+}
+
+bool recode_or_replace_values(Sheet& s, bool paint_form)
+{
+    if (recode_values(s, paint_form)) return true;
+    remember_change(s, s.current_variable);
+    replace_value_in_variable(*s.data, s.current_variable);
+    settle_change(s);
+    return_to_sheet_home(s);
+    return false;
 }
 
 }  // namespace kova::data

@@ -14,4 +14,9 @@ namespace kova::data {
 // `paint_form` the form is painted over before the screen's text.
 bool recode_values(Sheet& s, bool paint_form);
 
+// The recoding, or when it does not apply the plain replacement of a value
+// (the sheet then drawn anew from its first cell); either is remembered for
+// the undo. True when the table was applied, as recode_values.
+bool recode_or_replace_values(Sheet& s, bool paint_form);
+
 }  // namespace kova::data

@@ -5,7 +5,6 @@
 #include "dialogs.h"
 #include "recoding.h"
 #include "sheet.h"
-#include "value_replacement.h"
 #include "value_search.h"
 
 namespace kovadata {
@@ -22,9 +21,7 @@ Outcome search_value()
 
 Outcome replace_value()
 {
-    if (data::recode_values(state.sheet, false)) return Step::Sheet;
-    data::replace_value_in_variable(state.data, state.sheet.current_variable);
-    data::return_to_sheet_home(state.sheet);
+    if (data::recode_or_replace_values(state.sheet, false)) return Step::Sheet;
     return std::nullopt;
 }
 

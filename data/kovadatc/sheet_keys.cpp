@@ -12,7 +12,6 @@
 #include "sheet_border.h"
 #include "sheet_keys.h"
 #include "statistics_window.h"
-#include "value_replacement.h"
 
 #include <cctype>
 #include <string>
@@ -39,9 +38,7 @@ Outcome replace_values()
     disable_sheet_menus();
     stop_mouse_traps();
     f.set_pointer(kova::Pointer::Normal);
-    if (data::recode_values(sheet(), true)) return Step::Sheet;
-    data::replace_value_in_variable(state.data, sheet().current_variable);
-    data::return_to_sheet_home(sheet());
+    if (data::recode_or_replace_values(sheet(), true)) return Step::Sheet;
     return std::nullopt;
 }
 

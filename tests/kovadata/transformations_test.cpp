@@ -147,6 +147,9 @@ TEST_F(EditorTransformations, MeanInsertion)
     ASSERT_EQ(open("x", {2.34567, -999, 2.34567, -99}, "key W\nanswer YES\n"), 0) << stderr_text();
     EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"欠損値に、集団平均値 2.346を挿入しますか ?\" YES/NO question")) << trace;
     expect_values({2.34567, 2.346, 2.34567, 2.346});
+    // The undo puts the missing values back.
+    ASSERT_EQ(open("x", {2.34567, -999, 2.34567, -99}, "key W\nanswer YES\nmenu MENU175\n"), 0) << stderr_text();
+    expect_values({2.34567, -999, 2.34567, -99});
     ASSERT_EQ(open("x", {1, -999, 3}, "menu MENU512\nanswer NO\n"), 0) << stderr_text();
     expect_values({1, -999, 3});
     // No missing value: no question.
