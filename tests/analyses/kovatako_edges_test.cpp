@@ -71,8 +71,8 @@ TEST_F(Kovatako, FewestPairsForTheQuintic)
 
 // Models without residual spread are not reported: the exact line y = 2x + 1
 // enters X in the single selection (r = 1, t held at 99.999), and its fit
-// ends the selection with the message. A constant X makes the full
-// polynomial's matrix singular: the restart question.
+// ends the selection with the message. A constant X has no powers to fit:
+// the box names it before the restart question.
 TEST_F(Kovatako, ExactFitAndSingularMatrix)
 {
     hand_over(1, {"y", "x"}, 10, "/d/line", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -83,30 +83,30 @@ TEST_F(Kovatako, ExactFitAndSingularMatrix)
     EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
 
     hand_over(2, {"y", "x"}, 6, "/d/flat", {1, 2, 3, 4, 5, 7, 2, 2, 2, 2, 2, 2});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "key z\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"x の値が一定のため解析を続けることができません\"", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("STEP"), 0u);
 }
 
-// One variable, or no pair with both values: the restart question without
-// a message of its own. One pair has no spread to divide by: the system
-// error stop.
+// One variable, no pair with both values, or one pair: each refused with
+// its reason before the restart question.
 TEST_F(Kovatako, DataSetsRefused)
 {
     hand_over(1, {"y"}, 3, "/d/one", {1, 2, 3});
-    ASSERT_EQ(run("key ENTER\nanswer NO\n"), 0) << trace;
-    EXPECT_EQ(count("msgbox"), 1u) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("変数が 1 個のため解析を続けることができません（2個以上必要です）", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_FALSE(has("従属変数は何番ですか")) << trace;
 
     hand_over(2, {"y", "x"}, 3, "/d/none", {1, -999, 3, -99, 2, -999});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("欠損値のない組が 0 組のため", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("相関行列"), 0u);
 
     hand_over(3, {"y", "x"}, 3, "/d/single", {1, -999, 3, 2, 5, -999});
     ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("システムエラーのためプログラムを中断します", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_TRUE(before("欠損値のない組が 1 組のため解析を続けることができません（3組以上必要です）",
+                       "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
 }
 
 // Esc on the number entry only beeps; the same number twice asks for the
