@@ -7,6 +7,7 @@
 #include "files.h"
 #include "frame.h"
 #include "programs.h"
+#include "refusal.h"
 #include "work_files.h"
 
 namespace kovamltc {
@@ -27,7 +28,7 @@ void prepare_comparison()
     take_complete_samples(c, d.samples, columns);
     if (c.n < 5) {
         kova::beep();
-        frame::ask_restart();
+        analyses::refuse_and_restart(analyses::too_few_reason(c.n, 5, "サンプル"));
     }
     f.set_pointer(kova::Pointer::Hourglass);
     compute_statistics(c);
@@ -91,7 +92,17 @@ void compare_by_bonferroni()
 // its message and the restart question.
 void compare_by_morrison()
 {
-    if (!st.morrison_now) close_analysis();
+    if (!st.morrison_now) {
+        // Asked for but left out: the test on the covariance matrix of the
+        // k - 1 differences needs at least k + 2 samples.
+        if (st.use_morrison == 1) {
+            const std::string line = "   ● Morrison の方法は行いません：サンプル数 " + std::to_string(st.c.n) + " が変数の数 " +
+                                     std::to_string(st.c.k) + " ＋ 2 に足りません";
+            frame::append_result({line, ""});
+            frame::append_summary({line, ""});
+        }
+        close_analysis();
+    }
     ComparisonData& c = st.c;
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);

@@ -7,6 +7,7 @@
 // Rank Correlation Methods, partial rank correlation).
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "number_text.h"
@@ -62,6 +63,16 @@ void pair_statistics(CompleteColumns& c, Pair& p)
     p.tr = coefficient_t(p.r, m - 2);
     p.interval = std::fabs(static_cast<float>(p.r)) <= 0.9994f;
     if (p.interval) kovasexi::kukn(static_cast<float>(p.r), static_cast<float>(m), p.upper, p.lower);
+}
+
+int constant_column(const CompleteColumns& c, int p)
+{
+    for (int j = 1; j <= p; ++j) {
+        const float* v = c.values.column(j);
+        const kova::Moments s = kova::centred_moments(c.m, [v](int32_t i) { return static_cast<double>(v[i]); });
+        if (kova::no_spread(s.ss, s.count, s.mean)) return j;
+    }
+    return 0;
 }
 
 namespace {

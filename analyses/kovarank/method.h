@@ -37,6 +37,9 @@ struct Pair {
 };
 // The statistics of the m complete pairs in columns 1 (x) and 2 (y).
 void pair_statistics(CompleteColumns& c, Pair& p);
+// The first of columns 1..p without spread over the m complete samples, 0
+// when every one varies: no coefficient with it exists.
+int constant_column(const CompleteColumns& c, int p);
 
 // The t of a coefficient with df degrees of freedom, c sqrt(df / (1 - c^2)):
 // 99.999 with its sign for |c| = 1 or a t beyond 100.
