@@ -270,12 +270,13 @@ TEST_F(Kovamltc, FaultsEndInMessagesNotSystemErrors)
     EXPECT_FALSE(has("システムエラー")) << trace;
 
     // The second variable equals the first plus 1: the differences' covariance
-    // matrix is singular; the message, then the restart question.
+    // matrix is singular; the Morrison block is left out with the line that
+    // names the two, and the analysis goes on.
     hand_over(2, {"a", "b", "c"}, {{10, 11, 15}, {11, 12, 14}, {9, 10, 16}, {12, 13, 15}, {10, 11, 13}});
-    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("msgbox \"KOVA V9.6\" \"逆行列の計算途中で致命的なエラーが生じました\" OK",
-                       "このプログラムを最初から実行しますか"))
-        << trace;
+    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("   ● Morrison の方法は行いません：変数の差が一定か一次従属です：X(1) a、X(2) b")),
+              std::string::npos);
+    EXPECT_FALSE(has("最初から実行しますか")) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
 
     // An image viewer that cannot be started: the message, the picture kept,
