@@ -101,7 +101,7 @@ void report_basic_statistics()
 std::vector<std::string> correlation_block()
 {
     const int16_t n = st.x.samples;
-    const float r_crit = static_cast<float>(analyses::critical_correlation(0.05f, static_cast<float>(n - 2)));
+    const double r_crit = analyses::critical_correlation(0.05f, static_cast<float>(n - 2));
     std::vector<int16_t> columns(static_cast<size_t>(st.x.variables));
     std::iota(columns.begin(), columns.end(), int16_t{1});
     std::vector<std::string> lines = analyses::correlation_matrix_block(st.cp, columns, n, r_crit, analyses::PForm::Cell);

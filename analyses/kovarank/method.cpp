@@ -101,9 +101,9 @@ std::optional<double> figure_t_r(double r, int m)
     return std::nullopt;
 }
 
-float figure_p(double t, int m)
+double figure_p(double t, int m)
 {
-    return static_cast<float>(analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(m - 2)));
+    return analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(m - 2));
 }
 
 std::vector<MedianRange> medians_and_ranges(CompleteColumns& c, int p)

@@ -49,7 +49,7 @@ double coefficient_t(double c, int df);
 double figure_t_rs(double rs, int m);
 std::optional<double> figure_t_r(double r, int m);
 // The two-sided P in percent of a t on m - 2 degrees of freedom.
-float figure_p(double t, int m);
+double figure_p(double t, int m);
 
 // The median, minimum and maximum of each column's m complete values.
 struct MedianRange {
