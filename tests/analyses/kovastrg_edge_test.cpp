@@ -56,15 +56,21 @@ std::vector<std::string> block(const std::vector<std::string>& text, const std::
 
 // STEP 2 takes x2 (v4), whose t is the larger, not the first of two equal
 // zeros of P: coef(summary(lm(y ~ x1 + x2))) b 1.99995582 (t 5746.88),
-// 1.00006538 (t 1075.38), b0 0.00092263. The same in reverse sample order.
+// 1.00006538 (t 1075.38), b0 0.00092263. The same in reverse sample order,
+// and with x2 before x3 in the file.
 TEST_F(Kovastrg, UnderflowedPEnterByTheirT)
 {
     std::vector<std::vector<double>> c = underflow_columns();
-    for (int form = 0; form < 2; ++form) {
-        SCOPED_TRACE(form == 0 ? "in order" : "reversed");
+    for (int form = 0; form < 3; ++form) {
+        SCOPED_TRACE(form == 0 ? "in order" : form == 1 ? "reversed" : "x2 before x3");
         if (form == 1)
             for (std::vector<double>& v : c) std::reverse(v.begin(), v.end());
-        hand_over_columns({"y", "x1", "x3", "x2"}, c, {}, form + 1);
+        std::vector<std::string> names = {"y", "x1", "x3", "x2"};
+        if (form == 2) {
+            std::swap(c[2], c[3]);
+            std::swap(names[2], names[3]);
+        }
+        hand_over_columns(names, c, {}, form + 1);
         ASSERT_EQ(run(stepwise_script(3)), 0) << trace;
         analyses_test::expect_edge_run_sound(trace);
         const std::vector<std::string> step2 = block(result_text(), "  【 STEP 2 】", "【 STEP");
@@ -74,7 +80,7 @@ TEST_F(Kovastrg, UnderflowedPEnterByTheirT)
         EXPECT_NE(first.find("x1"), std::string::npos) << first;
         EXPECT_NE(second.find("x2"), std::string::npos) << second;
         EXPECT_TRUE(analyses_test::printed_near(first, {1.999956, 2}));
-        EXPECT_TRUE(analyses_test::printed_near(second, {1.000065, 4}));
+        EXPECT_TRUE(analyses_test::printed_near(second, {1.000065, form == 2 ? 3.0 : 4.0}));
         for (const std::string& l : step2) EXPECT_EQ(l.find("x3"), std::string::npos) << l;
     }
 }
