@@ -85,8 +85,8 @@ TEST_F(Transformation, Log10OfYAsksNoAxisQuestion)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
-// A constant X: the zero-spread screen; Retry goes back to the choice of Y
-// and X, Cancel to the restart question.
+// A constant X: the zero-spread screen names it; Retry goes back to the
+// choice of Y and X, Cancel to the restart question.
 TEST_F(Transformation, ConstantVariableRefused)
 {
     // Y = 2, X = 3 twice (the entry proposes 1 after 3).
@@ -94,7 +94,7 @@ TEST_F(Transformation, ConstantVariableRefused)
                   "key DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nanswer CANCEL\nanswer NO\n"),
               0)
         << stderr_text() << trace;
-    EXPECT_EQ(count("変数の中に標準偏差(SD)が０のものがあります"), 2u) << trace;
+    EXPECT_EQ(count("Ｘ（変数 3 z）の標準偏差(SD)が０です（値が一定）"), 2u) << trace;
     EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"相関係数が計算できません\""), 2u) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
 }
