@@ -214,7 +214,8 @@ Threshold estimate_threshold(const RegressionFit& f, const kova::data::DataSet& 
     Threshold r;
     const float smallest = h.splits[1], largest = exposure_max;
     double t = smallest;
-    if (h.best != 1) {
+    // A line without slope never meets the level: no threshold.
+    if (h.best != 1 && f.b[1] != 0) {
         t = kova::checked_div(h.level - f.b0, f.b[1]);
         if (t > largest || t <= smallest) t = smallest;
     }
