@@ -4,6 +4,8 @@
 // next exposure form.
 #include "kovabmdc.h"
 
+#include "exact_fit_text.h"
+
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
@@ -104,6 +106,14 @@ void write_regression_report()
     frame::append_summary(regression_table(st, st.regression_p, names,
                                            "◇ Exposure dose-effect relationship    (回帰式のＦ値",
                                            "    回帰係数 標準回帰係数     標準誤差     ｔ値             変数名", ""));
+    // The benchmark doses, their limits and the likelihood ratio rest on
+    // the residual variance, which an exact fit does not have.
+    if (st.exact_fit) {
+        const std::string line = std::string(4, ' ') + analyses::kExactFitReason + "：ＢＭＤと尤度比検定は算出できません";
+        frame::append_result({"", line, ""});
+        frame::append_summary({line, ""});
+        next_exposure_form();
+    }
     compute_benchmark_doses();
     write_cutoff_and_graph();
     if (write_benchmark_doses()) {

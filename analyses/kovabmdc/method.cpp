@@ -68,9 +68,10 @@ bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec
     return true;
 }
 
-void describe_columns(Regression& r)
+int describe_columns(Regression& r)
 {
     const int p = r.work_column_count, m = r.case_count;
+    int constant = 0;
     r.column_mean.redim(p);
     r.column_sd.redim(p);
     r.column_min.redim(p);
@@ -85,12 +86,15 @@ void describe_columns(Regression& r)
                                                       [&](int32_t i) { return !kova::is_missing(column[i]); });
         if (c.count > 0) r.column_mean(j) = c.mean;
         if (c.count > 1) r.column_sd(j) = std::sqrt(c.ss / (c.count - 1));
+        if (constant == 0 && j >= 2 && j < p && kova::no_spread(c.ss, c.count, c.mean)) constant = j;
     }
+    if (constant != 0) return constant;
     for (int j = 2; j < p; ++j)
         for (int i = 1; i <= m; ++i) {
             r.fit_matrix(i, j) = kova::checked_div(r.fit_matrix(i, j) - r.column_mean(j), r.column_sd(j));
             r.work_matrix(i, j) = static_cast<float>(r.fit_matrix(i, j));
         }
+    return 0;
 }
 
 bool fit_coefficients(Regression& r)
@@ -144,8 +148,8 @@ bool fit_coefficients(Regression& r)
 void finish_fit(Regression& r)
 {
     const analyses::LeastSquares& f = r.fit;
-    // An exact fit leaves no residual variance for the t values.
-    if (f.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
+    // An exact fit leaves no residual variance: t and F stay 0.
+    r.exact_fit = f.outcome == analyses::LeastSquares::Outcome::kExactFit;
     const int k = r.regressor_count;
     r.intercept = f.b0;
     r.regression_ss = f.ssr;

@@ -50,6 +50,9 @@ struct Regression {
     double intercept = 0, exposure_slope = 0;
     double response_ss = 0, regression_ss = 0, residual_ms = 0;
     double f_value = 0;  // printed as formed; its P from the single
+    // No residual is left: t, F, their P and the residual variance that the
+    // benchmark doses rest on do not exist.
+    bool exact_fit = false;
     analyses::LeastSquares fit;  // the whole fit the figures above are taken from
 };
 
@@ -64,7 +67,9 @@ bool build_work_matrix(float* data_matrix, int16_t samples, int16_t k, kova::Vec
 
 // The work columns' mean, sd, min and max, then the confounders (columns 2
 // to k) standardised: in double in fit_matrix, as singles in work_matrix.
-void describe_columns(Regression& r);
+// The first confounder (column 2..k) without spread over the complete
+// rows, 0 when each varies; the confounders are standardised only then.
+int describe_columns(Regression& r);
 
 // The cross products and the correlations of the work columns, and the
 // regression coefficients; false when the confounders' matrix is singular.

@@ -5,6 +5,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "refusal.h"
 
 namespace kovabmdc {
 
@@ -83,7 +84,14 @@ void prepare_regression_data()
     }
     form().set_pointer(kova::Pointer::Hourglass);
     build_work_matrix();
-    describe_columns(st);
+    // A confounder that does not vary over the complete rows cannot be
+    // standardised or fitted: the box names it.
+    if (const int j = describe_columns(st); j != 0) {
+        form().set_pointer(kova::Pointer::Normal);
+        const int16_t v = st.analysis_columns(j);
+        analyses::refuse_and_restart(analyses::constant_variable_reason(
+            frame::state.data.names[static_cast<size_t>(v - 1)], "交絡変数として使えません"));
+    }
     fit_least_squares();
     write_basic_data();
 }

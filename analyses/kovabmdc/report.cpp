@@ -5,6 +5,7 @@
 #include "kovabmdc.h"
 
 #include "correlation_cell.h"
+#include "exact_fit_text.h"
 #include "mask.h"
 #include "number_text.h"
 #include "range_mask.h"
@@ -149,21 +150,29 @@ std::vector<std::string> regression_table(const Regression& r, float regression_
 {
     const int k = r.regressor_count;
     const std::string rule = indent + std::string(80, '-');
-    std::vector<std::string> lines = {heading + kova::format_statistic("#######.###", r.f_value) + " " +
-                                          regression_p_text(regression_p) + ")",
-                                      rule, columns, rule};
+    // An exact fit has no F, no standard errors, no t and no P: the
+    // coefficients stand, and a line under the table says why.
+    const std::string f_part = r.exact_fit ? std::string(")")
+                                           : kova::format_statistic("#######.###", r.f_value) + " " +
+                                                 regression_p_text(regression_p) + ")";
+    std::vector<std::string> lines = {heading + f_part, rule, columns, rule};
     for (int i = 1; i <= k; ++i) {
         const double b = r.coefficients(i), t = r.coefficient_t(i);
-        const double se = b / t;
-        const double p = coefficient_p_value(r, i);
-        lines.push_back(indent + kova::format_statistic(value_mask(b), b) + "  " +
-                        kova::format_statistic("#####.#####", r.std_coefficients(i)) + " " +
-                        kova::format_statistic(value_mask(se), se) + kova::format_statistic(" ####.###", t) + " (" +
-                        coefficient_p_text(p) + ")  " + names[static_cast<size_t>(i - 1)]);
+        std::string line = indent + kova::format_statistic(value_mask(b), b) + "  " +
+                           kova::format_statistic("#####.#####", r.std_coefficients(i)) + " ";
+        if (r.exact_fit) {
+            line += std::string(36, ' ');
+        } else {
+            const double se = b / t;
+            line += kova::format_statistic(value_mask(se), se) + kova::format_statistic(" ####.###", t) + " (" +
+                    coefficient_p_text(coefficient_p_value(r, i)) + ")  ";
+        }
+        lines.push_back(line + names[static_cast<size_t>(i - 1)]);
     }
     lines.push_back(indent + kova::format_statistic(value_mask(r.intercept), r.intercept) + std::string(48, ' ') +
                     "定数項");
     lines.push_back(rule);
+    if (r.exact_fit) lines.push_back(indent + analyses::kExactFitReason);
     return lines;
 }
 

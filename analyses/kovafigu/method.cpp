@@ -3,6 +3,7 @@
 // Metron 1, 1921).
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "kovaakim.h"
 #include "kovasexi.h"
@@ -106,10 +107,14 @@ void correlate_groups(kova::Vec<float>& x, kova::Vec<float>& y, kova::Vec<float>
     for (int g = 0; g <= 5; ++g) {
         GroupRow& row = groups[g];
         row.r = row.t = row.p = 0;
-        row.tested = false;
-        // A row whose X or Y values are all equal has no correlation to
-        // test: r = 0 and no P.
-        if (!row.active || without_spread(x, y, code, n, g)) continue;
+        row.tested = row.constant = false;
+        // A row whose X or Y values are all equal has no correlation: it is
+        // marked, and its line says so.
+        if (!row.active) continue;
+        if (without_spread(x, y, code, n, g)) {
+            row.constant = true;
+            continue;
+        }
         const int m = row.count;
         row.r = row_correlation(x, y, code, n, g, m);
         // Pairs on a line: r is ±1 (rounding may carry it just beyond).
@@ -118,6 +123,17 @@ void correlate_groups(kova::Vec<float>& x, kova::Vec<float>& y, kova::Vec<float>
         row.p = t_p(row.t, m - 2);
         row.tested = true;
     }
+}
+
+int constant_axis(const kova::Vec<float>& x, const kova::Vec<float>& y, int n)
+{
+    const kova::Vec<float>* axes[2] = {&x, &y};
+    for (int j = 0; j < 2; ++j) {
+        const kova::Vec<float>& v = *axes[j];
+        const kova::Moments m = kova::centred_moments(n, [&v](int32_t i) { return static_cast<double>(v[i]); });
+        if (kova::no_spread(m.ss, m.count, m.mean)) return j + 1;
+    }
+    return 0;
 }
 
 bool fit_overall_line(kova::Vec<float>& x, kova::Vec<float>& y, int n, OverallFit& f)

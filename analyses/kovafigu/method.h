@@ -14,6 +14,7 @@ struct GroupRow {
     int count = 0;
     double r = 0, t = 0;
     bool tested = false;  // r was tested: X and Y both vary
+    bool constant = false;  // active, but X or Y has no spread in it: no r
     double p = 0;         // the two-sided P of t in percent
 };
 
@@ -44,6 +45,10 @@ void count_group_rows(const kova::Vec<float>& code, int n, GroupRow (&groups)[6]
 // Each active group's r, t and P; a row whose X or Y values are all equal
 // has r = 0 and no test.
 void correlate_groups(kova::Vec<float>& x, kova::Vec<float>& y, kova::Vec<float>& code, int n, GroupRow (&groups)[6]);
+
+// The first of X (1) and Y (2) without spread over the n pairs, 0 when
+// both vary: the line and r do not exist then.
+int constant_axis(const kova::Vec<float>& x, const kova::Vec<float>& y, int n);
 
 // The overall line, r and the ranges; false when X has no spread or a pair
 // was left out of r.

@@ -82,7 +82,8 @@ void draw_legend()
         f.print(kMarkers[g] + kova::format_using("  ######", group.count));
         f.locate(62, row + 1);
         // At most 7 characters for r: the line from column 62 ends within 80.
-        f.print("r=" + analyses::narrow_correlation(group.r, 7) + " " + group_p_text(group));
+        f.print("r=" + (group.constant ? std::string("値が一定") : analyses::narrow_correlation(group.r, 7)) + " " +
+                group_p_text(group));
     }
 }
 

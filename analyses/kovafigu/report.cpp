@@ -53,6 +53,12 @@ void write_analysis_heading()
     write_variable_lines();
 }
 
+// The r cell of a group row: a group whose X or Y does not vary has none.
+std::string group_r_text(const GroupRow& row)
+{
+    return row.constant ? std::string("計算不能（値が一定）") : analyses::correlation_cell(row.r);
+}
+
 std::string group_p_text(const GroupRow& row)
 {
     return row.tested ? analyses::p_value_form(row.p, analyses::PForm::Bare) : std::string();
@@ -102,7 +108,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + analyses::correlation_cell(row.r) + " " +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + group_r_text(row) + " " +
                         group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
@@ -123,7 +129,7 @@ void print_plot_results()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + analyses::correlation_cell(row.r) + "  " +
+        print_counted(std::string(20, ' ') + kPrintedGroupLabels[g] + group_r_text(row) + "  " +
                       group_p_text(row) + "  (" + kova::print_form(row.count) + ")");
     }
     print_counted("");

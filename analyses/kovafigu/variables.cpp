@@ -5,6 +5,8 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
+#include "refusal.h"
+#include "number_text.h"
 
 #include <string>
 
@@ -55,6 +57,20 @@ int16_t ask_distinct_number(const char* prompt, Taken taken, const analyses::Num
     }
 }
 
+// Fewer than 3 complete pairs leave no residual variance, and an axis
+// variable without spread no line and no r: the box says which, then the
+// restart question.
+void refuse_degenerate_pairs()
+{
+    if (st.n < 3) analyses::refuse_and_restart(analyses::too_few_reason(st.n, 3, "組"));
+    if (const int axis = constant_axis(st.x, st.y, st.n); axis != 0) {
+        const int16_t v = axis == 1 ? st.x_number : st.y_number;
+        analyses::refuse_and_restart(analyses::constant_variable_reason(
+            std::string(axis == 1 ? "Ｘ" : "Ｙ") + "（変数" + kova::print_form(static_cast<int>(v)) + variable_name(v) + "）",
+            "回帰直線と相関係数は計算できません"));
+    }
+}
+
 }  // namespace
 
 void choose_plot_variables()
@@ -78,6 +94,7 @@ void choose_plot_variables()
     f.locate(30, 11);
     f.print("計算中です・・・・・");
     prepare_plot_pairs();
+    refuse_degenerate_pairs();
     correlate_groups(st.x, st.y, st.code, st.n, st.groups);
     if (!fit_overall_line(st.x, st.y, st.n, st.fit)) frame::ask_restart();
     ask_plot_options();

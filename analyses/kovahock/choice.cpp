@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "kova_dll.h"
 #include "regression_screens.h"
+#include "refusal.h"
 #include "role_list.h"
 
 namespace kovahock {
@@ -107,7 +108,7 @@ void choose_exposure_and_effect()
     // Every other variable barred: no effect can be chosen.
     bool any = false;
     for (int v = 1; v <= data.variables; ++v) any = any || selectable_effect(v);
-    if (!any) frame::ask_restart();
+    if (!any) analyses::refuse_and_restart("影響変数に使える変数がありません（曝露変数のほかは値5個未満か一定です）");
     st.effect = ask_number(st.effect_entry, true, 6, "● 影響量の変数番号は");
     frame::draw_message_strip();
     frame::ask_yes_no("影響量データを対数変換しますか ?");

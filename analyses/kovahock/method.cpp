@@ -6,6 +6,7 @@
 #include "p_values.h"
 #include "regression_statistics.h"
 #include "runtime_error.h"
+#include "cross_products.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,12 +63,36 @@ Moments compute_moments(const kova::data::DataSet& x)
     return Moments{std::move(s.mean), std::move(c.s)};
 }
 
+namespace {
+
+// Mean and standard deviation (n - 1) of column j of `x`.
+void column_mean_sd(const kova::data::DataSet& x, int j, double& mean, double& sd)
+{
+    float low = 0, high = 0, count = 0;
+    kova_dll::mean(x.samples, const_cast<float*>(x.column(j)), mean, sd, low, high, count);
+}
+
+bool column_without_spread(const kova::data::DataSet& x, int j)
+{
+    double mean = 0, sd = 0;
+    column_mean_sd(x, j, mean, sd);
+    return kova::no_spread(sd * sd * (x.samples - 1), x.samples, mean);
+}
+
+}  // namespace
+
+int constant_confounder(const kova::data::DataSet& x)
+{
+    for (int j = 2; j < x.variables; ++j)
+        if (column_without_spread(x, j)) return j;
+    return 0;
+}
+
 void prepare_subset(kova::data::DataSet& x, Moments& m)
 {
     for (int j = 2; j < x.variables; ++j) {
         double mean = 0, sd = 0;
-        float low = 0, high = 0, count = 0;
-        kova_dll::mean(x.samples, x.column(j), mean, sd, low, high, count);
+        column_mean_sd(x, j, mean, sd);
         float* c = x.column(j);
         for (int i = 1; i <= x.samples; ++i)
             c[i] = kova::checked(static_cast<float>(kova::checked_div(c[i] - mean, sd)));
@@ -84,8 +109,6 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
     const analyses::FitRows rows = analyses::single_columns(x.samples, std::move(columns));
     analyses::LeastSquares fit = analyses::least_squares(m.s, means, analyses::columns_up_to(q), k, x.samples, &rows);
     if (fit.outcome == analyses::LeastSquares::Outcome::kSingular) return false;
-    // An exact fit leaves no residual variance for the t values.
-    if (fit.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
     f.a = std::move(fit.block.a);
     f.a_inv = std::move(fit.block.a_inv);
     f.syy = fit.syy;
@@ -96,12 +119,34 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
 
 namespace {
 
+// The adjusted R² and the exposure's P (percent) of a fit, in double: the
+// search compares them. An exact fit has P 0 and adjusted R² 1.
+void search_figures(const RegressionFit& f, const kova::data::DataSet& x, double& adjusted, double& p)
+{
+    if (f.exact) {
+        adjusted = 1;
+        p = 0;
+        return;
+    }
+    adjusted = 1 - f.mse / (f.syy / (x.samples - 1));
+    p = std::max(0.0, analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x)));
+}
+
+// The column (a confounder, or k for the effect) without spread in the
+// subset `x`, 0 when the split can be fitted.
+int column_without_spread_in(const kova::data::DataSet& x)
+{
+    const int j = constant_confounder(x);
+    if (j != 0) return j;
+    return column_without_spread(x, x.variables) ? x.variables : 0;
+}
+
 // The split search over the working copy `w`; `x` starts as the whole
 // matrix. The best split's index, 0 when a regression had no solution.
-int16_t search_splits(const kova::data::DataSet& w, const HockeyStick& h, kova::data::DataSet& x, Moments& m)
+int16_t search_splits(const kova::data::DataSet& w, HockeyStick& h, kova::data::DataSet& x, Moments& m)
 {
     const int16_t total = w.samples;
-    std::vector<float> adjusted(static_cast<size_t>(h.split_count) + 2), p(adjusted.size());
+    std::vector<double> adjusted(static_cast<size_t>(h.split_count) + 2), p(adjusted.size());
     RegressionFit f;
     int16_t best = 1, not_better = 0;
     for (int16_t i = 1;; ++i) {
@@ -110,15 +155,20 @@ int16_t search_splits(const kova::data::DataSet& w, const HockeyStick& h, kova::
             const float s = h.splits[static_cast<size_t>(i)];
             if (count_from(w, s) < 5) break;
             take_samples_from(w, s, x);
+            // A confounder or the effect without spread above this split
+            // cannot enter its regression, nor above any later split.
+            if (const int j = column_without_spread_in(x); j != 0) {
+                h.constant_at = {s, j};
+                break;
+            }
         }
         prepare_subset(x, m);
         if (!fit_regression(x, m, f)) return 0;
         const size_t at = static_cast<size_t>(i);
-        adjusted[at] = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
-        p[at] = std::max(0.0f, static_cast<float>(analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x))));
+        search_figures(f, x, adjusted[at], p[at]);
         if (i == 1) continue;
         const size_t b = static_cast<size_t>(best);
-        const bool better = p[at] > 0.001f ? p[at] < p[b] : adjusted[at] > adjusted[b];
+        const bool better = p[at] > 0.001 ? p[at] < p[b] : adjusted[at] > adjusted[b];
         if (better) {
             best = i;
             continue;
@@ -164,13 +214,15 @@ Threshold estimate_threshold(const RegressionFit& f, const kova::data::DataSet& 
     Threshold r;
     const float smallest = h.splits[1], largest = exposure_max;
     double t = smallest;
-    if (h.best != 1) {
+    // A line without slope never meets the level: no threshold.
+    if (h.best != 1 && f.b[1] != 0) {
         t = kova::checked_div(h.level - f.b0, f.b[1]);
         if (t > largest || t <= smallest) t = smallest;
     }
     r.threshold = t;
     r.found = smallest < t && t <= largest;
-    if (!r.found) return r;
+    // An exact fit has no confidence band (no residual variance).
+    if (!r.found || f.exact) return r;
     // Where the fitted line meets the level within its 95 % band:
     // (d + b1 u)^2 = fm (1 / n + u^2 / Sxx) in u = x - mean(x), d the
     // effect's mean less the level; the roots of a u^2 + bq u + cq, formed
@@ -198,8 +250,9 @@ ModelFigures model_figures(const RegressionFit& f, const kova::data::DataSet& x)
     ModelFigures m;
     m.r2 = static_cast<float>(kova::checked_div(f.ssr, f.syy));
     m.r = static_cast<float>(kova::checked_sqrt(f.ssr / f.syy));
-    m.r2adj = static_cast<float>(1 - f.mse / (f.syy / (x.samples - 1)));
-    m.p1 = std::max(0.0f, static_cast<float>(analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x))));
+    double adjusted = 0;
+    search_figures(f, x, adjusted, m.p1);
+    m.r2adj = static_cast<float>(adjusted);
     return m;
 }
 

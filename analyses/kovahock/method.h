@@ -47,9 +47,14 @@ int16_t count_from(const kova::data::DataSet& w, float s);
 void log10_effect(kova::data::DataSet& x);
 
 Moments compute_moments(const kova::data::DataSet& x);
-// The confounders standardised in place, then the moments of the matrix.
+// The first confounder (column 2..k-1) without spread in `x`, 0 when every
+// confounder varies: such a column cannot be standardised.
+int constant_confounder(const kova::data::DataSet& x);
+// The confounders standardised in place, then the moments of the matrix
+// (every confounder must vary).
 void prepare_subset(kova::data::DataSet& x, Moments& m);
-// False when the predictors' cross-product matrix is singular.
+// False when the predictors' cross-product matrix is singular. An exact fit
+// is a fit with `exact` set.
 bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFit& f);
 
 // The search and the final model. `x` holds the complete samples on the
@@ -58,7 +63,14 @@ bool fit_regression(const kova::data::DataSet& x, const Moments& m, RegressionFi
 // better than the best so far by a smaller P of the exposure's coefficient,
 // or by a larger adjusted R² when that P is at most 0.001 %; the search
 // stops at the last candidate, below 5 samples, or after a third of the
-// samples' number of splits without a gain.
+// samples' number of splits without a gain. At a split where a confounder
+// or the effect has no spread among the samples at or above it (and so at
+// every split above, whose samples are fewer of the same), the search ends
+// too, and the split and the column are kept for the listing.
+struct EndingSplit {
+    float value = 0;
+    int column = 0;  // of the analysis matrix: a confounder, or k for the effect; 0 none
+};
 struct HockeyStick {
     std::vector<float> splits;  // from 1
     int16_t split_count = 0;
@@ -67,6 +79,7 @@ struct HockeyStick {
     int16_t below_count = 0;  // c0
     double level = 0;         // the mean effect below s, analysis scale
     bool singular = false;    // a regression of the search had no solution
+    EndingSplit constant_at;
 };
 HockeyStick fit_hockey_stick(kova::data::DataSet& x, Moments& m);
 
@@ -86,7 +99,8 @@ Threshold estimate_threshold(const RegressionFit& f, const kova::data::DataSet& 
 // R², R, adjusted R² and the P value in percent of the exposure's
 // coefficient of a fit.
 struct ModelFigures {
-    float r2 = 0, r = 0, r2adj = 0, p1 = 0;
+    float r2 = 0, r = 0, r2adj = 0;
+    double p1 = 0;  // compared with 5 %: kept in double
 };
 ModelFigures model_figures(const RegressionFit& f, const kova::data::DataSet& x);
 

@@ -6,6 +6,7 @@
 // whether to go on with the same data file.
 #include "kovahock.h"
 
+#include "exact_fit_text.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
@@ -32,7 +33,7 @@ struct Figures {
     float r2 = 0, r = 0, r2adj = 0;
     std::string f_p_text;
     std::string ss_mask, ms_mask;
-    float p1 = 0;  // of the exposure's coefficient
+    double p1 = 0;  // of the exposure's coefficient, compared with 5 %
 };
 
 int q() { return st.x.variables - 1; }
@@ -59,9 +60,11 @@ std::vector<std::string> anova_block(const Figures& s, const std::string& rule)
     std::vector<std::string> lines{
         std::string(20, ' ') + "分散分析表  (曝露量の分割値" + analyses::value_print_text(st.model.split_value) + ")", rule,
         std::string(27, ' ') + "平方和    自由度    不偏分散       Ｆ値", rule,
-        row("回帰   ", f.ssr, q(), f.msr) + kova::format_statistic(" ######.###", f.f),
+        row("回帰   ", f.ssr, q(), f.msr) + (f.exact ? std::string() : kova::format_statistic(" ######.###", f.f)),
         row("残差   ", f.sse, residual_df(st.x), f.mse),
-        row("全体   ", f.syy, n - 1, f.syy / (n - 1)), s.f_p_text, rule};
+        row("全体   ", f.syy, n - 1, f.syy / (n - 1))};
+    if (!f.exact) lines.push_back(s.f_p_text);
+    lines.push_back(rule);
     if (st.log_scale) lines.push_back(std::string(8, ' ') + "影響量データは対数変換値");
     return lines;
 }
@@ -70,7 +73,7 @@ std::vector<std::string> correlation_lines(const Figures& s)
 {
     return {"",
             std::string(9, ' ') + "重　相　関　係　数　　  (R)  " + kova::format_statistic("#####.#####", s.r) +
-                std::string(10, ' ') + s.f_p_text,
+                (st.fit.exact ? std::string() : std::string(10, ' ') + s.f_p_text),
             std::string(9, ' ') + "自由度調整済重相関係数  (R*) " +
                 (s.r2adj >= 0 ? kova::format_statistic("#####.#####", std::sqrt(s.r2adj)) : " Not calculated !"),
             "",
@@ -93,11 +96,14 @@ std::vector<std::string> equation_lines(bool summary)
         const std::string beta = kova::format_statistic("#####.#####", f.beta[r]);
         const std::string t = kova::format_statistic("#####.###", f.t[r]);
         std::string line = pad + (j == 1 ? "Y = " : "    ") + coefficient(f.b[r]) + kova::format_using(" * X(####) ", j);
-        if (summary) line += "    " + beta + "     " + t + "  " + coefficient_p(j);
-        else line += beta + "  " + t + " (" + coefficient_p(j) + ")  " + column_name(j);
+        // An exact fit has no t and no P.
+        if (summary) line += "    " + beta + (f.exact ? "" : "     " + t + "  " + coefficient_p(j));
+        else line += beta + (f.exact ? std::string(25, ' ') : "  " + t + " (" + coefficient_p(j) + ")  ") + column_name(j);
         lines.push_back(line);
     }
-    lines.insert(lines.end(), {pad + "    " + coefficient(f.b0), ""});
+    lines.push_back(pad + "    " + coefficient(f.b0));
+    if (f.exact) lines.push_back(analyses::exact_fit_line(9));
+    lines.push_back("");
     return lines;
 }
 
@@ -115,9 +121,22 @@ std::vector<std::string> threshold_lines(const Figures& s)
     lines.push_back(pad + "推定曝露閾値     " + kova::format_statistic("#####.###", st.estimate.threshold));
     if (st.estimate.limit_found)
         lines.push_back(pad + "  95％信頼下限値 " + kova::format_statistic("#####.###", st.estimate.lower_limit));
+    else if (st.fit.exact && st.estimate.found)
+        lines.push_back(pad + "  95％信頼下限値は計算できません（" + analyses::kExactFitReason + "）");
     else lines.push_back(pad + "  Hockey Stick回帰モデルの適用不可");
-    if (s.p1 > 5) lines.push_back(pad + "（回帰式は有意でありません）");
+    if (!st.fit.exact && s.p1 > 5) lines.push_back(pad + "（回帰式は有意でありません）");
     return lines;
+}
+
+// The line of the split where the search ended because a confounder or
+// the effect has no spread among the samples at or above it.
+std::vector<std::string> ending_split_lines()
+{
+    const EndingSplit& e = st.model.constant_at;
+    if (e.column == 0) return {};
+    return {" 分割値" + analyses::value_print_text(e.value) + "以上では " + column_name(e.column) +
+                " の値が一定のため、分割の探索はその手前で終えました",
+            ""};
 }
 
 void show_form_figures(const Figures& s)
@@ -125,7 +144,8 @@ void show_form_figures(const Figures& s)
     kova::Form& f = frame::main_form();
     f.color(0, 15);
     f.locate(59, 11);
-    f.print(s.p1 < 0.01f ? std::string("確率Ｐ <  0.0001") : kova::format_using("確率Ｐ =  #.####", s.p1 / 100));
+    if (!st.fit.exact)
+        f.print(s.p1 < 0.01 ? std::string("確率Ｐ <  0.0001") : kova::format_using("確率Ｐ =  #.####", s.p1 / 100));
     f.color(5, 15);
     f.locate(58, 9);
     f.print(kova::format_statistic("回帰係数=####.######", st.fit.b[1]));
@@ -182,12 +202,15 @@ void ask_paint_copy()
 
 void report_hockey_stick()
 {
-    const auto number_line = [](const char* title, int16_t v) {
-        return std::vector<std::string>{title + kova::format_using("###", v) + " --- " + variable_name(v), ""};
+    // The numbers of the basal statistics' list: the exposure is 1, the
+    // effect k.
+    const auto number_line = [](const char* title, int j) {
+        return std::vector<std::string>{title + kova::format_using("###", j) + " --- " + column_name(j), ""};
     };
-    frame::append_result(number_line("曝露変数", st.exposure));
+    frame::append_result(ending_split_lines());
+    frame::append_result(number_line("曝露変数", 1));
     frame::append_result(correlation_block());
-    frame::append_result(number_line("影響変数", st.effect));
+    frame::append_result(number_line("影響変数", st.x.variables));
     if (!fit_regression(st.x, st.moments, st.fit)) frame::ask_restart();
     const RegressionFit& f = st.fit;
     Figures s;

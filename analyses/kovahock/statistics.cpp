@@ -4,6 +4,7 @@
 #include "kovahock.h"
 
 #include "correlation_block.h"
+#include "cross_products.h"
 #include "correlation_marks.h"
 #include "dialogs.h"
 #include "frame.h"
@@ -12,6 +13,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "number_text.h"
+#include "refusal.h"
 #include "regression_masks.h"
 #include "runtime_error.h"
 #include "text.h"
@@ -81,6 +83,15 @@ void report_basic_statistics()
         frame::ask_restart();
     }
     st.stats = analyses::compute_variable_statistics(st.x);
+    // A variable without spread over the complete samples cannot enter the
+    // regression (a confounder cannot be standardised, a constant effect or
+    // exposure leaves nothing to fit): the message names it.
+    for (int j = 1; j <= st.x.variables; ++j) {
+        const double sd = st.stats.sd[j], n = st.x.samples;
+        if (!kova::no_spread(sd * sd * (n - 1), n, st.stats.mean[j])) continue;
+        analyses::refuse_and_restart(
+            analyses::constant_variable_reason(st.x.names[static_cast<size_t>(j - 1)], "解析を続けることができません"));
+    }
     st.exposure_max = st.stats.max[1];
     frame::append_result(basal_statistics_block());
     draw_exposure_effect_graph();
@@ -90,7 +101,7 @@ void report_basic_statistics()
 std::vector<std::string> correlation_block()
 {
     const int16_t n = st.x.samples;
-    const float r_crit = static_cast<float>(analyses::critical_correlation(0.05f, static_cast<float>(n - 2)));
+    const double r_crit = analyses::critical_correlation(0.05f, static_cast<float>(n - 2));
     std::vector<int16_t> columns(static_cast<size_t>(st.x.variables));
     std::iota(columns.begin(), columns.end(), int16_t{1});
     std::vector<std::string> lines = analyses::correlation_matrix_block(st.cp, columns, n, r_crit, analyses::PForm::Cell);

@@ -6,7 +6,9 @@
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
+#include "linear_dependence.h"
 #include "programs.h"
+#include "refusal.h"
 #include "work_files.h"
 
 namespace kovamltc {
@@ -27,7 +29,7 @@ void prepare_comparison()
     take_complete_samples(c, d.samples, columns);
     if (c.n < 5) {
         kova::beep();
-        frame::ask_restart();
+        analyses::refuse_and_restart(analyses::too_few_reason(c.n, 5, "サンプル"));
     }
     f.set_pointer(kova::Pointer::Hourglass);
     compute_statistics(c);
@@ -91,15 +93,41 @@ void compare_by_bonferroni()
 // its message and the restart question.
 void compare_by_morrison()
 {
-    if (!st.morrison_now) close_analysis();
+    if (!st.morrison_now) {
+        // Asked for but left out: the test on the covariance matrix of the
+        // k - 1 differences needs at least k + 2 samples.
+        if (st.use_morrison == 1) {
+            const std::string line = "   ● Morrison の方法は行いません：サンプル数 " + std::to_string(st.c.n) + " が変数の数 " +
+                                     std::to_string(st.c.k) + " ＋ 2 に足りません";
+            frame::append_result({line, ""});
+            frame::append_summary({line, ""});
+        }
+        close_analysis();
+    }
     ComparisonData& c = st.c;
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
     const Morrison r = compute_morrison(c);
     if (r.singular) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                          frame::state.program_label);
-        frame::ask_restart();
+        // The differences' covariance matrix is singular: some variables are
+        // a linear combination of others plus a constant (two that differ by
+        // a constant, for one). The block is left out with a line that
+        // names them, and the analysis goes on.
+        kova::Mat<double> s(c.k, c.k);
+        for (int i = 1; i <= c.k; ++i)
+            for (int j = 1; j <= c.k; ++j) s(i, j) = c.cov(i, j);
+        const std::vector<std::string>& names = frame::state.data.names;
+        const auto number = [&](int j) { return static_cast<int>(c.used[static_cast<size_t>(j)]); };
+        const std::string line = "   ● " + analyses::dependent_variables_reason(
+                                               "Morrison の方法は行いません：変数の差が一定か一次従属です",
+                                               analyses::linearly_dependent_variables(s), number, [&](int j) {
+                                                   const size_t v = static_cast<size_t>(number(j));
+                                                   return v >= 1 && v <= names.size() ? names[v - 1] : std::string();
+                                               });
+        frame::append_result({line, ""});
+        frame::append_summary({line, ""});
+        f.set_pointer(kova::Pointer::Normal);
+        close_analysis();
     }
     frame::append_summary(morrison_summary_lines(r));
     frame::append_result(morrison_result_lines(c, r));

@@ -4,6 +4,7 @@
 #include "kovamltc.h"
 
 #include "files.h"
+#include "dialogs.h"
 #include "frame.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
@@ -12,6 +13,7 @@
 #include "typed_column_mask.h"
 #include "number_text.h"
 #include "programs.h"
+#include "refusal.h"
 #include "runtime_error.h"
 
 #include <algorithm>
@@ -95,13 +97,27 @@ void apply_option_state()
 
 namespace {
 
+// The box of a data set too small (or too large) to compare, with its
+// counts and the bounds.
+void refuse_size(int variables, int samples)
+{
+    kova::message_box("変数 " + std::to_string(variables) + " 個、サンプル " + std::to_string(samples) +
+                          " 個では解析できません（変数は3～" + std::to_string(kova::data::kMaxVariables) + "個、サンプルは5～" +
+                          std::to_string(kova::data::kMaxSamples) + "個）",
+                      kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+}
+
 [[noreturn]] void run_analysis()
 {
     frame::hide_option_controls();
     frame::hide_buttons_3_2_1();
     frame::clear_screen();
     frame::set_error_exit(frame::on_system_error);
-    if (st.use_morrison == 0 && st.use_bonferroni == 0 && st.use_glantz == 0) frame::ask_restart();
+    if (st.use_morrison == 0 && st.use_bonferroni == 0 && st.use_glantz == 0) {
+        kova::message_box("多重比較の方法が一つも選ばれていません", kova::Buttons::Ok, kova::Icon::Exclamation,
+                          frame::state.program_label);
+        frame::ask_restart();
+    }
     if (input_method() == 1) acquire_from_data_file();
     acquire_typed_data();
 }
@@ -114,7 +130,10 @@ void acquire_from_data_file()
 {
     frame::run_data_transform();
     const kova::data::DataSet& d = frame::state.data;
-    if (d.variables < 3 || d.samples < 5) frame::ask_restart();
+    if (d.variables < 3 || d.samples < 5) {
+        refuse_size(d.variables, d.samples);
+        frame::ask_restart();
+    }
     st.data_path = d.path;
     frame::set_caption_from_data_file();
     frame::select_variables();
@@ -128,8 +147,10 @@ void acquire_typed_data()
     f.print_line();
     const int variables = typed_count("      変数の数は    ");
     const int samples = typed_count("      サンプル数は  ");
-    if (variables < 3 || samples < 5 || variables > kova::data::kMaxVariables || samples > kova::data::kMaxSamples)
+    if (variables < 3 || samples < 5 || variables > kova::data::kMaxVariables || samples > kova::data::kMaxSamples) {
+        refuse_size(variables, samples);
         frame::reset_main_screen();
+    }
     kova::data::DataSet& d = frame::state.data;
     d = kova::data::DataSet{};
     d.variables = static_cast<int16_t>(variables);
@@ -173,8 +194,12 @@ void end_selection()
     std::vector<int16_t> used(marks.size() + 1, 0);
     float k = 0;
     kovatevi::tev7(static_cast<int16_t>(variables), marks.data(), used.data(), k);
-    if (k == 0) frame::ask_restart();
-    if (k < 3) frame::select_variables();
+    if (k == 0) analyses::refuse_and_restart(analyses::too_few_variables_reason(0, 3));
+    if (k < 3) {
+        kova::message_box(analyses::too_few_variables_reason(static_cast<int>(k), 3), kova::Buttons::Ok,
+                          kova::Icon::Exclamation, frame::state.program_label);
+        frame::select_variables();
+    }
     ComparisonData& c = st.c;
     c = ComparisonData{};
     c.k = static_cast<int16_t>(k);

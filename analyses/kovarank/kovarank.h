@@ -49,6 +49,8 @@ int16_t& partial_option();
 [[noreturn]] void run_rank_pair(int16_t x_number, int16_t y_number);
 // The complete pairs of the chosen variables and their statistics (st.pair).
 void rank_pair_analysis();
+// "変数 3 (name)" of a variable number of the data set, for the refusals.
+std::string variable_label(int16_t v);
 
 // report.cpp
 // The typed pairs with their ranks.

@@ -8,6 +8,8 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
+#include "linear_dependence.h"
+#include "refusal.h"
 
 #include <algorithm>
 #include <string>
@@ -40,8 +42,17 @@ void rank_matrices(const std::vector<int16_t>& chosen, CompleteColumns& c, std::
 
     const PartialRanks partial = partial_rank_correlations(r, c.m, p);
     if (partial.singular) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                          frame::state.program_label);
+        // The ranks of one variable are a linear combination of others':
+        // the box names them, from the coefficients below the diagonal.
+        kova::Mat<double> s(p, p);
+        for (int i = 1; i <= p; ++i)
+            for (int j = 1; j <= p; ++j) s(i, j) = i == j ? 1.0 : r(std::max(i, j), std::min(i, j));
+        kova::message_box(analyses::dependent_variables_reason(
+                              "順位が一次従属（線形従属）のため偏順位相関係数を計算できません",
+                              analyses::linearly_dependent_variables(s),
+                              [&](int j) { return chosen[static_cast<size_t>(j - 1)]; },
+                              [&](int j) { return name_of(chosen[static_cast<size_t>(j - 1)]); }),
+                          kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
         frame::ask_restart();
     }
     lines = partial_matrix_lines(chosen, c.m, partial.partial);
@@ -57,6 +68,10 @@ void rank_matrices(const std::vector<int16_t>& chosen, CompleteColumns& c, std::
     const int p = static_cast<int>(chosen.size());
     if (c.m < 10) refuse("サンプル数が10個未満のため解析を続けることができません");
     if (c.m - p < 3) refuse("解析に十分なサンプル数がありません");
+    if (const int j = constant_column(c, p); j != 0) {
+        const int16_t v = chosen[static_cast<size_t>(j - 1)];
+        analyses::refuse_and_restart(analyses::constant_variable_reason(variable_label(v), "順位相関係数は計算できません"));
+    }
     const auto with_var = [](int16_t v) { return name_of(v).find("var") != std::string::npos; };
     const bool default_names = std::all_of(chosen.begin(), chosen.end(), with_var);
     f.set_pointer(kova::Pointer::Hourglass);
@@ -84,7 +99,7 @@ void take_rank_selection()
         if (marks[j] == 1) chosen.push_back(static_cast<int16_t>(j));
     const int p = static_cast<int>(chosen.size());
     if (p == 2) run_rank_pair(chosen[0], chosen[1]);
-    if (p < 2) frame::ask_restart();
+    if (p < 2) analyses::refuse_and_restart(analyses::too_few_variables_reason(p, 2));
     if (st.copy.samples - p < 6) {
         kova::message_box("選択する変数がサンプル数に比べて多すぎます", kova::Buttons::Ok, kova::Icon::Stop,
                           frame::state.program_label);

@@ -7,6 +7,7 @@
 // Rank Correlation Methods, partial rank correlation).
 #include "method.h"
 
+#include "cross_products.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "number_text.h"
@@ -64,6 +65,16 @@ void pair_statistics(CompleteColumns& c, Pair& p)
     if (p.interval) kovasexi::kukn(static_cast<float>(p.r), static_cast<float>(m), p.upper, p.lower);
 }
 
+int constant_column(const CompleteColumns& c, int p)
+{
+    for (int j = 1; j <= p; ++j) {
+        const float* v = c.values.column(j);
+        const kova::Moments s = kova::centred_moments(c.m, [v](int32_t i) { return static_cast<double>(v[i]); });
+        if (kova::no_spread(s.ss, s.count, s.mean)) return j;
+    }
+    return 0;
+}
+
 namespace {
 
 // 99.999 with the sign of v.
@@ -90,9 +101,9 @@ std::optional<double> figure_t_r(double r, int m)
     return std::nullopt;
 }
 
-float figure_p(double t, int m)
+double figure_p(double t, int m)
 {
-    return static_cast<float>(analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(m - 2)));
+    return analyses::t_test_p(kova::checked(static_cast<float>(t)), static_cast<float>(m - 2));
 }
 
 std::vector<MedianRange> medians_and_ranges(CompleteColumns& c, int p)

@@ -37,6 +37,9 @@ struct Pair {
 };
 // The statistics of the m complete pairs in columns 1 (x) and 2 (y).
 void pair_statistics(CompleteColumns& c, Pair& p);
+// The first of columns 1..p without spread over the m complete samples, 0
+// when every one varies: no coefficient with it exists.
+int constant_column(const CompleteColumns& c, int p);
 
 // The t of a coefficient with df degrees of freedom, c sqrt(df / (1 - c^2)):
 // 99.999 with its sign for |c| = 1 or a t beyond 100.
@@ -46,7 +49,7 @@ double coefficient_t(double c, int df);
 double figure_t_rs(double rs, int m);
 std::optional<double> figure_t_r(double r, int m);
 // The two-sided P in percent of a t on m - 2 degrees of freedom.
-float figure_p(double t, int m);
+double figure_p(double t, int m);
 
 // The median, minimum and maximum of each column's m complete values.
 struct MedianRange {

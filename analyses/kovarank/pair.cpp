@@ -6,6 +6,8 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
+#include "refusal.h"
+#include "number_text.h"
 
 namespace kovarank {
 
@@ -29,6 +31,14 @@ int16_t ask_number(int row)
 }
 
 }  // namespace
+
+std::string variable_label(int16_t v)
+{
+    const std::vector<std::string>& names = frame::state.data.names;
+    std::string label = "変数" + kova::print_form(static_cast<int>(v));
+    if (v >= 1 && static_cast<size_t>(v) <= names.size()) label += "(" + names[static_cast<size_t>(v - 1)] + ")";
+    return label;
+}
 
 void enter_rank_pair()
 {
@@ -82,6 +92,10 @@ void rank_pair_analysis()
                           kova::Icon::Question, frame::state.program_label);
         frame::ask_restart();
     }
+    // A variable that never varies over the pairs has no ranks to correlate.
+    if (const int j = constant_column(c, 2); j != 0)
+        analyses::refuse_and_restart(
+            analyses::constant_variable_reason(variable_label(j == 1 ? p.x_number : p.y_number), "相関係数は計算できません"));
     f.set_pointer(kova::Pointer::Hourglass);
     pair_statistics(c, p);
     f.set_pointer(kova::Pointer::Normal);

@@ -45,7 +45,7 @@ bool printing() { return st.plot_state == 2 && st.paint_answer != 'y'; }
 // line.
 void show_pair_p_text(double t)
 {
-    const float p = figure_p(t, st.pair.m);
+    const double p = figure_p(t, st.pair.m);
     const std::string text = "   " + analyses::p_value_form(p, analyses::PForm::Bare);
     if (st.plot_state != 2) {
         form().print(text);

@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
+#include "refusal.h"
 #include "handed_over_data.h"
 #include "group_split.h"
 #include "kovavill.h"
@@ -20,6 +21,18 @@
 namespace kovasimp {
 
 namespace {
+
+// A data set handed over with fewer samples than the comparison needs: the
+// box with the count (none when nothing was handed over), then the restart
+// question.
+[[noreturn]] void refuse_few_samples(int least)
+{
+    const int n = frame::state.data.samples;
+    if (n > 0)
+        analyses::refuse_and_restart("サンプル数が" + kova::print_form(n) + "個のため解析を続けることができません（" +
+                                     std::to_string(least) + "個以上必要です）");
+    frame::ask_restart();
+}
 
 const char* const kComparisonTitle = "Comparison of two regression coefficients";
 
@@ -153,7 +166,7 @@ void enter_slope_comparison()
     st.group_mode = 1;
     frame::run_data_transform();
     show_slope_comparison_intro();
-    if (frame::state.data.samples < 10) frame::ask_restart();
+    if (frame::state.data.samples < 10) refuse_few_samples(10);
     st.data = std::move(frame::state.data);
     frame::state.data = kova::data::DataSet();
     frame::state.data.path = st.data.path;
@@ -171,7 +184,7 @@ void enter_slope_comparison()
 void read_two_files()
 {
     frame::run_data_transform();
-    if (frame::state.data.samples < 5) frame::ask_restart();
+    if (frame::state.data.samples < 5) refuse_few_samples(5);
     st.first_path = frame::state.data.path;
     show_file_line("第１群のファイル名：", st.first_path);
     std::string caption_line = caption_of_first_file();
@@ -179,7 +192,7 @@ void read_two_files()
 
     frame::run_data_transform();
     show_slope_comparison_intro();
-    if (frame::state.data.samples < 5) frame::ask_restart();
+    if (frame::state.data.samples < 5) refuse_few_samples(5);
     st.second_path = frame::state.data.path;
     show_file_line("第１群のファイル名：", st.first_path);
     form().print_line();

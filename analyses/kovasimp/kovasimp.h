@@ -115,7 +115,10 @@ void write_analysis_separator();
 
 // transformation.cpp (how the pairs enter the analysis).
 [[noreturn]] void choose_transformation();
-[[noreturn]] void report_zero_sd();
+// "Ｙ（変数 3 name）" of the chosen dependent (or independent) variable.
+std::string pair_variable_label(bool dependent);
+// The screen line names the variable without spread when it is known.
+[[noreturn]] void report_zero_sd(const std::string& variable = "");
 
 // results.cpp (what the result code shares).
 void t_probability(double t, double df);

@@ -4,9 +4,11 @@
 // of the result block and the listing of typed values.
 #include "kovasimp.h"
 
+#include "dialogs.h"
 #include "frame.h"
 #include "kovasexi.h"
 #include "matrix_entry.h"
+#include "refusal.h"
 #include "number_text.h"
 #include "two_column_listing.h"
 #include "two_option_loop.h"
@@ -84,7 +86,9 @@ void acquire_file_data()
     st.data_source = 1;
     frame::run_data_transform();
     kova::data::DataSet& task = frame::state.data;
-    if (task.variables < 2) frame::ask_restart();
+    if (task.variables < 2) {
+        analyses::refuse_and_restart(analyses::too_few_variables_reason(task.variables, 2));
+    }
     st.data = std::move(task);
     task = kova::data::DataSet();
     st.variable_count = st.data.variables;

@@ -2,7 +2,9 @@
 // number, the complete (Y, X) pairs, and the lines that name them.
 #include "kovasimp.h"
 
+#include "dialogs.h"
 #include "frame.h"
+#include "number_text.h"
 #include "kova_dll.h"
 #include "mask.h"
 #include "printer.h"
@@ -47,6 +49,12 @@ std::vector<std::string> variable_lines(bool with_label)
 
 }  // namespace
 
+std::string pair_variable_label(bool dependent)
+{
+    const int v = dependent ? static_cast<int>(st.dependent_number) : st.independent_number;
+    return std::string(dependent ? "Ｙ" : "Ｘ") + "（変数" + kova::print_form(v) + st.data.names[static_cast<size_t>(v - 1)] + "）";
+}
+
 int16_t ask_variable_number(const char* prompt, int bound, const std::vector<std::string>& names)
 {
     kova::Form& f = form();
@@ -84,8 +92,17 @@ void choose_y_and_x()
     st.x_axis_original = 0;
     st.y_axis_original = 0;
     f.print_line();
-    if (st.dependent_number == st.independent_number) frame::transfer(choose_y_and_x);
-    if (!take_complete_pairs()) frame::transfer(choose_y_and_x);
+    if (st.dependent_number == st.independent_number) {
+        kova::message_box("従属変数と独立変数に同じ変数は選べません", kova::Buttons::Ok, kova::Icon::Exclamation,
+                          frame::state.program_label);
+        frame::transfer(choose_y_and_x);
+    }
+    if (!take_complete_pairs()) {
+        kova::message_box("欠損値のない (Y, X) の組が" + kova::print_form(static_cast<int>(st.sample_count)) +
+                              "組のため計算できません（3組以上必要です）",
+                          kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+        frame::transfer(choose_y_and_x);
+    }
     choose_transformation();
 }
 

@@ -5,6 +5,7 @@
 #include "kovasimp.h"
 
 #include "dialogs.h"
+#include "cross_products.h"
 #include "frame.h"
 #include "main_input.h"
 #include "kova_dll.h"
@@ -134,17 +135,21 @@ void choose_transformation()
     }
     st.transform_label = code < 4 ? kTransformLabels[code] : "";
     compute_statistics();
-    if (st.pairs.sxx <= 0 || st.pairs.syy <= 0) report_zero_sd();
+    const PairStatistics& p = st.pairs;
+    const double n = st.sample_count;
+    if (kova::no_spread(p.syy, n, p.mean_y)) report_zero_sd(pair_variable_label(true));
+    if (kova::no_spread(p.sxx, n, p.mean_x)) report_zero_sd(pair_variable_label(false));
     run_regression();
 }
 
-void report_zero_sd()
+void report_zero_sd(const std::string& variable)
 {
     kova::Form& f = form();
     frame::clear_screen();
     f.locate(20, 11);
     f.color(2, 14);
-    f.print("変数の中に標準偏差(SD)が０のものがあります");
+    f.print(variable.empty() ? std::string("変数の中に標準偏差(SD)が０のものがあります")
+                             : variable + "の標準偏差(SD)が０です（値が一定）");
     f.color(0, 14);
     const kova::Answer a = kova::message_box("相関係数が計算できません", kova::Buttons::RetryCancel,
                                              kova::Icon::Exclamation, frame::state.program_label);

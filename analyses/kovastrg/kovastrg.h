@@ -39,7 +39,7 @@ struct State {
     int16_t p = 0;  // variables
     analyses::VariableStatistics stats;
     analyses::CrossProducts cp;
-    float r_star = 0;
+    double r_star = 0;  // the critical r of the marks, compared in double
 
     int16_t d = 0;  // the current dependent variable
     int16_t k = 0;  // the model size

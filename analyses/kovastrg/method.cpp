@@ -40,21 +40,22 @@ Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const k
     const std::vector<double> means(stats.mean.base(), stats.mean.base() + stats.mean.upper() + 1);
     analyses::LeastSquares ls =
         analyses::least_squares(analyses::RegressorBlock{a, a_inv, false}, cp.s, means, columns_of(m), d, n, rows);
-    // An exact fit (the sums of products carry the data's rounding) leaves no
-    // residual variance for the t values.
-    if (ls.outcome == analyses::LeastSquares::Outcome::kExactFit) kova::raise_error(kova::kDivisionByZero);
     return analyses::regression_figures(std::move(ls));
 }
 
-int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df)
+int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df, bool exact)
 {
+    // Every variable of the model has its residual degrees of freedom: the
+    // largest P above 5 % is the smallest |t|, which keeps its digits where
+    // P underflows.
     int16_t removal = 0;
-    double largest = 5;
+    double smallest_t = 0;
+    if (exact) return 0;  // no t: nothing to test
     for (size_t r = 1; r < m.size(); ++r) {
         const double p = analyses::t_test_p(static_cast<float>(t[r]), df);
-        if (p > largest) {
+        if (p > 5 && (removal == 0 || std::fabs(t[r]) < smallest_t)) {
             removal = m[r];
-            largest = p;
+            smallest_t = std::fabs(t[r]);
         }
     }
     return removal;
@@ -86,7 +87,8 @@ Residuals residuals_of_fit(int16_t n, int16_t p, const float* matrix, double b0,
     out.observed.assign(y.begin() + 1, y.end());
     out.residual.assign(e.begin() + 1, e.end());
     for (size_t i = 0; i < count; ++i) out.predicted.push_back(static_cast<double>(out.observed[i]) - out.residual[i]);
-    out.dw = kova::checked_div(dw, sse);
+    // Residuals that are all 0 (an exact fit) have no ratio; it is not printed.
+    out.dw = sse == 0 ? 0 : kova::checked_div(dw, sse);
     out.mean_residual = static_cast<float>(sum / n);
     return out;
 }

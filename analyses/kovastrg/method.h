@@ -56,8 +56,9 @@ StepFigures step_figures(double ssr, double mse, double syy, int16_t n);
 
 // The model variable (of m[1..k]) that a stepwise step removes: that of the
 // largest two-sided P of its coefficient's t (t[1..k], df residual degrees
-// of freedom) above 5 %, the first of equal ones; 0 when none is above.
-int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df);
+// of freedom) above 5 %, the first of equal ones; 0 when none is above or
+// the fit is exact (no t exists).
+int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df, bool exact = false);
 
 // Half the width of the 95% interval of a coefficient: its diagonal element
 // of A^-1, the residual mean square and the quantile F(0.95; 1, n - k - 1).

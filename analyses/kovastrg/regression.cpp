@@ -4,6 +4,7 @@
 // variable outside the model.
 #include "kovastrg.h"
 
+#include "exact_fit_text.h"
 #include "frame.h"
 #include "dialogs.h"
 #include "linear_dependence.h"
@@ -11,6 +12,7 @@
 #include "statistic_mask.h"
 #include "p_value_texts.h"
 #include "p_values.h"
+#include "refusal.h"
 #include "regression_masks.h"
 #include "runtime_error.h"
 
@@ -24,12 +26,10 @@ namespace {
 // that the sums of products show to be, then the restart question.
 [[noreturn]] void refuse_dependent_model()
 {
-    std::string message = "独立変数が一次従属（線形従属）のため回帰係数を計算できません";
-    const std::vector<int> set = analyses::linearly_dependent_variables(st.a);
-    for (size_t i = 0; i < set.size(); ++i) {
-        const int16_t v = st.m[static_cast<size_t>(set[i])];
-        message += (i == 0 ? "：" : "、") + std::string("X(") + std::to_string(v) + ") " + name_of(v);
-    }
+    const auto variable = [](int position) { return st.m[static_cast<size_t>(position)]; };
+    const std::string message = analyses::dependent_variables_reason(
+        "独立変数が一次従属（線形従属）のため回帰係数を計算できません", analyses::linearly_dependent_variables(st.a), variable,
+        [&](int position) { return name_of(variable(position)); });
     kova::message_box(message, kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
     frame::ask_restart();
 }
@@ -64,7 +64,7 @@ void report_regression_step()
     st.ss_mask = analyses::sums_of_squares_mask(st.syy);
     st.ms_mask = analyses::mean_squares_mask(st.fit.msr);
     s.f_p_text = analyses::f_test_p_text(st.fit.f, st.k, residual_df());
-    st.removal = st.stepwise ? stepwise_removal(st.m, st.fit.t, residual_df()) : 0;
+    st.removal = st.stepwise ? stepwise_removal(st.m, st.fit.t, residual_df(), st.fit.exact) : 0;
     if (!full_automatic()) frame::append_summary(summary_first_block(s));
     frame::append_result(anova_and_equation(s));
     if (st.interval_flag == 1) frame::append_result(interval_block());
@@ -84,10 +84,22 @@ void report_remaining_variables()
             if (r == kRemovedByUser) r = kIndependent;
         return;
     }
+    // After an exact fit every enlarged model fits exactly too: no t and no
+    // F to compare, and no variable enters.
+    if (st.fit.exact) {
+        frame::append_result({" * * 残りの独立変数の回帰への寄与 * *", "",
+                              std::string(4, ' ') + analyses::kExactFitReason + "：ｔ 値とＦ値は計算できません", ""});
+        for (int16_t& r : st.role)
+            if (r == kRemovedByUser) r = kIndependent;
+        return;
+    }
     std::vector<std::string> lines{" * * 残りの独立変数の回帰への寄与 * *", "",
                                    "    [番号]          [ ｔ 値 ]       [回帰式のＦ値]"};
     std::vector<RemainingRow> rows;
-    double best = 5;
+    // Every candidate is tried in a model of the same size: the smallest P
+    // below 5 % is the largest |t|, which keeps its digits where P
+    // underflows.
+    double best_t = 0;
     // The t of a remaining variable in the column of the mean squares, but
     // with the decimals of the equation's t: a mask chosen from the mean
     // squares would give the same t more or fewer digits as the data's unit
@@ -115,9 +127,9 @@ void report_remaining_variables()
         rows.push_back(row);
         st.role[static_cast<size_t>(i)] = kIndependent;
         st.k = static_cast<int16_t>(st.k - 1);
-        if (st.stepwise && p < 5 && p < best) {
+        if (st.stepwise && p < 5 && std::fabs(row.t) > best_t) {
             st.entry = i;
-            best = p;
+            best_t = std::fabs(row.t);
         }
     }
     lines.push_back("");

@@ -3,6 +3,7 @@
 // the residuals' Durbin-Watson ratio and normality test.
 #include "kovastrg.h"
 
+#include "exact_fit_text.h"
 #include "frame.h"
 #include "mask.h"
 #include "normality_test.h"
@@ -45,8 +46,10 @@ std::vector<std::string> anova_rows(int indent, const StepReport& s)
     };
     // F keeps a blank from the mean square before it: a near-exact fit
     // gives an F in the millions.
-    return {row("回帰   ", st.fit.ssr, st.k, st.fit.msr) + kova::format_statistic(" ######.###", st.fit.f) + " " + s.f_p_text,
-            row("残差   ", st.fit.sse, residual_df(), st.fit.mse), row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
+    // An exact fit has no F: the regression's row ends at its mean square.
+    const std::string f_part = st.fit.exact ? "" : kova::format_statistic(" ######.###", st.fit.f) + " " + s.f_p_text;
+    return {row("回帰   ", st.fit.ssr, st.k, st.fit.msr) + f_part, row("残差   ", st.fit.sse, residual_df(), st.fit.mse),
+            row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
 
 }  // namespace
@@ -105,12 +108,16 @@ std::vector<std::string> anova_and_equation(const StepReport& s)
          std::string(9, ' ') + "自由度調整済重相関係数  (R*) " + r_star_text(s),
          std::string(12, ' ') + "寄与率 (R×R)" + std::string(13, ' ') + kova::format_statistic("#####.#####", s.r2), "",
          std::string(9, ' ') + "回帰式" + std::string(13, ' ') + "標準回帰係数   ｔ  値            [ 変数名 ]"});
-    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
-        lines.push_back(std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
-                        kova::format_using(" * X(####) ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]) +
-                        "  " + kova::format_statistic("#####.###", st.fit.t[r]) + " (" +
-                        analyses::coefficient_p_text(coefficient_p(r)) + ")  " + name_of(st.m[r]));
+    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
+        std::string line = std::string(r == 1 ? "Y = " : "    ") + coefficient(r) +
+                           kova::format_using(" * X(####) ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]);
+        if (st.fit.exact) line += std::string(28, ' ');
+        else line += "  " + kova::format_statistic("#####.###", st.fit.t[r]) + " (" +
+                     analyses::coefficient_p_text(coefficient_p(r)) + ")  ";
+        lines.push_back(line + name_of(st.m[r]));
+    }
     lines.push_back("    " + kova::format_statistic(analyses::coefficient_mask(st.fit.b0), st.fit.b0));
+    if (st.fit.exact) lines.insert(lines.end(), {"", analyses::exact_fit_line(9)});
     lines.push_back("");
     return lines;
 }
@@ -118,6 +125,7 @@ std::vector<std::string> anova_and_equation(const StepReport& s)
 std::vector<std::string> interval_block()
 {
     const std::string rule = "   -------------------------------------------------------";
+    if (st.fit.exact) return {"   回帰係数の95％信頼区間の算出", std::string(4, ' ') + analyses::kExactFitReason + "：信頼区間は計算できません", ""};
     std::vector<std::string> lines{"   回帰係数の95％信頼区間の算出", rule,
                                    "    X( )        回帰係数   95%信頼下限値 ～ 95%信頼上限値", rule};
     const double f_crit = analyses::f_quantile(0.05f, 1, residual_df());
@@ -137,12 +145,16 @@ std::vector<std::string> summary_equation_block()
 {
     std::vector<std::string> lines{std::string(14, ' ') + "回帰式" + std::string(16, ' ') +
                                    "標準回帰係数       ｔ 値 "};
-    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r)
-        lines.push_back(std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
-                        kova::format_using(" * X(####)     ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]) +
-                        "     " + kova::format_statistic("#####.###", st.fit.t[r]) + "  " +
-                        analyses::coefficient_p_text(coefficient_p(r)));
-    lines.insert(lines.end(), {"        " + kova::format_statistic(analyses::coefficient_mask(st.fit.b0), st.fit.b0), "", ""});
+    for (size_t r = 1; r <= static_cast<size_t>(st.k); ++r) {
+        std::string line = std::string(r == 1 ? "    Y = " : "        ") + coefficient(r) +
+                           kova::format_using(" * X(####)     ", st.m[r]) + kova::format_statistic("#####.#####", st.fit.beta[r]);
+        if (!st.fit.exact)
+            line += "     " + kova::format_statistic("#####.###", st.fit.t[r]) + "  " + analyses::coefficient_p_text(coefficient_p(r));
+        lines.push_back(line);
+    }
+    lines.push_back("        " + kova::format_statistic(analyses::coefficient_mask(st.fit.b0), st.fit.b0));
+    if (st.fit.exact) lines.push_back(analyses::exact_fit_line(9));
+    lines.insert(lines.end(), {"", ""});
     return lines;
 }
 
@@ -150,6 +162,9 @@ std::vector<std::string> summary_equation_block()
 std::vector<std::string> durbin_watson_lines()
 {
     const Residuals& r = st.residuals;
+    // Residuals that are all 0 have no ratio and no distribution.
+    if (st.fit.exact)
+        return {"   " + std::string(analyses::kExactFitReason) + "：Durbin-Watson 比と残差の正規性の検定は計算できません", ""};
     std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_statistic("#####.#####", r.dw)};
     const double q = residual_square_sum(r);
     lines.push_back("");
@@ -159,7 +174,7 @@ std::vector<std::string> durbin_watson_lines()
         const analyses::NormalityTest t = analyses::residual_normality_test(st.n, r.mean_residual, q, e.data());
         lines.push_back(kova::format_statistic("   残差の正規性の検定 χ2値 = #####.###      ", t.chi) +
                         analyses::coefficient_p_text(t.p) +
-                        (static_cast<float>(t.p) < 5 ? "  (正規分布仮説は棄却)" : "  (正規分布仮説は妥当)"));
+                        (t.p < 5 ? "  (正規分布仮説は棄却)" : "  (正規分布仮説は妥当)"));
     }
     return lines;
 }

@@ -116,7 +116,9 @@ void step_proper()
         }
     }
     analyses::show_step_summary();
-    if (!st.automatic) {
+    // An exact fit leaves no residuals to list; the Durbin-Watson block
+    // says so.
+    if (!st.automatic && !st.fit.exact) {
         frame::ask_yes_no("観測値,予測値,残差が必要ですか ?");
         if (frame::state.reply_text == "y") {
             frame::append_result({"観測値,予測値および残差"});

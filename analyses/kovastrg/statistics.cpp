@@ -29,7 +29,7 @@ void report_basic_statistics(std::vector<int16_t> chosen)
     std::vector<bool> used(static_cast<size_t>(st.p) + 1, false);
     for (int16_t v : chosen) used[static_cast<size_t>(v)] = true;
     st.cp = analyses::compute_cross_products(data, used);
-    st.r_star = static_cast<float>(analyses::critical_correlation(0.05f, static_cast<float>(st.n - 2)));
+    st.r_star = analyses::critical_correlation(0.05f, static_cast<float>(st.n - 2));
     frame::append_result(
         analyses::correlation_matrix_block(st.cp, chosen, st.n, st.r_star, analyses::PForm::ShortOneCell));
     for (int i = 1; i <= st.p; ++i)

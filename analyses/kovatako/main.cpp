@@ -4,6 +4,7 @@
 
 #include "forms.h"
 #include "frame.h"
+#include "refusal.h"
 #include "two_option_loop.h"
 #include "work_files.h"
 
@@ -71,7 +72,7 @@ void acquire_polynomial_data()
     frame::clear_screen();
     frame::run_data_transform();
     kova::data::DataSet& data = frame::state.data;
-    if (data.variables < 2) frame::ask_restart();
+    if (data.variables < 2) analyses::refuse_and_restart(analyses::too_few_variables_reason(data.variables, 2));
     st.names = data.names;
     st.data_path = data.path;
     frame::main_form().color(4, 2);

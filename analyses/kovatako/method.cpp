@@ -35,8 +35,8 @@ PolynomialTerms polynomial_terms(int16_t n, float* x, float* y)
     // unit or offset) has SD 0: no correlation, no figure.
     for (int j = 1; j <= 6; ++j)
         if (kova::no_spread(t.cross(j, j), t.m, t.mean(j))) t.sd(j) = 0;
-    // One pair has no spread to divide by: the system error stop.
-    if (t.m == 1) kova::raise_error(kova::kDivisionByZero, "one complete pair");
+    // One pair has no spread to divide by: the caller refuses it.
+    if (t.m == 1) return t;
     kovasexi::logf(t.m, t.corr.base(), t.cross.base(), t.sd.base());
     form_centred_powers(t);
     kovatevi::izu7(t.m, t.terms.column(1), t.terms.column(6), t.x_min, t.x_max, t.y_min, t.y_max);
@@ -98,7 +98,7 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
     }
     const int df = t.m - p - 1;
     f.mse = f.sse / df;
-    f.t.assign(static_cast<size_t>(p) + 1, 0.0f);
+    f.t.assign(static_cast<size_t>(p) + 1, 0.0);
     for (int k = 1; k <= p; ++k) {
         const size_t kk = static_cast<size_t>(k);
         const double t_value = kova::checked_div(f.b[kk], kova::checked_sqrt(cf.inverse_diagonal[kk] * f.mse));
@@ -111,7 +111,7 @@ FitOutcome fit_model(const PolynomialTerms& t, const float* term_state, Fit& f)
             f.b[kk] = 0;
             continue;
         }
-        f.t[kk] = kova::checked(static_cast<float>(t_value));
+        f.t[kk] = kova::checked(t_value);
     }
     // The leading coefficient is the same about any origin: a 0 there is
     // a 0 of the model's form about the mean of x too.
@@ -131,14 +131,17 @@ StepStatistics step_statistics(const PolynomialTerms& t, const Fit& f)
     s.adjusted_shown = s.r2_adjusted >= 0;
     if (s.adjusted_shown) s.r_adjusted = std::sqrt(s.r2_adjusted);
     s.p.assign(static_cast<size_t>(f.p) + 1, 0.0);
-    float highest = 5;
+    // Every term of the model has the model's residual degrees of freedom:
+    // the largest P is the smallest |t|, which keeps its digits where P
+    // underflows.
+    double smallest_t = 0;
     const int df = t.m - f.p - 1;
     for (int k = 1; k <= f.p; ++k) {
         const size_t kk = static_cast<size_t>(k);
-        s.p[kk] = analyses::t_test_p(f.t[kk], static_cast<float>(df));
-        const float p = static_cast<float>(s.p[kk]);
-        if (p > 5 && p > highest) {
-            highest = p;
+        s.p[kk] = analyses::t_test_p(static_cast<float>(f.t[kk]), static_cast<float>(df));
+        const double size = std::fabs(f.t[kk]);
+        if (s.p[kk] > 5 && (s.removal == 0 || size < smallest_t)) {
+            smallest_t = size;
             s.removal = f.powers[kk];
         }
     }
@@ -167,7 +170,7 @@ RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state
     float state[7];
     std::copy(term_state, term_state + 7, state);
     int best_f = 0;
-    float lowest = 5;
+    double largest_t = 0;
     double highest_f = 1;
     for (int j = 1; j <= 5; ++j) {
         if (state[j] != kCandidate) continue;
@@ -196,16 +199,18 @@ RemainingTerms remaining_terms(const PolynomialTerms& t, const float* term_state
         // The term's t is tested on the trial model's residual degrees of
         // freedom, as the model with the term would test it.
         row.df = t.m - trial.p - 1;
-        row.p = analyses::t_test_p(row.t, static_cast<float>(row.df));
+        row.p = analyses::t_test_p(static_cast<float>(row.t), static_cast<float>(row.df));
         row.f = trial.f;
         out.rows.push_back(row);
-        const float p = static_cast<float>(row.p);
         if (trial.f > highest_f) {
             highest_f = trial.f;
             best_f = j;
         }
-        if (p < 5 && p < lowest) {
-            lowest = p;
+        // Every trial has the same residual degrees of freedom: the
+        // smallest P is the largest |t|, which keeps its digits where P
+        // underflows.
+        if (row.p < 5 && std::fabs(row.t) > largest_t) {
+            largest_t = std::fabs(row.t);
             out.entry = j;
         }
     }

@@ -36,7 +36,7 @@ struct Fit {
     int p = 0;                  // terms
     std::vector<int> powers;    // 1..p: the power of term k
     std::vector<double> b;      // 0..p: b(0) the intercept
-    std::vector<float> t;       // 1..p
+    std::vector<double> t;      // 1..p: they choose the term to remove
     // The same polynomial about the mean of x: fitted = mean(y) + the sum
     // over j of z_coefficients[j] (z^j - mean(z^j)), z as in the terms; and
     // the residuals (1..m). Both keep their digits where the raw
@@ -90,7 +90,7 @@ struct FirstTerm {
 // and P on the trial's residual degrees of freedom, the trial model's F.
 struct TrialRow {
     int power = 0;
-    float t = 0;
+    double t = 0;
     int df = 0;
     double p = 0;
     double f = 0;

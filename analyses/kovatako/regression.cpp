@@ -70,7 +70,7 @@ void start_single_selection()
     const FirstTerm first = first_term(st.poly);
     if (first.best < 1.91) no_significant_correlation();
     frame::main_form().print_line();
-    if (static_cast<float>(first.p) > 5) no_significant_correlation();
+    if (first.p > 5) no_significant_correlation();
     st.term_state[first.power] = kInModel;
     run_regression_step();
 }

@@ -4,6 +4,7 @@
 // Durbin-Watson and normality lines of the final model.
 #include "kovatako.h"
 
+#include "exact_fit_text.h"
 #include "files.h"
 #include "frame.h"
 #include "kovatevi.h"
@@ -247,7 +248,7 @@ std::string unfitted_line(Fit::Unfitted why)
 {
     const char* reason = why == Fit::NoDegreesOfFreedom ? "残差の自由度がありません（データ数が項の数＋２未満）"
                          : why == Fit::Dependent        ? "項どうしが数値的に区別できません（一次従属）"
-                                                        : "残差がありません（完全に当てはまります）";
+                                                        : analyses::kExactFitReason;
     return std::string(14, ' ') + "この多項式は計算できません：" + reason;
 }
 
@@ -256,7 +257,7 @@ std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t)
     std::vector<std::string> lines{"", "   Durbin-Watson 比  = " + kova::format_statistic("#####.#####", st.res.dw), ""};
     const std::string line = kova::format_statistic("   残差の正規性の検定 χ２値 = #####.###  ", t.chi) +
                              analyses::p_value_form(t.p, analyses::PForm::Bare);
-    if (static_cast<float>(t.p) < 5) {
+    if (t.p < 5) {
         lines.push_back(line + "    (正規分布仮説は棄却)");
     } else {
         lines.push_back(line + "    (正規分布仮説は妥当)");

@@ -4,13 +4,21 @@
 #include "kovatako.h"
 
 #include "frame.h"
+#include "refusal.h"
 
 namespace kovatako {
 
 void build_polynomial_terms()
 {
     st.poly = polynomial_terms(st.n, st.x.column(st.independent), st.x.column(st.dependent));
-    if (st.poly.m == 0) frame::ask_restart();
+    // Fewer than 3 complete pairs leave no degree of freedom to the
+    // correlations; a variable without spread has none.
+    if (st.poly.m < 3) analyses::refuse_and_restart(analyses::too_few_reason(st.poly.m, 3, "組"));
+    const char* const what = "解析を続けることができません";
+    if (st.poly.sd(1) == 0)
+        analyses::refuse_and_restart(analyses::constant_variable_reason(st.names[static_cast<size_t>(st.independent - 1)], what));
+    if (st.poly.sd(6) == 0)
+        analyses::refuse_and_restart(analyses::constant_variable_reason(st.names[static_cast<size_t>(st.dependent - 1)], what));
 }
 
 void start_model_selection()

@@ -128,20 +128,18 @@ TEST_F(Kovabmdc, NegativeExposureEndsAfterTheFirstForm)
 }
 
 // A confounder that is constant over the complete samples cannot be
-// standardised: the run-time fault fills the form with colour 5, shows the
-// system-error message and ends without the restart question.
-TEST_F(Kovabmdc, RunTimeFault)
+// standardised: the box names it before the restart question, where the
+// run-time fault stopped the program before.
+TEST_F(Kovabmdc, ConstantConfounderIsRefused)
 {
     std::vector<double> response = kResponse, constant(40, 5);
     response[39] = -999;
     constant[39] = 7;
     hand_over_columns({"dose", "response", "conf"}, {kDose, response, constant});
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer OK\n"), 0)
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nanswer OK\nanswer NO\n"), 0)
         << trace;
-    EXPECT_TRUE(has("draw MAINFORM fill c5: 0,0-647,457")) << trace;
-    EXPECT_TRUE(has("\"システムエラーのためプログラムを中断します\" OK stop"));
-    EXPECT_FALSE(has("最初から実行しますか"));
-    EXPECT_TRUE(has("chain kova.exe"));
+    EXPECT_TRUE(before("\"conf の値が一定のため交絡変数として使えません\" OK exclamation", "最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
 }
 
 }  // namespace

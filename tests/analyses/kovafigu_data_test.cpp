@@ -60,35 +60,17 @@ TEST_F(Kovafigu, GroupCodesOutsideZeroToFour)
     EXPECT_FALSE(has("△  ")) << trace;
 }
 
-// All Y equal (5): the axis runs from 4 to 6 before it is widened
-// (3.94875 to 6.05, step 0.4 from 4.0), so 5 lies at
-// round(270 - 240 / 2.10125 * (5 - 3.94875)) = 150 and the tick 4.0 at 264;
-// r = 0 (P=1.0000, interval tanh(c(-1, 1) * 1.96 / 3) = -0.574 0.574),
-// b = 0, and the groups, without spread, have r = 0 and no P text.
-TEST_F(Kovafigu, AllYValuesEqual)
+// All Y equal (5): no line and no r exist (R: cor.test gives NA): the box
+// names Y before the restart question, where r = 0 and P = 1 were printed
+// before, and nothing is drawn.
+TEST_F(Kovafigu, AllYValuesEqualAreRefused)
 {
     hand_over_columns({"y", "x", "g"}, {std::vector<double>(12, 5), kX, kGroups});
-    ASSERT_EQ(run(kToQuestions + "key y\nkey n\nkey n\nkey n\n"), 0) << trace;
-    EXPECT_EQ(after_count(result_lines()), (std::vector<std::string>{
-                                               kPad16 + "単相関係数　　（ｒ）         0.000   P=1.0000",
-                                               "",
-                                               kPad16 + "--> 単相関係数ｒの95％信頼区間 :    -0.574 ≦ ｒ ≦     0.574",
-                                               "",
-                                               kPad16 + "Y( 1 ) =     0.000000 x X( 2 ) +     5.00000",
-                                               "",
-                                               kPad20 + "● (0)  r=     0.000   ( N=    4 )",
-                                               kPad20 + "△ (1)  r=     0.000   ( N=    4 )",
-                                               kPad20 + "■ (2)  r=     0.000   ( N=    4 )",
-                                               "",
-                                               "",
-                                           }));
-    const std::vector<std::string> dots = form("circle c0 solid1 r2 filled");
-    ASSERT_EQ(dots.size(), 4u) << trace;
-    for (const std::string& d : dots) EXPECT_EQ(d.substr(d.find(',')), ",150");
-    const std::vector<std::string> lines = form("line c0 solid1");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "90,150-490,150"), lines.end()) << trace;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "75,264-80,264"), lines.end()) << trace;
-    EXPECT_TRUE(has("text c0: 65,256 \"0\" 58,256 \".\" 51,256 \"4\"")) << trace;
+    ASSERT_EQ(run(kToQuestions + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"Ｙ（変数 1 y） の値が一定のため回帰直線と相関係数は計算できません\"", "このプログラムを最初から実行しますか"))
+        << trace;
+    for (const std::string& l : result_lines()) EXPECT_EQ(l.find("単相関係数"), std::string::npos) << l;
+    EXPECT_TRUE(form("circle c0 solid1 r2 filled").empty()) << trace;
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ TEST_F(Kovahock, ExposureAndEffectPrompts)
 // Refused data: one variable (the restart question without a message); nine
 // samples (the small-data question: Yes gives the main screen and a new
 // hand-over, No the restart question); 12 samples of which 3 miss the
-// effect; an effect of 0 with the logarithms (the system error); a single
-// exposure value (Sxx = 0: the system error); no effect to choose beside
-// the exposure (the other variable is constant): the restart question.
+// effect; an effect of 0 with the logarithms (the box says why); a single
+// exposure value (the box names it); no effect to choose beside the
+// exposure (the other variable is constant): the box says so.
 TEST_F(Kovahock, RefusedData)
 {
     struct Case {
@@ -78,7 +78,6 @@ TEST_F(Kovahock, RefusedData)
         std::vector<std::string> messages;
     };
     const std::string restart = "\"このプログラムを最初から実行しますか\" YES/NO question -> NO";
-    const std::string system_error = "\"システムエラーのためプログラムを中断します\" OK stop -> OK";
     std::vector<double> nine, twelve, zero, single, barred;
     for (int i = 1; i <= 9; ++i) nine.push_back(i);
     for (int i = 1; i <= 9; ++i) nine.push_back(2 * i);
@@ -96,9 +95,12 @@ TEST_F(Kovahock, RefusedData)
          {"\"データが小さいため計算できません。別のファイルでおこないますか\" YES/NO none -> NO", restart}},
         {{"a", "b"}, 12, twelve, "key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer OK\nanswer NO\n",
          {"\"サンプル数が10個未満のため解析を続けることができません\" OK exclamation -> OK", restart}},
-        {{"a", "b"}, 12, zero, "key ENTER\nkey ENTER\nkey ENTER\nkey y\nanswer OK\nanswer NO\n", {system_error, restart}},
-        {{"a", "b"}, 12, single, "key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer OK\nanswer NO\n", {system_error, restart}},
-        {{"a", "b"}, 12, barred, "key ENTER\nkey ENTER\nanswer NO\n", {restart}},
+        {{"a", "b"}, 12, zero, "key ENTER\nkey ENTER\nkey ENTER\nkey y\nanswer OK\nanswer NO\n",
+         {"\"b に 0 以下の値があるため対数変換できません\" OK exclamation -> OK", restart}},
+        {{"a", "b"}, 12, single, "key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer OK\nanswer NO\n",
+         {"\"a の値が一定のため解析を続けることができません\" OK exclamation -> OK", restart}},
+        {{"a", "b"}, 12, barred, "key ENTER\nkey ENTER\nanswer OK\nanswer NO\n",
+         {"\"影響変数に使える変数がありません（曝露変数のほかは値5個未満か一定です）\" OK exclamation -> OK", restart}},
     };
     int start = 0;
     for (const Case& c : cases) {

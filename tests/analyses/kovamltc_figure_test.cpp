@@ -56,8 +56,10 @@ TEST_F(Kovamltc, TypedDataListedInBlocksOfTen)
 
 TEST_F(Kovamltc, TypedCountsAndShortValues)
 {
-    // 2 variables: back to the main screen with the data file checked again.
-    EXPECT_EQ(run("key 1\nkey ENTER\nline 2\nline 10\n"), 3) << trace;
+    // 2 variables: the box with the counts, then back to the main screen
+    // with the data file checked again.
+    EXPECT_EQ(run("key 1\nkey ENTER\nline 2\nline 10\nanswer OK\n"), 3) << trace;
+    EXPECT_TRUE(has("変数 2 個、サンプル 10 個では解析できません")) << trace;
     EXPECT_FALSE(has("start-wait kovarulo.exe")) << trace;
     EXPECT_NE(trace.find("control RADIO1 radio \"Datafile\" on", trace.find("< line 10")), std::string::npos) << trace;
     // Values that end early: the restart question.

@@ -198,8 +198,9 @@ TEST_F(Kovamltc, MainScreenOptions)
 {
     // "2" toggles Morrison, Bonferroni, Glantz, then Morrison again; a radio
     // button and "1" change the input method only: with no method left, Enter
-    // asks for a restart at once.
-    EXPECT_EQ(run("key 2\nkey 2\nkey 2\nkey 2\nclick RADIO2\nkey 1\nkey ENTER\nanswer NO\n"), 0) << trace;
+    // says so and asks for a restart.
+    EXPECT_EQ(run("key 2\nkey 2\nkey 2\nkey 2\nclick RADIO2\nkey 1\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("多重比較の方法が一つも選ばれていません", "このプログラムを最初から実行しますか")) << trace;
     for (const char* part :
          {"control RADIO1 radio \"Datafile\" on\n", "control CHECK1 check \"Morrison法\" off\n",
           "control CHECK2 check \"Bonferroni法\" on\n", "control CHECK3 check \"Glantz法\" on\n"})
@@ -219,17 +220,21 @@ TEST_F(Kovamltc, MissingValuesAndTheMethodsBounds)
     EXPECT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n"), 3) << trace;
     EXPECT_NE(work("kovatemp.tmp").find(sjis_line(std::string(24, ' ') + "サンプル数＝ 6 ")), std::string::npos);
 
-    // Two of six samples incomplete: a beep and the restart question.
+    // Two of six samples incomplete: a beep, the box with the count, and the
+    // restart question.
     hand_over(2, {"a", "b", "c"}, {{1, 2, 3}, {-99, 2, 3}, {1, 2, 4}, {2, 3, -999}, {1, 3, 3}, {2, 2, 2}});
-    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("beep", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("beep", "欠損値のないサンプルが 4 サンプルのため解析を続けることができません（5サンプル以上必要です）")) << trace;
+    EXPECT_TRUE(before("5サンプル以上必要です", "このプログラムを最初から実行しますか")) << trace;
 
-    // No variable marked: the restart question; two marked: the selection again.
+    // No variable marked: the box, then the restart question; two marked:
+    // the box, then the selection again.
     hand_over(3, {"a", "b", "c"}, kReference);
-    EXPECT_EQ(run("key ENTER\nkey ESC\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(run("key ENTER\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("変数が 0 個のため解析を続けることができません（3個以上必要です）", "このプログラムを最初から実行しますか")) << trace;
     hand_over(4, {"a", "b", "c"}, kReference);
-    EXPECT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_EQ(run("key ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nanswer OK\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_TRUE(has("変数が 2 個のため解析を続けることができません（3個以上必要です）")) << trace;
     EXPECT_TRUE(has("≫ 図をプリント出力しますか ?")) << trace;
 }
 
@@ -265,12 +270,13 @@ TEST_F(Kovamltc, FaultsEndInMessagesNotSystemErrors)
     EXPECT_FALSE(has("システムエラー")) << trace;
 
     // The second variable equals the first plus 1: the differences' covariance
-    // matrix is singular; the message, then the restart question.
+    // matrix is singular; the Morrison block is left out with the line that
+    // names the two, and the analysis goes on.
     hand_over(2, {"a", "b", "c"}, {{10, 11, 15}, {11, 12, 14}, {9, 10, 16}, {12, 13, 15}, {10, 11, 13}});
-    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("msgbox \"KOVA V9.6\" \"逆行列の計算途中で致命的なエラーが生じました\" OK",
-                       "このプログラムを最初から実行しますか"))
-        << trace;
+    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    EXPECT_NE(work("kovatemp.tmp").find(sjis_line("   ● Morrison の方法は行いません：変数の差が一定か一次従属です：X(1) a、X(2) b")),
+              std::string::npos);
+    EXPECT_FALSE(has("最初から実行しますか")) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
 
     // An image viewer that cannot be started: the message, the picture kept,

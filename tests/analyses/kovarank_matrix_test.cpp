@@ -2,6 +2,7 @@
 // selection with its unusable variables, the medians and ranges, the ranked
 // data once per data set, the rank correlation and partial rank correlation
 // matrices in blocks of ten columns, and the refusals.
+#include "edge_checks.h"
 #include "kovarank_fixture.h"
 #include "mask.h"
 #include "result_numbers.h"
@@ -176,7 +177,7 @@ TEST_F(Kovarank, ElevenVariablesInTwoBlocks)
 TEST_F(Kovarank, TwoChosenVariablesAreAPair)
 {
     hand_over(1, {"身長", "体重", "年齢", "脈拍"}, 12, "/d/four", columns({kX1, kX2, kX3, kX4}));
-    ASSERT_EQ(run("key 2\nkey ENTER\nkey 1\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey y\nkey ESC\nanswer NO\n"),
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey 1\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey y\nkey ESC\nanswer OK\nanswer NO\n"),
               0)
         << trace;
     EXPECT_EQ(result_from("○ 変数番号", 2), (std::vector<std::string>{"○ 変数番号    1  身長", "● 変数番号    3  年齢"}));
@@ -197,8 +198,9 @@ TEST_F(Kovarank, UnusableVariableStaysUnchosen)
 }
 
 // The refusals: too many variables for the samples (the selection again,
-// then nothing chosen: the restart question), too few samples for the
-// chosen variables, fewer than 10 samples, and a singular matrix.
+// then nothing chosen: the box with the count, then the restart question),
+// too few samples for the chosen variables, fewer than 10 samples, and a
+// singular matrix (the box names the dependent variables).
 TEST_F(Kovarank, Refusals)
 {
     struct Case {
@@ -217,13 +219,13 @@ TEST_F(Kovarank, Refusals)
         for (int i = 1; i <= 12; ++i) nine.push_back(i <= 3 && j == 1 ? -99 : (i * (j + 4)) % 13);
     const Case cases[] = {
         {"8 samples, 3 variables", {"a", "b", "c"}, 8, columns({{1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 4, 3, 6, 5, 8, 7}, {8, 7, 6, 5, 4, 3, 2, 1}}),
-         "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nkey ESC\nanswer NO\n", "選択する変数がサンプル数に比べて多すぎます\" OK stop"},
+         "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nkey ESC\nanswer OK\nanswer NO\n", "変数が 0 個のため解析を続けることができません"},
         {"14 samples, 4 incomplete, 8 variables", {"a", "b", "c", "d", "e", "f", "g", "h"}, 14, fourteen,
          "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n", "解析に十分なサンプル数がありません\" OK stop"},
         {"9 complete samples", {"a", "b", "c"}, 12, nine, "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n",
          "サンプル数が10個未満のため解析を続けることができません\" OK stop"},
         {"two equal columns", {"a", "b", "c"}, 12, columns({kX1, kX1, kX4}),
-         "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n", "逆行列の計算途中で致命的なエラーが生じました\" OK"},
+         "key 2\nkey ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n", "順位が一次従属（線形従属）のため偏順位相関係数を計算できません：X(1) a、X(2) b\" OK"},
     };
     int start = 0;
     for (const Case& c : cases) {
@@ -231,7 +233,7 @@ TEST_F(Kovarank, Refusals)
         hand_over(++start, c.names, c.samples, "/d/refused", c.values);
         ASSERT_EQ(run(c.script), 0) << trace;
         EXPECT_TRUE(before(c.message, "このプログラムを最初から実行しますか")) << trace;
-        EXPECT_FALSE(has("システムエラー")) << trace;
+        analyses_test::expect_edge_run_sound(trace);
     }
 }
 

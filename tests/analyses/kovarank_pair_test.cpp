@@ -75,21 +75,16 @@ TEST_F(Kovarank, TooFewPairs)
     }
 }
 
-// A constant column: both coefficients 0, P = 1; no figure can be scaled,
-// so the continue question follows at once (no system error).
-// tanh(c(-1, 1) * 1.96 / sqrt(5)): -0.7046810 0.7046810
-TEST_F(Kovarank, ConstantColumnHasNoFigure)
+// A constant column has no ranks to correlate (R: cor.test gives NA): the
+// box names it before the restart question, and no coefficient, P or
+// interval is printed (before, r = 0, P = 1 and -0.7047 ... 0.7047).
+TEST_F(Kovarank, ConstantColumnIsRefused)
 {
     hand_over(1, {"a", "b"}, 8, "/d/flat", columns({kHeights, {4, 4, 4, 4, 4, 4, 4, 4}}));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\n"), 0) << trace;
-    EXPECT_EQ(result_from("順位相関係数", 5),
-              (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      0.000   P=1.0000", "",
-                                        kPad + "単相関係数  （ｒ）      0.000   P=1.0000", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   -0.7047 ≦ ｒ ≦    0.7047"}));
-    EXPECT_FALSE(has("上の図をプリントしますか")) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"変数 2 (b) の値が一定のため相関係数は計算できません\"", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_EQ(result_count("相関係数"), 0u);
     EXPECT_FALSE(has("システムエラー")) << trace;
-    EXPECT_TRUE(has(kContinue)) << trace;
-    EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
 // Identical orderings: rs = 1 (t held at 99.999), P<0.0001. With y = x^2

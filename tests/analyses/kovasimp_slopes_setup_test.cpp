@@ -10,7 +10,8 @@ using frame_test::sjis_line;
 using namespace kovasimp_test;
 
 // A split variable of two values with 4 samples at one of them, and one
-// data file of 9 samples: the restart question at once.
+// data file of 9 samples (the box with the count first): the restart
+// question at once.
 TEST_F(Slopes, SplitOrFileRefusedAtOnce)
 {
     struct Case {
@@ -21,7 +22,7 @@ TEST_F(Slopes, SplitOrFileRefusedAtOnce)
     };
     const std::vector<Case> cases = {
         {"four at one value", 10, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, kOneFile + "key y\nkey ENTER\nkey z\nanswer NO\n"},
-        {"nine samples", 9, {0, 0, 0, 0, 1, 1, 1, 1, 1}, kOneFile + "key z\nanswer NO\n"},
+        {"nine samples", 9, {0, 0, 0, 0, 1, 1, 1, 1, 1}, kOneFile + "answer OK\nanswer NO\n"},
     };
     int start = 1;
     for (const Case& c : cases) {
@@ -33,6 +34,9 @@ TEST_F(Slopes, SplitOrFileRefusedAtOnce)
         hand_over(start++, {"g", "x", "y"}, c.samples, "/d/g", values);
         ASSERT_EQ(run(c.script), 0) << stderr_text() << trace;
         EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+        if (c.samples == 9) {
+            EXPECT_TRUE(has("サンプル数が 9 個のため解析を続けることができません（10個以上必要です）")) << trace;
+        }
         EXPECT_FALSE(has("境界値")) << trace;
         EXPECT_FALSE(has("従属変数の番号は")) << trace;
     }

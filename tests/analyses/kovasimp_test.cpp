@@ -22,16 +22,19 @@ TEST_F(Kovasimp, SampleCountAndAShortTypedMatrix)
 }
 
 // Y equal to X, or fewer than 3 complete pairs, bring the choice of Y and X
-// back without a message: w (variable 3) has two missing values of 4.
+// back, each after a box that says why: w (variable 3) has two missing
+// values of 4.
 TEST_F(Kovasimp, ChoiceOfYAndXAgain)
 {
     hand_over(1, {"x", "y", "w"}, 4, "/d/xyw", {1, 2, 3, 4, 1, 2, 3, 5, 1, -999, -99, 4});
-    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey UP\nkey ENTER\nkey ENTER\nkey ENTER\nkey ENTER\nkey DOWN\nkey ENTER\n"
-                  "key ENTER\nkey n\nkey n\nkey ENTER\nkey n\n"),
+    ASSERT_EQ(run("key ENTER\nkey DOWN\nkey ENTER\nkey UP\nkey ENTER\nanswer OK\nkey ENTER\nkey ENTER\nanswer OK\nkey ENTER\n"
+                  "key DOWN\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey ENTER\nkey n\n"),
               0)
         << stderr_text() << trace;
     EXPECT_EQ(count("draw MAINFORM text c5: 40,406 \"≫ 数値の変換方法を指定して下さい\""), 1u) << trace;
-    EXPECT_FALSE(has("msgbox")) << trace;
+    EXPECT_EQ(count("msgbox"), 2u) << trace;
+    EXPECT_TRUE(has("\"従属変数と独立変数に同じ変数は選べません\"")) << trace;
+    EXPECT_TRUE(has("\"欠損値のない (Y, X) の組が 2 組のため計算できません（3組以上必要です）\"")) << trace;
     EXPECT_NE(work("kovatemp.tmp").find(sjis_lines({"従属変数（Ｙ）の番号    2   y", "独立変数（Ｘ）の番号    1   x"})),
               std::string::npos);
 }
@@ -82,8 +85,8 @@ TEST_F(Transformation, Log10OfYAsksNoAxisQuestion)
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
-// A constant X: the zero-spread screen; Retry goes back to the choice of Y
-// and X, Cancel to the restart question.
+// A constant X: the zero-spread screen names it; Retry goes back to the
+// choice of Y and X, Cancel to the restart question.
 TEST_F(Transformation, ConstantVariableRefused)
 {
     // Y = 2, X = 3 twice (the entry proposes 1 after 3).
@@ -91,7 +94,7 @@ TEST_F(Transformation, ConstantVariableRefused)
                   "key DOWN\nkey ENTER\nkey ENTER\nkey ENTER\nanswer CANCEL\nanswer NO\n"),
               0)
         << stderr_text() << trace;
-    EXPECT_EQ(count("変数の中に標準偏差(SD)が０のものがあります"), 2u) << trace;
+    EXPECT_EQ(count("Ｘ（変数 3 z）の標準偏差(SD)が０です（値が一定）"), 2u) << trace;
     EXPECT_EQ(count("msgbox \"KOVA V9.6\" \"相関係数が計算できません\""), 2u) << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
 }

@@ -100,20 +100,20 @@ TEST_F(Kovastrg, LinearlyDependentModelVariables)
     EXPECT_EQ(std::find(text.begin(), text.end(), std::string(37, ' ') + "分散分析表"), text.end());
 }
 
-// An exact fit (v1 = 2 v2 + 3): the residual sum of squares is rounding
-// only, taken as 0, so the t values end in the system error and the restart
-// question before any line of the step is written.
-TEST_F(Kovastrg, ExactFitEndsInTheSystemError)
+// An exact fit (v1 = 2 v2 + 3) chosen by hand: the step's equation with
+// the line that says the fit is exact, without t, F or P, and no question
+// for the residual listing (there are no residuals to list).
+TEST_F(Kovastrg, ExactFitPrintsTheEquation)
 {
     std::vector<std::vector<double>> c = columns(3, 12);
     for (size_t i = 0; i < c[0].size(); ++i) c[0][i] = 2 * c[1][i] + 3;
     hand_over_columns({}, c);
-    ASSERT_EQ(run("key ENTER\n" + kThreeRoles + "key 1\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("\"システムエラーのためプログラムを中断します\" OK stop")) << trace;
-    EXPECT_TRUE(has("\"このプログラムを最初から実行しますか\" YES/NO question -> NO")) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kThreeRoles + "key 1\nkey ESC\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
+    EXPECT_FALSE(has("観測値,予測値,残差が必要ですか")) << trace;
     const std::string text = kova::from_sjis(work("kovatemp.tmp"));
-    EXPECT_NE(text.find("Correlation Matrix"), std::string::npos);
-    for (const char* bad : {"inf", "nan", "分散分析表"}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
+    EXPECT_NE(text.find("         残差がありません（完全に当てはまります）"), std::string::npos) << text;
+    for (const char* bad : {"inf", "nan", "P<", "P="}) EXPECT_EQ(text.find(bad), std::string::npos) << bad;
 }
 
 // Thirteen chosen variables: two column blocks, 12 columns and 1, each with

@@ -2,6 +2,9 @@
 // the fewest pairs a quintic can be fitted to, data sets refused, the same
 // variable chosen twice and Esc on the number entry.
 #include "kovatako_fixture.h"
+#include "result_numbers.h"
+
+#include <algorithm>
 
 using namespace kovatako_test;
 
@@ -71,8 +74,8 @@ TEST_F(Kovatako, FewestPairsForTheQuintic)
 
 // Models without residual spread are not reported: the exact line y = 2x + 1
 // enters X in the single selection (r = 1, t held at 99.999), and its fit
-// ends the selection with the message. A constant X makes the full
-// polynomial's matrix singular: the restart question.
+// ends the selection with the message. A constant X has no powers to fit:
+// the box names it before the restart question.
 TEST_F(Kovatako, ExactFitAndSingularMatrix)
 {
     hand_over(1, {"y", "x"}, 10, "/d/line", {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -83,30 +86,30 @@ TEST_F(Kovatako, ExactFitAndSingularMatrix)
     EXPECT_TRUE(before("|" + kNoPolynomial, kContinue)) << trace;
 
     hand_over(2, {"y", "x"}, 6, "/d/flat", {1, 2, 3, 4, 5, 7, 2, 2, 2, 2, 2, 2});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "key z\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"x の値が一定のため解析を続けることができません\"", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("STEP"), 0u);
 }
 
-// One variable, or no pair with both values: the restart question without
-// a message of its own. One pair has no spread to divide by: the system
-// error stop.
+// One variable, no pair with both values, or one pair: each refused with
+// its reason before the restart question.
 TEST_F(Kovatako, DataSetsRefused)
 {
     hand_over(1, {"y"}, 3, "/d/one", {1, 2, 3});
-    ASSERT_EQ(run("key ENTER\nanswer NO\n"), 0) << trace;
-    EXPECT_EQ(count("msgbox"), 1u) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("変数が 1 個のため解析を続けることができません（2個以上必要です）", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_FALSE(has("従属変数は何番ですか")) << trace;
 
     hand_over(2, {"y", "x"}, 3, "/d/none", {1, -999, 3, -99, 2, -999});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("欠損値のない組が 0 組のため", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("相関行列"), 0u);
 
     hand_over(3, {"y", "x"}, 3, "/d/single", {1, -999, 3, 2, 5, -999});
     ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("システムエラーのためプログラムを中断します", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_TRUE(before("欠損値のない組が 1 組のため解析を続けることができません（3組以上必要です）",
+                       "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_FALSE(has("システムエラー")) << trace;
 }
 
 // Esc on the number entry only beeps; the same number twice asks for the
@@ -122,3 +125,57 @@ TEST_F(Kovatako, SameVariableTwiceAndEscape)
 }
 
 }  // namespace
+
+namespace {
+
+// y = 400 x + x^3 + e over x = i / 30, i = 1..300, as singles. Beside X,
+// X^2 and X^3 both give t with P below what a single holds, X^3's below
+// 1e-300:
+//   f32 <- function(v) readBin(writeBin(v, raw(), size = 4), "double", size = 4, n = length(v))
+//   i <- 1:300; x <- f32(i / 30); y <- f32(400 * x + x^3 + 0.02 * ((i * 3) %% 7 - 3))
+//   for (k in 2:5) { t <- coef(summary(lm(y ~ x + I(x^k))))[3, 3]
+//     print(c(k, t, (log(2) + pt(-abs(t), 297, log.p = TRUE)) / log(10))) }
+//   X^2 t 102.30 (log10 P -232.9), X^3 49109.7 (-1027.4), X^4 137.0, X^5 75.7
+std::vector<double> cubic_data()
+{
+    std::vector<double> y, x;
+    for (int i = 1; i <= 300; ++i) {
+        const double xi = static_cast<float>(i / 30.0);
+        x.push_back(xi);
+        y.push_back(static_cast<float>(400 * xi + xi * xi * xi + 0.02 * ((i * 3) % 7 - 3)));
+    }
+    y.insert(y.end(), x.begin(), x.end());
+    return y;
+}
+
+}  // namespace
+
+// The single selection enters X first (|r| .99679, the largest), then X^3,
+// whose t is the larger, not X^2, the first of two P values that a single
+// holds as 0: coef(summary(lm(y ~ x + I(x^3)))) b 399.99964, 1.0000036.
+// The same in reverse sample order.
+TEST_F(Kovatako, UnderflowedPEnterByTheirT)
+{
+    std::vector<double> data = cubic_data();
+    for (int form = 0; form < 2; ++form) {
+        SCOPED_TRACE(form == 0 ? "in order" : "reversed");
+        if (form == 1) {
+            std::reverse(data.begin(), data.begin() + 300);
+            std::reverse(data.begin() + 300, data.end());
+        }
+        hand_over(form + 1, {"y", "x"}, 300, "/d/cubic", data);
+        ASSERT_EQ(run("key 1\nkey ENTER\n" + kChoose + "key n\nkey n\n"), 0) << trace;
+        EXPECT_FALSE(has("システムエラー")) << trace;
+        std::vector<std::string> step2 = result_from("【 STEP 2 】", 60);
+        const auto next = std::find_if(step2.begin() + 1, step2.end(),
+                                       [](const std::string& l) { return l.find("【 STEP") != std::string::npos; });
+        step2.erase(next, step2.end());
+        const auto with = [&](const char* part) {
+            return std::find_if(step2.begin(), step2.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        };
+        ASSERT_NE(with("３次の項"), step2.end()) << trace;
+        EXPECT_TRUE(analyses_test::printed_near(*with("３次の項"), {1.000004}));
+        EXPECT_TRUE(analyses_test::printed_near(*with("１次の項"), {399.9996}));
+        EXPECT_EQ(with("２次の項"), step2.end());
+    }
+}

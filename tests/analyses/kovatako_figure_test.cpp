@@ -126,18 +126,17 @@ TEST_F(KovatakoFigure, QuestionOnlyForANewCurve)
     EXPECT_TRUE(before(kFigureQuestion, "text c0: 510,64 \"３次曲線\"")) << trace;
 }
 
-// A constant Y leaves every model without residual spread: no STEP is
-// reported, no figure is drawn, and the degree loop ends in the continue
-// question.
+// A constant Y has no correlation with any power: the box names it before
+// the restart question; no model, no figure.
 TEST_F(KovatakoFigure, ConstantYHasNoModelAndNoFigure)
 {
     hand_over(1, {"y", "x"}, 8, "/d/flat", {3, 3, 3, 3, 3, 3, 3, 3, 1, 2, 3, 4, 5, 6, 7, 8});
-    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "answer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"y の値が一定のため解析を続けることができません\"", "このプログラムを最初から実行しますか")) << trace;
     EXPECT_EQ(result_count("STEP"), 0u);
-    EXPECT_EQ(result_count("◆◆◆"), 4u);
+    EXPECT_EQ(result_count("◆◆◆"), 0u);
     EXPECT_EQ(count(kFigureQuestion), 0u) << trace;
     EXPECT_FALSE(has("draw MAINFORM circle")) << trace;
-    EXPECT_EQ(count(kContinue), 1u) << trace;
 }
 
 }  // namespace

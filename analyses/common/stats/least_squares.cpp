@@ -149,6 +149,7 @@ RegressionFigures regression_figures(LeastSquares&& fit)
     r.msr = fit.msr;
     r.mse = fit.mse;
     r.f = fit.f;
+    r.exact = fit.outcome == LeastSquares::Outcome::kExactFit;
     return r;
 }
 

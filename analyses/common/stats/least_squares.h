@@ -50,6 +50,9 @@ struct RegressionFigures {
     std::vector<double> t;           // [1..q], printed as formed; their P from the singles
     double b0 = 0, ssr = 0, sse = 0, msr = 0, mse = 0;
     double f = 0;  // printed with more digits than a single holds
+    // The fit is exact: no residual is left, and t, F and their P do not
+    // exist (t, F and mse are 0).
+    bool exact = false;
 };
 RegressionFigures regression_figures(LeastSquares&& fit);
 

@@ -9,7 +9,7 @@
 namespace analyses {
 
 std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const std::vector<int16_t>& columns,
-                                                  int16_t n, float r_crit, PForm cell_form)
+                                                  int16_t n, double r_crit, PForm cell_form)
 {
     // One 11-character cell: blanks on the diagonal, r and its mark above
     // it, the P cell of the t value below it.

@@ -13,9 +13,9 @@
 namespace analyses {
 
 // `columns` are the indices into cp, and the numbers printed for them. An
-// r beyond `r_crit` in magnitude gets "*" (equal does not); the P cells are
+// r beyond `r_crit` (held in double) in magnitude gets "*" (equal does not); the P cells are
 // those of t with n - 2 degrees of freedom in `cell_form`.
 std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const std::vector<int16_t>& columns,
-                                                  int16_t n, float r_crit, PForm cell_form);
+                                                  int16_t n, double r_crit, PForm cell_form);
 
 }  // namespace analyses
