@@ -433,15 +433,16 @@ TEST_F(DialogKeys, TheInputBoxTakesTheFormsInputMethodMode)
     set_ime_mode(0);
 }
 
-// The file dialog lists sizes and dates as Japanese writes them whatever the
-// user's locale, and is wide enough for a long name beside its date.
+// The file dialog lists sizes, types and dates as Japanese writes them
+// whatever the user's locale, and is wide enough for a long name beside its
+// date.
 TEST_F(DialogKeys, TheFileDialogListsInJapanese)
 {
     const fs::path dir = home() / "listed";
     fs::create_directories(dir);
     const std::string name = "二群比較のための長い名前のデータファイル_2026年2月.csv";
     std::ofstream(dir / name) << std::string(3000, '1');
-    std::string date, size;
+    std::string date, size, kind;
     int name_room = 0, date_room = 0, date_width = 0, date_right = 0, list_width = 0;
     when_dialog_shows([&](QWidget* d) {
         auto* list = d->findChild<QTreeView*>("treeView");
@@ -458,6 +459,7 @@ TEST_F(DialogKeys, TheFileDialogListsInJapanese)
         }
         ASSERT_TRUE(row.isValid());
         size = m->index(row.row(), 1, row.parent()).data().toString().toStdString();
+        kind = m->index(row.row(), 2, row.parent()).data().toString().toStdString();
         date = m->index(row.row(), 3, row.parent()).data().toString().toStdString();
         QHeaderView* head = list->header();
         name_room = head->sectionSize(0);
@@ -471,6 +473,7 @@ TEST_F(DialogKeys, TheFileDialogListsInJapanese)
     EXPECT_TRUE(QRegularExpression(R"(^\d{4}/\d{2}/\d{2} \d{1,2}:\d{2}$)").match(QString::fromStdString(date)).hasMatch())
         << date;
     EXPECT_EQ(size, "2.9 KB");
+    EXPECT_EQ(kind, "CSV ファイル");
     EXPECT_GE(name_room, 300);
     EXPECT_GT(date_room, date_width);
     EXPECT_LE(date_right, list_width);

@@ -99,12 +99,15 @@ QString qt_filters(std::string_view filters)
 
 // The package's own data set header (.doc) under its own type name in the
 // dialog's list, in place of the desktop's name for another program's
-// documents.
+// documents; folders and other files by Japanese names.
 class FileTypes : public QFileIconProvider {
 public:
     QString type(const QFileInfo& info) const override
     {
         if (info.isFile() && info.suffix().compare("doc", Qt::CaseInsensitive) == 0) return "KOVA用データファイル";
+        // Japanese names also where the distribution's translations have none.
+        if (info.isDir()) return "フォルダー";
+        if (info.isFile()) return info.suffix().isEmpty() ? "ファイル" : info.suffix().toUpper() + " ファイル";
         return QFileIconProvider::type(info);
     }
 };
@@ -334,6 +337,8 @@ std::string input_box(std::string_view prompt, std::string_view title, std::stri
         box.setWindowTitle(to_q(title));
         box.setLabelText(with_caption(title, prompt));
         box.setTextValue(to_q(default_text));
+        // The box's field takes its input-method hints from the box.
+        gui::apply_ime_mode(&box, gui::ime_mode());
         if (auto* field = box.findChild<QLineEdit*>()) gui::apply_ime_mode(field, gui::ime_mode());
         box.resize(std::max(box.sizeHint().width(), title_room(box)), box.sizeHint().height());
         const bool ok = box.exec() == QDialog::Accepted;

@@ -650,7 +650,10 @@ void gui::apply_ime_mode(QWidget* field, int mode)
     if (mode == 0 || mode == 1) return;  // left as the user has it
     const bool japanese = mode >= 4 && mode <= 6;
     field->setAttribute(Qt::WA_InputMethodEnabled, mode != 3);
-    field->setInputMethodHints(japanese ? Qt::ImhNone : Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    Qt::InputMethodHints hints = field->inputMethodHints();
+    hints.setFlag(Qt::ImhPreferLatin, !japanese);
+    hints.setFlag(Qt::ImhNoPredictiveText, !japanese);
+    field->setInputMethodHints(hints);
 }
 
 int gui::ime_mode() { return app().ime_mode; }

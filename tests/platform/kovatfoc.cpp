@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         } else if (k == "s") {
             log(who + " save " + answer(save_file_dialog("保存", "ﾃｷｽﾄ(*.csv)", "/tmp/kova_focus.csv")));
         } else if (k == "m") {
-            message_box("ボタン", Buttons::OkCancel, Icon::Question, "KOVA 確認");
+            message_box("ボタン", Buttons::OkCancel, Icon::Question, "KOVA V9.6 Grubbs-Smirnov棄却検定   0/189");
             log(who + " answered");
         } else if (k == "i") {
             log(who + " input " + answer(input_box("変数名を入力して下さい", "KOVA 入力", "")));

@@ -185,7 +185,7 @@ TEST_P(XWindows, TheKeyboardComesBackAfterEveryDialog)
     } cases[] = {
         {"o", "開く", "", "Escape", "first open cancel"},
         {"s", "保存", "", "Escape", "first save cancel"},
-        {"m", "KOVA 確認", "", "Return", "first answered"},
+        {"m", "KOVA V9.6 Grubbs-Smirnov棄却検定   0/189", "", "Return", "first answered"},
         {"i", "KOVA 入力", "ab", "Return", "first input [ab]"},
         {"o", "開く", "", "Escape", "first open cancel"},
     };
