@@ -190,8 +190,15 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         if (has_caption(w) && !control_text(w).isEmpty() && w->font().pointSizeF() < kSmallestPoints)
             faults.push_back("layout " + name + " text in " + std::to_string(w->font().pointSizeF()).substr(0, 3) +
                              " points");
-        for (size_t k = i + 1; k < shown.size(); ++k)
-            if (r.intersects(shown[k].second->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            QWidget* other = shown[k].second;
+            if (r.intersects(other->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
+            const bool one_strip = qobject_cast<QPushButton*>(w) && qobject_cast<QPushButton*>(other) &&
+                                   other->y() == w->y() && other->height() == w->height() &&
+                                   other->property(kAskedFont) == w->property(kAskedFont);
+            if (one_strip && other->font().pointSizeF() != w->font().pointSizeF())
+                faults.push_back("layout " + name + " and " + shown[k].first + " of one row in two sizes");
+        }
     }
     return faults;
 }
