@@ -66,6 +66,8 @@ int main(int argc, char** argv)
             f.control("EDIT1").set_text("");
             f.control("EDIT1").set_visible(true);
             log(who + " edit shown");
+        } else if (k == "p") {
+            log(who + std::string(print_dialog(1, 2) ? " print OK" : " print cancel"));
         } else if (k == "w") {
             start_program("kovatfoc.exe", "waited", kNormal, true);
             log(who + " back");

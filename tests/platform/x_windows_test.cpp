@@ -144,11 +144,18 @@ protected:
 
     // Waits until the window titled `title` of `pid` is shown and has X's
     // input focus; gives the window (0 when it did not come or not get it).
-    unsigned long focused(pid_t pid, const std::string& title)
+    // An empty title: any window of `pid` but `besides`.
+    unsigned long focused(pid_t pid, const std::string& title, unsigned long besides = 0)
     {
+        auto shown = [&] {
+            if (!title.empty()) return x.window(pid, title);
+            for (const XDisplay::Window& w : x.windows_of(pid))
+                if (w.id != besides) return w.id;
+            return 0ul;
+        };
         unsigned long w = 0;
         wait_until([&] {
-            w = x.window(pid, title);
+            w = shown();
             return w && x.focus() == w;
         });
         return w && x.focus() == w ? w : 0;
@@ -187,13 +194,14 @@ TEST_P(XWindows, TheKeyboardComesBackAfterEveryDialog)
         {"s", "保存", "", "Escape", "first save cancel"},
         {"m", "KOVA V9.6 Grubbs-Smirnov棄却検定   0/189", "", "Return", "first answered"},
         {"i", "KOVA 入力", "ab", "Return", "first input [ab]"},
+        {"p", "", "", "Escape", "first print cancel"},  // Qt's print dialog, titled by Qt
         {"o", "開く", "", "Escape", "first open cancel"},
     };
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
         x.type(c.open);
-        EXPECT_NE(focused(pid, c.title), 0u) << "the dialog did not take the keyboard";
+        EXPECT_NE(focused(pid, c.title, main), 0u) << "the dialog did not take the keyboard";
         if (*c.typed) x.type(c.typed);
         x.key(c.key);
         EXPECT_TRUE(comes(c.logged));
