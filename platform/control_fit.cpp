@@ -7,10 +7,10 @@
 // size (in half points) at which the whole text fits the room that the
 // control's style leaves for it, never below 9 points (a caption asked
 // smaller is set at 9): a form whose caption cannot fit so is a layout
-// fault, mended in its form. Buttons keep their size: they stand in rows,
-// and the buttons of one row (a strip: the same top and height, the same
-// font asked) show their captions in one size, the largest at which each
-// of them fits.
+// fault, mended in its form. Buttons keep their size: they stand in rows.
+// The captions of one row (a strip: controls of the same top and height and
+// the same font asked, as a row of buttons or of radio buttons) show in one
+// size, the largest at which each of them fits.
 #include "gui_internal.h"
 
 #include <QAbstractButton>
@@ -79,21 +79,21 @@ QFont whole_cell_font(QFont font, int dpi)
     return font;
 }
 
-// The buttons of w's strip, w among them.
+// The captioned controls of w's strip, w among them.
 std::vector<QWidget*> strip_of(const QWidget* w)
 {
     std::vector<QWidget*> strip;
     const QVariant asked = w->property(kAskedFont);
     for (QObject* o : w->parentWidget()->children()) {
-        auto* other = qobject_cast<QPushButton*>(o);
-        if (other && other->y() == w->y() && other->height() == w->height() &&
+        auto* other = qobject_cast<QWidget*>(o);
+        if (other && has_caption(other) && other->y() == w->y() && other->height() == w->height() &&
             other->property(kAskedFont) == asked && other->property(kFittedPoints).isValid())
             strip.push_back(other);
     }
     return strip;
 }
 
-// Every button of the strip in the smallest size that one of them needs.
+// Every caption of the strip in the smallest size that one of them needs.
 void level_strip(const QWidget* w, double points)
 {
     std::vector<QWidget*> strip = strip_of(w);
@@ -165,7 +165,7 @@ void fit_control_text(QWidget* w)
         font.setPointSizeF(points);
     }
     w->setProperty(kFittedPoints, points);
-    if (qobject_cast<const QPushButton*>(w) && points > 0) return level_strip(w, points);
+    if (points > 0) return level_strip(w, points);
     if (w->font() != font) w->setFont(font);
 }
 
@@ -193,7 +193,8 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         for (size_t k = i + 1; k < shown.size(); ++k) {
             QWidget* other = shown[k].second;
             if (r.intersects(other->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
-            const bool one_strip = qobject_cast<QPushButton*>(w) && qobject_cast<QPushButton*>(other) &&
+            const bool one_strip = has_caption(w) && has_caption(other) && !control_text(w).isEmpty() &&
+                                   !control_text(other).isEmpty() &&
                                    other->y() == w->y() && other->height() == w->height() &&
                                    other->property(kAskedFont) == w->property(kAskedFont);
             if (one_strip && other->font().pointSizeF() != w->font().pointSizeF())
