@@ -8,6 +8,9 @@
 // control's style leaves for it, never below 9 points (a caption asked
 // smaller is set at 9): a form whose caption cannot fit so is a layout
 // fault, mended in its form. Buttons keep their size: they stand in rows.
+// The captions of one row (a strip: controls of the same top and height and
+// the same font asked, as a row of buttons or of radio buttons) show in one
+// size, the largest at which each of them fits.
 #include "gui_internal.h"
 
 #include <QAbstractButton>
@@ -27,6 +30,7 @@ namespace {
 
 constexpr const char* kAskedFont = "kovaAskedFont";
 constexpr const char* kFormWidth = "kovaFormWidth";
+constexpr const char* kFittedPoints = "kovaFittedPoints";  // the size the control's own text fits at
 constexpr double kSmallestPoints = 9.0;
 constexpr int kGap = 4;  // free pixels kept before the next control
 
@@ -73,6 +77,32 @@ QFont whole_cell_font(QFont font, int dpi)
     double pixels = font.pointSizeF() * dpi / 72.0;
     font.setPixelSize(std::max(2, 2 * static_cast<int>(std::lround(pixels / 2))));
     return font;
+}
+
+// The captioned controls of w's strip, w among them.
+std::vector<QWidget*> strip_of(const QWidget* w)
+{
+    std::vector<QWidget*> strip;
+    const QVariant asked = w->property(kAskedFont);
+    for (QObject* o : w->parentWidget()->children()) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (other && has_caption(other) && other->y() == w->y() && other->height() == w->height() &&
+            other->property(kAskedFont) == asked && other->property(kFittedPoints).isValid())
+            strip.push_back(other);
+    }
+    return strip;
+}
+
+// Every caption of the strip in the smallest size that one of them needs.
+void level_strip(const QWidget* w, double points)
+{
+    std::vector<QWidget*> strip = strip_of(w);
+    for (const QWidget* b : strip) points = std::min(points, b->property(kFittedPoints).toDouble());
+    for (QWidget* b : strip) {
+        QFont own = b->property(kAskedFont).value<QFont>();
+        if (points > 0) own.setPointSizeF(points);
+        if (b->font() != own) b->setFont(own);
+    }
 }
 
 }  // namespace
@@ -134,6 +164,8 @@ void fit_control_text(QWidget* w)
         points -= 0.5;
         font.setPointSizeF(points);
     }
+    w->setProperty(kFittedPoints, points);
+    if (points > 0) return level_strip(w, points);
     if (w->font() != font) w->setFont(font);
 }
 
@@ -158,8 +190,16 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         if (has_caption(w) && !control_text(w).isEmpty() && w->font().pointSizeF() < kSmallestPoints)
             faults.push_back("layout " + name + " text in " + std::to_string(w->font().pointSizeF()).substr(0, 3) +
                              " points");
-        for (size_t k = i + 1; k < shown.size(); ++k)
-            if (r.intersects(shown[k].second->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            QWidget* other = shown[k].second;
+            if (r.intersects(other->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
+            const bool one_strip = has_caption(w) && has_caption(other) && !control_text(w).isEmpty() &&
+                                   !control_text(other).isEmpty() &&
+                                   other->y() == w->y() && other->height() == w->height() &&
+                                   other->property(kAskedFont) == w->property(kAskedFont);
+            if (one_strip && other->font().pointSizeF() != w->font().pointSizeF())
+                faults.push_back("layout " + name + " and " + shown[k].first + " of one row in two sizes");
+        }
     }
     return faults;
 }

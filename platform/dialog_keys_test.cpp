@@ -6,6 +6,7 @@
 #include "dialogs.h"
 #include "forms.h"
 #include "gui_internal.h"
+#include "input_method.h"
 #include "offscreen_program.h"
 #include "printer.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,8 +23,10 @@
 #include <QPrinterInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <filesystem>
@@ -374,4 +378,103 @@ TEST_F(DialogKeys, QtsOwnDialogsSpeakJapanese)
     });
     open_file_dialog("開く", "KOVA(*.doc)", (dir / "*.doc").string());
     EXPECT_EQ(type, "KOVA用データファイル");
+}
+
+// A box is as wide as its caption in the title bar, so that a caption that
+// carries a result (an outlier count) is not cut; an input box too.
+TEST_F(DialogKeys, BoxesAreWideEnoughForTheirCaptions)
+{
+    const std::string caption = "KOVA V9.6 Grubbs-Smirnov棄却検定   0/189";
+    auto title_width = [](QWidget* d) {
+        QFont bold = d->font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(d->windowTitle());
+    };
+    int width = 0, needed = 0;
+    when_dialog_shows([&](QWidget* d) {
+        width = d->width();
+        needed = title_width(d);
+        QTest::keyClick(focused_in(d), Qt::Key_Return);
+    });
+    message_box("無し", Buttons::Ok, Icon::Stop, caption);
+    EXPECT_GT(width, needed);
+    when_dialog_shows([&](QWidget* d) {
+        width = d->width();
+        needed = title_width(d);
+        QTest::keyClick(focused_in(d), Qt::Key_Escape);
+    });
+    input_box("名前", caption + " - 変数番号 12", "");
+    EXPECT_GT(width, needed);
+}
+
+// The name prompt switches the input method as far as hints go: Japanese
+// conversion may be used for a name, Latin letters are asked for where the
+// mode is off or alphanumeric, and a disabled one is off for the box.
+TEST_F(DialogKeys, TheInputBoxTakesTheFormsInputMethodMode)
+{
+    struct Case {
+        int mode;
+        bool enabled, latin;
+    } cases[] = {{4, true, false}, {2, true, true}, {8, true, true}, {3, false, true}};
+    for (const Case& c : cases) {
+        set_ime_mode(c.mode);
+        bool enabled = !c.enabled, latin = !c.latin;
+        when_dialog_shows([&](QWidget* d) {
+            auto* line = d->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            enabled = line->testAttribute(Qt::WA_InputMethodEnabled);
+            latin = line->inputMethodHints() & Qt::ImhPreferLatin;
+            QTest::keyClick(line, Qt::Key_Escape);
+        });
+        input_box("変数名を入力して下さい", "KOVA", "");
+        EXPECT_EQ(enabled, c.enabled) << c.mode;
+        EXPECT_EQ(latin, c.latin) << c.mode;
+    }
+    set_ime_mode(0);
+}
+
+// The file dialog lists sizes, types and dates as Japanese writes them
+// whatever the user's locale, and is wide enough for a long name beside its
+// date.
+TEST_F(DialogKeys, TheFileDialogListsInJapanese)
+{
+    const fs::path dir = home() / "listed";
+    fs::create_directories(dir);
+    const std::string name = "二群比較のための長い名前のデータファイル_2026年2月.csv";
+    std::ofstream(dir / name) << std::string(3000, '1');
+    std::string date, size, kind;
+    int name_room = 0, date_room = 0, date_width = 0, date_right = 0, list_width = 0;
+    when_dialog_shows([&](QWidget* d) {
+        auto* list = d->findChild<QTreeView*>("treeView");
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* m = list->model();
+        // The model fills its rows from a thread: wait for the file's row.
+        QModelIndex row;
+        for (int i = 0; i < 200 && !row.isValid(); ++i) {
+            QApplication::processEvents();
+            QTest::qWait(10);
+            for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
+                if (m->index(r, 0, list->rootIndex()).data().toString().toStdString() == name)
+                    row = m->index(r, 0, list->rootIndex());
+        }
+        ASSERT_TRUE(row.isValid());
+        size = m->index(row.row(), 1, row.parent()).data().toString().toStdString();
+        kind = m->index(row.row(), 2, row.parent()).data().toString().toStdString();
+        date = m->index(row.row(), 3, row.parent()).data().toString().toStdString();
+        QHeaderView* head = list->header();
+        name_room = head->sectionSize(0);
+        date_room = head->sectionSize(3);
+        date_width = QFontMetrics(list->font()).horizontalAdvance(QString::fromStdString(date));
+        date_right = head->sectionPosition(3) + date_room;
+        list_width = list->viewport()->width();
+        QTest::keyClick(focused_in(d), Qt::Key_Escape);
+    });
+    open_file_dialog("開く", "ﾃｷｽﾄ(*.csv)", (dir / "*.csv").string());
+    EXPECT_TRUE(QRegularExpression(R"(^\d{4}/\d{2}/\d{2} \d{1,2}:\d{2}$)").match(QString::fromStdString(date)).hasMatch())
+        << date;
+    EXPECT_EQ(size, "2.9 KB");
+    EXPECT_EQ(kind, "CSV ファイル");
+    EXPECT_GE(name_room, 300);
+    EXPECT_GT(date_room, date_width);
+    EXPECT_LE(date_right, list_width);
 }

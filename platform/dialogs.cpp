@@ -12,6 +12,11 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 #include <cstdio>
 #include <filesystem>
@@ -93,12 +99,15 @@ QString qt_filters(std::string_view filters)
 
 // The package's own data set header (.doc) under its own type name in the
 // dialog's list, in place of the desktop's name for another program's
-// documents.
+// documents; folders and other files by Japanese names.
 class FileTypes : public QFileIconProvider {
 public:
     QString type(const QFileInfo& info) const override
     {
         if (info.isFile() && info.suffix().compare("doc", Qt::CaseInsensitive) == 0) return "KOVA用データファイル";
+        // Japanese names also where the distribution's translations have none.
+        if (info.isDir()) return "フォルダー";
+        if (info.isFile()) return info.suffix().isEmpty() ? "ファイル" : info.suffix().toUpper() + " ファイル";
         return QFileIconProvider::type(info);
     }
 };
@@ -132,6 +141,35 @@ protected:
     }
 };
 
+// The dialog's list in the package's language whatever the user's locale:
+// sizes and dates as Japanese writes them ("2026/02/03 9:05").
+class JapaneseColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex at = mapToSource(index);
+        static const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        if (index.column() == 3) return japanese.toString(files->lastModified(at), "yyyy/MM/dd H:mm");
+        if (files->isDir(at)) return QString();
+        return japanese.formattedDataSize(files->size(at), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+// Wide enough to show a long name beside its size, type and date.
+void make_room(QFileDialog& dialog)
+{
+    dialog.resize(std::max(dialog.sizeHint().width(), 820), std::max(dialog.sizeHint().height(), 460));
+    if (auto* list = dialog.findChild<QTreeView*>("treeView")) {
+        list->header()->resizeSection(0, 330);
+        list->header()->resizeSection(3, 130);
+    }
+}
+
 std::string file_dialog(bool save, std::string_view title, std::string_view filters, std::string_view initial)
 {
     if (tracing())
@@ -156,6 +194,8 @@ std::string file_dialog(bool save, std::string_view title, std::string_view filt
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     static FileTypes types;
     dialog.setIconProvider(&types);
+    dialog.setProxyModel(new JapaneseColumns(&dialog));
+    make_room(dialog);
     if (!name.empty()) dialog.selectFile(to_q(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return kCancelled;
     return dialog.selectedFiles().first().toStdString();
@@ -163,7 +203,9 @@ std::string file_dialog(bool save, std::string_view title, std::string_view filt
 
 // Gives the keyboard back, when a modal dialog closes, to the window and
 // the control that had it when the dialog opened (a form, or a dialog under
-// a box that it opened itself, as the file dialog's "not found" box).
+// a box that it opened itself, as the file dialog's "not found" box). A
+// dialog that opens before its program's window has had the keyboard (an
+// open dialog at a program's start) gives it to the window it belongs to.
 // Without a window manager nothing else does: the next typed text would go
 // nowhere.
 class FocusAfterDialogs : public QObject {
@@ -174,19 +216,14 @@ protected:
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || !w->isWindow() || !w->isModal()) return false;
         if (e->type() == QEvent::Show) {
-            openers_[w] = {QApplication::activeWindow(), QApplication::focusWidget()};
+            openers_[w] = opener_of(w);
             return false;
         }
         auto it = openers_.find(w);
         if (it == openers_.end()) return false;
         Opener back = it->second;
         openers_.erase(it);
-        if (back.window && back.window->isVisible() && back.window != w) {
-            back.window->activateWindow();
-            QApplication::setActiveWindow(back.window);
-            if (back.control && back.control->isVisible() && back.control->window() == back.window)
-                back.control->setFocus(Qt::ActiveWindowFocusReason);
-        }
+        give_back(back, w);
         return false;
     }
 
@@ -194,8 +231,56 @@ private:
     struct Opener {
         QPointer<QWidget> window, control;
     };
+
+    static Opener opener_of(QWidget* dialog)
+    {
+        QWidget* window = QApplication::activeWindow();
+        if (!window || window == dialog) {
+            QWidget* parent = dialog->parentWidget();
+            window = parent ? parent->window() : gui::main_window();
+        }
+        QWidget* control = QApplication::focusWidget();
+        if (window && (!control || control->window() != window)) control = window->focusWidget();
+        return {window, control};
+    }
+
+    static void give_back(const Opener& back, QWidget* dialog)
+    {
+        if (!back.window || !back.window->isVisible() || back.window == dialog) return;
+        if (back.window->testAttribute(Qt::WA_DontShowOnScreen)) return;  // headless
+        gui::take_keyboard(back.window);
+        QApplication::setActiveWindow(back.window);
+        if (back.control && back.control->isVisible() && back.control->window() == back.window)
+            back.control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     std::map<QObject*, Opener> openers_;
 };
+
+// A box is at least as wide as its caption in the title bar (a bold face of
+// the box's font, with room for the bar's buttons), so that a caption that
+// carries a result shows it whole.
+int title_room(const QWidget& box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 150;
+}
+
+// Without a window manager a window has no title bar: a caption that may
+// carry a result (an outlier count) heads the box's text instead.
+QString with_caption(std::string_view caption, std::string_view text)
+{
+    if (caption.empty() || gui::window_manager_running()) return to_q(text);
+    return to_q(caption) + "\n\n" + to_q(text);
+}
+
+void fit_title(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title_room(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
 
 }  // namespace
 
@@ -216,7 +301,7 @@ Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::strin
     } else {
         QMessageBox box(gui::main_window());
         box.setWindowTitle(to_q(caption));
-        box.setText(to_q(text));
+        box.setText(with_caption(caption, text));
         static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
                                                   QMessageBox::Warning, QMessageBox::Information};
         box.setIcon(icons[static_cast<int>(icon)]);
@@ -229,6 +314,7 @@ Answer message_box(std::string_view text, Buttons buttons, Icon icon, std::strin
         Answer escape = set.size() == 1 ? set[0] : set.back() == Answer::Cancel ? Answer::Cancel : set.back();
         for (auto& [b, ans] : by_button)
             if (ans == escape) box.setEscapeButton(b);
+        fit_title(box);
         box.exec();
         auto it = by_button.find(box.clickedButton());
         a = it == by_button.end() ? escape : it->second;
@@ -247,10 +333,16 @@ std::string input_box(std::string_view prompt, std::string_view title, std::stri
         script::Event e = script::next({"input", "input-cancel"}, "an input box answer");
         result = e.command == "input-cancel" ? kCancelled : e.arg;
     } else {
-        bool ok = false;
-        QString s = QInputDialog::getText(gui::main_window(), to_q(title), to_q(prompt), QLineEdit::Normal,
-                                          to_q(default_text), &ok);
-        result = ok ? s.toStdString() : kCancelled;
+        QInputDialog box(gui::main_window());
+        box.setWindowTitle(to_q(title));
+        box.setLabelText(with_caption(title, prompt));
+        box.setTextValue(to_q(default_text));
+        // The box's field takes its input-method hints from the box.
+        gui::apply_ime_mode(&box, gui::ime_mode());
+        if (auto* field = box.findChild<QLineEdit*>()) gui::apply_ime_mode(field, gui::ime_mode());
+        box.resize(std::max(box.sizeHint().width(), title_room(box)), box.sizeHint().height());
+        const bool ok = box.exec() == QDialog::Accepted;
+        result = ok ? box.textValue().toStdString() : kCancelled;
     }
     mark_text_read();
     trace_line("inputbox \"" + std::string(title) + "\" \"" + std::string(prompt) + "\" \"" + std::string(default_text) +

@@ -40,7 +40,8 @@ struct App {
     std::deque<std::string> keys;
     int mouse_x = 0, mouse_y = 0;
     bool hidden_start = false;
-    bool start_beneath = false;  // display mode kBeneath
+    bool start_beneath = false;  // display mode kBeneath, until the user first comes to the window
+    int ime_mode = 0;            // the main form's input-method mode (input_method.h)
     QJsonObject resources;
 };
 

@@ -5,6 +5,8 @@
 #include "folders.h"
 #include "form_state.h"
 #include "gui_internal.h"
+#include "input_method.h"
+#include "program_hooks.h"
 #include "programs.h"
 #include "runtime_error.h"
 #include "script.h"
@@ -95,6 +97,17 @@ public:
     explicit Window(std::string form) : form_(std::move(form)) {}
 
 protected:
+    // A program started beneath the others stays there until the user first
+    // comes to its window.
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && form_ == "MAINFORM" && app().start_beneath) {
+            app().start_beneath = false;
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        return QMainWindow::event(e);
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         if (gui::query_close(form_)) {
@@ -198,6 +211,13 @@ void program_start(int argc, char** argv)
     set_wait_poll([](int fd) {
         gui::wait_for_events(fd >= 0 ? kLongestIdleWaitMs : 10, fd);
         mark_text_read();
+    });
+    // Once a program waited for has ended, the keyboard is back in the
+    // caller's window, unless the caller was started beneath the window the
+    // user works in.
+    set_wait_end_hook([] {
+        if (script::active() || app().start_beneath) return;
+        gui::take_keyboard(QApplication::activeWindow() ? QApplication::activeWindow() : gui::main_window());
     });
     // The transcript keeps what a program showed last before it chains or
     // ends, also when it never waited for input (the start-up splash).
@@ -435,7 +455,6 @@ void Form::show()
     // window that the user works in.
     if (beneath) {
         impl_->window->lower();
-        app().start_beneath = false;  // later shows are the user's own
     } else if (name_ == "MAINFORM" && !script::active()) {
         impl_->window->raise();
         impl_->window->activateWindow();
@@ -463,6 +482,9 @@ void Form::set_keep_on_top(bool on)
 
 void Form::bring_to_front()
 {
+    // A program started beneath the window the user works in does not come
+    // over it by itself.
+    if (app().start_beneath) return;
     impl_->window->raise();
     impl_->window->activateWindow();
 }
@@ -615,10 +637,25 @@ void Control::scroll_home()
     }
 }
 
-void Control::set_ime_mode(int mode)
+void Control::set_ime_mode(int mode) { gui::apply_ime_mode(widget_of(form_, name_), mode); }
+
+void set_ime_mode(int mode)
 {
-    QWidget* w = widget_of(form_, name_);
-    w->setAttribute(Qt::WA_InputMethodEnabled, mode == 4);
+    if (mode != app().ime_mode) trace_line("ime " + std::to_string(mode));
+    app().ime_mode = mode;
 }
+
+void gui::apply_ime_mode(QWidget* field, int mode)
+{
+    if (mode == 0 || mode == 1) return;  // left as the user has it
+    const bool japanese = mode >= 4 && mode <= 6;
+    field->setAttribute(Qt::WA_InputMethodEnabled, mode != 3);
+    Qt::InputMethodHints hints = field->inputMethodHints();
+    hints.setFlag(Qt::ImhPreferLatin, !japanese);
+    hints.setFlag(Qt::ImhNoPredictiveText, !japanese);
+    field->setInputMethodHints(hints);
+}
+
+int gui::ime_mode() { return app().ime_mode; }
 
 }  // namespace kova

@@ -124,6 +124,19 @@ DialogChoice dialog_choice_made();
 // when it opened get it back (installed once at the program's start).
 void return_focus_after_dialogs();
 
+// Gives a text field the input-method hints of a mode of the run time
+// (input_method.h).
+void apply_ime_mode(QWidget* field, int mode);
+// The input-method mode of the main form.
+int ime_mode();
+
+// Gives the keyboard to a shown window: Qt's activation, and on X the
+// input focus at the server's current time (keyboard_focus.cpp).
+void take_keyboard(QWidget* window);
+// Whether a window manager draws title bars (always true off X). Checked
+// once, at the first call.
+bool window_manager_running();
+
 // Runs the handler of an event name when one is registered.
 void fire(const std::string& event);
 // Writes the captions, visible controls and text screens of the shown forms

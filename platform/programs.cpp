@@ -1,4 +1,5 @@
 #include "programs.h"
+#include "program_hooks.h"
 
 #include "folders.h"
 #include "runtime_error.h"
@@ -32,6 +33,12 @@ std::function<void(int)>& wait_poll()
 }
 
 std::function<void()>& end_hook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& wait_end_hook()
 {
     static std::function<void()> hook;
     return hook;
@@ -136,6 +143,7 @@ void wait_for_end(pid_t pid, int& status)
         if (r == 0) wait_poll()(end);
     }
     if (end >= 0) ::close(end);
+    if (wait_end_hook()) wait_end_hook()();
 }
 
 }  // namespace
@@ -156,6 +164,7 @@ std::string program_path(std::string_view name)
 
 void set_wait_poll(std::function<void(int fd)> poll) { wait_poll() = std::move(poll); }
 void set_end_hook(std::function<void()> hook) { end_hook() = std::move(hook); }
+void set_wait_end_hook(std::function<void()> hook) { wait_end_hook() = std::move(hook); }
 
 std::string command_text() { return command(); }
 

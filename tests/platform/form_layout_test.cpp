@@ -124,6 +124,28 @@ TEST_F(FormLayout, ACaptionTooWideForItsControlIsSetInASmallerSize)
     unload_form("MAINFORM");
 }
 
+// The buttons of one row show their captions in one size: the smallest
+// that one of them needs, and the asked size again once all fit it.
+TEST_F(FormLayout, TheButtonsOfOneRowShowOneSize)
+{
+    gui::use_forms(fs::path(KOVA_FRAME_FORMS).string());
+    Form& f = form("MAINFORM");
+    std::vector<QWidget*> row;
+    for (const char* name : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
+        f.control(name).set_font("ＭＳ Ｐゴシック", 12);
+        f.control(name).set_caption("実行");
+        row.push_back(f.impl()->controls.at(name));
+    }
+    ASSERT_EQ(row[0]->y(), row[2]->y());
+    f.control("BUTTON3").set_caption("File確認");
+    const double shrunk = row[2]->font().pointSizeF();
+    EXPECT_LT(shrunk, 12.0);
+    for (QWidget* w : row) EXPECT_DOUBLE_EQ(w->font().pointSizeF(), shrunk);
+    f.control("BUTTON3").set_caption("終了");
+    for (QWidget* w : row) EXPECT_DOUBLE_EQ(w->font().pointSizeF(), 12.0);
+    unload_form("MAINFORM");
+}
+
 // Every program started with an empty script shows its first screen and
 // stops at its first wait; the transcript then reports no layout fault.
 TEST(FirstScreens, EveryProgramShowsItsFirstScreenWithoutALayoutFault)
