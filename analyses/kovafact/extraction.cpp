@@ -4,10 +4,12 @@
 // the communalities' iteration (method.cpp) as they go.
 #include "kovafact.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
+#include "linear_dependence.h"
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
@@ -34,6 +36,37 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
     restore_correlation_matrix();
     for (int i = 1; i <= st.p; ++i) st.correlation(i, i) = diagonal[static_cast<size_t>(i)];
     eigen_decompose();
+}
+
+// A refusal of the principal factors, which need the inverse of the
+// correlation matrix: the reason in the result text and in the message,
+// then the restart question.
+[[noreturn]] void refuse_singular_matrix(const std::string& why)
+{
+    frame::close_open_files();
+    frame::append_result({why, ""});
+    kova::message_box(why, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    frame::ask_restart();
+}
+
+// Variables that are linear combinations of others leave the correlation
+// matrix singular: no squared multiple correlation exists. They are named.
+void refuse_dependent_variables()
+{
+    kova::Mat<double> r(st.p, st.p);
+    for (int i = 1; i <= st.p; ++i)
+        for (int j = 1; j <= st.p; ++j) r(i, j) = i <= j ? st.correlation_copy(i, j) : st.correlation_copy(j, i);
+    const std::vector<int> set = analyses::linearly_dependent_variables(r);
+    if (set.empty()) return;
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    for (int i : set) {
+        const int v = st.chosen[static_cast<size_t>(i - 1)];
+        numbers.push_back(v);
+        names.push_back(frame::state.data.names[static_cast<size_t>(v - 1)]);
+    }
+    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：" +
+                           analyses::dependent_variables_text(numbers, names) + " は一次従属（線形従属）です");
 }
 
 // The number of factors typed on row 22; 0 gives the default.
@@ -86,7 +119,8 @@ void restore_correlation_matrix()
 
 void invert_correlation_matrix()
 {
-    if (!invert(st.p, st.correlation_copy, st.correlation)) frame::ask_restart();
+    if (!invert(st.p, st.correlation_copy, st.correlation))
+        refuse_singular_matrix("相関行列の逆行列が計算できないため主因子法の解析ができません");
 }
 
 void data_fault()
@@ -103,6 +137,7 @@ void extract_principal_factors()
     st.uniquenesses = one_based(st.p);
     st.communalities = one_based(st.p);
     st.eigenvalues = one_based(st.p);
+    refuse_dependent_variables();
     restore_correlation_matrix();
     eigen_decompose();
     st.full_eigenvalues = st.eigenvalues;
