@@ -14,8 +14,10 @@
 #include "number_text.h"
 #include "programs.h"
 #include "report.h"
+#include "statistic_mask.h"
 
 #include <cmath>
+#include <string>
 
 namespace kovafact {
 
@@ -23,11 +25,31 @@ namespace {
 
 std::vector<double> one_based(int count) { return std::vector<double>(static_cast<size_t>(count) + 1, 0.0); }
 
+// The reason for the data fault's message, in the result text: one line.
+[[noreturn]] void data_fault_because(const std::string& why)
+{
+    frame::close_open_files();
+    frame::append_result({std::string(14, ' ') + why, ""});
+    data_fault();
+}
+
+// The first of the m factors whose eigenvalue is negative: no loading of it
+// exists.
+[[noreturn]] void negative_root_fault()
+{
+    int j = 1;
+    while (j < st.m && !(st.eigenvalues[static_cast<size_t>(j)] < 0)) ++j;
+    data_fault_because("第" + std::to_string(j) + "因子の固有値が負（" +
+                       kova::format_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
+                       "）のため、因子数" + std::to_string(st.m) + "の解は求められません");
+}
+
 // The eigenvalues and vectors of the working matrix (destroyed); a
 // decomposition that did not settle is never used.
 void eigen_decompose()
 {
-    if (!kovafact::eigen_decompose(st.p, st.correlation, st.eigenvalues, st.eigenvectors)) data_fault();
+    if (!kovafact::eigen_decompose(st.p, st.correlation, st.eigenvalues, st.eigenvectors))
+        data_fault_because("固有値の計算（ヤコビ法）が収束しませんでした");
 }
 
 // The working matrix with `diagonal` in place of its ones.
@@ -107,7 +129,8 @@ int ask_factor_count()
                               st.loadings, st.communalities, st.uniquenesses, show_pass);
     if (end == IterationEnd::settled) write_loadings_and_rotate();
     if (end == IterationEnd::not_converged) not_converged();
-    data_fault();
+    if (end == IterationEnd::negative_root) negative_root_fault();
+    data_fault_because("固有値の計算（ヤコビ法）が収束しませんでした");
 }
 
 }  // namespace
@@ -161,7 +184,7 @@ void extract_principal_factors()
         st.uniquenesses[k] = 1 - st.communalities[k];
     }
     frame::clear_screen();
-    if (negative_root(st.eigenvalues, st.m)) data_fault();
+    if (negative_root(st.eigenvalues, st.m)) negative_root_fault();
     iterate_principal_factors();
 }
 
