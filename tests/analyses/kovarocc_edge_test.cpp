@@ -1,6 +1,6 @@
 // kovarocc at the edges of its method: a test that separates the groups
 // completely (also in reverse sample order), a test constant in one group,
-// a test constant in both. The statistics against R (var.test, t.test,
+// 3 healthy samples against 30000 diseased, a test constant in both. The statistics against R (var.test, t.test,
 // chisq.test, the area as the share of pairs ordered, ties one half); where
 // a statistic does not exist, the line that says why.
 #include "kovarocc_fixture.h"
@@ -30,6 +30,20 @@ std::vector<double> reversed(std::vector<double> v)
 }
 
 const std::vector<double> kFlags = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+
+// 3 healthy samples (1, 2, 3) against 30000 diseased (2 to 11, 3000 times).
+std::vector<double> few_flags()
+{
+    std::vector<double> f(30003, 1);
+    std::fill(f.begin(), f.begin() + 3, 0);
+    return f;
+}
+std::vector<double> few_values()
+{
+    std::vector<double> v = {1, 2, 3};
+    for (int i = 0; i < 30000; ++i) v.push_back(2 + i % 10);
+    return v;
+}
 
 // a <- 1:5; p <- 6:10: var.test F = 1, p 1; t.test(a, p, var.equal = TRUE)
 // t = -5, p 0.001053; the cut-off 6 leaves matrix(c(5, 0, 0, 5), 2):
@@ -80,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(
               blanks(16) + "検査陰性者            5           1", blanks(16) + "検査陽性者            0           4",
               blanks(18) + "χ2値 ＝           3.75   P=0.0528"},
              {"分散の検定   F", "有意差検定   t"}},
+        // a <- c(1, 2, 3); p <- rep(2:11, 3000): var(p) / var(a) 8.250275,
+        // 2 * pf(8.250275, 29999, 2, lower = FALSE) 0.2283, so
+        // t.test(a, p, var.equal = TRUE): -2.713501, p 0.006661; the
+        // largest chi-square is the cut-off 2's (2499.58), whose sensitivity
+        // is 1.
+        Case{"ThreeAgainstThirtyThousand",
+             few_flags(),
+             few_values(),
+             {blanks(15) + "平 均 値       2.000              6.500", blanks(15) + "標準偏差       1.000              2.872",
+              blanks(15) + "分散の検定   F =         8.25     P=0.2283", blanks(15) + "有意差検定   t =        -2.71     P=0.0067",
+              blanks(8) + "※ 感度が 1 となる値のため、判別率最大の値は示しません"},
+             {"χ2値"}},
         // Every value 5: one cut-off, no separation, the area one half.
         Case{"ConstantTest",
              kFlags,
