@@ -1,8 +1,9 @@
 // kovarocc at the edges of its method: a test that separates the groups
 // completely (also in reverse sample order), a test constant in one group,
-// 3 healthy samples against 30000 diseased, a test constant in both. The statistics against R (var.test, t.test,
-// chisq.test, the area as the share of pairs ordered, ties one half); where
-// a statistic does not exist, the line that says why.
+// 3 healthy samples against 30000 diseased, a test constant in both. The
+// statistics against R (var.test, t.test, chisq.test, the area as the share
+// of pairs ordered, ties one half); where a statistic does not exist, the
+// line that says why.
 #include "kovarocc_fixture.h"
 #include "text.h"
 
