@@ -4,6 +4,7 @@
 // share one sign, and the recommendation between the two means.
 #include "kovacase.h"
 
+#include "cross_products.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
@@ -42,11 +43,13 @@ void print_screen_block(const char* name, const Description& d)
 
 [[noreturn]] void choose_mean_variable();
 
-// Fewer than two known values, or all equal: the box and the choice again.
-[[noreturn]] void refuse_variable()
+// Fewer than two known values, or all equal: the box, which says which,
+// and the choice again.
+[[noreturn]] void refuse_variable(float n)
 {
-    kova::message_box("データが２個未満か全て同じ値のため計算できません", kova::Buttons::Ok, kova::Icon::None,
-                      frame::state.program_label);
+    kova::message_box(n < 2 ? "データが２個未満のため計算できません（サンプル数" + kova::print_form(n) + "）"
+                            : std::string("データが全て同じ値のため計算できません"),
+                      kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
     frame::transfer(choose_mean_variable);
 }
 
@@ -57,7 +60,7 @@ void print_screen_block(const char* name, const Description& d)
     double mean = 0, sd = 0;
     float minimum = 0, maximum = 0, n = 0;
     kova_dll::mean(data.samples, column, mean, sd, minimum, maximum, n);
-    if (n < 2 || sd == 0) refuse_variable();
+    if (n < 2 || kova::no_spread(sd * sd * (n - 1), n, mean)) refuse_variable(n);
     double t[3];
     t_quantiles(n, t);
     const Description a = arithmetic_description(mean, sd, n, t);

@@ -7,6 +7,7 @@
 #include "mean_rules.h"
 #include "p_values.h"
 #include "missing.h"
+#include "rounding_only.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ McNemar mcnemar_test(int b, int c)
     m.computable = true;
     const double d = std::abs(c - b) - 1;
     m.chi = d * d / discordant;
-    if (std::abs(c - b) >= 2 && static_cast<float>(m.chi) <= 16.423f && discordant <= 148) {
+    if (std::abs(c - b) >= 2 && m.chi <= 16.423 && discordant <= 148) {
         m.exact = analyses::mcnemar_exact_p(static_cast<float>(b), static_cast<float>(c));
         m.exact_shown = m.exact >= 0.0001 && m.exact <= 1;
     }
@@ -167,7 +168,9 @@ SynergyIndex synergy_index(const float (&cases)[5], const float (&controls)[5])
     s.or10 = x[2] * y1 / x1 / y[2];
     s.or01 = x[3] * y1 / x1 / y[3];
     s.or11 = x[4] * y1 / x1 / y[4];
-    if (s.or10 + s.or01 == 2) return s;
+    // Without joint excess (the two odds ratios add to 2 but for rounding)
+    // the index has no denominator.
+    if (kova::rounding_only(s.or10 + s.or01 - 2, s.or10 + s.or01 + 2, kova::double_unit)) return s;
     s.computable = true;
     s.index = (s.or11 - 1) / (s.or10 + s.or01 - 2);
     if (s.or11 <= 1 || s.index <= 0) return s;

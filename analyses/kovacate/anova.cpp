@@ -50,12 +50,28 @@ std::vector<CellSample> cell_samples(int16_t variable)
     return samples;
 }
 
+// Why the two-way analysis asked for on the main screen cannot be offered
+// for this table; empty when it can.
+std::string why_no_anova()
+{
+    if (st.variables < 3) return "分析する変数がありません（変数が２個です）";
+    if (st.cross_count > 8) return "列のカテゴリーが" + std::to_string(st.cross_count) + "個で、８個を超えています";
+    if (st.sparse_cell_count > 0)
+        return "サンプルが２個未満のセルが" + std::to_string(st.sparse_cell_count) + "個あります";
+    return "";
+}
+
 }  // namespace
 
 void two_way_anova_with_replication()
 {
-    if (st.sparse_cell_count > 0 || st.variables < 3 || st.cross_count > 8 || anova_option() != 1)
+    if (anova_option() != 1) frame::transfer(end_cross_tabulation);
+    if (const std::string why = why_no_anova(); !why.empty()) {
+        const std::vector<std::string> note{"２元配置分散分析は行えません：" + why, ""};
+        frame::append_result(note);
+        frame::append_summary(note);
         frame::transfer(end_cross_tabulation);
+    }
     frame::show_summary();
     frame::ask_yes_no("このカテゴリーで２元配置分散分析を行ないますか ?");
     frame::clear_summary_view();
@@ -70,7 +86,9 @@ void two_way_anova_with_replication()
     case AnovaOutcome::NoResidual:
         refuse("残差が０のため、この変数では計算できません");
         frame::transfer(two_way_anova_with_replication);
-    case AnovaOutcome::Singular: frame::ask_restart();
+    case AnovaOutcome::Singular:
+        refuse("セルの大きさが不揃いの平方和の方程式が解けないため、この変数では計算できません");
+        frame::transfer(two_way_anova_with_replication);
     case AnovaOutcome::Done: break;
     }
     const AnovaNames names{variable, st.class_variable, st.cross_variable,

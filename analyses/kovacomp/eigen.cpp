@@ -3,12 +3,16 @@
 // the eigenvalue tables, the eigenvectors, loadings and contributions.
 #include "kovacomp.h"
 
+#include "dependent_variables_text.h"
 #include "files.h"
 #include "frame.h"
+#include "linear_dependence.h"
 #include "method.h"
 #include "number_text.h"
 #include "report.h"
 #include "work_files.h"
+
+#include <algorithm>
 
 namespace kovacomp {
 
@@ -18,8 +22,15 @@ namespace {
 // a failing test leaves every P text empty.
 void test_eigenvalues()
 {
-    const size_t size = static_cast<size_t>(positive_count()) + 1;
+    const size_t size = static_cast<size_t>(positive_count() + st.zero_count) + 1;
     st.significance.assign(size, "");
+    // Every test takes the logarithm of the last eigenvalue: with one of 0
+    // none exists.
+    if (st.zero_count > 0) {
+        st.chi_squares.assign(size, 0.0);
+        st.degrees.assign(size, 0.0f);
+        return;
+    }
     EqualityTests t;
     const bool made = equality_tests(static_cast<int>(st.p), positive_count(), kova::arg_int16(st.n), st.eigenvalues, t);
     st.chi_squares = std::move(t.chi_squares);
@@ -31,7 +42,29 @@ void test_eigenvalues()
 
 EigenTable eigen_table()
 {
-    return {st.eigenvalues, positive_count(), st.percent_factor, st.chi_squares, st.degrees, st.significance};
+    return {st.eigenvalues, positive_count(), st.percent_factor, st.zero_count, st.chi_squares, st.degrees, st.significance};
+}
+
+// Why the table has eigenvalues of 0 and no tests: the variables that are
+// linear combinations of each other, when the correlations show which.
+std::vector<std::string> singular_note()
+{
+    if (st.zero_count == 0) return {};
+    std::vector<std::string> lines;
+    if (!st.dependent.empty()) {
+        std::vector<std::string> names;
+        for (int v : st.dependent) {
+            const auto at = std::find(st.chosen.begin(), st.chosen.end(), v);
+            names.push_back(at == st.chosen.end() ? "" : st.names[static_cast<size_t>(at - st.chosen.begin())]);
+        }
+        lines.push_back("相関行列が特異です：" + analyses::dependent_variables_text(st.dependent, names) +
+                        " は一次従属（線形従属）です");
+    } else {
+        lines.push_back("相関行列が特異です（固有値 0 があります）");
+    }
+    lines.push_back("固有値 0 を含むため、残りの固有値が等しいことの検定（χ2値）は計算できません");
+    lines.push_back("");
+    return lines;
 }
 
 // The eigenvalue table, the summary, the eigenvectors, the loadings and the
@@ -39,7 +72,9 @@ EigenTable eigen_table()
 void print_eigenvalue_table()
 {
     const EigenTable table = eigen_table();
-    frame::append_result(eigenvalue_table(table));
+    std::vector<std::string> rows = eigenvalue_table(table);
+    for (std::string& l : singular_note()) rows.push_back(std::move(l));
+    frame::append_result(rows);
     write_eigenvalue_summary();
     const int k = static_cast<int>(st.p);
     st.eigenvectors = eigenvectors(st.correlation, st.eigenvalues, k, positive_count());
@@ -56,7 +91,9 @@ void print_eigenvalue_table()
 void write_eigenvalue_summary()
 {
     kova::delete_if_exists(kova::work::kSummaryText);
-    frame::append_summary(eigenvalue_summary(eigen_table()));
+    std::vector<std::string> lines = eigenvalue_summary(eigen_table());
+    for (std::string& l : singular_note()) lines.push_back(std::move(l));
+    frame::append_summary(lines);
 }
 
 void start_eigen_analysis()
@@ -66,8 +103,15 @@ void start_eigen_analysis()
     for (std::string& l : correlation_blocks(st.correlation, st.chosen, st.n)) lines.push_back(std::move(l));
     frame::append_result(lines);
 
+    // The variables that are linear combinations of others, named when the
+    // matrix turns out singular (the decomposition replaces it).
+    std::vector<int> dependent;
+    for (int i : analyses::linearly_dependent_variables(st.correlation))
+        dependent.push_back(st.chosen[static_cast<size_t>(i - 1)]);
+    st.dependent = std::move(dependent);
     Eigen e;
     const bool made = decompose(static_cast<int>(st.p), st.correlation, e);
+    st.zero_count = made ? zero_eigenvalues(static_cast<int>(st.p), st.input_path == 2, e) : 0;
     st.percent_factor = e.percent_factor;
     st.eigenvalues = std::move(e.eigenvalues);
     st.positive = e.positive;

@@ -4,6 +4,7 @@
 #include "kovatevi.h"
 #include "kovavill.h"
 #include "runtime_error.h"
+#include "zero_eigenvalue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,23 @@ bool decompose(int k, kova::Mat<double>& correlation, Eigen& e)
     for (int i = 1; i <= k; ++i)
         for (int j = 1; j <= k; ++j) correlation(j, i) = flat[at(j, i)];
     return true;
+}
+
+int zero_eigenvalues(int k, bool typed, Eigen& e)
+{
+    const double trace = 100 / e.percent_factor;
+    int zeros = 0, positive = 0;
+    for (int j = 1; j <= k; ++j) {
+        double& value = e.eigenvalues[static_cast<size_t>(j)];
+        if (analyses::zero_eigenvalue(value, trace, typed)) {
+            value = 0;
+            ++zeros;
+        } else if (value > 0) {
+            ++positive;
+        }
+    }
+    e.positive = static_cast<float>(positive);
+    return zeros;
 }
 
 bool equality_tests(int k, int positive, int16_t n, std::vector<double>& eigenvalues, EqualityTests& t)

@@ -47,6 +47,10 @@ struct Eigen {
 };
 // False when the decomposition fails.
 bool decompose(int k, kova::Mat<double>& correlation, Eigen& e);
+// The eigenvalues that are zero but for rounding (the matrix is singular),
+// set to 0 and no longer counted as positive; their number. `typed`: the
+// matrix's elements were typed in (singles), not computed from data.
+int zero_eigenvalues(int k, bool typed, Eigen& e);
 
 // The chi-square tests that the remaining eigenvalues are equal, 1-based,
 // for k variables and n samples; false when they cannot be made.

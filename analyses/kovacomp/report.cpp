@@ -57,7 +57,7 @@ std::vector<std::string> eigenvalue_table(const EigenTable& t)
 {
     std::vector<std::string> lines{"主成分  固有値  寄与率% 累積寄与率%     χ2値  自由度  有意性"};
     double cumulative = 0;
-    for (int j = 1; j <= t.positive; ++j) {
+    for (int j = 1; j <= t.positive + t.zeros; ++j) {
         cumulative += t.eigenvalues[static_cast<size_t>(j)];
         std::string line = eigenvalue_cells(t, j, cumulative, "####", "#####.###");
         const size_t i = static_cast<size_t>(j);
@@ -75,7 +75,7 @@ std::vector<std::string> eigenvalue_summary(const EigenTable& t)
     std::vector<std::string> lines{"", "  主成分  固有値  寄与率% 累積寄与率%     χ2値    自由度   有意性",
                                    " " + std::string(66, '-')};
     double cumulative = 0;
-    for (int j = 1; j <= std::min(t.positive, 20); ++j) {
+    for (int j = 1; j <= std::min(t.positive + t.zeros, 20); ++j) {
         cumulative += t.eigenvalues[static_cast<size_t>(j)];
         std::string line = eigenvalue_cells(t, j, cumulative, "  ####", "######.##");
         const size_t i = static_cast<size_t>(j);

@@ -21,6 +21,7 @@ struct EigenTable {
     std::vector<double> eigenvalues;
     int positive = 0;
     double percent_factor = 0;
+    int zeros = 0;  // rows of eigenvalue 0 after the positive ones, without tests
     std::vector<double> chi_squares;
     std::vector<float> degrees;
     std::vector<std::string> significance;

@@ -4,6 +4,7 @@
 #include "kovacomp.h"
 
 #include "default_name.h"
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "mask.h"
@@ -12,14 +13,16 @@
 #include "number_text.h"
 #include "range_mask.h"
 #include "text.h"
+#include "variable_faults.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kovacomp {
 
 namespace {
 
-[[noreturn]] void refuse(const char* message)
+[[noreturn]] void refuse(const std::string& message)
 {
     kova::message_box(message, kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
     frame::ask_restart();
@@ -58,15 +61,30 @@ void print_basic_statistics(const BasicStatistics& b)
     frame::append_result(lines);
 }
 
+// A chosen variable as the refusals name it: "X(3) name".
+std::string variable_label(int i)
+{
+    return analyses::dependent_variables_text({st.chosen[static_cast<size_t>(i - 1)]}, {st.names[static_cast<size_t>(i - 1)]});
+}
+
 }  // namespace
 
 void compute_basic_statistics()
 {
+    // Named from the data as they stand, before the statistics are formed.
+    const int constant = analyses::first_constant_column(st.analysis, static_cast<int>(st.n), static_cast<int>(st.p));
     BasicStatistics b;
     const BasicFault fault = basic_statistics(static_cast<int16_t>(st.n), static_cast<int16_t>(st.p), st.analysis, b);
     st.correlation = std::move(b.correlation);
-    if (fault == BasicFault::constant_variable) refuse("標準偏差に０の変数があり解析できません");
-    if (fault == BasicFault::perfect_correlation) refuse("相関行列の中に±１があり解析できません");
+    if (fault == BasicFault::constant_variable) {
+        refuse("標準偏差に０の変数があり解析できません" + (constant > 0 ? "：" + variable_label(constant) : std::string()));
+    }
+    if (fault == BasicFault::perfect_correlation) {
+        // The routine's limit for a correlation taken as plus or minus 1.
+        const auto [i, j] = analyses::first_perfect_pair(st.correlation, static_cast<int>(st.p), 0.99999);
+        refuse("相関行列の中に±１があり解析できません" +
+               (i > 0 ? "：" + variable_label(i) + " と " + variable_label(j) : std::string()));
+    }
     // The scores standardise with the means and the standard deviations of
     // divisor n, kept in double: a single mean of data near 1e6 is off by
     // up to 0.03, which moves every score.

@@ -4,16 +4,20 @@
 // the communalities' iteration (method.cpp) as they go.
 #include "kovafact.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
+#include "linear_dependence.h"
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
 #include "report.h"
+#include "statistic_mask.h"
 
 #include <cmath>
+#include <string>
 
 namespace kovafact {
 
@@ -21,11 +25,31 @@ namespace {
 
 std::vector<double> one_based(int count) { return std::vector<double>(static_cast<size_t>(count) + 1, 0.0); }
 
+// The reason for the data fault's message, in the result text: one line.
+[[noreturn]] void data_fault_because(const std::string& why)
+{
+    frame::close_open_files();
+    frame::append_result({std::string(14, ' ') + why, ""});
+    data_fault();
+}
+
+// The first of the m factors whose eigenvalue is negative: no loading of it
+// exists.
+[[noreturn]] void negative_root_fault()
+{
+    int j = 1;
+    while (j < st.m && !(st.eigenvalues[static_cast<size_t>(j)] < 0)) ++j;
+    data_fault_because("第" + std::to_string(j) + "因子の固有値が負（" +
+                       kova::format_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
+                       "）のため、因子数" + std::to_string(st.m) + "の解は求められません");
+}
+
 // The eigenvalues and vectors of the working matrix (destroyed); a
 // decomposition that did not settle is never used.
 void eigen_decompose()
 {
-    if (!kovafact::eigen_decompose(st.p, st.correlation, st.eigenvalues, st.eigenvectors)) data_fault();
+    if (!kovafact::eigen_decompose(st.p, st.correlation, st.eigenvalues, st.eigenvectors))
+        data_fault_because("固有値の計算（ヤコビ法）が収束しませんでした");
 }
 
 // The working matrix with `diagonal` in place of its ones.
@@ -34,6 +58,37 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
     restore_correlation_matrix();
     for (int i = 1; i <= st.p; ++i) st.correlation(i, i) = diagonal[static_cast<size_t>(i)];
     eigen_decompose();
+}
+
+// A refusal of the principal factors, which need the inverse of the
+// correlation matrix: the reason in the result text and in the message,
+// then the restart question.
+[[noreturn]] void refuse_singular_matrix(const std::string& why)
+{
+    frame::close_open_files();
+    frame::append_result({why, ""});
+    kova::message_box(why, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    frame::ask_restart();
+}
+
+// Variables that are linear combinations of others leave the correlation
+// matrix singular: no squared multiple correlation exists. They are named.
+void refuse_dependent_variables()
+{
+    kova::Mat<double> r(st.p, st.p);
+    for (int i = 1; i <= st.p; ++i)
+        for (int j = 1; j <= st.p; ++j) r(i, j) = i <= j ? st.correlation_copy(i, j) : st.correlation_copy(j, i);
+    const std::vector<int> set = analyses::linearly_dependent_variables(r);
+    if (set.empty()) return;
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    for (int i : set) {
+        const int v = st.chosen[static_cast<size_t>(i - 1)];
+        numbers.push_back(v);
+        names.push_back(frame::state.data.names[static_cast<size_t>(v - 1)]);
+    }
+    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：" +
+                           analyses::dependent_variables_text(numbers, names) + " は一次従属（線形従属）です");
 }
 
 // The number of factors typed on row 22; 0 gives the default.
@@ -74,7 +129,8 @@ int ask_factor_count()
                               st.loadings, st.communalities, st.uniquenesses, show_pass);
     if (end == IterationEnd::settled) write_loadings_and_rotate();
     if (end == IterationEnd::not_converged) not_converged();
-    data_fault();
+    if (end == IterationEnd::negative_root) negative_root_fault();
+    data_fault_because("固有値の計算（ヤコビ法）が収束しませんでした");
 }
 
 }  // namespace
@@ -86,7 +142,8 @@ void restore_correlation_matrix()
 
 void invert_correlation_matrix()
 {
-    if (!invert(st.p, st.correlation_copy, st.correlation)) frame::ask_restart();
+    if (!invert(st.p, st.correlation_copy, st.correlation))
+        refuse_singular_matrix("相関行列の逆行列が計算できないため主因子法の解析ができません");
 }
 
 void data_fault()
@@ -103,6 +160,7 @@ void extract_principal_factors()
     st.uniquenesses = one_based(st.p);
     st.communalities = one_based(st.p);
     st.eigenvalues = one_based(st.p);
+    refuse_dependent_variables();
     restore_correlation_matrix();
     eigen_decompose();
     st.full_eigenvalues = st.eigenvalues;
@@ -126,7 +184,7 @@ void extract_principal_factors()
         st.uniquenesses[k] = 1 - st.communalities[k];
     }
     frame::clear_screen();
-    if (negative_root(st.eigenvalues, st.m)) data_fault();
+    if (negative_root(st.eigenvalues, st.m)) negative_root_fault();
     iterate_principal_factors();
 }
 

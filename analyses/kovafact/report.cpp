@@ -61,9 +61,8 @@ std::vector<std::string> correlation_lines()
     const float df = static_cast<float>(st.n - 2);
     const double r001 = analyses::critical_correlation(0.001f, df);
     analyses::MarkThresholds marks;
-    const float levels[4] = {static_cast<float>(r001), static_cast<float>(r001),
-                             static_cast<float>(analyses::critical_correlation(0.01f, df)),
-                             static_cast<float>(analyses::critical_correlation(0.05f, df))};
+    const double levels[4] = {r001, r001, analyses::critical_correlation(0.01f, df),
+                              analyses::critical_correlation(0.05f, df)};
     std::copy(levels, levels + 4, marks.t);
     std::vector<std::string> lines{" ( Correlation Matrix )"};
     const auto number = [](int i) { return st.chosen[static_cast<size_t>(i - 1)]; };

@@ -4,18 +4,22 @@
 // or of a perfect correlation.
 #include "kovafact.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 #include "kovasexi.h"
 #include "method.h"
 #include "number_text.h"
+#include "variable_faults.h"
+
+#include <string>
 
 namespace kovafact {
 
 namespace {
 
-void show_refusal(const char* message, kova::Icon icon)
+void show_refusal(const std::string& message, kova::Icon icon)
 {
     kova::message_box(message, kova::Buttons::Ok, icon, frame::state.program_label);
 }
@@ -41,15 +45,24 @@ void delete_incomplete_samples()
 }
 
 // A refusal of the statistics: the message, then a new selection.
-[[noreturn]] void refuse(const char* message)
+[[noreturn]] void refuse(const std::string& message)
 {
     show_refusal(message, kova::Icon::Exclamation);
     st.correlation = {};
     frame::select_variables();
 }
 
+// A chosen variable as the refusals name it: "X(3) name".
+std::string variable_label(int i)
+{
+    const int v = st.chosen[static_cast<size_t>(i - 1)];
+    return analyses::dependent_variables_text({v}, {frame::state.data.names[static_cast<size_t>(v - 1)]});
+}
+
 [[noreturn]] void check_factor_data()
 {
+    // Named from the data as they stand, before the statistics are formed.
+    const int constant = analyses::first_constant_column(st.analysis, st.n, st.p);
     BasicStatistics b;
     const BasicFault fault = basic_statistics(st.n, st.p, st.analysis, b);
     st.means = std::move(b.means);
@@ -58,8 +71,14 @@ void delete_incomplete_samples()
     st.maxima = std::move(b.maxima);
     st.minima = std::move(b.minima);
     st.correlation = std::move(b.correlation);
-    if (fault == BasicFault::constant_variable) refuse("標準偏差に０の変数があり解析できません");
-    if (fault == BasicFault::perfect_correlation) refuse("相関行列の中に±１があり解析できません");
+    if (fault == BasicFault::constant_variable)
+        refuse("標準偏差に０の変数があり解析できません" + (constant > 0 ? "：" + variable_label(constant) : std::string()));
+    if (fault == BasicFault::perfect_correlation) {
+        // The routine's limit for a correlation taken as plus or minus 1.
+        const auto [i, j] = analyses::first_perfect_pair(st.correlation, st.p, 0.99999);
+        refuse("相関行列の中に±１があり解析できません" +
+               (i > 0 ? "：" + variable_label(i) + " と " + variable_label(j) : std::string()));
+    }
     write_basic_statistics();
 }
 

@@ -2,10 +2,17 @@
 // end, help on "H", the result box on the menu bar, "Y" or "N".
 #include "kovajobs.h"
 
+#include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 
 namespace kovajobs {
+
+void refuse_table(const std::string& why)
+{
+    kova::message_box(why, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    show_menu_screen();
+}
 
 bool ask_continue()
 {

@@ -35,6 +35,9 @@ void prepare_menu();
 
 // Steps: they never return.
 [[noreturn]] void show_menu_screen();
+// A table that cannot be analysed: the reason in a message box, then the
+// menu screen.
+[[noreturn]] void refuse_table(const std::string& why);
 [[noreturn]] void menu_loop();
 [[noreturn]] void run_menu_item();
 

@@ -68,7 +68,7 @@ void mcnemar_test()
     const float x21 = enter_cell("X21", 19, 6);
     const float x22 = enter_cell("X22", 19, 8);
     print_at(0, 15, std::string(60, ' '), 7);
-    if (x12 + x21 == 0) show_menu_screen();
+    if (x12 + x21 == 0) refuse_table("不一致の対 (X12, X21) がともに０のため、McNemar 検定は計算できません");
 
     const McNemar r = mcnemar(x12, x21);
     const std::string chi_text = chi_square_text(r.chi);

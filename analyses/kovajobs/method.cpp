@@ -151,7 +151,7 @@ TableChiSquare table_chi_square(const kova::Mat<float>& t)
     r.computed = error == 0;
     if (!r.computed) return r;
     r.df = static_cast<float>((t.rows() - 1) * (t.cols() - 1));
-    r.p = static_cast<float>(analyses::chi_square_p(static_cast<float>(r.chi), r.df));
+    r.p = analyses::chi_square_p(static_cast<float>(r.chi), r.df);
     return r;
 }
 

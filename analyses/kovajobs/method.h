@@ -96,7 +96,7 @@ struct TableChiSquare {
     bool computed = false;
     double chi = 0;
     float df = 0;
-    float p = 0;  // in percent
+    double p = 0;  // in percent
 };
 TableChiSquare table_chi_square(const kova::Mat<float>& t);
 

@@ -64,7 +64,7 @@ double read_observed()
     title_and_fraction(kSmrTitle, 12);
     const double observed = read_observed();
     const double expected = read_value(14, 9, "SMR 算出のための期待度数の値は    ");
-    if (expected <= 0) show_menu_screen();
+    if (expected <= 0) refuse_table("期待度数が０以下のため、SMR は計算できません");
     print_at(0, 8, std::string(78, ' '), 7);
     print_at(0, 9, std::string(78, ' '), 7);
     const Smr r = compute_smr(observed, expected);

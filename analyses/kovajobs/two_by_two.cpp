@@ -81,7 +81,8 @@ void two_by_two_analysis()
     const float* x = st.cells;
     const int negative = static_cast<int>(std::count_if(x + 1, x + 5, [](float v) { return v < 0; }));
     const int zero = static_cast<int>(std::count(x + 1, x + 5, 0.0f));
-    if (negative > 0 || zero > 1) show_menu_screen();
+    if (negative > 0) refuse_table("負の度数があるため、この表は計算できません");
+    if (zero > 1) refuse_table("度数が０のセルが" + std::to_string(zero) + "つあるため、この表は計算できません");
 
     const char* row = st.sensitivity_mode == 1 ? "T" : "E";
     std::vector<std::string> block = {

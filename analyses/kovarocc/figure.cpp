@@ -70,16 +70,13 @@ void mark(kova::Form& f, int curve, int x, int y)
     else f.fill_box(x - 1, y - 1, x + 1, y + 1, 7);
 }
 
-// One curve from its table; its best row is the first of the largest
-// chi-square.
+// One curve from its table.
 void draw_curve(kova::Form& f, int curve)
 {
     const int color = curve == 1 ? 0 : 7;
     f.set_pen(curve == 1 ? kova::PenStyle::Solid : kova::PenStyle::DashDotDot);
     const int m = st.cutoff_count[curve];
     int px = roc_x_pixel(roc_cell(curve, 1, kFalsePositive)), py = roc_y_pixel(roc_cell(curve, 1, kSensitivity));
-    float largest = 0;
-    st.best_row[curve] = 1;
     const bool marks = m <= 50;
     for (int i = 2; i <= m; ++i) {
         const int x = roc_x_pixel(roc_cell(curve, i, kFalsePositive)), y = roc_y_pixel(roc_cell(curve, i, kSensitivity));
@@ -89,10 +86,6 @@ void draw_curve(kova::Form& f, int curve)
         }
         px = x;
         py = y;
-        if (roc_cell(curve, i, kChiSquare) > largest) {
-            largest = roc_cell(curve, i, kChiSquare);
-            st.best_row[curve] = static_cast<int16_t>(i);
-        }
     }
     const int y = curve == 1 ? 100 : 160;
     f.line(420, y, 480, y, color);
@@ -106,12 +99,12 @@ void draw_curve(kova::Form& f, int curve)
 }
 
 // The best cut-off of a curve on a row of the text screen; false when its
-// sensitivity or false-positive rate is 1 and nothing is written.
+// cut-off is not reported and nothing is written.
 bool write_best_value(kova::Form& f, int curve, int row)
 {
     const int b = st.best_row[curve];
     const float sensitivity = roc_cell(curve, b, kSensitivity), fpr = roc_cell(curve, b, kFalsePositive);
-    if (sensitivity == 1 || fpr == 1) return false;
+    if (!best_cut_off_reported(sensitivity, fpr)) return false;
     f.color(0, 15);
     f.locate(5, row);
     f.print("判別率が最大となる値(" + std::to_string(curve) + ")" + (st.flip_flag[curve] == 1 ? " ≦" : " ≧") +

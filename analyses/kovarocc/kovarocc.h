@@ -42,6 +42,7 @@ struct State {
     int16_t cutoff_count[3] = {};
     int16_t flip_flag[3] = {};
     int16_t best_row[3] = {};
+    std::vector<double> chi_squares[3];  // [1..m]: each cut-off's Yates chi-square, in double
     double correlation_r = 0;
     // The report: each curve's area and its standard error, known only when
     // its section was written in this analysis.

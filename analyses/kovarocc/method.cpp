@@ -60,6 +60,49 @@ kova::Mat<float> roc_table(int16_t n, const float* flags, const float* values, i
     return t;
 }
 
+std::vector<double> yates_chi_squares(int16_t n, const float* flags, const float* values, const kova::Mat<float>& table,
+                                      int m)
+{
+    // Each group's values ascending: the count at or above a cut-off is a
+    // search away.
+    std::vector<float> present, absent;
+    for (int i = 1; i <= n; ++i) (flags[i] >= 0.5f ? present : absent).push_back(values[i]);
+    std::sort(present.begin(), present.end());
+    std::sort(absent.begin(), absent.end());
+    const auto at_or_above = [](const std::vector<float>& v, float c) {
+        return static_cast<double>(v.end() - std::lower_bound(v.begin(), v.end(), c));
+    };
+    const double p = static_cast<double>(present.size()), q = static_cast<double>(absent.size()), r = p + q;
+    std::vector<double> chi(static_cast<size_t>(m) + 1, 0.0);
+    for (int i = 1; i <= m; ++i) {
+        const float c = table(i, kCutOff + 1);
+        const double tp = at_or_above(present, c), fp = at_or_above(absent, c);
+        const double t = p * q * (tp + fp) * (r - tp - fp);
+        if (t == 0) continue;
+        const double u = std::fabs(fp * (p - tp) - tp * (q - fp)) - r / 2;
+        chi[static_cast<size_t>(i)] = r * u * u / t;
+    }
+    return chi;
+}
+
+int16_t best_row(const std::vector<double>& chi_squares, int m)
+{
+    int16_t best = 1;
+    double largest = 0;
+    for (int i = 2; i <= m; ++i)
+        if (chi_squares[static_cast<size_t>(i)] > largest) {
+            largest = chi_squares[static_cast<size_t>(i)];
+            best = static_cast<int16_t>(i);
+        }
+    return best;
+}
+
+bool best_cut_off_reported(float sensitivity, float false_positive_rate)
+{
+    if (sensitivity == 1 && false_positive_rate == 0) return true;
+    return sensitivity != 1 && false_positive_rate != 1;
+}
+
 // Each row's sensitivity and false-positive rate become the shares of each
 // group below its cut-off; the cut-off and the chi-square stay.
 void flip_roc_table(kova::Mat<float>& table, int m)
@@ -70,14 +113,14 @@ void flip_roc_table(kova::Mat<float>& table, int m)
     }
 }
 
-CutOffTable cut_off_table(const GroupStatistics& s, float sensitivity, float false_positive, float chi)
+CutOffTable cut_off_table(const GroupStatistics& s, float sensitivity, float false_positive, double chi)
 {
     CutOffTable c;
     c.fp = static_cast<int>(std::floor(s.count[0] * false_positive + 0.5f));
     c.tn = s.count[0] - c.fp;
     c.tp = static_cast<int>(std::floor(s.count[1] * sensitivity + 0.5f));
     c.fn = s.count[1] - c.tp;
-    c.p = analyses::chi_square_p(chi, 1);
+    c.p = analyses::chi_square_p(static_cast<float>(chi), 1);
     return c;
 }
 

@@ -54,6 +54,19 @@ enum RocColumn { kCutOff = 0, kSensitivity = 1, kFalsePositive = 2, kChiSquare =
 // with the sensitivity, the false-positive rate and the Yates chi-square
 // of its two-by-two table.
 kova::Mat<float> roc_table(int16_t n, const float* flags, const float* values, int16_t& m);
+// The Yates chi-square of each cut-off's two-by-two table (rows 1..m of the
+// table's cut-offs, 1-based), from the counts in double: the best cut-off
+// is chosen on these, so that two tables whose chi-squares agree in a
+// single's digits do not tie.
+std::vector<double> yates_chi_squares(int16_t n, const float* flags, const float* values, const kova::Mat<float>& table,
+                                      int m);
+// The best row: the first of the largest chi-square above 0 (rows 2..m),
+// else row 1.
+int16_t best_row(const std::vector<double>& chi_squares, int m);
+// Whether the best cut-off is reported: a row that calls every sample of a
+// group positive (sensitivity or false-positive rate 1) is not, unless it
+// separates the groups completely (sensitivity 1 and false-positive rate 0).
+bool best_cut_off_reported(float sensitivity, float false_positive_rate);
 // Sensitivities and false-positive rates as the shares below each cut-off.
 void flip_roc_table(kova::Mat<float>& table, int m);
 
@@ -63,7 +76,7 @@ struct CutOffTable {
     int tn = 0, fn = 0, fp = 0, tp = 0;
     double p = 0;
 };
-CutOffTable cut_off_table(const GroupStatistics& s, float sensitivity, float false_positive, float chi);
+CutOffTable cut_off_table(const GroupStatistics& s, float sensitivity, float false_positive, double chi);
 
 // The area under the curve (1 minus it for a flipped curve) and its
 // standard error.

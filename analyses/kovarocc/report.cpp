@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "p_value_texts.h"
 
+#include "cross_products.h"
 #include "runtime_error.h"
 #include "value_print_text.h"
 #include "range_mask.h"
@@ -59,14 +60,16 @@ void write_tests(const GroupStatistics& s, std::vector<std::string>& lines)
     lines.push_back(blanks(15) + "有意差検定" + kova::format_statistic("   t = #########.##    ", g.t) + p_text(g.p));
 }
 
-// The best cut-off block (empty when its sensitivity or false-positive
-// rate is 1).
+// The best cut-off block; when it is not reported, one line that says why.
 std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
 {
     const int b = st.best_row[curve];
     const float se = roc_cell(curve, b, kSensitivity), fpr = roc_cell(curve, b, kFalsePositive);
-    if (se == 1 || fpr == 1) return {};
-    const float chi = roc_cell(curve, b, kChiSquare);
+    const double chi = st.chi_squares[curve][static_cast<size_t>(b)];
+    if (!(chi > 0)) return {"", blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"};
+    if (!best_cut_off_reported(se, fpr))
+        return {"", blanks(8) + "※ " + std::string(se == 1 ? "感度" : "偽陽性率") +
+                        "が 1 となる値のため、判別率最大の値は示しません"};
     const CutOffTable c = cut_off_table(s, se, fpr, chi);
     const std::string rule = blanks(15) + std::string(40, '-');
     return {"",
@@ -105,22 +108,43 @@ std::string best_sensitivity_text(float sensitivity, float false_positive_rate)
                                   {double(sensitivity), double(1.0f - false_positive_rate)});
 }
 
+// The groups without spread in the values of a curve, named for the line
+// that says why the two tests are left out.
+std::string groups_without_spread(const GroupStatistics& s)
+{
+    const bool absent = kova::no_spread(s.squares[0], s.count[0], s.mean[0]);
+    const bool present = kova::no_spread(s.squares[1], s.count[1], s.mean[1]);
+    if (absent && present) return "病気(-)群と病気(+)群";
+    return absent ? "病気(-)群" : "病気(+)群";
+}
+
 void write_test_report(int curve)
 {
     GroupStatistics& s = st.statistics[curve];
     st.area_known[curve] = false;
-    if (!standard_deviations(s)) return;
+    // A group whose values do not vary has no variance for the two tests;
+    // its standard deviation is 0 from two samples on, and none of one.
+    const bool spread = standard_deviations(s);
+    std::string without_spread;
+    if (!spread) {
+        without_spread = groups_without_spread(s);
+        for (int g = 0; g < 2; ++g) {
+            const bool none = kova::no_spread(s.squares[g], s.count[g], s.mean[g]);
+            s.squares[g] = none ? 0 : std::sqrt(s.squares[g] / (s.count[g] - 1.0));
+        }
+    }
     const std::string heading = title(curve);
     if (curve == 1) st.comparison_title = heading;
     std::vector<std::string> lines{heading, "", blanks(27) + "病気 (-)           病気 (+)"};
     lines.push_back(group_row("平 均 値   ", s.mean[0], s.mean[1]));
-    lines.push_back(group_row("標準偏差   ", s.squares[0], s.squares[1]));
+    if (s.count[0] > 1 && s.count[1] > 1) lines.push_back(group_row("標準偏差   ", s.squares[0], s.squares[1]));
     lines.push_back(group_row("最 小 値   ", s.min[0], s.min[1], true));
     lines.push_back(group_row("最 大 値   ", s.max[0], s.max[1], true));
     lines.push_back(blanks(15) + "サンプル   " + kova::format_using("  ######           ", s.count[0]) +
                     kova::format_using("  ######", s.count[1]));
     lines.push_back("");
-    write_tests(s, lines);
+    if (spread) write_tests(s, lines);
+    else lines.push_back(blanks(15) + without_spread + "の値に散らばりがないため、分散の検定と有意差検定はできません");
     const std::vector<std::string> best = best_cut_off(curve, s);
     const std::vector<std::string> area_lines = area(curve);
     lines.insert(lines.end(), best.begin(), best.end());

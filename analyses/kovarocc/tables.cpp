@@ -26,6 +26,11 @@ void compute_table(int curve, int column)
 {
     st.roc_table[curve] = roc_table(st.complete_count, st.test_table.column(3), st.test_table.column(column + 1),
                                     st.cutoff_count[curve]);
+    // The best cut-off, the first of the largest chi-square; the direction
+    // check's flip changes no chi-square.
+    st.chi_squares[curve] = yates_chi_squares(st.complete_count, st.test_table.column(3),
+                                              st.test_table.column(column + 1), st.roc_table[curve], st.cutoff_count[curve]);
+    st.best_row[curve] = best_row(st.chi_squares[curve], st.cutoff_count[curve]);
 }
 
 void compute_roc_tables_step()

@@ -2,12 +2,14 @@
 // options, the data hand-over and the end of one analysis.
 #include "kovasuut.h"
 
+#include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 #include "main_input.h"
 #include "programs.h"
 #include "work_files.h"
 
+#include <string>
 #include <utility>
 
 namespace kovasuut {
@@ -79,7 +81,12 @@ void reset_options()
     frame::clear_screen();
     frame::run_data_transform();
     const kova::data::DataSet& d = frame::state.data;
-    if (d.variables < 4 || d.samples < 10) frame::ask_restart();
+    if (d.variables < 4 || d.samples < 10) {
+        const std::string why = d.variables < 4 ? "変数が4個未満のため解析を続けることができません"
+                                                : "サンプル数が10個未満のため解析を続けることができません";
+        kova::message_box(why, kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
+        frame::ask_restart();
+    }
     frame::set_caption_from_data_file();
     frame::set_error_exit(frame::on_system_error);
     frame::select_variables();

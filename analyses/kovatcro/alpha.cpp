@@ -9,6 +9,8 @@
 #include "frame.h"
 #include "work_files.h"
 
+#include <string>
+
 namespace kovatcro {
 
 namespace {
@@ -51,11 +53,30 @@ bool compute_item_statistics()
     return st.stats.computable;
 }
 
+// Why the statistics could not be computed, naming the item.
+std::string no_spread_message()
+{
+    using Fault = ItemStatistics::Fault;
+    const ItemStatistics& s = st.stats;
+    const auto item = [](int c) {
+        return "X(" + std::to_string(st.item_number[static_cast<size_t>(c)]) + ") " + st.item_name[static_cast<size_t>(c)];
+    };
+    switch (s.fault) {
+    case Fault::few_samples: return "欠損値のないサンプルが２個未満のため、計算を続行することができません";
+    case Fault::zero_weight: return "重みが０の変数 " + item(s.item) + " があり、計算を続行することができません";
+    case Fault::flat_sum: return "使用変数の総和の標準偏差が０のため、計算を続行することができません";
+    case Fault::flat_item:
+        if (s.item > 0) return "標準偏差が０の変数 " + item(s.item) + " があり、計算を続行することができません";
+        break;
+    case Fault::none: break;
+    }
+    return "標準偏差が０の変数があり、計算を続行することができません";
+}
+
 [[noreturn]] void on_no_spread()
 {
     frame::clear_form();
-    kova::message_box("標準偏差が０の変数があり、計算を続行することができません", kova::Buttons::Ok,
-                      kova::Icon::Question, frame::state.program_label);
+    kova::message_box(no_spread_message(), kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
     release_work_arrays();
     restore_data();
     frame::select_variables();

@@ -4,9 +4,9 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "p_values.h"
+#include "rounding_only.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace kovatcro {
@@ -61,6 +61,21 @@ WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std
     return w;
 }
 
+namespace {
+
+// The first item (1..k) whose stored values are all equal; 0 when none is.
+int flat_item(const WeightedItems& items, int16_t samples)
+{
+    const size_t n1 = static_cast<size_t>(samples) + 1;
+    for (int i = 1; i <= items.count; ++i) {
+        const float* x = items.data.data() + n1 * static_cast<size_t>(i - 1) + 1;
+        if (std::all_of(x, x + samples, [x](float v) { return v == x[0]; })) return i;
+    }
+    return 0;
+}
+
+}  // namespace
+
 ItemStatistics item_statistics(const WeightedItems& items, int16_t samples)
 {
     ItemStatistics s;
@@ -72,7 +87,10 @@ ItemStatistics item_statistics(const WeightedItems& items, int16_t samples)
     s.min.assign(size, 0);
     s.max.assign(size, 0);
     s.correlation.assign(size * size, 0);
-    if (samples < 2 || k < 1) return s;
+    if (samples < 2 || k < 1) {
+        s.fault = ItemStatistics::Fault::few_samples;
+        return s;
+    }
     // The items as stored through the library; their weights and their sum
     // in double from those statistics (a weighted item's variance is the
     // weight squared times the item's, the sum's variance the sum of all
@@ -82,11 +100,19 @@ ItemStatistics item_statistics(const WeightedItems& items, int16_t samples)
     int16_t err = 0;
     kovavill::shok(samples, static_cast<int16_t>(k), data.data(), s.mean.data(), item_max.data(), item_min.data(),
                    s.sd.data(), s.variance.data(), r.data(), err);
-    if (err != 0) return s;
+    if (err != 0) {
+        s.fault = ItemStatistics::Fault::flat_item;
+        s.item = flat_item(items, samples);
+        return s;
+    }
     const std::vector<double>& w = items.weights;
     for (int i = 1; i <= k; ++i) {
         const size_t c = static_cast<size_t>(i);
-        if (w[c] == 0) return s;  // an item weighted 0 has no spread
+        if (w[c] == 0) {  // an item weighted 0 has no spread
+            s.fault = ItemStatistics::Fault::zero_weight;
+            s.item = i;
+            return s;
+        }
         s.mean[c] *= w[c];
         s.sd[c] *= std::fabs(w[c]);
         s.variance[c] *= w[c] * w[c];
@@ -116,7 +142,10 @@ ItemStatistics item_statistics(const WeightedItems& items, int16_t samples)
     }
     // No spread: items that cancel (an item and its reverse) leave only
     // rounding, a few single epsilons of the items' own spread.
-    if (s.min[t] == s.max[t] || !(std::sqrt(std::max(s.variance[t], 0.0)) > 8 * FLT_EPSILON * sd_sum)) return s;
+    if (s.min[t] == s.max[t] || kova::rounding_only(std::sqrt(std::max(s.variance[t], 0.0)), sd_sum)) {
+        s.fault = ItemStatistics::Fault::flat_sum;
+        return s;
+    }
     s.sd[t] = std::sqrt(s.variance[t]);
     auto at = [&](size_t i, size_t j) -> double& { return s.correlation[i + size * (j - 1)]; };
     for (int i = 1; i <= k; ++i) {

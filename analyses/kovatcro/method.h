@@ -40,6 +40,11 @@ WeightedItems weight_items(kova::data::DataSet& d, const Marks& marks, const std
 struct ItemStatistics {
     std::vector<double> mean, sd, variance, correlation, min, max;
     bool computable = false;
+    // Why not: fewer than 2 samples, an item without spread or weighted 0
+    // (`item`, 1..k; 0 when the data do not show which), or a sum without
+    // spread.
+    enum class Fault { none, few_samples, flat_item, zero_weight, flat_sum } fault = Fault::none;
+    int item = 0;
 };
 ItemStatistics item_statistics(const WeightedItems& items, int16_t samples);
 

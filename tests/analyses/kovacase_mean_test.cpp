@@ -71,7 +71,7 @@ TEST_F(Kovacase, MeanIntervalsOfFiveVariables)
     // 2 + c(-1, 1) * qt(.975, 1) * sd(c(1, 3)) / sqrt(2): -10.706205 14.706205
     EXPECT_NE(r.find(b(12) + "(平均値の95%信頼区間      -10.706 ～      14.706)"), std::string::npos) << r;
     // The constant: the box, no block, and the choice again.
-    EXPECT_TRUE(after("データが２個未満か全て同じ値のため計算できません", "変数番号")) << trace;
+    EXPECT_TRUE(after("データが全て同じ値のため計算できません", "変数番号")) << trace;
     EXPECT_EQ(r.find("◇解析変数 - constant"), std::string::npos) << r;
     EXPECT_EQ(kovacase_test::count_of(r, "◇解析変数 - "), 5u) << r;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;

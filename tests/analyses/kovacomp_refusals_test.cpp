@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"NineLeft", 3, 12, with_missing(columns(3, 12), {1, 5, 12 + 8}), "key A\nkey ESC\n",
                               "\"サンプル数が10個未満のため解析を続けることができません\" OK stop"},
                       Refusal{"ConstantAfterDeletion", 3, 12, constant_after_deletion(), "key A\nkey ESC\n",
-                              "\"標準偏差に０の変数があり解析できません\" OK question"},
+                              "\"標準偏差に０の変数があり解析できません：X(3) x3\" OK question"},
                       Refusal{"PerfectCorrelation", 3, 20, near_perfect(115), "key A\nkey ESC\n",
-                              "\"相関行列の中に±１があり解析できません\" OK question"}),
+                              "\"相関行列の中に±１があり解析できません：X(1) x1 と X(2) x2\" OK question"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // A correlation of 0.99999 and below is analysed.

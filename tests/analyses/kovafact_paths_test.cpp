@@ -65,7 +65,8 @@ TEST_F(Kovafact, DataSetsAndChoicesThatEndInTheRestartQuestion)
 }
 
 // A variable constant among the complete samples, or a perfect
-// correlation: the message and a fresh selection.
+// correlation: the message, which names the variables, and a fresh
+// selection.
 TEST_F(Kovafact, StatisticsRefusedBackToTheSelection)
 {
     std::vector<double> constant = columns(3, 12);
@@ -75,8 +76,8 @@ TEST_F(Kovafact, StatisticsRefusedBackToTheSelection)
     for (size_t i = 12; i < 24; ++i) perfect[i] = 2 * perfect[i - 12] + 1;
     int start = 0;
     for (const auto& [values, message] :
-         {std::pair{constant, "\"標準偏差に０の変数があり解析できません\" OK exclamation"},
-          std::pair{perfect, "\"相関行列の中に±１があり解析できません\" OK exclamation"}}) {
+         {std::pair{constant, "\"標準偏差に０の変数があり解析できません：X(3) x3\" OK exclamation"},
+          std::pair{perfect, "\"相関行列の中に±１があり解析できません：X(1) x1 と X(2) x2\" OK exclamation"}}) {
         SCOPED_TRACE(message);
         hand_over(++start, names(3), 12, "C:\\data\\odd", values);
         ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer OK\nkey 1\nkey ESC\nanswer NO\n"), 0) << trace;
@@ -111,6 +112,12 @@ TEST_F(Kovafact, NegativeEigenvalueOffersThePrincipalComponents)
                            "≫ 主成分分析法で解析を行ないますか ?"))
             << trace;
         const bool yes = c.answer[4] == 'y';
+        // The result text says which eigenvalue: eigen() of the matrix with
+        // the squared multiple correlations on its diagonal, -0.14847365.
+        if (!yes) {
+            const std::string text = kova::from_sjis(work("kovatemp.tmp"));
+            EXPECT_NE(text.find("第2因子の固有値が負（  -0.1485）のため、因子数2の解は求められません"), std::string::npos) << text;
+        }
         EXPECT_EQ(has("chain kovacomp.exe"), yes) << trace;
         EXPECT_EQ(has(kRestart), !yes) << trace;
         if (yes) {

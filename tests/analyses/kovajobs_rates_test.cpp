@@ -43,7 +43,7 @@ TEST_F(Kovajobs, SmrTwentyFiveOverTen)
 TEST_F(Kovajobs, SmrEdgeCases)
 {
     ASSERT_EQ(run("menu MEN29\nkey x\nkey 1\nline 50\nline 40\nkey y\nline 51\nline 30\nkey y\nline 33\nline 20\n"
-                  "key y\nline 12000\nline 10000\nkey y\nline 5\nline 0\nmenu MEN29\nkey 1\nline 0\nline -5\nline abc\n"
+                  "key y\nline 12000\nline 10000\nkey y\nline 5\nline 0\nanswer OK\nmenu MEN29\nkey 1\nline 0\nline -5\nline abc\n"
                   "line nan\nline 4\nline 10\nkey n\nkey N\n"),
               0)
         << trace;
@@ -70,6 +70,8 @@ TEST_F(Kovajobs, SmrEdgeCases)
     EXPECT_NE(text.find("ＳＭＲ =       1.200   \r\n \r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("＜χ2値 =    400.00   P<0.0001 (両側検定)＞"), std::string::npos) << text;
     EXPECT_EQ(count("< menu MEN29"), 2u) << trace;
+    // An expected count of 0 is refused with its reason.
+    EXPECT_TRUE(has("\"期待度数が０以下のため、SMR は計算できません\" OK exclamation")) << trace;
     EXPECT_EQ(count("11|              観察度数には0より大きい数値を入力して下さい"), 4u) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
     // 4 / 10 then taken: 0.4 and its intervals exp(log(0.4) + c(-1, 1) *

@@ -69,11 +69,12 @@ TEST_F(Mcnemar, DiscordantPairEdgeCases)
     }
 }
 
-// A negative cell is asked again; no discordant pairs go back to the menu
-// with nothing written.
+// A negative cell is asked again; no discordant pairs say why and go back
+// to the menu with nothing written.
 TEST_F(Mcnemar, NegativeCellAskedAgainAndNoDiscordantPairs)
 {
-    ASSERT_EQ(run("menu MEN22\nline -1\nline 3\nline 0\nline 0\nline 2\nkey n\n"), 0) << trace;
+    ASSERT_EQ(run("menu MEN22\nline -1\nline 3\nline 0\nline 0\nline 2\nanswer OK\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("\"不一致の対 (X12, X21) がともに０のため、McNemar 検定は計算できません\" OK exclamation")) << trace;
     EXPECT_EQ(count("< line -1"), 1u) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
     EXPECT_TRUE(has("chain kova.exe")) << trace;
@@ -270,10 +271,11 @@ TEST_F(Kovajobs, TwoByTwoEdgeCases)
         << text;
 }
 
-// Two zero cells go back to the menu with nothing written.
+// Two zero cells say why and go back to the menu with nothing written.
 TEST_F(Kovajobs, TwoByTwoTwoZeroCells)
 {
-    ASSERT_EQ(run("menu MEN21\n" + table("n", "0", "3", "0", "4") + "key n\n"), 0) << trace;
+    ASSERT_EQ(run("menu MEN21\n" + table("n", "0", "3", "0", "4") + "answer OK\nkey n\n"), 0) << trace;
+    EXPECT_TRUE(has("\"度数が０のセルが2つあるため、この表は計算できません\" OK exclamation")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
     EXPECT_TRUE(has("chain kova.exe")) << trace;
 }

@@ -61,25 +61,31 @@ TEST_F(Kovarocc, EqualAreasAndWelch)
 
 TEST_F(Kovarocc, GuardsOfTheReport)
 {
-    // Test 1 is constant in the healthy group: no section, but its table
-    // and footer; the areas cannot be compared.
+    // Test 1 is constant in the healthy group: its section says that the
+    // two tests cannot be made, then its best cut-off, area and table; the
+    // areas are compared.
     std::vector<std::vector<double>> data = kScreening;
     std::fill(data[1].begin(), data[1].begin() + 8, 3.0);
     hand_over_columns(kNames, data, {}, 1);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     std::string all = work("kovatemp.tmp");
-    EXPECT_FALSE(holds(all, "▽ 病気(-)群と病気(+)群の比較 (Test1)    【 test 】")) << all;
+    EXPECT_TRUE(holds(all, "▽ 病気(-)群と病気(+)群の比較 (Test1)    【 test 】")) << all;
+    EXPECT_TRUE(holds(all, blanks(15) + "病気(-)群の値に散らばりがないため、分散の検定と有意差検定はできません")) << all;
     EXPECT_TRUE(holds(all, "☆ 感度と特異度の解析結果 (Test1)    【 test 】")) << all;
     EXPECT_TRUE(holds(all, "▼ 病気(-)群と病気(+)群の比較 (Test2)    【 other 】")) << all;
-    EXPECT_TRUE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;
-    // Two perfect tests: areas 1 with no standard error; no best cut-off.
+    EXPECT_FALSE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;
+    // Two perfect tests: areas 1 with no standard error, so no Z; the best
+    // cut-off separates the groups: matrix(c(8, 0, 0, 6), 2), chisq.test
+    // 10.21441, p 0.001393.
     data[1] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 5};
     data[2] = data[1];
     hand_over_columns(kNames, data, {}, 2);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     all = work("kovatemp.tmp");
     EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差    0.000)")) << all;
-    EXPECT_EQ(all.find(sjis_line("♪").substr(0, 2)), std::string::npos) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≧ 11     (感度    1.000  特異度    1.000)")) << all;
+    EXPECT_TRUE(holds(all, blanks(16) + "検査陰性者            8           0")) << all;
+    EXPECT_TRUE(holds(all, blanks(18) + "χ2値 ＝          10.21   P=0.0014")) << all;
     EXPECT_TRUE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;
     EXPECT_FALSE(has("システムエラー")) << trace;
 }

@@ -230,7 +230,8 @@ TEST_P(Refused, RestartQuestion)
 
 INSTANTIATE_TEST_SUITE_P(
     Kovasuut, Refused,
-    ::testing::Values(Refusal{"ThreeVariables", 3, 12, 0, "", ""}, Refusal{"NineSamples", 4, 9, 0, "", ""},
+    ::testing::Values(Refusal{"ThreeVariables", 3, 12, 0, "", "変数が4個未満のため解析を続けることができません"},
+                      Refusal{"NineSamples", 4, 9, 0, "", "サンプル数が10個未満のため解析を続けることができません"},
                       Refusal{"FiveCompleteSamples", 4, 11, 6, "key A\nkey ESC\n",
                               "サンプル数が６個未満のため解析を続けることができません"},
                       Refusal{"NoItemChosen", 4, 10, 0, "key ESC\n", ""}),

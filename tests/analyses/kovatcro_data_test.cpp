@@ -38,14 +38,14 @@ TEST_F(Kovatcro, IncompleteSampleExcluded)
     EXPECT_EQ(n, 2u);
 }
 
-// One complete sample left: the no-spread message, then the item choice.
+// One complete sample left: the message that says so, then the item choice.
 TEST_F(Kovatcro, OneCompleteSampleLeft)
 {
     hand_over_columns({"I1", "I2", "I3"}, {{-999, -999, -999, 4, 5, 4, 2, 5},
                                            {3, 3, 4, -999, -999, -999, 2, 4},
                                            {2, 2, 3, 5, 4, 4, -999, 5}});
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer OK\nkey ESC\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"標準偏差が０の変数があり、計算を続行することができません\" OK question -> OK"))
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"欠損値のないサンプルが２個未満のため、計算を続行することができません\" OK question -> OK"))
         << trace;
     // Back on the item choice, nothing chosen: the restart question.
     EXPECT_TRUE(before("計算を続行することができません", "このプログラムを最初から実行しますか"));

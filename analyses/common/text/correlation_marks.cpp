@@ -18,7 +18,7 @@ MarkThresholds compute_mark_thresholds(float f, const MarkTable& table)
     MarkThresholds m;
     m.table = &table;
     if (f <= 0) return m;
-    for (int i = 0; i < table.count; ++i) m.t[i] = static_cast<float>(critical_correlation(table.levels[i], f));
+    for (int i = 0; i < table.count; ++i) m.t[i] = critical_correlation(table.levels[i], f);
     return m;
 }
 

@@ -30,7 +30,7 @@ inline constexpr MarkTable kThreeLevelMarks{3, {0.001f, 0.01f, 0.05f, 0}, {"\\\\
 
 // The critical absolute correlations of a table's levels in the same order.
 struct MarkThresholds {
-    float t[4] = {2, 2, 2, 2};
+    double t[4] = {2, 2, 2, 2};  // in double: a coefficient at a critical value is compared at its digits
     const MarkTable* table = &kFourLevelMarks;
 };
 
