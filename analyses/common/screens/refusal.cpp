@@ -1,5 +1,6 @@
 #include "refusal.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "number_text.h"
@@ -26,10 +27,13 @@ std::string too_few_reason(int count, int least, const std::string& unit)
 std::string dependent_variables_reason(const std::string& head, const std::vector<int>& set,
                                        const std::function<int(int)>& number, const std::function<std::string(int)>& name)
 {
-    std::string message = head;
-    for (size_t i = 0; i < set.size(); ++i)
-        message += (i == 0 ? "：" : "、") + std::string("X(") + std::to_string(number(set[i])) + ") " + name(set[i]);
-    return message;
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    for (const int v : set) {
+        numbers.push_back(number(v));
+        names.push_back(name(v));
+    }
+    return numbers.empty() ? head : head + "：" + dependent_variables_text(numbers, names);
 }
 
 std::string too_few_variables_reason(int count, int least)
