@@ -65,7 +65,8 @@ int16_t ask_number(const std::string& prompt, int name_list, int upper_bound)
 
 // Groups of 3 samples at the least, for a two-valued variable too.
 const analyses::GroupSplitSettings kSplit{
-    .two_value_minimum = 3, .erase = analyses::EntryErase::AfterEitherUpOne, .group_minimum = 3};
+    .two_value_minimum = 3, .erase = analyses::EntryErase::AfterEitherUpOne, .group_minimum = 3,
+    .two_value_reason = true};
 
 void divide(int16_t size1, int16_t size2)
 {
@@ -210,13 +211,28 @@ void split_by_variable()
     split_into_sets(analyses::split_at_boundary(kSplit, w.samples, w.column(st.split_variable), range));
 }
 
+namespace {
+
+// The variable that splits the data into the two groups is never the one
+// compared: it is passed over, also when it is the next one proposed.
+bool not_the_split_variable(int v) { return v != st.split_variable; }
+const char* split_variable_reason(int) { return "２群に分ける変数"; }
+
+}  // namespace
+
 void choose_compared_variable()
 {
     form().cls(0);
     form().fill_box(0, 0, 647, 457, 14);
     form().color(0, 14);
-    const char* prompt = st.divided_by_boundary ? "  比較する変数番号は  " : "  第１群の変数番号は  ";
-    st.group1_variable = ask_number(prompt, 1, st.set1.variables);
+    if (st.divided_by_boundary && st.split_variable > 0) {
+        static const analyses::NumberEntrySettings settings{.eligible = not_the_split_variable,
+                                                            .ineligible_reason = split_variable_reason,
+                                                            .propose_next_eligible = true};
+        form().print_line("  比較する変数番号は  ");
+        st.group1_variable = analyses::enter_variable_number(st.entry, settings, form().row() - 1, st.set1.variables, names1());
+    }
+    else st.group1_variable = ask_number("  第１群の変数番号は  ", 1, st.set1.variables);
     collect_groups();
 }
 
