@@ -213,10 +213,16 @@ void split_by_variable()
 
 namespace {
 
-// The variable that splits the data into the two groups is never the one
-// compared: it is passed over, also when it is the next one proposed.
-bool not_the_split_variable(int v) { return v != st.split_variable; }
-const char* split_variable_reason(int) { return "２群に分ける変数"; }
+// Fewer than 3 samples of the compared variable in a group: the message,
+// then another variable; when the data set holds none besides the
+// classifying variable, the restart question (the number entry would
+// only come back to the same one).
+[[noreturn]] void refuse_small_groups()
+{
+    show_message(kTooFewSamples);
+    if (st.divided_by_boundary && st.set1.variables <= 2) frame::ask_restart();
+    choose_compared_variable();
+}
 
 }  // namespace
 
@@ -225,14 +231,16 @@ void choose_compared_variable()
     form().cls(0);
     form().fill_box(0, 0, 647, 457, 14);
     form().color(0, 14);
+    // The variable that splits the data into the two groups is never the
+    // one proposed for the comparison (after a refusal the next number
+    // could be it): the proposal passes over it.
     if (st.divided_by_boundary && st.split_variable > 0) {
-        static const analyses::NumberEntrySettings settings{.eligible = not_the_split_variable,
-                                                            .ineligible_reason = split_variable_reason,
-                                                            .propose_next_eligible = true};
-        form().print_line("  比較する変数番号は  ");
-        st.group1_variable = analyses::enter_variable_number(st.entry, settings, form().row() - 1, st.set1.variables, names1());
+        const int upper = st.set1.variables;
+        const int next = st.entry.current + 1 > upper ? 1 : st.entry.current + 1;
+        if (next == st.split_variable && upper > 1) st.entry.current = static_cast<int16_t>(next);
     }
-    else st.group1_variable = ask_number("  第１群の変数番号は  ", 1, st.set1.variables);
+    const char* prompt = st.divided_by_boundary ? "  比較する変数番号は  " : "  第１群の変数番号は  ";
+    st.group1_variable = ask_number(prompt, 1, st.set1.variables);
     collect_groups();
 }
 
@@ -246,8 +254,7 @@ void collect_groups()
         collect(st.set1, v1, covariate ? st.covariate1 : 0, st.group1, st.covariate_values1);
         if (st.group1.size() < 3) {
             if (in_series()) next_series_variable();
-            show_message(kTooFewSamples);
-            choose_compared_variable();
+            refuse_small_groups();
         }
     }
     if (st.divided_by_boundary) {
@@ -269,8 +276,7 @@ void collect_groups()
         collect(st.set2, v2, covariate ? st.covariate2 : 0, st.group2, st.covariate_values2);
         if (st.group2.size() < 3) {
             if (in_series()) next_series_variable();
-            show_message(kTooFewSamples);
-            choose_compared_variable();
+            refuse_small_groups();
         }
     }
     form().print_line();
