@@ -166,7 +166,7 @@ Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, c
 {
     if (!(m.mse > 0)) {
         Lines lines{std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",
-                    std::string(17, ' ') + exact_fit_line(), ""};
+                    std::string(10, ' ') + exact_fit_line(), ""};
         for (int r = 2; r <= m.p; ++r) {
             const int term = term_list[static_cast<size_t>(r - 1)];
             const double b = m.b[static_cast<size_t>(r)];

@@ -29,9 +29,8 @@ kova::Mat<double> inverse_or_restart(const Comparison& c)
 
 void write_hotelling_left_out(int samples, int k, bool paired)
 {
-    const std::string line = std::string(paired ? "  ● Morrison Method：ペアー数 " : "  ● Morrison Method：サンプル数 ") +
-                             std::to_string(samples) + " が変数の数 + 2 (" + std::to_string(k + 2) +
-                             ") 未満のため、Hotelling の検定は行いません";
+    const std::string line = std::string(paired ? "  ● ペアー数 " : "  ● サンプル数 ") + std::to_string(samples) +
+                             " が変数の数＋２(" + std::to_string(k + 2) + ")未満のため Hotelling の検定は行いません";
     frame::append_result({line, ""});
     frame::append_summary({line, ""});
 }

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "text.h"
 #include "work_files.h"
 
 namespace kovanmlf {
@@ -72,7 +73,11 @@ void report_no_convergence()
     frame::set_error_exit(frame::on_system_error);
     // The result text and the message say the same.
     const std::string reason = fit_failure_reason();
-    frame::append_result({"    " + reason});
+    // A reason too wide for a line goes on in a second one at its "ため".
+    const size_t at = reason.rfind("ため");
+    if (kova::sjis_width(reason) + 4 > 80 && at != std::string::npos)
+        frame::append_result({"    " + reason.substr(0, at), "    " + reason.substr(at)});
+    else frame::append_result({"    " + reason});
     offer_discriminant_analysis(reason);
 }
 

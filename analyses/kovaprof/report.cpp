@@ -30,7 +30,7 @@ Lines coincidence_lines(const TTest& t, bool summary)
 {
     if (!t.computable) {
         const char* why = t.why == NoCoincidence::Standardised
-                              ? "（各サンプルのプロフィ－ルを基準化したため、総和はどのサンプルも０です）"
+                              ? "（基準化したプロフィ－ルの総和はどのサンプルも０です）"
                               : "（どのサンプルも変数の総和が等しく、総和にばらつきがありません）";
         return {std::string(9, ' ') + "計算できません。", std::string(9, ' ') + why};
     }
@@ -137,7 +137,7 @@ TextBlocks parallelism_texts(const FTest& t, bool paired)
 
 Lines standardised_note()
 {
-    return {"      各サンプルのデ－タを基準化（平均０、標準偏差１）したプロフィ－ルで解析しました。", ""};
+    return {"      各サンプルのプロフィ－ルを基準化（平均０、標準偏差１）して解析しました", ""};
 }
 
 TextBlocks coincidence_texts(const TTest& t)

@@ -54,7 +54,7 @@ TEST_F(Sizes, PairedKPlusOne)
     const std::string result = compare(4, "1");
     EXPECT_TRUE(holds(result, "                     多重比較の結果 （サンプルのペアー数 5 ）"));
     EXPECT_FALSE(holds(result, kMorrison));
-    EXPECT_TRUE(holds(result, "  ● Morrison Method：ペアー数 5 が変数の数 + 2 (6) 未満のため、Hotelling の検定は行いません"));
+    EXPECT_TRUE(holds(result, "  ● ペアー数 5 が変数の数＋２(6)未満のため Hotelling の検定は行いません"));
 }
 
 // n = k + 2 pairs: the Hotelling test with 3 and 2 degrees of freedom.
@@ -71,7 +71,7 @@ TEST_F(Sizes, UnpairedNineVariables)
     const std::string result = compare(9, "2");
     EXPECT_TRUE(holds(result, "               多重比較の結果 (サンプル数: 第１群 5 , 第２群 5 )"));
     EXPECT_FALSE(holds(result, kMorrison));
-    EXPECT_TRUE(holds(result, "  ● Morrison Method：サンプル数 10 が変数の数 + 2 (11) 未満のため、Hotelling の検定は行いません"));
+    EXPECT_TRUE(holds(result, "  ● サンプル数 10 が変数の数＋２(11)未満のため Hotelling の検定は行いません"));
 }
 
 // 5 and 5 samples with 8 variables: F with 8 and 1 degrees of freedom.

@@ -61,7 +61,8 @@ TEST_F(KovanmlfEdges, FitsThatCannotBeMadeSayWhy)
         const std::vector<std::string> boxes = edge_test::message_boxes(trace);
         ASSERT_FALSE(boxes.empty()) << trace;
         EXPECT_EQ(boxes.front(), c.reason + kOffer) << trace;
-        EXPECT_EQ(kova_test::lines_holding(lines, "    " + c.reason), 1u) << trace;
+        // The reason in the result text, on a second line from its "ため" when it is too wide for one.
+        EXPECT_EQ(kova_test::lines_holding(lines, "    " + c.reason.substr(0, c.reason.rfind("ため"))), 1u) << trace;
     }
 }
 

@@ -74,8 +74,8 @@ TEST_F(KovaprofEdges, IdentityWithoutSpreadOfTheSums)
     const std::vector<std::string> standardised = kova_test::result_text_lines(*this);
     EXPECT_EQ(line_at(standardised, kIdentity, 2), std::string(9, ' ') + "計算できません。");
     EXPECT_EQ(line_at(standardised, kIdentity, 3),
-              std::string(9, ' ') + "（各サンプルのプロフィ－ルを基準化したため、総和はどのサンプルも０です）");
-    EXPECT_EQ(kova_test::lines_holding(standardised, "基準化（平均０、標準偏差１）したプロフィ－ルで解析しました"), 1u);
+              std::string(9, ' ') + "（基準化したプロフィ－ルの総和はどのサンプルも０です）");
+    EXPECT_EQ(kova_test::lines_holding(standardised, "基準化（平均０、標準偏差１）して解析しました"), 1u);
     EXPECT_EQ(kova_test::lines_holding(standardised, "同一性が支持されました"), 0u);
 }
 

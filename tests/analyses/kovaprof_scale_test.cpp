@@ -603,7 +603,7 @@ TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
             const std::vector<std::string> lines = run_two_files(kova_test::kScaleColumns, form, false);
             expect_printed(lines, c.lines);
             EXPECT_EQ(analyses_test::line_at(lines, "２．両プロフィ－ルの同一性", 2), std::string(9, ' ') + "計算できません。");
-            EXPECT_EQ(kova_test::lines_holding(lines, "基準化（平均０、標準偏差１）したプロフィ－ルで解析しました"), 1u);
+            EXPECT_EQ(kova_test::lines_holding(lines, "基準化（平均０、標準偏差１）して解析しました"), 1u);
         }
 }
 
