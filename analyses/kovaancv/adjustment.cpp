@@ -12,6 +12,7 @@
 #include "files.h"
 #include "frame.h"
 #include "kovasexi.h"
+#include "linear_dependence.h"
 #include "work_files.h"
 
 #include <string>
@@ -36,6 +37,28 @@ void keep_adjusted_values(int n1, int n2)
     kovasexi::foup_checked(2, static_cast<int16_t>(n), x.base(), kova::work::kAdjustedValues);
 }
 
+// The group code and the covariate terms cannot be fitted together: the
+// message names the term without spread, or the terms (and the group code)
+// that are linear combinations of which.
+[[noreturn]] void refuse_dependent_terms(const Model& m)
+{
+    kova::Mat<double> regressors(m.p, m.p);
+    for (int i = 1; i <= m.p; ++i)
+        for (int j = 1; j <= m.p; ++j) regressors(i, j) = m.s(i, j);
+    const std::vector<int> set = analyses::linearly_dependent_variables(regressors);
+    std::string named;
+    for (const int r : set) {
+        const int term = r == 1 ? 0 : st.term_list[static_cast<size_t>(r - 1)];
+        named += (named.empty() ? "" : "、") +
+                 (r == 1 ? std::string("群の区分") : "X(" + std::to_string(term) + ") " + st.names[static_cast<size_t>(term - 1)]);
+    }
+    const std::string message = set.size() == 1 ? "共変量に変動がないため共分散分析ができません：" + named
+                                : set.empty()    ? std::string("逆行列の計算途中で致命的なエラーが生じました")
+                                                 : "共変量が一次従属（線形従属）のため共分散分析ができません：" + named;
+    kova::message_box(message, kova::Buttons::Ok, kova::Icon::Stop, frame::state.program_label);
+    frame::ask_restart();
+}
+
 void covariance_adjustment_step()
 {
     Model m;
@@ -44,12 +67,8 @@ void covariance_adjustment_step()
     frame::main_form().set_pointer(kova::Pointer::Hourglass);
     const bool fitted = fit_model(st.design, m);
     frame::main_form().set_pointer(kova::Pointer::Normal);
-    if (!fitted) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::Stop,
-                          frame::state.program_label);
-        frame::ask_restart();
-    }
-    if (!coefficient_t_values(m)) end_adjustment();
+    if (!fitted) refuse_dependent_terms(m);
+    st.exact_fit = !coefficient_t_values(m);
     const int n1 = static_cast<int>(st.n1), n2 = static_cast<int>(st.n2);
     const AdjustedGroup g1 = adjust_group(m, st.design, st.values1, n1, 0);
     const AdjustedGroup g2 = adjust_group(m, st.design, st.values2, n2, n1);
@@ -58,7 +77,8 @@ void covariance_adjustment_step()
     st.adjusted_mean2 = g2.mean;
     st.adjusted_sd1 = g1.sd;
     st.adjusted_sd2 = g2.sd;
-    AdjustedResult a{st.adjusted_mean1, st.adjusted_mean2, st.adjusted_sd1, st.adjusted_sd2, adjusted_test(m), m.df};
+    AdjustedResult a{st.adjusted_mean1, st.adjusted_mean2, st.adjusted_sd1, st.adjusted_sd2, adjusted_test(m), m.df,
+                     st.exact_fit};
     st.se = a.test.se;
     st.adjusted_p = a.test.p;
     frame::append_result(adjusted_block(a));

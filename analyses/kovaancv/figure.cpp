@@ -78,7 +78,7 @@ void draw_adjusted_figure_step()
     f.values2 = st.values2;
     f.mean1 = st.adjusted_mean1;
     f.mean2 = st.adjusted_mean2;
-    f.p_text = frame::p_value_text(st.adjusted_p);
+    f.p_text = st.exact_fit ? "完全に当てはまります" : frame::p_value_text(st.adjusted_p);
     f.printing = false;
     kovasexi::defo(static_cast<int16_t>(st.n1), static_cast<int16_t>(st.n2), f.values1.data(), f.values2.data(), f.minimum,
                    f.maximum);

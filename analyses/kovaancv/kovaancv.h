@@ -68,7 +68,8 @@ struct State {
     // The adjustment.
     double adjusted_mean1 = 0, adjusted_mean2 = 0;
     double adjusted_sd1 = 0, adjusted_sd2 = 0, se = 0;
-    float adjusted_p = 0;
+    double adjusted_p = 0;
+    bool exact_fit = false;  // the adjusted model leaves no residual
 
     // The figure and its menu.
     analyses::TwoGroupFigure figure;

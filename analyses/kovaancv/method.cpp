@@ -112,7 +112,8 @@ AdjustedTest adjusted_test(const Model& m)
     // The standard error of b1 itself: b1 / t1 is 0 / 0 when b1 is 0.
     r.se = kova::checked_sqrt(m.c(1, 1) * m.mse);
     r.t = m.t[1];
-    r.p = static_cast<float>(analyses::t_test_p(static_cast<float>(r.t), m.df));
+    if (!(m.mse > 0)) return r;  // an exact fit: no standard error, no t
+    r.p = analyses::t_test_p(static_cast<float>(r.t), m.df);
     return r;
 }
 

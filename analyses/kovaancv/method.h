@@ -64,7 +64,7 @@ AdjustedGroup adjust_group(const Model& m, const kova::Mat<float>& design, std::
 struct AdjustedTest {
     double se = 0;
     double t = 0;  // printed as formed; its P from the single
-    float p = 0;
+    double p = 0;  // in double: it marks the significance
 };
 AdjustedTest adjusted_test(const Model& m);
 

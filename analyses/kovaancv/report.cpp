@@ -137,8 +137,10 @@ Lines adjusted_block(const AdjustedResult& a)
     const std::string indent(12, ' ');
     for (std::string& l : mean_lines(a, indent + "平 均 値 :    ", indent + "標準偏差 :    ")) block.push_back(std::move(l));
     block.push_back(rule77);
-    block.push_back(std::string(10, ' ') + "調整後の２群の有意性     ｔ値 =" +
-                    kova::format_statistic("######.###  ( df =", -a.test.t) + kova::print_form(a.df) + ")  " + p_text);
+    if (a.exact) block.push_back(std::string(10, ' ') + exact_fit_line());
+    else
+        block.push_back(std::string(10, ' ') + "調整後の２群の有意性     ｔ値 =" +
+                        kova::format_statistic("######.###  ( df =", -a.test.t) + kova::print_form(a.df) + ")  " + p_text);
     block.push_back(rule77);
     block.emplace_back();
     return block;
@@ -150,14 +152,31 @@ Lines adjusted_summary(const AdjustedResult& a)
                   "   調整後のデータ    1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差"};
     for (std::string& l : mean_lines(a, "       平 均 値 : ", "       標準偏差 : ")) summary.push_back(std::move(l));
     summary.emplace_back();
-    summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_statistic("######.### (df =", -a.test.t) +
-                      kova::print_form(a.df) + ")  " + p_value_text(a.test.p));
+    if (a.exact) summary.push_back("   " + exact_fit_line());
+    else
+        summary.push_back("   調整後の２群の有意性   　ｔ値 =" + kova::format_statistic("######.### (df =", -a.test.t) +
+                          kova::print_form(a.df) + ")  " + p_value_text(a.test.p));
     summary.emplace_back();
     return summary;
 }
 
+std::string exact_fit_line() { return "残差がありません（完全に当てはまります）：ｔ値、Ｆ値は計算できません"; }
+
 Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, const std::vector<std::string>& names)
 {
+    if (!(m.mse > 0)) {
+        Lines lines{std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",
+                    std::string(10, ' ') + exact_fit_line(), ""};
+        for (int r = 2; r <= m.p; ++r) {
+            const int term = term_list[static_cast<size_t>(r - 1)];
+            const double b = m.b[static_cast<size_t>(r)];
+            lines.push_back(std::string(17, ' ') + kova::format_using("β(###)=", term) +
+                            kova::format_statistic(std::abs(b) > 1000 ? "########.###" : "#####.######", b) + "    " +
+                            names[static_cast<size_t>(term - 1)]);
+        }
+        lines.emplace_back();
+        return lines;
+    }
     const double f = kova::checked_div(m.msreg, m.mse);
     const std::string f_p = p_value_text(analyses::f_test_p(static_cast<float>(f), static_cast<float>(m.p), m.df));
     Lines lines{std::string(10, ' ') + "共変量(交絡変数)の推定回帰係数 (β)    【Type Ⅲ 平方和モデル】", "",

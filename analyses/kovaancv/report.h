@@ -43,11 +43,16 @@ struct AdjustedResult {
     double mean1 = 0, mean2 = 0, sd1 = 0, sd2 = 0;
     AdjustedTest test;
     float df = 0;
+    bool exact = false;  // no residual: the adjusted page has no t test
 };
 Lines adjusted_block(const AdjustedResult& a);
 Lines adjusted_summary(const AdjustedResult& a);
 // The model's F test and each term's coefficient with its t test; a term's
 // name is names[term - 1].
+// At an exact fit (no residual) the coefficients alone, with the line that
+// says why F and t are left out.
 Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, const std::vector<std::string>& names);
+// The line of an exact fit, in the result text and the summary.
+std::string exact_fit_line();
 
 }  // namespace kovaancv

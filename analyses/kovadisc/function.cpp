@@ -3,6 +3,7 @@
 // test and Hotelling's T² (method.cpp), then the misclassification block.
 #include "kovadisc.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
@@ -54,10 +55,13 @@ bool model_log_determinant(const kova::Mat<double>& cov, double& log_determinant
 
 }  // namespace
 
+// The pooled matrix of the model cannot be inverted: the message names the
+// model's variables that are linear combinations of which.
 void singular_matrix()
 {
-    kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                      frame::state.program_label);
+    const std::vector<int> numbers(st.model.begin() + 1, st.model.begin() + 1 + p());
+    kova::message_box(analyses::singular_matrix_reason(model_part(st.pooled), numbers, frame::state.data.names),
+                      kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
     frame::ask_restart();
 }
 
@@ -106,14 +110,17 @@ void start_step()
     frame::set_error_exit(frame::on_system_error);
     st.determinant_failed = 0;
     double log_det1 = 0, log_det2 = 0, log_det = 0;
+    bool log_det1_ok = true, log_det2_ok = true;
     // A determinant that cannot be computed leaves out the covariance test.
     if (p() <= 12) {
-        if (!model_log_determinant(st.cov1, log_det1) || !model_log_determinant(st.cov2, log_det2) ||
-            !model_log_determinant(st.pooled, log_det))
-            st.determinant_failed = 1;
+        log_det1_ok = model_log_determinant(st.cov1, log_det1);
+        log_det2_ok = model_log_determinant(st.cov2, log_det2);
+        if (!log_det1_ok || !log_det2_ok || !model_log_determinant(st.pooled, log_det)) st.determinant_failed = 1;
     }
     invert_pooled_model_matrix();
     if (p() <= 12 && st.determinant_failed == 0) test_covariance_matrices(log_det1, log_det2, log_det);
+    if (p() <= 12 && st.determinant_failed != 0)
+        frame::append_result(covariance_test_left_out(log_det1_ok, log_det2_ok));
     compute_discriminant_function(1);
     frame::main_form().cls(0);
     report_function();

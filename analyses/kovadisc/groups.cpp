@@ -128,7 +128,8 @@ void make_group_matrices(int16_t size1, int16_t size2)
 
 // The range without colours, the boundary typed on the row below the
 // variable's number without Esc; groups of fewer than 6 samples are asked
-// again without a message.
+// again after a message box that says so, and a two-valued variable with
+// fewer than 6 at a value is refused with its counts.
 const analyses::GroupSplitSettings kSplit{.range_column = 40,
                                           .range_width = 38,
                                           .range_head = "(最小値は",
@@ -141,7 +142,8 @@ const analyses::GroupSplitSettings kSplit{.range_column = 40,
                                           .escape_restarts = false,
                                           .line_after_entry = true,
                                           .group_minimum = 6,
-                                          .refusal_shown = analyses::SmallGroupRefusal::Silent};
+                                          .refusal_shown = analyses::SmallGroupRefusal::Box,
+                                          .two_value_reason = true};
 
 [[noreturn]] void ask_class_variable()
 {

@@ -41,8 +41,8 @@ struct State {
     float step_limit = 0;
     int16_t remainder_header_shown = 0;
     int16_t best_candidate = 0;
-    float best_t = 0;
-    kova::Vec<float> test_p;        // the P of each variable's two-group test
+    double best_t = 0;
+    kova::Vec<double> test_p;       // the P of each variable's two-group test
     kova::Vec<float> step_status;   // 10 candidate, 11 in the model
     kova::Vec<int16_t> not_tested;  // 1: a standard deviation of 0, no test
     kova::Vec<double> mean1, mean2, variable_t;

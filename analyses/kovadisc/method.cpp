@@ -18,8 +18,7 @@ VariableTest test_variable(float n1, float n2, double mean1, double mean2, doubl
     r.tested = true;
     r.t = test.t;
     r.df = test.df;
-    const auto p = static_cast<float>(test.p);
-    r.p = p < 0 ? 0 : p;
+    r.p = test.p < 0 ? 0 : test.p;
     return r;
 }
 

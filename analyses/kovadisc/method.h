@@ -23,7 +23,7 @@ struct VariableTest {
     bool tested = false;
     double t = 0;
     float df = 0;
-    float p = 100;
+    double p = 100;  // in double: it chooses the first variable
 };
 VariableTest test_variable(float n1, float n2, double mean1, double mean2, double sd1, double sd2);
 

@@ -40,6 +40,10 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2);
 
 Lines covariance_test_lines(const CovarianceTest& t);
+// The covariance test's heading and the line that says why it is left out:
+// a group's covariance matrix of the model is singular (its samples too
+// few for the variables, or a variable a combination of others within it).
+Lines covariance_test_left_out(bool group1_regular, bool group2_regular);
 
 // The function of the model model[1..q] (names[v - 1] the name of variable
 // v): the result block and the summary.

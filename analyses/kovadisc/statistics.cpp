@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "two_group_tests.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,15 @@ namespace {
 
 bool used(int v) { return frame::state.selection.marks[static_cast<size_t>(v)] == 1; }
 
+// Whether variable v's test is more significant than variable w's: the
+// smaller P, in double; P values that both underflow to 0 (or are equal)
+// are ordered by |t|, so that no tie of rounded P chooses.
+bool more_significant(int v, int w)
+{
+    if (st.test_p(v) != st.test_p(w)) return st.test_p(v) < st.test_p(w);
+    return std::fabs(st.variable_t(v)) > std::fabs(st.variable_t(w));
+}
+
 [[noreturn]] void set_up_initial_model()
 {
     kova::Form& f = frame::main_form();
@@ -28,14 +38,12 @@ bool used(int v) { return frame::state.selection.marks[static_cast<size_t>(v)] =
     const int method = frame::state.option[2];
     bool single = false;
     if (method == 1) {
-        float best = 5.1f;
         int best_variable = 0;
         for (int v = 1; v <= st.k; ++v)
-            if (st.step_status(v) == 10 && st.test_p(v) < best) {
-                best = st.test_p(v);
+            if (st.step_status(v) == 10 && st.not_tested(v) == 0 && st.test_p(v) < 5.1 &&
+                (best_variable == 0 || more_significant(v, best_variable)))
                 best_variable = v;
-            }
-        if (best_variable > 0 && best < 5) {
+        if (best_variable > 0 && st.test_p(best_variable) < 5) {
             st.step_status(best_variable) = 11;
             st.step_mode = 2;
             single = true;

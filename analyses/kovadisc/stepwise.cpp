@@ -49,7 +49,7 @@ void write_remainder_head()
     frame::append_summary({"● 残りの変数の寄与", "", columns});
     st.remainder_header_shown = 1;
     st.best_candidate = 0;
-    st.best_t = 1.96f;
+    st.best_t = 1.96;
 }
 
 // Variable v tried at the end of the model: the t and P of its coefficient,
@@ -61,8 +61,10 @@ void try_candidate(int v)
     st.step_mode += 10;
     invert_pooled_model_matrix();
     compute_discriminant_function(p());
-    const float t = static_cast<float>(std::fabs(st.coef_t(p())));
-    const float last_p = static_cast<float>(st.coef_p(p()));
+    // In double: the candidates of one STEP share their degrees of freedom,
+    // so the largest |t| is the smallest P, however far P underflows.
+    const double t = std::fabs(st.coef_t(p()));
+    const double last_p = st.coef_p(p());
     st.step_mode -= 10;
     --p();
     st.model.pop_back();

@@ -16,10 +16,7 @@ double critical_f(float alpha, float first_df, float second_df)
     return analyses::f_quantile(alpha, first_df, second_df);
 }
 
-float f_test_percent(float f, float first_df, float second_df)
-{
-    return static_cast<float>(analyses::f_test_p(f, first_df, second_df));
-}
+double f_test_percent(float f, float first_df, float second_df) { return analyses::f_test_p(f, first_df, second_df); }
 
 double bonferroni_p(double percent, int k) { return percent < 0 ? 0 : percent * k; }
 

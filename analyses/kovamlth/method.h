@@ -24,7 +24,7 @@ namespace kovamlth {
 double critical_f(float alpha, float first_df, float second_df);
 
 // A P value in percent of an F value, as a single.
-float f_test_percent(float f, float first_df, float second_df);
+double f_test_percent(float f, float first_df, float second_df);
 // A p-value in percent adjusted for k comparisons: Bonferroni p·k, Sidak
 // 100·(1 - (1 - p/100)^k); a negative p-value counts as 0.
 double bonferroni_p(double percent, int k);

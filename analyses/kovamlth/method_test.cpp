@@ -44,7 +44,7 @@ TEST(PValues, AgainstR)
 {
     // F = 4 with 1 and 10 degrees of freedom is t = 2 with 10:
     // 2 * pt(-2, 10) = pf(4, 1, 10, lower.tail = FALSE) = 0.07338803; its text "P=0.0734".
-    float percent = 0;
+    double percent = 0;
     EXPECT_EQ(p_text_of_f(4.0f, 1, 10, &percent), "P=0.0734");
     EXPECT_NEAR(percent, 7.338803477, 1e-5);
     // pf(2.377420879, 2, 7, lower.tail = FALSE) = 0.1629613.

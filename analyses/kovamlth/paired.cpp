@@ -62,7 +62,7 @@ void paired_comparison()
                                              std::string(14, ' ') + "多重比較の結果 （サンプルのペアー数" + count +
                                                  "）"));
     if (k + 2 <= n) {
-        kova::Mat<double> inverse = inverse_or_restart(c.s);
+        kova::Mat<double> inverse = inverse_or_restart(c);
         frame::append_result(morrison_heading());
         const Hotelling h = paired_hotelling(n, inverse, c);
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(n - k);
@@ -72,6 +72,7 @@ void paired_comparison()
         const double interval_factor = static_cast<double>(n - 1) * k / (n - k);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 3));
     }
+    else write_hotelling_left_out(n, k, true);
     end_two_group_analysis();
 }
 

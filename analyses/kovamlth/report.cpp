@@ -3,6 +3,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "interval_text.h"
+#include "log_determinant.h"
 #include "matrix_cell.h"
 #include "p_value_text.h"
 #include "triangle_listing.h"
@@ -45,9 +46,9 @@ std::string interval(double d, double w05, double w01)
 
 std::string make_p_text(double percent) { return frame::p_value_in(percent, frame::PForm::Bare); }
 
-std::string p_text_of_f(float f, float first_df, float second_df, float* percent)
+std::string p_text_of_f(float f, float first_df, float second_df, double* percent)
 {
-    const float p = f_test_percent(f, first_df, second_df);
+    const double p = f_test_percent(f, first_df, second_df);
     if (percent) *percent = p;
     return make_p_text(p);
 }
@@ -71,10 +72,17 @@ std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, cons
                                                const kova::Mat<double>& pooled, int n1, int n2, int k)
 {
     const std::optional<double> chi = box_chi_square(s1, s2, pooled, n1, n2, k);
-    if (!chi) return {};
-    const float percent =
-        static_cast<float>(analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2)));
     const std::string blanks(12, ' ');
+    if (!chi) {
+        // Which matrix has no determinant: a group of k samples or fewer, or
+        // a variable that is a combination of others within a group.
+        const bool first = !analyses::standardised_log_determinant(s1, pooled);
+        const bool second = !analyses::standardised_log_determinant(s2, pooled);
+        const std::string which = first && second ? "両群" : first ? "第１群" : second ? "第２群" : "２群の総和";
+        return {"      ２群の分散共分散行列が等しいか否かの検定", "",
+                blanks + which + "の分散共分散行列が特異（行列式が０）のため検定できません", ""};
+    }
+    const double percent = analyses::chi_square_p(static_cast<float>(*chi), static_cast<float>(k * (k + 1) / 2));
     return {"      ２群の分散共分散行列が等しいか否かの検定",
             "",
             blanks + "χ2値 = " + kova::format_statistic("######.##    ", *chi) + make_p_text(percent),
@@ -106,6 +114,7 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
             line += apart_value(t) + "   " +
                     make_p_text(static_cast<float>(analyses::t_test_p(static_cast<float>(t), pairs - 1)));
         }
+        else line += "   差が一定：ｔ値なし";
         out.push_back(line);
     }
     out.push_back(rule);
@@ -137,6 +146,7 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
         // A variance of 0 gives no t value: the line ends with the groups.
         if (const std::optional<double> p = comparison_p(c, j))
             line += blanks(5) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
+        else line += "  分散０：検定不能";
         out.push_back(line);
     }
     out.insert(out.end(), {rule, blanks(5) + "*1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",
@@ -167,7 +177,7 @@ std::vector<std::string> morrison_heading() { return {"  ● ● ●  Morrison M
 
 Blocks hotelling_result(double t2, double f, float first_df, float second_df)
 {
-    float percent = 0;
+    double percent = 0;
     const std::string p_text = p_text_of_f(static_cast<float>(f), first_df, second_df, &percent);
     const std::string statistic = kova::format_statistic("     ○ Hotelling T^2 統計量 #####.###     ", t2);
     const std::string test = "F(" + kova::print_form(first_df) + "," + kova::print_form(second_df) + ")=" +

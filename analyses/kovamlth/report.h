@@ -19,7 +19,7 @@ namespace kovamlth {
 // counts as 0.
 std::string make_p_text(double percent);
 // The P text of an F value: its p-value as a single, then the text.
-std::string p_text_of_f(float f, float first_df, float second_df, float* percent = nullptr);
+std::string p_text_of_f(float f, float first_df, float second_df, double* percent = nullptr);
 // The P texts of a p-value in percent adjusted for k comparisons.
 std::string bonferroni_p_text(double percent, int k);
 std::string sidak_p_text(double percent, int k);

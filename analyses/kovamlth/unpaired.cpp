@@ -45,7 +45,7 @@ void unpaired_comparison()
     frame::append_summary(bonferroni_summary(c, bonferroni, "＊＊ ２群間の対応のない有意差検定（多重比較）＊＊",
                                              std::string(9, ' ') + sizes));
     if (big_n >= k + 2) {
-        kova::Mat<double> inverse = inverse_or_restart(c.s);
+        kova::Mat<double> inverse = inverse_or_restart(c);
         frame::append_result(morrison_heading());
         const Hotelling h = unpaired_hotelling(n1, n2, inverse, c);
         const float first_df = static_cast<float>(k), second_df = static_cast<float>(big_n - k - 1);
@@ -54,6 +54,7 @@ void unpaired_comparison()
         const double interval_factor = static_cast<double>(big_n - 2) * k / (big_n - k - 1);
         write_blocks(morrison_intervals(c, interval_factor, first_df, second_df, f_values, 4));
     }
+    else write_hotelling_left_out(big_n, k, false);
     end_two_group_analysis();
 }
 

@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "text.h"
 #include "work_files.h"
 
 namespace kovanmlf {
@@ -47,9 +48,22 @@ std::string fit_failure_reason()
         const int16_t v = st.chosen[static_cast<size_t>(constant)];
         return "変数 " + frame::state.data.names[static_cast<size_t>(v - 1)] + " の値がすべて同じ" + cannot;
     }
+    const std::vector<int> dependent = dependent_columns(st.design, st.chosen_count);
+    if (dependent.size() > 1) {
+        std::string named;
+        for (const int j : dependent) {
+            const int16_t v = st.chosen[static_cast<size_t>(j)];
+            named += (named.empty() ? "" : "、") + std::string("X(") + std::to_string(v) + ") " +
+                     frame::state.data.names[static_cast<size_t>(v - 1)];
+        }
+        return "変数が一次従属（線形従属：" + named + "）の" + cannot;
+    }
     if (separates(st.design, st.coefficient_count, st.cut_value, st.fit.previous) ||
         separates(st.design, st.coefficient_count, st.cut_value, st.fit.coefficients))
         return std::string("２群が変数の値で完全に分離される") + cannot;
+    if (quasi_separates(st.design, st.coefficient_count, st.cut_value, st.fit.coefficients) ||
+        quasi_separates(st.design, st.coefficient_count, st.cut_value, st.fit.previous))
+        return std::string("２群が変数の値でほぼ完全に分離される（境界の値だけに両群がある）") + cannot;
     if (st.fit.singular) return std::string("情報行列が特異な(逆行列がない)") + cannot;
     return std::string("反復計算が収束しない") + cannot;
 }
@@ -57,8 +71,14 @@ std::string fit_failure_reason()
 void report_no_convergence()
 {
     frame::set_error_exit(frame::on_system_error);
-    frame::append_result({"    データが収束しません"});
-    offer_discriminant_analysis(fit_failure_reason());
+    // The result text and the message say the same.
+    const std::string reason = fit_failure_reason();
+    // A reason too wide for a line goes on in a second one at its "ため".
+    const size_t at = reason.rfind("ため");
+    if (kova::sjis_width(reason) + 4 > 80 && at != std::string::npos)
+        frame::append_result({"    " + reason.substr(0, at), "    " + reason.substr(at)});
+    else frame::append_result({"    " + reason});
+    offer_discriminant_analysis(reason);
 }
 
 }  // namespace kovanmlf

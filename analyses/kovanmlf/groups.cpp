@@ -88,12 +88,14 @@ void save_split_data()
 
 // The cut typed two rows below the variable's number, until it lies from
 // the minimum up to below the maximum; a two-valued variable needs 5
-// samples at each value, a typed cut no group size.
+// samples at each value (fewer are refused with the counts), a typed cut
+// no group size.
 const analyses::GroupSplitSettings kSplit{.proposal_head = "２群に分割する基準値は",
                                           .proposal_tail = " で良いですか ?",
                                           .entry_prompt = "    ２群に分割する基準値は    ",
                                           .entry_blank_width = 75,
-                                          .group_minimum = 0};
+                                          .group_minimum = 0,
+                                          .two_value_reason = true};
 
 // Every variable keeps the samples whose classifying value is not missing.
 void drop_samples_without_class()

@@ -6,6 +6,7 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "p_values.h"
+#include "linear_dependence.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 #include "two_group_tests.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace kovanmlf {
 
@@ -127,6 +129,17 @@ int constant_column(const kova::Mat<float>& design, int variables)
     return 0;
 }
 
+std::vector<int> dependent_columns(const kova::Mat<float>& design, int variables)
+{
+    std::vector<const float*> columns;
+    for (int j = 1; j <= variables; ++j) columns.push_back(design.column(j));
+    const kova::CentredProducts c = kova::centred_products(design.rows(), columns);
+    kova::Mat<double> products(variables, variables);
+    for (int i = 1; i <= variables; ++i)
+        for (int j = 1; j <= variables; ++j) products(i, j) = c.sp(i, j);
+    return analyses::linearly_dependent_variables(products);
+}
+
 bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut, const kova::Vec<double>& b)
 {
     const int k1 = coefficient_count;
@@ -136,6 +149,27 @@ bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float 
         for (int j = 1; j < k1; ++j) eta += b(j) * design(i, j);
         const bool outcome = design(i, k1) > cut;
         if (outcome ? !(eta > 0) : !(eta < 0)) return false;
+    }
+    return true;
+}
+
+bool quasi_separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut, const kova::Vec<double>& b)
+{
+    const int k1 = coefficient_count;
+    if (b.upper() < k1 || !all_finite(b.base() + 1, static_cast<size_t>(k1))) return false;
+    std::vector<double> eta(static_cast<size_t>(design.rows()) + 1, 0.0);
+    double largest = 0;
+    for (int i = 1; i <= design.rows(); ++i) {
+        double e = b(k1);
+        for (int j = 1; j < k1; ++j) e += b(j) * design(i, j);
+        eta[static_cast<size_t>(i)] = e;
+        largest = std::max(largest, std::fabs(e));
+    }
+    if (!(largest > 20)) return false;
+    for (int i = 1; i <= design.rows(); ++i) {
+        const double e = eta[static_cast<size_t>(i)];
+        const bool wrong = design(i, k1) > cut ? !(e > 0) : !(e < 0);
+        if (wrong && !(std::fabs(e) < largest / 10)) return false;
     }
     return true;
 }
@@ -168,21 +202,21 @@ Wald wald(double b, double variance)
 {
     Wald w;
     w.se = kova::checked_sqrt(variance);
-    w.chi = kova::checked(static_cast<float>(kova::checked_div(b * b, variance)));
-    w.p = wald_p(w.chi);
+    w.chi = kova::checked(kova::checked_div(b * b, variance));
+    w.p = wald_p(kova::checked(static_cast<float>(w.chi)));
     return w;
 }
 
 Candidate weakest_coefficient(const std::vector<Wald>& wald, int k)
 {
     Candidate c;
-    float candidate_chi = 0;
+    double candidate_chi = 0;
     for (int i = 1; i <= k; ++i) {
         const Wald& w = wald[static_cast<size_t>(i)];
         if (i != 1 && !(w.chi < candidate_chi)) continue;
         candidate_chi = w.chi;
         c.index = static_cast<int16_t>(i);
-        c.significant = static_cast<float>(w.p) < 5.0f;
+        c.significant = w.p < 5;
     }
     return c;
 }

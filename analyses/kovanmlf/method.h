@@ -49,10 +49,20 @@ bool fit_newton_raphson(kova::Mat<float>& design, int16_t coefficient_count, flo
 // The first of the `variables` columns of `design` whose values are all
 // equal (1-based), 0 when none is.
 int constant_column(const kova::Mat<float>& design, int variables);
+// The columns (of 1..variables) that are linear combinations of which, with
+// the constant: from their centred cross products; empty when there are none.
+std::vector<int> dependent_columns(const kova::Mat<float>& design, int variables);
 // The coefficients classify every sample right (an outcome where the linear
 // predictor is above 0, none where it is below): a complete separation, for
 // which the likelihood has no maximum.
 bool separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut, const kova::Vec<double>& coefficients);
+// Whether coefficients on their way to infinity separate the groups but
+// for samples on the boundary (quasi-complete separation): the linear
+// predictor has grown past 20 on some sample, and every sample on the
+// wrong side of 0 lies within a tenth of that largest value from it (the
+// tied samples' predictor stays finite while the others' grows).
+bool quasi_separates(const kova::Mat<float>& design, int16_t coefficient_count, float cut,
+                     const kova::Vec<double>& coefficients);
 
 // The inverse of minus the second derivatives (order n) into `covariance`.
 // False when the information matrix is singular.
@@ -67,7 +77,7 @@ double wald_p(float chi);
 // A coefficient's standard error, Wald chi-square and its P in percent.
 struct Wald {
     double se = 0;
-    float chi = 0;
+    double chi = 0;  // in double: backward elimination compares it
     double p = 0;
 };
 Wald wald(double b, double variance);

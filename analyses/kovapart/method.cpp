@@ -129,6 +129,7 @@ PartialCorrelations partial_correlations(const kova::Mat<double>& used, int rows
             for (int t : chosen) places.push_back(rows + columns + t);
             if (!invert_submatrix(used, places, b)) {
                 out.singular = true;
+                out.failed_places = places;
                 return out;
             }
             out.r(j, i) = partial_of_inverse(b, d);

@@ -57,6 +57,7 @@ std::optional<std::vector<Criterion>> multiple_comparison_criteria(int rows, int
 struct PartialCorrelations {
     bool singular = false;  // a submatrix could not be inverted: nothing else holds
     kova::Mat<double> r;    // columns by rows
+    std::vector<int> failed_places;  // the places in S of the submatrix that could not be inverted
 };
 PartialCorrelations partial_correlations(const kova::Mat<double>& used, int rows, int columns,
                                          const std::vector<int>& chosen);

@@ -3,6 +3,7 @@
 // the repeat questions.
 #include "kovapart.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
@@ -99,6 +100,27 @@ std::vector<int> choose_confounders()
     ask_new_combination();
 }
 
+// A row, a column and the confounders whose correlations cannot be inverted:
+// the message names those that are linear combinations of which.
+[[noreturn]] void refuse_singular(const std::vector<int>& places)
+{
+    const RoleSelection& r = st.roles;
+    const int rows = static_cast<int>(r.rows.size()), columns = static_cast<int>(r.columns.size());
+    const int d = static_cast<int>(places.size());
+    kova::Mat<double> a(d, d);
+    std::vector<int> numbers;
+    for (int i = 1; i <= d; ++i) {
+        const int place = places[static_cast<size_t>(i - 1)];
+        for (int j = 1; j <= d; ++j) a(i, j) = st.used(place, places[static_cast<size_t>(j - 1)]);
+        numbers.push_back(place <= rows             ? r.rows[static_cast<size_t>(place - 1)]
+                          : place <= rows + columns ? r.columns[static_cast<size_t>(place - rows - 1)]
+                                                    : r.confounders[static_cast<size_t>(place - rows - columns - 1)]);
+    }
+    kova::message_box(analyses::singular_matrix_reason(a, numbers, st.names), kova::Buttons::Ok, kova::Icon::None,
+                      frame::state.program_label);
+    frame::ask_restart();
+}
+
 }  // namespace
 
 void report_partial_correlations()
@@ -118,11 +140,7 @@ void report_partial_correlations()
     frame::clear_screen();
 
     const PartialCorrelations partial = partial_correlations(st.used, rows, columns, chosen);
-    if (partial.singular) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                          frame::state.program_label);
-        frame::ask_restart();
-    }
+    if (partial.singular) refuse_singular(partial.failed_places);
     frame::append_summary(partial_summary_lines(partial.r, confounder_lines, f));
     frame::main_form().print_line();
     frame::append_result(partial_result_lines(partial.r, f));

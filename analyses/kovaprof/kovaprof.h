@@ -55,6 +55,8 @@ struct State {
     std::vector<double> mean_differences;
     kova::Mat<double> covariance_matrix;  // P x P, filled for the used variables
     double sum_variance = 0;              // of the samples' sums of the used variables
+    double sum_magnitude = 0;             // the mean of the samples' sums of |value|
+    bool standardised = false;            // each sample's profile standardised
 };
 
 extern State st;

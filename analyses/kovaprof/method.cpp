@@ -3,6 +3,7 @@
 #include "cross_products.h"
 #include "kova_dll.h"
 #include "p_values.h"
+#include "rounding_only.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 #include "two_group_tests.h"
@@ -75,14 +76,19 @@ FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse)
     return f_of(n1 * n2 / n * q, (n - in.k) / (n - 2), in.k, static_cast<float>(n - in.k));
 }
 
-TTest coincidence_test(const ProfileInput& in)
+TTest coincidence_test(const ProfileInput& in, const ProfileLevel& level)
 {
     double s = 0;
     for (int j = 1; j <= in.k; ++j) s += difference_at(in, j);
     const double v = in.sum_variance;
     TTest r;
     r.df = in.paired ? in.n1 - 1 : in.n1 + in.n2 - 2;
-    if (v <= 0) return r;
+    if (level.standardised) {
+        r.why = NoCoincidence::Standardised;
+        return r;
+    }
+    if (v <= 0 || kova::rounding_only(std::sqrt(v), level.sum_magnitude)) return r;
+    r.why = NoCoincidence::None;
     r.computable = true;
     const double scale = in.paired ? v / in.n1 : v * (1 / in.n1 + 1 / in.n2);
     r.t = kova::checked(s / std::sqrt(scale));
@@ -235,6 +241,22 @@ double sums_ss(int n, const std::vector<int16_t>& used, int k, Value value)
 }
 
 }  // namespace
+
+double profile_sum_magnitude(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
+                             bool paired)
+{
+    const auto mean_of = [&](int n, auto value) {
+        double total = 0;
+        for (int r = 1; r <= n; ++r)
+            for (int a = 1; a <= k; ++a) total += std::fabs(value(r, used[static_cast<size_t>(a)]));
+        return n > 0 ? total / n : 0.0;
+    };
+    const int n1 = g1.samples, n2 = g2.samples;
+    if (paired) return mean_of(n1, [&](int r, int v) { return static_cast<double>(g1.at(r, v)) - g2.at(r, v); });
+    return (n1 * mean_of(n1, [&](int r, int v) { return static_cast<double>(g1.at(r, v)); }) +
+            n2 * mean_of(n2, [&](int r, int v) { return static_cast<double>(g2.at(r, v)); })) /
+           (n1 + n2);
+}
 
 double profile_sum_variance(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
                             bool paired)

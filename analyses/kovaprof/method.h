@@ -43,8 +43,12 @@ struct FTest {
     double p = 0;
 };
 
+// Why the test of coincidence does not exist for the data.
+enum class NoCoincidence { None, NoSpreadOfSums, Standardised };
+
 struct TTest {
     bool computable = false;  // false when the variance of the sums is 0 or less
+    NoCoincidence why = NoCoincidence::NoSpreadOfSums;
     double t = 0;
     float df = 0;
     double p = 20;            // two-sided; 20 when not computable
@@ -63,8 +67,18 @@ bool invert_difference_covariance(const kova::Mat<double>& c, kova::Mat<double>&
 
 // Test 1: the successive differences of the two profiles compared.
 FTest parallelism_test(const ProfileInput& in, const kova::Mat<double>& inverse);
-// Test 2: the sums of the used variables compared.
-TTest coincidence_test(const ProfileInput& in);
+// What the level of the profiles rests on besides the input: the mean of
+// the samples' sums of |value| over the used variables (the size of the
+// sums' terms), and whether each sample's profile was standardised over
+// all variables (its sum is then 0 but for the rounding of its values).
+struct ProfileLevel {
+    double sum_magnitude = 0;
+    bool standardised = false;
+};
+// Test 2: the sums of the used variables compared. Not computable when the
+// profiles were standardised, or when the sums' spread is rounding only
+// (0 in exact arithmetic: samples whose values add up to one total).
+TTest coincidence_test(const ProfileInput& in, const ProfileLevel& level = {});
 // Test 3 (unpaired): the weighted means of both groups [1..k] and the
 // successive differences of their profile.
 std::vector<double> weighted_means(const ProfileInput& in);
@@ -110,6 +124,10 @@ kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSe
 // about the group's mean sum, pooled over both groups (divisor
 // n1 + n2 - 2; n1 - 1 when paired). Equal sums give exactly 0, where the
 // sum of the covariances would leave their rounding.
+// The mean of the samples' sums of |value| over the used variables (of the
+// pairs' differences when paired), for ProfileLevel.
+double profile_sum_magnitude(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
+                             bool paired);
 double profile_sum_variance(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
                             bool paired);
 

@@ -3,6 +3,7 @@
 // three profile tests with their blocks in the result and summary texts.
 #include "kovaprof.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
@@ -22,6 +23,26 @@ namespace {
     frame::ask_restart();
 }
 
+// The covariance of the successive differences cannot be inverted: the
+// message names the used variables that are linear combinations of which
+// (a variable of no spread alone).
+[[noreturn]] void refuse_singular_differences()
+{
+    const int k = st.used_count;
+    kova::Mat<double> used(k, k, 0.0);
+    std::vector<int> numbers;
+    for (int i = 1; i <= k; ++i) {
+        numbers.push_back(st.used_variables[static_cast<size_t>(i)]);
+        for (int j = 1; j <= k; ++j)
+            used(i, j) = st.covariance_matrix(st.used_variables[static_cast<size_t>(i)], st.used_variables[static_cast<size_t>(j)]);
+    }
+    std::string reason = analyses::dependent_variables_text(used, numbers, variable_names());
+    reason = reason.empty() ? "隣り合う変数の差の分散共分散行列が特異のため逆行列を計算できません"
+                            : "変数が一次従属（線形従属）のため逆行列を計算できません：" + reason;
+    kova::message_box(reason, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
+    frame::ask_restart();
+}
+
 void standardise_profiles()
 {
     // Per pair when the groups will be compared paired, so that the k-th
@@ -32,6 +53,7 @@ void standardise_profiles()
     if (!standardise_rows(st.group1)) refuse_flat_sample();
     if (st.variable_count < 3) st.use_all_variables = 0;
     if (!standardise_rows(st.group2)) refuse_flat_sample();
+    st.standardised = true;
 }
 
 }  // namespace
@@ -59,20 +81,21 @@ void run_profile_tests()
                           static_cast<float>(group1_count()), static_cast<float>(group2_count()), paired(),
                           st.sum_variance};
     kova::Mat<double> inverse;
-    if (!invert_difference_covariance(successive_difference_covariance(in), inverse)) {
-        kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                          frame::state.program_label);
-        frame::ask_restart();
-    }
+    if (!invert_difference_covariance(successive_difference_covariance(in), inverse)) refuse_singular_differences();
     const FTest t1 = parallelism_test(in, inverse);
     const bool parallelism_rejected = t1.p < 5;
     const TextBlocks parallelism = parallelism_texts(t1, paired());
     frame::main_form().cls(0);
-    frame::append_result(parallelism.result);
     kova::delete_if_exists(kova::work::kSummaryText);
+    if (st.standardised) {
+        frame::append_result(standardised_note());
+        frame::append_summary(standardised_note());
+    }
+    frame::append_result(parallelism.result);
     frame::append_summary(parallelism.summary);
 
-    const TextBlocks coincidence = coincidence_texts(coincidence_test(in));
+    const TextBlocks coincidence = coincidence_texts(
+        coincidence_test(in, {st.sum_magnitude, st.standardised && st.used_count == st.variable_count}));
     frame::append_result(coincidence.result);
     frame::append_summary(coincidence.summary);
     if (paired()) finish_profile_analysis();

@@ -28,7 +28,12 @@ std::string rule_line() { return std::string(6, ' ') + std::string(59, '-'); }
 // Test 2's lines after its title, in the result text or the summary.
 Lines coincidence_lines(const TTest& t, bool summary)
 {
-    if (!t.computable) return {std::string(9, ' ') + "計算できません。"};
+    if (!t.computable) {
+        const char* why = t.why == NoCoincidence::Standardised
+                              ? "（基準化したプロフィ－ルの総和はどのサンプルも０です）"
+                              : "（どのサンプルも変数の総和が等しく、総和にばらつきがありません）";
+        return {std::string(9, ' ') + "計算できません。", std::string(9, ' ') + why};
+    }
     Lines out{"     ｔ ( df=" + kova::print_form(t.df) + ") ＝" + kova::format_statistic("#####.###", t.t) +
                   std::string(9, ' ') + p_text(t.p),
               ""};
@@ -128,6 +133,11 @@ TextBlocks parallelism_texts(const FTest& t, bool paired)
     return {{"１．両プロフィ－ルの並行性の検討" + label, "", line, "", verdict, std::string("        ") + advice, ""},
             {"Profile analysis", "", " １．両プロフィ－ルの並行性の検討" + label, "", line, "", verdict, "",
              std::string("      ") + advice, ""}};
+}
+
+Lines standardised_note()
+{
+    return {"      各サンプルのプロフィ－ルを基準化（平均０、標準偏差１）して解析しました", ""};
 }
 
 TextBlocks coincidence_texts(const TTest& t)

@@ -42,6 +42,8 @@ struct TextBlocks {
 TextBlocks parallelism_texts(const FTest& t, bool paired);
 // Test 2 under its title.
 TextBlocks coincidence_texts(const TTest& t);
+// The line that says each sample's profile was standardised.
+Lines standardised_note();
 // Test 3's title, F line and finding (the result block without its last
 // empty line: the interval table or an empty line follows).
 Lines flatness_block(const FTest& t);

@@ -3,11 +3,13 @@
 // samples with a missing value in a used variable (per pair when paired).
 #include "kovaprof.h"
 
+#include "dialogs.h"
 #include "frame.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kovaprof {
 
@@ -44,6 +46,7 @@ void save_groups()
     copy_group(st.group2, st.group2_saved);
     st.groups_changed = false;
     st.use_all_variables = 0;
+    st.standardised = false;
     if (st.file_mode == 2) ask_profile_options();
     // Paired groups of unequal sizes are compared unpaired.
     st.paired_flag = group1_count() == group2_count() && frame::state.option[2] == 2 ? "y" : "n";
@@ -74,6 +77,12 @@ void prepare_profile_selection()
     variable_names()[static_cast<size_t>(st.split_variable - 1)] = "２群に分ける変数のため使用禁止";
 }
 
+namespace {
+
+void say(const char* text) { kova::message_box(text, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label); }
+
+}  // namespace
+
 void finish_profile_selection()
 {
     const std::vector<int16_t>& marks = frame::state.selection.marks;
@@ -85,9 +94,23 @@ void finish_profile_selection()
     int most = std::min<int>(st.variable_count, n1 + n2 - 2);
     if (paired()) most = std::min(most, n1 - 2);
     st.max_used_count = static_cast<int16_t>(most);
-    if (most < 3) frame::ask_restart();
+    // Each refusal says why: the profile of 3 variables needs 5 samples in
+    // all (5 pairs), and k variables k + 2.
+    const std::string counts = paired() ? "ペアー数" + std::to_string(n1) : "第１群" + std::to_string(n1) + "、第２群" + std::to_string(n2);
+    if (most < 3) {
+        say(("サンプル数が少ないため解析できません（" + counts + "：３変数には" + (paired() ? "ペアー数" : "合計") +
+             "５以上が必要です）").c_str());
+        frame::ask_restart();
+    }
     if (chosen == 0) frame::end_program();
-    if (chosen < 3 || chosen > most) frame::select_variables();
+    if (chosen < 3) {
+        say("変数は３個以上選んで下さい");
+        frame::select_variables();
+    }
+    if (chosen > most) {
+        say(("選べる変数は" + std::to_string(most) + "個までです（" + counts + "）").c_str());
+        frame::select_variables();
+    }
     st.used_count = static_cast<int16_t>(chosen);
     delete_incomplete_samples();
 }

@@ -46,12 +46,14 @@ void make_groups(int16_t size1, int16_t size2)
 }
 
 // The boundary typed two rows below the variable's number; a two-valued
-// variable needs 4 samples at each value, a typed boundary no group size.
+// variable needs 4 samples at each value (fewer are refused with the
+// counts), a typed boundary no group size.
 const analyses::GroupSplitSettings kSplit{.range_color = 2,
                                           .two_value_minimum = 4,
                                           .entry_prompt = "        ２群に分ける境界(上限)値は   ",
                                           .entry_color = 4,
-                                          .group_minimum = 0};
+                                          .group_minimum = 0,
+                                          .two_value_reason = true};
 
 // The groups by the boundary: the samples whose classifying value is not
 // missing, in sample order.
@@ -105,6 +107,8 @@ void split_by_sample_number()
         form().color(0, 14);
         blank_row(form().row() - 1);
         if (k >= 4 && k <= n - 4) break;
+        // Said on the row of the question, which is asked again below it.
+        form().print_line("    各群４サンプル以上が必要です（4 から" + kova::print_form(n - 4) + "までの番号）");
     }
     const auto k1 = static_cast<int16_t>(k);
     make_groups(k1, static_cast<int16_t>(n - k1));

@@ -5,6 +5,7 @@
 #include "kovaprof.h"
 #include "report.h"
 
+#include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
 
@@ -12,8 +13,25 @@
 
 namespace kovaprof {
 
+namespace {
+
+// Unpaired, each group's statistics need two samples (the selection has
+// seen to k + 2 in all); fewer are refused with the counts.
+void refuse_too_few_samples()
+{
+    const int n1 = group1_count(), n2 = group2_count();
+    if (paired() || (n1 >= 2 && n2 >= 2)) return;
+    kova::message_box("サンプル数が少ないため解析できません（第１群" + std::to_string(n1) + "、第２群" + std::to_string(n2) +
+                          "：各群２以上が必要です）",
+                      kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
+    frame::ask_restart();
+}
+
+}  // namespace
+
 void compute_group_statistics()
 {
+    refuse_too_few_samples();
     kova::Form& f = frame::main_form();
     frame::clear_screen();
     f.locate(22, 11);
@@ -43,6 +61,7 @@ void compute_group_statistics()
     st.covariance_matrix = profile_covariance(st.group1, st.group2, st.variable_count, st.used_variables,
                                               st.used_count, paired(), st.mean_differences);
     st.sum_variance = profile_sum_variance(st.group1, st.group2, st.used_variables, st.used_count, paired());
+    st.sum_magnitude = profile_sum_magnitude(st.group1, st.group2, st.used_variables, st.used_count, paired());
     frame::append_result({covariance_title(paired(), group1_count(), group2_count())});
     write_covariance_blocks();
     if (st.used_count != st.variable_count)

@@ -65,7 +65,8 @@ int16_t ask_number(const std::string& prompt, int name_list, int upper_bound)
 
 // Groups of 3 samples at the least, for a two-valued variable too.
 const analyses::GroupSplitSettings kSplit{
-    .two_value_minimum = 3, .erase = analyses::EntryErase::AfterEitherUpOne, .group_minimum = 3};
+    .two_value_minimum = 3, .erase = analyses::EntryErase::AfterEitherUpOne, .group_minimum = 3,
+    .two_value_reason = true};
 
 void divide(int16_t size1, int16_t size2)
 {
@@ -210,11 +211,34 @@ void split_by_variable()
     split_into_sets(analyses::split_at_boundary(kSplit, w.samples, w.column(st.split_variable), range));
 }
 
+namespace {
+
+// Fewer than 3 samples of the compared variable in a group: the message,
+// then another variable; when the data set holds none besides the
+// classifying variable, the restart question (the number entry would
+// only come back to the same one).
+[[noreturn]] void refuse_small_groups()
+{
+    show_message(kTooFewSamples);
+    if (st.divided_by_boundary && st.set1.variables <= 2) frame::ask_restart();
+    choose_compared_variable();
+}
+
+}  // namespace
+
 void choose_compared_variable()
 {
     form().cls(0);
     form().fill_box(0, 0, 647, 457, 14);
     form().color(0, 14);
+    // The variable that splits the data into the two groups is never the
+    // one proposed for the comparison (after a refusal the next number
+    // could be it): the proposal passes over it.
+    if (st.divided_by_boundary && st.split_variable > 0) {
+        const int upper = st.set1.variables;
+        const int next = st.entry.current + 1 > upper ? 1 : st.entry.current + 1;
+        if (next == st.split_variable && upper > 1) st.entry.current = static_cast<int16_t>(next);
+    }
     const char* prompt = st.divided_by_boundary ? "  比較する変数番号は  " : "  第１群の変数番号は  ";
     st.group1_variable = ask_number(prompt, 1, st.set1.variables);
     collect_groups();
@@ -230,8 +254,7 @@ void collect_groups()
         collect(st.set1, v1, covariate ? st.covariate1 : 0, st.group1, st.covariate_values1);
         if (st.group1.size() < 3) {
             if (in_series()) next_series_variable();
-            show_message(kTooFewSamples);
-            choose_compared_variable();
+            refuse_small_groups();
         }
     }
     if (st.divided_by_boundary) {
@@ -253,8 +276,7 @@ void collect_groups()
         collect(st.set2, v2, covariate ? st.covariate2 : 0, st.group2, st.covariate_values2);
         if (st.group2.size() < 3) {
             if (in_series()) next_series_variable();
-            show_message(kTooFewSamples);
-            choose_compared_variable();
+            refuse_small_groups();
         }
     }
     form().print_line();

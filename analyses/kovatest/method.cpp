@@ -175,7 +175,7 @@ RankSumTest rank_sum_test(const Column& group1, const Column& group2)
     u.variance = a * b / (n * (n - 1)) * ((n + 1) * n * (n - 1) / 12 - u.tie_sum / 12);
     if (u.variance <= 0) return u;
     const double u1 = a * b + a * (a + 1) / 2 - u.r1;
-    u.z_shown = static_cast<float>(-((u1 - a * b / 2) / std::sqrt(u.variance)));
+    u.z_shown = -((u1 - a * b / 2) / std::sqrt(u.variance));
     u.p_percent = analyses::normal_two_sided_p(u.z_shown);
     return u;
 }
@@ -233,7 +233,7 @@ SignedRankTest signed_rank_test(const Column& group1, const Column& group2)
     const double d = w.r_plus - w.r_minus;
     const double sign = d > 0 ? 1 : (d < 0 ? -1 : 0);
     // Shown with the sign of R+ - R-, also when the correction crosses zero.
-    w.z = static_cast<float>(std::fabs((d - sign) / std::sqrt(w.variance)) * sign);
+    w.z = std::fabs((d - sign) / std::sqrt(w.variance)) * sign;
     w.p_percent = analyses::normal_two_sided_p(w.z);
     return w;
 }

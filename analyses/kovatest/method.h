@@ -52,7 +52,7 @@ struct RankSumTest {
     double r2 = 0;
     double tie_sum = 0;
     double variance = 0;  // of U; 0 or less: no Z
-    float z_shown = 0;    // positive when group 1 has the higher ranks
+    double z_shown = 0;   // positive when group 1 has the higher ranks; in double, its P marks the verdict
     double p_percent = 0;
 };
 
@@ -78,7 +78,7 @@ struct SignedRankTest {
     double s = 0;  // R+ + R-
     TableVerdict verdict = TableVerdict::None;
     double variance = 0;
-    float z = 0;  // signed as R+ - R-
+    double z = 0;  // signed as R+ - R-; in double, its P marks the verdict
     double p_percent = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "runtime_error.h"
 #include "split_line.h"
 #include "text.h"
+#include "two_group_tests.h"
 #include "work_files.h"
 #include "range_mask.h"
 
@@ -197,8 +198,13 @@ void write_unpaired_t_page()
     if (paired()) return;
     const std::string title = " [ 対応のないｔ検定 ]";
     if (!groups_vary(n1(), n2(), st.g1, st.g2)) {
-        frame::append_result({title, "", blanks(10) + "計算不能", ""});
-        to_summary({title, "", blanks(10) + "計算不能", ""});
+        // Which group has no spread: the t test's variance does not exist.
+        const bool first = analyses::no_spread({n1(), st.g1.mean, st.g1.sd});
+        const bool second = analyses::no_spread({n2(), st.g2.mean, st.g2.sd});
+        const std::string why = blanks(10) + "計算不能（" + (first && second ? "両群" : first ? "第１群" : "第２群") +
+                                "の値にばらつきがありません）";
+        frame::append_result({title, "", why, ""});
+        to_summary({title, "", why, ""});
         return;
     }
     const FTest f = f_test_verdict(st.g1.sd, st.g2.sd, n1(), n2());

@@ -3,6 +3,8 @@
 // deaths as 1 and censored times as 0, the null and the full model fitted.
 #include "kovaweib.h"
 
+#include "cross_products.h"
+#include "dependent_variables_text.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
@@ -90,6 +92,29 @@ void draw_covariate_texts()
     form().color(0, 14);
 }
 
+namespace {
+
+// Covariates of which one is a linear combination of others (with the
+// constant) over the complete cases have no estimates: the Newton steps
+// would run on a singular information matrix. The refusal names them.
+void refuse_collinear_covariates(kova::Mat<float>& selected, int16_t n, int16_t k)
+{
+    if (k < 2) return;
+    std::vector<const float*> columns;
+    for (int j = 1; j <= k; ++j) columns.push_back(selected.column(j));
+    const kova::CentredProducts c = kova::centred_products(n, columns);
+    kova::Mat<double> products(k, k);
+    std::vector<int> numbers;
+    for (int i = 1; i <= k; ++i) {
+        numbers.push_back(st.column_list[static_cast<size_t>(i)]);
+        for (int j = 1; j <= k; ++j) products(i, j) = c.sp(i, j);
+    }
+    const std::string set = analyses::dependent_variables_text(products, numbers, frame::state.data.names);
+    if (!set.empty()) too_few_data("共変量が一次従属（線形従属）のため計算できません：" + set);
+}
+
+}  // namespace
+
 void set_up_model_data()
 {
     kova::data::DataSet& d = frame::state.data;
@@ -115,6 +140,7 @@ void set_up_model_data()
         if (std::all_of(column + 1, column + n + 1, [column](float v) { return v == column[1]; }))
             constant_covariate(st.column_list[static_cast<size_t>(j)]);
     }
+    refuse_collinear_covariates(selected, n, k);
 
     st.model_data = kova::Mat<float>(n, 2);
     kovasexi::move(n, selected.column(k + 1), st.model_data.column(1));

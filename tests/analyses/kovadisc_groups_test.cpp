@@ -31,23 +31,27 @@ TEST_F(Kovadisc, SplitBySampleNumber)
 
 TEST_F(Kovadisc, TwoCodesWithTooFewSamples)
 {
-    // A 0/1 variable with 5 zeros: the restart question without a message.
+    // A 0/1 variable with 5 zeros: the message with the counts, then the
+    // restart question.
     hand_over(1, {"g", "x"}, 30, "/d/g5", with_class(repeated({{0, 5}, {1, 25}}), 1));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("< key ENTER", kRestart)) << trace;
-    EXPECT_EQ(count("msgbox "), 1u) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"２群のサンプル数（5 個と 25 個）のいずれかが 6 個未満のため解析できません\"", kRestart)) << trace;
+    EXPECT_EQ(count("msgbox "), 2u) << trace;
 }
 
 TEST_F(Kovadisc, MissingCodesAreNotCountedAtTheBoundary)
 {
     // Class values 1 (5 samples), 3 and 5 (10 each) and three -999: the
-    // boundary 1 leaves 5 real values in group 1 and is asked again, though
-    // the missing codes would make 8; 3 gives groups of 15 and 10.
+    // boundary 1 leaves 5 real values in group 1 and is asked again after
+    // the message that says so, though the missing codes would make 8; 3
+    // gives groups of 15 and 10.
     const std::vector<double> klass = repeated({{1, 5}, {-999, 3}, {3, 10}, {5, 10}});
     hand_over(1, {"c", "x", "y"}, 28, "/d/c28", with_class(klass, 2));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1\nline 3\nkey ESC\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1\nanswer OK\nline 3\nkey ESC\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(has("\"いずれか一方のサンプル数が少なすぎます!!\" OK")) << trace;
     EXPECT_TRUE(has("≫ ２群に分ける境界値は 3 で良いですか ?")) << trace;
-    EXPECT_EQ(count("２群に分ける境界(上限)値は"), 2u) << trace;
+    // The entry shown, shown again under the message box, and asked again.
+    EXPECT_EQ(count("２群に分ける境界(上限)値は"), 3u) << trace;
     EXPECT_TRUE(result_has({"               1 番の変数で２群に分類 (境界値は 3 、境界値は第１群)", ""})) << trace;
     // Three variables, fewer than the smaller group: no bound shown.
     EXPECT_FALSE(has("最大使用変数")) << trace;
@@ -62,7 +66,7 @@ TEST_F(Kovadisc, BoundaryFarFromZeroKeepsItsDigits)
     std::vector<double> klass = repeated({{1000001, 5}, {-999, 3}, {1000003, 10}, {1000005, 10}});
     hand_over(1, frame_test::task_header({"c", "x", "y"}, 28, "/d/c28"),
               kova_test::values_text(with_class(klass, 2), "%.9g"));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1000001\nline 1000003\nkey ESC\nanswer NO\n"), 0)
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1000001\nanswer OK\nline 1000003\nkey ESC\nanswer NO\n"), 0)
         << trace;
     EXPECT_TRUE(result_has({"               1 番の変数で２群に分類 (境界値は 1000003 、境界値は第１群)", ""})) << trace;
     EXPECT_TRUE(has("≫ ２群に分ける境界値は 1000003 で良いですか ?")) << trace;
@@ -72,7 +76,7 @@ TEST_F(Kovadisc, BoundaryFarFromZeroKeepsItsDigits)
     klass = repeated({{1e-6, 5}, {-999, 3}, {3e-6, 10}, {5e-6, 10}});
     hand_over(2, frame_test::task_header({"c", "x", "y"}, 28, "/d/c28"),
               kova_test::values_text(with_class(klass, 2), "%.9g"));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1e-6\nline 3e-6\nkey ESC\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nline 1e-6\nanswer OK\nline 3e-6\nkey ESC\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(result_has({"               1 番の変数で２群に分類 (境界値は 3.00E-06 、境界値は第１群)", ""})) << trace;
 }
 
@@ -195,8 +199,9 @@ TEST_F(Kovadisc, EqualMeansAndASingularGroupMatrix)
                             "           標準偏差      2.449          2.291       P=1.0000",
                             "           サンプル          8              9     df=     15"}))
         << trace;
-    // No covariance test, the function all the same.
-    EXPECT_FALSE(result_has({"[ 分散共分散行列の検定 ]"})) << trace;
+    // No covariance test (the line says why), the function all the same.
+    EXPECT_TRUE(result_has({"[ 分散共分散行列の検定 ]", "", "     群１の分散共分散行列が特異（行列式が０）のため検定できません"}))
+        << trace;
     EXPECT_TRUE(result_has({"[ Discriminant Analysis ]"})) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
 }

@@ -138,8 +138,9 @@ TEST_F(Kovamlth, EscAtTheBoundary)
 
 // A constant classifying variable is asked again: the next one is proposed
 // and taken. The constant variable then compared has a variance of 0: its
-// table line ends after the group values, Box's test is left out, and the
-// Hotelling part stops at the singular matrix with the blocks before kept.
+// table line says so after the group values, Box's test says why it is
+// left out, and the Hotelling part stops at the singular matrix, which the
+// message names, with the blocks before kept.
 TEST_F(Kovamlth, ConstantVariables)
 {
     std::vector<double> klass;
@@ -152,12 +153,14 @@ TEST_F(Kovamlth, ConstantVariables)
         << trace;
     EXPECT_TRUE(has("|    どの変数で分類しますか    2    class")) << trace;
     EXPECT_TRUE(has("≫ ２群の境界値は 6.5 で良いですか ？")) << trace;
-    EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
+    EXPECT_TRUE(before("\"変数が一次従属（線形従属）のため逆行列を計算できません：X(1) same\" OK none -> OK", kRestart))
+        << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_NE(result.find(sjis_line("      1      3.000 ±     0.000       3.000 ±     0.000")), std::string::npos);
+    EXPECT_NE(result.find(sjis_line("      1      3.000 ±     0.000       3.000 ±     0.000  分散０：検定不能")),
+              std::string::npos);
     EXPECT_NE(result.find(sjis_line("     *2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>")),
               std::string::npos);
-    EXPECT_EQ(result.find(sjis_line("      ２群の分散共分散行列が等しいか否かの検定")), std::string::npos);
+    EXPECT_NE(result.find(sjis_line("            両群の分散共分散行列が特異（行列式が０）のため検定できません")), std::string::npos);
     EXPECT_EQ(result.find(sjis_line("  ● ● ●  Morrison Method  ● ● ●")), std::string::npos);
 }
 

@@ -47,12 +47,14 @@ protected:
     }
 };
 
-// n = k + 1 pairs: the Bonferroni part only.
+// n = k + 1 pairs: the Bonferroni part, and the line that says why the
+// Hotelling part is left out.
 TEST_F(Sizes, PairedKPlusOne)
 {
     const std::string result = compare(4, "1");
     EXPECT_TRUE(holds(result, "                     多重比較の結果 （サンプルのペアー数 5 ）"));
     EXPECT_FALSE(holds(result, kMorrison));
+    EXPECT_TRUE(holds(result, "  ● ペアー数 5 が変数の数＋２(6)未満のため Hotelling の検定は行いません"));
 }
 
 // n = k + 2 pairs: the Hotelling test with 3 and 2 degrees of freedom.
@@ -63,12 +65,13 @@ TEST_F(Sizes, PairedKPlusTwo)
     EXPECT_NE(result.find("F( 3 , 2 )="), std::string::npos);
 }
 
-// 5 and 5 samples with 9 variables: no Hotelling block.
+// 5 and 5 samples with 9 variables: no Hotelling block, and why.
 TEST_F(Sizes, UnpairedNineVariables)
 {
     const std::string result = compare(9, "2");
     EXPECT_TRUE(holds(result, "               多重比較の結果 (サンプル数: 第１群 5 , 第２群 5 )"));
     EXPECT_FALSE(holds(result, kMorrison));
+    EXPECT_TRUE(holds(result, "  ● サンプル数 10 が変数の数＋２(11)未満のため Hotelling の検定は行いません"));
 }
 
 // 5 and 5 samples with 8 variables: F with 8 and 1 degrees of freedom.
@@ -93,7 +96,8 @@ TEST_F(Kovamlth, FourCompleteRows)
 }
 
 // A variable that is another one shifted by a constant: the covariance
-// matrix is singular; the blocks before the Hotelling part stay.
+// matrix is singular, and the message names both; the blocks before the
+// Hotelling part stay.
 TEST_F(Kovamlth, ShiftedVariableIsSingular)
 {
     std::vector<double> a = generic(6, 1, 5), b = generic(6, 1, 6);
@@ -102,14 +106,15 @@ TEST_F(Kovamlth, ShiftedVariableIsSingular)
     hand_over(1, names(2), 6, "/d/a", a);
     hand_over(2, names(2), 6, "/d/b", b);
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
+    EXPECT_TRUE(before("\"変数が一次従属（線形従属）のため逆行列を計算できません：X(1) v1、X(2) v2\" OK none -> OK", kRestart))
+        << trace;
     const std::string result = work("kovatemp.tmp");
     EXPECT_TRUE(holds(result, "     *2 Sidakの自由度調整済みP値 <P=1-(1-α)^kより算出; kは組合せ数>"));
     EXPECT_FALSE(holds(result, kMorrison));
 }
 
-// A variable constant in group 1 only: Box's block is left out, the rest
-// is complete.
+// A variable constant in group 1 only: Box's block says why it has no
+// test, the rest is complete.
 TEST_F(Kovamlth, ConstantInOneGroup)
 {
     std::vector<double> a = generic(6, 2, 7);
@@ -118,15 +123,15 @@ TEST_F(Kovamlth, ConstantInOneGroup)
     hand_over(2, names(2), 6, "/d/b", generic(6, 2, 8));
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 2\nkey A\nkey ESC\nkey n\n"), 0) << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_FALSE(holds(result, "      ２群の分散共分散行列が等しいか否かの検定"));
+    EXPECT_TRUE(holds(result, "            第１群の分散共分散行列が特異（行列式が０）のため検定できません"));
     EXPECT_TRUE(holds(result, "  ● ● ●  Bonferroni Method  ● ● ●"));
     EXPECT_TRUE(holds(result, kMorrison));
     EXPECT_TRUE(holds(result, "          注）有意性検定の自由度はHotellingの統計量の検定と同じ"));
 }
 
 // Paired differences all equal in variable 1: its simple t test and its
-// comparison table line end after the values, and the Hotelling part stops
-// at the singular matrix.
+// comparison table line say so after the values, and the Hotelling part
+// stops at the singular matrix, the message naming the variable.
 TEST_F(Kovamlth, PairedDifferencesAllEqual)
 {
     std::vector<double> a = generic(6, 2, 9), b = generic(6, 2, 10);
@@ -134,15 +139,16 @@ TEST_F(Kovamlth, PairedDifferencesAllEqual)
     hand_over(1, names(2), 6, "/d/a", a);
     hand_over(2, names(2), 6, "/d/b", b);
     ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 1\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("\"逆行列の計算途中で致命的なエラーが生じました\" OK none -> OK", kRestart)) << trace;
+    EXPECT_TRUE(before("\"変数が一次従属（線形従属）のため逆行列を計算できません：X(1) v1\" OK none -> OK", kRestart))
+        << trace;
     const std::string result = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(result, "                 1     2.000 ±     0.000")) << result;
+    EXPECT_TRUE(holds(result, "                 1     2.000 ±     0.000   差が一定：ｔ値なし")) << result;
     const size_t table = result.find(sjis_line("                     多重比較の結果 （サンプルのペアー数 6 ）"));
     ASSERT_NE(table, std::string::npos);
     const size_t line = result.find("\r\n      1 ", table);
     ASSERT_NE(line, std::string::npos);
     const std::string row = result.substr(line + 2, result.find("\r\n", line + 2) - line - 2);
-    EXPECT_EQ(row.size(), 56u) << row;  // label and the two groups' values
+    EXPECT_EQ(row.size(), 74u) << row;  // label, the two groups' values and the reason
     EXPECT_EQ(row.find("P="), std::string::npos) << row;
     EXPECT_FALSE(holds(result, kMorrison));
 }

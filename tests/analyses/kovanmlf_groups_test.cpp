@@ -68,10 +68,11 @@ TEST_F(Kovanmlf, CutOfAClassifyingVariable)
     hand_over(4, frame_test::task_header({"c", "x", "y"}, 20, "/d/c20"), far);
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey n\nline 100002.5\nkey ESC\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(result_has({"          変数 1 のデータで分割（基準値は 100002.5 ）           ⇒ c"})) << trace;
-    // Two codes with 4 samples in one: the restart question at once.
+    // Two codes with 4 samples in one: the message with the counts, then the
+    // restart question at once.
     hand_over(5, {"c", "x", "y"}, 20, "/d/g4", with_class(repeated({{0, 4}, {1, 16}}), 2));
-    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has(kRestart)) << trace;
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"２群のサンプル数（4 個と 16 個）のいずれかが 5 個未満のため解析できません\"", kRestart)) << trace;
     EXPECT_FALSE(has("使用する変数の確認")) << trace;
 }
 

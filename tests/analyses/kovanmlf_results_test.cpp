@@ -104,12 +104,12 @@ TEST_F(Kovanmlf, NoConvergenceHandsOverToTheDiscriminantProgram)
 
 TEST_F(Kovanmlf, NoConvergenceDeclined)
 {
-    // No: the restart question; the result text keeps the line.
+    // No: the restart question; the result text keeps the message's reason.
     hand_over(1, {"g", "x", "z"}, 20, "/d/sep", separated());
     ASSERT_EQ(run(kSeparatedRun + "answer NO\nanswer NO\n"), 0) << trace;
     EXPECT_TRUE(before(kOffer, "\"このプログラムを最初から行いますか\"")) << trace;
     EXPECT_FALSE(has("chain kovadisc.exe")) << trace;
-    EXPECT_TRUE(result_has({"    データが収束しません"})) << trace;
+    EXPECT_TRUE(result_has({"    ２群が変数の値で完全に分離されるためロジスティックモデルを計算できません"})) << trace;
     EXPECT_EQ(result_count("[ Newton-Raphson"), 0u);
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }

@@ -487,7 +487,7 @@ TEST_F(KovanmlfScales, VariableNearOneHundredThousandAmong32000Samples)
     hand_over(1, frame_test::task_header({"u", "x", "c"}, 32000, "/d/far"), kova_test::values_text(values));
     ASSERT_EQ(run("key ENTER\nkey BS\nkey 3\nkey ENTER\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\n"), 0) << trace;
     const std::vector<std::string> lines = kova_test::result_text_lines(*this);
-    EXPECT_EQ(kova_test::lines_holding(lines, "データが収束しません"), 0u);
+    EXPECT_EQ(kova_test::lines_holding(lines, "ロジスティックモデルを計算できません"), 0u);
     expect_printed(lines, {
         {"変数      1 ----", 1, {48.03844711178, 47.96482129468, 0.2351861482082}},
         {"変数      1 ----", 2, {27.99987200773, 28.0008159003, 0.8140657616399}},

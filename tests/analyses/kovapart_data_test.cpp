@@ -154,7 +154,7 @@ TEST_F(Kovapart, ConstantUsedVariable)
                   "key n\nkey n\n"),
               0)
         << trace;
-    EXPECT_TRUE(has("≫ 標準偏差が０の変数があり、解析を続けられません")) << trace;
+    EXPECT_TRUE(has("≫ 標準偏差が０の変数(X(3) x3)があり、解析を続けられません")) << trace;
     const std::string text = work("kovatemp.tmp");
     EXPECT_EQ(text.find(sjis_line("      V003     x3")), std::string::npos);
     EXPECT_NE(text.find(sjis_line("      V002     x2")), std::string::npos);

@@ -147,11 +147,11 @@ TEST_F(Kovaprof, SplitByATwoCodeVariable)
     EXPECT_NE(work("kovatemp.tmp").find(sjis_line(std::string(30, ' ') + " 1 番の変数で分類（境界値:  100001.5 )")),
               std::string::npos);
 
-    // Only 3 samples coded 2: the restart question.
+    // Only 3 samples coded 2: the message with the counts, then the restart question.
     rows.resize(8);
     hand_over_rows(3, {"group", "spring", "summer", "autumn"}, "/d/coded", rows);
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nkey z\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nkey ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("のいずれかが 4 個未満のため解析できません", "このプログラムを最初から実行しますか")) << trace;
 }
 
 TEST_F(Kovaprof, SplitByABoundaryOfAVariable)

@@ -505,9 +505,9 @@ TEST_F(KovaprofScales, GraphAxisAtEveryScale)
 // ProfileTestsAtEveryScale, then
 //   stdz <- function(M) { M <- M[complete.cases(M), ]
 //     t(apply(M, 1, function(r) f32(floor(1000 * (r - mean(r)) / sd(r) + 0.5) / 1000))) }
-//   a <- stdz(a); b <- stdz(b) and the unpaired statistics above, the
-//   sums of the rows (0 but for the rounding to thousandths) in the test of
-//   identity.
+//   a <- stdz(a); b <- stdz(b) and the unpaired statistics above. The
+//   test of identity compares the sums of the rows, which are 0 but for the
+//   rounding to thousandths: it has no statistic, and says why.
 TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
 {
     // The small units standardise to the plain data's values.
@@ -534,7 +534,6 @@ TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
               {"分散共分散 (自由度", 5, {3, -0.09165778514, -0.03656611704, 0.2491683338}},
               {"分散共分散 (自由度", 6, {4, 0.04609377563, 0.007639094674, -0.1210064287, 0.06729859624}},
               {"１．両プロフィ－ルの並行性", 2, {3, 25, 0.797156305, 0.5070870734}},
-              {"２．両プロフィ－ルの同一性", 2, {27, -0.02103606873, 0.9833715756}},
               {"３．荷重平均値", 2, {3, 25, 1965.970721, 0.0001}},
               {"変数間  荷重平均の差", 2, {1, 2, 0.0596206959, -0.1494529507, 0.2686943424, 0.05}},
               {"変数間  荷重平均の差", 3, {1, 3, 1.37872414, 0.9874598598, 1.769988419, 0.01}},
@@ -562,7 +561,6 @@ TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
               {"分散共分散 (自由度", 5, {3, -0.09165778514, -0.03656611704, 0.2491683338}},
               {"分散共分散 (自由度", 6, {4, 0.04609446081, 0.007641681942, -0.1210128572, 0.06730487394}},
               {"１．両プロフィ－ルの並行性", 2, {3, 25, 0.7973541015, 0.5069821722}},
-              {"２．両プロフィ－ルの同一性", 2, {27, 0.3120560373, 0.7573951164}},
               {"３．荷重平均値", 2, {3, 25, 1965.828117, 0.0001}},
               {"変数間  荷重平均の差", 2, {1, 2, 0.0596206959, -0.1494529507, 0.2686943424, 0.05}},
               {"変数間  荷重平均の差", 3, {1, 3, 1.37872414, 0.9874598598, 1.769988419, 0.01}},
@@ -590,7 +588,6 @@ TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
               {"分散共分散 (自由度", 5, {3, -0.09161458725, -0.03662204925, 0.2493168563}},
               {"分散共分散 (自由度", 6, {4, 0.04607084444, 0.007644031116, -0.1210368947, 0.06730487394}},
               {"１．両プロフィ－ルの並行性", 2, {3, 25, 0.797179973, 0.5070745201}},
-              {"２．両プロフィ－ルの同一性", 2, {27, 1.141522207, 0.2636761134}},
               {"３．荷重平均値", 2, {3, 25, 1964.659104, 0.0001}},
               {"変数間  荷重平均の差", 2, {1, 2, 0.05951725101, -0.1495480228, 0.2685825248, 0.05}},
               {"変数間  荷重平均の差", 3, {1, 3, 1.378689657, 0.9874092267, 1.769970088, 0.01}},
@@ -603,7 +600,10 @@ TEST_F(KovaprofScales, StandardisedProfilesAtEveryScale)
     for (const auto& c : cases)
         for (const ScaledForm& form : c.forms) {
             SCOPED_TRACE(form.name);
-            expect_printed(run_two_files(kova_test::kScaleColumns, form, false), c.lines);
+            const std::vector<std::string> lines = run_two_files(kova_test::kScaleColumns, form, false);
+            expect_printed(lines, c.lines);
+            EXPECT_EQ(analyses_test::line_at(lines, "２．両プロフィ－ルの同一性", 2), std::string(9, ' ') + "計算できません。");
+            EXPECT_EQ(kova_test::lines_holding(lines, "基準化（平均０、標準偏差１）して解析しました"), 1u);
         }
 }
 

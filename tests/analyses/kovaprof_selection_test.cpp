@@ -36,7 +36,9 @@ TEST_F(Kovaprof, PagesOfFortyVariablesAndTheClassifyingVariable)
     }
     hand_over_rows(1, names, "/d/forty", rows);
     // The variable entry proposes 1; the down button makes it 2.
-    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nclick BUTTON2\nkey ENTER\nkey A\nclick BUTTON4\nclick BUTTON4\nkey ESC\nkey ESC\n"), 0)
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey 2\nclick BUTTON2\nkey ENTER\nkey A\nclick BUTTON4\nclick BUTTON4\nkey ESC\nanswer OK\n"
+                  "key ESC\n"),
+              0)
         << trace;
     EXPECT_TRUE(has("| ﾍﾝｽｳ    2  未使用   ２群に分ける変数のため使用禁止")) << trace;
     EXPECT_TRUE(has("| ﾍﾝｽｳ    1   使用    v1")) << trace;
@@ -45,7 +47,9 @@ TEST_F(Kovaprof, PagesOfFortyVariablesAndTheClassifyingVariable)
     EXPECT_TRUE(has("19| ﾍﾝｽｳ   33   使用    v33")) << trace;
     EXPECT_TRUE(has("02| ﾍﾝｽｳ   31   使用    v31")) << trace;
     EXPECT_TRUE(has("11| ﾍﾝｽｳ   40   使用    v40")) << trace;
-    // 39 marked against at most 10 (12 samples - 2): the selection starts again, all marks cleared.
+    // 39 marked against at most 10 (12 samples - 2): the message says so, and
+    // the selection starts again, all marks cleared.
+    EXPECT_TRUE(has("\"選べる変数は10個までです（第１群6、第２群6）\"")) << trace;
     EXPECT_EQ(count("| ﾍﾝｽｳ    1  未使用   v1"), 2u) << trace;
 }
 
@@ -58,8 +62,8 @@ TEST_F(Kovaprof, SixPairsAllowFourVariables)
     }
     hand_over_rows(1, {"a", "b", "c", "d", "e"}, "/d/a", a);
     hand_over_rows(2, {"a", "b", "c", "d", "e"}, "/d/b", b);
-    // Five marked: asked again; then variables 1 to 4.
-    ASSERT_EQ(run("key 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\n"
+    // Five marked: the message, asked again; then variables 1 to 4.
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\nanswer OK\n"
                   "key 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\n"),
               0)
         << trace;

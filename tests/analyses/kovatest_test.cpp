@@ -178,7 +178,8 @@ TEST_F(Kovatest, ConstantGroupAndASecondComparison)
     const std::string first = lines({"File1 - /d/c", "File2 - /d/c", "", "第１群の変数 (  1): x                      ",
                                      "第２群の変数 (  2): y                      ", ""});
     EXPECT_NE(result.find(first), std::string::npos) << result;
-    EXPECT_NE(result.find(lines({" [ 対応のないｔ検定 ]", "", "          計算不能", ""})), std::string::npos);
+    EXPECT_NE(result.find(lines({" [ 対応のないｔ検定 ]", "", "          計算不能（第１群の値にばらつきがありません）", ""})),
+              std::string::npos);
     // Second comparison: the proposals follow the last numbers, 3 then 1.
     const std::string second = lines({"", "第１群の変数 (  3): z                      ",
                                       "第２群の変数 (  1): x                      ", ""});

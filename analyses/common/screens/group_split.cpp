@@ -99,7 +99,7 @@ std::string value_text(float v)
 // or the user accepts the midpoint.
 bool midpoint_taken(const GroupSplitSettings& s, int16_t samples, float* column, const SplitRange& range)
 {
-    if (two_valued(samples, column, range, s.two_value_minimum)) return true;
+    if (two_valued(samples, column, range, s.two_value_minimum, s.two_value_reason)) return true;
     frame::ask_yes_no(s.proposal_head + value_text(range.middle()) + s.proposal_tail);
     if (s.after_proposal) s.after_proposal();
     return frame::state.reply_text == "y";
@@ -156,12 +156,18 @@ bool split_range_shown(const GroupSplitSettings& s, int row, int16_t samples, fl
     return true;
 }
 
-bool two_valued(int16_t samples, float* column, const SplitRange& range, int minimum)
+bool two_valued(int16_t samples, float* column, const SplitRange& range, int minimum, bool reason)
 {
     int16_t at_minimum = 0, at_maximum = 0, others = 0;
     kovasexi::chan(samples, range.minimum, range.maximum, column, at_minimum, at_maximum, others);
     if (others != 0) return false;
-    if (at_minimum < minimum || at_maximum < minimum) frame::ask_restart();
+    if (at_minimum < minimum || at_maximum < minimum) {
+        if (reason)
+            kova::message_box("２群のサンプル数（" + std::to_string(at_minimum) + " 個と " + std::to_string(at_maximum) +
+                                  " 個）のいずれかが " + std::to_string(minimum) + " 個未満のため解析できません",
+                              kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
+        frame::ask_restart();
+    }
     return true;
 }
 

@@ -76,6 +76,9 @@ struct GroupSplitSettings {
     int after_refusal_color = 0;
     // The restart question at this many refusals of the sizes (0: never).
     int refusals_to_restart = 0;
+    // A two-valued variable with too few samples at a value: a message box
+    // with the counts before the restart question (else the question alone).
+    bool two_value_reason = false;
 };
 
 // The boundary and the groups' sizes that it gives.
@@ -100,7 +103,7 @@ bool split_range_shown(const GroupSplitSettings& settings, int row, int16_t samp
 
 // True when the variable holds the minimum and the maximum only; fewer
 // than `minimum` samples at either gives the restart question.
-bool two_valued(int16_t samples, float* column, const SplitRange& range, int minimum);
+bool two_valued(int16_t samples, float* column, const SplitRange& range, int minimum, bool reason = false);
 
 // The boundary: the midpoint of a two-valued variable or the midpoint
 // accepted, else typed until it lies within the range and leaves groups

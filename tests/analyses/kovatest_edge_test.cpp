@@ -1,0 +1,80 @@
+// kovatest at the edges of its method: a division that leaves 3 and 2
+// samples of the compared variable (refused, then the compared variable
+// proposed again, never the classifying one), a group without spread, 3
+// samples against 30000; and the same test in reverse sample order.
+#include "edge_data.h"
+#include "kovatest_fixture.h"
+#include "result_lines.h"
+#include "result_numbers.h"
+
+using namespace kovatest_test;
+using edge_test::column;
+
+namespace {
+
+// Divided by variable 1 (two-valued), variable 2 compared.
+const std::string kDivided = "key ENTER\nkey y\nkey ENTER\nkey ENTER\n";
+
+class KovatestEdges : public Kovatest {
+protected:
+    std::vector<std::string> run_on(int start, const std::vector<std::vector<double>>& columns, const std::string& after)
+    {
+        hand_over(start, {"class", "v"}, static_cast<int>(columns.front().size()), "/d/edge", edge_test::joined(columns));
+        EXPECT_EQ(run(kDivided + after), 0) << trace;
+        edge_test::expect_no_system_error(trace);
+        return exists("kovatemp.tmp") ? kova_test::result_text_lines(*this) : std::vector<std::string>{};
+    }
+};
+
+// 3 and 2 values of v in the groups: refused with the reason. With a
+// third variable w before v, the number entry then proposes w (the next
+// number after v wraps round to the classifying variable, which it passes
+// over); with none, the restart question follows, since no other variable
+// could be compared.
+TEST_F(KovatestEdges, RefusalProposesAnotherVariableNeverTheClassifyingOne)
+{
+    const std::vector<double> klass = {1, 1, 1, 1, 2, 2, 2, 2}, v = {5, 6, 7, -999, 8, 9, -999, -999};
+    hand_over(1, {"class", "w", "v"}, 8, "/d/edge", edge_test::joined({klass, {1, 2, 3, 4, 5, 6, 7, 8}, v}));
+    ASSERT_EQ(run("key ENTER\nkey y\nkey ENTER\nkey n\nkey n\nkey BS\nkey 3\nkey ENTER\nanswer OK\nkey ENTER\nkey n\nkey n\n"), 0)
+        << trace;
+    edge_test::expect_no_system_error(trace);
+    std::vector<std::string> boxes = edge_test::message_boxes(trace);
+    ASSERT_FALSE(boxes.empty()) << trace;
+    EXPECT_EQ(boxes.front(), "サンプル数が少ないため解析を続けることができません");
+    const std::string after = trace.substr(trace.find("-> OK"));
+    EXPECT_NE(after.find("比較する変数番号は          2    w"), std::string::npos) << after;
+    EXPECT_EQ(after.find("1    class"), std::string::npos) << after;
+
+    run_on(2, {klass, v}, "answer OK\nanswer NO\n");
+    boxes = edge_test::message_boxes(trace);
+    ASSERT_EQ(boxes.size(), 2u) << trace;
+    EXPECT_EQ(boxes.front(), "サンプル数が少ないため解析を続けることができません");
+    EXPECT_EQ(boxes.back(), "このプログラムを最初から実行しますか");
+}
+
+// Group 1 constant: the t test says which group has no spread.
+TEST_F(KovatestEdges, GroupWithoutSpreadSaysSo)
+{
+    const std::vector<std::string> lines =
+        run_on(1, {{1, 1, 1, 1, 2, 2, 2, 2}, {5, 5, 5, 5, 8, 9, 7, 6}}, "key n\nkey n\n");
+    EXPECT_EQ(kova_test::lines_holding(lines, "計算不能（第１群の値にばらつきがありません）"), 1u) << trace;
+}
+
+// Three samples against 30000, against R: i <- 1:30003; g <- ifelse(i <= 3, 1, 2);
+// v <- ((i*7919) %% 1000)/10 + 30*(g==2): means 83.8 and 79.95, sds 8.1 and
+// 28.8679802; var.test P 0.151: Student's t 0.23099181 on 30001, P 0.81732274.
+// The same t in reverse sample order.
+TEST_F(KovatestEdges, FewAgainstManyInAnyOrder)
+{
+    const int n = 30003;
+    const std::vector<std::vector<double>> data = {column(n, [](int i) { return i <= 3 ? 1.0 : 2.0; }),
+                                                   column(n, [](int i) { return ((i * 7919LL) % 1000) / 10.0 + (i > 3 ? 30 : 0); })};
+    const std::vector<std::string> lines = run_on(1, data, "key n\nkey n\n");
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"平　　均"}), {83.8, 79.95})) << trace;
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"標準偏差"}), {8.1, 28.8679802})) << trace;
+    const std::vector<std::string> t_lines = edge_test::statistic_tails(lines, {"t 値", "ｔ値", "P="});
+    ASSERT_FALSE(t_lines.empty()) << trace;
+    EXPECT_EQ(edge_test::statistic_tails(run_on(2, edge_test::reversed(data), "key n\nkey n\n"), {"t 値", "ｔ値", "P="}), t_lines);
+}
+
+}  // namespace
