@@ -183,7 +183,9 @@ TEST_F(Files, ReplacingWriteKeepsModeAndLinks)
     fs::permissions("real/data.txt", fs::perms(0600));
     fs::create_symlink("real/data.txt", "link.txt");
     fs::create_symlink("link.txt", "link2.txt");
-    write_file_bytes_replacing("link2.txt", "through\r\n");
+    // A file the user chose comes with its folder: it is written through
+    // its links.
+    write_file_bytes_replacing("./link2.txt", "through\r\n");
     EXPECT_TRUE(fs::is_symlink("link.txt"));
     EXPECT_TRUE(fs::is_symlink("link2.txt"));
     EXPECT_EQ(read_file_bytes("real/data.txt"), "through\r\n");
@@ -194,6 +196,39 @@ TEST_F(Files, ReplacingWriteKeepsModeAndLinks)
     write_file_bytes_replacing("fresh.txt", "1\r\n");
     ::umask(mask);
     EXPECT_EQ(mode("fresh.txt"), fs::perms(0644));
+}
+
+// A work file (named plainly, in the work folder) that another user replaced
+// by a link between two writes: appending and writing refuse the link, and a
+// replacing write replaces the link itself; the file it points to is never
+// touched.
+TEST_F(Files, WorkFilesAreNeverWrittenThroughALink)
+{
+    fs::create_directories("other");
+    put("other/victim.txt", "victim\r\n");
+    const std::string victim = (dir / "other" / "victim.txt").string();
+    for (FileMode mode : {FileMode::Append, FileMode::Output}) {
+        fs::remove("kovatemp.tmp");
+        fs::create_symlink(victim, "kovatemp.tmp");
+        EXPECT_EQ(error_of([&] {
+                      TextFile f("kovatemp.tmp", mode);
+                      f.write_line("result text");
+                      f.close();
+                  }),
+                  kPermissionDenied);
+        EXPECT_TRUE(fs::is_symlink("kovatemp.tmp"));
+    }
+    write_file_bytes_replacing("kovatemp.tmp", "handed over\r\n");
+    EXPECT_FALSE(fs::is_symlink("kovatemp.tmp"));
+    EXPECT_EQ(read_file_bytes("kovatemp.tmp"), "handed over\r\n");
+    // A plain file is appended to as before.
+    {
+        TextFile f("kovatemp.tmp", FileMode::Append);
+        f.write_line("more");
+        f.close();
+    }
+    EXPECT_EQ(read_file_bytes("kovatemp.tmp"), "handed over\r\nmore\r\n");
+    EXPECT_EQ(read_file_bytes(victim), "victim\r\n");
 }
 
 TEST_F(Files, PlatformNamesMapToTheInstallationFolder)
