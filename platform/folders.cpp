@@ -77,18 +77,16 @@ std::string enter_work_folder()
 {
     folder_note().clear();
     std::string folder = work_folder();
-    if (std::string why = open_to_others(folder); !why.empty()) {
+    if (const std::string why = open_to_others(folder); !why.empty()) {
         const std::string own = per_user_work_folder();
-        if (open_to_others(own).empty() || own == folder) {
-            if (own == folder) return folder + ": " + why;
-            folder_note() = folder + ": " + why;
-            folder = own;
-            // The programs this one starts take the same folder without
-            // being told again.
-            ::setenv("KOVA_HOME", folder.c_str(), 1);
-        } else {
-            return folder + ": " + why + "; " + own + ": " + open_to_others(own);
-        }
+        if (own == folder) return folder + ": " + why;
+        if (const std::string own_why = open_to_others(own); !own_why.empty())
+            return folder + ": " + why + "; " + own + ": " + own_why;
+        folder_note() = folder + ": " + why;
+        folder = own;
+        // The programs this one starts take the same folder without being
+        // told again.
+        ::setenv("KOVA_HOME", folder.c_str(), 1);
     }
     return make_and_enter(folder);
 }

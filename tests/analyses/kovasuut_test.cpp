@@ -3,7 +3,12 @@
 // of the response table, and the result text and summaries.
 #include "kovasuut_fixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 using kovacomp_test::block_after;
 using kovacomp_test::same_up_to_column_signs;
@@ -311,6 +316,61 @@ TEST_F(Kovasuut, ScoresNotConvertedLeaveTheOldFile)
     EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
 }
 
+// The processes whose executable is `exe`.
+std::vector<pid_t> processes_of(const fs::path& exe)
+{
+    std::vector<pid_t> found;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (fs::read_symlink(e.path() / "exe", ec) == exe) found.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return found;
+}
+
+// Saves killed at random moments while the converter runs: the old
+// scores.csv or the whole new one is there, never a part or nothing; what a
+// killed save left goes at the next save in the folder.
+TEST_F(Kovasuut, AKilledSaveLeavesTheOldOrTheNewFile)
+{
+    program("kovatran");
+    std::mt19937 random(20260203);
+    const std::string script = "key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer YES\nkey n\n";
+    int start = 0, killed = 0;
+    for (int trial = 0; trial < 8; ++trial) {
+        SCOPED_TRACE(trial);
+        put("scores.csv", "old\r\n");
+        hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+        const int delay_us = std::uniform_int_distribution<int>(0, 20000)(random);
+        std::atomic<bool> done = false;
+        std::thread killer([&] {
+            while (!done && processes_of(inst / "kovatran").empty()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (done) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+            for (const char* program : {"kovasuut", "kovatran"})
+                for (pid_t pid : processes_of(inst / program)) killed += ::kill(pid, SIGKILL) == 0;
+        });
+        run(script);
+        done = true;
+        killer.join();
+        const std::vector<std::string> lines = work_lines("scores.csv");
+        if (lines.size() != 1) {
+            ASSERT_EQ(lines.size(), 9u) << work("scores.csv");
+            EXPECT_TRUE(kova::from_sjis(lines[0]).starts_with("第 1因子の得点")) << lines[0];
+        } else {
+            EXPECT_EQ(lines[0], "old");
+        }
+        EXPECT_FALSE(exists("scores.doc"));
+        EXPECT_FALSE(exists("scores.txt"));
+    }
+    EXPECT_GT(killed, 0);
+    hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+    ASSERT_EQ(run(script), 0) << trace;
+    EXPECT_EQ(work_lines("scores.csv").size(), 9u);
+    EXPECT_TRUE(temporary_files(home).empty());
+}
+
 // An old file of the final name is asked about: No writes nothing and goes
 // on, Yes replaces it by the converter's new file (and removes the old
 // pair of that name, whose data the CSV file now holds). A folder that does
@@ -336,7 +396,9 @@ TEST_F(Kovasuut, ScoresFileAskedOrFailed)
         EXPECT_EQ(has("次のファイルは既に存在します。置き換えますか ?"), c.asked) << trace;
         EXPECT_EQ(has("start-wait kovatran.exe \"./.old.csv~"), c.converted) << trace;
         EXPECT_EQ(work("old.csv").starts_with(kova::to_sjis("第 1因子の得点")), c.converted) << work("old.csv");
-        if (!c.converted) EXPECT_EQ(work("old.csv"), "old");
+        if (!c.converted) {
+            EXPECT_EQ(work("old.csv"), "old");
+        }
         EXPECT_EQ(exists("old.txt"), !c.converted);
         EXPECT_FALSE(exists("old.doc"));
         EXPECT_FALSE(exists("nowhere"));
