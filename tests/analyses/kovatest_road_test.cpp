@@ -26,6 +26,7 @@ TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
         "a,b\r\n5.1,6.2\r\n4.8,5.9\r\n6.0,7.1\r\n5.5,6.4\r\n5.9,5.8\r\n4.7,6.9\r\n5.2,7.3\r\n6.3,6.0\r\n5.6,5.4\r\n"
         "6.1,6.6\r\n");
     const std::string csv = (home / "pair.csv").string();
+    env = "KOVA_TRACE_HOLD=1";
     // The menu's two-group item (5), then its first program; kovatest starts
     // the acquisition, the data program takes the file, whose two
     // variables it hands over without a choice;

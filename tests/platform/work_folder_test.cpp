@@ -35,6 +35,7 @@ protected:
         link({"kovawaic.kvb", "kovachok.kvb", "kovawait.kvb", "kovawaik.kvb", "kovawait.kmp", "kova_dll.so",
               "kovaakim.so", "kovapask.so", "kovasexi.so", "kovatevi.so", "kovavill.so"});
         stand_in({"kova", "kovadatc", "kovadore", "kovaprin"});
+        env += " KOVA_TRACE_HOLD=1";
     }
 };
 

@@ -10,8 +10,8 @@
 // N.delete (one name a line) and copies the files of the folder N/ into the
 // work folder. It counts its starts in NAME.act/count. A start with a file
 // N.delay (milliseconds) waits that long first, as a slow program would.
-// Each start writes how the work folder's hold stands ("stand-in hold
-// handed-on held", "stand-in hold free"). Under a script, when the next line names it ("kovacalc: idle"), it takes
+// With KOVA_TRACE_HOLD set, each start writes how the work folder's hold
+// stands ("stand-in hold handed-on held", "stand-in hold free"). Under a script, when the next line names it ("kovacalc: idle"), it takes
 // that line once it has acted, so that the program beside it goes on only
 // then.
 #include "folders.h"
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     kova::enter_work_folder();
     act(fs::path(argv[0]).filename().string());
     kova::trace_line("stand-in \"" + kova::command_text() + "\"");
-    kova::trace_line("stand-in hold " + hold_state());
+    if (std::getenv("KOVA_TRACE_HOLD")) kova::trace_line("stand-in hold " + hold_state());
     if (kova::script::active() && kova::script::next_is_named("idle")) kova::script::next({"idle"}, "its end");
     return 0;
 }
