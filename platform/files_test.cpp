@@ -1,5 +1,6 @@
 #include "files.h"
 #include "folders.h"
+#include "replacement_file.h"
 #include "runtime_error.h"
 #include "test_fixtures/error_of.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kova;
@@ -229,6 +231,29 @@ TEST_F(Files, WorkFilesAreNeverWrittenThroughALink)
     }
     EXPECT_EQ(read_file_bytes("kovatemp.tmp"), "handed over\r\nmore\r\n");
     EXPECT_EQ(read_file_bytes(victim), "victim\r\n");
+}
+
+// A save in several steps names its files after a temporary base beside the
+// file it replaces: the base tells that file, and its files go once their
+// writer has gone, as a replacing write's own do.
+TEST_F(Files, FilesOfATemporaryBaseTellTheirFileAndGoWithTheirWriter)
+{
+    fs::create_directories("data");
+    const std::string base = temporary_base("data/scores.csv");
+    EXPECT_EQ(replaced_by(base + ".doc"), "data/scores.csv");
+    EXPECT_EQ(replaced_by(base + ".csv"), "data/scores.csv");
+    EXPECT_EQ(replaced_by("data/scores.csv"), "data/scores.csv");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "data/.scores.csv~" + std::to_string(gone) + "~abcdef.kovatmp";
+    for (const char* ext : {".doc", ".txt", ".csv"}) put(dead + ext, "x");
+    put(base + ".doc", "mine");
+    put("data/scores.csv", "old");
+    remove_abandoned_files("data");
+    for (const char* ext : {".doc", ".txt", ".csv"}) EXPECT_FALSE(fs::exists(dead + ext)) << ext;
+    EXPECT_TRUE(fs::exists(base + ".doc"));
+    EXPECT_TRUE(fs::exists("data/scores.csv"));
 }
 
 TEST_F(Files, PlatformNamesMapToTheInstallationFolder)
