@@ -4,10 +4,12 @@
 #include "frame.h"
 
 #include "clock.h"
+#include "dialogs.h"
 #include "files.h"
 #include "forms.h"
 #include "number_text.h"
 #include "program_code_writing.h"
+#include "runtime_error.h"
 #include "work_files.h"
 
 #include <string>
@@ -41,11 +43,12 @@ void bind_event_handlers()
 
 }  // namespace
 
-void read_printer_settings()
+namespace {
+
+// The settings as kova.prn holds them; raises the run time's error of a
+// file that ends early or holds a number out of range.
+void read_printer_file(PrinterSettings& p)
 {
-    PrinterSettings& p = state.printer;
-    p = PrinterSettings{};
-    if (!kova::file_exists(kova::work::kPrinterSettings)) return;
     kova::TextFile in(kova::work::kPrinterSettings, kova::FileMode::Input);
     p.location = in.read_line();
     p.font_name = in.read_field();
@@ -53,6 +56,31 @@ void read_printer_settings()
     p.lines_per_page = kova::to_int16(kova::val(in.read_field()));
     p.data_control = in.read_field();
     in.close();
+}
+
+}  // namespace
+
+void read_printer_settings()
+{
+    PrinterSettings& p = state.printer;
+    p = PrinterSettings{};
+    if (!kova::file_exists(kova::work::kPrinterSettings)) return;
+    std::string fault;
+    try {
+        read_printer_file(p);
+        if (p.font_size < 1 || p.lines_per_page < 1) fault = "フォントの大きさまたは１ページの行数が正しくありません";
+    } catch (const kova::RunTimeError& e) {
+        fault = kova::error_text(e.number());
+    }
+    if (!fault.empty()) {
+        // A file that cannot be read gives way to the defaults, and the
+        // user is told why.
+        p = PrinterSettings{};
+        kova::message_box(std::string("プリンタの設定ファイル ") + kova::work::kPrinterSettings + " を読み込めません (" +
+                              fault + ")\n既定の設定を使います",
+                          kova::Buttons::Ok, kova::Icon::Exclamation, state.program_label);
+        return;
+    }
     // The menu writes a port without its colon ("LPT1"). A location that has
     // its colon already keeps it: "LPT1::" would name no printer.
     if (p.location.find("LPT") != std::string::npos && p.location.back() != ':') p.location += ":";

@@ -36,6 +36,7 @@ int errno_error(int err)
     case ENAMETOOLONG:
     case EINVAL: return kBadFileName;
     case EISDIR: return kPathFileAccessError;
+    case ELOOP: return kPermissionDenied;  // a work file that is a link
     case EMFILE:
     case ENFILE: return 67;  // too many files
     default: return kDeviceIoError;
@@ -88,6 +89,35 @@ std::string text_of(std::string&& bytes)
 }
 
 bool plain_name(std::string_view name) { return name.find('/') == std::string_view::npos; }
+
+// The work files are named plainly (the work folder is the working
+// directory). In a folder that others may reach, one of them could be
+// replaced by a link between two writes: a work file is never written
+// through a link, and a replacing write replaces the link itself.
+bool work_file(const std::string& path) { return plain_name(path); }
+
+// The file a replacing write replaces: a work file by its own name, another
+// file (one the user chose) through its links.
+std::string replaced_path(const std::string& path)
+{
+    return work_file(path) ? path : replaced_file(path).string();
+}
+
+// Opens a file for writing or appending; a work file only when it is no link.
+FILE* open_for_writing(const std::string& path, FileMode mode)
+{
+    if (!work_file(path)) return std::fopen(path.c_str(), mode == FileMode::Append ? "ab" : "wb");
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (mode == FileMode::Append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, mode == FileMode::Append ? "ab" : "wb");
+    if (!f) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+    }
+    return f;
+}
 
 bool path_exists(const std::string& p)
 {
@@ -169,7 +199,7 @@ void write_file_bytes_replacing(std::string_view name, std::string_view bytes)
 
 bool copy_replacing(int from, int64_t size, const std::string& target, const std::function<bool()>& keep)
 {
-    const std::string path = replaced_file(target).string();
+    const std::string path = replaced_path(target);
     std::string temp;
     const int out = open_replacement(path, temp);
     if (out < 0) raise_errno(target);
@@ -249,7 +279,7 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
     }
     case FileMode::Output:
         if (replace_when_complete) {
-            target_path_ = replaced_file(path).string();
+            target_path_ = replaced_path(path);
             std::string temp;
             int fd = open_replacement(target_path_, temp);
             if (fd < 0) raise_errno(path);
@@ -264,12 +294,12 @@ void TextFile::open(const std::string& path, FileMode mode, bool replace_when_co
             temp_path_ = temp;
             replacing_ = true;
         } else {
-            f_ = std::fopen(path.c_str(), "wb");
+            f_ = open_for_writing(path, mode);
             if (!f_) raise_errno(path);
         }
         break;
     case FileMode::Append:
-        f_ = std::fopen(path.c_str(), "ab");
+        f_ = open_for_writing(path, mode);
         if (!f_) raise_errno(path);
         break;
     }

@@ -1,5 +1,6 @@
 #include "files.h"
 #include "folders.h"
+#include "replacement_file.h"
 #include "runtime_error.h"
 #include "test_fixtures/error_of.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kova;
@@ -183,7 +185,9 @@ TEST_F(Files, ReplacingWriteKeepsModeAndLinks)
     fs::permissions("real/data.txt", fs::perms(0600));
     fs::create_symlink("real/data.txt", "link.txt");
     fs::create_symlink("link.txt", "link2.txt");
-    write_file_bytes_replacing("link2.txt", "through\r\n");
+    // A file the user chose comes with its folder: it is written through
+    // its links.
+    write_file_bytes_replacing("./link2.txt", "through\r\n");
     EXPECT_TRUE(fs::is_symlink("link.txt"));
     EXPECT_TRUE(fs::is_symlink("link2.txt"));
     EXPECT_EQ(read_file_bytes("real/data.txt"), "through\r\n");
@@ -194,6 +198,62 @@ TEST_F(Files, ReplacingWriteKeepsModeAndLinks)
     write_file_bytes_replacing("fresh.txt", "1\r\n");
     ::umask(mask);
     EXPECT_EQ(mode("fresh.txt"), fs::perms(0644));
+}
+
+// A work file (named plainly, in the work folder) that another user replaced
+// by a link between two writes: appending and writing refuse the link, and a
+// replacing write replaces the link itself; the file it points to is never
+// touched.
+TEST_F(Files, WorkFilesAreNeverWrittenThroughALink)
+{
+    fs::create_directories("other");
+    put("other/victim.txt", "victim\r\n");
+    const std::string victim = (dir / "other" / "victim.txt").string();
+    for (FileMode mode : {FileMode::Append, FileMode::Output}) {
+        fs::remove("kovatemp.tmp");
+        fs::create_symlink(victim, "kovatemp.tmp");
+        EXPECT_EQ(error_of([&] {
+                      TextFile f("kovatemp.tmp", mode);
+                      f.write_line("result text");
+                      f.close();
+                  }),
+                  kPermissionDenied);
+        EXPECT_TRUE(fs::is_symlink("kovatemp.tmp"));
+    }
+    write_file_bytes_replacing("kovatemp.tmp", "handed over\r\n");
+    EXPECT_FALSE(fs::is_symlink("kovatemp.tmp"));
+    EXPECT_EQ(read_file_bytes("kovatemp.tmp"), "handed over\r\n");
+    // A plain file is appended to as before.
+    {
+        TextFile f("kovatemp.tmp", FileMode::Append);
+        f.write_line("more");
+        f.close();
+    }
+    EXPECT_EQ(read_file_bytes("kovatemp.tmp"), "handed over\r\nmore\r\n");
+    EXPECT_EQ(read_file_bytes(victim), "victim\r\n");
+}
+
+// A save in several steps names its files after a temporary base beside the
+// file it replaces: the base tells that file, and its files go once their
+// writer has gone, as a replacing write's own do.
+TEST_F(Files, FilesOfATemporaryBaseTellTheirFileAndGoWithTheirWriter)
+{
+    fs::create_directories("data");
+    const std::string base = temporary_base("data/scores.csv");
+    EXPECT_EQ(replaced_by(base + ".doc"), "data/scores.csv");
+    EXPECT_EQ(replaced_by(base + ".csv"), "data/scores.csv");
+    EXPECT_EQ(replaced_by("data/scores.csv"), "data/scores.csv");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "data/.scores.csv~" + std::to_string(gone) + "~abcdef.kovatmp";
+    for (const char* ext : {".doc", ".txt", ".csv"}) put(dead + ext, "x");
+    put(base + ".doc", "mine");
+    put("data/scores.csv", "old");
+    remove_abandoned_files("data");
+    for (const char* ext : {".doc", ".txt", ".csv"}) EXPECT_FALSE(fs::exists(dead + ext)) << ext;
+    EXPECT_TRUE(fs::exists(base + ".doc"));
+    EXPECT_TRUE(fs::exists("data/scores.csv"));
 }
 
 TEST_F(Files, PlatformNamesMapToTheInstallationFolder)

@@ -23,7 +23,37 @@ constexpr int kNoWorkFolderExit = 73;
 // Makes the work folder (creating it when needed) the working directory.
 // Gives "" when the folder is ready, else the reason why not, naming the
 // folder ("/x/kova: cannot create the folder: Permission denied").
+// A folder that other users may write into (one not owned by this user, or
+// writable by its group or by others without the sticky bit) is not used:
+// the per-user folder takes its place, also for the programs this one
+// starts (KOVA_HOME is set to it), and work_folder_note() says why.
 std::string enter_work_folder();
+
+// Why the work folder is not the one the rules named ("" when it is).
+const std::string& work_folder_note();
+
+// The per-user work folder, ~/.local/share/kova.
+std::string per_user_work_folder();
+
+// ---- One chain of programs a work folder ----------------------------------
+// The work files have fixed names, so two runs in one folder would mix their
+// data: the first program started in a work folder holds it (a lock of the
+// kernel on the folder's kova.lck, which dies with its holders, so a killed
+// run never blocks), and hands the hold on to the programs of the package it
+// starts or chains to; the folder is free again when the last of them ends.
+
+// The exit code of a program refused because another run holds its folder.
+constexpr int kWorkFolderInUseExit = 75;
+// The environment variable that hands the hold on: the descriptor's number.
+inline constexpr const char kWorkHoldVariable[] = "KOVA_WORK_HOLD";
+
+// Takes the hold of the work folder (the working directory), or the one
+// handed on by the program that started this one. Gives "" when held, else
+// the reason, naming the folder; `in_use` tells that another run holds it.
+std::string hold_work_folder(bool* in_use = nullptr);
+
+// The descriptor of the hold (-1 when this program holds none).
+int work_folder_hold();
 
 // A folder for the window system's runtime files when the session names
 // none: <parent>/runtime-<uid>, as the window system would choose it, when it

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -176,6 +177,34 @@ void load_qt_translations()
     std::_Exit(kNoWorkFolderExit);
 }
 
+// A program started beside another run in the same work folder ends before
+// it touches a work file, and says which folder and what to do.
+[[noreturn]] void end_beside_other_run(const std::string& folder)
+{
+    std::fprintf(stderr, "%s: the work folder %s is in use by another run of KOVA\n", program_name().c_str(),
+                 folder.c_str());
+    std::fflush(stderr);
+    message_box("作業フォルダ " + folder +
+                    " は、別に起動された KOVA のプログラムが使用中です。\n"
+                    "そちらを終了してから起動するか、環境変数 KOVA_HOME で別のフォルダを指定して下さい",
+                Buttons::Ok, Icon::Stop, "KOVA");
+    trace_flush();
+    std::fflush(nullptr);
+    std::_Exit(kWorkFolderInUseExit);
+}
+
+// A work folder that other users may write into is left for the per-user
+// folder; the user is told once, by the program that made the change.
+void tell_work_folder_note(const std::string& note)
+{
+    std::fprintf(stderr, "%s: work folder not used: %s; using %s\n", program_name().c_str(), note.c_str(),
+                 std::filesystem::current_path().c_str());
+    std::fflush(stderr);
+    message_box("他のユーザーが書き込めるフォルダは作業フォルダに使いません。\n" + note + "\n作業フォルダ " +
+                    std::filesystem::current_path().string() + " を使います",
+                Buttons::Ok, Icon::Exclamation, "KOVA");
+}
+
 }  // namespace
 
 // ---- the program's frame --------------------------------------------------
@@ -183,7 +212,10 @@ void load_qt_translations()
 void program_start(int argc, char** argv)
 {
     set_command_line(argc, argv);
-    const std::string work_folder_fault = enter_work_folder();
+    std::string work_folder_fault = enter_work_folder();
+    // The hold is taken before any work file is touched.
+    bool folder_in_use = false;
+    if (work_folder_fault.empty()) work_folder_fault = hold_work_folder(&folder_in_use);
     if (script::active() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -223,7 +255,9 @@ void program_start(int argc, char** argv)
     // ends, also when it never waited for input (the start-up splash).
     set_end_hook([] { gui::trace_screens(); });
     trace_line("start \"" + command_text() + "\"");
+    if (folder_in_use) end_beside_other_run(work_folder_fault);
     if (!work_folder_fault.empty()) end_without_work_folder(work_folder_fault);
+    if (!work_folder_note().empty()) tell_work_folder_note(work_folder_note());
 }
 
 void doevents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -93,13 +93,35 @@ std::string base_name(std::string_view name)
     return n;
 }
 
-std::vector<std::string> environment_with_mode(int window_mode)
+bool starts_with(const char* text, std::string_view head) { return std::strncmp(text, head.data(), head.size()) == 0; }
+
+// A program of the package (in the installation folder), as opposed to an
+// outside program.
+bool of_the_package(const std::string& path) { return path.starts_with(install_folder() + "/"); }
+
+// The environment of a started program: its window mode and, for a program
+// of the package, the work folder's hold (an outside program gets neither
+// the hold nor its name).
+std::vector<std::string> environment_for(int window_mode, bool package)
 {
+    const std::string hold_name = std::string(kWorkHoldVariable) + "=";
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "KOVA_WINDOW_MODE=", 17) != 0) env.emplace_back(*e);
+        if (!starts_with(*e, "KOVA_WINDOW_MODE=") && !starts_with(*e, hold_name)) env.emplace_back(*e);
     env.push_back("KOVA_WINDOW_MODE=" + std::to_string(window_mode));
+    if (package && work_folder_hold() >= 0) env.push_back(hold_name + std::to_string(work_folder_hold()));
     return env;
+}
+
+// In the started process before its exec: a program of the package keeps the
+// hold's descriptor open across the exec, any other process (an outside
+// program, the keeper of a viewer's copy) lets it go.
+void pass_on_hold(bool package)
+{
+    const int hold = work_folder_hold();
+    if (hold < 0) return;
+    if (package) ::fcntl(hold, F_SETFD, 0);
+    else ::close(hold);
 }
 
 std::vector<char*> pointers(std::vector<std::string>& v)
@@ -226,7 +248,8 @@ void start_program(std::string_view name, std::string_view args, int window_mode
     ViewerCopy copy = wait ? ViewerCopy() : make_viewer_copy(base_name(name), args);
     std::vector<std::string> argv_s{path};
     if (!args.empty()) argv_s.emplace_back(copy.file.empty() ? std::string(args) : copy.file);
-    std::vector<std::string> env_s = environment_with_mode(window_mode);
+    const bool package = of_the_package(path);
+    std::vector<std::string> env_s = environment_for(window_mode, package);
     std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
 
     // The exec's failure comes back through a pipe that a successful exec closes.
@@ -245,6 +268,7 @@ void start_program(std::string_view name, std::string_view args, int window_mode
     }
     if (pid == 0) {
         ::close(pfd[0]);
+        pass_on_hold(package);
         if (!wait) {
             // Detach: the started program outlives nobody's wait.
             ::setsid();
@@ -301,9 +325,11 @@ void chain_program(std::string_view name, std::string_view args, int window_mode
         int flags = ::fcntl(fd, F_GETFD);
         if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
+    const bool package = of_the_package(path);
+    pass_on_hold(package);
     std::vector<std::string> argv_s{path};
     if (!args.empty()) argv_s.emplace_back(args);
-    std::vector<std::string> env_s = environment_with_mode(window_mode);
+    std::vector<std::string> env_s = environment_for(window_mode, package);
     std::vector<char*> argv = pointers(argv_s), envp = pointers(env_s);
     ::execve(path.c_str(), argv.data(), envp.data());
     // The program was there a moment ago; it cannot be run now.

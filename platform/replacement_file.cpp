@@ -43,9 +43,13 @@ std::string temporary_name(const std::string& target)
     return name + std::string(kSuffix);
 }
 
-// The process id in a temporary name, or 0 when the name is not one.
+// The process id in a temporary name, or 0 when the name is not one. The
+// files made under a temporary base (a data set pair and the CSV file that
+// the converter makes of it) end in the base and an extension of three.
 pid_t writer_of(std::string_view name)
 {
+    if (name.size() > 4 && name[name.size() - 4] == '.' && name.substr(0, name.size() - 4).ends_with(kSuffix))
+        name.remove_suffix(4);
     if (name.size() < kSuffix.size() + kLetters + 4 || name[0] != '.' ||
         name.substr(name.size() - kSuffix.size()) != kSuffix)
         return 0;
@@ -79,6 +83,19 @@ bool link_unnamed(int fd, const std::string& name)
 }
 
 }  // namespace
+
+std::string temporary_base(const std::string& target) { return temporary_name(target); }
+
+std::string replaced_by(const std::string& path)
+{
+    std::string name = name_of(path);
+    if (writer_of(name) == 0) return path;
+    // "." + the name + "~" + pid + "~" + letters + suffix (+ an extension).
+    name = name.substr(1, name.rfind('~'));
+    name = name.substr(0, name.rfind('~', name.size() - 2));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+}
 
 int open_replacement(const std::string& target, std::string& temp)
 {

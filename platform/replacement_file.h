@@ -13,6 +13,17 @@
 
 namespace kova {
 
+// A temporary name beside `target` for files that replace it in more than
+// one step (a data set pair written for the converter, then its CSV file):
+// the name with an extension of three characters added ("BASE.doc") is
+// removed by remove_abandoned_files once its writer has gone, as the
+// replacing writes' own files are.
+std::string temporary_base(const std::string& target);
+
+// The file that a temporary name of these writes stands for ("dir/.a.csv~12~
+// abcdef.kovatmp.csv" -> "dir/a.csv"); the path itself when it is no such name.
+std::string replaced_by(const std::string& path);
+
 // Opens the new file that is to replace `target` (a path, not a link), with
 // the mode of the file it replaces, or for a new file with the mode any new
 // file gets. Gives the descriptor, or -1 with errno; `temp` is the file's

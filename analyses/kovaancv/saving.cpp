@@ -6,6 +6,7 @@
 #include "report.h"
 
 #include "data_set.h"
+#include "converted_save.h"
 #include "data_set_files.h"
 #include "data_set_save.h"
 #include "dialogs.h"
@@ -29,8 +30,7 @@ namespace {
 using kova::work::kAdjustedValues;
 
 // An existing file of the data set's three names is replaced only when the
-// user agrees; then the old CSV file goes too, since the converter never
-// replaces one.
+// user agrees, and only once the new CSV file is complete.
 bool may_replace(const analyses::SaveNames& names)
 {
     for (const std::string* path : {&names.header, &names.values, &names.csv}) {
@@ -38,9 +38,7 @@ bool may_replace(const analyses::SaveNames& names)
         const kova::Answer a =
             kova::message_box(std::string(kova::data::file_name(*path)) + " は既に存在します。置き換えますか ?",
                               kova::Buttons::YesNo, kova::Icon::Question, frame::state.program_label);
-        if (a != kova::Answer::Yes) return false;
-        for (const std::string* old : {&names.header, &names.values, &names.csv}) kova::delete_if_exists(*old);
-        return true;
+        return a == kova::Answer::Yes;
     }
     return true;
 }
@@ -75,8 +73,8 @@ void tell_write_failure(const kova::data::DataFileResult& r)
 }
 
 // The group codes and the adjusted values of the whole scratch file saved
-// as a data set under `names` (a failure leaves neither file), then the
-// converter; true when it was written.
+// as a CSV file through the converter (a failure leaves the old files);
+// true when it was written.
 bool write_adjusted_data_set(const analyses::SaveNames& names)
 {
     kova::Mat<float> x;
@@ -90,13 +88,12 @@ bool write_adjusted_data_set(const analyses::SaveNames& names)
     d.allocate(0.0f);
     for (int c = 1; c <= 2; ++c) std::copy(x.column(c), x.column(c) + d.samples + 1, d.column(c));
     const kova::data::DataFileResult r =
-        kova::data::write_data_set_files(names.header, names.values, d);
+        kova::data::save_csv_by_converter(names.csv, d, {names.header, names.values});
     if (r.error == kova::data::DataFileError::name_not_sjis) analyses::tell_name_refused(r);
     if (!r.ok()) {
         if (r.error != kova::data::DataFileError::name_not_sjis) tell_write_failure(r);
         return false;
     }
-    kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     return true;
 }
 

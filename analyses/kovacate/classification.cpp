@@ -3,6 +3,8 @@
 // tabulation, the split data files and another item of the data file.
 #include "kovacate.h"
 
+#include "data_set_save.h"
+
 #include "dialogs.h"
 #include "forms.h"
 #include "frame.h"
@@ -66,7 +68,8 @@ void offer_split_files()
         form().locate(27, 11);
         form().print("データファイルを保存中です");
         if (!save_split_file(j))
-            kova::message_box("このファイルは保存できませんでした", kova::Buttons::Ok, kova::Icon::None,
+            kova::message_box("このファイルは保存できませんでした" + analyses::last_write_failure(), kova::Buttons::Ok,
+                              kova::Icon::None,
                               frame::state.program_label);
     }
     frame::transfer(offer_other_item);

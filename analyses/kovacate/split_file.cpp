@@ -1,15 +1,17 @@
 // The samples of one category saved as a CSV data file: the names row,
 // then one line a sample, values in the CSV number form (.25, 0, -3, -999),
-// CR LF line ends. The file is written whole before it replaces an old one,
+// CR LF line ends; a failed write names the file and the reason. The file is written whole before it replaces an old one,
 // and an old file is replaced only when the user agrees.
 #include "kovacate.h"
 
+#include "csv_file.h"
+#include "data_set_files.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
 #include "number_text.h"
-#include "runtime_error.h"
 #include "save_name.h"
 #include "work_files.h"
 
@@ -32,21 +34,18 @@ std::string last_folder()
     return folder;
 }
 
-void write_split_file(const std::string& path, int first, int last)
+// Through the one CSV writer: the names quoted where they need it, and the
+// file UTF-8 (with its mark) when a name needs more than Shift-JIS holds.
+kova::data::DataFileResult write_split_file(const std::string& path, int first, int last)
 {
-    kova::TextFile out(path, kova::FileMode::Output, true);
-    std::string row;
-    for (int c = 1; c <= st.variables; ++c) row += (c > 1 ? "," : "") + st.names[static_cast<size_t>(c - 1)];
-    out.write_line(row);
-    for (int r = first; r <= last; ++r) {
-        std::string line;
+    const std::string names_row =
+        kova::data::csv_names_row(st.names, kova::data::encoding_for(st.names, kova::data::TextEncoding::sjis));
+    return kova::data::write_sample_lines(path, names_row, last - first + 1, [first](int r, std::string& line) {
         for (int c = 1; c <= st.variables; ++c) {
             if (c > 1) line += ',';
-            line += kova::csv_form(st.sorted_rows(r, c));
+            line += kova::csv_form(st.sorted_rows(first + r - 1, c));
         }
-        out.write_line(line);
-    }
-    out.close();
+    });
 }
 
 }  // namespace
@@ -57,19 +56,17 @@ bool save_split_file(int j)
     const std::string chosen =
         kova::save_file_dialog("KOVA用ﾃﾞｰﾀﾌｧｲﾙの保存", "ﾃｷｽﾄ(*.csv)", last_folder() + "*.csv");
     frame::set_error_exit(frame::on_system_error);
+    analyses::note_write_failure({});
     if (chosen == kova::kCancelled || chosen.empty()) return false;
     const std::string path = analyses::name_with_extension(chosen, ".csv");
     if (!analyses::may_replace({path}, frame::state.program_label)) return false;
     kova::Form& f = frame::main_form();
     f.set_pointer(kova::Pointer::Hourglass);
-    bool written = true;
-    try {
+    const kova::data::DataFileResult written =
         write_split_file(path, static_cast<int>(st.class_counts(j - 1)) + 1, static_cast<int>(st.class_counts(j)));
-    } catch (const kova::RunTimeError&) {
-        written = false;
-    }
     f.set_pointer(kova::Pointer::Normal);
-    return written;
+    analyses::note_write_failure(written);
+    return written.ok();
 }
 
 }  // namespace kovacate

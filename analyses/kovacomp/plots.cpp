@@ -3,6 +3,7 @@
 #include "kovacomp.h"
 
 #include "csv_save.h"
+#include "data_set_save.h"
 #include "dialogs.h"
 #include "files.h"
 #include "forms.h"
@@ -75,7 +76,8 @@ void save_scores(int columns)
             }
         });
     if (saved == analyses::CsvSave::Failed)
-        kova::message_box("データファイルの作成に失敗しました", kova::Buttons::Ok, kova::Icon::None, std::string(9, ' '));
+        kova::message_box("データファイルの作成に失敗しました" + analyses::last_write_failure(), kova::Buttons::Ok,
+                          kova::Icon::None, std::string(9, ' '));
     if (saved == analyses::CsvSave::Written && !frame::state.wait_picture.empty())
         frame::main_form().draw_picture(frame::state.wait_picture, 0, 0);
     frame::clear_screen();

@@ -3,6 +3,7 @@
 // into a CSV file. A saving that fails ends the program.
 #include "kovasuut.h"
 
+#include "converted_save.h"
 #include "data_set_files.h"
 #include "data_set_save.h"
 #include "dialogs.h"
@@ -15,7 +16,6 @@
 #include "save_name.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace kovasuut {
 
@@ -52,8 +52,8 @@ bool choose_score_names(analyses::SaveNames& names)
     }
 }
 
-// The header and the values, each written whole (a failure leaves neither),
-// then the converter, which must leave the CSV file.
+// The scores made a CSV file by the converter; the old file of that name
+// is replaced only by the complete new one (a failure leaves it).
 Saved write_scores(const analyses::SaveNames& names)
 {
     kova::data::DataSet d;
@@ -65,19 +65,14 @@ Saved write_scores(const analyses::SaveNames& names)
         const float* x = st.sample_score_table.column(c);
         std::copy(x, x + d.samples + 1, d.column(c));
     }
-    const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
+    const kova::data::DataFileResult r =
+        kova::data::save_csv_by_converter(names.csv, d, {names.header, names.values});
     if (r.error == kova::data::DataFileError::name_not_sjis) {
         analyses::tell_name_refused(r);
         return Saved::Refused;
     }
     analyses::note_write_failure(r);
-    if (!r.ok()) return Saved::Failed;
-    try {
-        kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
-    } catch (const std::exception&) {
-        return Saved::Failed;
-    }
-    return kova::file_exists(names.csv) ? Saved::Written : Saved::Failed;
+    return r.ok() ? Saved::Written : Saved::Failed;
 }
 
 }  // namespace

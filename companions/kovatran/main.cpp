@@ -1,5 +1,6 @@
 // kovatran: the converter to CSV. Its window is never shown; every failure
-// ends it silently with the files as they were.
+// ends it with the files as they were (a CSV file it could not write is
+// told in a message box).
 #include "forms.h"
 #include "kovatran.h"
 #include "programs.h"

@@ -39,6 +39,8 @@ bool folder_writable(const std::string& path)
 
 std::string write_failure_reason(const DataFileResult& result)
 {
+    // A reason that the writer gave itself (the converter made no file).
+    if (result.error == DataFileError::write_failed && !result.text.empty()) return result.text;
     // What stands in the file's place is named as the reads name it.
     if (std::string what = not_a_file_reason(result.path); !what.empty()) return what;
     if (!folder_writable(result.path)) {

@@ -3,6 +3,7 @@
 // converter kovatran, and the offer of the basic statistics table.
 #include "kovaedit.h"
 
+#include "converted_save.h"
 #include "data_set_files.h"
 #include "file_names.h"
 #include "header_file.h"
@@ -82,9 +83,9 @@ HeaderStep write_pair(std::string& chosen, std::string& why)
 }
 
 // kovatran turns the saved pair into a CSV file beside it and deletes the
-// pair; it leaves everything as it is when the CSV file exists. An existing
-// one is replaced only when the user agrees (the save dialog asked already
-// when it named that file); a CSV file that was not made is reported.
+// pair. An existing CSV file is replaced only when the user agrees (the save
+// dialog asked already when it named that file), and only by the complete
+// new file; a CSV file that was not made is reported, the pair kept.
 void make_csv_file(const std::string& chosen)
 {
     const std::string header = state.data.path;
@@ -94,11 +95,7 @@ void make_csv_file(const std::string& chosen)
         replace = ask_yes_no(std::string(kova::data::file_name(csv)) + " は既に存在します。置き換えますか ?") == "y";
         print_saving_notice();
     }
-    if (replace) {
-        // The data are safe in the pair now.
-        kova::delete_if_exists(csv);
-        kova::start_program("kovatran.exe", header, kova::kNormal, true);
-    }
+    if (replace) kova::data::convert_pair_into(header, csv);
     if (kova::file_exists(csv) && !kova::file_exists(header)) return;
     message("Excel File " + csv + " は作成されませんでした\n" + "データファイル " + header + " は保存されています",
             kova::Buttons::Ok, kova::Icon::Information);

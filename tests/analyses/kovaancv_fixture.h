@@ -21,7 +21,11 @@ using frame_test::sjis_lines;
 
 class Kovaancv : public frame_test::AnalysisProgram {
 protected:
-    Kovaancv() : AnalysisProgram("kovaancv", {"kova", "kovaprin", "kovadatc", "kovadore", "kovatran", "kovaspec"}) {}
+    // The real converter: the adjusted values are saved as a CSV file.
+    Kovaancv() : AnalysisProgram("kovaancv", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
+    {
+        program("kovatran");
+    }
 
     // The reference data set of one file: the group code (0 five times, 1
     // five times), x = 1..5 and 3..7, y ("体重") = 3, 5, 6, 8, 9 and 6, 7, 9,

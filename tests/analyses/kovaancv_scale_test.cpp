@@ -384,14 +384,20 @@ TEST_F(KovaancvScales, SavedAdjustedValuesAtEveryScale)
     int start = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form.name);
-        std::filesystem::remove(saved / "adj.doc");
-        std::filesystem::remove(saved / "adj.txt");
+        std::filesystem::remove(saved / "adj.csv");
         run_form(start++, kova_test::kScaleColumns, c.form, "click CHECK2\n",
                  "key n\nanswer YES\nfile " + (saved / "adj").string() + "\nkey n\nkey n\n");
-        std::vector<double> values;
-        std::istringstream in(kova_test::read_file(saved / "adj.txt"));
+        // The CSV file's two columns, the group codes first.
+        std::vector<double> codes, values;
+        std::istringstream in(kova_test::read_file(saved / "adj.csv"));
+        std::string line;
+        std::getline(in, line);
         // Each value written with the fewest digits that read back as its single.
-        for (std::string line; std::getline(in, line);) values.push_back(static_cast<float>(std::stod(line)));
+        while (std::getline(in, line)) {
+            codes.push_back(std::stod(line));
+            values.push_back(static_cast<float>(std::stod(line.substr(line.find(',') + 1))));
+        }
+        values.insert(values.begin(), codes.begin(), codes.end());
         ASSERT_EQ(values.size(), 58u) << trace;
         EXPECT_EQ(std::count(values.begin(), values.begin() + 29, 0.0), 14);
         EXPECT_EQ(std::count(values.begin(), values.begin() + 29, 1.0), 15);

@@ -3,6 +3,8 @@
 // adjustment (an interaction column holding -99, a zero group effect).
 #include "kovaancv_fixture.h"
 
+#include "csv_file.h"
+
 #include "data_set_files.h"
 #include "unwritable_folders.h"
 
@@ -119,8 +121,9 @@ TEST_F(Kovaancv, ReferenceResultAndSummary)
 
 namespace {
 
-// The saved data set of the adjusted values (CHECK2 on): adj.doc and adj.txt
-// in a folder whose name holds a point, the converter started on adj.doc.
+// The saved data set of the adjusted values (CHECK2 on): adj.csv in a folder
+// whose name holds a point, made by the converter from a pair written for it
+// under a temporary name, which is not left.
 // From R: adj <- y + 1.5 * (mean(x) - x) = 7.5 8 7.5 8 7.5 7.5 7 7.5 7 7.5.
 // A save into a missing folder or one that may not be written: the failure
 // names the file and the reason; nothing is written and no converter
@@ -131,7 +134,7 @@ TEST_F(Kovaancv, SaveFailureNamesItsReason)
     int start = 0;
     for (const auto& [name, reason] : folders.cases) {
         hand_over_reference({}, ++start);
-        const fs::path header = root / name / "adj.doc";
+        const fs::path header = root / name / "adj.csv";
         ASSERT_EQ(run("click CHECK2\n" + kReferenceRun + "key n\nanswer YES\nfile " + (root / name / "adj").string() +
                       "\nanswer OK\nkey n\nkey n\n"),
                   0)
@@ -152,11 +155,12 @@ TEST_F(Kovaancv, SavedAdjustedValues)
                              "\nkey n\nkey n\n";
     hand_over_reference();
     ASSERT_EQ(run(save), 0) << trace;
-    EXPECT_EQ(kova_test::read_file(dir / "adj.doc"), sjis_lines({" 2 ", "２群（0=１群 1=２群）", "体重の補正値", " 10 "}));
-    EXPECT_EQ(kova_test::read_file(dir / "adj.txt"),
-              sjis_lines({"0", "0", "0", "0", "0", "1", "1", "1", "1", "1", "7.5", "8", "7.5", "8", "7.5", "7.5", "7",
-                          "7.5", "7", "7.5"}));
-    EXPECT_TRUE(has("start-wait kovatran.exe \"" + (dir / "adj.doc").string() + "\"")) << trace;
+    EXPECT_EQ(kova_test::read_file(dir / "adj.csv"),
+              sjis_lines({"２群（0=１群 1=２群）,体重の補正値", "0,7.5", "0,8", "0,7.5", "0,8", "0,7.5", "1,7.5", "1,7",
+                          "1,7.5", "1,7", "1,7.5"}));
+    EXPECT_FALSE(fs::exists(dir / "adj.doc"));
+    EXPECT_FALSE(fs::exists(dir / "adj.txt"));
+    EXPECT_TRUE(has("start-wait kovatran.exe \"" + (dir / ".adj.csv~").string())) << trace;
     EXPECT_EQ(kova_test::read_file(root / "proj.v2.doc"), "kept");
     EXPECT_FALSE(exists("datakova.tmp"));
 
@@ -180,7 +184,7 @@ TEST_F(Kovaancv, SavedAdjustedValues)
               0)
         << trace;
     kova::data::DataSet back;
-    ASSERT_TRUE(kova::data::read_data_set((dir / "named.doc").string(), back).ok()) << trace;
+    ASSERT_TRUE(kova::data::read_csv_file((dir / "named.csv").string(), back).ok()) << trace;
     EXPECT_EQ(back.names, (std::vector<std::string>{"２群（0=１群 1=２群）", "dose, \"mg\"の補正値"}));
     EXPECT_EQ(back.samples, 10);
 }

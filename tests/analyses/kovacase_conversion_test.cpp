@@ -2,6 +2,7 @@
 // and the save of the new data set.
 #include "kovacase_fixture.h"
 
+#include "csv_columns.h"
 #include "data_set_files.h"
 #include "unwritable_folders.h"
 
@@ -16,13 +17,6 @@ protected:
     {
         hand_over(1, {"age", "weight", "code"}, 6, "/d/study",
                   {30, 40, 50, 60, 70, 80, 5, 10, 15, 20, 25, -999, 1, 2, 5, 1, 2, 5});
-    }
-    // The lines of a work file as text.
-    std::vector<std::string> lines_of(const char* name) const
-    {
-        std::vector<std::string> lines = work_lines(name);
-        for (std::string& l : lines) l = kova::from_sjis(l);
-        return lines;
     }
 };
 
@@ -58,15 +52,15 @@ TEST_F(Conversion, CategoriesAppendedAndSaved)
     // 5 and 10 in category 0, 15 and 20 in 1, 25 in 2 (the counts before the shift).
     EXPECT_TRUE(has("第 0カテゴリ－の数        2")) << trace;
     EXPECT_TRUE(has("第 2カテゴリ－の数        1")) << trace;
-    // The new name's leading blank is kept by quoting it.
-    EXPECT_EQ(lines_of("mydata.doc"),
-              (std::vector<std::string>{" 4 ", "age", "weight", "code", "\" 2番の変数のカテゴリー変換値\"", " 6 "}));
-    EXPECT_EQ(work("mydata.doc").substr(0, 5), " 4 \r\n");
-    const std::vector<std::string> values = lines_of("mydata.txt");
+    // The new name's leading blank is kept.
+    EXPECT_EQ(kova_test::csv_names((home / "mydata.csv").string()),
+              (std::vector<std::string>{"age", "weight", "code", " 2番の変数のカテゴリー変換値"}));
+    const std::vector<std::string> values = kova_test::csv_values_by_variable(work("mydata.csv"));
     ASSERT_EQ(values.size(), 24u);
     EXPECT_EQ(std::vector<std::string>(values.begin() + 18, values.end()),
               (std::vector<std::string>{"1", "1", "2", "2", "3", "-999"}));
-    EXPECT_TRUE(has("start-wait kovatran.exe \"mydata.doc\"")) << trace;
+    EXPECT_FALSE(exists("mydata.doc"));
+    EXPECT_TRUE(has("start-wait kovatran.exe \"./.mydata.csv~")) << trace;
     EXPECT_TRUE(after("start-wait kovatran.exe", "８．")) << trace;
 }
 
@@ -78,8 +72,9 @@ TEST_F(Conversion, RecodeInPlace)
     EXPECT_TRUE(after("< line 10", std::string(11, ' ') + "  1  ------->")) << trace;
     EXPECT_TRUE(has(std::string(11, ' ') + "  5  ------->")) << trace;
     EXPECT_FALSE(has(std::string(11, ' ') + "  3  ------->")) << trace;
-    EXPECT_EQ(lines_of("recoded.doc"), (std::vector<std::string>{" 3 ", "age", "weight", "code [カテゴリー化]", " 6 "}));
-    const std::vector<std::string> values = lines_of("recoded.txt");
+    EXPECT_EQ(kova_test::csv_names((home / "recoded.csv").string()),
+              (std::vector<std::string>{"age", "weight", "code [カテゴリー化]"}));
+    const std::vector<std::string> values = kova_test::csv_values_by_variable(work("recoded.csv"));
     ASSERT_EQ(values.size(), 18u);
     EXPECT_EQ(std::vector<std::string>(values.begin() + 12, values.end()),
               (std::vector<std::string>{"3", "4", "0", "3", "4", "0"}));
@@ -91,9 +86,9 @@ TEST_F(Conversion, RecodeAppended)
 {
     ASSERT_EQ(run(mark_row(3) + "key y\nline 3\nline 4\nline 0\nkey y\nkey ESC\nkey ENTER\nfile recoded\nkey ENTER\n"), 0)
         << trace;
-    EXPECT_EQ(lines_of("recoded.doc"),
-              (std::vector<std::string>{" 4 ", "age", "weight", "code", "\" 3番の変数のカテゴリー変換値\"", " 6 "}));
-    const std::vector<std::string> values = lines_of("recoded.txt");
+    EXPECT_EQ(kova_test::csv_names((home / "recoded.csv").string()),
+              (std::vector<std::string>{"age", "weight", "code", " 3番の変数のカテゴリー変換値"}));
+    const std::vector<std::string> values = kova_test::csv_values_by_variable(work("recoded.csv"));
     ASSERT_EQ(values.size(), 24u);
     EXPECT_EQ(values[18], "3");
 }
@@ -110,7 +105,7 @@ TEST_F(Conversion, NamesCheckedBeforeTheSave)
     EXPECT_TRUE(after("< input x.y", "beep")) << trace;
     EXPECT_TRUE(has("変数名として使用が禁止されている記号が 1 個発見されました")) << trace;
     kova::data::DataSet back;
-    ASSERT_TRUE(kova::data::read_data_set((home / "named.doc").string(), back).ok());
+    ASSERT_TRUE(kova::data::read_csv_file((home / "named.csv").string(), back).ok());
     EXPECT_EQ(back.names[0], "dose, \"mg\"");
     EXPECT_EQ(back.names[1], "var 2");
 }
@@ -147,7 +142,7 @@ TEST_F(Conversion, SaveFailureNamesItsReason)
                       "/mydata\nanswer OK\nanswer NO\n"),
                   0)
             << trace;
-        EXPECT_TRUE(has("\"新しいデータファイルの保存は失敗しました\n" + name + "/mydata.doc\n" + reason + "\"")) << trace;
+        EXPECT_TRUE(has("\"新しいデータファイルの保存は失敗しました\n" + name + "/mydata.csv\n" + reason + "\"")) << trace;
         EXPECT_FALSE(exists(name + "/mydata.doc"));
         EXPECT_FALSE(has("kovatran")) << trace;
     }

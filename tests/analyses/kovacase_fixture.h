@@ -15,7 +15,8 @@ namespace kovacase_test {
 
 class Kovacase : public frame_test::AnalysisProgram {
 protected:
-    Kovacase() : AnalysisProgram("kovacase", {"kova", "kovaprin", "kovajobs", "kovadatc", "kovatran"}) {}
+    // The real converter: a new data set is saved as a CSV file.
+    Kovacase() : AnalysisProgram("kovacase", {"kova", "kovaprin", "kovajobs", "kovadatc"}) { program("kovatran"); }
 
     // A menu row as the transcript shows it at some point, in a colour:
     // "ffffff" white (7), "ff0000" red (2).

@@ -6,6 +6,7 @@
 // one file into controls and cases, divide the strata and part the exposure
 // (item 5), each classifying the singles as R does.
 #include "kovacase_fixture.h"
+#include "csv_columns.h"
 #include "result_lines.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
@@ -220,7 +221,7 @@ TEST_F(Kovacase, CategoriesAtEveryScale)
                                   "第 0カテゴリ－の数        8", "第 1カテゴリ－の数       12", "第 2カテゴリ－の数        4",
                                   "第 3カテゴリ－の数        5"})
             EXPECT_TRUE(has(shown)) << shown;
-        const std::vector<std::string> saved = work_lines((file + ".txt").c_str());
+        const std::vector<std::string> saved = kova_test::csv_values_by_variable(work(file + ".csv"));
         ASSERT_EQ(saved.size(), 120u);
         std::vector<double> got;
         for (const std::string& v : saved) got.push_back(std::atof(v.c_str()));

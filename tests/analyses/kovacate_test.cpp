@@ -1,6 +1,7 @@
 // kovacate's main screen, the classification of a variable and the split
 // data files.
 #include "kovacate_fixture.h"
+#include "number_text.h"
 
 namespace {
 
@@ -65,6 +66,34 @@ TEST_F(Classification, SplitFilesOfTheCategories)
     EXPECT_EQ(count("このファイルは保存できませんでした"), 2u) << trace;
     EXPECT_TRUE(has("chain kova.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
+}
+
+// The category files go through the one CSV writer: a name with a comma or
+// a double quote is quoted (so it reads back as one name, unchanged), and a
+// name beyond Shift-JIS makes the file UTF-8 with its mark rather than lose
+// a character.
+TEST_F(Kovacate, SplitFilesKeepEveryName)
+{
+    const std::string names = "dose,mg\r\nsay \"hi\"\r\n\u00b5g/dL \U00020bb7\u7530\r\n";
+    std::string values;
+    for (double v : std::initializer_list<double>{1, 2, -999, 1, 3, 2, 1, -999, 2, 1, 2, 1, .25, 0, -3, 0, .25, -3, -3, 0, .25, 0, 0, -999, 1, 2, 3, 4,
+                     5, 6, 7, 8, 9, 10, 11, 12})
+        values += kova::csv_form(static_cast<float>(v)) + "\r\n";
+    hand_over(1, "\xEF\xBB\xBF 3 \r\n" + names + " 12 \r\n/d/survey\r\n", values);
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile one\nkey y\nfile two\nkey n\n"), 0) << trace;
+    const std::string row = "\xEF\xBB\xBF\"dose,mg\",\"say \"\"hi\"\"\",\u00b5g/dL \U00020bb7\u7530\r\n";
+    EXPECT_EQ(work("one.csv"), row + "1,.25,1\r\n1,0,4\r\n1,-3,7\r\n1,0,10\r\n1,-999,12\r\n");
+    EXPECT_EQ(work("two.csv"), row + "2,0,2\r\n2,-3,6\r\n2,.25,9\r\n2,0,11\r\n");
+    EXPECT_FALSE(has("このファイルは保存できませんでした")) << trace;
+}
+
+// A category file that cannot be written is told with its name and the
+// reason.
+TEST_F(Classification, AFailedSplitFileNamesTheFileAndTheReason)
+{
+    ASSERT_EQ(run("key ENTER\nkey ENTER\nkey y\nkey n\nkey y\nkey y\nfile nowhere/result\nanswer OK\nkey n\nkey n\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("このファイルは保存できませんでした\nnowhere/result.csv\n保存先のフォルダがありません")) << trace;
 }
 
 }  // namespace

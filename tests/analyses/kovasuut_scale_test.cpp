@@ -50,12 +50,12 @@ const double kSampleScores[4][2] = {{-1.156283919, 0.51828561}, {0.653243376, 0.
 
 TEST_F(Kovasuut, QuantitiesAtEveryCoding)
 {
+    program("kovatran");
     std::vector<std::string> first, first_saved;
     int start = 1;
     for (double shift : {0, 7}) {
         SCOPED_TRACE(shift);
         const std::string file = "scores" + std::to_string(start);
-        act("kovatran", start, {{file + ".csv", "x\r\n"}});
         hand_over(start++, names(4), 60, "/d/scale", coded(shift));
         // Every category, the column side, no plots, the scores saved.
         ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey y\nfile " + file + "\nkey n\n"), 0) << trace;
@@ -78,7 +78,16 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         // The saved values, solution after solution, each a single's
         // nearest text: within a few units of the seventh digit of R's, up
         // to the sign of a solution; and alike at both codings.
-        const std::vector<std::string> saved = work_lines(file + ".txt");
+        // The CSV file's first two columns, the first after the second.
+        const std::vector<std::string> csv = work_lines(file + ".csv");
+        ASSERT_EQ(csv.size(), 59u);
+        std::vector<std::string> saved;
+        for (size_t k = 0; k < 2; ++k)
+            for (size_t i = 1; i < csv.size(); ++i) {
+                size_t from = 0;
+                for (size_t skip = 0; skip < k; ++skip) from = csv[i].find(',', from) + 1;
+                saved.push_back(csv[i].substr(from, csv[i].find(',', from) - from));
+            }
         ASSERT_GE(saved.size(), 2u * 58);
         for (size_t k = 0; k < 2; ++k) {
             double sign = 0;

@@ -3,6 +3,13 @@
 // of the response table, and the result text and summaries.
 #include "kovasuut_fixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
 using kovacomp_test::block_after;
 using kovacomp_test::same_up_to_column_signs;
 using kovasuut_test::eight_samples;
@@ -11,6 +18,8 @@ using kovasuut_test::names;
 using kovasuut_test::sixty_samples;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // No category plot and no sample plot.
 const std::string kNoPlots = "key n\nkey n\n";
@@ -248,46 +257,129 @@ TEST_F(Kovasuut, SixCompleteSamples)
     EXPECT_EQ(line_starting("    << 使用サンプル数"), "    << 使用サンプル数 6 >>");
 }
 
-// The scores of the five solutions saved as scores.doc and scores.txt; the
-// converter is given the header and leaves the CSV file.
+// The files of the work folder that a save left besides the CSV file: the
+// temporary names of its pair and of the converter's file.
+std::vector<std::string> temporary_files(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".kovatmp") != std::string::npos)
+            found.push_back(e.path().filename().string());
+    return found;
+}
+
+// The scores of the five solutions saved through the real converter: the
+// pair is written under a temporary name beside the CSV file, the converter
+// makes the CSV file of it, and that replaces the old scores.csv; neither
+// the pair nor any temporary file is left.
 TEST_F(Kovasuut, ScoresSaved)
 {
+    program("kovatran");
+    put("scores.csv", "old\r\n");
+    put("scores.doc", "old pair\r\n");
     hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
-    act("kovatran", 1, {{"scores.csv", "x\r\n"}});
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nkey n\n"), 0) << trace;
-    EXPECT_EQ(work("scores.doc"), frame_test::sjis_lines({" 5 ", "第 1因子の得点     \\data\\few", "第 2因子の得点",
-                                                          "第 3因子の得点", "第 4因子の得点", "第 5因子の得点", " 8 "}));
-    const std::vector<std::string> values = work_lines("scores.txt");
-    ASSERT_EQ(values.size(), 40u);
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer YES\nkey n\n"), 0) << trace;
+    const std::vector<std::string> lines = work_lines("scores.csv");
+    ASSERT_EQ(lines.size(), 9u) << work("scores.csv");
+    EXPECT_EQ(kova::from_sjis(lines[0]),
+              "第 1因子の得点     \\data\\few,第 2因子の得点,第 3因子の得点,第 4因子の得点,第 5因子の得点");
     // Solution 1 first: sprintf("%.3f", abs(sqrt(N) * s$u[, 2] / sqrt(rs))), the sign being free
     const std::vector<std::string> first = {"0.821", "0.483", "1.701", "0.483", "0.517", "0.231", "0.867", "1.701"};
     for (size_t i = 0; i < first.size(); ++i) {
         char text[16];
-        std::snprintf(text, sizeof text, "%.3f", std::fabs(std::stod(values[i])));
+        std::snprintf(text, sizeof text, "%.3f", std::fabs(std::stod(lines[i + 1].substr(0, lines[i + 1].find(',')))));
         EXPECT_EQ(text, first[i]) << i;
     }
-    EXPECT_TRUE(has("start-wait kovatran.exe \"scores.doc\" mode 1")) << trace;
+    EXPECT_FALSE(exists("scores.doc"));
+    EXPECT_FALSE(exists("scores.txt"));
+    EXPECT_TRUE(temporary_files(home).empty());
+    EXPECT_TRUE(has("start-wait kovatran.exe \"./.scores.csv~")) << trace;
     EXPECT_TRUE(before("start-wait kovatran.exe", "≫ 別の変数を用いて解析しますか ?")) << trace;
     EXPECT_FALSE(has("データファイルの保存に失敗しました")) << trace;
 }
 
-// A converter that leaves no CSV file: the failure is told and the program
-// ends without the restart question.
-TEST_F(Kovasuut, ScoresNotConverted)
+// A converter that leaves no CSV file: the failure is told with the file's
+// name, the old CSV file stays as it was, nothing of the save is left (the
+// pair made for the converter included), and the program ends without the
+// restart question.
+TEST_F(Kovasuut, ScoresNotConvertedLeaveTheOldFile)
 {
+    put("scores.csv", "old\r\n");
     hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
-    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer OK\n"), 0) << trace;
-    EXPECT_TRUE(has("データファイルの保存に失敗しました")) << trace;
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer YES\nanswer OK\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("データファイルの保存に失敗しました\nscores.csv\nCSV ファイルへの変換ができませんでした")) << trace;
+    EXPECT_EQ(work("scores.csv"), "old\r\n");
+    EXPECT_FALSE(exists("scores.doc"));
+    EXPECT_FALSE(exists("scores.txt"));
+    EXPECT_TRUE(temporary_files(home).empty());
     EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
     EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
 }
 
+// The processes whose executable is `exe`.
+std::vector<pid_t> processes_of(const fs::path& exe)
+{
+    std::vector<pid_t> found;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (fs::read_symlink(e.path() / "exe", ec) == exe) found.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return found;
+}
+
+// Saves killed at random moments while the converter runs: the old
+// scores.csv or the whole new one is there, never a part or nothing; what a
+// killed save left goes at the next save in the folder.
+TEST_F(Kovasuut, AKilledSaveLeavesTheOldOrTheNewFile)
+{
+    program("kovatran");
+    std::mt19937 random(20260203);
+    const std::string script = "key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer YES\nkey n\n";
+    int start = 0, killed = 0;
+    for (int trial = 0; trial < 8; ++trial) {
+        SCOPED_TRACE(trial);
+        put("scores.csv", "old\r\n");
+        hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+        const int delay_us = std::uniform_int_distribution<int>(0, 20000)(random);
+        std::atomic<bool> done = false;
+        std::thread killer([&] {
+            while (!done && processes_of(inst / "kovatran").empty()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (done) return;
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+            for (const char* program : {"kovasuut", "kovatran"})
+                for (pid_t pid : processes_of(inst / program)) killed += ::kill(pid, SIGKILL) == 0;
+        });
+        run(script);
+        done = true;
+        killer.join();
+        const std::vector<std::string> lines = work_lines("scores.csv");
+        if (lines.size() != 1) {
+            ASSERT_EQ(lines.size(), 9u) << work("scores.csv");
+            EXPECT_TRUE(kova::from_sjis(lines[0]).starts_with("第 1因子の得点")) << lines[0];
+        } else {
+            EXPECT_EQ(lines[0], "old");
+        }
+        EXPECT_FALSE(exists("scores.doc"));
+        EXPECT_FALSE(exists("scores.txt"));
+    }
+    EXPECT_GT(killed, 0);
+    hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
+    ASSERT_EQ(run(script), 0) << trace;
+    EXPECT_EQ(work_lines("scores.csv").size(), 9u);
+    EXPECT_TRUE(temporary_files(home).empty());
+}
+
 // An old file of the final name is asked about: No writes nothing and goes
-// on, Yes removes the old CSV file before the converter makes it anew. A
-// folder that does not exist: the message, no file, and the end without the
-// restart question.
+// on, Yes replaces it by the converter's new file (and removes the old
+// pair of that name, whose data the CSV file now holds). A folder that does
+// not exist: the message, no file, and the end without the restart
+// question.
 TEST_F(Kovasuut, ScoresFileAskedOrFailed)
 {
+    program("kovatran");
     struct Case {
         const char* dialog;
         bool asked, converted, failed;
@@ -298,18 +390,23 @@ TEST_F(Kovasuut, ScoresFileAskedOrFailed)
                           Case{"file old.txt\nanswer YES\n", true, true, false}}) {
         SCOPED_TRACE(c.dialog);
         put("old.csv", "old");
+        put("old.txt", "old values");
         hand_over(++start, names(4), 10, "C:\\data\\few", eight_samples());
-        act("kovatran", start, {{"old.csv", "new"}});
         ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\n" + c.dialog + (c.failed ? "" : "key n\n")), 0)
             << trace;
         EXPECT_EQ(has("次のファイルは既に存在します。置き換えますか ?"), c.asked) << trace;
-        EXPECT_EQ(has("start-wait kovatran.exe \"old.doc\""), c.converted) << trace;
-        EXPECT_EQ(work("old.csv"), c.converted ? "new" : "old");
-        EXPECT_EQ(exists("old.doc"), c.converted);
+        EXPECT_EQ(has("start-wait kovatran.exe \"./.old.csv~"), c.converted) << trace;
+        EXPECT_EQ(work("old.csv").starts_with(kova::to_sjis("第 1因子の得点")), c.converted) << work("old.csv");
+        if (!c.converted) {
+            EXPECT_EQ(work("old.csv"), "old");
+        }
+        EXPECT_EQ(exists("old.txt"), !c.converted);
+        EXPECT_FALSE(exists("old.doc"));
         EXPECT_FALSE(exists("nowhere"));
+        EXPECT_TRUE(temporary_files(home).empty());
         EXPECT_EQ(has("データファイルの保存に失敗しました"), c.failed) << trace;
         if (c.failed) {
-            EXPECT_TRUE(has("データファイルの保存に失敗しました\nnowhere/scores.doc\n保存先のフォルダがありません")) << trace;
+            EXPECT_TRUE(has("データファイルの保存に失敗しました\nnowhere/scores.csv\n保存先のフォルダがありません")) << trace;
         }
         EXPECT_EQ(has("≫ 別の変数を用いて解析しますか ?"), !c.failed) << trace;
         EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;

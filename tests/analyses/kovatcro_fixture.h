@@ -18,8 +18,10 @@ using frame_test::sjis_lines;
 
 class Kovatcro : public frame_test::AnalysisProgram {
 protected:
-    Kovatcro() : AnalysisProgram("kovatcro", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec", "kovatran"})
+    Kovatcro() : AnalysisProgram("kovatcro", {"kova", "kovaprin", "kovadatc", "kovadore", "kovaspec"})
     {
+        // The real converter: a saved data set is a CSV file.
+        program("kovatran");
         data_path = "C:\\data\\items";
     }
 

@@ -2,7 +2,9 @@
 // and the reverse-rank conversion.
 #include "kovatcro_fixture.h"
 
+#include "csv_file.h"
 #include "data_set_files.h"
+#include "text.h"
 #include "unwritable_folders.h"
 
 using namespace kovatcro_test;
@@ -11,20 +13,26 @@ namespace {
 
 const std::string kFirstThree = "key ENTER\nkey 1\nkey DOWN\nkey 1\nkey DOWN\nkey 1\nkey ESC\n";
 
-std::string values_text(const std::vector<std::vector<double>>& columns)
+// A CSV file of whole numbers: the names row (Shift-JIS), then a row a
+// sample.
+std::string csv_text(const std::vector<std::string>& names, const std::vector<std::vector<double>>& columns)
 {
     std::string out;
+    for (size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + kova::to_sjis(names[i]);
+    out += "\r\n";
     char buf[64];
-    for (const auto& c : columns)
-        for (double v : c) {
-            std::snprintf(buf, sizeof buf, "%lg\r\n", v);
+    for (size_t r = 0; r < columns.front().size(); ++r) {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            std::snprintf(buf, sizeof buf, "%s%g", c ? "," : "", columns[c][r]);
             out += buf;
         }
+        out += "\r\n";
+    }
     return out;
 }
 
-// The composite of items 1-3 is kept, analysed with them, and saved as
-// scale.doc and scale.txt for the converter.
+// The composite of items 1-3 is kept, analysed with them, and saved: the
+// converter makes scale.csv of the pair written for it, which is not left.
 TEST_F(Kovatcro, CompositeKeptAndSaved)
 {
     hand_over_columns({"I1", "I2", "I3", "I4"}, kItems);
@@ -32,11 +40,12 @@ TEST_F(Kovatcro, CompositeKeptAndSaved)
     EXPECT_TRUE(has("06| ﾍﾝｽｳ    5   使用    1+2+3")) << trace;
     // X <- cbind(X, rowSums(X)); k <- 4; k/(k-1)*(1-sum(apply(X,2,var))/var(rowSums(X))) = 0.87209
     EXPECT_NE(work("kovatemp.tmp").find("coefficient = 0.87209"), std::string::npos);
-    EXPECT_EQ(work("scale.doc"), sjis_lines({" 5 ", "I1", "I2", "I3", "I4", "1+2+3", " 8 "}));
     std::vector<std::vector<double>> saved = kItems;
     saved.push_back({7, 8, 10, 13, 14, 13, 5, 14});  // sprintf("%g", rowSums(X))
-    EXPECT_EQ(work("scale.txt"), values_text(saved));
-    EXPECT_TRUE(has("start-wait kovatran.exe \"scale.doc\" mode 1"));
+    EXPECT_EQ(work("scale.csv"), csv_text({"I1", "I2", "I3", "I4", "1+2+3"}, saved));
+    EXPECT_FALSE(exists("scale.doc"));
+    EXPECT_FALSE(exists("scale.txt"));
+    EXPECT_TRUE(has("start-wait kovatran.exe \"./.scale.csv~")) << trace;
     EXPECT_TRUE(before("start-wait kovatran.exe", "chain kovaprin.exe"));
 }
 
@@ -49,7 +58,7 @@ TEST_F(Kovatcro, NamesSavedWhole)
     hand_over_columns(names, kItems);
     ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile scale\n"), 0) << trace;
     kova::data::DataSet back;
-    ASSERT_TRUE(kova::data::read_data_set((home / "scale.doc").string(), back).ok());
+    ASSERT_TRUE(kova::data::read_csv_file((home / "scale.csv").string(), back).ok());
     EXPECT_EQ(back.names, (std::vector<std::string>{"dose, mg", "say \"hi\"", "\"I3\"", "I4", "1+2+3"}));
     EXPECT_EQ(back.samples, 8);
 
@@ -74,28 +83,28 @@ TEST_F(Kovatcro, SaveFailureNamesItsReason)
     for (const auto& [name, reason] : folders.cases) {
         hand_over_columns({"I1", "I2", "I3", "I4"}, kItems, "C:\\data\\items", ++start);
         ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile " + name + "/scale\nanswer OK\nanswer NO\n"), 0) << trace;
-        EXPECT_TRUE(has("\"書き込み中にエラーが生じました\n" + name + "/scale.doc\n" + reason + "\"")) << trace;
+        EXPECT_TRUE(has("\"書き込み中にエラーが生じました\n" + name + "/scale.csv\n" + reason + "\"")) << trace;
         EXPECT_FALSE(exists(name + "/scale.doc"));
         EXPECT_FALSE(has("kovatran")) << trace;
     }
 }
 
-// The save names: another extension is replaced, ".DOC" stays with its
-// values in ".txt".
+// The save names: another extension is replaced, ".DOC" too; the CSV file
+// takes the base name.
 TEST_F(Kovatcro, SaveNames)
 {
     struct Case {
         const char* chosen;
-        const char* header;
-        const char* values;
+        const char* csv;
     };
     int start = 0;
-    for (const Case& c : {Case{"my.data", "my.doc", "my.txt"}, Case{"X.DOC", "X.DOC", "X.txt"}}) {
+    for (const Case& c : {Case{"my.data", "my.csv"}, Case{"X.DOC", "X.csv"}}) {
         hand_over_columns({"I1", "I2", "I3", "I4"}, kItems, "C:\\data\\items", ++start);
         ASSERT_EQ(run(kFirstThree + "key y\nkey n\nkey y\nfile " + c.chosen + "\n"), 0) << trace;
-        EXPECT_TRUE(exists(c.header)) << c.chosen;
-        EXPECT_TRUE(exists(c.values)) << c.chosen;
-        EXPECT_TRUE(has(std::string("start-wait kovatran.exe \"") + c.header + "\""));
+        EXPECT_TRUE(exists(c.csv)) << c.chosen;
+        EXPECT_FALSE(exists("my.doc"));
+        EXPECT_FALSE(exists("X.DOC"));
+        EXPECT_TRUE(has(std::string("start-wait kovatran.exe \"./.") + c.csv + "~")) << trace;
     }
 }
 
@@ -154,11 +163,10 @@ TEST_F(Kovatcro, ReverseRanks)
     const size_t typed = trace.find("< type 1234\n");
     ASSERT_NE(typed, std::string::npos);
     EXPECT_LT(trace.find("番号は           1    V1\n", typed), trace.find("< key ESC", typed));
-    EXPECT_EQ(work("conv.doc"), sjis_lines({" 6 ", "V1", "Q(逆順)x(逆順)", "V3", "V4", "V5", "V6(逆順)", " 8 "}));
     std::vector<std::vector<double>> expected = columns;
     expected[1] = {1, 0, 0, 1, 0, 1, 1, 0};  // 1 - x
     expected[5] = {4, 3, 2, 1, 4, 3, 2, 1};  // 1 + 5 - x
-    EXPECT_EQ(work("conv.txt"), values_text(expected));
+    EXPECT_EQ(work("conv.csv"), csv_text({"V1", "Q(逆順)x(逆順)", "V3", "V4", "V5", "V6(逆順)"}, expected));
     EXPECT_TRUE(before("変換したデータファイルを一旦保存しますか ?", "変換後のデータでCronbachのα係数を算出しますか ?"));
 }
 

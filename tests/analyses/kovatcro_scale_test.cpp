@@ -5,6 +5,8 @@
 // the composite kept far from 0.
 #include "kovatcro_fixture.h"
 
+#include "csv_file.h"
+
 #include "data_set_files.h"
 #include "result_lines.h"
 #include "result_numbers.h"
@@ -170,7 +172,7 @@ TEST_F(KovatcroScale, CompositeFarFromZeroKeptWhole)
                              3000539.5, 3000542.5, 3000678.5, 3000369.25, 3000575,   3000503.5, 3000432.25, 3000536,
                              3000369.75, 3000396,  3000657,   3000388,   3000340,   3000355};
     kova::data::DataSet back;
-    ASSERT_TRUE(kova::data::read_data_set((home / "scale.doc").string(), back).ok()) << trace;
+    ASSERT_TRUE(kova::data::read_csv_file((home / "scale.csv").string(), back).ok()) << trace;
     ASSERT_EQ(back.variables, 4);
     ASSERT_EQ(back.samples, 30);
     for (int i = 1; i <= 30; ++i) EXPECT_EQ(back.at(i, 4), static_cast<float>(sums[i - 1])) << i;

@@ -4,6 +4,10 @@
 #include "kovatest_fixture.h"
 #include "menu_road.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace kovatest_test;
 
 namespace {
@@ -22,6 +26,7 @@ TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
         "a,b\r\n5.1,6.2\r\n4.8,5.9\r\n6.0,7.1\r\n5.5,6.4\r\n5.9,5.8\r\n4.7,6.9\r\n5.2,7.3\r\n6.3,6.0\r\n5.6,5.4\r\n"
         "6.1,6.6\r\n");
     const std::string csv = (home / "pair.csv").string();
+    env = "KOVA_TRACE_HOLD=1";
     // The menu's two-group item (5), then its first program; kovatest starts
     // the acquisition, the data program takes the file, whose two
     // variables it hands over without a choice;
@@ -36,6 +41,16 @@ TEST_F(KovatestRoad, FromTheMenuThroughTheDataProgramToTheViewer)
     EXPECT_TRUE(has("[kova] chain kovatest.EXE \"\" mode 1\n")) << trace;
     EXPECT_TRUE(has("[kovatest] start-wait kovadatc.exe \"\" mode 1\n")) << trace;
     EXPECT_TRUE(before("[kovatest] chain kovaprin.exe", "[kovaprin] start")) << trace;
+    // The whole road runs under one hold of the work folder, handed on from
+    // the menu through the data program to the caption writer, and the
+    // folder is free once the road has ended.
+    EXPECT_FALSE(has("のプログラムが使用中です")) << trace;
+    EXPECT_TRUE(has("[kovadore] stand-in hold handed-on held")) << trace;
+    EXPECT_FALSE(has("stand-in hold free")) << trace;
+    const int probe = ::open((home / "kova.lck").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(probe, 0);
+    EXPECT_EQ(::flock(probe, LOCK_EX | LOCK_NB), 0);
+    ::close(probe);
     // The viewer shows the result text with the t test block. R, with
     //   a <- c(5.1, 4.8, 6.0, 5.5, 5.9, 4.7, 5.2, 6.3, 5.6, 6.1)
     //   b <- c(6.2, 5.9, 7.1, 6.4, 5.8, 6.9, 7.3, 6.0, 5.4, 6.6):

@@ -30,7 +30,10 @@ protected:
         put("data/" + base + ".txt", values);
     }
     std::string path(const std::string& name) const { return (home / "data" / name).string(); }
-    int convert(const std::string& base) { return run("kovatran", "", "2026-02-03 09:05:07", path(base + ".doc")); }
+    int convert(const std::string& base, const std::string& script = "")
+    {
+        return run("kovatran", script, "2026-02-03 09:05:07", path(base + ".doc"));
+    }
 };
 
 }  // namespace
@@ -69,6 +72,17 @@ TEST_F(Converter, NumbersAndNames)
     EXPECT_EQ(work("data/first.csv"), "Id,x\r\n1,2\r\n");
 }
 
+// Names that hold a comma or a double quote, as the header file holds them
+// (quoted, a quote doubled), are written quoted, so that the CSV file reads
+// back with the same names.
+TEST_F(Converter, NamesWithCommasAndQuotesAreQuoted)
+{
+    save("dose", {"\"dose,mg\"", "\"say \"\"hi\"\"\"", "plain"}, 1, "1\r\n2\r\n3\r\n");
+    ASSERT_EQ(convert("dose"), 0) << stderr_text() << trace;
+    EXPECT_EQ(work("data/dose.csv"), "\"dose,mg\",\"say \"\"hi\"\"\",plain\r\n1,2,3\r\n");
+    EXPECT_FALSE(exists("data/dose.doc"));
+}
+
 TEST_F(Converter, FailuresLeaveEveryFileAsItWas)
 {
     const std::string header = " 1 \r\nv\r\n 3 \r\n", values = "1\r\n2\r\n3\r\n";
@@ -101,7 +115,8 @@ TEST_F(Converter, FailuresLeaveEveryFileAsItWas)
     // A CSV that cannot be written: a folder in its place.
     save("blocked", {"v"}, 3, values);
     fs::create_directory(home / "data" / "blocked.csv");
-    ASSERT_EQ(convert("blocked"), 0);
+    ASSERT_EQ(convert("blocked", "answer OK\n"), 0) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA\" \"CSV ファイルを作成できませんでした\n" + path("blocked.csv") + "\n")) << trace;
     EXPECT_TRUE(fs::is_directory(home / "data" / "blocked.csv"));
     EXPECT_EQ(work("data/blocked.doc"), header);
     EXPECT_EQ(work("data/blocked.txt"), values);
@@ -114,7 +129,7 @@ TEST_F(Converter, AWriteCutShortLeavesNoCsv)
     for (int i = 0; i < 2000; ++i) values += "12345.6\r\n";
     save("large", {"v"}, 2000, values);
     env = "sh -c 'trap \"\" XFSZ; ulimit -f 2; exec \"$0\" \"$@\"'";
-    ASSERT_EQ(convert("large"), 0) << stderr_text();
+    ASSERT_EQ(convert("large", "answer OK\n"), 0) << stderr_text();
     EXPECT_FALSE(exists("data/large.csv"));
     EXPECT_EQ(work("data/large.txt"), values);
     EXPECT_TRUE(exists("data/large.doc"));

@@ -81,6 +81,29 @@ TEST_F(Frame, PrinterSettingsFromKovaPrn)
     }
 }
 
+// A kova.prn that cannot be read (it ends early, a number out of range, no
+// page length) is told with its reason, and the defaults are used.
+TEST_F(Frame, AnUnreadablePrinterSettingsFileIsToldAndGivesTheDefaults)
+{
+    struct Case {
+        const char* prn;
+        const char* reason;
+    } cases[] = {
+        {"LPT2\r\nＭＳ 明朝\r\n", "Input past end of file"},
+        {"LPT2\r\nＭＳ 明朝\r\n99999\r\n60\r\n1\r\n", "Overflow"},
+        {"LPT2\r\nＭＳ 明朝\r\n12\r\nx\r\n1\r\n", "フォントの大きさまたは１ページの行数が正しくありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prn);
+        put("kova.prn", kova::to_sjis(c.prn));
+        ASSERT_EQ(run("answer OK\nkey s\nkey q\n"), 0) << trace;
+        EXPECT_TRUE(has(std::string("プリンタの設定ファイル kova.prn を読み込めません (") + c.reason +
+                        ")\n既定の設定を使います\""))
+            << trace;
+        EXPECT_TRUE(has("00|location [LPT1:] font [ＭＳ ゴシック] size 10 lines 75 control []\n")) << trace;
+    }
+}
+
 TEST_F(Frame, PortLocationsPrintToTheDefaultQueue)
 {
     // This machine has no printer: the default queue is a PDF file named after

@@ -94,6 +94,9 @@ Installation::Installation(const std::string& name)
     fs::remove_all(root);
     fs::create_directories(inst);
     fs::create_directories(home);
+    // The work folder is this user's alone whatever the umask: the programs
+    // leave a folder that others may write into.
+    fs::permissions(home, fs::perms(0755));
     // Programs started without waiting outlive the program that started
     // them; as orphans they come to this process, which waits for them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);

@@ -23,6 +23,7 @@ inline std::filesystem::path offscreen_home(const std::string& name)
 inline void start_offscreen(const std::filesystem::path& home, const std::string& program)
 {
     std::filesystem::create_directories(home);
+    std::filesystem::permissions(home, std::filesystem::perms(0755));
     setenv("KOVA_HOME", home.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("KOVA_INPUT");

@@ -10,7 +10,8 @@
 // N.delete (one name a line) and copies the files of the folder N/ into the
 // work folder. It counts its starts in NAME.act/count. A start with a file
 // N.delay (milliseconds) waits that long first, as a slow program would.
-// Under a script, when the next line names it ("kovacalc: idle"), it takes
+// With KOVA_TRACE_HOLD set, each start writes how the work folder's hold
+// stands ("stand-in hold handed-on held", "stand-in hold free"). Under a script, when the next line names it ("kovacalc: idle"), it takes
 // that line once it has acted, so that the program beside it goes on only
 // then.
 #include "folders.h"
@@ -18,7 +19,13 @@
 #include "script.h"
 #include "trace.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +68,21 @@ void act(const std::string& name)
             fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing, ec);
 }
 
+// How the work folder's hold stands at this start: handed on to this
+// program by the one that started it, and held (a program started on its
+// own in the folder would be refused), or free.
+std::string hold_state()
+{
+    bool handed = false;
+    struct stat file, got;
+    if (const char* fd = std::getenv(kova::kWorkHoldVariable); fd && ::stat("kova.lck", &file) == 0)
+        handed = ::fstat(std::atoi(fd), &got) == 0 && got.st_ino == file.st_ino && got.st_dev == file.st_dev;
+    const int probe = ::open("kova.lck", O_RDONLY | O_CLOEXEC);
+    const bool held = probe >= 0 && ::flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (probe >= 0) ::close(probe);
+    return std::string(handed ? "handed-on " : "") + (held ? "held" : "free");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +91,7 @@ int main(int argc, char** argv)
     kova::enter_work_folder();
     act(fs::path(argv[0]).filename().string());
     kova::trace_line("stand-in \"" + kova::command_text() + "\"");
+    if (std::getenv("KOVA_TRACE_HOLD")) kova::trace_line("stand-in hold " + hold_state());
     if (kova::script::active() && kova::script::next_is_named("idle")) kova::script::next({"idle"}, "its end");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "data_set_save.h"
 
+#include "converted_save.h"
 #include "data_set_files.h"
 #include "dialogs.h"
 #include "forms.h"
@@ -15,20 +16,20 @@ namespace {
 
 std::string write_failure;
 
-// The header and the values are written whole, each to a new file that
-// replaces the old one only when both are complete; then the converter
-// makes the CSV file of them. False when a name is refused (told, nothing
-// written); a failed write raises the run time's error.
+// The data set made a CSV file by the converter, which replaces an old
+// file of that name only when complete; the old pair of the chosen name
+// goes once the CSV file holds the data. False when a name is refused
+// (told, nothing written); a failed write or conversion raises the run
+// time's error, with every old file left as it was.
 bool write_data_set(const kova::data::DataSet& d, const SaveNames& names)
 {
-    const kova::data::DataFileResult r = kova::data::write_data_set_files(names.header, names.values, d);
+    const kova::data::DataFileResult r = kova::data::save_csv_by_converter(names.csv, d, {names.header, names.values});
     if (r.error == kova::data::DataFileError::name_not_sjis) {
         tell_name_refused(r);
         return false;
     }
     note_write_failure(r);
     if (!r.ok()) kova::raise_error(r.run_time_error ? r.run_time_error : kova::kDeviceIoError, r.path);
-    kova::start_program("kovatran.exe", names.header, kova::kNormal, true);
     return true;
 }
 

@@ -68,7 +68,6 @@ SaveCheck check_save_names(const SaveNames& names, const std::string& data_path,
     for (const std::string& own : {data_path + ".doc", data_path + ".txt", data_path + ".DOC"})
         if (same_file(names.header, own) || same_file(names.values, own)) return SaveCheck::OwnDataSet;
     if (!may_replace({names.header, names.values, names.csv}, caption)) return SaveCheck::Declined;
-    kova::delete_if_exists(names.csv);
     return SaveCheck::Write;
 }
 

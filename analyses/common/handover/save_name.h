@@ -33,8 +33,8 @@ enum class SaveCheck { Write, OwnDataSet, Declined };
 // (data_path + ".doc" or ".txt"; the caller refuses it with
 // refuse_own_data_set and asks again). Otherwise, when any of the three
 // files exists, the user is asked whether to replace them: No gives
-// Declined and nothing is touched; Yes removes an old CSV file, so that the
-// converter writes it anew, and gives Write.
+// Declined; Yes gives Write. Nothing is touched here: the save replaces the
+// old files only once the new CSV file is complete (converted_save.h).
 SaveCheck check_save_names(const SaveNames& names, const std::string& data_path, const std::string& caption);
 
 // The message that the analysed data set cannot be saved over.
