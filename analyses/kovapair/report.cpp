@@ -12,6 +12,8 @@
 #include "range_mask.h"
 #include "tables.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace kovapair {
@@ -29,8 +31,8 @@ void append(Lines& lines, Lines more)
 // The line of Dunnett's criteria for this design, none when it has none.
 Lines dunnett_lines(int k, int n)
 {
-    float c5 = 0, c1 = 0;
-    if (!dunnett_criteria(st.dunnett5, st.dunnett1, k, n, c5, c1)) return {};
+    double c5 = 0, c1 = 0;
+    if (!dunnett_criteria(k, n, c5, c1)) return {};
     return {std::string(8, ' ') + "⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
             std::string(12, ' ') + "[組合せ数" + kova::format_using("##", k - 1) + "個]    t(p<0.05)=" +
                 kova::format_statistic("##.##       t(p<0.01)=", c5) + kova::format_statistic("##.##", c1),
@@ -102,9 +104,16 @@ bool two_way_anova()
         return kova::format_statistic(ss_mask, ss) + kova::format_using("########", df);
     };
     // F keeps a blank before it: in the millions it fills its field right
-    // after the mean square.
+    // after the mean square; from 1e7 on it is written with three digits in
+    // exponent form in that field, so that the row keeps within 80 columns.
+    auto f_text = [](double f) {
+        if (!(std::fabs(f) >= 1e7)) return kova::format_statistic(" ######.###", f);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%11.2E", f);
+        return std::string(buf);
+    };
     auto sums_and_f = [&](double ss, float df, double ms, double f, float p) {
-        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic(" ######.###", f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + f_text(f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {
