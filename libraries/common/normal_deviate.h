@@ -75,4 +75,20 @@ inline double normal_deviate(double q)
     return z + 0.0;  // + 0.0: q = 0.5 gives 0, not -0
 }
 
+// The tabled points of the tail probabilities 0.05, 0.025, 0.01 and 0.005
+// (the distribution's own points to their five printed decimals): true,
+// with z set, when q equals one of them exactly as a double.
+inline bool tabled_normal_deviate(double q, double& z)
+{
+    static constexpr double kTable[4][2] = {
+        {0.05, 1.64485}, {0.025, 1.95996}, {0.01, 2.32635}, {0.005, 2.57583}};
+    for (const auto& row : kTable) {
+        if (q == row[0]) {
+            z = row[1];
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace kova

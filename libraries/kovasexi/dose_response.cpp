@@ -17,6 +17,23 @@ namespace {
 
 constexpr float kEndOfTimes = 9999998.0f;
 
+// The tabled normal point of the tail probability q: q equal to one of the
+// four tabled probabilities as a double, or as the single that a level
+// handed over in single precision becomes (0.025 as a single is
+// 0.0250000004). A mirrored level such as 1 - 0.975 matches neither.
+bool tabled_point(double q, double& z)
+{
+    static constexpr double kTable[4][2] = {
+        {0.05, 1.64485}, {0.025, 1.95996}, {0.01, 2.32635}, {0.005, 2.57583}};
+    for (const auto& row : kTable) {
+        if (q == row[0] || q == static_cast<double>(static_cast<float>(row[0]))) {
+            z = row[1];
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 // Checks the dose-response pairs (x in XY[1..n], y in XY[n+2..2n+1]): the
@@ -108,14 +125,14 @@ KOVA_EXPORT(life)
 
 // The time at which the Weibull model with log scale mu and shape kappa
 // reaches the level a + b (sign <= 0) or 1 - a - b (sign > 0) of survival,
-// and the same with the shape at kappa + z se, z the normal point of 0.025.
+// and the same with the shape at kappa + 1.95996 se.
 int32_t invp(float sign, float a, float b, double mu, double kappa, double se, double /*unused*/, float* t1,
              float* t2)
 {
     const double level = sign > 0 ? 1.0 - a - b : static_cast<double>(a) + b;
     const double u = std::log(-std::log(level) / std::exp(mu));
     *t1 = static_cast<float>(std::exp(u / kappa));
-    *t2 = static_cast<float>(std::exp(u / (kappa + kova::normal_deviate(0.025) * se)));
+    *t2 = static_cast<float>(std::exp(u / (kappa + 1.95996 * se)));
     return 1;
 }
 KOVA_EXPORT(invp)
@@ -152,7 +169,7 @@ int32_t yosh(int16_t idx, float a, float b, float c, double d, double* beta, dou
     double z = 0;
     if (h != 0.5) {
         const double q = h > 0.5 ? 1.0 - h : h;
-        z = kova::normal_deviate(q);
+        if (!tabled_point(q, z)) z = kova::normal_deviate(q);
         if (h > 0.5) z = -z;
     }
     *t = std::exp(-(z * beta[1] + beta[idx]));

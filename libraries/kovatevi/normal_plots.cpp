@@ -21,7 +21,8 @@ double normal_score(double p)
 {
     if (p == 0.5) return 0;
     const double q = p > 0.5 ? 1 - p : p;
-    const double z = kova::normal_deviate(q);
+    double z;
+    if (!kova::tabled_normal_deviate(q, z)) z = kova::normal_deviate(q);
     return p > 0.5 ? -z : z;
 }
 
