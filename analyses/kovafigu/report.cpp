@@ -102,7 +102,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + analyses::correlation_cell(row.r) + " " +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + analyses::correlation_value(row.r) + " " +
                         group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");
