@@ -2,6 +2,7 @@
 // result structs of method.cpp.
 #include "kovapair.h"
 
+#include "f_field.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -12,8 +13,6 @@
 #include "range_mask.h"
 #include "tables.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace kovapair {
@@ -104,16 +103,9 @@ bool two_way_anova()
         return kova::format_statistic(ss_mask, ss) + kova::format_using("########", df);
     };
     // F keeps a blank before it: in the millions it fills its field right
-    // after the mean square; from 1e7 on it is written with three digits in
-    // exponent form in that field, so that the row keeps within 80 columns.
-    auto f_text = [](double f) {
-        if (!(std::fabs(f) >= 1e7)) return kova::format_statistic(" ######.###", f);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%11.2E", f);
-        return std::string(buf);
-    };
+    // after the mean square.
     auto sums_and_f = [&](double ss, float df, double ms, double f, float p) {
-        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + f_text(f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + analyses::f_field(f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {
