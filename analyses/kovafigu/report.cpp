@@ -56,7 +56,7 @@ void write_analysis_heading()
 // The r cell of a group row: a group whose X or Y does not vary has none.
 std::string group_r_text(const GroupRow& row)
 {
-    return row.constant ? std::string("計算不能（値が一定）") : analyses::correlation_cell(row.r);
+    return row.constant ? std::string("計算不能（値が一定）") : analyses::correlation_value(row.r);
 }
 
 std::string group_p_text(const GroupRow& row)

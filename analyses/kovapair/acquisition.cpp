@@ -2,10 +2,10 @@
 // method, the hand-off of repeated-measurement data and the result header.
 #include "kovapair.h"
 
+#include "dialogs.h"
 #include "file_names.h"
 #include "files.h"
 #include "frame.h"
-#include "kovapask.h"
 #include "mask.h"
 #include "number_text.h"
 #include "program_code_writing.h"
@@ -58,13 +58,6 @@ int16_t ask_group_count()
 }
 
 }  // namespace
-
-void fill_critical_values()
-{
-    st.dunnett5 = kova::Mat<float>(22, 8);
-    st.dunnett1 = kova::Mat<float>(22, 8);
-    kovapask::kvss(st.dunnett5.base(), st.dunnett1.base());
-}
 
 void reset_state()
 {
@@ -134,7 +127,16 @@ void load_groups()
             st.groups.reserve(static_cast<size_t>(k));
             st.caption_text = frame::set_caption_from_data_file();
         } else {
-            if (d.variables != st.variable_count || d.samples != st.sample_count) frame::ask_restart();
+            if (d.variables != st.variable_count || d.samples != st.sample_count) {
+                // The files of the groups must share one layout: the box
+                // says which file differs and how.
+                kova::message_box("Group" + kova::print_form(g) + "のファイルは変数" + kova::print_form(static_cast<int>(d.variables)) +
+                                      "・サンプル" + kova::print_form(static_cast<int>(d.samples)) + "で、Group 1 の変数" +
+                                      kova::print_form(static_cast<int>(st.variable_count)) + "・サンプル" +
+                                      kova::print_form(static_cast<int>(st.sample_count)) + "と異なります",
+                                  kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+                frame::ask_restart();
+            }
             if (g == k && !st.caption_text.empty())
                 f.set_caption(st.caption_text + " - " + kova::data::name_without_folders(d.path));
         }

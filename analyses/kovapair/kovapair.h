@@ -46,9 +46,6 @@ struct State {
     // Left by the basic statistics for the graph.
     float value_min = 0, value_max = 0;
 
-    // Dunnett's critical values at 5 % and 1 % (22 rows by 8 columns).
-    kova::Mat<float> dunnett5, dunnett1;
-
     // Left by the analysis of variance for the Scheffé comparison.
     Anova anova;
 };
@@ -59,7 +56,6 @@ int16_t& input_method();
 int16_t& friedman_option();
 
 // acquisition.cpp: main screen, data of the groups, hand-off, header.
-void fill_critical_values();
 void reset_state();
 void help_text(kova::Form& form2);
 [[noreturn]] void acquire_group_data();

@@ -22,7 +22,6 @@ constexpr frame::Settings kSettings{
 };
 
 constexpr frame::Hooks kHooks{
-    .method_start_up = kovapair::fill_critical_values,
     .reset_state = kovapair::reset_state,
     .help_text = kovapair::help_text,
     .acquire_data = kovapair::acquire_group_data,

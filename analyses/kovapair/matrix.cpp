@@ -10,6 +10,7 @@
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "mask.h"
+#include "number_text.h"
 #include "tables.h"
 #include "work_files.h"
 
@@ -152,6 +153,14 @@ void extract_complete_samples()
 void run_analysis_sequence()
 {
     frame::set_error_exit(frame::on_system_error);
+    // One complete sample or none leaves no statistic to form: the reason
+    // names the count.
+    if (st.n < 2) {
+        frame::append_result({std::string(10, ' ') + "欠損値のないサンプル数が" + kova::print_form(static_cast<int>(st.n)) +
+                                  "のため解析ができません",
+                              ""});
+        frame::end_of_analysis();
+    }
     basic_statistics_table();
     if (two_way_anova()) {
         // The graph needs three groups and enough samples for its quartiles.

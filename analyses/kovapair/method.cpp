@@ -4,6 +4,7 @@
 #include "method.h"
 
 #include "cross_products.h"
+#include "dunnett_critical.h"
 #include "kova_dll.h"
 #include "p_values.h"
 
@@ -148,22 +149,11 @@ PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
     return r;
 }
 
-bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
-                      float& c1)
+bool dunnett_criteria(int k, int n, double& c5, double& c1)
 {
-    if (k < 3 || k > 10 || n < 6 || n >= 6122 || table5(1, 1) == 0 || table1(1, 1) == 0) return false;
-    const int c = k - 2;
-    auto criterion = [&](const kova::Mat<float>& v) -> float {
-        if (n <= 21) return v(n - 5, c);
-        // Rows 16 to 22 stand for n = 21, 25, 31, 41, 61, 121 and 6121.
-        static constexpr int kRowN[] = {21, 25, 31, 41, 61, 121, 6121};
-        int r = 16;
-        while (n > kRowN[r - 15]) ++r;
-        const float width = static_cast<float>(kRowN[r - 15] - kRowN[r - 16]);
-        return v(r, c) - static_cast<float>(n - kRowN[r - 16]) * (v(r, c) - v(r + 1, c)) / width;
-    };
-    c5 = criterion(table5);
-    c1 = criterion(table1);
+    if (k < 3 || n < 3) return false;
+    c5 = kova::dunnett_critical(k - 1, n - 1, 0.05);
+    c1 = kova::dunnett_critical(k - 1, n - 1, 0.01);
     return true;
 }
 

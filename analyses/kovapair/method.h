@@ -81,12 +81,11 @@ struct PairedTests {
 PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k);
 
 // Dunnett's two-sided critical t values at 5 % and 1 % for k groups (one a
-// control) and n paired samples, from the two tables of 22 rows by 8
-// columns: rows 1-16 for 5-20 degrees of freedom, then 24, 30, 40, 60, 120
-// and infinitely many, interpolated in n between those rows. false when the
-// design has no criteria: k outside 3..10, n outside 6..6121, or empty tables.
-bool dunnett_criteria(const kova::Mat<float>& table5, const kova::Mat<float>& table1, int k, int n, float& c5,
-                      float& c1);
+// control, k - 1 comparisons) and n paired samples (n - 1 degrees of
+// freedom), computed from the multivariate t distribution (Dunnett, JASA
+// 50, 1955). false when the design has none: fewer than 3 groups, or fewer
+// than 3 samples (at 1 degree of freedom the criteria pass 100).
+bool dunnett_criteria(int k, int n, double& c5, double& c1);
 
 // Friedman's test of the groups' rank sums, ranks within each sample and no
 // correction for ties (Friedman, JASA 32, 1937), and when it is significant

@@ -2,6 +2,7 @@
 // result structs of method.cpp.
 #include "kovapair.h"
 
+#include "f_field.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -29,8 +30,8 @@ void append(Lines& lines, Lines more)
 // The line of Dunnett's criteria for this design, none when it has none.
 Lines dunnett_lines(int k, int n)
 {
-    float c5 = 0, c1 = 0;
-    if (!dunnett_criteria(st.dunnett5, st.dunnett1, k, n, c5, c1)) return {};
+    double c5 = 0, c1 = 0;
+    if (!dunnett_criteria(k, n, c5, c1)) return {};
     return {std::string(8, ' ') + "⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
             std::string(12, ' ') + "[組合せ数" + kova::format_using("##", k - 1) + "個]    t(p<0.05)=" +
                 kova::format_statistic("##.##       t(p<0.01)=", c5) + kova::format_statistic("##.##", c1),
@@ -104,7 +105,7 @@ bool two_way_anova()
     // F keeps a blank before it: in the millions it fills its field right
     // after the mean square.
     auto sums_and_f = [&](double ss, float df, double ms, double f, float p) {
-        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + kova::format_statistic(" ######.###", f) + bracketed_p(p);
+        return sums(ss, df) + kova::format_statistic(ss_mask, ms) + analyses::f_field(f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
     const Lines rows = {

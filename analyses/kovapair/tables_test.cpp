@@ -2,12 +2,13 @@
 // statistics and of typed columns, the listing of typed data.
 #include "tables.h"
 
-#include "kovapask.h"
 #include "mask.h"
 #include "statistic_mask.h"
 #include "typed_column_mask.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace kovapair;
 
@@ -131,35 +132,27 @@ TEST(KovapairTables, TypedListingWithAWideColumn)
     EXPECT_EQ(lines[3], "   2        4 -5.91E-06");
 }
 
-// Dunnett's criteria from the two tables as the start-up fills them. The
-// expected values are the published two-sided table's rows (5 and 1 %):
-// row n - 5 up to 21 samples, column k - 2; between the rows for 20 and 24 df,
-// 2.38 - 2 (2.38 - 2.35) / 4 = 2.365 and 3.13 - 2 (3.13 - 3.07) / 4 = 3.10 at
-// n = 23; between 60 and 120 df, 2.43 - 39 (2.43 - 2.40) / 60 = 2.4105 and
-// 3.04 - 39 (3.04 - 2.98) / 60 = 3.001 at k = 4, n = 100.
+// Dunnett's criteria for k groups and n samples: k - 1 comparisons on
+// n - 1 degrees of freedom, in R (S all 0.5 off its diagonal, k - 1 rows):
+//   library(mvtnorm); qmvt(1 - a, tail = "both.tails", df = n - 1, corr = S, abseps = 1e-5)
+// and the same integral by integrate (libraries/common/dunnett_critical_test.cpp).
 TEST(KovapairTables, DunnettCriteria)
 {
-    kova::Mat<float> t5(22, 8), t1(22, 8);
-    kovapask::kvss(t5.base(), t1.base());
     const struct {
         int k, n;
-        float c5, c1;
-    } lines[] = {{3, 10, 2.61f, 3.63f},   {3, 23, 2.365f, 3.10f}, {4, 100, 2.4105f, 3.001f},
-                 {3, 6121, 2.21f, 2.79f}, {10, 6, 4.49f, 6.53f},  {3, 21, 2.38f, 3.13f}};
+        double c5, c1;
+    } lines[] = {{3, 3, 5.4179, 12.3877}, {3, 11, 2.5683, 3.5313}, {5, 28, 2.5940, 3.2844},
+                 {10, 6, 3.9701, 5.8869}, {4, 101, 2.3852, 2.9833}};
     for (const auto& c : lines) {
-        float c5 = 0, c1 = 0;
-        ASSERT_TRUE(dunnett_criteria(t5, t1, c.k, c.n, c5, c1)) << c.k << " " << c.n;
-        EXPECT_NEAR(c5, c.c5, 2e-6) << c.k << " " << c.n;
-        EXPECT_NEAR(c1, c.c1, 2e-6) << c.k << " " << c.n;
+        double c5 = 0, c1 = 0;
+        ASSERT_TRUE(dunnett_criteria(c.k, c.n, c5, c1)) << c.k << " " << c.n;
+        EXPECT_NEAR(c5, c.c5, 1e-3) << c.k << " " << c.n;
+        EXPECT_NEAR(c1, c.c1, 1e-3) << c.k << " " << c.n;
     }
-    const struct {
-        int k, n;
-    } none[] = {{3, 6122}, {11, 10}, {3, 5}, {2, 10}};
-    for (const auto& c : none) {
-        float c5 = 0, c1 = 0;
-        EXPECT_FALSE(dunnett_criteria(t5, t1, c.k, c.n, c5, c1)) << c.k << " " << c.n;
+    // Two groups have no comparisons with a control beside one t test; two
+    // samples leave 1 degree of freedom, where the criteria pass 100.
+    for (const auto& c : {std::pair{2, 10}, std::pair{3, 2}}) {
+        double c5 = 0, c1 = 0;
+        EXPECT_FALSE(dunnett_criteria(c.first, c.second, c5, c1)) << c.first << " " << c.second;
     }
-    kova::Mat<float> empty(22, 8);
-    float c5 = 0, c1 = 0;
-    EXPECT_FALSE(dunnett_criteria(empty, t1, 3, 10, c5, c1));
 }

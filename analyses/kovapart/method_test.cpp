@@ -123,13 +123,15 @@ TEST(KovapartMethod, PartialCorrelationsAndPValues)
 
 TEST(KovapartMethod, MultipleComparisonCriteria)
 {
-    // tanh(qnorm(.025 / c, lower.tail = FALSE) / sqrt(n - 3)) and .005 / c,
-    // n = 11, for the 3 columns, the 2 rows and the 6 cells
+    // The exact critical r at .025 / c and .005 / c, n = 11, for the 3
+    // columns, the 2 rows and the 6 cells:
+    //   t <- qt(q, n - 2, lower.tail = FALSE); t / sqrt(n - 2 + t^2)
+    // (Fisher's tanh(qnorm(q, lower.tail = FALSE) / sqrt(n - 3)) gave 0.689, 0.777 for 3).
     const std::optional<std::vector<Criterion>> c = multiple_comparison_criteria(2, 3, 11);
     ASSERT_TRUE(c);
-    const Criterion expected[] = {{3, 0.689183894108, 0.776997898145},
-                                  {2, 0.659797841808, 0.758399255491},
-                                  {6, 0.731880336056, 0.804614859022}};
+    const Criterion expected[] = {{3, 0.699116505466, 0.796667237179},
+                                  {2, 0.666905253884, 0.775892751017},
+                                  {6, 0.746351168741, 0.827523942488}};
     ASSERT_EQ(c->size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ((*c)[i].combinations, expected[i].combinations);

@@ -39,13 +39,13 @@ void append_variable_list(std::vector<std::string>& lines, const char* heading, 
     lines.push_back("");
 }
 
-// The critical r of both levels; seven places each, so that the small r of
-// many samples keeps three significant digits ("0.0409") after a blank.
+// The critical r of both levels, each right after its "r =" with three
+// significant digits ("0.0409").
 std::string criteria_line(int combinations, double r05, double r01)
 {
     return std::string(10, ' ') + "[組合せ数" + kova::format_using("###", combinations) + "の場合]" +
-           kova::format_statistic("   P<0.05基準 : r =###.###    ", r05) +
-           kova::format_statistic(" P<0.01基準 : r =###.###", r01);
+           "  P<0.05基準 : r = " + analyses::sentence_statistic("###.###", r05) +
+           "   P<0.01基準 : r = " + analyses::sentence_statistic("###.###", r01);
 }
 
 // The criteria block; nothing of it when n is below 4 or its arithmetic fails.

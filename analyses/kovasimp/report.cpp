@@ -11,6 +11,7 @@
 #include "mask.h"
 #include "number_text.h"
 #include "statistic_mask.h"
+#include "text.h"
 
 #include <cmath>
 #include <string>
@@ -62,9 +63,17 @@ std::string apart_statistic(const std::string& mask, double value)
 
 void write_means_block()
 {
+    // A mean or SD widened for three significant digits takes its room from
+    // the blanks around "標準偏差" (one stays on each side), so that the line
+    // keeps within the viewer's 80 columns.
     auto line = [](const char* head, double mean, double sd, bool transformed) {
-        return head + apart_statistic("#####.###", mean) + "      標準偏差    " + kova::format_statistic("#####.###", sd) +
-               (transformed ? st.transform_label : "");
+        const std::string m = apart_statistic("#####.###", mean), s = kova::format_statistic("#####.###", sd);
+        const std::string label = transformed ? st.transform_label : "";
+        std::string before(6, ' '), after(4, ' ');
+        auto text = [&] { return head + m + before + "標準偏差" + after + s + label; };
+        while (kova::sjis_width(text()) > 80 && (after.size() > 1 || before.size() > 1))
+            (after.size() > 1 ? after : before).pop_back();
+        return text();
     };
     // n: the pairs used, those with a missing value left out.
     frame::append_result({line("     従属変数 :   平均値  ", st.pairs.mean_y, st.pairs.sd_y, st.transformed_variable == 1),

@@ -4,6 +4,7 @@
 #include "kovastrg.h"
 
 #include "exact_fit_text.h"
+#include "f_field.h"
 #include "frame.h"
 #include "mask.h"
 #include "normality_test.h"
@@ -47,7 +48,7 @@ std::vector<std::string> anova_rows(int indent, const StepReport& s)
     // F keeps a blank from the mean square before it: a near-exact fit
     // gives an F in the millions.
     // An exact fit has no F: the regression's row ends at its mean square.
-    const std::string f_part = st.fit.exact ? "" : kova::format_statistic(" ######.###", st.fit.f) + " " + s.f_p_text;
+    const std::string f_part = st.fit.exact ? "" : analyses::f_field(st.fit.f) + " " + s.f_p_text;
     return {row("回帰   ", st.fit.ssr, st.k, st.fit.msr) + f_part, row("残差   ", st.fit.sse, residual_df(), st.fit.mse),
             row("全体   ", st.syy, st.n - 1, st.syy / (st.n - 1))};
 }
@@ -60,17 +61,19 @@ std::vector<std::string> basal_statistics_block(const std::vector<int16_t>& chos
     const bool with_names = !std::all_of(chosen.begin(), chosen.end(), [&](int16_t v) {
         return names[static_cast<size_t>(v - 1)].find("var") != std::string::npos;
     });
-    const std::string rule(with_names ? 102 : 62, '-');
+    // With the names column the table takes the viewer's 80 columns: each
+    // name cut to the 17 bytes left of them.
+    const std::string rule(with_names ? 80 : 62, '-');
     std::vector<std::string> lines{
         "Basal Statistics" + std::string(20, ' ') + "sample number=" + kova::print_form(static_cast<int>(st.n)), rule,
         std::string("V-No.          Mean          S.D.          Min.          Max.") +
-            (with_names ? "  Names of variables" : ""),
+            (with_names ? " Names of variables" : ""),
         rule};
     for (int16_t v : chosen) {
         std::string line = kova::format_using("#####", v) + kova::format_statistic("##########.###", st.stats.mean[v]) +
                            kova::format_statistic("##########.###", st.stats.sd[v]) + analyses::min_max_text(st.stats.min[v]) +
                            analyses::min_max_text(st.stats.max[v]);
-        if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], 38);
+        if (with_names) line += "  " + kova::sjis_left(names[static_cast<size_t>(v - 1)], std::max(0, 78 - kova::sjis_width(line)));
         lines.push_back(line);
     }
     lines.push_back(rule);

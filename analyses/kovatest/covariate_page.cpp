@@ -38,7 +38,7 @@ void write_regression_and_means(const CovariateAdjustment& a, Lines& page)
     const float r_t = correlation_t(a.r, a.df);
     const std::string r_p = p_value_text(t_p_value(r_t, static_cast<float>(a.df)));
     page.push_back(blanks(5) + "⇒ 推定回帰係数 (β):" + statistic("########.##### (２群総和の相関係数 r=", a.b) +
-                   analyses::correlation_cell(kova::checked(a.r)) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
+                   analyses::correlation_value(kova::checked(a.r)) + ", df=" + kova::print_form(static_cast<int>(a.df)) + "," + r_p + ")");
     write_dash_rule(page);
     page.push_back(blanks(8) + "調整後のデータ      1 ｸﾞﾙｰﾌﾟ        2 ｸﾞﾙｰﾌﾟ        ２群の差");
     write_dash_rule(page);

@@ -74,6 +74,9 @@ constexpr frame::Settings kSettings{
     .message_x = 20,
     .message_y = 403,
     .close_warning = frame::kUpsetComputerCloseWarning,
+    // The result box shows the 77 columns of the Wald table whole beside its
+    // scroll bar (at 14 points it showed 66).
+    .summary_font_size = 11,
     .selection_heading = " 使用する変数の確認 <0:未使用 1:使用>",
     .all_variables_button = false,
     .barred_state_text = "使用禁止",

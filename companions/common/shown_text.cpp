@@ -69,7 +69,10 @@ ShownText show_in_box(kova::Control box, std::string bytes, bool tell_unsure)
 {
     kova::DecodedText decoded = kova::decode_either(bytes);
     box.set_text(decoded.text);
-    box.set_font("ＭＳ ゴシック", 12);
+    // 11 points: cells of 7 pixels, so that the box shows the result texts'
+    // 80 columns beside its scroll bar (at 12 points, cells of 8, it showed
+    // 77 and wrapped every table of 80).
+    box.set_font("ＭＳ ゴシック", 11);
     box.scroll_home();
     if (tell_unsure && !decoded.certain)
         kova::message_box(std::string("このファイルの文字コードを判別できません。") + (decoded.utf8 ? "UTF-8" : "Shift-JIS") +

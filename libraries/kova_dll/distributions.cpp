@@ -9,7 +9,6 @@
 // p-value of 0 or 100 would be read as a decision.
 #include "cross_products.h"
 #include "kova_dll.h"
-#include "normal_deviate.h"
 #include "routine_table.h"
 #include "tail_probabilities.h"
 
@@ -88,16 +87,19 @@ double t_upper_tail(double t, double df)
     return two_sided.lower / 2;
 }
 
-// The normal distribution of the library is Student's t with 90000 degrees
-// of freedom; Phi(z) is its lower tail at z.
-constexpr double kNormalDf = 90000;
-
+// Phi(z) = erfc(-z / sqrt 2) / 2, the lower tail formed itself, so that a
+// far tail keeps its digits (never Student's t at many degrees of freedom,
+// which differs from the normal by 1e-6 near |z| = 1.5). The quotient is
+// formed in long double: erfc magnifies the relative error of its argument
+// x by about 2 x^2.
 double normal_lower_tail(double z)
 {
-    if (z == 0) return 0.5;
-    const double tail = t_upper_tail(z, kNormalDf);
-    return z < 0 ? tail : 1 - tail;
+    if (std::isnan(z)) return z;
+    return static_cast<double>(0.5L * std::erfc(-static_cast<long double>(z) / std::sqrt(2.0L)));
 }
+
+// The normal tail beyond |z|, Phi(-|z|).
+double normal_upper_tail(double z) { return normal_lower_tail(-std::fabs(z)); }
 
 // Upper-tail F probability P(F >= f) as a proportion, from x = df2 / (df2 +
 // df1 f) and its complement y = df1 f / (df2 + df1 f), each formed apart.
@@ -246,7 +248,7 @@ int32_t pelo(int16_t n, float side, double* x, double* p, double* mean, double* 
         }
         const double z = d / *sd;
         // The tail beyond |z|, and the rest: lower for side * sign(z) < 0.
-        const double tail = t_upper_tail(z, kNormalDf);
+        const double tail = normal_upper_tail(z);
         const double sg = z > 0 ? 1 : -1;
         p[i] = s * sg > 0 ? 1 - tail : tail;
     }
@@ -264,17 +266,38 @@ int32_t nor1(float z, double* d)
 KOVA_EXPORT(nor1)
 
 // r = the correlation coefficient significant at level q (upper tail, a
-// proportion) for n pairs: tanh(u / sqrt(n - 3)) with u the normal point of
-// q. Three pairs or fewer leave no freedom to test, and give r = 1.
+// proportion) for n pairs: r = t / sqrt(n - 2 + t^2) with t the upper q
+// point of Student's t on n - 2 degrees of freedom (the exact distribution
+// of r under independence, not Fisher's normal approximation, which is off
+// in the third decimal at ten pairs). With y = r^2 and x = 1 - y the
+// two-sided tail of t is I_x((n - 2) / 2, 1 / 2) = 2 q, solved for y by
+// bisection to the resolution of a double (so that a small r keeps its
+// digits). Two pairs or fewer leave no
+// freedom to test, and give r = 1.
 int32_t mcor(double q, int16_t n, double* r)
 {
-    if (n <= 3) {
+    if (std::isnan(q)) {
+        *r = q;
+        return 1;
+    }
+    if (n <= 2 || !(q > 0)) {
         *r = 1;
         return 1;
     }
-    const double u = kova::normal_deviate(q, kova::kNormalDeviateCoefficients);
-    const double w = u / std::sqrt(n - 3.0);
-    *r = 1 - 2 * std::exp(-w) / (std::exp(-w) + std::exp(w));
+    if (q >= 0.5) {
+        *r = 0;
+        return 1;
+    }
+    const double df = n - 2.0;
+    // The tail falls as y grows.
+    double lo = 0, hi = 1;
+    for (;;) {
+        const double y = (lo + hi) / 2;
+        if (y <= lo || y >= hi) break;
+        if (2 * q < incomplete_beta(1 - y, y, df / 2, 0.5).lower) lo = y;
+        else hi = y;
+    }
+    *r = std::sqrt((lo + hi) / 2);
     return 1;
 }
 KOVA_EXPORT(mcor)

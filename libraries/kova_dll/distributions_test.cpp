@@ -577,37 +577,38 @@ TEST(Lgam, MatchesR)
     for (const auto& row : rows) EXPECT_NEAR(lgam(row.x), row.g, row.tol) << row.x;
 }
 
-// The normal distribution is Student's t with 90000 degrees of freedom: it
-// matches R's pt for that df to rounding, and pnorm to 2e-6.
-TEST(Norm, IsTWith90000DegreesOfFreedom)
+// The normal distribution itself: R's pnorm to rounding, relative in the
+// far lower tail (where Student's t at 90000 degrees of freedom was off by
+// 1e-6 near the centre and by a factor in the tail).
+TEST(Norm, IsTheNormalDistribution)
 {
     const struct {
         float z;
-        double p;  // pt(z, 90000), z as a single
+        double p;  // pnorm(z), z as a single
     } rows[] = {
-        {-5, 2.8718884802846049e-07}, {-3, 0.0013502673792093116}, {-1.96f, 0.024999433418305801},
-        {-1, 0.15865659820952602},    {-0.25f, 0.4012939596186571}, {0.25f, 0.5987060403813429},
-        {1, 0.84134340179047395},     {1.96f, 0.97500056658169421}, {3, 0.99864973262079071},
-        {5, 0.99999971281115196},     {8, 0.99999999999999933},
+        {-37.5f, 4.6053530095819552e-308}, {-20, 2.7536241186062337e-89}, {-8.5f, 9.4795348222033192e-18},
+        {-5, 2.8665157187919391e-07},      {-3, 0.0013498980316300946},   {-1.96f, 0.024997892918875407},
+        {-1, 0.15865525393145705},         {-0.25f, 0.4012936743170763},  {0.25f, 0.5987063256829237},
+        {1, 0.84134474606854293},          {1.96f, 0.97500210708112456},  {3, 0.9986501019683699},
+        {5, 0.99999971334842808},          {8, 0.99999999999999933},
     };
-    for (const auto& row : rows) EXPECT_NEAR(norm(row.z), row.p, 1e-12) << row.z;
+    for (const auto& row : rows) EXPECT_NEAR(norm(row.z), row.p, row.p * 1e-14) << row.z;
     EXPECT_EQ(norm(0), 0.5);
-    EXPECT_NEAR(norm(1.96f), 0.97500210708112456, 2e-6);  // pnorm(1.96 as single)
 }
 
 TEST(Pelo, TailsOfStandardisedValues)
 {
     double x[9] = {0, 2, 4, 4, 4, 5, 5, 7, 9};
-    // pt((x - mean(x)) / sd(x), 90000) for x(1..8): the lower tails.
+    // pnorm((x - mean(x)) / sd(x)) for x(1..8): the lower tails.
     const double lower[9] = {0,
-                             0.080292027379989556,
-                             0.31999757152089392,
-                             0.31999757152089392,
-                             0.31999757152089392,
+                             0.080290302468996544,
+                             0.319997005288723324,
+                             0.319997005288723324,
+                             0.319997005288723324,
                              0.5,
                              0.5,
-                             0.82521134204193825,
-                             0.96931396421849425};
+                             0.825212596938350917,
+                             0.969315585430298943};
     double p[9] = {-7, 0, 0, 0, 0, 0, 0, 0, 0};
 
     // Mean and sd given as 0 are computed from x and written back.
@@ -631,7 +632,16 @@ TEST(Pelo, TailsOfStandardisedValues)
     kova_dll::pelo(8, 1, x, p, mean, sd);
     EXPECT_EQ(mean, 4);
     EXPECT_EQ(sd, 2);
-    EXPECT_NEAR(p[8], 0.9937894521490489, 1e-12);  // pt((9-4)/2, 90000)
+    EXPECT_NEAR(p[8], 0.99379033467422384, 1e-12);  // pnorm((9-4)/2)
+
+    // Far out the smaller tail keeps its digits: pnorm(-20), pnorm(20, lower.tail = FALSE).
+    double far[3] = {0, -19.5, 20.5};
+    double q[3] = {};
+    mean = 0.5;
+    sd = 1;
+    kova_dll::pelo(2, 0, far, q, mean, sd);
+    EXPECT_NEAR(q[1], 2.7536241186062337e-89, 1e-102);
+    EXPECT_NEAR(q[2], 2.7536241186062337e-89, 1e-102);
 }
 
 // Equal values have sd 0 (here rounding leaves their sum of squared
@@ -667,7 +677,9 @@ TEST(Nor1, NormalDensity)
     }
 }
 
-// The normal point of the polynomial is within 3e-7 of qnorm (q >= 1e-5).
+// The exact critical r, t / sqrt(df + t^2) with t = qt(1 - q, n - 2) in R
+// (Fisher's tanh(qnorm(1 - q) / sqrt(n - 3)) gave 0.961, 0.630, 0.750 and
+// 0.510 for the first, second, fifth and sixth rows).
 TEST(Mcor, CriticalCorrelation)
 {
     const struct {
@@ -675,19 +687,22 @@ TEST(Mcor, CriticalCorrelation)
         int16_t n;
         double r;
     } rows[] = {
-        {0.025, 4, 0.96108708256066089},   // tanh(qnorm(0.975)/sqrt(4-3))
-        {0.025, 10, 0.62962630038832934},  // tanh(qnorm(0.975)/sqrt(10-3))
-        {0.025, 30, 0.36026922259556426},  // tanh(qnorm(0.975)/sqrt(30-3))
-        {0.025, 100, 0.19641811768205933}, // tanh(qnorm(0.975)/sqrt(100-3))
-        {0.005, 10, 0.75026976485728969},  // tanh(qnorm(0.995)/sqrt(10-3))
+        {0.025, 3, 0.99691733373312796},        // t <- qt(0.975, 1); t / sqrt(1 + t^2)
+        {0.025, 4, 0.94999999999999996},        // t <- qt(0.975, 2); t / sqrt(2 + t^2)
+        {0.025, 10, 0.63189686471983375},       // t <- qt(0.975, 8); t / sqrt(8 + t^2)
+        {0.025, 30, 0.36100690773323302},       // t <- qt(0.975, 28); t / sqrt(28 + t^2)
+        {0.025, 100, 0.19655119559322565},      // t <- qt(0.975, 98); t / sqrt(98 + t^2)
+        {0.005, 10, 0.76459249666209594},       // t <- qt(0.995, 8); t / sqrt(8 + t^2)
+        {0.025 / 6, 25, 0.51564668235938782},   // t <- qt(1 - 0.025 / 6, 23); t / sqrt(23 + t^2)
+        {1e-7, 1000, 0.16351421017343104},      // t <- qt(1 - 1e-7, 998); t / sqrt(998 + t^2)
     };
     for (const auto& row : rows) {
         double r = -1;
         kova_dll::mcor(row.q, row.n, r);
-        EXPECT_NEAR(r, row.r, 3e-7) << row.q << " " << row.n;
+        EXPECT_NEAR(r, row.r, 1e-10 * row.r) << row.q << " " << row.n;
     }
-    // Three pairs or fewer cannot be tested: only r = 1 reaches the level.
-    for (int16_t n : {3, 2, 0}) {
+    // Two pairs or fewer cannot be tested: only r = 1 reaches the level.
+    for (int16_t n : {2, 1, 0}) {
         double r = -1;
         kova_dll::mcor(0.025, n, r);
         EXPECT_EQ(r, 1) << n;
@@ -746,7 +761,7 @@ TEST(PValues, NotANumberInNotANumberOut)
     double x[4] = {0, 1, NAN, 3}, p[4] = {};
     double mean = 2, sd = 1;
     kova_dll::pelo(3, 1, x, p, mean, sd);
-    EXPECT_NEAR(p[1], 0.15865659820952605, 1e-12);  // pt(-1, 90000)
+    EXPECT_NEAR(p[1], 0.15865525393145705, 1e-12);  // pnorm(-1)
     EXPECT_TRUE(std::isnan(p[2]));
 }
 
@@ -786,7 +801,11 @@ TEST(PValues, IdentitiesOverAGrid)
         const double lower = norm(-z), upper = norm(z);
         ASSERT_TRUE(lower >= 0 && lower <= 0.5 && upper >= 0.5 && upper <= 1) << z;
         EXPECT_NEAR(lower + upper, 1, 2e-16) << z;
-        // The lower tail is formed itself, not as 1 minus the upper one.
-        EXPECT_NEAR(lower, tval(z, 90000) / 200, tval(z, 90000) / 200 * 1e-13) << z;
+        // The lower tail is formed itself, not as 1 minus the upper one:
+        // the normal two-sided p is below t's at any df.
+        EXPECT_LE(lower, tval(z, 1e6) / 200 * (1 + 1e-12)) << z;
+        if (z > 0 && z < 37) {
+            EXPECT_GT(lower, 0) << z;
+        }
     }
 }

@@ -1,13 +1,14 @@
 // Critical values of Dunnett's two-sided comparison of several treatments
 // with one control, at 5 % and 1 %: column j for j + 1 comparisons (2 to 9),
 // rows for 5 to 20 degrees of freedom one by one, then 24, 30, 40, 60, 120
-// and infinitely many. These are the classical published two-sided tables;
-// their values for 2 comparisons agree with the exact multivariate t
-// quantiles within 0.01, and from 3 comparisons on they lie above them (the
-// test is conservative there).
+// and infinitely many. Each value is computed from the multivariate t
+// distribution with correlation 1/2 (the classical printed tables lie up to
+// 0.07 above it from 3 comparisons on).
+#include "dunnett_critical.h"
 #include "kovapask.h"
 #include "routine_table.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace kovapask {
@@ -17,62 +18,20 @@ namespace {
 constexpr int kRows = 22;
 constexpr int kColumns = 8;
 
-// The degrees of freedom stand at the end of each row.
-constexpr double kDunnett5[kRows][kColumns] = {
-    {3.03, 3.39, 3.66, 3.88, 4.06, 4.22, 4.36, 4.49},  // 5
-    {2.86, 3.18, 3.41, 3.60, 3.75, 3.88, 4.00, 4.11},  // 6
-    {2.75, 3.04, 3.24, 3.41, 3.54, 3.66, 3.76, 3.86},  // 7
-    {2.67, 2.94, 3.13, 3.28, 3.40, 3.51, 3.60, 3.68},  // 8
-    {2.61, 2.86, 3.04, 3.18, 3.29, 3.39, 3.48, 3.55},  // 9
-    {2.57, 2.81, 2.97, 3.11, 3.21, 3.31, 3.39, 3.46},  // 10
-    {2.53, 2.76, 2.92, 3.05, 3.15, 3.24, 3.31, 3.38},  // 11
-    {2.50, 2.72, 2.88, 3.00, 3.10, 3.18, 3.25, 3.32},  // 12
-    {2.48, 2.69, 2.84, 2.96, 3.06, 3.14, 3.21, 3.27},  // 13
-    {2.46, 2.67, 2.81, 2.93, 3.02, 3.10, 3.17, 3.23},  // 14
-    {2.44, 2.64, 2.79, 2.90, 2.99, 3.07, 3.13, 3.19},  // 15
-    {2.42, 2.63, 2.77, 2.88, 2.96, 3.04, 3.10, 3.16},  // 16
-    {2.41, 2.61, 2.75, 2.85, 2.94, 3.01, 3.08, 3.13},  // 17
-    {2.40, 2.59, 2.73, 2.84, 2.92, 2.99, 3.05, 3.11},  // 18
-    {2.39, 2.58, 2.72, 2.82, 2.90, 2.97, 3.04, 3.09},  // 19
-    {2.38, 2.57, 2.70, 2.81, 2.89, 2.96, 3.02, 3.07},  // 20
-    {2.35, 2.53, 2.66, 2.76, 2.84, 2.91, 2.96, 3.01},  // 24
-    {2.32, 2.50, 2.62, 2.72, 2.79, 2.86, 2.91, 2.96},  // 30
-    {2.29, 2.47, 2.58, 2.67, 2.75, 2.81, 2.86, 2.90},  // 40
-    {2.27, 2.43, 2.55, 2.63, 2.70, 2.76, 2.81, 2.85},  // 60
-    {2.24, 2.40, 2.51, 2.59, 2.66, 2.71, 2.76, 2.80},  // 120
-    {2.21, 2.37, 2.47, 2.55, 2.62, 2.67, 2.71, 2.75},  // infinite
-};
+// The degrees of freedom of row r (1 to 22).
+double row_df(int r)
+{
+    static constexpr double kLater[6] = {24, 30, 40, 60, 120, HUGE_VAL};
+    return r <= 16 ? r + 4 : kLater[r - 17];
+}
 
-constexpr double kDunnett1[kRows][kColumns] = {
-    {4.63, 5.09, 5.44, 5.73, 5.97, 6.18, 6.36, 6.53},  // 5
-    {4.22, 4.60, 4.88, 5.11, 5.30, 5.47, 5.61, 5.74},  // 6
-    {3.95, 4.28, 4.52, 4.71, 4.87, 5.01, 5.13, 5.24},  // 7
-    {3.77, 4.06, 4.27, 4.44, 4.58, 4.70, 4.81, 4.90},  // 8
-    {3.63, 3.90, 4.09, 4.24, 4.37, 4.48, 4.57, 4.65},  // 9
-    {3.53, 3.78, 3.95, 4.10, 4.21, 4.31, 4.40, 4.47},  // 10
-    {3.45, 3.68, 3.85, 3.98, 4.09, 4.18, 4.26, 4.33},  // 11
-    {3.39, 3.61, 3.76, 3.89, 3.99, 4.08, 4.15, 4.22},  // 12
-    {3.33, 3.54, 3.69, 3.81, 3.91, 3.99, 4.06, 4.13},  // 13
-    {3.29, 3.49, 3.64, 3.75, 3.84, 3.92, 3.99, 4.05},  // 14
-    {3.25, 3.45, 3.59, 3.70, 3.79, 3.86, 3.93, 3.99},  // 15
-    {3.22, 3.41, 3.55, 3.65, 3.74, 3.82, 3.88, 3.93},  // 16
-    {3.19, 3.38, 3.51, 3.62, 3.70, 3.77, 3.83, 3.89},  // 17
-    {3.17, 3.35, 3.48, 3.58, 3.67, 3.74, 3.80, 3.85},  // 18
-    {3.15, 3.33, 3.46, 3.55, 3.64, 3.70, 3.76, 3.81},  // 19
-    {3.13, 3.31, 3.43, 3.53, 3.61, 3.67, 3.73, 3.78},  // 20
-    {3.07, 3.24, 3.36, 3.45, 3.52, 3.58, 3.64, 3.69},  // 24
-    {3.01, 3.17, 3.28, 3.37, 3.44, 3.50, 3.55, 3.59},  // 30
-    {2.95, 3.10, 3.21, 3.29, 3.36, 3.41, 3.46, 3.50},  // 40
-    {2.90, 3.04, 3.14, 3.22, 3.28, 3.33, 3.38, 3.42},  // 60
-    {2.84, 2.98, 3.08, 3.15, 3.21, 3.25, 3.30, 3.33},  // 120
-    {2.79, 2.92, 3.01, 3.08, 3.14, 3.18, 3.22, 3.25},  // infinite
-};
-
-// Stores a table as singles at element (r, c) = r + 23 (c - 1) of t.
-void store(const double (&table)[kRows][kColumns], float* t)
+// Stores the critical values at level alpha as singles at element (r, c) =
+// r + 23 (c - 1) of t.
+void store(double alpha, float* t)
 {
     for (int c = 1; c <= kColumns; ++c)
-        for (int r = 1; r <= kRows; ++r) t[r + (kRows + 1) * (c - 1)] = static_cast<float>(table[r - 1][c - 1]);
+        for (int r = 1; r <= kRows; ++r)
+            t[r + (kRows + 1) * (c - 1)] = static_cast<float>(kova::dunnett_critical(c + 1, row_df(r), alpha));
 }
 
 }  // namespace
@@ -81,8 +40,8 @@ void store(const double (&table)[kRows][kColumns], float* t)
 // 1 % table b (each handed over as its element (0, 1), column stride 23).
 int32_t kvss(float* a, float* b)
 {
-    store(kDunnett5, a);
-    store(kDunnett1, b);
+    store(0.05, a);
+    store(0.01, b);
     return 1;
 }
 

@@ -20,6 +20,13 @@ struct DunnettTables {
     float at1(int r, int c) const { return one[r + kStride * c]; }
 };
 
+// The tables as one call of kvss fills them (each value is computed).
+const DunnettTables& tables()
+{
+    static const DunnettTables t;
+    return t;
+}
+
 // Exact two-sided critical values of Dunnett's many-to-one comparison
 // (correlation 1/2 between comparisons), by numerical integration in R:
 //   inner <- function(x, k) sapply(x, function(xx) integrate(function(z)
@@ -50,15 +57,9 @@ const ExactValue kExact[] = {
     {22, 8, 2.686, 3.219},  // crit(9, Inf, ...)
 };
 
-TEST(DunnettTable, CornersAndUntouchedBorders)
+TEST(DunnettTable, UntouchedBorders)
 {
-    DunnettTables t;
-    EXPECT_FLOAT_EQ(t.at5(1, 1), 3.03f);
-    EXPECT_FLOAT_EQ(t.at1(1, 1), 4.63f);
-    EXPECT_FLOAT_EQ(t.at5(22, 8), 2.75f);
-    EXPECT_FLOAT_EQ(t.at1(22, 8), 3.25f);
-    EXPECT_FLOAT_EQ(t.at5(16, 1), 2.38f);  // 20 degrees of freedom
-    EXPECT_FLOAT_EQ(t.at1(16, 8), 3.78f);
+    const DunnettTables& t = tables();
     for (int c = 0; c <= 8; ++c) {
         EXPECT_EQ(t.at5(0, c), kUntouched) << c;
         EXPECT_EQ(t.at1(0, c), kUntouched) << c;
@@ -71,7 +72,7 @@ TEST(DunnettTable, CornersAndUntouchedBorders)
 
 TEST(DunnettTable, FallsDownColumnsAndRisesAlongRows)
 {
-    DunnettTables t;
+    const DunnettTables& t = tables();
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 22; ++r) {
             EXPECT_GT(t.at1(r, c), t.at5(r, c)) << r << ", " << c;
@@ -86,19 +87,14 @@ TEST(DunnettTable, FallsDownColumnsAndRisesAlongRows)
         }
 }
 
-TEST(DunnettTable, NeverBelowTheExactValues)
+// Every column, not only the first, holds the distribution's own values
+// (the printed tables gave 3.39 for 3.293 and 5.09 for 4.975 at df 5).
+TEST(DunnettTable, TheExactValues)
 {
-    // For 2 comparisons the tables agree with the exact values within 0.01;
-    // for more they may lie above them (conservative), never below by more
-    // than the rounding to two decimals.
-    DunnettTables t;
+    const DunnettTables& t = tables();
     for (const auto& e : kExact) {
-        EXPECT_GE(t.at5(e.row, e.column), e.five - 0.0051) << e.row << ", " << e.column;
-        EXPECT_GE(t.at1(e.row, e.column), e.one - 0.0051) << e.row << ", " << e.column;
-        if (e.column == 1) {
-            EXPECT_NEAR(t.at5(e.row, e.column), e.five, 0.0101) << e.row;
-            EXPECT_NEAR(t.at1(e.row, e.column), e.one, 0.0101) << e.row;
-        }
+        EXPECT_NEAR(t.at5(e.row, e.column), e.five, 1e-3) << e.row << ", " << e.column;
+        EXPECT_NEAR(t.at1(e.row, e.column), e.one, 1e-3) << e.row << ", " << e.column;
     }
 }
 

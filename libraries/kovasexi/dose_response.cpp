@@ -169,7 +169,7 @@ int32_t yosh(int16_t idx, float a, float b, float c, double d, double* beta, dou
     double z = 0;
     if (h != 0.5) {
         const double q = h > 0.5 ? 1.0 - h : h;
-        if (!tabled_point(q, z)) z = kova::normal_deviate(q, kova::kNormalDeviateCoefficients);
+        if (!tabled_point(q, z)) z = kova::normal_deviate(q);
         if (h > 0.5) z = -z;
     }
     *t = std::exp(-(z * beta[1] + beta[idx]));

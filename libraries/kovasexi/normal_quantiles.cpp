@@ -1,7 +1,7 @@
 // Normal quantiles: the upper point for a one-tailed probability (nval) and
-// the signed quantile for a lower-tail probability (inpp), both from the
-// polynomial in w = -ln(4 q (1 - q)); inpp gives the tabled points of the
-// four probabilities the package uses most.
+// the signed quantile for a lower-tail probability (inpp), both the normal
+// distribution's own points to the precision of a double; inpp gives the
+// tabled points of the four probabilities the package uses most.
 #include "kovasexi.h"
 #include "normal_deviate.h"
 #include "routine_table.h"
@@ -14,14 +14,14 @@ namespace kovasexi {
 // (or 1 - p): always zero or positive.
 int32_t nval(double p, double* z)
 {
-    *z = kova::normal_deviate(p, kova::kNormalDeviateCoefficients);
+    *z = kova::normal_deviate(p);
     return 1;
 }
 KOVA_EXPORT(nval)
 
 // z = the quantile at the lower-tail probability p, negative below 0.5.
-// Only p itself is compared with the table: 1 - 0.95 is not 0.05 in double
-// precision, so 0.95 takes the polynomial.
+// Only p itself is compared with the table of the four much-used points:
+// 1 - 0.95 is not 0.05 in double precision, so 0.95 takes the computed one.
 int32_t inpp(double p, double* z)
 {
     if (p == 0.5) {
@@ -30,9 +30,7 @@ int32_t inpp(double p, double* z)
     }
     const double q = p > 0.5 ? 1 - p : p;
     double point;
-    if (!kova::tabled_normal_deviate(q, point)) {
-        point = kova::normal_deviate(q, kova::kNormalDeviateCoefficients);
-    }
+    if (!kova::tabled_normal_deviate(q, point)) point = kova::normal_deviate(q);
     *z = p < 0.5 ? -point : point;
     return 1;
 }

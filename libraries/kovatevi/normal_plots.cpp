@@ -16,21 +16,13 @@ namespace kovatevi {
 
 namespace {
 
-// The scores' own polynomial: nine coefficients, c0 and c4 altered from
-// those of the quantile routines (kept as they are: plots and the choice of
-// scale depend on them).
-constexpr double kScoreCoefficients[9] = {
-    1.570796288,    0.03706987906,  -0.0008364353589, -0.0002250947176, 6.84128299e-6,
-    5.824238515e-6, -1.04527497e-6, 8.360937017e-8,   -3.231081277e-9,
-};
-
 // The normal score at P = 1 - k / (m + 1): the quantile at k / (m + 1).
 double normal_score(double p)
 {
     if (p == 0.5) return 0;
     const double q = p > 0.5 ? 1 - p : p;
     double z;
-    if (!kova::tabled_normal_deviate(q, z)) z = kova::normal_deviate(q, kScoreCoefficients);
+    if (!kova::tabled_normal_deviate(q, z)) z = kova::normal_deviate(q);
     return p > 0.5 ? -z : z;
 }
 

@@ -50,9 +50,11 @@ TEST(NormalPlot, SortedValuesScoresAndMeasure)
     const Plot p = plot({12.5f, 3.25f, -99, 7.75f, 9.5f, 4.0f, 15.0f, -999, 6.5f, 8.25f, 11.0f, 5.5f});
     EXPECT_EQ(p.m, 10);
     const float sorted[10] = {3.25f, 4.0f, 5.5f, 6.5f, 7.75f, 8.25f, 9.5f, 11.0f, 12.5f, 15.0f};
-    // The polynomial's scores at k / 11 (R, with the nine coefficients).
-    const double scores[10] = {-1.33517778, -0.908457875, -0.60458535, -0.348755687, -0.114185296,
-                               0.114185296, 0.348755687,  0.60458535,  0.908457875,  1.33517778};
+    // The normal scores at k / 11: qnorm((1:10) / 11).
+    const double scores[10] = {-1.33517773611893653, -0.90845786853738508, -0.60458534658323715,
+                               -0.34875569551704472, -0.11418529432142835, 0.11418529432142821,
+                               0.34875569551704472,  0.60458534658323715,  0.90845786853738542,
+                               1.33517773611893653};
     for (int k = 1; k <= 10; ++k) {
         EXPECT_EQ(p.w[k], sorted[k - 1]) << k;
         EXPECT_NEAR(p.w[13 + k], scores[k - 1], 1e-7) << k;
@@ -61,7 +63,7 @@ TEST(NormalPlot, SortedValuesScoresAndMeasure)
     EXPECT_EQ(p.hi, 15.0f);
     EXPECT_EQ(p.zlo, p.w[14]);
     EXPECT_EQ(p.zhi, p.w[23]);
-    EXPECT_NEAR(p.q, 0.015483020871472242, 1e-6);  // 1 - cor(sort(x), z)^2
+    EXPECT_NEAR(p.q, 0.015483020434434835, 1e-7);  // 1 - cor(sort(x), qnorm((1:10) / 11))^2
 }
 
 // The sorted values against the exchange sort they came from, bit for bit
@@ -104,14 +106,16 @@ TEST(NormalPlot, Scores)
     EXPECT_EQ(p.w[20 + 10], 0);
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(p.w[20 + k], -p.w[20 + 20 - k]) << k;
 
-    // 39 values: 1 - 1/40 leaves a tail of 0.025000000000000022, not the
-    // tabled 0.025, so the first score is the polynomial's (with the altered
-    // c0 and c4), not -1.95996.
+    // 39 values: the scores at 1/40 and 2/40, qnorm(c(1, 2) / 40), to the
+    // single they are held in (a polynomial gave -1.9599639 and -1.6448536
+    // here, and 3.0900598 for qnorm(0.001), 1.7e-4 off).
     x.assign(39, 1);
     p = plot(x);
-    EXPECT_NEAR(p.w[40 + 1], -1.9599639271774312, 1e-6);
-    EXPECT_NE(p.w[40 + 1], -1.95996f);
-    EXPECT_NEAR(p.w[40 + 2], -1.6448536450264934, 1e-6);
+    EXPECT_FLOAT_EQ(p.w[40 + 1], -1.9599639845400538f);
+    EXPECT_FLOAT_EQ(p.w[40 + 2], -1.6448536269514726f);
+    x.assign(999, 1);
+    p = plot(x);
+    EXPECT_FLOAT_EQ(p.w[1000 + 1], -3.0902323061678132f);  // qnorm(1 / 1000)
 }
 
 TEST(NormalPlot, OnALineAndWithoutValues)

@@ -31,9 +31,9 @@ TEST_F(Kovafigu, PairsOnALine)
                                                "",
                                                kPad16 + "Y( 1 ) =      2.00000 x X( 2 ) +     1.00000",
                                                "",
-                                               kPad20 + "● (0)  r=     1.000 P<0.0001  ( N=    4 )",
-                                               kPad20 + "△ (1)  r=     1.000 P<0.0001  ( N=    4 )",
-                                               kPad20 + "■ (2)  r=     1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "● (0)  r=1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "△ (1)  r=1.000 P<0.0001  ( N=    4 )",
+                                               kPad20 + "■ (2)  r=1.000 P<0.0001  ( N=    4 )",
                                                "",
                                                "",
                                            }));
@@ -50,8 +50,8 @@ TEST_F(Kovafigu, GroupCodesOutsideZeroToFour)
                                               {5, 6, -999, 2.5, 1, 1, 0, 0, 0, 5, 6, 2.5}});
     ASSERT_EQ(run(kToQuestions + "key n\nkey n\nkey n\n"), 0) << trace;
     const std::vector<std::string> lines = result_lines();
-    const std::vector<std::string> groups = {kPad20 + "● (0)  r=     0.327 P=0.7877  ( N=    3 )",
-                                             kPad20 + "× (5)  r=     0.982 P<0.0001  ( N=    7 )", "", ""};
+    const std::vector<std::string> groups = {kPad20 + "● (0)  r=0.327 P=0.7877  ( N=    3 )",
+                                             kPad20 + "× (5)  r=0.982 P<0.0001  ( N=    7 )", "", ""};
     ASSERT_GE(lines.size(), groups.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), groups);
     // The legend from row 12: × first, then ●; the markers of the codes.

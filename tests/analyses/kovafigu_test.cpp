@@ -38,9 +38,9 @@ TEST_F(Kovafigu, ResultTextOfAnAnalysis)
         "",
         kPad16 + "Y( 1 ) =      1.22028 x X( 2 ) +     1.81818",
         "",
-        kPad20 + "● (0)  r=     0.837 P=0.1633  ( N=    4 )",
-        kPad20 + "△ (1)  r=     0.744 P=0.2558  ( N=    4 )",
-        kPad20 + "■ (2)  r=     0.832 P=0.1685  ( N=    4 )",
+        kPad20 + "● (0)  r=0.837 P=0.1633  ( N=    4 )",
+        kPad20 + "△ (1)  r=0.744 P=0.2558  ( N=    4 )",
+        kPad20 + "■ (2)  r=0.832 P=0.1685  ( N=    4 )",
         "",
         "",
     };
@@ -104,7 +104,7 @@ TEST_F(Kovafigu, TheGroupingProposalIsNeitherYNorX)
     ASSERT_GE(lines.size(), 18u) << trace;
     EXPECT_EQ(lines[4], "Ｘ 変数番号    1  体重");
     EXPECT_EQ(lines[5], "Ｙ 変数番号    2  身長");
-    EXPECT_EQ(lines[15], kPad20 + "● (0)  r=     0.837 P=0.1633  ( N=    4 )");
+    EXPECT_EQ(lines[15], kPad20 + "● (0)  r=0.837 P=0.1633  ( N=    4 )");
 }
 
 // The data set's refusals, each with its box and the main screen again

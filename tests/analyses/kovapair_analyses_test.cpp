@@ -63,7 +63,9 @@ const std::vector<double> kThreeByFive = {1, 2, 3, 4, 5, 2, 3, 5, 6, 4, 4, 5, 6,
 // t.test(paired = TRUE): t -1.825742, -8.5, -4.706787; P in percent
 // 14.192745, 0.105058, 0.926170. friedman.test: R 6, 9, 15, chi-squared 8.4,
 // df 2, p 0.01499558; V = 2, qt(1 - c(.001, .01, .05) / 2, 8) * sqrt(2)
-// 7.129483, 4.745234, 3.261182.
+// 7.129483, 4.745234, 3.261182. Dunnett's criteria for 2 comparisons on 4
+// df: library(mvtnorm); S <- matrix(c(1, .5, .5, 1), 2);
+// qmvt(c(.95, .99), tail = "both.tails", df = 4, corr = S): 3.3104, 5.3640.
 const std::vector<std::string> kThreeByFiveAnalyses = {
     "                                 二元配置分散分析表",
     "        --------------------------------------------------------------------",
@@ -95,6 +97,9 @@ const std::vector<std::string> kThreeByFiveAnalyses = {
     " 1    0.000",
     " 2   -1.826   0.000",
     " 3   -8.500  -4.707   0.000",
+    "",
+    "        ⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
+    "            [組合せ数 2個]    t(p<0.05)= 3.31       t(p<0.01)= 5.36",
     "",
     "   上のｔ値の検定 (確率Ｐ値)",
     "        1       2       3  ",
@@ -135,9 +140,8 @@ TEST_F(Kovapair, AnalysesOfTypedGroups)
                              "|    　　検定統計量　Ｑ =     8.40  (自由度  2 )    P=0.0150\n",
                              "|        ⇒ 多重比較の結果はこの解析プログラム終了後に表示"})
         EXPECT_TRUE(has(line)) << line << trace;
-    // Five samples: no figure question, no Dunnett line.
+    // Five samples: no figure question.
     EXPECT_FALSE(has("図をプリント出力しますか")) << trace;
-    EXPECT_FALSE(has("Dunnett")) << trace;
 }
 
 // The Friedman test switched off: the analysis ends with the P table.
@@ -264,11 +268,14 @@ TEST_F(Kovapair, DifferencesWithoutSpread)
     type_matrix({1, 2, 3, 4, 5, 2, 3, 5, 6, 4, 3, 4, 5, 6, 7});
     ASSERT_EQ(run(kTypedRun), 0) << trace;
     const std::vector<std::string> got = lines_from(work("kovatemp.tmp"), "● 単純比較の結果");
-    ASSERT_GE(got.size(), 16u) << ::testing::PrintToString(got);
-    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 16),
+    ASSERT_GE(got.size(), 19u) << ::testing::PrintToString(got);
+    EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + 19),
               (std::vector<std::string>{
                   "● 単純比較の結果 (Paired-sample t test)", "        1       2       3  ", " 1    0.000",
-                  " 2   -1.826   0.000", " 3           -1.826   0.000", "", "   上のｔ値の検定 (確率Ｐ値)",
+                  " 2   -1.826   0.000", " 3           -1.826   0.000", "",
+                  "        ⇒ 多重比較(Dunnett's multiple comparison)の場合の基準値",
+                  "            [組合せ数 2個]    t(p<0.05)= 3.31       t(p<0.01)= 5.36", "",
+                  "   上のｔ値の検定 (確率Ｐ値)",
                   "        1       2       3  ", " 1   1.0000", " 2   0.1419  1.0000", " 3           0.1419  1.0000",
                   "   空欄は差の標準偏差が０のため計算不能", "", "◇ グループ間変動の有意性検定 (Friedman検定)", "",
                   "   検定統計量　Ｑ =     6.40 (自由度  2 )    P=0.0408"}));

@@ -121,8 +121,12 @@ TEST_F(KovapairFiles, SecondFileOfAnotherLayout)
 {
     hand_over(1, {"x", "y", "z"}, 4, "/d/a", file_values(1));
     hand_over(2, {"x", "y", "z"}, 3, "/d/b", file_values(2, 3));
-    ASSERT_EQ(run("key 1\nkey 1\nkey ENTER\nline 3\nanswer NO\n"), 0) << trace;
+    ASSERT_EQ(run("key 1\nkey 1\nkey ENTER\nline 3\nanswer OK\nanswer NO\n"), 0) << trace;
     EXPECT_EQ(count("start-wait kovadatc.exe"), 2u) << trace;
+    // The refusal names the file and both layouts.
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"Group 2 のファイルは変数 3 ・サンプル 3 で、Group 1 の変数 3 ・サンプル 4 と異なります\" OK "
+                    "exclamation -> OK"))
+        << trace;
     EXPECT_TRUE(has("\"このプログラムを最初から実行しますか\" YES/NO stop -> NO")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
 }

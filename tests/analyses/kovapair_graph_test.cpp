@@ -36,7 +36,8 @@ const char kStyleQuestion[] = "≫ 図は 1: 箱ヒゲ図　2: 点連結図 の�
 // 234/218, 237/222, 217/204; medians 228, 231, 212; means 212, 236, 212;
 // whisker ends 34/20, 34/20, 45/30 at rows 217/239, 217/239, 200/223; the
 // bins 276 - 6 * floor(v / b * 40 + 1.5) of 5, 150 and 1: 264, 36, 270.
-// Dunnett's line for k = 3, n = 10: the table's row for 9 df, 2.61 and 3.63.
+// Dunnett's line for k = 3, n = 10: 2 comparisons on 9 df, in R qmvt(c(.95, .99),
+// tail = "both.tails", df = 9, corr = matrix(c(1, .5, .5, 1), 2)): 2.6139, 3.6326.
 TEST_F(Graph, BoxPlotsOnTheScreen)
 {
     type_matrix(kThreeByTen);

@@ -73,7 +73,7 @@ TEST_F(Kovapart, TypedMatrixOneConfounder)
 
 // Many samples: the critical r of the multiple comparison keep three
 // significant digits. Two row variables, one column, one confounder, n 3000:
-// tanh(qnorm(c(.025, .005) / 2, lower.tail = FALSE) / sqrt(3000 - 3)) = 0.04091984 0.05122995
+// t <- qt(c(.025, .005) / 2, 2998, lower.tail = FALSE); t / sqrt(2998 + t^2) = 0.04092214 0.05123688
 TEST_F(Kovapart, CriteriaOfManySamples)
 {
     type_matrix(1, {1, .5, .4, .3, .5, 1, .3, .2, .4, .3, 1, .25, .3, .2, .25, 1});
@@ -82,7 +82,7 @@ TEST_F(Kovapart, CriteriaOfManySamples)
               0)
         << trace;
     EXPECT_NE(work("kovatemp.tmp").find(sjis_line(
-                  "          [組合せ数  2の場合]   P<0.05基準 : r = 0.0409     P<0.01基準 : r = 0.0512")),
+                  "          [組合せ数  2の場合]  P<0.05基準 : r = 0.0409   P<0.01基準 : r = 0.0512")),
               std::string::npos)
         << kova::from_sjis(work("kovatemp.tmp"));
 }

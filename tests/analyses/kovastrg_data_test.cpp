@@ -118,7 +118,9 @@ TEST_F(Kovastrg, ExactFitPrintsTheEquation)
 
 // Thirteen chosen variables: two column blocks, 12 columns and 1, each with
 // all 13 rows.
-TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
+// Thirteen variables: three blocks of at most six columns, each within the
+// result viewer's 80 columns.
+TEST_F(Kovastrg, ThirteenVariablesInThreeBlocks)
 {
     hand_over_columns({}, columns(13, 20));
     std::string roles = "key 2\n";
@@ -127,14 +129,16 @@ TEST_F(Kovastrg, ThirteenVariablesInTwoBlocks)
     const std::vector<std::string> text = result_text();
     const auto matrix = std::find(text.begin(), text.end(), "Correlation Matrix [▲: P value   ▼: Correlation coefficient]");
     ASSERT_NE(matrix, text.end());
-    EXPECT_EQ(*(matrix + 1), std::string(11 * 12 + 6, '-'));
-    EXPECT_EQ((matrix + 2)->size(), 5u + 11 * 12);
+    EXPECT_EQ(*(matrix + 1), std::string(11 * 6 + 6, '-'));
+    EXPECT_EQ((matrix + 2)->size(), 5u + 11 * 6);
     EXPECT_EQ(*(matrix + 4 + 13), "");
-    EXPECT_EQ(*(matrix + 5 + 13), std::string(11 + 6, '-'));
-    EXPECT_EQ(*(matrix + 6 + 13), "             13 ");
-    EXPECT_EQ((matrix + 8 + 13)->substr(0, 5), "  1  ");
-    EXPECT_EQ((matrix + 8 + 25)->substr(0, 5), " 13  ");
-    EXPECT_EQ(*(matrix + 8 + 26), "");
+    EXPECT_EQ(*(matrix + 18), std::string(11 * 6 + 6, '-'));
+    EXPECT_EQ(*(matrix + 4 + 13 + 17), "");
+    EXPECT_EQ(*(matrix + 35), std::string(11 + 6, '-'));
+    EXPECT_EQ(*(matrix + 36), "             13 ");
+    EXPECT_EQ((matrix + 38)->substr(0, 5), "  1  ");
+    EXPECT_EQ((matrix + 50)->substr(0, 5), " 13  ");
+    EXPECT_EQ(*(matrix + 51), "");
 }
 
 // "y" to the closing question: the separator, the role list again on the

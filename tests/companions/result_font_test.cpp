@@ -100,8 +100,8 @@ TEST_F(ResultFont, EveryBoxThatShowsResultsUsesTheFixedPitchFont)
              frame::state.printer.font_name = "ＭＳ ゴシック";
              ASSERT_TRUE(analyses::show_result_box("kovatemp.dax", 32000, 14));
          }},
-        {"result viewer", resources + "/kovaprin.json", 12, companion},
-        {"text file printer", resources + "/kovaword.json", 12, companion},
+        {"result viewer", resources + "/kovaprin.json", 11, companion},
+        {"text file printer", resources + "/kovaword.json", 11, companion},
         {"data editor", resources + "/kovadata.json", 12, {}},
         {"data transform program", resources + "/kovadatc.json", 12, {}},
         {"data utility", resources + "/kovaedit.json", 12, {}},

@@ -124,6 +124,71 @@ std::vector<std::string> lines_with_short_exponents(const std::string& sjis_text
     return lines_where(sjis_text, has_short_exponent);
 }
 
+namespace {
+
+// The blocks of result texts that are wider than the viewer by the
+// program's own layout: from the line holding `opens` to the next empty
+// line. `why` says what makes them wide.
+struct WideLayout {
+    const char* program;
+    const char* opens;
+    const char* why;
+};
+
+const WideLayout kWideLayouts[] = {
+    {"kovaweib", "◆ 基本データ", "90 columns: the basic data table, a rule of 90"},
+    {"kovaweib", "○ Weibull Functionによる推定 (Wald検定)", "102 columns: the Wald table with the hazard ratios"},
+    {"kovatest", "⇒ 推定回帰係数 (β):", "88 columns: the covariate page, its rules 8 blanks and 80 dashes"},
+    {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
+    {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
+};
+
+// Programs whose result texts still hold lines wider than the viewer (their
+// own wide layouts, and tables whose fields were widened for three
+// significant digits): no line of theirs may be wider than `widest`, until
+// their tables are fitted to the viewer.
+struct NotYetFitted {
+    const char* program;
+    int widest;
+};
+
+const NotYetFitted kNotYetFitted[] = {
+    {"kovaancv", 99},  {"kovabmdc", 90},  {"kovacase", 117}, {"kovacate", 96},  {"kovacomp", 136}, {"kovadisc", 223},
+    {"kovafact", 136}, {"kovahock", 93},  {"kovajobs", 107}, {"kovamltc", 102}, {"kovamlth", 134}, {"kovanmlf", 123},
+    {"kovapair", 104}, {"kovaprof", 101}, {"kovarank", 116}, {"kovarocc", 106}, {"kovasuut", 127},
+    {"kovatako", 94},  {"kovatcro", 93},
+};
+
+int widest_allowed(const std::string& program)
+{
+    for (const NotYetFitted& n : kNotYetFitted)
+        if (program == n.program) return n.widest;
+    return kViewerColumns;
+}
+
+}  // namespace
+
+std::vector<std::string> lines_wider_than_viewer(const std::string& sjis_text, const std::string& program)
+{
+    std::vector<std::string> out;
+    const int widest = widest_allowed(program);
+    bool in_wide_block = false;
+    size_t start = 0;
+    while (start < sjis_text.size()) {
+        const size_t end = std::min(sjis_text.find('\n', start), sjis_text.size());
+        std::string line = sjis_text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        const std::string text = kova::from_sjis(line);
+        if (line.empty()) in_wide_block = false;
+        for (const WideLayout& w : kWideLayouts)
+            if (program == w.program && text.find(w.opens) != std::string::npos) in_wide_block = true;
+        if (static_cast<int>(line.size()) > widest && !in_wide_block)
+            out.push_back(std::to_string(line.size()) + ": " + text);
+    }
+    return out;
+}
+
 std::string task_values(const std::vector<double>& values) { return kova_test::values_text(values, "%lg"); }
 
 }  // namespace frame_test

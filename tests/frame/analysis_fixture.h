@@ -32,11 +32,19 @@ std::vector<std::string> lines_with_unreadable_numbers(const std::string& sjis_t
 // than three significant digits ("-3.2E-07", "1E-05").
 std::vector<std::string> lines_with_short_exponents(const std::string& sjis_text);
 
+// The result viewer's width: 80 character cells, a Shift-JIS byte each.
+inline constexpr int kViewerColumns = 80;
+// The lines of a Shift-JIS text wider than the result viewer, each with its
+// width in front ("84: ..."), but those of `program` whose layout is wider
+// by design (listed with their reasons in analysis_fixture.cpp).
+std::vector<std::string> lines_wider_than_viewer(const std::string& sjis_text, const std::string& program);
+
 // An analysis program of the package in an installation of its own, named
 // after the program and the test: the wait pictures, the six routine
 // libraries, and stand-ins for the programs it starts. After every test,
 // after every run, its result text and summary text must show no "%"
-// before a number and no exponent form run into its neighbour.
+// before a number, no exponent form run into its neighbour and no line
+// wider than the result viewer.
 class AnalysisProgram : public ::testing::Test, public kova_test::Installation {
 protected:
     AnalysisProgram(const std::string& name, std::initializer_list<std::string> stand_ins)
@@ -104,6 +112,8 @@ protected:
                 ADD_FAILURE() << name << " shows a number marked too wide or run together: " << line;
             for (const std::string& line : lines_with_short_exponents(text))
                 ADD_FAILURE() << name << " shows a nonzero number with fewer than three digits: " << line;
+            for (const std::string& line : lines_wider_than_viewer(text, name_))
+                ADD_FAILURE() << name << " has a line wider than " << kViewerColumns << " columns: " << line;
         }
     }
 

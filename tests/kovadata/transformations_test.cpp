@@ -69,10 +69,9 @@ TEST_F(EditorTransformations, SpecialTransformations)
         // asin(0.015) * 180 / pi = 0.8594689
         {"menu MENU179\n", {1.5}, {0.8594689248}, "x [Fisher]", ""},
         {"menu MENU179\n", {-1, 5}, {-1, 5}, "", "変換できない数値が混っています!!"},
-        // pnorm(c(-1, 0, 1)) = 0.1586553 0.5 0.8413447, taken by the library
-        // as Student's t with 90000 degrees of freedom (pnorm to 2e-6):
-        // pt(c(-1, 0, 1), 90000)
-        {"menu MENU1771\n", {1, 2, 3}, {0.1586565982, 0.5, 0.8413434018}, "x [基準化後の正規確率]", ""},
+        // pnorm(c(-1, 0, 1)) = 0.1586552539 0.5 0.8413447461 (Student's t at
+        // 90000 degrees of freedom gave 0.1586565982, 1.3e-6 off)
+        {"menu MENU1771\n", {1, 2, 3}, {0.1586552539, 0.5, 0.8413447461}, "x [基準化後の正規確率]", ""},
         // qnorm(c(0.5, 0.975)) = 0 1.959964
         {"menu MENU1772\n", {0.5, 0.975}, {0, 1.959963985}, "x [基準化]", ""},
         {"menu MENU1772\n", {0.5, 0}, {0.5, 0}, "", "変換できない数値が混っています!!"},
@@ -82,9 +81,9 @@ TEST_F(EditorTransformations, SpecialTransformations)
         // as.vector(scale(1:3)) = -1 0 1; two values have no SD here.
         {"menu MENU177\n", {1, 2, 3}, {-1, 0, 1}, "x [基準化]", ""},
         {"menu MENU177\n", {1, 2, -999}, {1, 2, -999}, "", "標準偏差が０のため、実行できません"},
-        // qnorm(plogis(pt(c(-1, 0, 1), 90000))): the quantile ends the name
-        // in "[基準化]", dropping the label that followed.
-        {"menu MENU1771\nmenu MENU176\nmenu MENU1772\n", {1, 2, 3}, {0.0993785830, 0.3119462960, 0.5208032383},
+        // qnorm(plogis(pnorm(c(-1, 0, 1)))): the quantile ends the name in
+        // "[基準化]", dropping the label that followed.
+        {"menu MENU1771\nmenu MENU176\nmenu MENU1772\n", {1, 2, 3}, {0.09937774174, 0.31194629605, 0.52080405057},
          "x [基準化]", ""},
     };
     for (const Case& c : cases) {

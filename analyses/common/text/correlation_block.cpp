@@ -23,9 +23,12 @@ std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const
         return "   " + t_p_cell_text(static_cast<float>(cp.r(row, column)), static_cast<float>(n - 2), cell_form);
     };
     std::vector<std::string> lines{"Correlation Matrix [▲: P value   ▼: Correlation coefficient]"};
+    // Six 11-character cells after the row's number: 72 columns, within
+    // the result viewer's 80.
+    constexpr size_t kBlock = 6;
     const size_t m = columns.size();
-    for (size_t first = 0; first < m; first += 12) {
-        const size_t last = std::min(m, first + 12);
+    for (size_t first = 0; first < m; first += kBlock) {
+        const size_t last = std::min(m, first + kBlock);
         const std::string rule(11 * (last - first) + 6, '-');
         std::string numbers(5, ' ');
         for (size_t j = first; j < last; ++j) numbers += kova::format_using("      #### ", columns[j]);

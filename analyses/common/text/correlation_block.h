@@ -1,5 +1,5 @@
 // The "Correlation Matrix" block of the regression programs: the chosen
-// columns in blocks of at most 12, r with its mark above the diagonal, the
+// columns in blocks of at most 6, r with its mark above the diagonal, the
 // P cell of its t below it, one rule above and below the column numbers.
 #pragma once
 

@@ -1,6 +1,7 @@
 // A correlation coefficient (or a loading) in a cell of a result table.
 #pragma once
 
+#include "sentence_value.h"
 #include "statistic_mask.h"
 
 #include <cmath>
@@ -13,6 +14,9 @@ namespace analyses {
 // three significant digits ("-0.00882", "-0.0255", "-2.55E-04"), and a cell
 // never runs into the mark or the text before it.
 inline std::string correlation_cell(double r) { return kova::format_statistic(" #####.###", r); }
+
+// r inside a sentence: the cell's digits without its padding ("r=0.794").
+inline std::string correlation_value(double r) { return unpadded(correlation_cell(r)); }
 
 // r in a narrow place beside a figure, in at most `width` characters (6 at
 // least): through "##.###", but an r from 0.001 to 0.1 in size with the
