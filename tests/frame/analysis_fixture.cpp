@@ -153,10 +153,25 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovaancv", 99},  {"kovabmdc", 90},  {"kovacase", 117}, {"kovacate", 96},  {"kovacomp", 136}, {"kovadisc", 223},
-    {"kovafact", 136}, {"kovahock", 93},  {"kovajobs", 107}, {"kovamltc", 102}, {"kovamlth", 134}, {"kovanmlf", 123},
-    {"kovapair", 104}, {"kovaprof", 101}, {"kovarank", 116}, {"kovarocc", 106}, {"kovasuut", 127},
-    {"kovatako", 94},  {"kovatcro", 93},
+    {"kovaancv", 99},
+    {"kovabmdc", 90},
+    {"kovacase", 117},
+    {"kovacate", 96},
+    {"kovacomp", 136},
+    {"kovadisc", 223},
+    {"kovafact", 136},
+    {"kovahock", 93},
+    {"kovajobs", 107},
+    {"kovamltc", 102},
+    {"kovamlth", 134},
+    {"kovanmlf", 123},
+    {"kovapair", 104},
+    {"kovaprof", 101},
+    {"kovarank", 116},
+    {"kovarocc", 106},
+    {"kovasuut", 127},
+    {"kovatako", 94},
+    {"kovatcro", 93},
 };
 
 int widest_allowed(const std::string& program)
