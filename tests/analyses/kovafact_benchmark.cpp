@@ -9,6 +9,7 @@
 // the communalities on its diagonal and the new loadings until no
 // communality moves), which counts them and times one pass.
 #include "arrays.h"
+#include "common/jacobi_team.h"
 #include "installation.h"
 #include "kovapask.h"
 #include "kovavill.h"
@@ -101,11 +102,12 @@ bool run(int p)
         kova_test::seconds_of_run(inst, "kovafact", "key ENTER\nkey A\nkey ESC\nline 0\nkey n\nkey n\nkey n\nkey n\n");
     const bool analysed = inst.work("kovatemp.tmp").find("[ Varimax") != std::string::npos;
     std::printf("32000 x %d: statistics, correlation matrix, extraction of 10 factors, rotation and scores %.2f s%s "
-                "(hand-over and program alone: %.2f s)%s\n",
-                p, full - handover, p == 999 ? " (target <= 60 s)" : "", handover, analysed ? "" : " -- not analysed");
+                "(hand-over and program alone: %.2f s)%s [%s]\n",
+                p, full - handover, p == 999 ? " (target <= 30 s)" : "", handover, analysed ? "" : " -- not analysed",
+                kova::jacobi_machine_text(p).c_str());
     std::fflush(stdout);
     const Passes passes = iterate_communalities(static_cast<int16_t>(p));
-    std::printf("the same iteration again: %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
+    std::printf("the same iteration again (shop each pass): %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
                 passes.seconds / passes.count, passes.seconds);
     std::fflush(stdout);
     return analysed;
