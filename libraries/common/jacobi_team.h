@@ -244,19 +244,20 @@ private:
                     pair[0] = n.pair[0], pair[1] = n.pair[1];
                 }
             }
+            // Every worker ends alike; the calling one tells how.
             if (jacobi_settled(best, limit_, scale_) || bline == 0) {
-                end_ = JacobiEnd::Settled;
+                if (w == 0) end_ = JacobiEnd::Settled;
                 break;
             }
             if (stage == bound_) {
-                end_ = JacobiEnd::Unsettled;
+                if (w == 0) end_ = JacobiEnd::Unsettled;
                 break;
             }
             p = bk;
             q = bline;
             Rotation r;
             if (!method_.form(diag[static_cast<size_t>(p)], diag[static_cast<size_t>(q)], pair, r)) {
-                end_ = JacobiEnd::Unformed;
+                if (w == 0) end_ = JacobiEnd::Unformed;
                 break;
             }
             if (w == 0) method_.vectors(vectors_, p, q, r);
@@ -274,7 +275,7 @@ private:
             pivot_.touched(p, q, from, to, due);
             if (stage + 1 == bound_ && !settled_at_bound_) {
                 // The last rotation allowed: the rule is not looked at again.
-                end_ = JacobiEnd::Unsettled;
+                if (w == 0) end_ = JacobiEnd::Unsettled;
                 break;
             }
         }
