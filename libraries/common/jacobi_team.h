@@ -17,7 +17,7 @@
 // The workers wait for one another at every rotation, which pays on cores
 // of their own. When the processor is shared with other work (a worker
 // then waits for one that the system has put aside), the calling worker
-// finds that its waits grow long and goes on alone.
+// finds that most of its time goes in long waits and goes on alone.
 #pragma once
 
 #include "jacobi_pairs.h"
@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -56,11 +57,13 @@ inline int jacobi_workers(int n)
 
 // The stage after which the calling worker goes on alone whatever its
 // waits, when the environment's KOVA_JACOBI_ALONE_AFTER gives it (for
-// tests of that way); -1 otherwise.
+// tests of that way); -1 otherwise; "never" (-2) keeps the workers
+// together however long they wait (for benchmarks on a shared machine).
 inline long jacobi_alone_after()
 {
     static const long stage = [] {
         const char* text = std::getenv("KOVA_JACOBI_ALONE_AFTER");
+        if (text && std::string(text) == "never") return -2L;
         return text ? std::atol(text) : -1L;
     }();
     return stage;
@@ -143,9 +146,10 @@ private:
     };
 
     // Stages in a window of the calling worker's watch over its waits, and
-    // the long waits in a window that make it go on alone.
+    // the share of a window's time spent in long waits that makes it go on
+    // alone: the workers together are then slower than one.
     static constexpr long kWindow = 8192;
-    static constexpr int kLongWaits = 8;
+    static constexpr double kWaitingShare = 0.8;
 
     // The element (k, line) and its mirror.
     void read_pair(int k, int line, double* pair) const
@@ -157,10 +161,11 @@ private:
 
     Note& note(long stage, int w) { return notes_[static_cast<size_t>(stage & 1) * workers_ + w]; }
 
-    // Waits until every worker has noted the stage; true when the wait
-    // was long (far longer than a rotation takes).
-    bool wait_for(long stage, int workers)
+    // Waits until every worker has noted the stage; the seconds of the
+    // wait when it was long (far longer than a rotation takes), else 0.
+    double wait_for(long stage, int workers)
     {
+        std::chrono::steady_clock::time_point long_since{};
         bool long_wait = false;
         for (int w = 0; w < workers; ++w) {
             const std::atomic<long>& s = note(stage, w).stage;
@@ -170,19 +175,21 @@ private:
                     __builtin_ia32_pause();
 #endif
                 } else {
+                    if (!long_wait) long_since = std::chrono::steady_clock::now();
                     long_wait = true;
                     sched_yield();
                 }
             }
         }
-        return long_wait;
+        return long_wait ? std::chrono::duration<double>(std::chrono::steady_clock::now() - long_since).count() : 0;
     }
 
     void work(int w)
     {
         int from = cuts_[static_cast<size_t>(w)], to = cuts_[static_cast<size_t>(w) + 1] - 1;
         int workers = workers_;
-        int long_waits = 0;
+        double waited = 0;
+        auto window_start = std::chrono::steady_clock::now();
         std::vector<double> diag(static_cast<size_t>(n_) + 1);
         for (int i = 1; i <= n_; ++i) diag[static_cast<size_t>(i)] = m_.diag(i);
         std::vector<int> due;
@@ -200,12 +207,16 @@ private:
                 if (mine.arg_q) read_pair(mine.arg_q, q, mine.pair_q);
             }
             if (w == 0 && workers > 1 && stage % kWindow == kWindow - 1) {
-                mine.alone = long_waits >= kLongWaits;
-                long_waits = 0;
+                const auto now = std::chrono::steady_clock::now();
+                const double window = std::chrono::duration<double>(now - window_start).count();
+                mine.alone = waited > kWaitingShare * window && jacobi_alone_after() != -2;
+                waited = 0;
+                window_start = now;
             }
             if (w == 0 && workers > 1 && stage == jacobi_alone_after()) mine.alone = true;
             mine.stage.store(stage, std::memory_order_release);
-            if (wait_for(stage, workers) && w == 0) ++long_waits;
+            const double wait = wait_for(stage, workers);
+            if (w == 0) waited += wait;
             if (workers > 1 && note(stage, 0).alone) {
                 // The others leave; the calling worker waits until they have
                 // (none reads a note any more), and takes every index.
