@@ -118,6 +118,56 @@ TEST_F(ValuesParts, PartsReadAsOnePass)
     }
 }
 
+// The library's value reader (the numbers after the last one asked for
+// not looked at) in parts reads as it does in one pass: the same end and
+// the same cells, those after a short file's numbers left as they were
+// (7). A value that is not a number after the last one asked for ends
+// nothing.
+TEST_F(ValuesParts, ValueReaderInPartsReadsAsOnePass)
+{
+    using End = kova::ValuesRead::End;
+    struct Case {
+        const char* bytes;
+        int columns, rows;
+        End end;
+    } cases[] = {
+        {"12.5\r\n-999\r\n0\r\n1.5e+007\r\n0.1234567\r\n1234567\r\n", 3, 2, End::complete},
+        {"12.5\r\n-999\r\n0\r\n1.5e+007\r\n0.1234567\r\n3\r\n", 2, 2, End::complete},
+        {"12.5\r\n-999\r\n0\r\n1\r\nabc\r\n2x\r\n", 2, 2, End::complete},
+        {"12.5\r\n-999\r\n0\r\n1", 2, 2, End::complete},
+        {"1 2\t3\n\n 4  5\r6", 3, 2, End::complete},
+        {"12.5\r\n-999\r\n0\r\n1.5e+007\r\n", 3, 2, End::file_short},
+        {"1\r\n2\r\n\x1a" "3\r\n4\r\n", 2, 2, End::file_short},
+        {"12.5\r\n-999\r\nabc\r\n1\r\n", 2, 2, End::not_a_number},
+        {"12.5\r\n1e39\r\n0\r\n1\r\n", 2, 2, End::too_large},
+    };
+    auto read_own = [this](const Case& c, const std::vector<int64_t>& starts) {
+        Read r;
+        r.x.assign(static_cast<size_t>(c.rows + 1) * static_cast<size_t>(c.columns), 7.0f);
+        r.got = kova::read_values_in_parts(file_.c_str(), static_cast<int16_t>(c.columns), static_cast<int16_t>(c.rows),
+                                           r.x.data(), false, starts);
+        return r;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        write(c.bytes);
+        const Read whole = read_own(c, {});
+        ASSERT_EQ(whole.got.end, c.end);
+        const int64_t size = static_cast<int64_t>(std::string(c.bytes).size());
+        for (int64_t a = 1; a < size; ++a)
+            for (int64_t b = a + 1; b <= size; ++b) {
+                const Read parts = read_own(c, {0, a, b});
+                SCOPED_TRACE("at " + std::to_string(a) + ", " + std::to_string(b));
+                EXPECT_EQ(parts.got.end, whole.got.end);
+                // Where a value that is not a number stands, what the
+                // cells hold is the reader's own.
+                if (whole.got.end == End::complete || whole.got.end == End::file_short) {
+                    EXPECT_EQ(parts.x, whole.x);
+                }
+            }
+    }
+}
+
 TEST_F(ValuesParts, NumbersDoNotFollowTheProgramsLocaleOnAnyThread)
 {
     // Qt sets the locale from the environment; the threads that read the

@@ -489,8 +489,8 @@ uint64_t space_bytes(uint64_t w)
 }
 
 // How many numbers (runs of bytes other than white space) begin in the
-// bytes [from, to) of the file.
-int64_t count_numbers(int fd, int64_t from, int64_t to)
+// bytes [from, to) of the file; ctrl_z tells whether a Ctrl-Z stands there.
+int64_t count_numbers(int fd, int64_t from, int64_t to, bool& ctrl_z)
 {
     constexpr size_t kBlock = 1 << 20;
     std::vector<char> block(kBlock);
@@ -504,6 +504,7 @@ int64_t count_numbers(int fd, int64_t from, int64_t to)
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         const char* const b = block.data();
+        ctrl_z = ctrl_z || std::memchr(b, 0x1A, static_cast<size_t>(got));
         const size_t whole = static_cast<size_t>(got) / 8 * 8;
         for (size_t i = 0; i < whole; i += 8) {
             uint64_t w;
@@ -533,11 +534,13 @@ struct Part {
     int stop = 0;                    // NumberReader::Got
     int64_t stop_offset = 0;
     bool at_limit = false, clean_end = true, numbers_as_written = false, spaced_as_written = false;
+    bool ctrl_z = false;
 };
 
+template <bool Checking>
 void read_part(int fd, int16_t c, int16_t r, float* x, Part& part)
 {
-    using Reader = NumberReader<true>;
+    using Reader = NumberReader<Checking>;
     // Each thread has its own locale: the C one here too.
     const CLocaleScope c_locale;
     Reader in(fd, part.from, part.to);
@@ -567,22 +570,32 @@ void read_part(int fd, int16_t c, int16_t r, float* x, Part& part)
     part.spaced_as_written = in.spaced_as_written();
 }
 
-// The read of the whole file (the numbers after the last one asked for
-// counted) from its parts that begin at `starts` (the first at 0); false
-// when the parts do not fit together (the file changed between the
-// passes), which leaves the read to be done again.
+// The read of the whole file from its parts that begin at `starts` (the
+// first at 0); false when the parts do not fit together (the file changed
+// between the passes), which leaves the read to be done again. With
+// `count_rest` the numbers after the last one asked for are counted;
+// otherwise the read is complete once every number asked for stands,
+// whatever follows them.
+template <bool Checking>
 bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_t>& starts, int64_t size,
-                ValuesRead& out)
+                bool count_rest, ValuesRead& out)
 {
-    using Got = NumberReader<true>::Got;
+    using Got = typename NumberReader<Checking>::Got;
     std::vector<Part> parts(starts.size());
     for (size_t k = 0; k < parts.size(); ++k) {
         parts[k].from = starts[k];
         parts[k].to = k + 1 < starts.size() ? starts[k + 1] : std::max(size, starts[k]);
     }
-    run_together(parts.size(), [&](size_t k) { parts[k].counted = count_numbers(fd, parts[k].from, parts[k].to); });
+    run_together(parts.size(),
+                 [&](size_t k) { parts[k].counted = count_numbers(fd, parts[k].from, parts[k].to, parts[k].ctrl_z); });
+    // A Ctrl-Z ends the file where it stands: the parts after it would
+    // store numbers that a read in one pass leaves unread, and the reader
+    // that does not count the rest leaves such cells as they were.
+    if constexpr (!Checking)
+        for (const Part& p : parts)
+            if (p.ctrl_z) return false;
     for (size_t k = 1; k < parts.size(); ++k) parts[k].first = parts[k - 1].first + parts[k - 1].counted;
-    run_together(parts.size(), [&](size_t k) { read_part(fd, c, r, x, parts[k]); });
+    run_together(parts.size(), [&](size_t k) { read_part<Checking>(fd, c, r, x, parts[k]); });
     // The read ends in the first part that stops before its end; the parts
     // before it read every number they counted.
     size_t last = 0;
@@ -600,6 +613,10 @@ bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_
     const Part& p = parts[last];
     out.numbers = p.first + p.numbers;
     const int64_t all = static_cast<int64_t>(std::max<int>(r, 0)) * std::max<int>(c, 0);
+    if (!count_rest && out.numbers >= all) {
+        out.numbers = all;
+        return true;
+    }
     switch (static_cast<Got>(p.stop)) {
     case Got::Number:
     case Got::End:
@@ -612,7 +629,7 @@ bool read_parts(int fd, int16_t c, int16_t r, float* x, const std::vector<int64_
         describe_value(fd, p.stop_offset, out);
         break;
     }
-    out.written_form = out.ok() && written && p.numbers_as_written && p.clean_end &&
+    out.written_form = Checking && out.ok() && written && p.numbers_as_written && p.clean_end &&
                        p.stop == static_cast<int>(Got::End) && p.spaced_as_written && (p.numbers > 0 || last > 0);
     return true;
 }
@@ -649,9 +666,10 @@ ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool
     } else {
         const CLocaleScope c_locale;
         struct stat st;
-        const bool in_parts = Checking && count_rest && r > 0 && c > 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        const bool in_parts = (count_rest || !Checking) && r > 0 && c > 0 && ::fstat(fd, &st) == 0 &&
+                              S_ISREG(st.st_mode);
         if (in_parts && starts.empty()) starts = part_starts(st.st_size);
-        if (!in_parts || starts.size() < 2 || !read_parts(fd, c, r, x, starts, st.st_size, out)) {
+        if (!in_parts || starts.size() < 2 || !read_parts<Checking>(fd, c, r, x, starts, st.st_size, count_rest, out)) {
             // The parts read by position: the file's offset is still 0.
             out = ValuesRead{};
             read_whole<Checking>(fd, c, r, x, count_rest, out);
@@ -673,6 +691,13 @@ ValuesRead read_values_of(const char* path, int16_t c, int16_t r, float* x, bool
 ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest)
 {
     return read_values_of<false>(path, c, r, x, count_rest, {});
+}
+
+ValuesRead read_values_in_parts(const char* path, int16_t c, int16_t r, float* x, bool count_rest,
+                                const std::vector<int64_t>& starts)
+{
+    // One part is the read in one pass.
+    return read_values_of<false>(path, c, r, x, count_rest, starts.empty() ? std::vector<int64_t>{0} : starts);
 }
 
 ValuesRead read_values_checking_form(const char* path, int16_t c, int16_t r, float* x)

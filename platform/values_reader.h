@@ -43,8 +43,14 @@ struct ValuesRead {
 // point, an optional exponent); a number below the smallest single reads as
 // zero or the nearest subnormal. The elements not read keep what they held.
 // With `count_rest` the numbers after the last one asked for are counted
-// too (too_many when there are any); otherwise they are not read.
+// too (too_many when there are any); otherwise they are not read. A large
+// file is read in a few parts at once, on threads of their own.
 ValuesRead read_values(const char* path, int16_t c, int16_t r, float* x, bool count_rest);
+// The same read with the file cut into parts that begin at the byte
+// offsets `starts` (the first 0, rising), whatever its size; in one pass
+// when `starts` is empty.
+ValuesRead read_values_in_parts(const char* path, int16_t c, int16_t r, float* x, bool count_rest,
+                                const std::vector<int64_t>& starts);
 // read_values with the numbers after the last counted, which also tells
 // whether the file stands in written form (written_form). x need not be
 // set beforehand: element 0 of every column is set to 0, and when the read

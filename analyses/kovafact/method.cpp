@@ -6,7 +6,60 @@
 #include "kovavill.h"
 #include "symmetric_inverse.h"
 
+#include <cstddef>
+
+// LAPACK's eigen-analysis of a symmetric matrix by relatively robust
+// representations (OpenBLAS's LAPACK), with the lengths of its text
+// arguments.
+extern "C" void dsyevr_(const char* jobz, const char* range, const char* uplo, const int* n, double* a,
+                        const int* lda, const double* vl, const double* vu, const int* il, const int* iu,
+                        const double* abstol, int* m, double* w, double* z, const int* ldz, int* isuppz,
+                        double* work, const int* lwork, int* iwork, const int* liwork, int* info, size_t, size_t,
+                        size_t);
+
 namespace kovafact {
+
+namespace {
+
+// The order from which the passes of the communalities' iteration that are
+// not printed take LAPACK's leading eigenvalues and vectors instead of
+// the Jacobi rotations (which cost many times more at this size).
+constexpr int kQuickFrom = 128;
+
+// The m largest eigenvalues (1-based, descending) of the symmetric p by p
+// `work` (its upper triangle read; destroyed) and their unit vectors in
+// the first m columns of `eigenvectors`; false when LAPACK fails.
+bool leading_eigen(int p, int m, kova::Mat<double>& work, std::vector<double>& eigenvalues,
+                   kova::Mat<double>& eigenvectors)
+{
+    // By columns from element (1, 1), with the stride p + 1 of Mat.
+    const int lda = p + 1, il = p - m + 1, iu = p;
+    const double none = 0, abstol = 0;
+    int found = 0, info = 0, lwork = -1, liwork = -1, iwork_size = 0;
+    double work_size = 0;
+    std::vector<double> w(static_cast<size_t>(p)), z(static_cast<size_t>(p) * static_cast<size_t>(m));
+    std::vector<int> support(2 * static_cast<size_t>(m));
+    double* a = &work(1, 1);
+    dsyevr_("V", "I", "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &p,
+            support.data(), &work_size, &lwork, &iwork_size, &liwork, &info, 1, 1, 1);
+    if (info != 0) return false;
+    lwork = static_cast<int>(work_size);
+    liwork = iwork_size;
+    std::vector<double> scratch(static_cast<size_t>(lwork));
+    std::vector<int> iscratch(static_cast<size_t>(liwork));
+    dsyevr_("V", "I", "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &p,
+            support.data(), scratch.data(), &lwork, iscratch.data(), &liwork, &info, 1, 1, 1);
+    if (info != 0 || found != m) return false;
+    // Ascending from LAPACK: the largest first here.
+    for (int j = 1; j <= m; ++j) {
+        const size_t from = static_cast<size_t>(m - j);
+        eigenvalues[static_cast<size_t>(j)] = w[from];
+        for (int i = 1; i <= p; ++i) eigenvectors(i, j) = z[from * static_cast<size_t>(p) + static_cast<size_t>(i - 1)];
+    }
+    return true;
+}
+
+}  // namespace
 
 BasicFault basic_statistics(int n, int p, kova::Mat<float>& data, BasicStatistics& b)
 {
@@ -76,20 +129,48 @@ bool negative_root(const std::vector<double>& eigenvalues, int m)
 IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, int m, int limit,
                                    std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors,
                                    kova::Mat<double>& loadings, std::vector<double>& communalities,
-                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass)
+                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass,
+                                   bool quick_passes)
 {
     kova::Mat<double> upper = correlation, work(p, p);
+    // Quick passes while the communalities move; the pass where they stay
+    // is made again with the Jacobi rotations, whose loadings (and their
+    // signs) are the ones printed, and the passes go on with them should
+    // the communalities still move by their measure.
+    bool quick = quick_passes && p >= kQuickFrom && m < p;
+    std::vector<double> before_h, before_u;
+    auto with_diagonal = [&] {
+        kovavill::shon(static_cast<int16_t>(p), upper.base(), work.base());
+        for (int i = 1; i <= p; ++i) work(i, i) = communalities[static_cast<size_t>(i)];
+    };
     for (int pass = 0;;) {
+        bool quick_pass = false;
         if (pass > 0) {
-            kovavill::shon(static_cast<int16_t>(p), upper.base(), work.base());
-            for (int i = 1; i <= p; ++i) work(i, i) = communalities[static_cast<size_t>(i)];
-            if (!eigen_decompose(p, work, eigenvalues, eigenvectors)) return IterationEnd::decomposition_failed;
+            with_diagonal();
+            if (quick) {
+                before_h = communalities;
+                before_u = uniquenesses;
+                if (eigenvectors.rows() != p || eigenvectors.cols() != p) eigenvectors = kova::Mat<double>(p, p);
+                quick_pass = leading_eigen(p, m, work, eigenvalues, eigenvectors);
+                if (!quick_pass) {
+                    quick = false;
+                    with_diagonal();
+                }
+            }
+            if (!quick_pass && !eigen_decompose(p, work, eigenvalues, eigenvectors))
+                return IterationEnd::decomposition_failed;
         }
         if (negative_root(eigenvalues, m)) return IterationEnd::negative_root;
         int16_t settled = 0;
         kovavill::vari(static_cast<int16_t>(p), static_cast<int16_t>(m), loadings.base(), eigenvalues.data(),
                        eigenvectors.base(), communalities.data(), uniquenesses.data(), settled);
-        if (settled == p) return IterationEnd::settled;
+        if (settled == p) {
+            if (!quick_pass) return IterationEnd::settled;
+            quick = false;
+            communalities = before_h;
+            uniquenesses = before_u;
+            continue;
+        }
         on_pass(pass);
         if (++pass >= limit) return IterationEnd::not_converged;
     }

@@ -64,11 +64,16 @@ enum class IterationEnd { settled, negative_root, decomposition_failed, not_conv
 // and their communalities and uniquenesses (kovavill `vari`), and the next
 // pass decomposes the matrix with those communalities on its diagonal,
 // until every communality stays. `on_pass(pass)` follows each pass that
-// did not settle (from 0); at most `limit` passes.
+// did not settle (from 0); at most `limit` passes. From 128 variables on
+// (and with `quick_passes`) the passes before the last take the leading m
+// eigenvalues and vectors from LAPACK; the pass where the communalities
+// stay is made again with kovavill `shop`, as every pass is below that
+// size, so that the loadings of the end are always the Jacobi rotations'.
 IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, int m, int limit,
                                    std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors,
                                    kova::Mat<double>& loadings, std::vector<double>& communalities,
-                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass);
+                                   std::vector<double>& uniquenesses, const std::function<void(int)>& on_pass,
+                                   bool quick_passes = true);
 
 // The factor order by the sums of squared loadings, descending; equal sums
 // keep their order. Returns the sums in the new order (1-based).

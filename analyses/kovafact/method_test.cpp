@@ -141,6 +141,87 @@ TEST(KovafactMethod, PrincipalFactorIteration)
     }
 }
 
+// 150 variables of 600 samples, five and three common parts and a part of
+// their own, as R makes them:
+//   n <- 600; p <- 150; A <- c(101, 103, 107, 109, 113)
+//   F <- function(s, k) (s * A[k + 1] + 17 * k) %% 1009
+//   X <- sapply(0:(p - 1), function(j) { s <- 1:n; 2 * F(s, j %% 5) +
+//     F(s, (j %/% 5) %% 3) + 3 * ((s * (31 + 2 * j) + j * j) %% 1013) })
+// and, nearly singular, the last variable the sum of the first two and a
+// little of its own (X[, 150] <- X[, 1] + X[, 2] + (1:n * 7) %% 11 / 100).
+kova::Mat<float> many_variables(bool nearly_singular)
+{
+    constexpr int n = 600, p = 150;
+    const long a[] = {101, 103, 107, 109, 113};
+    auto common = [&](long s, long k) { return (s * a[k] + 17 * k) % 1009; };
+    kova::Mat<float> x(n, p);
+    for (long j = 0; j < p; ++j)
+        for (long s = 1; s <= n; ++s)
+            x(static_cast<int>(s), static_cast<int>(j) + 1) = static_cast<float>(
+                2 * common(s, j % 5) + common(s, (j / 5) % 3) + 3 * ((s * (31 + 2 * j) + j * j) % 1013));
+    if (nearly_singular)
+        for (int s = 1; s <= n; ++s) x(s, p) = x(s, 1) + x(s, 2) + static_cast<float>((s * 7) % 11) / 100;
+    return x;
+}
+
+// The passes from LAPACK end where the passes of kovavill shop alone end,
+// with the same loadings (signs too) and communalities; on the plain data
+// those are R's (the iteration of PrincipalFactorIteration with m = 5: 14
+// passes; L[c(1, 2, 77, 150), ] and hn[c(1, 2, 77, 150)]).
+TEST(KovafactMethod, QuickPassesEndInTheJacobiRotationsLoadings)
+{
+    constexpr int n = 600, p = 150, m = 5;
+    for (const bool nearly_singular : {false, true}) {
+        SCOPED_TRACE(nearly_singular ? "nearly singular" : "plain");
+        kova::Mat<float> x = many_variables(nearly_singular);
+        BasicStatistics b;
+        ASSERT_EQ(basic_statistics(n, p, x, b), BasicFault::none);
+        kova::Mat<double> inverse(p, p);
+        ASSERT_TRUE(invert(p, b.correlation, inverse));
+        const std::vector<double> smc = squared_multiple_correlations(inverse, p);
+        struct Run {
+            IterationEnd end;
+            int passes = 0;
+            kova::Mat<double> loadings;
+            std::vector<double> h;
+        } runs[2];
+        for (const bool quick : {true, false}) {
+            Run& run = runs[quick ? 0 : 1];
+            kova::Mat<double> work = b.correlation;
+            for (int i = 1; i <= p; ++i) work(i, i) = smc[static_cast<size_t>(i)];
+            std::vector<double> eigenvalues(p + 1, 0.0), u(p + 1, 0.0);
+            kova::Mat<double> eigenvectors;
+            ASSERT_TRUE(eigen_decompose(p, work, eigenvalues, eigenvectors));
+            run.h = smc;
+            for (int i = 1; i <= p; ++i) u[static_cast<size_t>(i)] = 1 - run.h[static_cast<size_t>(i)];
+            run.loadings = kova::Mat<double>(p, m);
+            run.end = iterate_communalities(b.correlation, p, m, 10 * p, eigenvalues, eigenvectors, run.loadings,
+                                            run.h, u, [&run](int) { ++run.passes; }, quick);
+        }
+        ASSERT_EQ(runs[0].end, IterationEnd::settled);
+        ASSERT_EQ(runs[1].end, IterationEnd::settled);
+        EXPECT_EQ(runs[0].passes, runs[1].passes);
+        for (int j = 1; j <= m; ++j)
+            for (int i = 1; i <= p; ++i) ASSERT_NEAR(runs[0].loadings(i, j), runs[1].loadings(i, j), 1e-10) << i << " " << j;
+        for (int i = 1; i <= p; ++i) EXPECT_NEAR(runs[0].h[static_cast<size_t>(i)], runs[1].h[static_cast<size_t>(i)], 1e-12);
+        if (nearly_singular) continue;
+        const int rows[] = {1, 2, 77, 150};
+        const double r_loadings[5][4] = {{-0.4323211747, -0.4767321457, -0.4706612593, -0.2557814141},
+                                         {-0.3434918098, -0.2991480703, -0.3175968566, 0.1971450060},
+                                         {0.4025496294, -0.2204842998, -0.2537996076, 0.1601226557},
+                                         {0.1534168219, 0.0411370009, 0.0373563649, -0.4015435178},
+                                         {-0.1172066730, -0.0574545893, -0.0543387460, 0.2786779864}};
+        const double r_h[] = {0.5042085511, 0.3703697159, 0.3911522225, 0.3688281668};
+        for (int j = 1; j <= m; ++j) {
+            // A factor's sign is the decomposition's choice: R's may differ.
+            const double sign = runs[0].loadings(rows[0], j) * r_loadings[j - 1][0] < 0 ? -1 : 1;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(sign * runs[0].loadings(rows[k], j), r_loadings[j - 1][k], 1e-8) << rows[k] << " " << j;
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(runs[0].h[static_cast<size_t>(rows[k])], r_h[k], 1e-9) << rows[k];
+    }
+}
+
 // O <- cbind(c(.1, .2, .3), c(.9, .8, .7), c(.3, .2, .1)); colSums(O^2) = 0.14 1.94 0.14:
 // the largest first, the equal two in their order.
 TEST(KovafactMethod, FactorsOrderedBySumsOfSquares)

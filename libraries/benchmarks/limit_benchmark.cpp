@@ -12,6 +12,7 @@
 // Usage: limit_benchmark [samples variables]   (default 32000 999). It is
 // not a test: it prints the figures and the targets.
 #include "files.h"
+#include "jacobi_team.h"
 #include "kova_dll.h"
 #include "kovasexi.h"
 #include "kovatevi.h"
@@ -243,6 +244,7 @@ int main(int argc, char** argv)
     const Reference ref = r_reference(dir, values, sample);
     fs::remove(dir / "fwrite.txt");
 
+    std::printf("  (%s)\n", kova::jacobi_machine_text(cols).c_str());
     print_ratio("finp", finp_s, ref.fread, "fread", 3.5);
     print_ratio("foup", foup_s, ref.fwrite, "fwrite", 3.5);
     const double matrix_mb = 4.0 * (rows + 1.0) * cols / (1024 * 1024);

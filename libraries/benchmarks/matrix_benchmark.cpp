@@ -2,6 +2,7 @@
 // Jacobi eigen-analysis (comp of kova_dll) on correlation matrices of random
 // data, called through the binder as the analysis programs call them.
 // Usage: matrix_benchmark [sizes...]   (default 100 300 999)
+#include "jacobi_team.h"
 #include "kova_dll.h"
 #include "kovapask.h"
 
@@ -119,8 +120,9 @@ int main(int argc, char** argv)
         kova_dll::comp(n, c.data(), v.data(), lam.data(), npos, err);
         const double comp_time = seconds_since(start);
 
-        std::printf("%6d %10.3f %10.3f %10.3f %12.3g %12.3g %10d%s\n", p, jaco_time, invm_time, comp_time, jaco_resid,
-                    invm_resid, err, p == 999 ? "   (target: comp <= 5 s)" : "");
+        std::printf("%6d %10.3f %10.3f %10.3f %12.3g %12.3g %10d%s   [%s]\n", p, jaco_time, invm_time, comp_time,
+                    jaco_resid, invm_resid, err, p == 999 ? "   (target: comp <= 5 s)" : "",
+                    kova::jacobi_machine_text(p).c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -69,24 +69,25 @@ public:
           max_(static_cast<size_t>(n + 1), kNone),
           arg_(static_cast<size_t>(n + 1), 0)
     {
-        due_.reserve(static_cast<size_t>(n + 1));
         new_p_.resize(static_cast<size_t>(n + 1));
         new_q_.resize(static_cast<size_t>(n + 1));
         for (int line = 2; line <= n; ++line) rescan(line);
     }
 
-    // The largest magnitude (kNone when there is none) and its element:
-    // first the largest of the lines' maxima, then the line by the rule of
-    // ties. Both passes run two lanes at a time with independent partial
-    // maxima, so that no pass waits on a chain of comparisons.
-    double largest(int& k, int& line) const
+    // The largest magnitude over lines from..to (kNone when there is none)
+    // and its element: first the largest of the lines' maxima, then the
+    // line by the rule of ties. Both passes run two lanes at a time with
+    // independent partial maxima, so that no pass waits on a chain of
+    // comparisons.
+    double largest(int from, int to, int& k, int& line) const
     {
         const double* x = max_.data();
-        const double best = largest_of(x, 2, n_);
+        from = std::max(from, 2);
+        const double best = largest_of(x, from, to);
         k = 0;
         line = 0;
         if (last_) {
-            for (int j = next_equal(x, best, 2, n_); j <= n_; j = next_equal(x, best, j + 1, n_)) {
+            for (int j = next_equal(x, best, from, to); j <= to; j = next_equal(x, best, j + 1, to)) {
                 const int r = static_cast<int>(arg_[static_cast<size_t>(j)]);
                 if (r >= k) {
                     k = r;
@@ -94,10 +95,19 @@ public:
                 }
             }
         } else if (best != kNone) {
-            line = next_equal(x, best, 2, n_);
+            line = next_equal(x, best, from, to);
             k = static_cast<int>(arg_[static_cast<size_t>(line)]);
         }
         return best;
+    }
+
+    // Whether the element (k, line) of magnitude x wins over (bk, bline) of
+    // magnitude b by the rule of ties.
+    bool wins(double x, int k, int line, double b, int bk, int bline) const
+    {
+        if (x != b) return x > b;
+        if (last_) return k != bk ? k > bk : line > bline;
+        return line != bline ? line < bline : k < bk;
     }
 
     // During a rotation on (p, q), p < q, the walk along the rows notes
@@ -107,19 +117,47 @@ public:
     double* new_p() { return new_p_.data(); }
     double* new_q() { return new_q_.data(); }
 
-    // After a rotation on (p, q), once the new elements of every line after
-    // p have been noted: the maxima of those lines are brought up to date
-    // from the new elements, a line whose maximum lay in element p or q and
-    // did not rise (it may have fallen) is scanned afresh, and so are lines
-    // p and q, which changed whole.
-    void rotated(int p, int q)
+    // After a rotation on (p, q), once the new elements of the lines
+    // from..to after p have been noted: the maxima of those lines (but p
+    // and q) are brought up to date from the new elements, and a line whose
+    // maximum lay in element p or q and did not rise (it may have fallen)
+    // is scanned afresh (due holds them on the way).
+    void touched(int p, int q, int from, int to, std::vector<int>& due)
     {
-        touch_lines(p + 1, q - 1, p, 0);
-        touch_lines(q + 1, n_, p, q);
-        for (int line : due_) rescan(line);
-        due_.clear();
-        rescan(q);
-        rescan(p);
+        touch_lines(std::max(from, p + 1), std::min(to, q - 1), p, 0, due);
+        touch_lines(std::max(from, q + 1), to, p, q, due);
+        for (int line : due) rescan(line);
+        due.clear();
+    }
+
+    // The largest magnitude among elements from..to of the line, and of the
+    // elements that have it, the last (LastInUpperRowScan) or the first, in
+    // arg (0 and kNone when there is none).
+    double part_of_line(int line, int from, int to, int& arg) const
+    {
+        to = std::min(to, line - 1);
+        arg = 0;
+        if (from > to) return kNone;
+        const double* x = m_.column(line) + side_ + 2 * (from - 1);
+        const int count = to - from + 1;
+        const double best = line_maximum(x, count);
+        if (best != kNone) arg = from + (last_ ? last_equal(x, count, best) : first_equal(x, count, best));
+        return best;
+    }
+
+    // The line's maximum and its element, as found in its parts.
+    void set(int line, double best, int arg)
+    {
+        max_[static_cast<size_t>(line)] = best;
+        arg_[static_cast<size_t>(line)] = arg;
+    }
+
+    // Whether the element k of a line wins over the element bk (of the same
+    // line) by the rule of ties, at magnitudes x and b.
+    bool wins_in_line(double x, int k, double b, int bk) const
+    {
+        if (x != b) return x > b;
+        return last_ ? k > bk : k < bk;
     }
 
 private:
@@ -175,34 +213,34 @@ private:
     // comparisons (ties between p and q included) have made the maximum.
     // Eight or four lines at a time where the processor has the lanes; the
     // rest take the same steps one by one.
-    void touch_lines(int from, int to, int p, int q)
+    void touch_lines(int from, int to, int p, int q, std::vector<int>& due)
     {
         int line = from;
 #ifdef KOVA_JACOBI_AVX512
-        if (jacobi_eight_lanes()) line = touch_eight(line, to, p, q);
+        if (jacobi_eight_lanes()) line = touch_eight(line, to, p, q, due);
 #endif
 #ifdef KOVA_JACOBI_AVX2
-        if (jacobi_four_lanes()) line = touch_four(line, to, p, q);
+        if (jacobi_four_lanes()) line = touch_four(line, to, p, q, due);
 #endif
         for (; line <= to; ++line) {
             const size_t i = static_cast<size_t>(line);
             const double arg = arg_[i], before = max_[i];
             touch(p, line, std::fabs(new_p_[i]));
             if (q) touch(q, line, std::fabs(new_q_[i]));
-            if ((arg == p || (q && arg == q)) && max_[i] == before) due_.push_back(line);
+            if ((arg == p || (q && arg == q)) && max_[i] == before) due.push_back(line);
         }
     }
 
     // Lines due for a fresh scan from the bits of a lane mask, line first.
-    void note_due(int line, int bits)
+    static void note_due(int line, int bits, std::vector<int>& due)
     {
         for (; bits; bits >>= 1, ++line)
-            if (bits & 1) due_.push_back(line);
+            if (bits & 1) due.push_back(line);
     }
 
 #ifdef KOVA_JACOBI_AVX512
     // touch_lines for lines line.. eight at a time; the first line left.
-    KOVA_JACOBI_AVX512_TARGET int touch_eight(int line, int to, int p, int q)
+    KOVA_JACOBI_AVX512_TARGET int touch_eight(int line, int to, int p, int q, std::vector<int>& due)
     {
         const __m512d kp = _mm512_set1_pd(p), kq = _mm512_set1_pd(q), other = _mm512_set1_pd(q ? q : -1);
         double* const maxima = max_.data();
@@ -220,7 +258,7 @@ private:
             _mm512_storeu_pd(maxima + i, now);
             _mm512_storeu_pd(args + i, arg);
             // Rare: a line whose maximum fell.
-            if (const int due = held & _mm512_cmp_pd_mask(now, before, _CMP_EQ_OQ)) note_due(line, due);
+            if (const int fell = held & _mm512_cmp_pd_mask(now, before, _CMP_EQ_OQ)) note_due(line, fell, due);
         }
         return line;
     }
@@ -238,7 +276,7 @@ private:
 
 #ifdef KOVA_JACOBI_AVX2
     // touch_lines for lines line.. four at a time; the first line left.
-    KOVA_JACOBI_AVX2_TARGET int touch_four(int line, int to, int p, int q)
+    KOVA_JACOBI_AVX2_TARGET int touch_four(int line, int to, int p, int q, std::vector<int>& due)
     {
         const __m256d sign = _mm256_set1_pd(-0.0);
         const __m256d kp = _mm256_set1_pd(p), kq = _mm256_set1_pd(q), other = _mm256_set1_pd(q ? q : -1);
@@ -257,8 +295,8 @@ private:
             _mm256_storeu_pd(maxima + i, now);
             _mm256_storeu_pd(args + i, arg);
             // Rare: a line whose maximum fell.
-            if (const int due = _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))))
-                note_due(line, due);
+            if (const int fell = _mm256_movemask_pd(_mm256_and_pd(held, _mm256_cmp_pd(now, before, _CMP_EQ_OQ))))
+                note_due(line, fell, due);
         }
         return line;
     }
@@ -472,7 +510,6 @@ private:
     std::vector<double> max_;
     std::vector<double> arg_;  // the elements of the maxima, as doubles to share their lanes
     std::vector<double> new_p_, new_q_;  // the lines' new elements p and q
-    std::vector<int> due_;               // lines to scan afresh after a rotation
 };
 
 }  // namespace kova

@@ -4,11 +4,13 @@
 // ones.
 #include "jacobi_pairs.h"
 #include "jacobi_pivot.h"
+#include "jacobi_team.h"
 #include "jacobi_vectors.h"
 #include "kova_dll.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -22,42 +24,54 @@ using kova::elem;
 using kova::JacobiPairs;
 using kova::JacobiVectors;
 
-// The walk along rows p and q of a rotation on (p, q), p < q, after the
-// block: for p < r < q, (a(p, r), a(r, p)) in column r and (a(r, q),
-// a(q, r)) in column q; for r > q, (a(p, r), a(r, p)) and (a(q, r),
-// a(r, q)), both in column r. The new elements of the lines are noted in
-// new_p and new_q. Two indices at a time where the processor has four
-// lanes, each element by the same operations.
+// The walk along rows p and q of a rotation on (p, q), p < q, for the
+// indices r = from..to: for r < p, (a(r, p), a(p, r)) and (a(r, q),
+// a(q, r)) in columns p and q; for p < r < q, (a(p, r), a(r, p)) in column
+// r and (a(r, q), a(q, r)) in column q; for r > q, (a(p, r), a(r, p)) and
+// (a(q, r), a(r, q)), both in column r. The new elements of the lines are
+// noted in new_p and new_q. Two indices at a time where the processor has
+// four lanes, each element by the same operations.
 struct RowWalk {
     JacobiPairs& m;
     int n, p, q;
     double cs, sn;
     double* new_p;
     double* new_q;
+    int from, to;
 
     void walk() const
     {
+        // r < p: the pairs of columns p and q side by side.
+        const int before = std::min(to, p - 1) - from + 1;
+        if (before > 0) {
+            const size_t at = 2 * static_cast<size_t>(from - 1);
+            JacobiVectors::mix_many(m.column(p) + at, m.column(q) + at, 2 * static_cast<size_t>(before), cs, sn);
+        }
         double* const cq = m.column(q);
         const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
-        JacobiPairs::Columns column(m, p + 1);
-        int r = p + 1;
+        int r = std::max(from, p + 1);
+        const int last_between = std::min(to, q - 1);
+        if (r <= last_between) {
+            JacobiPairs::Columns column(m, r);
 #ifdef KOVA_JACOBI_AVX2
-        if (kova::jacobi_four_lanes()) r = between_two(column, cq);
+            if (kova::jacobi_four_lanes()) r = between_two(column, cq, r, last_between);
 #endif
-        for (; r < q; ++r) {
-            double* u = column.take(p) + op;
-            double* w = cq + 2 * (r - 1);
-            std::swap(w[0], w[1]);
-            JacobiVectors::mix(u, w, 2, cs, sn);
-            std::swap(w[0], w[1]);
-            new_p[r] = u[0];
+            for (; r <= last_between; ++r) {
+                double* u = column.take(p) + op;
+                double* w = cq + 2 * (r - 1);
+                std::swap(w[0], w[1]);
+                JacobiVectors::mix(u, w, 2, cs, sn);
+                std::swap(w[0], w[1]);
+                new_p[r] = u[0];
+            }
         }
-        column.next();
-        r = q + 1;
+        r = std::max(from, q + 1);
+        if (r > to) return;
+        JacobiPairs::Columns column(m, r);
 #ifdef KOVA_JACOBI_AVX2
-        if (kova::jacobi_four_lanes()) r = after_two(column);
+        if (kova::jacobi_four_lanes()) r = after_two(column, r, to);
 #endif
-        for (; r <= n; ++r) {
+        for (; r <= to; ++r) {
             double* const here = column.take(p, q);
             double* u = here + op;
             double* w = here + oq;
@@ -68,18 +82,17 @@ struct RowWalk {
     }
 
 #ifdef KOVA_JACOBI_AVX2
-    // p < r < q two at a time; the first r left, column at it. The state
-    // is copied into locals, so that the stores into the matrix leave it
-    // in registers.
-    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq) const
+    // r = first..last (p < r < q) two at a time; the first r left, column
+    // at it. The state is copied into locals, so that the stores into the
+    // matrix leave it in registers.
+    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq, int first, int last) const
     {
         const __m256d c4 = _mm256_set1_pd(cs), s4 = _mm256_set1_pd(sn), ms4 = _mm256_set1_pd(-sn);
         const size_t op = 2 * static_cast<size_t>(p - 1);
-        const int last = q;
         double* const notes = new_p;
         JacobiPairs::Columns column = at;
-        int r = p + 1;
-        for (; r + 1 < last; r += 2) {
+        int r = first;
+        for (; r + 1 <= last; r += 2) {
             double* u0 = column.take(p) + op;
             double* u1 = column.take(p) + op;
             double* w = cq + 2 * (r - 1);
@@ -95,16 +108,15 @@ struct RowWalk {
         return r;
     }
 
-    // r > q two at a time; the first r left, column at it.
-    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at) const
+    // r = first..last (r > q) two at a time; the first r left, column at it.
+    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at, int first, int last) const
     {
         const __m256d c4 = _mm256_set1_pd(cs), s4 = _mm256_set1_pd(sn), ms4 = _mm256_set1_pd(-sn);
         const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
-        const int last = n;
         double* const notes_p = new_p;
         double* const notes_q = new_q;
         JacobiPairs::Columns column = at;
-        int r = q + 1;
+        int r = first;
         for (; r + 1 <= last; r += 2) {
             double* c0 = column.take(p, q);
             double* c1 = column.take(p, q);
@@ -122,38 +134,58 @@ struct RowWalk {
 #endif
 };
 
-// The rotation on (p, q), p < q, of the matrix held in m: the columns p and q
-// are mixed (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
+// The rotations of comp: on (p, q), p < q, the columns p and q are mixed
+// (a(r, p) <- cs a(r, p) + sn a(r, q), a(r, q) <- -sn a(r, p) +
 // cs a(r, q), r = 1..n), and then the rows p and q in the same way. Each
 // element takes the same operations in the same order as in the two passes
-// over a matrix stored by columns; the new elements of the lines that
-// changed are noted on the way and their maxima brought up to date after.
-void rotate(JacobiPairs& m, int n, int p, int q, double cs, double sn, kova::JacobiPivot& pivot)
-{
-    double* cp = m.column(p);
-    double* cq = m.column(q);
-    // r < p: the pairs (a(r, p), a(p, r)) and (a(r, q), a(q, r)) in turn.
-    JacobiVectors::mix_many(cp, cq, 2 * static_cast<size_t>(p - 1), cs, sn);
+// over a matrix stored by columns.
+struct CompRotations {
+    struct Rotation {
+        double cs, sn;
+    };
+
+    // From the pivot's pair (a(p, q), a(q, p)).
+    bool form(double app, double aqq, const double pair[2], Rotation& r) const
+    {
+        double d = app - aqq;
+        const double e = pair[0];
+        const double sg = d < 0 ? -1.0 : 1.0;
+        d = d + sg * std::sqrt(d * d + 4 * e * e);
+        if (d == 0) return false;
+        const double t = 2 * e / d;
+        r.cs = 1 / std::sqrt(1 + t * t);
+        r.sn = t * r.cs;
+        return true;
+    }
+
+    void walk(JacobiPairs& m, int n, int p, int q, const Rotation& r, int from, int to, double* new_p,
+              double* new_q) const
+    {
+        RowWalk{m, n, p, q, r.cs, r.sn, new_p, new_q, from, to}.walk();
+    }
+
     // The block of p and q: the column pass, then the row pass.
-    double& app = m.diag(p);
-    double& aqq = m.diag(q);
-    double& apq = cq[2 * (p - 1)];
-    double& aqp = cq[2 * (p - 1) + 1];
-    double x = app, y = apq;
-    app = cs * x + sn * y;
-    apq = -sn * x + cs * y;
-    x = aqp, y = aqq;
-    aqp = cs * x + sn * y;
-    aqq = -sn * x + cs * y;
-    x = app, y = aqp;
-    app = cs * x + sn * y;
-    aqp = -sn * x + cs * y;
-    x = apq, y = aqq;
-    apq = cs * x + sn * y;
-    aqq = -sn * x + cs * y;
-    RowWalk{m, n, p, q, cs, sn, pivot.new_p(), pivot.new_q()}.walk();
-    pivot.rotated(p, q);
-}
+    void block(double& app, double& aqq, double pair[2], const Rotation& r) const
+    {
+        const double cs = r.cs, sn = r.sn;
+        double& apq = pair[0];
+        double& aqp = pair[1];
+        double x = app, y = apq;
+        app = cs * x + sn * y;
+        apq = -sn * x + cs * y;
+        x = aqp, y = aqq;
+        aqp = cs * x + sn * y;
+        aqq = -sn * x + cs * y;
+        x = app, y = aqp;
+        app = cs * x + sn * y;
+        aqp = -sn * x + cs * y;
+        x = apq, y = aqq;
+        apq = cs * x + sn * y;
+        aqq = -sn * x + cs * y;
+    }
+
+    void vectors(JacobiVectors& v, int p, int q, const Rotation& r) const { v.rotate(p, q, r.cs, r.sn); }
+};
 
 enum class Outcome { Settled, Unformed, Unsettled };
 
@@ -163,23 +195,15 @@ Outcome rotate_until_settled(kova::JacobiPairs& m, int n, double* v, double scal
 {
     JacobiVectors vectors(v, n, n);
     kova::JacobiPivot pivot(n, kova::PivotTies::LastInUpperRowScan, m);
-    const long bound = kova::jacobi_rotation_bound(n);
-    for (long rotation = 0; rotation < bound; ++rotation) {
-        int p, q;
-        const double c = pivot.largest(p, q);
-        if (kova::jacobi_settled(c, 1e-9, scale)) return Outcome::Settled;
-
-        double d = m.diag(p) - m.diag(q);
-        const double e = m.column(q)[2 * (p - 1)];
-        const double sg = d < 0 ? -1.0 : 1.0;
-        d = d + sg * std::sqrt(d * d + 4 * e * e);
-        if (d == 0) return Outcome::Unformed;
-        const double t = 2 * e / d;
-        const double cs = 1 / std::sqrt(1 + t * t);
-        const double sn = t * cs;
-
-        vectors.rotate(p, q, cs, sn);
-        rotate(m, n, p, q, cs, sn, pivot);
+    const CompRotations method;
+    kova::JacobiTeam<CompRotations> team(m, n, pivot, vectors, method);
+    switch (team.run(1e-9, scale, kova::jacobi_rotation_bound(n), false)) {
+    case kova::JacobiEnd::Settled:
+        return Outcome::Settled;
+    case kova::JacobiEnd::Unformed:
+        return Outcome::Unformed;
+    case kova::JacobiEnd::Unsettled:
+        break;
     }
     return Outcome::Unsettled;
 }

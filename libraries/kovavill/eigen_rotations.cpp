@@ -3,11 +3,13 @@
 // and unit eigenvectors.
 #include "jacobi_pairs.h"
 #include "jacobi_pivot.h"
+#include "jacobi_team.h"
 #include "jacobi_vectors.h"
 #include "kovavill.h"
 #include "matrix_index.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -33,42 +35,49 @@ inline void rotate_element(double* xq, int iq, double* yp, int ip, double c, dou
     yp[1] = np;
 }
 
-// The rotation on (p, q), p < q, of the matrix held in m, each element by
-// the same operations as on the matrix stored by columns; the new elements
-// of the lines that changed are noted on the way in new_p and new_q. Two
-// elements at a time where the processor has four lanes.
+// The rotation on (p, q), p < q, of the elements t = from..to of the
+// matrix held in m, each element by the same operations as on the matrix
+// stored by columns; the new elements of the lines that changed are noted
+// on the way in new_p and new_q. Two elements at a time where the
+// processor has four lanes.
 struct Rotation {
     JacobiPairs& m;
     int n, p, q;
     double c, sn;
     double* new_p;
     double* new_q;
+    int from, to;
 
     void rotate() const
     {
         double* cp = m.column(p);
         double* cq = m.column(q);
-        int t = 1;
+        int t = from;
+        const int last_before = std::min(to, p - 1);
 #ifdef KOVA_JACOBI_AVX2
-        if (kova::jacobi_four_lanes()) t = before_two(cp, cq);
+        if (kova::jacobi_four_lanes()) t = before_two(cp, cq, t, last_before);
 #endif
-        for (; t < p; ++t) rotate_element(cq + 2 * (t - 1), 0, cp + 2 * (t - 1), 0, c, sn);
-        JacobiPairs::Columns column(m, p + 1);
-        t = p + 1;
+        for (; t <= last_before; ++t) rotate_element(cq + 2 * (t - 1), 0, cp + 2 * (t - 1), 0, c, sn);
+        t = std::max(from, p + 1);
+        const int last_between = std::min(to, q - 1);
+        if (t <= last_between) {
+            JacobiPairs::Columns column(m, t);
 #ifdef KOVA_JACOBI_AVX2
-        if (kova::jacobi_four_lanes()) t = between_two(column, cq);
+            if (kova::jacobi_four_lanes()) t = between_two(column, cq, t, last_between);
 #endif
-        for (; t < q; ++t) {
-            double* yp = column.take(p) + 2 * (p - 1);
-            rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
-            new_p[t] = yp[1];
+            for (; t <= last_between; ++t) {
+                double* yp = column.take(p) + 2 * (p - 1);
+                rotate_element(cq + 2 * (t - 1), 0, yp, 1, c, sn);
+                new_p[t] = yp[1];
+            }
         }
-        column.next();
-        t = q + 1;
+        t = std::max(from, q + 1);
+        if (t > to) return;
+        JacobiPairs::Columns column(m, t);
 #ifdef KOVA_JACOBI_AVX2
-        if (kova::jacobi_four_lanes()) t = after_two(column);
+        if (kova::jacobi_four_lanes()) t = after_two(column, t, to);
 #endif
-        for (; t <= n; ++t) {
+        for (; t <= to; ++t) {
             double* ct = column.take(p, q);
             rotate_element(ct + 2 * (q - 1), 1, ct + 2 * (p - 1), 1, c, sn);
             new_p[t] = ct[2 * (p - 1) + 1];
@@ -85,14 +94,13 @@ struct Rotation {
         np = _mm256_add_pd(_mm256_mul_pd(s4, x), _mm256_mul_pd(c4, y));
     }
 
-    // t < p two at a time, the pairs side by side in columns q and p; the
-    // first t left.
-    KOVA_JACOBI_AVX2_TARGET int before_two(double* cp, double* cq) const
+    // t = first..last (t < p) two at a time, the pairs side by side in
+    // columns q and p; the first t left.
+    KOVA_JACOBI_AVX2_TARGET int before_two(double* cp, double* cq, int first, int last) const
     {
         const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
-        const int last = p;
-        int t = 1;
-        for (; t + 1 < last; t += 2) {
+        int t = first;
+        for (; t + 1 <= last; t += 2) {
             double* xq = cq + 2 * (t - 1);
             double* yp = cp + 2 * (t - 1);
             __m256d nq, np;
@@ -103,20 +111,20 @@ struct Rotation {
         return t;
     }
 
-    // p < t < q two at a time; the first t left, column at it. The state
-    // is copied into locals, so that the stores into the matrix leave it in
-    // registers.
-    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq) const
+    // t = first..last (p < t < q) two at a time; the first t left, column
+    // at it. The state is copied into locals, so that the stores into the
+    // matrix leave it in registers.
+    KOVA_JACOBI_AVX2_TARGET int between_two(JacobiPairs::Columns& at, double* const cq, int first, int last) const
     {
         const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
         const size_t op = 2 * static_cast<size_t>(p - 1);
-        const int first = p, last = q;
+        const int ip = p;
         double* const notes = new_p;
         JacobiPairs::Columns column = at;
-        int t = first + 1;
-        for (; t + 1 < last; t += 2) {
-            double* y0 = column.take(first) + op;
-            double* y1 = column.take(first) + op;
+        int t = first;
+        for (; t + 1 <= last; t += 2) {
+            double* y0 = column.take(ip) + op;
+            double* y1 = column.take(ip) + op;
             double* xq = cq + 2 * (t - 1);
             __m256d nq, np;
             two(_mm256_movedup_pd(_mm256_loadu_pd(xq)), _mm256_permute_pd(kova::jacobi_load_two(y0, y1), 0xF), c4, s4,
@@ -129,16 +137,16 @@ struct Rotation {
         return t;
     }
 
-    // t > q two at a time; the first t left, column at it.
-    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at) const
+    // t = first..last (t > q) two at a time; the first t left, column at it.
+    KOVA_JACOBI_AVX2_TARGET int after_two(JacobiPairs::Columns& at, int first, int last) const
     {
         const __m256d c4 = _mm256_set1_pd(c), s4 = _mm256_set1_pd(sn);
         const size_t op = 2 * static_cast<size_t>(p - 1), oq = 2 * static_cast<size_t>(q - 1);
-        const int ip = p, iq = q, last = n;
+        const int ip = p, iq = q;
         double* const notes_p = new_p;
         double* const notes_q = new_q;
         JacobiPairs::Columns column = at;
-        int t = iq + 1;
+        int t = first;
         for (; t + 1 <= last; t += 2) {
             double* c0 = column.take(ip, iq);
             double* c1 = column.take(ip, iq);
@@ -154,6 +162,47 @@ struct Rotation {
         return t;
     }
 #endif
+};
+
+// The rotations of shop on the pivot pair (a(p, q), a(q, p)).
+struct ShopRotations {
+    struct Rotation {
+        double c, sn;
+        double d, r, s0, e;
+    };
+
+    // Entries so large that the square overflows (or an infinity) give no
+    // rotation; continuing would write meaningless values.
+    bool form(double aa, double bb, const double pair[2], Rotation& t) const
+    {
+        t.e = pair[1];
+        t.d = (bb - aa) / 2;
+        t.r = std::sqrt(t.d * t.d + t.e * t.e);
+        if (!std::isfinite(t.r)) return false;
+        t.s0 = t.d > 0 ? -t.e / t.r : t.d < 0 ? t.e / t.r : -1.0;
+        t.c = std::sqrt((1 + std::fabs(t.d) / t.r) / 2);
+        t.sn = t.s0 / (2 * t.c);
+        return true;
+    }
+
+    void walk(JacobiPairs& m, int n, int p, int q, const Rotation& t, int from, int to, double* new_p,
+              double* new_q) const
+    {
+        kovavill::Rotation{m, n, p, q, t.c, t.sn, new_p, new_q, from, to}.rotate();
+    }
+
+    void block(double& app, double& aqq, double pair[2], const Rotation& t) const
+    {
+        const double g = (app + aqq) / 2;
+        const double f = (std::fabs(t.d) / t.r) * t.d - t.s0 * t.e;
+        aqq = g + f;
+        app = g - f;
+        pair[0] = 0;
+        pair[1] = 0;
+    }
+
+    // vq <- c vq - sn vp, vp <- sn vq + c vp: the same operations.
+    void vectors(kova::JacobiVectors& v, int p, int q, const Rotation& t) const { v.rotate(q, p, t.c, -t.sn); }
 };
 
 }  // namespace
@@ -188,40 +237,10 @@ int32_t shop(int16_t n_, double* ev, double* A, double* V, int16_t* err)
         m.load(a);
         kova::JacobiVectors vectors(V, n, s);
         kova::JacobiPivot pivot(n, kova::PivotTies::FirstInLowerRowScan, m);
-        const long bound = kova::jacobi_rotation_bound(n);
-        const double scale = kova::jacobi_scale(n, a);
-        bool settled = false;
-        for (long rotation = 0; rotation <= bound; ++rotation) {
-            int p, q;
-            const double largest = pivot.largest(p, q);
-            if (kova::jacobi_settled(largest, 1e-15, scale)) {
-                settled = true;
-                break;
-            }
-            if (rotation == bound) break;
-
-            double* pq = m.column(q) + 2 * (p - 1);
-            const double aa = m.diag(p), bb = m.diag(q), e = pq[1];
-            const double d = (bb - aa) / 2;
-            const double r = std::sqrt(d * d + e * e);
-            // Entries so large that the square overflows (or an infinity)
-            // give no rotation; continuing would write meaningless values.
-            if (!std::isfinite(r)) break;
-            const double s0 = d > 0 ? -e / r : d < 0 ? e / r : -1.0;
-            const double c = std::sqrt((1 + std::fabs(d) / r) / 2);
-            const double sn = s0 / (2 * c);
-            Rotation{m, n, p, q, c, sn, pivot.new_p(), pivot.new_q()}.rotate();
-            // vq <- c vq - sn vp, vp <- sn vq + c vp: the same operations.
-            vectors.rotate(q, p, c, -sn);
-            const double g = (aa + bb) / 2;
-            const double f = (std::fabs(d) / r) * d - s0 * e;
-            m.diag(q) = g + f;
-            m.diag(p) = g - f;
-            pq[0] = 0;
-            pq[1] = 0;
-
-            pivot.rotated(p, q);
-        }
+        const ShopRotations method;
+        kova::JacobiTeam<ShopRotations> team(m, n, pivot, vectors, method);
+        const bool settled =
+            team.run(1e-15, kova::jacobi_scale(n, a), kova::jacobi_rotation_bound(n), true) == kova::JacobiEnd::Settled;
         m.store(a);
         vectors.apply();
         if (!settled) *err = 1;

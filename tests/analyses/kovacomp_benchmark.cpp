@@ -3,6 +3,7 @@
 // of all 999 variables with their component scores, timed beyond a run
 // that ends at the variable choice; beside it R's eigen(cor(X)) of the same
 // data when Rscript is there.
+#include "common/jacobi_team.h"
 #include "installation.h"
 #include "kovavill/kovavill.h"
 #include "large_task.h"
@@ -67,8 +68,9 @@ int main()
     const bool analysed = inst.work("kovatemp.tmp").find("Ｖｅｃｔｏｒ") != std::string::npos ||
                           inst.trace.find("主成分得点を二次平面にプロットしますか") != std::string::npos;
     std::printf("32000 x 999: statistics, correlation matrix, eigen-analysis and component scores %.2f s (target "
-                "<= 8 s; hand-over and program alone: %.2f s)%s\n",
-                full - handover, handover, analysed ? "" : " -- not analysed");
+                "<= 8 s; hand-over and program alone: %.2f s)%s [%s]\n",
+                full - handover, handover, analysed ? "" : " -- not analysed",
+                kova::jacobi_machine_text(kVariables).c_str());
     std::printf("of which the statistics and the correlation matrix (kovavill shok) alone: %.2f s\n",
                 seconds_of_cross_products());
     kova_test::print_r_figure(

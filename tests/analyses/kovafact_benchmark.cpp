@@ -9,6 +9,7 @@
 // the communalities on its diagonal and the new loadings until no
 // communality moves), which counts them and times one pass.
 #include "arrays.h"
+#include "common/jacobi_team.h"
 #include "installation.h"
 #include "kovapask.h"
 #include "kovavill.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -99,13 +101,19 @@ bool run(int p)
     // All variables, the default number of factors, no plots.
     const double full =
         kova_test::seconds_of_run(inst, "kovafact", "key ENTER\nkey A\nkey ESC\nline 0\nkey n\nkey n\nkey n\nkey n\n");
-    const bool analysed = inst.work("kovatemp.tmp").find("[ Varimax") != std::string::npos;
+    const std::string result = inst.work("kovatemp.tmp");
+    const bool analysed = result.find("[ Varimax") != std::string::npos;
+    // The result text kept for a comparison by hand, when asked.
+    if (const char* keep = std::getenv("KOVA_BENCHMARK_RESULTS"))
+        std::ofstream(std::filesystem::path(keep) / ("kovafact_" + std::to_string(p) + ".txt"), std::ios::binary)
+            << result;
     std::printf("32000 x %d: statistics, correlation matrix, extraction of 10 factors, rotation and scores %.2f s%s "
-                "(hand-over and program alone: %.2f s)%s\n",
-                p, full - handover, p == 999 ? " (target <= 60 s)" : "", handover, analysed ? "" : " -- not analysed");
+                "(hand-over and program alone: %.2f s)%s [%s]\n",
+                p, full - handover, p == 999 ? " (target <= 30 s)" : "", handover, analysed ? "" : " -- not analysed",
+                kova::jacobi_machine_text(p).c_str());
     std::fflush(stdout);
     const Passes passes = iterate_communalities(static_cast<int16_t>(p));
-    std::printf("the same iteration again: %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
+    std::printf("the same iteration again (shop each pass): %d passes, %.3f s a pass (%.2f s in all)\n", passes.count,
                 passes.seconds / passes.count, passes.seconds);
     std::fflush(stdout);
     return analysed;
