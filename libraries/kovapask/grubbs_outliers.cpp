@@ -1,7 +1,8 @@
 // The Smirnov-Grubbs outlier test at the two-sided level 0.05, made once over
 // the whole sample: every value is standardised by the mean and standard
 // deviation of all valid values (outliers included) and compared with the
-// tabled critical value for the sample size.
+// critical value for the sample size, computed from Student's t.
+#include "binding.h"
 #include "kovapask.h"
 #include "missing.h"
 #include "routine_table.h"
@@ -14,42 +15,22 @@ namespace kovapask {
 
 namespace {
 
-// Two-sided 0.05 critical values: sizes 3 to 50 one by one, then 55 to 100 by
-// 5, 150 to 1000 by 50 and 1500 to 10000 by 500.
-constexpr double kGrubbs[94] = {
-    1.154, 1.481, 1.715, 1.887, 2.02,  2.127, 2.215, 2.29,   // 3-10
-    2.355, 2.412, 2.462, 2.507, 2.548, 2.586, 2.62,  2.652,  // 11-18
-    2.681, 2.708, 2.734, 2.758, 2.78,  2.802, 2.822, 2.841,  // 19-26
-    2.859, 2.876, 2.893, 2.908, 2.923, 2.938, 2.952, 2.965,  // 27-34
-    2.978, 2.99,  3.002, 3.014, 3.025, 3.036, 3.046, 3.056,  // 35-42
-    3.066, 3.076, 3.085, 3.094, 3.103, 3.111, 3.12,  3.128,  // 43-50
-    3.17,  3.2,   3.23,  3.26,  3.28,  3.31,  3.33,  3.35,  3.37, 3.38,  // 55-100
-    3.52,  3.6,   3.67,  3.72,  3.76,  3.8,   3.83,  3.86,  3.89, 3.91,  // 150-600
-    3.93,  3.95,  3.97,  3.98,  4,     4.01,  4.02,  4.04,               // 650-1000
-    4.14,  4.2,   4.25,  4.3,   4.33,  4.36,  4.39,  4.41,  4.43, 4.45,  // 1500-6000
-    4.47,  4.48,  4.5,   4.51,  4.53,  4.54,  4.55,  4.56,               // 6500-10000
-};
+// The two-sided level of the test.
+constexpr double kAlpha = 0.05;
 
-// The tabled critical value of size s (a size the table holds).
-double tabled(int s)
-{
-    if (s <= 50) return kGrubbs[s - 3];
-    if (s <= 100) return kGrubbs[47 + (s - 50) / 5];
-    if (s <= 1000) return kGrubbs[57 + (s - 100) / 50];
-    return kGrubbs[75 + (s - 1000) / 500];
-}
-
-// The critical value for m values: tabled, or interpolated linearly between
-// the two tabled sizes around m; 4.56 from 10000 on.
+// The two-sided kAlpha Smirnov-Grubbs critical value for m values (m >= 3):
+//   G = (m - 1) / sqrt(m) * t / sqrt(m - 2 + t^2),
+// t the upper kAlpha / (2 m) point of Student's t on m - 2 degrees of
+// freedom. t / sqrt(m - 2 + t^2) is the critical correlation coefficient of
+// m pairs at the upper tail kAlpha / (2 m), which mcor of kova_dll gives
+// (solving the tail of that t for it to the resolution of a double).
 double critical_value(int m)
 {
-    if (m <= 50) return tabled(m);
-    if (m >= 10000) return 4.56;
-    const int step = m <= 100 ? 5 : m <= 1000 ? 50 : 500;
-    const int base = m <= 100 ? 50 : m <= 1000 ? 100 : 1000;
-    const int f = base + step * ((m - base) / step);
-    if (f == m) return tabled(m);
-    return tabled(f) + (m % step) * (tabled(f + step) - tabled(f)) / step;
+    using CriticalCorrelation = int32_t(double q, int16_t n, double* r);
+    static CriticalCorrelation* mcor = kova::bound<CriticalCorrelation>("kova_dll", "mcor");
+    double r = 0;
+    mcor(kAlpha / (2.0 * m), static_cast<int16_t>(m), &r);
+    return (m - 1) / std::sqrt(static_cast<double>(m)) * r;
 }
 
 }  // namespace

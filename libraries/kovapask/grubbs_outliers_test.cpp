@@ -35,28 +35,55 @@ float critical_for(int m)
 
 TEST(GrubbsOutliers, CriticalValuesBySampleSize)
 {
-    // Two-sided 0.05 Grubbs critical value, for reference:
+    // Two-sided 0.05 Grubbs critical value, computed for every size, in R:
     //   g <- function(n) { t <- qt(0.05 / (2 * n), n - 2, lower.tail = FALSE);
     //                      (n - 1) / sqrt(n) * sqrt(t^2 / (n - 2 + t^2)) }
-    // The table holds it to three decimals up to 50 and two beyond.
+    // (a table of three and two decimals, interpolated between its sizes and
+    // 4.56 from 10000 on, was off by up to 0.25 at the largest sizes).
     const struct {
         int m;
-        double crit, tolerance;
+        double crit;
     } cases[] = {
-        {3, 1.154, 1e-6},                    // g(3) = 1.1543
-        {10, 2.29, 1e-6},                    // g(10) = 2.2900
-        {20, 2.708, 1e-6},                   // g(20) = 2.7082
-        {50, 3.128, 1e-6},                   // g(50) = 3.1282
-        {51, 3.128 + 0.2 * 0.042, 1e-6},     // between 50 and 55
-        {100, 3.38, 1e-6},                   // g(100) = 3.3841
-        {101, 3.38 + 0.14 / 50, 1e-6},       // between 100 and 150
-        {1000, 4.04, 1e-6},                  // g(1000) = 4.0400
-        {1250, 4.04 + 250 * 0.10 / 500, 1e-6},  // between 1000 and 1500
-        {9999, 4.55 + 499 * 0.01 / 500, 1e-6},  // between 9500 and 10000
-        {10000, 4.56, 1e-6},                 // g(10000) = 4.5625
-        {12000, 4.56, 1e-6},
+        {3, 1.15430485},      // g(3)
+        {4, 1.48125000},      // g(4)
+        {5, 1.71503731},      // g(5)
+        {10, 2.28995408},     // g(10)
+        {53, 3.15143002},     // g(53)
+        {100, 3.38408290},    // g(100)
+        {1000, 4.03997816},   // g(1000)
+        {10000, 4.56252431},  // g(10000)
+        {20000, 4.70688416},  // g(20000)
+        {32000, 4.80224350},  // g(32000)
     };
-    for (const auto& c : cases) EXPECT_NEAR(critical_for(c.m), c.crit, c.tolerance) << c.m;
+    for (const auto& c : cases) EXPECT_NEAR(critical_for(c.m), c.crit, 1e-6) << c.m;
+}
+
+TEST(GrubbsOutliers, FarValueAtTwentyThousand)
+{
+    // 9999 pairs of -1 and 1, a 0 and v: in R
+    //   x <- c(rep(c(-1, 1), 9999), 0, v); abs(v - mean(x)) / sd(x)
+    // gives 4.627405 for v = 4.63, below g(20000) = 4.706884 (though above
+    // the 4.56 once tabled for every size from 10000), and 4.747204 for
+    // v = 4.75; every other value lies within 1.0 of the mean.
+    const struct {
+        float v;
+        int16_t cnt;
+    } cases[] = {{4.63f, 0}, {4.75f, 1}};
+    for (const auto& c : cases) {
+        std::vector<float> x;
+        for (int i = 0; i < 9999; ++i) {
+            x.push_back(-1.0f);
+            x.push_back(1.0f);
+        }
+        x.push_back(0.0f);
+        x.push_back(c.v);
+        OutlierResult r = run_nor2(x);
+        EXPECT_EQ(r.cnt, c.cnt) << c.v;
+        EXPECT_NEAR(r.crit, 4.70688416, 1e-6) << c.v;
+        if (c.cnt == 1) {
+            EXPECT_EQ(r.W[20001 + 1], c.v);
+        }
+    }
 }
 
 TEST(GrubbsOutliers, FindsAndSortsTheOutliers)
@@ -65,14 +92,15 @@ TEST(GrubbsOutliers, FindsAndSortsTheOutliers)
     //   y <- c(2.1, 2.5, 2.3, 2.2, 2.4, 2.6, 2.3, 2.2, 2.5, 2.4, 2.3, 9.8, -4.0,
     //          2.2, 2.6, 2.4, 2.3, 2.5, 2.2, 2.4)
     //   abs(y - mean(y)) / sd(y): 3.286 for 9.8 and 2.850 for -4.0, the others
-    //   below 0.14, against a critical value of 2.708 for 20 values.
+    //   below 0.14, against a critical value of g(20) = 2.708246 for 20 values
+    //   (g as in CriticalValuesBySampleSize).
     const std::vector<float> y{2.1f, 2.5f, 2.3f, 2.2f, 2.4f, 2.6f, 2.3f, 2.2f, -99.0f, 2.5f, 2.4f, 2.3f,
                                9.8f, -4.0f, 2.2f, 2.6f, -999.0f, 2.4f, 2.3f, 2.5f, 2.2f, 2.4f};
     OutlierResult r = run_nor2(y);
     const int n = static_cast<int>(y.size()), stride = n + 1;
     EXPECT_EQ(r.cnt, 2);
     EXPECT_FLOAT_EQ(r.share, 0.1f);  // missing codes are not counted in m
-    EXPECT_FLOAT_EQ(r.crit, 2.708f);
+    EXPECT_NEAR(r.crit, 2.70824565, 1e-6);  // g(20)
     // Column 1: the 20 valid values in order; column 2: the sorted outliers, then -999.
     EXPECT_EQ(r.W[8], 2.2f);
     EXPECT_EQ(r.W[9], 2.5f);
@@ -87,11 +115,11 @@ TEST(GrubbsOutliers, FindsAndSortsTheOutliers)
     EXPECT_EQ(r.W[stride + 21], 555.0f);
 
     // Nine zeros and a 10: mean(x) = 1, sd(x) = 3.162278, (10 - 1) / sd(x) =
-    // 2.846050 > 2.29.
+    // 2.846050 > g(10) = 2.289954.
     OutlierResult one = run_nor2({0, 0, 0, 0, 10, 0, 0, 0, 0, 0});
     EXPECT_EQ(one.cnt, 1);
     EXPECT_FLOAT_EQ(one.share, 0.1f);
-    EXPECT_FLOAT_EQ(one.crit, 2.29f);
+    EXPECT_NEAR(one.crit, 2.28995408, 1e-6);  // g(10)
     EXPECT_EQ(one.W[11 + 1], 10.0f);
     EXPECT_EQ(one.W[11 + 2], -999.0f);
 }
