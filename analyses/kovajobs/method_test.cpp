@@ -174,8 +174,8 @@ TEST(KovajobsMethod, MantelHaenszel)
 TEST(KovajobsMethod, Rates)
 {
     // 25 observed, 10 expected: exp(log(2.5) + c(-1, 1) * 1.96 / 5), with 2.576;
-    // (25 - 10)^2 / 10; the tabled SMRs 25 / qgamma(c(0.025, 0.005), 25)
-    // 1.545243317 1.786304476 to the table's two decimals.
+    // (25 - 10)^2 / 10; the exact Poisson limits 25 / qgamma(c(0.025, 0.005), 25)
+    // 1.545243317 1.786304476.
     const Smr s = compute_smr(25, 10);
     expect_rel(s.smr, 2.5, 1e-12);
     expect_rel(s.limits.lower95, 1.689260285, 1e-8);
@@ -185,8 +185,8 @@ TEST(KovajobsMethod, Rates)
     expect_rel(s.chi, 22.5, 1e-12);
     ASSERT_TRUE(s.tabled);
     EXPECT_EQ(s.flag, 2);
-    EXPECT_NEAR(s.at5, 1.545243317, 0.005);
-    EXPECT_NEAR(s.at1, 1.786304476, 0.005);
+    expect_rel(s.at5, 1.545243317, 1e-6);
+    expect_rel(s.at1, 1.786304476, 1e-6);
     EXPECT_FALSE(compute_smr(10001, 9000).tabled);
 
     // 30 cases in 1000 against 20 in 2000: prop.test(30, 50, p = 1/3, correct = FALSE)$statistic;

@@ -18,6 +18,10 @@
 
 namespace kova_dll {
 
+using kova::incomplete_beta;
+using kova::incomplete_gamma;
+using kova::Tails;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

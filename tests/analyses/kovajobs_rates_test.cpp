@@ -12,15 +12,15 @@ using kovajobs_test::lines;
 TEST_F(Kovajobs, SmrTwentyFiveOverTen)
 {
     ASSERT_EQ(run("menu MEN29\nkey 1\nline 25\nline 10\nkey n\nkey N\n"), 0) << trace;
-    // Reference SMRs of the table's row 25 (25 / qgamma(c(0.025, 0.005),
-    // 25) 1.5452433 1.7863045 in R); exp(log(2.5) + c(-1, 1) * 1.96 / 5)
+    // Reference SMRs of 25 cases (25 / qgamma(c(0.025, 0.005), 25)
+    // 1.5452433 1.7863045 in R); exp(log(2.5) + c(-1, 1) * 1.96 / 5)
     // 1.6892603 3.6998443, with 2.576: 1.4934528 4.1849332; (25 - 10)^2 / 10
     // 22.5, pchisq(22.5, 1, lower.tail = FALSE) 2.1014e-06.
     EXPECT_NE(result_text().find(lines({"★ ＳＭＲの有意性検定 (Poisson分布)", "",
                                         "       SMR 算出のための観察度数       25",
                                         "       SMR 算出のための期待度数       10.000", "",
                                         "             ＳＭＲ =       2.500  P<0.01",
-                                        "             [基準SMR値     1.550 (P=0.05)     1.790 (P=0.01) ]   (Poisson分布からの算出)",
+                                        "             [基準SMR値     1.545 (P=0.05)     1.786 (P=0.01) ]   (Poisson分布からの算出)",
                                         " ", "            ○Rothman法によるSMR区間推定 (Single Study Group)",
                                         "               　95%信頼区間       1.69 ～     3.70",
                                         "                 99%信頼区間       1.49 ～     4.18",
@@ -28,14 +28,14 @@ TEST_F(Kovajobs, SmrTwentyFiveOverTen)
               std::string::npos)
         << result_text();
     EXPECT_TRUE(has("13|                ＳＭＲ =     2.500    P<0.01")) << trace;
-    EXPECT_TRUE(has("15|                [基準SMR値     1.550 (P=0.05)     1.790 (P=0.01) ]")) << trace;
+    EXPECT_TRUE(has("15|                [基準SMR値     1.545 (P=0.05)     1.786 (P=0.01) ]")) << trace;
     EXPECT_TRUE(has("17|                95%信頼区間       1.69 ～     3.70")) << trace;
     EXPECT_FALSE(has("χ2値=")) << trace;  // not on the screen up to 50 cases
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
 
 // Repeated with "y" (no question again): 50 cases show the judgement, 51 the
-// chi-square; 33 interpolates between the rows 30 and 35; above 10000 no
+// chi-square; 33 takes its own limits; above 10000 no
 // judgement; an expected count of 0 goes back to the menu, where item 9
 // asks the question again; an observed count that is not a number above 0
 // ("0", "-5", "abc", "nan") is refused with a line that says so and asked
@@ -48,22 +48,22 @@ TEST_F(Kovajobs, SmrEdgeCases)
               0)
         << trace;
     const std::string text = result_text();
-    // 50 / 40: row 50's upper values 1.35 and 1.49, not reached.
+    // 50 / 40: the upper limits of 50, 100 / qchisq(c(0.025, 0.005), 100)
+    // 1.3473107 1.4852758, not reached.
     EXPECT_TRUE(has("13|                ＳＭＲ =     1.250     n.s.")) << trace;
-    EXPECT_NE(text.find("ＳＭＲ =       1.250   n.s. \r\n             [基準SMR値     1.350 (P=0.05)     1.490 (P=0.01) ]"),
+    EXPECT_NE(text.find("ＳＭＲ =       1.250   n.s. \r\n             [基準SMR値     1.347 (P=0.05)     1.485 (P=0.01) ]"),
               std::string::npos)
         << text;
     // 51 / 30: (51 - 30)^2 / 30 14.7, pchisq(14.7, 1, lower.tail = FALSE)
-    // 0.00012604645, on the screen; the block keeps the judgement a tenth of
-    // the way from row 50 to row 60: 1.346 and 1.484.
+    // 0.00012604645, on the screen; the block keeps the judgement with the
+    // limits of 51, 102 / qchisq(c(0.025, 0.005), 102) 1.3430649 1.4790069.
     EXPECT_TRUE(has("13|                ＳＭＲ =     1.700    χ2値=    14.70  P=0.0001")) << trace;
-    EXPECT_NE(text.find("ＳＭＲ =       1.700  P<0.01\r\n             [基準SMR値     1.346 (P=0.05)     1.484 (P=0.01) ]"),
+    EXPECT_NE(text.find("ＳＭＲ =       1.700  P<0.01\r\n             [基準SMR値     1.343 (P=0.05)     1.479 (P=0.01) ]"),
               std::string::npos)
         << text;
-    // 33 / 20: linear in the count, three fifths of the way from row 30
-    // (1.48, 1.69) to row 35 (1.44, 1.62): 1.456 and 1.648, so 1.65 is
-    // beyond the 1 % value.
-    EXPECT_NE(text.find("ＳＭＲ =       1.650  P<0.01\r\n             [基準SMR値     1.456 (P=0.05)     1.648 (P=0.01) ]"),
+    // 33 / 20: 66 / qchisq(c(0.025, 0.005), 66) 1.4527409 1.6434985, so
+    // 1.65 is beyond the 1 % value.
+    EXPECT_NE(text.find("ＳＭＲ =       1.650  P<0.01\r\n             [基準SMR値     1.453 (P=0.05)     1.643 (P=0.01) ]"),
               std::string::npos)
         << text;
     // 12000 / 10000: the line ends with a blank; (2000)^2 / 10000 400.

@@ -4,7 +4,7 @@
 // them, and can fall below 0 or rise above 1 by a rounding).
 #pragma once
 
-namespace kova_dll {
+namespace kova {
 
 struct Tails {
     double lower;  // P(X <= x)
@@ -20,4 +20,4 @@ Tails incomplete_beta(double x, double y, double a, double b);
 // function, for a > 0 and x >= 0.
 Tails incomplete_gamma(double a, double x);
 
-}  // namespace kova_dll
+}  // namespace kova

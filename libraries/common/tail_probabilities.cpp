@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kova_dll {
+namespace kova {
 
 namespace {
 
@@ -180,4 +180,4 @@ Tails incomplete_gamma(double a, double x)
     return clamped(1 - upper, upper);
 }
 
-}  // namespace kova_dll
+}  // namespace kova
