@@ -69,7 +69,7 @@ void print_plot_results();
 // A group row's P text ("P=0.1633"), empty when its r was not tested.
 std::string group_p_text(const GroupRow& row);
 // A group row's r, or why it has none.
-std::string group_r_text(const GroupRow& row);
+std::string group_r_text(const GroupRow& row, bool sentence = false);
 
 // geometry.cpp
 // The band's rows at pixel column px: upper and lower.

@@ -54,9 +54,11 @@ void write_analysis_heading()
 }
 
 // The r cell of a group row: a group whose X or Y does not vary has none.
-std::string group_r_text(const GroupRow& row)
+// A group's r in its printed column, or (sentence) unpadded after "r=".
+std::string group_r_text(const GroupRow& row, bool sentence)
 {
-    return row.constant ? std::string("計算不能（値が一定）") : analyses::correlation_value(row.r);
+    if (row.constant) return "計算不能（値が一定）";
+    return sentence ? analyses::correlation_value(row.r) : analyses::correlation_cell(row.r);
 }
 
 std::string group_p_text(const GroupRow& row)
@@ -108,7 +110,7 @@ std::vector<std::string> fit_summary()
     for (int g = 0; g <= 5; ++g) {
         const GroupRow& row = st.groups[g];
         if (!row.active) continue;
-        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + group_r_text(row) + " " +
+        lines.push_back(std::string(20, ' ') + kGroupLabels[g] + "  r=" + group_r_text(row, true) + " " +
                         group_p_text(row) + "  ( N=" + kova::format_using("##### )", row.count));
     }
     lines.push_back("");

@@ -167,7 +167,7 @@ std::vector<std::string> durbin_watson_lines()
     const Residuals& r = st.residuals;
     // Residuals that are all 0 have no ratio and no distribution.
     if (st.fit.exact)
-        return {"   " + std::string(analyses::kExactFitReason) + "：Durbin-Watson 比と残差の正規性の検定は計算できません", ""};
+        return {"   " + std::string(analyses::kExactFitReason) + "：", "   Durbin-Watson 比と残差の正規性の検定は計算できません", ""};
     std::vector<std::string> lines{"   Durbin-Watson 比  = " + kova::format_statistic("#####.#####", r.dw)};
     const double q = residual_square_sum(r);
     lines.push_back("");

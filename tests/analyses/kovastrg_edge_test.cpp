@@ -103,7 +103,8 @@ TEST_F(Kovastrg, ExactFitAndFewestSamples)
     const std::vector<std::string> text = result_text();
     kova_test::expect_texts(text, {"         残差がありません（完全に当てはまります）",
                                    "    残差がありません（完全に当てはまります）：ｔ 値とＦ値は計算できません",
-                                   "   残差がありません（完全に当てはまります）：Durbin-Watson 比と残差の正規性の検定は計算できません"});
+                                   "   残差がありません（完全に当てはまります）：",
+                                   "   Durbin-Watson 比と残差の正規性の検定は計算できません"});
     EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(text, {"回帰式", "Y ="}), {2.5, 2, 1}));
     EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(text, {"回帰式", "Y =", "    "}), {10}));
     for (const std::string& l : block(text, "  【 STEP 1 】", "====")) {
