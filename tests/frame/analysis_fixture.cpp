@@ -141,6 +141,10 @@ const WideLayout kWideLayouts[] = {
     {"kovatest", "⇒ 推定回帰係数 (β):", "88 columns: the covariate page, its rules 8 blanks and 80 dashes"},
     {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
     {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
+    {"kovaancv", " (両側検定)--> 「", "81 columns and more: the variance F line with its degrees of freedom, P and pointer"},
+    {"kovaancv", "調整後のデータ      1 ｸﾞﾙｰﾌﾟ", "86 columns: the adjusted means table, its rules 9 blanks and 77 dashes"},
+    {"kovaancv", "推定回帰モデルの有意性   Ｆ値 =", "81 columns and more: the model's F line with its two degrees of freedom and P"},
+    {"kovaancv", "β(", "81 columns and more: a term's coefficient, t and P lines, the term's name after them"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -153,7 +157,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovaancv", 99},
     {"kovabmdc", 90},
     {"kovacase", 117},
     {"kovacate", 96},
