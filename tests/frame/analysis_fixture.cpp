@@ -145,6 +145,9 @@ const WideLayout kWideLayouts[] = {
     {"kovaancv", "調整後のデータ      1 ｸﾞﾙｰﾌﾟ", "86 columns: the adjusted means table, its rules 9 blanks and 77 dashes"},
     {"kovaancv", "推定回帰モデルの有意性   Ｆ値 =", "81 columns and more: the model's F line with its two degrees of freedom and P"},
     {"kovaancv", "β(", "81 columns and more: a term's coefficient, t and P lines, the term's name after them"},
+    {"kovacate", "---------------------------------------------------------------------------------",
+     "84 to 96 columns and more: a cross table's block of 5 or more columns, 12 a column after the 24 of the labels, opened by its rule"},
+    {"kovacate", "欠損値処理のため、クロス集計表の数と異なっています", "90 columns: the note on missing values, after 40 blanks"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -159,7 +162,6 @@ struct NotYetFitted {
 const NotYetFitted kNotYetFitted[] = {
     {"kovabmdc", 90},
     {"kovacase", 117},
-    {"kovacate", 96},
     {"kovacomp", 136},
     {"kovadisc", 223},
     {"kovafact", 136},
