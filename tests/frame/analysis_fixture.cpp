@@ -175,7 +175,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovarank", 116},
     {"kovarocc", 106},
     {"kovasuut", 127},
-    {"kovatako", 94},
     {"kovatcro", 93},
 };
 
