@@ -148,6 +148,7 @@ const WideLayout kWideLayouts[] = {
     {"kovacate", "---------------------------------------------------------------------------------",
      "84 to 96 columns and more: a cross table's block of 5 or more columns, 12 a column after the 24 of the labels, opened by its rule"},
     {"kovacate", "欠損値処理のため、クロス集計表の数と異なっています", "90 columns: the note on missing values, after 40 blanks"},
+    {"kovahock", "Basal Statistics", "93 columns: the basic statistics with the names of variables, its rules of 92"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -165,7 +166,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovacomp", 136},
     {"kovadisc", 223},
     {"kovafact", 136},
-    {"kovahock", 93},
     {"kovajobs", 107},
     {"kovamltc", 102},
     {"kovamlth", 134},
