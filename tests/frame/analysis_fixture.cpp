@@ -149,6 +149,7 @@ const WideLayout kWideLayouts[] = {
      "84 to 96 columns and more: a cross table's block of 5 or more columns, 12 a column after the 24 of the labels, opened by its rule"},
     {"kovacate", "欠損値処理のため、クロス集計表の数と異なっています", "90 columns: the note on missing values, after 40 blanks"},
     {"kovahock", "Basal Statistics", "93 columns: the basic statistics with the names of variables, its rules of 92"},
+    {"kovatcro", "基   本   統   計", "93 columns: the basic statistics table, its rules 3 blanks and 90 dashes, the sample count line after it"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -175,7 +176,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovarank", 116},
     {"kovarocc", 106},
     {"kovasuut", 127},
-    {"kovatcro", 93},
 };
 
 int widest_allowed(const std::string& program)
