@@ -150,6 +150,8 @@ const WideLayout kWideLayouts[] = {
     {"kovacate", "欠損値処理のため、クロス集計表の数と異なっています", "90 columns: the note on missing values, after 40 blanks"},
     {"kovahock", "Basal Statistics", "93 columns: the basic statistics with the names of variables, its rules of 92"},
     {"kovatcro", "基   本   統   計", "93 columns: the basic statistics table, its rules 3 blanks and 90 dashes, the sample count line after it"},
+    {"kovabmdc", "■■ 基本データ ■■", "90 columns: the basic data table, its rules of 90"},
+    {"kovabmdc", "量－影響関係     (回帰式のＦ値", "85 columns: the dose-effect regression table, its rules 5 blanks and 80 dashes"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -162,7 +164,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovabmdc", 90},
     {"kovacase", 117},
     {"kovacomp", 136},
     {"kovadisc", 223},
