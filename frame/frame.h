@@ -119,7 +119,9 @@ struct Settings {
     const char* method_title = "";
     DataFileLines data_file_lines = DataFileLines::Numbered;
     int summary_limit = 32000;  // bytes; 0 shows the whole file
-    int summary_font_size = 14;
+    // 11 points, cells of 7 pixels: the result box shows 80 columns beside its
+    // scroll bar (at 14 points it showed 64).
+    int summary_font_size = 11;
     bool delete_summary_after_showing = false;
     bool summary_keeps_picture = false;  // clear_summary_view leaves kovatemp.bmp
     const char* no_repeat_notice = "";

@@ -20,7 +20,6 @@ constexpr frame::Settings kSettings{
     .document_name = "ANCV-data",
     .print_title = "Analysis of covariance",
     .method_title = "Analysis of covariance",
-    .summary_font_size = 12,
 };
 
 constexpr frame::Hooks kHooks{

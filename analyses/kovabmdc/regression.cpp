@@ -76,7 +76,8 @@ void prepare_regression_data()
         const double k = search_power();
         // |t| is largest at k = 1 or below: X^k adds nothing to X.
         if (k == kLowestPower) {
-            frame::append_result({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、X^k の解析は行いません", ""});
+            frame::append_result({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、",
+                                  "　　　X^k の解析は行いません", ""});
             ask_continuation();
         }
         st.power_at_limit = k == kHighestPower;

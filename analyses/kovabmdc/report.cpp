@@ -91,7 +91,8 @@ std::vector<std::string> basic_data_lines(const Regression& r, const std::vector
     if (notes.response_logged) result.push_back("  注）影響データはlog(X)変換値");
     if (notes.form == kPower) result.push_back("　注）曝露データはX^" + notes.power_text + "変換値");
     if (notes.form == kPower && notes.power_at_limit)
-        result.push_back("　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：より大きい k で更に大きい可能性があります");
+        result.insert(result.end(), {"　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：",
+                                     "　　　より大きい k で更に大きい可能性があります"});
     result.push_back("");
     return result;
 }
@@ -122,8 +123,11 @@ std::vector<std::string> correlation_matrix_lines(const Regression& r)
 {
     const int p = r.work_column_count;
     std::vector<std::string> lines = {"◇ 相関行列 [▲: Ｐ値   ▼: 相関係数]"};
-    for (int first = 1; first <= p; first += 12) {
-        const int last = std::min(p, first + 11);
+    // Blocks of at most 6 columns of 11 characters: 72 columns, within the
+    // result viewer's 80.
+    constexpr int kBlock = 6;
+    for (int first = 1; first <= p; first += kBlock) {
+        const int last = std::min(p, first + kBlock - 1);
         const std::string rule(static_cast<size_t>(6 + 11 * (last - first + 1)), '-');
         std::string numbers(5, ' ');
         for (int j = first; j <= last; ++j) numbers += kova::format_using("      #### ", j);

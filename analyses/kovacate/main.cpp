@@ -86,7 +86,6 @@ constexpr frame::Settings kSettings{
     .option_handlers = {{"CHECK1", 1, 0}, {"CHECK2", 2, 0}},
     .main_strip_top = -1,
     .method_title = "Stratification of Data",
-    .summary_font_size = 12,
     .delete_summary_after_showing = true,
     .summary_keeps_picture = true,
     .barred_state_text = " 未使用 ",

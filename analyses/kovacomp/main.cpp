@@ -34,7 +34,6 @@ constexpr frame::Settings kSettings{
     .document_name = "COMP-data",
     .print_title = "主成分分析  ―  因子負荷量の作図",
     .method_title = "Principal Component Analysis",
-    .summary_font_size = 12,
     .summary_keeps_picture = true,
     .barred_state_text = "使用不可",
     .selection_bounds_gap = frame::kNoGapAfterHeading,

@@ -28,7 +28,6 @@ constexpr frame::Settings kSettings{
     .document_name = "FACT-data",
     .print_title = "因子分析　―  因子負荷量の作図",
     .method_title = "Factor analysis",
-    .summary_font_size = 12,
     .summary_keeps_picture = true,
     .barred_state_text = "使用不可",
     .selection_bounds_gap = frame::kNoGapAfterHeading,

@@ -68,7 +68,7 @@ void finish_plot_output()
 
 void ask_continue_plot()
 {
-    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, 14);
+    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, analyses::kResultBoxPoints);
     kova::Form& f = form();
     f.fill_box(0, 392, 646, 457, 14);
     frame::ask_yes_no("この解析を続けますか ?");

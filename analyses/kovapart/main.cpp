@@ -21,7 +21,6 @@ constexpr frame::Settings kSettings{
     .questions_draw_strip = true,
     .end_key_caption = frame::kContinueKeyCaption,
     .method_title = "Partial correlation analysis",
-    .summary_font_size = 12,
     .delete_summary_after_showing = true,
     .selection_heading = "使用する変数の確認 <0:未使用 1:横列変数 2:縦列変数 3:交絡変数>",
     .selection_bounds = "横列は最大９",

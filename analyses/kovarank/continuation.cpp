@@ -16,7 +16,7 @@ namespace kovarank {
 void ask_continue_rank()
 {
     // The whole result text in view while the question waits.
-    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, 14);
+    st.result_shown = analyses::show_result_box(kova::work::kResultText, 32000, analyses::kResultBoxPoints);
     kova::Form& f = frame::main_form();
     f.fill_box(0, 392, 646, 457, 14);
     st.pair.x = {};

@@ -86,7 +86,7 @@ void write_step_report();
 // The remaining terms' heading (once, before the first row) and rows.
 void write_remaining_terms(const RemainingTerms& r);
 // Why a model cannot be fitted, under its heading.
-std::string unfitted_line(Fit::Unfitted why);
+std::vector<std::string> unfitted_lines(Fit::Unfitted why);
 // The Durbin-Watson line and the normality test of the final model.
 std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t);
 

@@ -89,7 +89,9 @@ void run_regression_step()
     frame::set_error_exit(frame::on_system_error);
     if (!f.reportable()) {
         // The model cannot be fitted: a line under its heading says why.
-        frame::append_result({"", unfitted_line(f.unfitted)});
+        std::vector<std::string> lines{""};
+        for (std::string& l : unfitted_lines(f.unfitted)) lines.push_back(std::move(l));
+        frame::append_result(lines);
         if (st.fit_degree > 0) next_degree();
         end_without_terms();
     }

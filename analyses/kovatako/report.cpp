@@ -10,6 +10,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "text.h"
 #include "number_text.h"
 #include "p_value_texts.h"
 #include "work_files.h"
@@ -244,12 +245,17 @@ void write_remaining_terms(const RemainingTerms& r)
     frame::append_summary(summary);
 }
 
-std::string unfitted_line(Fit::Unfitted why)
+std::vector<std::string> unfitted_lines(Fit::Unfitted why)
 {
     const char* reason = why == Fit::NoDegreesOfFreedom ? "残差の自由度がありません（データ数が項の数＋２未満）"
                          : why == Fit::Dependent        ? "項どうしが数値的に区別できません（一次従属）"
                                                         : analyses::kExactFitReason;
-    return std::string(14, ' ') + "この多項式は計算できません：" + reason;
+    // The reason on a line of its own where the sentence would be wider than
+    // the result viewer's 80 columns.
+    const std::string indent(14, ' ');
+    const std::string head = indent + "この多項式は計算できません：";
+    if (kova::sjis_width(head + reason) <= 80) return {head + reason};
+    return {head, indent + "  " + reason};
 }
 
 std::vector<std::string> residual_test_lines(const analyses::NormalityTest& t)

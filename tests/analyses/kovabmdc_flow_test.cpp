@@ -61,9 +61,11 @@ TEST_F(Kovabmdc, ConfounderScreen)
     EXPECT_NE(second.find("02| ﾍﾝｽｳ   16  未使用   v16\n"), std::string::npos) << second;
     EXPECT_NE(second.find("05| ﾍﾝｽｳ   19  未使用   v19\n"), std::string::npos);
     EXPECT_EQ(second.find("06| ﾍﾝｽｳ"), std::string::npos);
-    // Variables 5 to 9 marked: seven columns in the correlation matrix; v9's
-    // raw statistics (R: v <- (0:39 * 7 + 9 * 13) %% 23 + 9; mean, sd, min, max).
-    EXPECT_TRUE(result_has({std::string(83, '-'), "              1          2          3          4          5          6          7 "}));
+    // Variables 5 to 9 marked: seven columns in the correlation matrix, in
+    // blocks of 6 and 1; v9's raw statistics (R: v <- (0:39 * 7 + 9 * 13)
+    // %% 23 + 9; mean, sd, min, max).
+    EXPECT_TRUE(result_has({std::string(72, '-'), "              1          2          3          4          5          6 "}));
+    EXPECT_TRUE(result_has({"", std::string(17, '-'), "              7 ", std::string(17, '-')}));
     EXPECT_TRUE(result_has({"   6       19.850       6.822       9.000      31.000    v9"})) << trace;
 }
 

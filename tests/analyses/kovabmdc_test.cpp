@@ -173,7 +173,7 @@ TEST_F(Kovabmdc, PowerSearchGivesUp)
               2);
     EXPECT_TRUE(result_has({"○ Benchmark Dose Calculation   [log(X+1)変換値から算出]"}));
     EXPECT_EQ(work("kovatemp.tmp").find(kova::to_sjis("曝露データはX^")), std::string::npos);
-    EXPECT_TRUE(result_has({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、X^k の解析は行いません"}))
+    EXPECT_TRUE(result_has({"　注）X^k変換：|t|は k≦1 で最大となるため(探索範囲 1≦k≦6)、", "　　　X^k の解析は行いません"}))
         << work("kovatemp.tmp");
     EXPECT_TRUE(has("同じ曝露量変数でこの分析を続けますか ?")) << trace;
 }
@@ -193,7 +193,8 @@ TEST_F(Kovabmdc, PowerSearchAtTheUpperEnd)
     hand_over_columns({"dose", "response"}, {kDose, rising_at_the_top});
     ASSERT_EQ(run("click CHECK1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(result_has({"　注）曝露データはX^6変換値",
-                            "　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：より大きい k で更に大きい可能性があります"}))
+                            "　注）|t|は探索範囲(1≦k≦6)の上限 k=6 で最大：",
+                            "　　　より大きい k で更に大きい可能性があります"}))
         << work("kovatemp.tmp");
 }
 

@@ -65,10 +65,11 @@ TEST_F(Kovatako, FewestPairsForTheQuintic)
 
     hand_over(2, {"y", "x"}, 6, "/d/six", {5, 3, 6, 2, 7, 4, 1, 2, 3, 4, 5, 6});
     ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\n"), 0) << trace;
-    EXPECT_EQ(result_from("◆◆◆  5次の項", 6),
+    EXPECT_EQ(result_from("◆◆◆  5次の項", 7),
               (std::vector<std::string>{
                   "◆◆◆  5次の項　◆◆◆", "", "",
-                  std::string(14, ' ') + "この多項式は計算できません：残差の自由度がありません（データ数が項の数＋２未満）", "",
+                  std::string(14, ' ') + "この多項式は計算できません：",
+                  std::string(16, ' ') + "残差の自由度がありません（データ数が項の数＋２未満）", "",
                   "◆◆◆  4次の項　◆◆◆"}));
 }
 

@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 
 #include <cmath>
@@ -79,6 +80,15 @@ void expect_fixed_cells(QPlainTextEdit* box, int points, const std::string& what
     EXPECT_EQ(m.horizontalAdvance(kTableRow), kTableRowCells * cell) << what;
 }
 
+// The box shows a line of 80 cells whole beside its vertical scroll bar.
+void expect_80_columns(QPlainTextEdit* box, const std::string& what)
+{
+    const int cell = QFontMetrics(box->font()).horizontalAdvance('0');
+    const int room = box->width() - 2 * box->frameWidth() - box->verticalScrollBar()->sizeHint().width() -
+                     2 * static_cast<int>(std::ceil(box->document()->documentMargin()));
+    EXPECT_GE(room, 80 * cell) << what;
+}
+
 struct Box {
     const char* what;
     std::string forms;
@@ -95,10 +105,10 @@ TEST_F(ResultFont, EveryBoxThatShowsResultsUsesTheFixedPitchFont)
     const std::string text = "｜ 平均値 ｜ 1.5 ｜\r\n";
     auto companion = [text] { companions::show_in_box(form("MAINFORM").control("EDIT1"), text, false); };
     const Box boxes[] = {
-        {"analysis result box", KOVA_FRAME_FORMS, 14,
+        {"analysis result box", KOVA_FRAME_FORMS, 11,
          [] {
              frame::state.printer.font_name = "ＭＳ ゴシック";
-             ASSERT_TRUE(analyses::show_result_box("kovatemp.dax", 32000, 14));
+             ASSERT_TRUE(analyses::show_result_box("kovatemp.dax", 32000, analyses::kResultBoxPoints));
          }},
         {"result viewer", resources + "/kovaprin.json", 11, companion},
         {"text file printer", resources + "/kovaword.json", 11, companion},
@@ -111,6 +121,7 @@ TEST_F(ResultFont, EveryBoxThatShowsResultsUsesTheFixedPitchFont)
         form("MAINFORM");
         if (b.fill) b.fill();
         expect_fixed_cells(edit_box("MAINFORM"), b.points, b.what);
+        if (b.points == 11) expect_80_columns(edit_box("MAINFORM"), b.what);
         unload_form("MAINFORM");
     }
 }

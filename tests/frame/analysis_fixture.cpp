@@ -141,6 +141,17 @@ const WideLayout kWideLayouts[] = {
     {"kovatest", "⇒ 推定回帰係数 (β):", "88 columns: the covariate page, its rules 8 blanks and 80 dashes"},
     {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
     {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
+    {"kovaancv", " (両側検定)--> 「", "81 columns and more: the variance F line with its degrees of freedom, P and pointer"},
+    {"kovaancv", "調整後のデータ      1 ｸﾞﾙｰﾌﾟ", "86 columns: the adjusted means table, its rules 9 blanks and 77 dashes"},
+    {"kovaancv", "推定回帰モデルの有意性   Ｆ値 =", "81 columns and more: the model's F line with its two degrees of freedom and P"},
+    {"kovaancv", "β(", "81 columns and more: a term's coefficient, t and P lines, the term's name after them"},
+    {"kovacate", "---------------------------------------------------------------------------------",
+     "84 to 96 columns and more: a cross table's block of 5 or more columns, 12 a column after the 24 of the labels, opened by its rule"},
+    {"kovacate", "欠損値処理のため、クロス集計表の数と異なっています", "90 columns: the note on missing values, after 40 blanks"},
+    {"kovahock", "Basal Statistics", "93 columns: the basic statistics with the names of variables, its rules of 92"},
+    {"kovatcro", "基   本   統   計", "93 columns: the basic statistics table, its rules 3 blanks and 90 dashes, the sample count line after it"},
+    {"kovabmdc", "■■ 基本データ ■■", "90 columns: the basic data table, its rules of 90"},
+    {"kovabmdc", "量－影響関係     (回帰式のＦ値", "85 columns: the dose-effect regression table, its rules 5 blanks and 80 dashes"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -153,14 +164,10 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovaancv", 99},
-    {"kovabmdc", 90},
     {"kovacase", 117},
-    {"kovacate", 96},
     {"kovacomp", 136},
     {"kovadisc", 223},
     {"kovafact", 136},
-    {"kovahock", 93},
     {"kovajobs", 107},
     {"kovamltc", 102},
     {"kovamlth", 134},
@@ -170,8 +177,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovarank", 116},
     {"kovarocc", 106},
     {"kovasuut", 127},
-    {"kovatako", 94},
-    {"kovatcro", 93},
 };
 
 int widest_allowed(const std::string& program)

@@ -12,6 +12,10 @@ namespace analyses {
 // the box is shown.
 bool show_result_box(std::string_view file, int limit, int font_size);
 
+// The result box's points: cells of 7 pixels, so that the box shows the
+// result texts' 80 columns beside its scroll bar (at 14 points it showed 64).
+inline constexpr int kResultBoxPoints = 11;
+
 // Empties and hides the result box when `shown`, and clears `shown`.
 void hide_result_box(bool& shown);
 
