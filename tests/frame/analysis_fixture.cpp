@@ -141,6 +141,12 @@ const WideLayout kWideLayouts[] = {
     {"kovatest", "⇒ 推定回帰係数 (β):", "88 columns: the covariate page, its rules 8 blanks and 80 dashes"},
     {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
     {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
+    {"kovacase", "Odds 比      = ", "85 columns: the odds ratio line with its interval, by its masks"},
+    {"kovacase", "Cohort studyの場合", "81 columns: the cohort reading's own heading"},
+    {"kovacase", "相対危険(RR)  =", "87 columns: the relative risk line with its interval, by its masks"},
+    {"kovacase", "対照群   患者群", "86 columns and more: the table key with the exposure boundary in print form"},
+    {"kovacase", "層別化データ", "86 columns: the last stratum's table with the crude table beside it"},
+    {"kovacase", "相乗作用指数 =", "105 columns and more: the synergy index with its 90% and 95% intervals"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -155,7 +161,6 @@ struct NotYetFitted {
 const NotYetFitted kNotYetFitted[] = {
     {"kovaancv", 99},
     {"kovabmdc", 90},
-    {"kovacase", 117},
     {"kovacate", 96},
     {"kovacomp", 136},
     {"kovadisc", 223},
