@@ -147,6 +147,8 @@ const WideLayout kWideLayouts[] = {
     {"kovacase", "対照群   患者群", "86 columns and more: the table key with the exposure boundary in print form"},
     {"kovacase", "層別化データ", "86 columns: the last stratum's table with the crude table beside it"},
     {"kovacase", "相乗作用指数 =", "105 columns and more: the synergy index with its 90% and 95% intervals"},
+    {"kovarank", "Rank correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
+    {"kovarank", "Partial correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -172,7 +174,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovanmlf", 123},
     {"kovapair", 104},
     {"kovaprof", 101},
-    {"kovarank", 116},
     {"kovarocc", 106},
     {"kovasuut", 127},
     {"kovatako", 94},
