@@ -149,6 +149,9 @@ const WideLayout kWideLayouts[] = {
     {"kovacase", "相乗作用指数 =", "105 columns and more: the synergy index with its 90% and 95% intervals"},
     {"kovarank", "Rank correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
     {"kovarank", "Partial correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
+    {"kovajobs", "Odds比        =", "90 columns and more: the odds ratio line, its upper limit in a field of 14"},
+    {"kovajobs", "相対危険(D+/-)=", "90 columns: the two relative risk lines, their upper limits in fields of 14"},
+    {"kovajobs", "(Poisson分布からの算出)", "89 columns: the reference SMR values with their source"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -168,7 +171,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovadisc", 223},
     {"kovafact", 136},
     {"kovahock", 93},
-    {"kovajobs", 107},
+    {"kovajobs", 87},
     {"kovamltc", 102},
     {"kovamlth", 134},
     {"kovanmlf", 123},
