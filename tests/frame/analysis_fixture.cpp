@@ -152,6 +152,7 @@ const WideLayout kWideLayouts[] = {
     {"kovajobs", "Odds比        =", "90 columns and more: the odds ratio line, its upper limit in a field of 14"},
     {"kovajobs", "相対危険(D+/-)=", "90 columns: the two relative risk lines, their upper limits in fields of 14"},
     {"kovajobs", "(Poisson分布からの算出)", "89 columns: the reference SMR values with their source"},
+    {"kovarocc", "感度と特異度の解析結果", "92 columns and more: the sensitivities and specificities by cut-off, each with its interval, and the likelihood ratios"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -177,7 +178,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovanmlf", 123},
     {"kovapair", 104},
     {"kovaprof", 101},
-    {"kovarocc", 106},
+    {"kovarocc", 95},
     {"kovasuut", 127},
     {"kovatako", 94},
     {"kovatcro", 93},
