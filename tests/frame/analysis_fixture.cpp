@@ -153,6 +153,7 @@ const WideLayout kWideLayouts[] = {
     {"kovajobs", "相対危険(D+/-)=", "90 columns: the two relative risk lines, their upper limits in fields of 14"},
     {"kovajobs", "(Poisson分布からの算出)", "89 columns: the reference SMR values with their source"},
     {"kovarocc", "感度と特異度の解析結果", "92 columns and more: the sensitivities and specificities by cut-off, each with its interval, and the likelihood ratios"},
+    {"kovapair", " No.", "103 columns and more: the typed data in blocks of 11 columns, a rule of 9 a column and 5"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -176,7 +177,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovamltc", 102},
     {"kovamlth", 134},
     {"kovanmlf", 123},
-    {"kovapair", 104},
+    {"kovapair", 83},
     {"kovaprof", 101},
     {"kovarocc", 95},
     {"kovasuut", 127},
