@@ -154,6 +154,8 @@ const WideLayout kWideLayouts[] = {
     {"kovajobs", "(Poisson分布からの算出)", "89 columns: the reference SMR values with their source"},
     {"kovarocc", "感度と特異度の解析結果", "92 columns and more: the sensitivities and specificities by cut-off, each with its interval, and the likelihood ratios"},
     {"kovapair", " No.", "103 columns and more: the typed data in blocks of 11 columns, a rule of 9 a column and 5"},
+    {"kovamltc", " No.", "95 columns: the typed data in blocks of 10 variables, a rule of 9 a variable and 5"},
+    {"kovamltc", "基   本   統   計", "99 columns: the basic statistics with the name column, a rule of 92"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -174,7 +176,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovafact", 136},
     {"kovahock", 93},
     {"kovajobs", 87},
-    {"kovamltc", 102},
+    {"kovamltc", 91},
     {"kovamlth", 134},
     {"kovanmlf", 123},
     {"kovapair", 83},
