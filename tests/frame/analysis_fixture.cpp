@@ -156,6 +156,8 @@ const WideLayout kWideLayouts[] = {
     {"kovapair", " No.", "103 columns and more: the typed data in blocks of 11 columns, a rule of 9 a column and 5"},
     {"kovamltc", " No.", "95 columns: the typed data in blocks of 10 variables, a rule of 9 a variable and 5"},
     {"kovamltc", "基   本   統   計", "99 columns: the basic statistics with the name column, a rule of 92"},
+    {"kovaprof", "各群の基本デ－タ", "82 columns: the basic data of both groups, its rules 7 blanks and 75 dashes"},
+    {"kovaprof", "両プロフィ－ルの同一性が否定されました", "82 columns: the verdict with the profiles' order, its own text"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -180,7 +182,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovamlth", 134},
     {"kovanmlf", 123},
     {"kovapair", 83},
-    {"kovaprof", 101},
     {"kovarocc", 95},
     {"kovasuut", 127},
     {"kovatako", 94},
