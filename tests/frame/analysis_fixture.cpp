@@ -182,7 +182,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovamlth", 134},
     {"kovanmlf", 123},
     {"kovapair", 83},
-    {"kovarocc", 95},
+    {"kovarocc", 85},
     {"kovasuut", 127},
     {"kovatako", 94},
     {"kovatcro", 93},
