@@ -111,7 +111,8 @@ std::vector<std::string> crude_lines(const CrudeEstimates& e)
         line += "    0";
     } else {
         const OddsRatio& o = e.odds;
-        line += kova::format_statistic("######.##     ", o.odds) + kova::format_statistic("[ 95%信頼区間 ######.## ～", o.lower);
+        // The lower limit's field of nine takes its room from the blanks after the odds ratio.
+        line += kova::format_statistic("######.##    ", o.odds) + kova::format_statistic("[ 95%信頼区間 ######.## ～", o.lower);
         if (o.upper > 999999)
             line += " ∞ ]       (近似)";
         else

@@ -103,7 +103,7 @@ Lines covariance_block(const ComparisonData& c)
     const auto number = [&](int i) { return static_cast<int>(c.used[static_cast<size_t>(i)]); };
     append(out, analyses::triangle_listing(
                     {.size = c.k,
-                     .block_columns = 7,
+                     .block_columns = 5,
                      .head = [&](int j) { return kova::format_using("     #####    ", number(j)); },
                      .label = [&](int i) { return kova::format_using("####", number(i)); },
                      .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },
@@ -150,7 +150,7 @@ Lines glantz_pair_lines(const ComparisonData& c, const std::vector<GlantzPair>& 
 
 Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b)
 {
-    const std::string rule = blanks(7) + std::string(75, '-');
+    const std::string rule = blanks(7) + std::string(73, '-');
     Lines result = {"   ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(19) + kIntervalTitle, rule,
                     blanks(9) + kIntervalHead, rule};
     append(result, pair_lines(b.pairs, 5, [&](const BonferroniPair& p) { return bonferroni_line(c, p); }));
@@ -187,10 +187,11 @@ Lines morrison_result_lines(const ComparisonData& c, const Morrison& r)
     static const char* const kMarks[] = {" P>0.05", " P<0.05", " P<0.01"};
     Lines result = morrison_summary_lines(r);
     result[0] = "   ● 変数間の有意性検定 (Morrison Method)";
-    const std::string rule = blanks(7) + std::string(75, '-');
+    const std::string rule = blanks(7) + std::string(73, '-');
     append(result, {blanks(19) + kIntervalTitle, rule, blanks(9) + kIntervalHead, rule});
     append(result, pair_lines(r.pairs, 5, [&](const MorrisonPair& p) {
-               return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " +
+               // One blank before the P text, which brings its own: the line keeps within 80 columns.
+               return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + " " +
                       (p.s != 0 ? p_text(p.p) : std::string(kMarks[p.level]));
            }));
     append(result, {rule, kNote, ""});

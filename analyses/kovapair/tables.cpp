@@ -23,22 +23,30 @@ const char* t_cell_mask(float t)
 namespace {
 
 // The lower triangle with the diagonal: a heading of the group numbers, then
-// row r with its cells 1..r, each cell a blank and `width` characters, so
-// that every entry stands in its own column under its group number.
+// row r with its cells, each cell a blank and `width` characters, so that
+// every entry stands in its own column under its group number. Columns go
+// in blocks as many as the viewer's 80 columns hold, the rows of a block from
+// its first column down, an empty line between blocks.
 template <typename T>
 Lines triangle_lines(const kova::Mat<T>& pair, int k, size_t width, const std::function<std::string(T)>& cell)
 {
     const std::string number_mask = std::string(width - 4, ' ') + "###  ";
-    std::string heading = "   ";
-    for (int j = 1; j <= k; ++j) heading += kova::format_using(number_mask, j);
-    Lines lines{heading};
-    for (int r = 1; r <= k; ++r) {
-        std::string line = kova::format_using("## ", r);
-        for (int c = 1; c <= r; ++c) {
-            const T v = pair(r, c);
-            line += " " + (std::isnan(v) ? std::string(width, ' ') : cell(v));
+    const int per_block = std::max(1, static_cast<int>((80 - 3) / (width + 1)));
+    Lines lines;
+    for (int first = 1; first <= k; first += per_block) {
+        const int last = std::min(k, first + per_block - 1);
+        if (first > 1) lines.push_back("");
+        std::string heading = "   ";
+        for (int j = first; j <= last; ++j) heading += kova::format_using(number_mask, j);
+        lines.push_back(heading);
+        for (int r = first; r <= k; ++r) {
+            std::string line = kova::format_using("## ", r);
+            for (int c = first; c <= std::min(r, last); ++c) {
+                const T v = pair(r, c);
+                line += " " + (std::isnan(v) ? std::string(width, ' ') : cell(v));
+            }
+            lines.push_back(line);
         }
-        lines.push_back(line);
     }
     return lines;
 }

@@ -156,3 +156,20 @@ TEST(KovapairTables, DunnettCriteria)
         EXPECT_FALSE(dunnett_criteria(c.first, c.second, c5, c1)) << c.first << " " << c.second;
     }
 }
+
+// Twelve groups' P table in blocks that keep within 80 columns: groups 1 to
+// 9, then 10 to 12 with the rows from 10 down.
+TEST(KovapairTables, TrianglesInBlocksOfTheViewersWidth)
+{
+    PairMatrix p(12, 12);
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= r; ++c) p(r, c) = r == c ? 99.999f : 50;
+    const Lines lines = p_matrix_lines(p, 12);
+    ASSERT_EQ(lines.size(), 13u + 1u + 4u);
+    EXPECT_EQ(lines[0], "        1       2       3       4       5       6       7       8       9  ");
+    EXPECT_EQ(lines[12], "12   0.5000  0.5000  0.5000  0.5000  0.5000  0.5000  0.5000  0.5000  0.5000");
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "       10      11      12  ");
+    EXPECT_EQ(lines[17], "12   0.5000  0.5000  1.0000");
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+}

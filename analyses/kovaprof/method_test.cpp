@@ -313,4 +313,20 @@ TEST(ProfileTests, VarianceOfTheSumsFromTheSumsThemselves)
     EXPECT_NEAR(kovaprof::coincidence_test(in).t, -23914132.7, 30);
 }
 
+// Eight variables' covariances in blocks of 6 and 2 columns of 12, each
+// block's rule as wide as its head and every line within 80 columns.
+TEST(KovaprofReport, CovarianceBlocksOfSixColumns)
+{
+    kova::Mat<double> s(8, 8, 1.5);
+    const std::vector<int16_t> used = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const kovaprof::Lines lines = kovaprof::covariance_blocks(s, used, 8);
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "             1           2           3           4           5           6  ");
+    EXPECT_EQ(lines[1], std::string(77, '-'));
+    EXPECT_EQ(lines[10], "");
+    EXPECT_EQ(lines[11], "             7           8  ");
+    EXPECT_EQ(lines[12], std::string(29, '-'));
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+}
+
 }  // namespace

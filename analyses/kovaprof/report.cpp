@@ -83,11 +83,13 @@ std::string covariance_title(bool paired, int n1, int n2)
                   : "１，２群の総和の分散共分散 (自由度" + kova::print_form(n1 + n2 - 2) + ")";
 }
 
+// The lower triangle in blocks of 6 columns of 12, so that a block keeps
+// within the viewer's 80 columns.
 Lines covariance_blocks(const kova::Mat<double>& s, const std::vector<int16_t>& used, int k)
 {
     Lines out;
     for (int b = 0;; ++b) {
-        const int first = 8 * b + 1, last = std::min(8 * b + 8, k);
+        const int first = 6 * b + 1, last = std::min(6 * b + 6, k);
         std::string head(4, ' ');
         for (int c = first; c <= last; ++c) head += kova::format_using("##########  ", used[at(c)]);
         out.push_back(head);
@@ -105,7 +107,7 @@ Lines covariance_blocks(const kova::Mat<double>& s, const std::vector<int16_t>& 
             out.push_back(row);
         }
         out.emplace_back();
-        if (8 * b + 8 >= k) break;
+        if (6 * b + 6 >= k) break;
     }
     out.emplace_back();
     return out;

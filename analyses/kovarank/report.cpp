@@ -32,7 +32,9 @@ std::string t_p_value_text(double t, int df)
 
 const std::string& name_of(int16_t v) { return frame::state.data.names[static_cast<size_t>(v - 1)]; }
 
-// A coefficient matrix in blocks of at most 10 columns: above the diagonal
+// A coefficient matrix in blocks of at most 6 columns, so that a block of
+// cells widened for three significant digits keeps within the viewer's 80
+// columns: above the diagonal
 // the coefficient of the pair (a, b), a < b, with its star; below it the P
 // cell of the pair's t.
 std::vector<std::string> matrix_blocks(const std::string& title, int df, const std::vector<int16_t>& chosen,
@@ -42,8 +44,8 @@ std::vector<std::string> matrix_blocks(const std::string& title, int df, const s
     const int p = static_cast<int>(chosen.size());
     const auto dfs = static_cast<float>(df);
     std::vector<std::string> lines{title + kova::print_form(df) + ")"};
-    for (int first = 1; first <= p; first += 10) {
-        const int w = std::min(10, p - first + 1);
+    for (int first = 1; first <= p; first += 6) {
+        const int w = std::min(6, p - first + 1);
         const std::string rule(static_cast<size_t>(11 * w + 6), '-');
         std::string head(5, ' ');
         for (int col = first; col < first + w; ++col) head += kova::format_using("      #### ", chosen[static_cast<size_t>(col - 1)]);
@@ -104,7 +106,8 @@ std::vector<std::string> rank_pair_result()
     };
     if (p.interval) {
         lines.push_back("");
-        lines.push_back(std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
+        // The limits' fields of nine take their room from the blanks in front.
+        lines.push_back(std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" +
                         analyses::correlation_interval(p.lower, p.upper, true));
     }
     lines.push_back("");

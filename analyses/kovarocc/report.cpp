@@ -144,7 +144,9 @@ void write_test_report(int curve)
                     kova::format_using("  ######", s.count[1]));
     lines.push_back("");
     if (spread) write_tests(s, lines);
-    else lines.push_back(blanks(15) + without_spread + "の値に散らばりがないため、分散の検定と有意差検定はできません");
+    // The reason in two lines, so that it keeps within 80 columns.
+    else lines.insert(lines.end(), {blanks(15) + without_spread + "の値に散らばりがないため、",
+                                    blanks(15) + "分散の検定と有意差検定はできません"});
     const std::vector<std::string> best = best_cut_off(curve, s);
     const std::vector<std::string> area_lines = area(curve);
     lines.insert(lines.end(), best.begin(), best.end());

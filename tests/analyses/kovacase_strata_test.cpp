@@ -84,7 +84,7 @@ TEST_F(Strata, TwoStrataAgainstR)
                             // chisq.test(matrix(c(25, 40, 25, 60), 2)): 0.9807692, p 0.322009
                             "          総計の χ2 (Yates) =        0.981  P=0.3220",
                             // 1.5 * exp(c(-1, 1) * 1.96 * sqrt(1/25 + 1/40 + 1/25 + 1/60)): 0.7571472 2.9716810
-                            "          総計の Odds比      =     1.50     [ 95%信頼区間     0.757 ～     2.97 ]", "", ""})),
+                            "          総計の Odds比      =     1.50    [ 95%信頼区間     0.757 ～     2.97 ]", "", ""})),
               std::string::npos)
         << r;
     // The second table with the running totals beside it, the pooled lines below.

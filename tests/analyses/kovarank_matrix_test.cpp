@@ -142,7 +142,7 @@ TEST_F(Kovarank, MediansAndRangesInSmallUnits)
     }
 }
 
-// Eleven chosen variables: blocks of 10 and 1 columns, all rows in each.
+// Eleven chosen variables: blocks of 6 and 5 columns, all rows in each.
 // The values ((1:17)^2 * (j + 2) + 3 * j * (1:17)) %% 29 for j = 1..11.
 TEST_F(Kovarank, ElevenVariablesInTwoBlocks)
 {
@@ -155,19 +155,18 @@ TEST_F(Kovarank, ElevenVariablesInTwoBlocks)
     hand_over(1, names, 17, "/d/eleven", values);
     ASSERT_EQ(run(kAll + "key n\n"), 0) << trace;
     const std::vector<std::string> lines = result_lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(116)), 4);  // two matrices, two rules each
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(17)), 4);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(72)), 4);  // blocks of 6: two matrices, two rules each
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), rule(61)), 4);
     EXPECT_EQ(result_from("Rank correlation coefficient matrix", 3),
               (std::vector<std::string>{"Rank correlation coefficient matrix [△: P value  ▽:順位相関係数]   (自由度 = 15 )",
-                                        rule(116),
+                                        rule(72),
                                         "     " + std::string("         1          2          3          4          5 "
-                                                             "         6          7          8          9"
-                                                             "         10 ")}));
-    const auto at = std::find(lines.begin(), lines.end(), rule(17));
+                                                             "         6 ")}));
+    const auto at = std::find(lines.begin(), lines.end(), rule(61));
     ASSERT_LE(at + 14, lines.end());
     const std::vector<std::string> block(at, at + 14);
-    EXPECT_EQ(block[1], "             11 ");
-    EXPECT_EQ(block[2], rule(17));
+    EXPECT_EQ(block[1], "              7          8          9         10         11 ");
+    EXPECT_EQ(block[2], rule(61));
     for (int s = 1; s <= 11; ++s) EXPECT_EQ(block[static_cast<size_t>(s + 2)].substr(0, 5), kova::format_using("###  ", s));
     EXPECT_EQ(result_count("順位データ一覧"), 0u);
 }

@@ -38,7 +38,7 @@ TEST_F(Kovarank, PairByNumberAndYAskedAgainWhenItIsX)
               (std::vector<std::string>{"○ 変数番号    1  身長", "● 変数番号    2  体重", "",
                                         kPad + "サンプル数 ＝ 8 ", "", kPad + "順位相関係数 (ｒs)      0.929   P=0.0009", "",
                                         kPad + "単相関係数  （ｒ）      0.899   P=0.0024", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.5311 ≦ ｒ ≦    0.9818",
+                                        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.5311 ≦ ｒ ≦    0.9818",
                                         ""}));
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
 }
@@ -100,7 +100,7 @@ TEST_F(Kovarank, IdenticalOrderings)
     EXPECT_EQ(result_from("順位相関係数", 6),
               (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      1.000   P<0.0001", "",
                                         kPad + "単相関係数  （ｒ）      0.976   P<0.0001", "",
-                                        std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.8699 ≦ ｒ ≦    0.9958",
+                                        std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :    0.8699 ≦ ｒ ≦    0.9958",
                                         ""}));
     EXPECT_EQ(result_from("順位相関係数", 6, 1),
               (std::vector<std::string>{kPad + "順位相関係数 (ｒs)      1.000   P<0.0001", "",

@@ -43,7 +43,7 @@ std::vector<std::string> pair_lines(const std::string& interval)
 {
     return {kPad + "サンプル数 ＝ 29   (欠損値があり元サンプル数と異なる)", kPad + "順位相関係数 (ｒs)      0.968   P<0.0001",
             kPad + "単相関係数  （ｒ）      0.956   P<0.0001",
-            std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :    " + interval};
+            std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :    " + interval};
 }
 
 TEST_F(Kovarank, CorrelationsAtEveryScale)
@@ -144,7 +144,7 @@ TEST_F(Kovarank, SmallNegativePairAtEveryScale)
         ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
         kova_test::expect_texts(result_lines(), {kPad + "順位相関係数 (ｒs)    -0.0303   P=0.9338",
                                                  kPad + "単相関係数  （ｒ）    " + c.r,
-                                                 std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + c.interval});
+                                                 std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :   " + c.interval});
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(Kovarank, PairsNearZeroAtEveryScale)
                       kova_test::scaled_values({x, pair.y}, c.form));
             ASSERT_EQ(run(kRunFile + "key ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
             kova_test::expect_texts(result_lines(), {kPad + "単相関係数  （ｒ） " + c.r,
-                                                     std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
+                                                     std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :" + c.interval});
         }
     }
     // Beside the figure, from column 68, rs and r keep three significant

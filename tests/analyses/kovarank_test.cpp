@@ -93,7 +93,7 @@ TEST_F(Kovarank, TypedPairsWithTiesAndAMissingValue)
                   "",
                   pad + "単相関係数  （ｒ）      0.679   P=0.1383",
                   "",
-                  std::string(20, ' ') + "--> 単相関係数ｒの95％信頼区間 :   -0.2958 ≦ ｒ ≦    0.9610",
+                  std::string(16, ' ') + "--> 単相関係数ｒの95％信頼区間 :   -0.2958 ≦ ｒ ≦    0.9610",
                   "",
               }));
     // The whole result text in the result box before the continue question.

@@ -70,7 +70,8 @@ TEST_F(Kovarocc, GuardsOfTheReport)
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     std::string all = work("kovatemp.tmp");
     EXPECT_TRUE(holds(all, "▽ 病気(-)群と病気(+)群の比較 (Test1)    【 test 】")) << all;
-    EXPECT_TRUE(holds(all, blanks(15) + "病気(-)群の値に散らばりがないため、分散の検定と有意差検定はできません")) << all;
+    EXPECT_TRUE(holds(all, blanks(15) + "病気(-)群の値に散らばりがないため、")) << all;
+    EXPECT_TRUE(holds(all, blanks(15) + "分散の検定と有意差検定はできません")) << all;
     EXPECT_TRUE(holds(all, "☆ 感度と特異度の解析結果 (Test1)    【 test 】")) << all;
     EXPECT_TRUE(holds(all, "▼ 病気(-)群と病気(+)群の比較 (Test2)    【 other 】")) << all;
     EXPECT_FALSE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
              kFlags,
              {4, 4, 4, 4, 4, 3, 5, 6, 7, 9},
              {blanks(15) + "平 均 値       4.000              6.000", blanks(15) + "標準偏差       0.000              2.236",
-              blanks(15) + "病気(-)群の値に散らばりがないため、分散の検定と有意差検定はできません",
+              blanks(15) + "病気(-)群の値に散らばりがないため、", blanks(15) + "分散の検定と有意差検定はできません",
               blanks(8) + "♪ 判別率が最大となる値 ≧ 5     (感度    0.800  特異度    1.000)",
               blanks(16) + "検査陰性者            5           1", blanks(16) + "検査陽性者            0           4",
               blanks(18) + "χ2値 ＝           3.75   P=0.0528"},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ConstantTest",
              kFlags,
              std::vector<double>(10, 5),
-             {blanks(15) + "病気(-)群と病気(+)群の値に散らばりがないため、分散の検定と有意差検定はできません",
+             {blanks(15) + "病気(-)群と病気(+)群の値に散らばりがないため、", blanks(15) + "分散の検定と有意差検定はできません",
               blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"},
              {"分散の検定   F", "χ2値"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -152,6 +152,23 @@ const WideLayout kWideLayouts[] = {
     {"kovatcro", "基   本   統   計", "93 columns: the basic statistics table, its rules 3 blanks and 90 dashes, the sample count line after it"},
     {"kovabmdc", "■■ 基本データ ■■", "90 columns: the basic data table, its rules of 90"},
     {"kovabmdc", "量－影響関係     (回帰式のＦ値", "85 columns: the dose-effect regression table, its rules 5 blanks and 80 dashes"},
+    {"kovacase", "Odds 比      = ", "85 columns: the odds ratio line with its interval, by its masks"},
+    {"kovacase", "Cohort studyの場合", "81 columns: the cohort reading's own heading"},
+    {"kovacase", "相対危険(RR)  =", "87 columns: the relative risk line with its interval, by its masks"},
+    {"kovacase", "対照群   患者群", "86 columns and more: the table key with the exposure boundary in print form"},
+    {"kovacase", "層別化データ", "86 columns: the last stratum's table with the crude table beside it"},
+    {"kovacase", "相乗作用指数 =", "105 columns and more: the synergy index with its 90% and 95% intervals"},
+    {"kovarank", "Rank correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
+    {"kovarank", "Partial correlation coefficient matrix [", "82 columns and more: the matrix's own title with its degrees of freedom"},
+    {"kovajobs", "Odds比        =", "90 columns and more: the odds ratio line, its upper limit in a field of 14"},
+    {"kovajobs", "相対危険(D+/-)=", "90 columns: the two relative risk lines, their upper limits in fields of 14"},
+    {"kovajobs", "(Poisson分布からの算出)", "89 columns: the reference SMR values with their source"},
+    {"kovarocc", "感度と特異度の解析結果", "92 columns and more: the sensitivities and specificities by cut-off, each with its interval, and the likelihood ratios"},
+    {"kovapair", " No.", "103 columns and more: the typed data in blocks of 11 columns, a rule of 9 a column and 5"},
+    {"kovamltc", " No.", "95 columns: the typed data in blocks of 10 variables, a rule of 9 a variable and 5"},
+    {"kovamltc", "基   本   統   計", "99 columns: the basic statistics with the name column, a rule of 92"},
+    {"kovaprof", "各群の基本デ－タ", "82 columns: the basic data of both groups, its rules 7 blanks and 75 dashes"},
+    {"kovaprof", "両プロフィ－ルの同一性が否定されました", "82 columns: the verdict with the profiles' order, its own text"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -164,18 +181,15 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovacase", 117},
     {"kovacomp", 136},
     {"kovadisc", 223},
     {"kovafact", 136},
-    {"kovajobs", 107},
-    {"kovamltc", 102},
+    {"kovajobs", 87},
+    {"kovamltc", 91},
     {"kovamlth", 134},
     {"kovanmlf", 123},
-    {"kovapair", 104},
-    {"kovaprof", 101},
-    {"kovarank", 116},
-    {"kovarocc", 106},
+    {"kovapair", 83},
+    {"kovarocc", 85},
     {"kovasuut", 127},
 };
 
