@@ -141,6 +141,7 @@ const WideLayout kWideLayouts[] = {
     {"kovatest", "⇒ 推定回帰係数 (β):", "88 columns: the covariate page, its rules 8 blanks and 80 dashes"},
     {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
     {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
+    {"kovadisc", "各群の基本デ－タ", "82 columns: the basic data table's rules of 7 blanks and 75 dashes"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -158,7 +159,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovacase", 117},
     {"kovacate", 96},
     {"kovacomp", 136},
-    {"kovadisc", 223},
+    {"kovadisc", 161},
     {"kovafact", 136},
     {"kovahock", 93},
     {"kovajobs", 107},
