@@ -142,6 +142,10 @@ const WideLayout kWideLayouts[] = {
     {"kovapart", "● 単相関係数  [", "81 columns and more: the heading with its marks and the degrees of freedom"},
     {"kovajobs", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "a test's own text of 32000 bytes in one line"},
     {"kovadisc", "各群の基本デ－タ", "82 columns: the basic data table's rules of 7 blanks and 75 dashes"},
+    {"kovacomp", "変数番号12以上はプリントされません", "84 columns: the score table's note after 50 blanks"},
+    {"kovacomp", "因子番号12以上はプリントされません", "84 columns: the factor score table's note after 50 blanks"},
+    {"kovacomp", "相関係数からの入力", "82 columns: the typed matrix's heading, its 20 blanks on each side"},
+    {"kovacomp", "----------------------------------------------------------------------------------------------------", "100 columns: the basic statistics with the names, rules of 100 dashes"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -158,7 +162,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovabmdc", 90},
     {"kovacase", 117},
     {"kovacate", 96},
-    {"kovacomp", 136},
     {"kovadisc", 161},
     {"kovafact", 136},
     {"kovahock", 93},
