@@ -13,6 +13,7 @@
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
+#include "sentence_value.h"
 #include "report.h"
 #include "statistic_mask.h"
 
@@ -40,7 +41,7 @@ std::vector<double> one_based(int count) { return std::vector<double>(static_cas
     int j = 1;
     while (j < st.m && !(st.eigenvalues[static_cast<size_t>(j)] < 0)) ++j;
     data_fault_because("第" + std::to_string(j) + "因子の固有値が負（" +
-                       kova::format_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
+                       analyses::sentence_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
                        "）のため、因子数" + std::to_string(st.m) + "の解は求められません");
 }
 

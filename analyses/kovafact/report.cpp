@@ -21,7 +21,9 @@ namespace kovafact {
 
 namespace {
 
-constexpr int kBlockColumns = 11;
+// Six correlations with their marks a block, twelve characters each after
+// the row number: 76 columns, within the result viewer's 80.
+constexpr int kBlockColumns = 6;
 
 }  // namespace
 
@@ -54,7 +56,7 @@ std::vector<std::string> statistics_lines()
     return lines;
 }
 
-// The lower triangle with the diagonal in blocks of eleven columns, each
+// The lower triangle with the diagonal in blocks of six columns, each
 // coefficient with its mark at the 5, 1 and 0.1 % levels.
 std::vector<std::string> correlation_lines()
 {

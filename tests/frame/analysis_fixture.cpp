@@ -146,6 +146,8 @@ const WideLayout kWideLayouts[] = {
     {"kovacomp", "因子番号12以上はプリントされません", "84 columns: the factor score table's note after 50 blanks"},
     {"kovacomp", "相関係数からの入力", "82 columns: the typed matrix's heading, its 20 blanks on each side"},
     {"kovacomp", "----------------------------------------------------------------------------------------------------", "100 columns: the basic statistics with the names, rules of 100 dashes"},
+    {"kovafact", "Basal statistics", "102 columns: the basal statistics, rules of 102 dashes"},
+    {"kovafact", "対角要素にSMC(Squared Multiple Correlation)と", "81 columns: the heading of the eigenvalue table"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -163,7 +165,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovacase", 117},
     {"kovacate", 96},
     {"kovadisc", 161},
-    {"kovafact", 136},
+    {"kovafact", 114},
     {"kovahock", 93},
     {"kovajobs", 107},
     {"kovamltc", 102},
