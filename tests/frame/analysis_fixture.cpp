@@ -148,6 +148,7 @@ const WideLayout kWideLayouts[] = {
     {"kovacomp", "----------------------------------------------------------------------------------------------------", "100 columns: the basic statistics with the names, rules of 100 dashes"},
     {"kovafact", "Basal statistics", "102 columns: the basal statistics, rules of 102 dashes"},
     {"kovafact", "対角要素にSMC(Squared Multiple Correlation)と", "81 columns: the heading of the eigenvalue table"},
+    {"kovamlth", "-------------------------------------------------------------------------------", "83 columns: the comparison table, rules of 4 blanks and 79 dashes"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -169,7 +170,7 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovahock", 93},
     {"kovajobs", 107},
     {"kovamltc", 102},
-    {"kovamlth", 134},
+    {"kovamlth", 97},
     {"kovanmlf", 123},
     {"kovapair", 104},
     {"kovaprof", 101},
