@@ -149,6 +149,9 @@ const WideLayout kWideLayouts[] = {
     {"kovafact", "Basal statistics", "102 columns: the basal statistics, rules of 102 dashes"},
     {"kovafact", "対角要素にSMC(Squared Multiple Correlation)と", "81 columns: the heading of the eigenvalue table"},
     {"kovamlth", "-------------------------------------------------------------------------------", "83 columns: the comparison table, rules of 4 blanks and 79 dashes"},
+    {"kovanmlf", "exp(β)の95%信頼区間", "102 columns: the Wald table with the odds ratios and their intervals"},
+    {"kovanmlf", "  第１群", "13 columns and 10 a variable: the first group's fitted values with the data"},
+    {"kovanmlf", "  第２群", "13 columns and 10 a variable: the second group's fitted values with the data"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -171,7 +174,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovajobs", 107},
     {"kovamltc", 102},
     {"kovamlth", 97},
-    {"kovanmlf", 123},
     {"kovapair", 104},
     {"kovaprof", 101},
     {"kovarank", 116},
