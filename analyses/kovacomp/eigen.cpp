@@ -10,7 +10,7 @@
 #include "method.h"
 #include "number_text.h"
 #include "report.h"
-#include "text.h"
+#include "sentence_lines.h"
 #include "work_files.h"
 
 #include <algorithm>
@@ -60,10 +60,8 @@ std::vector<std::string> singular_note()
         }
         // The variables go on in a line of their own when the sentence is
         // too wide for the viewer's 80 columns.
-        const std::string head = "相関行列が特異です：";
-        const std::string rest = analyses::dependent_variables_text(st.dependent, names) + " は一次従属（線形従属）です";
-        if (kova::sjis_width(head + rest) <= 80) lines.push_back(head + rest);
-        else lines.insert(lines.end(), {head, "  " + rest});
+        lines = analyses::sentence_lines(
+            "相関行列が特異です：", analyses::dependent_variables_text(st.dependent, names) + " は一次従属（線形従属）です");
     } else {
         lines.push_back("相関行列が特異です（固有値 0 があります）");
     }

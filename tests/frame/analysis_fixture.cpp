@@ -169,7 +169,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovacase", 117},
     {"kovacate", 96},
     {"kovadisc", 161},
-    {"kovafact", 97},
     {"kovahock", 93},
     {"kovajobs", 107},
     {"kovamltc", 102},
