@@ -10,6 +10,7 @@
 #include "method.h"
 #include "number_text.h"
 #include "report.h"
+#include "sentence_lines.h"
 #include "work_files.h"
 
 #include <algorithm>
@@ -57,8 +58,10 @@ std::vector<std::string> singular_note()
             const auto at = std::find(st.chosen.begin(), st.chosen.end(), v);
             names.push_back(at == st.chosen.end() ? "" : st.names[static_cast<size_t>(at - st.chosen.begin())]);
         }
-        lines.push_back("相関行列が特異です：" + analyses::dependent_variables_text(st.dependent, names) +
-                        " は一次従属（線形従属）です");
+        // The variables go on in a line of their own when the sentence is
+        // too wide for the viewer's 80 columns.
+        lines = analyses::sentence_lines(
+            "相関行列が特異です：", analyses::dependent_variables_text(st.dependent, names) + " は一次従属（線形従属）です");
     } else {
         lines.push_back("相関行列が特異です（固有値 0 があります）");
     }

@@ -13,16 +13,30 @@ namespace kovacomp {
 
 namespace {
 
-constexpr int kBlockColumns = 11;
+// At most eleven columns of a matrix or of the scores are printed; they are
+// listed in blocks narrow enough for the result viewer's 80 columns: seven
+// cells of ten characters after the row number, or six correlations of ten
+// characters and their two-character marks.
+constexpr int kPrintedColumns = 11;
+constexpr int kBlockColumns = 7;
+constexpr int kCorrelationBlockColumns = 6;
 
-// The blocks of `count` columns: first and last column of each.
-std::vector<std::pair<int, int>> column_blocks(int count)
+// The blocks of `count` columns, `per_block` a block: first and last column
+// of each.
+std::vector<std::pair<int, int>> column_blocks(int count, int per_block = kBlockColumns)
 {
     std::vector<std::pair<int, int>> blocks;
     for (int b = 0;; ++b) {
-        blocks.emplace_back(kBlockColumns * b + 1, std::min(count, kBlockColumns * (b + 1)));
-        if (count <= kBlockColumns * (b + 1)) return blocks;
+        blocks.emplace_back(per_block * b + 1, std::min(count, per_block * (b + 1)));
+        if (count <= per_block * (b + 1)) return blocks;
     }
+}
+
+// The line of a label and one value of each column from `first` to `last`.
+std::string values_line(std::string line, const std::vector<double>& values, int first, int last)
+{
+    for (int j = first; j <= last; ++j) line += kova::format_statistic(" #####.###", values[static_cast<size_t>(j)]);
+    return line;
 }
 
 // Number, eigenvalue, percentage and cumulative percentage of one row.
@@ -114,7 +128,7 @@ std::vector<std::string> correlation_blocks(const kova::Mat<double>& r, const st
 {
     const int p = static_cast<int>(chosen.size());
     std::vector<std::string> lines;
-    for (auto [first, last] : column_blocks(p)) {
+    for (auto [first, last] : column_blocks(p, kCorrelationBlockColumns)) {
         std::string head(4, ' ');
         for (int j = first; j <= last; ++j) head += kova::format_using("   ####     ", chosen[static_cast<size_t>(j - 1)]);
         lines.push_back(head);
@@ -154,19 +168,22 @@ std::vector<std::string> contribution_block(const kova::Mat<double>& loadings, c
 
 std::vector<std::string> score_table(const kova::Mat<float>& scores, int n, int columns, bool factor)
 {
-    const int shown = std::min(columns, kBlockColumns);
+    const int shown = std::min(columns, kPrintedColumns);
     // Five places for the sample number (32000 samples), and a blank before
     // every score: a score that fills its field, or a small negative one in
     // exponent form with three significant digits, stands apart.
-    std::string head = "  S/N";
-    for (int c = 1; c <= shown; ++c) head += kova::format_using(factor ? "  FACTOR##" : "   COMP ##", c);
-    std::vector<std::string> lines{head};
-    for (int s = 1; s <= n; ++s) {
-        std::string line = kova::format_using("#####", s);
-        for (int c = 1; c <= shown; ++c) line += kova::format_statistic(" #####.###", scores(s, c));
-        lines.push_back(line);
+    std::vector<std::string> lines;
+    for (auto [first, last] : column_blocks(shown)) {
+        std::string head = "  S/N";
+        for (int c = first; c <= last; ++c) head += kova::format_using(factor ? "  FACTOR##" : "   COMP ##", c);
+        lines.push_back(head);
+        for (int s = 1; s <= n; ++s) {
+            std::string line = kova::format_using("#####", s);
+            for (int c = first; c <= last; ++c) line += kova::format_statistic(" #####.###", scores(s, c));
+            lines.push_back(line);
+        }
+        lines.push_back("");
     }
-    lines.push_back("");
     if (columns >= 12) {
         lines.push_back(std::string(50, ' ') + "変数番号12以上はプリントされません");
         lines.push_back("");
@@ -189,11 +206,10 @@ std::vector<std::string> varimax_block(const std::vector<int>& chosen, const std
                         kova::format_statistic("####.####", after));
     }
     lines.insert(lines.end(), {"", " [ 因子負荷量 (Factor matrix) ]", "", " 変数   --- 因     子 ---"});
-    const int shown = std::min(k, kBlockColumns);
+    const int shown = std::min(k, kPrintedColumns);
     for (std::string& l : matrix_blocks(rotated, chosen, shown)) lines.push_back(std::move(l));
-    std::string sum_line = "ﾄｸﾃﾝ";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
-    lines.push_back(sum_line);
+    // The sums of squares, a line for each block of columns.
+    for (auto [first, last] : column_blocks(shown)) lines.push_back(values_line("ﾄｸﾃﾝ", sums, first, last));
     lines.push_back("");
     if (k >= 12) {
         lines.push_back(std::string(50, ' ') + "因子番号12以上はプリントされません");
@@ -207,20 +223,18 @@ std::vector<std::string> factor_summary(const std::vector<int>& chosen, const ko
                                         const std::vector<double>& sums, int k)
 {
     const int shown = std::min(k, 10);
-    std::string head = " 変数";
-    for (int j = 1; j <= shown; ++j) head += kova::format_using("    ###   ", j);
-    std::vector<std::string> lines{" [ 因子負荷量 (Factor matrix) ]", "", head,
-                                   std::string(static_cast<size_t>(10 * shown + 6), '-')};
-    for (size_t i = 1; i <= chosen.size(); ++i) {
-        std::string line = kova::format_using(" ####", chosen[i - 1]);
-        for (int j = 1; j <= shown; ++j) line += analyses::correlation_cell(rotated(static_cast<int>(i), j));
-        lines.push_back(line);
+    std::vector<std::string> lines{" [ 因子負荷量 (Factor matrix) ]", ""};
+    for (auto [first, last] : column_blocks(shown)) {
+        std::string head = " 変数";
+        for (int j = first; j <= last; ++j) head += kova::format_using("    ###   ", j);
+        lines.insert(lines.end(), {head, std::string(static_cast<size_t>(10 * (last - first + 1) + 6), '-')});
+        for (size_t i = 1; i <= chosen.size(); ++i) {
+            std::string line = kova::format_using(" ####", chosen[i - 1]);
+            for (int j = first; j <= last; ++j) line += analyses::correlation_cell(rotated(static_cast<int>(i), j));
+            lines.push_back(line);
+        }
+        lines.insert(lines.end(), {"", values_line(" 得点", sums, first, last), ""});
     }
-    lines.push_back("");
-    std::string sum_line = " 得点";
-    for (int j = 1; j <= shown; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
-    lines.push_back(sum_line);
-    lines.push_back("");
     if (k > 10) {
         lines.push_back(" 因子番号10以上は表示されません");
         lines.push_back("");

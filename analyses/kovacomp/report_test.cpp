@@ -64,29 +64,32 @@ kova::Mat<double> matrix(int p, int columns)
 
 // Small negative elements keep three significant digits with a blank
 // before each, next to each other too.
-TEST(KovacompReport, MatrixBlocksOfElevenColumns)
+TEST(KovacompReport, MatrixBlocksOfSevenColumns)
 {
     const std::vector<int> chosen = {3, 7};
     kova::Mat<double> m = matrix(2, 11);
     m(2, 1) = -0.00082;
     m(2, 2) = -1.3e-5;
     const std::vector<std::string> eleven = kovacomp::matrix_blocks(m, chosen, 11);
-    ASSERT_EQ(eleven.size(), 4u);
-    EXPECT_EQ(eleven[0], "          1         2         3         4         5         6         7         8         9        10        11   ");
-    EXPECT_EQ(eleven[1], "   3     1.100     2.100     3.100     4.100     5.100     6.100     7.100     8.100     9.100    10.100    11.100");
+    ASSERT_EQ(eleven.size(), 8u);
+    EXPECT_EQ(eleven[0], "          1         2         3         4         5         6         7   ");
+    EXPECT_EQ(eleven[1], "   3     1.100     2.100     3.100     4.100     5.100     6.100     7.100");
     EXPECT_TRUE(eleven[2].starts_with("   7 -8.20E-04 -1.30E-05     3.200")) << eleven[2];
     EXPECT_EQ(eleven[3], "");
+    EXPECT_EQ(eleven[4], "          8         9        10        11   ");
+    EXPECT_EQ(eleven[5], "   3     8.100     9.100    10.100    11.100");
     const std::vector<std::string> twelve = kovacomp::matrix_blocks(matrix(2, 12), chosen, 12);
     ASSERT_EQ(twelve.size(), 8u);
-    EXPECT_EQ(twelve[4], "         12   ");
-    EXPECT_EQ(twelve[6], "   7    12.200");
+    EXPECT_EQ(twelve[4], "          8         9        10        11        12   ");
+    EXPECT_EQ(twelve[6], "   7     8.200     9.200    10.200    11.200    12.200");
     const std::vector<std::string> three = kovacomp::matrix_blocks(matrix(2, 23), chosen, 23);
-    ASSERT_EQ(three.size(), 12u);
-    EXPECT_EQ(three[8], "         23   ");
-    EXPECT_EQ(three[9], "   3    23.100");
+    ASSERT_EQ(three.size(), 16u);
+    EXPECT_EQ(three[12], "         22        23   ");
+    EXPECT_EQ(three[13], "   3    22.100    23.100");
 }
 
-// Twelve variables: the second block holds the last column and its one row.
+// Twelve variables in blocks of six: the second block holds the last six
+// columns and their rows.
 // A small negative r keeps three significant digits with a blank before it.
 TEST(KovacompReport, CorrelationBlocksLowerTriangle)
 {
@@ -98,17 +101,16 @@ TEST(KovacompReport, CorrelationBlocksLowerTriangle)
     std::vector<int> chosen;
     for (int i = 1; i <= 12; ++i) chosen.push_back(i + 10);
     const std::vector<std::string> lines = kovacomp::correlation_blocks(r, chosen, 50);
-    ASSERT_EQ(lines.size(), 14u + 3u);
-    EXPECT_EQ(lines[0], "         11          12          13          14          15          16          17 "
-                        "         18          19          20          21     ");
+    ASSERT_EQ(lines.size(), 14u + 8u);
+    EXPECT_EQ(lines[0], "         11          12          13          14          15          16     ");
     EXPECT_EQ(lines[1], "  11     1.000\\\\");
     EXPECT_EQ(lines[2], "  12     0.100       1.000\\\\");
     EXPECT_EQ(lines[3], "  13   -0.0255    -0.00882       1.000\\\\");
-    EXPECT_EQ(lines[12], "  22     0.100       0.100       0.100       0.100       0.100       0.100       0.100  "
-                         "     0.100       0.100       0.100       0.100  ");
+    EXPECT_EQ(lines[12], "  22     0.100       0.100       0.100       0.100       0.100       0.100  ");
     EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "         22     ");
-    EXPECT_EQ(lines[15], "  22     1.000\\\\");
+    EXPECT_EQ(lines[14], "         17          18          19          20          21          22     ");
+    EXPECT_EQ(lines[15], "  17     1.000\\\\");
+    EXPECT_EQ(lines[20], "  22     0.100       0.100       0.100       0.100       0.100       1.000\\\\");
 }
 
 TEST(KovacompReport, ContributionBlock)
@@ -179,11 +181,14 @@ TEST(KovacompReport, ScoreTableOfFourteenColumns)
     s(2, 1) = -0.00082f;
     s(2, 2) = -1.3e-5f;
     const std::vector<std::string> lines = kovacomp::score_table(s, 2, 14, false);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "  S/N   COMP  1   COMP  2   COMP  3   COMP  4   COMP  5   COMP  6   COMP  7   COMP  8   COMP  9   COMP 10   COMP 11");
-    EXPECT_EQ(lines[1], "    1    -0.250    -0.500    -0.750    -1.000    -1.250    -1.500    -1.750    -2.000    -2.250    -2.500    -2.750");
-    EXPECT_EQ(lines[2], "    2 -8.20E-04 -1.30E-05     0.000     0.000     0.000     0.000     0.000     0.000     0.000     0.000     0.000");
-    EXPECT_EQ(lines[4], std::string(50, ' ') + "変数番号12以上はプリントされません");
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "  S/N   COMP  1   COMP  2   COMP  3   COMP  4   COMP  5   COMP  6   COMP  7");
+    EXPECT_EQ(lines[1], "    1    -0.250    -0.500    -0.750    -1.000    -1.250    -1.500    -1.750");
+    EXPECT_EQ(lines[2], "    2 -8.20E-04 -1.30E-05     0.000     0.000     0.000     0.000     0.000");
+    EXPECT_EQ(lines[4], "  S/N   COMP  8   COMP  9   COMP 10   COMP 11");
+    EXPECT_EQ(lines[5], "    1    -2.000    -2.250    -2.500    -2.750");
+    EXPECT_EQ(lines[6], "    2     0.000     0.000     0.000     0.000");
+    EXPECT_EQ(lines[8], std::string(50, ' ') + "変数番号12以上はプリントされません");
     EXPECT_EQ(kovacomp::score_table(s, 1, 3, true),
               (std::vector<std::string>{"  S/N  FACTOR 1  FACTOR 2  FACTOR 3", "    1    -0.250    -0.500    -0.750", ""}));
 }
@@ -209,21 +214,23 @@ TEST(KovacompReport, TwelveFactors)
     const std::vector<int> chosen = {2, 5};
     const std::vector<double> sums(13, 0.5), communalities = {0, 0.81, 0.64};
     const std::vector<std::string> block = kovacomp::varimax_block(chosen, communalities, matrix(2, 12), sums, 12, 7);
-    ASSERT_EQ(block.size(), 5u + 2u + 4u + 4u + 2u + 2u + 1u);
+    ASSERT_EQ(block.size(), 5u + 2u + 4u + 8u + 3u + 2u + 1u);
     EXPECT_EQ(block[0], std::string(50, ' ') + "Varimax 回転数 =   7 ");
     // 1.1^2 + 2.1^2 + ... + 12.1^2 = 665.72
     EXPECT_EQ(block[5], "       2            0.8100           665.7200");
-    EXPECT_EQ(block[11], "          1         2         3         4         5         6         7         8         9        10        11   ");
-    EXPECT_EQ(block[15], "ﾄｸﾃﾝ     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500     0.500");
-    EXPECT_EQ(block[17], std::string(50, ' ') + "因子番号12以上はプリントされません");
+    EXPECT_EQ(block[11], "          1         2         3         4         5         6         7   ");
+    EXPECT_EQ(block[15], "          8         9        10        11   ");
+    EXPECT_EQ(block[19], "ﾄｸﾃﾝ     0.500     0.500     0.500     0.500     0.500     0.500     0.500");
+    EXPECT_EQ(block[20], "ﾄｸﾃﾝ     0.500     0.500     0.500     0.500");
+    EXPECT_EQ(block[22], std::string(50, ' ') + "因子番号12以上はプリントされません");
     const std::vector<std::string> summary = kovacomp::factor_summary(chosen, matrix(2, 12), sums, 12);
-    ASSERT_EQ(summary.size(), 11u);
-    EXPECT_EQ(summary[2], " 変数      1         2         3         4         5         6"
-                          "         7         8         9        10   ");
-    EXPECT_EQ(summary[3], std::string(106, '-'));
-    EXPECT_EQ(summary[4], "    2     1.100     2.100     3.100     4.100     5.100     6.100"
-                          "     7.100     8.100     9.100    10.100");
-    EXPECT_EQ(summary[9], " 因子番号10以上は表示されません");
+    ASSERT_EQ(summary.size(), 18u);
+    EXPECT_EQ(summary[2], " 変数      1         2         3         4         5         6         7   ");
+    EXPECT_EQ(summary[3], std::string(76, '-'));
+    EXPECT_EQ(summary[4], "    2     1.100     2.100     3.100     4.100     5.100     6.100     7.100");
+    EXPECT_EQ(summary[9], " 変数      8         9        10   ");
+    EXPECT_EQ(summary[11], "    2     8.100     9.100    10.100");
+    EXPECT_EQ(summary[16], " 因子番号10以上は表示されません");
     // Small negative loadings keep three significant digits.
     kova::Mat<double> small(1, 2);
     small(1, 1) = -0.0255;

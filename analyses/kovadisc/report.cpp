@@ -2,6 +2,7 @@
 
 #include "kova_dll.h"
 #include "mask.h"
+#include "matrix_block.h"
 #include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_text.h"
@@ -79,14 +80,14 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
 }
 
 // The pooled matrix of the chosen variables, lower triangles in blocks of
-// seven columns.
+// five columns.
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2)
 {
     Lines lines{"[ ２群のプールした分散共分散  (自由度" + kova::print_form(static_cast<int>(n1 + n2 - 2)) + ") ]"};
     const auto number = [&](int i) { return static_cast<int>(chosen[static_cast<size_t>(i)]); };
     const Lines blocks = analyses::triangle_listing(
         {.size = static_cast<int>(chosen.size()) - 1,
-         .block_columns = 7,
+         .block_columns = analyses::kMatrixBlockColumns,
          .head = [&](int j) { return kova::format_using("  ##########  ", number(j)); },
          .label = [&](int i) { return kova::format_using("####", number(i)); },
          .value = [&](int i, int j) { return pooled(number(i), number(j)); },

@@ -13,6 +13,8 @@
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
+#include "sentence_lines.h"
+#include "sentence_value.h"
 #include "report.h"
 #include "statistic_mask.h"
 
@@ -40,7 +42,7 @@ std::vector<double> one_based(int count) { return std::vector<double>(static_cas
     int j = 1;
     while (j < st.m && !(st.eigenvalues[static_cast<size_t>(j)] < 0)) ++j;
     data_fault_because("第" + std::to_string(j) + "因子の固有値が負（" +
-                       kova::format_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
+                       analyses::sentence_statistic("####.####", st.eigenvalues[static_cast<size_t>(j)]) +
                        "）のため、因子数" + std::to_string(st.m) + "の解は求められません");
 }
 
@@ -63,11 +65,15 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
 // A refusal of the principal factors, which need the inverse of the
 // correlation matrix: the reason in the result text and in the message,
 // then the restart question.
-[[noreturn]] void refuse_singular_matrix(const std::string& why)
+// The result text holds the reason in two lines (head, rest) when one would
+// be too wide for the viewer.
+[[noreturn]] void refuse_singular_matrix(const std::string& head, const std::string& rest = "")
 {
     frame::close_open_files();
-    frame::append_result({why, ""});
-    kova::message_box(why, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    std::vector<std::string> lines = analyses::sentence_lines(head, rest);
+    lines.emplace_back();
+    frame::append_result(lines);
+    kova::message_box(head + rest, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
     frame::ask_restart();
 }
 
@@ -87,7 +93,7 @@ void refuse_dependent_variables()
         numbers.push_back(v);
         names.push_back(frame::state.data.names[static_cast<size_t>(v - 1)]);
     }
-    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：" +
+    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：",
                            analyses::dependent_variables_text(numbers, names) + " は一次従属（線形従属）です");
 }
 

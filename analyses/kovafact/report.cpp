@@ -21,7 +21,12 @@ namespace kovafact {
 
 namespace {
 
-constexpr int kBlockColumns = 11;
+// Six correlations with their marks a block, twelve characters each after
+// the row number: 76 columns, within the result viewer's 80.
+constexpr int kBlockColumns = 6;
+// Six factors a block of the loading tables (74 columns with the
+// communality), seven scores a block of the factor scores (76).
+constexpr int kLoadingColumns = 6, kScoreColumns = 7;
 
 }  // namespace
 
@@ -54,7 +59,7 @@ std::vector<std::string> statistics_lines()
     return lines;
 }
 
-// The lower triangle with the diagonal in blocks of eleven columns, each
+// The lower triangle with the diagonal in blocks of six columns, each
 // coefficient with its mark at the 5, 1 and 0.1 % levels.
 std::vector<std::string> correlation_lines()
 {
@@ -146,10 +151,10 @@ std::vector<std::string> loading_table(const kova::Mat<double>& loadings, const 
                                        int& over_one)
 {
     std::vector<std::string> lines;
-    table_block(lines, loadings, communalities, sums, chosen, 1, std::min(10, m), m <= 10);
-    if (m > 10) {
-        lines.push_back("");
-        table_block(lines, loadings, communalities, sums, chosen, 11, m, true);
+    for (int first = 1; first <= m; first += kLoadingColumns) {
+        const int last = std::min(m, first + kLoadingColumns - 1);
+        if (first > 1) lines.push_back("");
+        table_block(lines, loadings, communalities, sums, chosen, first, last, last == m);
     }
     lines.push_back("");
     over_one = static_cast<int>(std::count_if(communalities.begin() + 1, communalities.end(),
@@ -160,37 +165,44 @@ std::vector<std::string> loading_table(const kova::Mat<double>& loadings, const 
 std::vector<std::string> loading_summary(const std::vector<double>& sums)
 {
     const int w = std::min(9, st.m);
-    std::string head = "変数";
-    for (int j = 1; j <= w; ++j) head += kova::format_using("     ##   ", j);
-    std::vector<std::string> lines{"[ Varimax回転後の因子負荷量 ]", "", head + "   共通性",
-                                   std::string(static_cast<size_t>(14 + 10 * w), '-')};
-    // A loading of the orthogonal solution is the variable's correlation
-    // with the factor: in the correlation's cell, three digits when small.
-    for (int i = 1; i <= st.p; ++i) {
-        std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
-        for (int j = 1; j <= w; ++j) line += analyses::correlation_cell(st.loadings(i, j));
-        lines.push_back(line + communality_cell(st.communalities[static_cast<size_t>(i)]));
+    std::vector<std::string> lines{"[ Varimax回転後の因子負荷量 ]", ""};
+    for (int first = 1; first <= w; first += kLoadingColumns) {
+        const int last = std::min(w, first + kLoadingColumns - 1);
+        std::string head = "変数";
+        for (int j = first; j <= last; ++j) head += kova::format_using("     ##   ", j);
+        lines.insert(lines.end(), {head + "   共通性", std::string(static_cast<size_t>(14 + 10 * (last - first + 1)), '-')});
+        // A loading of the orthogonal solution is the variable's correlation
+        // with the factor: in the correlation's cell, three digits when small.
+        for (int i = 1; i <= st.p; ++i) {
+            std::string line = kova::format_using("####", st.chosen[static_cast<size_t>(i - 1)]);
+            for (int j = first; j <= last; ++j) line += analyses::correlation_cell(st.loadings(i, j));
+            lines.push_back(line + communality_cell(st.communalities[static_cast<size_t>(i)]));
+        }
+        std::string sum_line = "ｺﾕｳﾁ";
+        for (int j = first; j <= last; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
+        lines.insert(lines.end(), {"", sum_line, "", ""});
     }
-    std::string sum_line = "ｺﾕｳﾁ";
-    for (int j = 1; j <= w; ++j) sum_line += kova::format_statistic(" #####.###", sums[static_cast<size_t>(j)]);
-    lines.insert(lines.end(), {"", sum_line, "", ""});
     return lines;
 }
 
 std::vector<std::string> factor_score_lines()
 {
     const int w = std::min(10, st.m);
-    std::string head = "  S/N";
-    for (int j = 1; j <= w; ++j) head += kova::format_using("  FACTOR##", j);
-    std::vector<std::string> lines{" [ 因子得点 ]", "", head, std::string(static_cast<size_t>(6 + 10 * w), '-')};
-    // Ten places a score: one near 0 keeps three digits ("-4.17E-04") and
-    // a blank before it.
-    for (int s = 1; s <= st.n; ++s) {
-        std::string line = kova::format_using("#####", s);
-        for (int j = 1; j <= w; ++j) line += kova::format_statistic(" #####.###", st.factor_scores(s, j));
-        lines.push_back(line);
+    std::vector<std::string> lines{" [ 因子得点 ]", ""};
+    for (int first = 1; first <= w; first += kScoreColumns) {
+        const int last = std::min(w, first + kScoreColumns - 1);
+        std::string head = "  S/N";
+        for (int j = first; j <= last; ++j) head += kova::format_using("  FACTOR##", j);
+        lines.insert(lines.end(), {head, std::string(static_cast<size_t>(6 + 10 * (last - first + 1)), '-')});
+        // Ten places a score: one near 0 keeps three digits ("-4.17E-04")
+        // and a blank before it.
+        for (int s = 1; s <= st.n; ++s) {
+            std::string line = kova::format_using("#####", s);
+            for (int j = first; j <= last; ++j) line += kova::format_statistic(" #####.###", st.factor_scores(s, j));
+            lines.push_back(line);
+        }
+        lines.insert(lines.end(), {"", ""});
     }
-    lines.insert(lines.end(), {"", ""});
     return lines;
 }
 

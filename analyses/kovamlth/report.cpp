@@ -4,10 +4,12 @@
 #include "statistic_mask.h"
 #include "interval_text.h"
 #include "log_determinant.h"
+#include "matrix_block.h"
 #include "matrix_cell.h"
 #include "p_value_text.h"
 #include "triangle_listing.h"
 #include "number_text.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +63,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
 {
     const auto label = [&](int i) { return static_cast<int>(labels[static_cast<size_t>(i)]); };
     return analyses::triangle_listing({.size = s.rows(),
-                                       .block_columns = 7,
+                                       .block_columns = analyses::kMatrixBlockColumns,
                                        .head = [&](int i) { return kova::format_using("      ####    ", label(i)); },
                                        .label = [&](int j) { return kova::format_using("####", label(j)); },
                                        .value = [&](int j, int i) { return s(j, i); },
@@ -185,7 +187,11 @@ Blocks hotelling_result(double t2, double f, float first_df, float second_df)
     const std::string verdict =
         blanks(10) + (percent < 5 ? "両群には有意差があります" : "両群には有意差がありません");
     Blocks b;
-    b.result = {statistic + "     " + test, "", verdict, ""};
+    // A widened T^2 or F takes its room from the blanks before "F(" (two
+    // stay), so that the line keeps within the viewer's 80 columns.
+    std::string line = statistic + "     " + test;
+    for (size_t at; kova::sjis_width(line) > 80 && (at = line.find("   F(")) != std::string::npos;) line.erase(at, 1);
+    b.result = {line, "", verdict, ""};
     b.summary = morrison_heading();
     b.summary.insert(b.summary.end(), {statistic + test, "", verdict, ""});
     return b;

@@ -4,6 +4,7 @@
 #include "kova_dll.h"
 #include "kovatevi.h"
 #include "mask.h"
+#include "matrix_block.h"
 #include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_texts.h"
@@ -105,7 +106,7 @@ void append_covariance_blocks(const Estimates& e, Lines& lines)
 {
     const Lines blocks = analyses::triangle_listing(
         {.size = e.k,
-         .block_columns = 7,
+         .block_columns = analyses::kMatrixBlockColumns,
          .head = [&](int j) { return kova::format_using("     ####     ", chosen_at(e, j)); },
          .label = [&](int i) { return kova::format_using("####", chosen_at(e, i)); },
          .value = [&](int i, int j) { return e.covariance(j, i); },

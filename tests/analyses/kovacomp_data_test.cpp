@@ -152,7 +152,8 @@ TEST_F(Kovacomp, ManySmallStandardDeviations)
     const std::vector<std::string> head =
         block_after(text, "[ 主成分得点 ]  * *  Σ(固有ベクトル)X(基準化観測値)  * *", 1, 1);
     ASSERT_EQ(head.size(), 1u);
-    EXPECT_TRUE(head[0].ends_with("COMP 10   COMP 11")) << head[0];
+    EXPECT_TRUE(head[0].ends_with("COMP  6   COMP  7")) << head[0];
+    EXPECT_NE(std::find(text.begin(), text.end(), "  S/N   COMP  8   COMP  9   COMP 10   COMP 11"), text.end());
     EXPECT_NE(std::find(text.begin(), text.end(), std::string(50, ' ') + "変数番号12以上はプリントされません"), text.end());
     // ((scale(X)*sqrt(40/39)) %*% eigen(cor(X))$vectors)[1:3, 1:2], up to the
     // sign of a column: 1.243289 1.080153 / 0.03489292 -1.665563 / -0.2131041 1.155825

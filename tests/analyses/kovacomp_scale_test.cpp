@@ -498,7 +498,7 @@ TEST_F(Kovacomp, EveryColumnApartAtTheLimit)
         // The first block: a line of component numbers, then a row per variable.
         for (int v = 1; v <= kVariables; ++v) {
             const std::vector<double> n = analyses_test::numbers_in(*(l + 1 + v));
-            ASSERT_EQ(n.size(), 12u) << *(l + 1 + v);
+            ASSERT_EQ(n.size(), 8u) << *(l + 1 + v);
             EXPECT_EQ(n[0], v) << *(l + 1 + v);
         }
     }

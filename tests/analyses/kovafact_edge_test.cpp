@@ -20,11 +20,16 @@ TEST_P(Singular, RefusedWithTheDependentVariables)
     hand_over_columns(c.names, c.columns);
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
-    const std::string why = std::string("相関行列が特異のため主因子法の解析ができません：") + c.dependent + " は一次従属（線形従属）です";
+    const std::string head = "相関行列が特異のため主因子法の解析ができません：";
+    const std::string rest = c.dependent + std::string(" は一次従属（線形従属）です");
+    const std::string why = head + rest;
     EXPECT_TRUE(has("\"" + why + "\" OK exclamation")) << trace;
     EXPECT_TRUE(has("\"このプログラムを最初から行いますか\" YES/NO stop -> NO")) << trace;
     const std::vector<std::string> text = result_lines();
-    EXPECT_NE(std::find(text.begin(), text.end(), why), text.end());
+    // Too wide for one line of the viewer: the variables in a line of their own.
+    const auto at = std::find(text.begin(), text.end(), head);
+    ASSERT_NE(at, text.end());
+    EXPECT_EQ(*(at + 1), "  " + rest);
     // No eigenvalue table of a matrix without an inverse.
     EXPECT_EQ(std::find(text.begin(), text.end(), "対角要素にSMC(Squared Multiple Correlation)と相関係数行列を用いた時の固有値の算出"),
               text.end());

@@ -116,7 +116,7 @@ TEST_F(Kovafact, NegativeEigenvalueOffersThePrincipalComponents)
         // the squared multiple correlations on its diagonal, -0.14847365.
         if (!yes) {
             const std::string text = kova::from_sjis(work("kovatemp.tmp"));
-            EXPECT_NE(text.find("第2因子の固有値が負（  -0.1485）のため、因子数2の解は求められません"), std::string::npos) << text;
+            EXPECT_NE(text.find("第2因子の固有値が負（-0.1485）のため、因子数2の解は求められません"), std::string::npos) << text;
         }
         EXPECT_EQ(has("chain kovacomp.exe"), yes) << trace;
         EXPECT_EQ(has(kRestart), !yes) << trace;

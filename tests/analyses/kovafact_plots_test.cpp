@@ -4,6 +4,8 @@
 #include "kovafact_fixture.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 using namespace kovafact_test;
 
@@ -44,7 +46,21 @@ std::vector<std::string> six_rows(const std::vector<std::string>& text, const st
 const std::string kTitle = "因子分析　―  因子負荷量の作図";
 
 // The heading of the second block of a loading table of twelve factors.
-const std::string kSecondHead = "変数     11        12       共通性";
+const std::string kSecondHead = "変数      7         8         9        10        11        12       共通性";
+
+// A row's number and its last three values (factors 11 and 12 and the
+// communality).
+std::vector<std::string> number_and_last_three(const std::vector<std::string>& rows)
+{
+    std::vector<std::string> out;
+    for (const std::string& row : rows) {
+        std::istringstream in(row);
+        std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+        if (words.size() < 4) return rows;
+        out.push_back(words[0] + " " + words[words.size() - 3] + " " + words[words.size() - 2] + " " + words.back());
+    }
+    return out;
+}
 
 // Twelve factors; the loading plot of factors 1 and 2 (Y = 1 asked again),
 // printed without numbers, then no further plot. The printout has no table
@@ -84,14 +100,12 @@ TEST_F(Kovafact, TwelveFactorsInTwoBlocksAndAPrintedPlotWithoutTable)
     // (-0.0264203 -0.155291 0.829492 / -0.045995 -0.111919 0.818035 / -0.0106366 -0.160066 0.80828 /
     // -0.131586 -0.406773 0.788831 / -0.00218663 0.0125986 0.0244564 / 0.00937527 0.0452619 0.0215043)
     const std::vector<std::string> text = result_lines();
-    const std::string first_head = "変数      1         2         3         4         5         6         7         8  "
-                                   "       9        10   ";
-    EXPECT_TRUE(contains_block(text, {"[ Varimax回転前の因子負荷量 ]", "", first_head, std::string(114, '-')}));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     3.113     2.910     2.791     2.694     2.583     2.500     2.307     "
-                                      "2.232     2.200     2.140",
-                                      "", kSecondHead, std::string(34, '-')}));
-    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     2.038     1.918"}));
-    const std::vector<std::string> second = six_rows(text, kSecondHead);
+    const std::string first_head = "変数      1         2         3         4         5         6   ";
+    EXPECT_TRUE(contains_block(text, {"[ Varimax回転前の因子負荷量 ]", "", first_head, std::string(74, '-')}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     3.113     2.910     2.791     2.694     2.583     2.500",
+                                      "", kSecondHead, std::string(74, '-')}));
+    EXPECT_TRUE(contains_block(text, {"ｺﾕｳﾁ     2.307     2.232     2.200     2.140     2.038     1.918"}));
+    const std::vector<std::string> second = number_and_last_three(six_rows(text, kSecondHead));
     EXPECT_TRUE(same_up_to_column_signs(second, {"1 -0.0264 -0.155 0.829", "2 -0.0460 -0.112 0.818",
                                                  "3 -0.0106 -0.160 0.808", "20 -0.132 -0.407 0.789",
                                                  "37 -0.00219 0.0126 0.0245", "40 0.00938 0.0453 0.0215"}))

@@ -169,6 +169,17 @@ const WideLayout kWideLayouts[] = {
     {"kovamltc", "基   本   統   計", "99 columns: the basic statistics with the name column, a rule of 92"},
     {"kovaprof", "各群の基本デ－タ", "82 columns: the basic data of both groups, its rules 7 blanks and 75 dashes"},
     {"kovaprof", "両プロフィ－ルの同一性が否定されました", "82 columns: the verdict with the profiles' order, its own text"},
+    {"kovadisc", "各群の基本デ－タ", "82 columns: the basic data table's rules of 7 blanks and 75 dashes"},
+    {"kovacomp", "変数番号12以上はプリントされません", "84 columns: the score table's note after 50 blanks"},
+    {"kovacomp", "因子番号12以上はプリントされません", "84 columns: the factor score table's note after 50 blanks"},
+    {"kovacomp", "相関係数からの入力", "82 columns: the typed matrix's heading, its 20 blanks on each side"},
+    {"kovacomp", "----------------------------------------------------------------------------------------------------", "100 columns: the basic statistics with the names, rules of 100 dashes"},
+    {"kovafact", "Basal statistics", "102 columns: the basal statistics, rules of 102 dashes"},
+    {"kovafact", "対角要素にSMC(Squared Multiple Correlation)と", "81 columns: the heading of the eigenvalue table"},
+    {"kovamlth", "-------------------------------------------------------------------------------", "83 columns: the comparison table, rules of 4 blanks and 79 dashes"},
+    {"kovanmlf", "exp(β)の95%信頼区間", "102 columns: the Wald table with the odds ratios and their intervals"},
+    {"kovanmlf", "  第１群", "13 columns and 10 a variable: the first group's fitted values with the data"},
+    {"kovanmlf", "  第２群", "13 columns and 10 a variable: the second group's fitted values with the data"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -181,13 +192,10 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovacomp", 136},
-    {"kovadisc", 223},
-    {"kovafact", 136},
+    {"kovadisc", 161},
     {"kovajobs", 87},
     {"kovamltc", 91},
-    {"kovamlth", 134},
-    {"kovanmlf", 123},
+    {"kovamlth", 97},
     {"kovapair", 83},
     {"kovarocc", 85},
     {"kovasuut", 127},
