@@ -130,14 +130,15 @@ TEST(Comparison, PairedAsR)
     }
 }
 
-TEST(CovarianceListing, BlocksOfSevenColumns)
+TEST(CovarianceListing, BlocksOfFiveColumns)
 {
     // A column label is 14 characters and a value's mask 14 (lud1: 1.5 is
-    // written with five decimals).
+    // written with five decimals); five columns a block keep a line within
+    // the viewer's 80 columns (4 + 5 x 14 = 74).
     const struct {
         int k;
         std::vector<size_t> block_lines;  // head, rows and the empty line of each block
-    } cases[] = {{7, {9}}, {8, {10, 3}}, {9, {11, 4}}};
+    } cases[] = {{5, {7}}, {6, {8, 3}}, {7, {9, 4}}};
     for (const auto& c : cases) {
         kova::Mat<double> s(c.k, c.k, 1.5);
         std::vector<int16_t> labels{0};
@@ -147,18 +148,19 @@ TEST(CovarianceListing, BlocksOfSevenColumns)
         for (size_t n : c.block_lines) total += n;
         ASSERT_EQ(lines.size(), total) << c.k;
         EXPECT_EQ(lines[0], "    " + std::string("        11    ") + "        12    " + "        13    " +
-                                "        14    " + "        15    " + "        16    " + "        17    ");
+                                "        14    " + "        15    ");
         EXPECT_EQ(lines[1], "  11       1.50000");
-        EXPECT_EQ(lines[7].size(), 4u + 7 * 14) << c.k;  // row 7 of block 1: seven values
-        if (c.k == 9) {
-            // Block 2: columns 8 and 9; row 8 shows one value, row 9 two.
-            EXPECT_EQ(lines[11], "            18            19    ");
-            EXPECT_EQ(lines[12], "  18       1.50000");
-            EXPECT_EQ(lines[13], "  19       1.50000       1.50000");
-            EXPECT_EQ(lines[14], "");
+        EXPECT_EQ(lines[5].size(), 4u + 5 * 14) << c.k;  // row 5 of block 1: five values
+        for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+        if (c.k == 7) {
+            // Block 2: columns 6 and 7; row 6 shows one value, row 7 two.
+            EXPECT_EQ(lines[9], "            16            17    ");
+            EXPECT_EQ(lines[10], "  16       1.50000");
+            EXPECT_EQ(lines[11], "  17       1.50000       1.50000");
+            EXPECT_EQ(lines[12], "");
         }
-        if (c.k == 8) {
-            EXPECT_EQ(lines[11], "  18       1.50000");
+        if (c.k == 6) {
+            EXPECT_EQ(lines[9], "  16       1.50000");
         }
     }
 }
