@@ -29,7 +29,8 @@ for h in fuzz_*; do
   covered="$(grep '^COVERED_FUNC' "$h.seeds.log" || true)"
   while read -r harness function; do
     [ "$harness" = "$h" ] || continue
-    if ! grep -qF -e " $function(" -e " $function[" <<< "$covered"; then
+    # A function template counts by any of its instances ("read_part<true>(").
+    if ! grep -qF -e " $function(" -e " $function[" -e " $function<" <<< "$covered"; then
       echo "$h: the seeds no longer reach $function" >&2
       failed=1
     fi
