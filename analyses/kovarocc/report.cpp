@@ -110,10 +110,8 @@ std::string best_sensitivity_text(float sensitivity, float false_positive_rate)
 
 // The groups without spread in the values of a curve, named for the line
 // that says why the two tests are left out.
-std::string groups_without_spread(const GroupStatistics& s)
+std::string groups_without_spread(bool absent, bool present)
 {
-    const bool absent = kova::no_spread(s.squares[0], s.count[0], s.mean[0]);
-    const bool present = kova::no_spread(s.squares[1], s.count[1], s.mean[1]);
     if (absent && present) return "病気(-)群と病気(+)群";
     return absent ? "病気(-)群" : "病気(+)群";
 }
@@ -127,11 +125,12 @@ void write_test_report(int curve)
     const bool spread = standard_deviations(s);
     std::string without_spread;
     if (!spread) {
-        without_spread = groups_without_spread(s);
+        bool none[2];
         for (int g = 0; g < 2; ++g) {
-            const bool none = kova::no_spread(s.squares[g], s.count[g], s.mean[g]);
-            s.squares[g] = none ? 0 : std::sqrt(s.squares[g] / (s.count[g] - 1.0));
+            none[g] = kova::no_spread(s.squares[g], s.count[g], s.mean[g]);
+            s.squares[g] = none[g] ? 0 : std::sqrt(s.squares[g] / (s.count[g] - 1.0));
         }
+        without_spread = groups_without_spread(none[0], none[1]);
     }
     const std::string heading = title(curve);
     if (curve == 1) st.comparison_title = heading;

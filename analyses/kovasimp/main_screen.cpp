@@ -4,7 +4,6 @@
 // of the result block and the listing of typed values.
 #include "kovasimp.h"
 
-#include "dialogs.h"
 #include "frame.h"
 #include "kovasexi.h"
 #include "matrix_entry.h"
@@ -86,9 +85,7 @@ void acquire_file_data()
     st.data_source = 1;
     frame::run_data_transform();
     kova::data::DataSet& task = frame::state.data;
-    if (task.variables < 2) {
-        analyses::refuse_and_restart(analyses::too_few_variables_reason(task.variables, 2));
-    }
+    if (task.variables < 2) analyses::refuse_and_restart(analyses::too_few_variables_reason(task.variables, 2));
     st.data = std::move(task);
     task = kova::data::DataSet();
     st.variable_count = st.data.variables;

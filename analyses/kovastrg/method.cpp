@@ -45,12 +45,12 @@ Fit fit_model(const std::vector<int16_t>& m, const kova::Mat<double>& a, const k
 
 int16_t stepwise_removal(const std::vector<int16_t>& m, const std::vector<double>& t, float df, bool exact)
 {
+    if (exact) return 0;  // no t: nothing to test
     // Every variable of the model has its residual degrees of freedom: the
     // largest P above 5 % is the smallest |t|, which keeps its digits where
     // P underflows.
     int16_t removal = 0;
     double smallest_t = 0;
-    if (exact) return 0;  // no t: nothing to test
     for (size_t r = 1; r < m.size(); ++r) {
         const double p = analyses::t_test_p(static_cast<float>(t[r]), df);
         if (p > 5 && (removal == 0 || std::fabs(t[r]) < smallest_t)) {

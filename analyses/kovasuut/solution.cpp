@@ -15,15 +15,20 @@ namespace kovasuut {
 
 namespace {
 
-// The eigen error's end with the reason on a line of its own.
-[[noreturn]] void refuse_quantification(const std::string& why)
+// The eigen error's end: the screen cleared, the box, the restart question.
+[[noreturn]] void end_with_eigen_error(const std::string& message)
 {
     kova::Form& f = frame::main_form();
     f.cls(0);
     f.fill_box(0, 0, 646, 456, 5);
-    kova::message_box("固有値の算出過程でエラー発生！（" + why + "）", kova::Buttons::Ok, kova::Icon::Question,
-                      frame::state.program_label);
+    kova::message_box(message, kova::Buttons::Ok, kova::Icon::Question, frame::state.program_label);
     frame::ask_restart();
+}
+
+// The eigen error's end with the reason in brackets after the message.
+[[noreturn]] void refuse_quantification(const std::string& why)
+{
+    end_with_eigen_error("固有値の算出過程でエラー発生！（" + why + "）");
 }
 
 }  // namespace
@@ -51,14 +56,6 @@ void solve_quantification()
     end_of_quantification();
 }
 
-void on_eigen_error()
-{
-    kova::Form& f = frame::main_form();
-    f.cls(0);
-    f.fill_box(0, 0, 646, 456, 5);
-    kova::message_box("固有値の算出過程でエラー発生！", kova::Buttons::Ok, kova::Icon::Question,
-                      frame::state.program_label);
-    frame::ask_restart();
-}
+void on_eigen_error() { end_with_eigen_error("固有値の算出過程でエラー発生！"); }
 
 }  // namespace kovasuut
