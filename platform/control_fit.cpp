@@ -79,16 +79,21 @@ QFont whole_cell_font(QFont font, int dpi)
     return font;
 }
 
+// Whether two captioned controls stand in one strip: the same top and
+// height, and the same font asked.
+bool one_strip(const QWidget* a, const QWidget* b)
+{
+    return has_caption(a) && has_caption(b) && a->y() == b->y() && a->height() == b->height() &&
+           a->property(kAskedFont) == b->property(kAskedFont);
+}
+
 // The captioned controls of w's strip, w among them.
 std::vector<QWidget*> strip_of(const QWidget* w)
 {
     std::vector<QWidget*> strip;
-    const QVariant asked = w->property(kAskedFont);
     for (QObject* o : w->parentWidget()->children()) {
         auto* other = qobject_cast<QWidget*>(o);
-        if (other && has_caption(other) && other->y() == w->y() && other->height() == w->height() &&
-            other->property(kAskedFont) == asked && other->property(kFittedPoints).isValid())
-            strip.push_back(other);
+        if (other && one_strip(w, other) && other->property(kFittedPoints).isValid()) strip.push_back(other);
     }
     return strip;
 }
@@ -193,11 +198,8 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         for (size_t k = i + 1; k < shown.size(); ++k) {
             QWidget* other = shown[k].second;
             if (r.intersects(other->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
-            const bool one_strip = has_caption(w) && has_caption(other) && !control_text(w).isEmpty() &&
-                                   !control_text(other).isEmpty() &&
-                                   other->y() == w->y() && other->height() == w->height() &&
-                                   other->property(kAskedFont) == w->property(kAskedFont);
-            if (one_strip && other->font().pointSizeF() != w->font().pointSizeF())
+            const bool one_row = one_strip(w, other) && !control_text(w).isEmpty() && !control_text(other).isEmpty();
+            if (one_row && other->font().pointSizeF() != w->font().pointSizeF())
                 faults.push_back("layout " + name + " and " + shown[k].first + " of one row in two sizes");
         }
     }
