@@ -98,14 +98,16 @@ std::vector<QWidget*> strip_of(const QWidget* w)
     return strip;
 }
 
-// Every caption of the strip in the smallest size that one of them needs.
+// Every caption of the strip in the smallest size that one of them needs
+// (`points`, w's own, is a size in points: so are those of its strip, whose
+// font asked is the same).
 void level_strip(const QWidget* w, double points)
 {
     std::vector<QWidget*> strip = strip_of(w);
     for (const QWidget* b : strip) points = std::min(points, b->property(kFittedPoints).toDouble());
     for (QWidget* b : strip) {
         QFont own = b->property(kAskedFont).value<QFont>();
-        if (points > 0) own.setPointSizeF(points);
+        own.setPointSizeF(points);
         if (b->font() != own) b->setFont(own);
     }
 }
