@@ -107,9 +107,7 @@ protected:
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("KOVA_HOME", home.c_str(), 1);
         ::setenv("KOVA_TRACE", (root / "trace").c_str(), 1);
-        ::setenv("KOVA_SOUND_PLAYER", (root / "sound-player").c_str(), 1);
-        ::setenv("KOVA_TEXT_VIEWER", (root / "text-viewer").c_str(), 1);
-        ::setenv("KOVA_PDF_VIEWER", (root / "pdf-viewer").c_str(), 1);
+        use_outside_stand_ins();
         ::setenv("KOVA_CLOCK", "2026-02-03 09:05:07", 1);
         const std::string path = (inst / program).string();
         if (argument.empty())
