@@ -125,6 +125,15 @@ protected:
         return 0;
     }
 
+    // The first viewable window of the running program of that name (0 when
+    // none runs or it shows none).
+    unsigned long window_of(const std::string& program)
+    {
+        const pid_t pid = running(program);
+        const std::vector<XDisplay::Window> ws = pid ? x.windows_of(pid) : std::vector<XDisplay::Window>{};
+        return ws.empty() ? 0 : ws.front().id;
+    }
+
     std::vector<std::string> log() const { return work_lines("keys.log"); }
     bool logged(const std::string& line) const
     {
@@ -291,25 +300,17 @@ TEST_P(XWindows, TheTextFilePrinterStaysOverTheMenu)
     put("kovatemp.tmp", "KOVA V9.6  26/02/03  09:05:07\r\n\r\n二群の比較\r\n\r\n  n = 10\r\n  t = 2.34\r\n"
                         "  P = 0.0312\r\n\r\n");
     start("kovaprin");
-    pid_t viewer = 0;
     unsigned long shown = 0;
     ASSERT_TRUE(wait_until([&] {
-        viewer = running("kovaprin");
-        auto ws = viewer ? x.windows_of(viewer) : std::vector<XDisplay::Window>{};
-        shown = ws.empty() ? 0 : ws.front().id;
+        shown = window_of("kovaprin");
         return shown != 0 && x.focus() == shown;
     })) << "the result viewer did not come up with the keyboard";
     x.pointer_away();
     x.key("alt+e");
-    pid_t printer = 0, menu = 0;
     unsigned long printer_window = 0, menu_window = 0;
     ASSERT_TRUE(wait_until([&] {
-        printer = running("kovaword");
-        menu = running("kova");
-        auto pw = printer ? x.windows_of(printer) : std::vector<XDisplay::Window>{};
-        auto mw = menu ? x.windows_of(menu) : std::vector<XDisplay::Window>{};
-        printer_window = pw.empty() ? 0 : pw.front().id;
-        menu_window = mw.empty() ? 0 : mw.front().id;
+        printer_window = window_of("kovaword");
+        menu_window = window_of("kova");
         return printer_window && menu_window && running("kovaprin") == 0;
     })) << "the text file printer and the menu did not both come up";
     // The menu settles in its main screen; the printer stays on top.
