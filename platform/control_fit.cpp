@@ -79,28 +79,35 @@ QFont whole_cell_font(QFont font, int dpi)
     return font;
 }
 
+// Whether two captioned controls stand in one strip: the same top and
+// height, and the same font asked.
+bool one_strip(const QWidget* a, const QWidget* b)
+{
+    return has_caption(a) && has_caption(b) && a->y() == b->y() && a->height() == b->height() &&
+           a->property(kAskedFont) == b->property(kAskedFont);
+}
+
 // The captioned controls of w's strip, w among them.
 std::vector<QWidget*> strip_of(const QWidget* w)
 {
     std::vector<QWidget*> strip;
-    const QVariant asked = w->property(kAskedFont);
     for (QObject* o : w->parentWidget()->children()) {
         auto* other = qobject_cast<QWidget*>(o);
-        if (other && has_caption(other) && other->y() == w->y() && other->height() == w->height() &&
-            other->property(kAskedFont) == asked && other->property(kFittedPoints).isValid())
-            strip.push_back(other);
+        if (other && one_strip(w, other) && other->property(kFittedPoints).isValid()) strip.push_back(other);
     }
     return strip;
 }
 
-// Every caption of the strip in the smallest size that one of them needs.
+// Every caption of the strip in the smallest size that one of them needs
+// (`points`, w's own, is a size in points: so are those of its strip, whose
+// font asked is the same).
 void level_strip(const QWidget* w, double points)
 {
     std::vector<QWidget*> strip = strip_of(w);
     for (const QWidget* b : strip) points = std::min(points, b->property(kFittedPoints).toDouble());
     for (QWidget* b : strip) {
         QFont own = b->property(kAskedFont).value<QFont>();
-        if (points > 0) own.setPointSizeF(points);
+        own.setPointSizeF(points);
         if (b->font() != own) b->setFont(own);
     }
 }
@@ -193,11 +200,8 @@ std::vector<std::string> layout_faults(Form::Impl* impl)
         for (size_t k = i + 1; k < shown.size(); ++k) {
             QWidget* other = shown[k].second;
             if (r.intersects(other->geometry())) faults.push_back("layout " + name + " over " + shown[k].first);
-            const bool one_strip = has_caption(w) && has_caption(other) && !control_text(w).isEmpty() &&
-                                   !control_text(other).isEmpty() &&
-                                   other->y() == w->y() && other->height() == w->height() &&
-                                   other->property(kAskedFont) == w->property(kAskedFont);
-            if (one_strip && other->font().pointSizeF() != w->font().pointSizeF())
+            const bool one_row = one_strip(w, other) && !control_text(w).isEmpty() && !control_text(other).isEmpty();
+            if (one_row && other->font().pointSizeF() != w->font().pointSizeF())
                 faults.push_back("layout " + name + " and " + shown[k].first + " of one row in two sizes");
         }
     }

@@ -66,6 +66,8 @@ std::string command_of(pid_t pid)
     return name;
 }
 
+const char* const kFocus = "KOVA FOCUS first";
+
 class XWindows : public ::testing::TestWithParam<const char*>, public kova_test::Installation {
 protected:
     XWindows()
@@ -105,9 +107,7 @@ protected:
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         ::setenv("KOVA_HOME", home.c_str(), 1);
         ::setenv("KOVA_TRACE", (root / "trace").c_str(), 1);
-        ::setenv("KOVA_SOUND_PLAYER", (root / "sound-player").c_str(), 1);
-        ::setenv("KOVA_TEXT_VIEWER", (root / "text-viewer").c_str(), 1);
-        ::setenv("KOVA_PDF_VIEWER", (root / "pdf-viewer").c_str(), 1);
+        use_outside_stand_ins();
         ::setenv("KOVA_CLOCK", "2026-02-03 09:05:07", 1);
         const std::string path = (inst / program).string();
         if (argument.empty())
@@ -123,6 +123,15 @@ protected:
         for (pid_t pid : descendants())
             if (!x.serves(pid) && command_of(pid) == program) return pid;
         return 0;
+    }
+
+    // The first viewable window of the running program of that name (0 when
+    // none runs or it shows none).
+    unsigned long window_of(const std::string& program)
+    {
+        const pid_t pid = running(program);
+        const std::vector<XDisplay::Window> ws = pid ? x.windows_of(pid) : std::vector<XDisplay::Window>{};
+        return ws.empty() ? 0 : ws.front().id;
     }
 
     std::vector<std::string> log() const { return work_lines("keys.log"); }
@@ -161,28 +170,37 @@ protected:
         return w && x.focus() == w ? w : 0;
     }
 
-    // Starts the focus test program; gives its window once it has come up
-    // with the keyboard (0 when it did not).
-    unsigned long start_focus_program(pid_t& pid)
+    // Starts the focus test program (focus_pid) and waits for its window
+    // (main) to come up with the keyboard; a fatal failure when it does not.
+    void start_focus_program()
     {
         program("kovatfoc");
-        pid = start("kovatfoc");
+        focus_pid = start("kovatfoc");
         x.pointer_away();
-        return focused(pid, "KOVA FOCUS first");
+        main = focused(focus_pid, kFocus);
+        ASSERT_NE(main, 0u) << "the program's window did not come up with the keyboard";
+    }
+
+    // X's input focus is in the window of the focus test program started
+    // as `who` ("KOVA FOCUS first"), and a key typed that is no command
+    // reaches that program.
+    void key_reaches(const std::string& who, const std::string& key)
+    {
+        EXPECT_NE(focused(focus_pid, "KOVA FOCUS " + who), 0u) << "X's input focus is not in the window of " << who;
+        x.type(key);
+        EXPECT_TRUE(comes(who + " key " + key));
     }
 
     XDisplay x;
+    pid_t focus_pid = 0;     // the focus test program
+    unsigned long main = 0;  // its window
 };
-
-const char* const kFocus = "KOVA FOCUS first";
 
 // Each dialog and box takes the keyboard when it shows; once it is
 // answered from the keyboard, the next key reaches the program's window.
 TEST_P(XWindows, TheKeyboardComesBackAfterEveryDialog)
 {
-    pid_t pid = 0;
-    unsigned long main = start_focus_program(pid);
-    ASSERT_NE(main, 0u) << "the program's window did not come up with the keyboard";
+    ASSERT_NO_FATAL_FAILURE(start_focus_program());
     struct Case {
         const char* open;
         const char* title;
@@ -201,14 +219,11 @@ TEST_P(XWindows, TheKeyboardComesBackAfterEveryDialog)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);
         x.type(c.open);
-        EXPECT_NE(focused(pid, c.title, main), 0u) << "the dialog did not take the keyboard";
+        EXPECT_NE(focused(focus_pid, c.title, main), 0u) << "the dialog did not take the keyboard";
         if (*c.typed) x.type(c.typed);
         x.key(c.key);
         EXPECT_TRUE(comes(c.logged));
-        EXPECT_NE(focused(pid, kFocus), 0u) << "X's input focus is not back in the window";
-        const std::string k = std::to_string(++round);  // a key that is no command
-        x.type(k);
-        EXPECT_TRUE(comes("first key " + k));
+        key_reaches("first", std::to_string(++round));
     }
 }
 
@@ -218,31 +233,27 @@ TEST_P(XWindows, ADialogAtTheStartGivesTheKeyboardToTheWindow)
 {
     program("kovatfoc");
     x.pointer_away();
-    pid_t pid = start("kovatfoc", "opening");
-    EXPECT_NE(focused(pid, "開く"), 0u) << "the open dialog did not take the keyboard";
+    focus_pid = start("kovatfoc", "opening");
+    EXPECT_NE(focused(focus_pid, "開く"), 0u) << "the open dialog did not take the keyboard";
     x.key("Escape");
     EXPECT_TRUE(comes("opening open cancel"));
-    EXPECT_NE(focused(pid, "KOVA FOCUS opening"), 0u) << "X's input focus is not in the window";
-    x.type("1");
-    EXPECT_TRUE(comes("opening key 1"));
+    key_reaches("opening", "1");
 }
 
 // A box that opens while the user types into a field gives the keyboard
 // back to that field.
 TEST_P(XWindows, TheFieldThatHadTheKeyboardGetsItBack)
 {
-    pid_t pid = 0;
-    unsigned long main = start_focus_program(pid);
-    ASSERT_NE(main, 0u) << "the program's window did not come up with the keyboard";
+    ASSERT_NO_FATAL_FAILURE(start_focus_program());
     x.type("e");
     ASSERT_TRUE(comes("first edit shown"));
     x.click(main, 100, 19 + 60);  // into the edit box, under the menu bar
     x.pointer_away();
     x.type("x");
-    EXPECT_NE(focused(pid, "KOVA 確認"), 0u);
+    EXPECT_NE(focused(focus_pid, "KOVA 確認"), 0u);
     x.key("Return");
     EXPECT_TRUE(comes("first edit answered"));
-    EXPECT_NE(focused(pid, kFocus), 0u);
+    EXPECT_NE(focused(focus_pid, kFocus), 0u);
     x.type("y");
     EXPECT_TRUE(comes("first edit [xy]"));
 }
@@ -252,15 +263,13 @@ TEST_P(XWindows, TheFieldThatHadTheKeyboardGetsItBack)
 // the keyboard too.
 TEST_P(XWindows, StartedAndChainedProgramsComeUpWithTheKeyboard)
 {
-    pid_t pid = 0;
-    unsigned long main = start_focus_program(pid);
-    ASSERT_NE(main, 0u) << "the program's window did not come up with the keyboard";
+    ASSERT_NO_FATAL_FAILURE(start_focus_program());
     x.type("w");
     pid_t waited = 0;
     unsigned long child = 0;
     ASSERT_TRUE(wait_until([&] {
         for (pid_t p : descendants())
-            if (p != pid && command_of(p) == "kovatfoc") waited = p;
+            if (p != focus_pid && command_of(p) == "kovatfoc") waited = p;
         return waited && (child = x.window(waited, "KOVA FOCUS waited")) != 0;
     }));
     EXPECT_NE(focused(waited, "KOVA FOCUS waited"), 0u);
@@ -268,16 +277,12 @@ TEST_P(XWindows, StartedAndChainedProgramsComeUpWithTheKeyboard)
     x.type("q");
     EXPECT_TRUE(comes("waited ends"));
     EXPECT_TRUE(comes("first back"));
-    EXPECT_NE(focused(pid, kFocus), 0u);
-    x.type("k");
-    EXPECT_TRUE(comes("first key k"));
+    key_reaches("first", "k");
 
     x.type("c");
     ASSERT_TRUE(comes("chained shown"));
     // The chained program runs in the process of the one it replaces.
-    EXPECT_NE(focused(pid, "KOVA FOCUS chained"), 0u);
-    x.type("k");
-    EXPECT_TRUE(comes("chained key k"));
+    key_reaches("chained", "k");
 }
 
 // "TextfilePrinter(E)" in the result viewer starts the text file printer
@@ -295,25 +300,17 @@ TEST_P(XWindows, TheTextFilePrinterStaysOverTheMenu)
     put("kovatemp.tmp", "KOVA V9.6  26/02/03  09:05:07\r\n\r\n二群の比較\r\n\r\n  n = 10\r\n  t = 2.34\r\n"
                         "  P = 0.0312\r\n\r\n");
     start("kovaprin");
-    pid_t viewer = 0;
     unsigned long shown = 0;
     ASSERT_TRUE(wait_until([&] {
-        viewer = running("kovaprin");
-        auto ws = viewer ? x.windows_of(viewer) : std::vector<XDisplay::Window>{};
-        shown = ws.empty() ? 0 : ws.front().id;
+        shown = window_of("kovaprin");
         return shown != 0 && x.focus() == shown;
     })) << "the result viewer did not come up with the keyboard";
     x.pointer_away();
     x.key("alt+e");
-    pid_t printer = 0, menu = 0;
     unsigned long printer_window = 0, menu_window = 0;
     ASSERT_TRUE(wait_until([&] {
-        printer = running("kovaword");
-        menu = running("kova");
-        auto pw = printer ? x.windows_of(printer) : std::vector<XDisplay::Window>{};
-        auto mw = menu ? x.windows_of(menu) : std::vector<XDisplay::Window>{};
-        printer_window = pw.empty() ? 0 : pw.front().id;
-        menu_window = mw.empty() ? 0 : mw.front().id;
+        printer_window = window_of("kovaword");
+        menu_window = window_of("kova");
         return printer_window && menu_window && running("kovaprin") == 0;
     })) << "the text file printer and the menu did not both come up";
     // The menu settles in its main screen; the printer stays on top.

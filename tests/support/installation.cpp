@@ -236,6 +236,11 @@ int Installation::run(const std::string& program, const std::string& script, con
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void Installation::use_outside_stand_ins() const
+{
+    for (const auto& [variable, name] : kOutsidePrograms) ::setenv(variable, (root / name).c_str(), 1);
+}
+
 std::string Installation::stderr_text() const { return read_file(root / "stderr.txt"); }
 
 bool Installation::has(const std::string& part) const { return trace.find(part) != std::string::npos; }

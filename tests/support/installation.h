@@ -87,6 +87,9 @@ public:
     int run(const std::string& program, const std::string& script, const std::string& clock = "2026-02-03 09:05:07",
             const std::string& args = {});
     std::string stderr_text() const;
+    // Names the stand-ins of the outside programs (those that run gives) in
+    // this process's environment, for a program that a test starts itself.
+    void use_outside_stand_ins() const;
 
     // Transcript questions: a part anywhere, how often, and in which order.
     bool has(const std::string& part) const;
