@@ -81,13 +81,6 @@ bool column_without_spread(const kova::data::DataSet& x, int j)
 
 }  // namespace
 
-int constant_confounder(const kova::data::DataSet& x)
-{
-    for (int j = 2; j < x.variables; ++j)
-        if (column_without_spread(x, j)) return j;
-    return 0;
-}
-
 void prepare_subset(kova::data::DataSet& x, Moments& m)
 {
     for (int j = 2; j < x.variables; ++j) {
@@ -132,13 +125,13 @@ void search_figures(const RegressionFit& f, const kova::data::DataSet& x, double
     p = std::max(0.0, analyses::t_test_p(static_cast<float>(f.t[1]), residual_df(x)));
 }
 
-// The column (a confounder, or k for the effect) without spread in the
-// subset `x`, 0 when the split can be fitted.
+// The first column (a confounder, or k for the effect) without spread in
+// the subset `x`, 0 when the split can be fitted.
 int column_without_spread_in(const kova::data::DataSet& x)
 {
-    const int j = constant_confounder(x);
-    if (j != 0) return j;
-    return column_without_spread(x, x.variables) ? x.variables : 0;
+    for (int j = 2; j <= x.variables; ++j)
+        if (column_without_spread(x, j)) return j;
+    return 0;
 }
 
 // The split search over the working copy `w`; `x` starts as the whole

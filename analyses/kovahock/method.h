@@ -47,9 +47,6 @@ int16_t count_from(const kova::data::DataSet& w, float s);
 void log10_effect(kova::data::DataSet& x);
 
 Moments compute_moments(const kova::data::DataSet& x);
-// The first confounder (column 2..k-1) without spread in `x`, 0 when every
-// confounder varies: such a column cannot be standardised.
-int constant_confounder(const kova::data::DataSet& x);
 // The confounders standardised in place, then the moments of the matrix
 // (every confounder must vary).
 void prepare_subset(kova::data::DataSet& x, Moments& m);

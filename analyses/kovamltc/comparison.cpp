@@ -3,10 +3,10 @@
 // by method.cpp and written by report.cpp.
 #include "kovamltc.h"
 
+#include "dependent_variables_text.h"
 #include "dialogs.h"
 #include "files.h"
 #include "frame.h"
-#include "linear_dependence.h"
 #include "programs.h"
 #include "refusal.h"
 #include "work_files.h"
@@ -116,14 +116,10 @@ void compare_by_morrison()
         kova::Mat<double> s(c.k, c.k);
         for (int i = 1; i <= c.k; ++i)
             for (int j = 1; j <= c.k; ++j) s(i, j) = c.cov(i, j);
-        const std::vector<std::string>& names = frame::state.data.names;
-        const auto number = [&](int j) { return static_cast<int>(c.used[static_cast<size_t>(j)]); };
-        const std::string line = "   ● " + analyses::dependent_variables_reason(
-                                               "Morrison の方法は行いません：変数の差が一定か一次従属です",
-                                               analyses::linearly_dependent_variables(s), number, [&](int j) {
-                                                   const size_t v = static_cast<size_t>(number(j));
-                                                   return v >= 1 && v <= names.size() ? names[v - 1] : std::string();
-                                               });
+        const std::vector<int> numbers(c.used.begin() + 1, c.used.begin() + 1 + c.k);
+        const std::string set = analyses::dependent_variables_text(s, numbers, frame::state.data.names);
+        const std::string line = "   ● Morrison の方法は行いません：変数の差が一定か一次従属です" +
+                                 (set.empty() ? std::string() : "：" + set);
         frame::append_result({line, ""});
         frame::append_summary({line, ""});
         f.set_pointer(kova::Pointer::Normal);

@@ -97,14 +97,13 @@ void apply_option_state()
 
 namespace {
 
-// The box of a data set too small (or too large) to compare, with its
-// counts and the bounds.
-void refuse_size(int variables, int samples)
+// Why a data set is too small (or too large) to compare: its counts and
+// the bounds.
+std::string size_reason(int variables, int samples)
 {
-    kova::message_box("変数 " + std::to_string(variables) + " 個、サンプル " + std::to_string(samples) +
-                          " 個では解析できません（変数は3～" + std::to_string(kova::data::kMaxVariables) + "個、サンプルは5～" +
-                          std::to_string(kova::data::kMaxSamples) + "個）",
-                      kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
+    return "変数 " + std::to_string(variables) + " 個、サンプル " + std::to_string(samples) +
+           " 個では解析できません（変数は3～" + std::to_string(kova::data::kMaxVariables) + "個、サンプルは5～" +
+           std::to_string(kova::data::kMaxSamples) + "個）";
 }
 
 [[noreturn]] void run_analysis()
@@ -113,11 +112,8 @@ void refuse_size(int variables, int samples)
     frame::hide_buttons_3_2_1();
     frame::clear_screen();
     frame::set_error_exit(frame::on_system_error);
-    if (st.use_morrison == 0 && st.use_bonferroni == 0 && st.use_glantz == 0) {
-        kova::message_box("多重比較の方法が一つも選ばれていません", kova::Buttons::Ok, kova::Icon::Exclamation,
-                          frame::state.program_label);
-        frame::ask_restart();
-    }
+    if (st.use_morrison == 0 && st.use_bonferroni == 0 && st.use_glantz == 0)
+        analyses::refuse_and_restart("多重比較の方法が一つも選ばれていません");
     if (input_method() == 1) acquire_from_data_file();
     acquire_typed_data();
 }
@@ -130,10 +126,7 @@ void acquire_from_data_file()
 {
     frame::run_data_transform();
     const kova::data::DataSet& d = frame::state.data;
-    if (d.variables < 3 || d.samples < 5) {
-        refuse_size(d.variables, d.samples);
-        frame::ask_restart();
-    }
+    if (d.variables < 3 || d.samples < 5) analyses::refuse_and_restart(size_reason(d.variables, d.samples));
     st.data_path = d.path;
     frame::set_caption_from_data_file();
     frame::select_variables();
@@ -148,7 +141,8 @@ void acquire_typed_data()
     const int variables = typed_count("      変数の数は    ");
     const int samples = typed_count("      サンプル数は  ");
     if (variables < 3 || samples < 5 || variables > kova::data::kMaxVariables || samples > kova::data::kMaxSamples) {
-        refuse_size(variables, samples);
+        kova::message_box(size_reason(variables, samples), kova::Buttons::Ok, kova::Icon::Exclamation,
+                          frame::state.program_label);
         frame::reset_main_screen();
     }
     kova::data::DataSet& d = frame::state.data;

@@ -8,6 +8,7 @@
 #include "mask.h"
 #include "statistic_mask.h"
 #include "interval_text.h"
+#include "matrix_block.h"
 #include "matrix_cell.h"
 #include "number_text.h"
 #include "p_value_text.h"
@@ -103,7 +104,7 @@ Lines covariance_block(const ComparisonData& c)
     const auto number = [&](int i) { return static_cast<int>(c.used[static_cast<size_t>(i)]); };
     append(out, analyses::triangle_listing(
                     {.size = c.k,
-                     .block_columns = 5,
+                     .block_columns = analyses::kMatrixBlockColumns,
                      .head = [&](int j) { return kova::format_using("     #####    ", number(j)); },
                      .label = [&](int i) { return kova::format_using("####", number(i)); },
                      .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },

@@ -20,10 +20,10 @@ namespace kovamlth {
 
 // The p-values in percent come from the shared analysis library
 // (p_values.h). The F value whose upper-tail probability is alpha (a
-// fraction), as a single.
+// fraction).
 double critical_f(float alpha, float first_df, float second_df);
 
-// A P value in percent of an F value, as a single.
+// A P value in percent of an F value.
 double f_test_percent(float f, float first_df, float second_df);
 // A p-value in percent adjusted for k comparisons: Bonferroni p·k, Sidak
 // 100·(1 - (1 - p/100)^k); a negative p-value counts as 0.

@@ -18,7 +18,7 @@ namespace kovamlth {
 // "P<0.0001", "P=1.0000" or "P=0." and four digits; a negative p-value
 // counts as 0.
 std::string make_p_text(double percent);
-// The P text of an F value: its p-value as a single, then the text.
+// The P text of an F value: its p-value in percent (in double), then the text.
 std::string p_text_of_f(float f, float first_df, float second_df, double* percent = nullptr);
 // The P texts of a p-value in percent adjusted for k comparisons.
 std::string bonferroni_p_text(double percent, int k);

@@ -2,6 +2,7 @@
 // fitted model, and the way out when the fit cannot be made.
 #include "kovanmlf.h"
 
+#include "dependent_variables_text.h"
 #include "files.h"
 #include "forms.h"
 #include "frame.h"
@@ -50,13 +51,14 @@ std::string fit_failure_reason()
     }
     const std::vector<int> dependent = dependent_columns(st.design, st.chosen_count);
     if (dependent.size() > 1) {
-        std::string named;
+        std::vector<int> numbers;
+        std::vector<std::string> names;
         for (const int j : dependent) {
             const int16_t v = st.chosen[static_cast<size_t>(j)];
-            named += (named.empty() ? "" : "、") + std::string("X(") + std::to_string(v) + ") " +
-                     frame::state.data.names[static_cast<size_t>(v - 1)];
+            numbers.push_back(v);
+            names.push_back(frame::state.data.names[static_cast<size_t>(v - 1)]);
         }
-        return "変数が一次従属（線形従属：" + named + "）の" + cannot;
+        return "変数が一次従属（線形従属：" + analyses::dependent_variables_text(numbers, names) + "）の" + cannot;
     }
     if (separates(st.design, st.coefficient_count, st.cut_value, st.fit.previous) ||
         separates(st.design, st.coefficient_count, st.cut_value, st.fit.coefficients))

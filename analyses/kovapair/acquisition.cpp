@@ -2,7 +2,6 @@
 // method, the hand-off of repeated-measurement data and the result header.
 #include "kovapair.h"
 
-#include "dialogs.h"
 #include "file_names.h"
 #include "files.h"
 #include "frame.h"
@@ -10,6 +9,7 @@
 #include "number_text.h"
 #include "program_code_writing.h"
 #include "programs.h"
+#include "refusal.h"
 
 #include <string>
 
@@ -130,12 +130,11 @@ void load_groups()
             if (d.variables != st.variable_count || d.samples != st.sample_count) {
                 // The files of the groups must share one layout: the box
                 // says which file differs and how.
-                kova::message_box("Group" + kova::print_form(g) + "のファイルは変数" + kova::print_form(static_cast<int>(d.variables)) +
-                                      "・サンプル" + kova::print_form(static_cast<int>(d.samples)) + "で、Group 1 の変数" +
-                                      kova::print_form(static_cast<int>(st.variable_count)) + "・サンプル" +
-                                      kova::print_form(static_cast<int>(st.sample_count)) + "と異なります",
-                                  kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
-                frame::ask_restart();
+                analyses::refuse_and_restart("Group" + kova::print_form(g) + "のファイルは変数" +
+                                             kova::print_form(static_cast<int>(d.variables)) + "・サンプル" +
+                                             kova::print_form(static_cast<int>(d.samples)) + "で、Group 1 の変数" +
+                                             kova::print_form(static_cast<int>(st.variable_count)) + "・サンプル" +
+                                             kova::print_form(static_cast<int>(st.sample_count)) + "と異なります");
             }
             if (g == k && !st.caption_text.empty())
                 f.set_caption(st.caption_text + " - " + kova::data::name_without_folders(d.path));

@@ -2,6 +2,7 @@
 // correlation matrix of all variables on them.
 #include "kovapart.h"
 
+#include "dependent_variables_text.h"
 #include "forms.h"
 #include "frame.h"
 
@@ -30,19 +31,22 @@ bool is_used(int i) { return frame::state.selection.marks[static_cast<size_t>(i)
     f.color(0, 14);
     const int16_t n = static_cast<int16_t>(st.n);
     std::vector<std::pair<int, BasicStatistics>> basic;
-    std::string zero_sd;  // the variables without spread, named
+    std::vector<int> zero_sd;  // the variables without spread
+    std::vector<std::string> zero_sd_names;
     for (int i = 1; i <= st.v; ++i) {
         if (!is_used(i)) continue;
         basic.emplace_back(i, basic_statistics(n, complete_values(loaded().samples, loaded().column(i), cases)));
-        if (basic.back().second.sd == 0)
-            zero_sd += (zero_sd.empty() ? "" : "、") + std::string("X(") + std::to_string(i) + ") " +
-                       st.names[static_cast<size_t>(i - 1)];
+        if (basic.back().second.sd == 0) {
+            zero_sd.push_back(i);
+            zero_sd_names.push_back(st.names[static_cast<size_t>(i - 1)]);
+        }
     }
     std::vector<const float*> columns;
     for (int i = 1; i <= st.v; ++i) columns.push_back(loaded().column(i));
     st.correlation = correlation_matrix(loaded().samples, columns, cases);
     if (!zero_sd.empty()) {
-        frame::wait_for_end_key("標準偏差が０の変数(" + zero_sd + ")があり、解析を続けられません");
+        frame::wait_for_end_key("標準偏差が０の変数(" + analyses::dependent_variables_text(zero_sd, zero_sd_names) +
+                                ")があり、解析を続けられません");
         draw_role_screen();
     }
     frame::append_result(basic_statistics_lines(basic));

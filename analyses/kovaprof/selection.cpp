@@ -79,7 +79,7 @@ void prepare_profile_selection()
 
 namespace {
 
-void say(const char* text) { kova::message_box(text, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label); }
+void say(const std::string& text) { kova::message_box(text, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label); }
 
 }  // namespace
 
@@ -98,8 +98,8 @@ void finish_profile_selection()
     // all (5 pairs), and k variables k + 2.
     const std::string counts = paired() ? "ペアー数" + std::to_string(n1) : "第１群" + std::to_string(n1) + "、第２群" + std::to_string(n2);
     if (most < 3) {
-        say(("サンプル数が少ないため解析できません（" + counts + "：３変数には" + (paired() ? "ペアー数" : "合計") +
-             "５以上が必要です）").c_str());
+        say("サンプル数が少ないため解析できません（" + counts + "：３変数には" + (paired() ? "ペアー数" : "合計") +
+            "５以上が必要です）");
         frame::ask_restart();
     }
     if (chosen == 0) frame::end_program();
@@ -108,7 +108,7 @@ void finish_profile_selection()
         frame::select_variables();
     }
     if (chosen > most) {
-        say(("選べる変数は" + std::to_string(most) + "個までです（" + counts + "）").c_str());
+        say("選べる変数は" + std::to_string(most) + "個までです（" + counts + "）");
         frame::select_variables();
     }
     st.used_count = static_cast<int16_t>(chosen);

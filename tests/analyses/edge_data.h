@@ -58,6 +58,15 @@ std::vector<double> column(int n, F f)
     return c;
 }
 
+// a + b sample by sample: a column that is a linear combination of two
+// others.
+inline std::vector<double> sum_of(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> sum(a.size());
+    for (size_t i = 0; i < a.size(); ++i) sum[i] = a[i] + b[i];
+    return sum;
+}
+
 // The message boxes of a transcript (msgbox "caption" "text" ...), their
 // texts in the order shown.
 inline std::vector<std::string> message_boxes(const std::string& trace)

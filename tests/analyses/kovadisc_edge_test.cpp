@@ -90,8 +90,7 @@ TEST_F(KovadiscEdges, RefusalsSayWhy)
     const std::vector<double> x = column(40, [](int i) { return (i * 7) % 11 + 0.5 * (i > 20); });
     const std::vector<double> y = column(40, [](int i) { return (i * 5) % 13 + 1.0; });
     const std::vector<double> g = column(40, [](int i) { return i > 20 ? 2.0 : 1.0; });
-    std::vector<double> sum(40);
-    for (size_t i = 0; i < 40; ++i) sum[i] = x[i] + y[i];
+    const std::vector<double> sum = edge_test::sum_of(x, y);
     const struct {
         const char* condition;
         std::vector<std::vector<double>> columns;

@@ -4,12 +4,12 @@
 // takes, and the same data in reverse order; each against R's lm where R
 // gives a number.
 #include "edge_checks.h"
+#include "edge_data.h"
 #include "kovahock_fixture.h"
 #include "result_numbers.h"
 
-#include <algorithm>
-
 using namespace kovahock_test;
+using edge_test::reversed;
 
 namespace {
 
@@ -23,12 +23,6 @@ std::vector<std::vector<double>> binary_confounder_columns()
 {
     std::vector<std::vector<double>> c = threshold_columns();
     for (int i = 1; i <= 40; ++i) c[1][static_cast<size_t>(i - 1)] = i <= 24 ? (i * 7) % 11 % 2 : 0;
-    return c;
-}
-
-std::vector<std::vector<double>> reversed(std::vector<std::vector<double>> c)
-{
-    for (std::vector<double>& v : c) std::reverse(v.begin(), v.end());
     return c;
 }
 

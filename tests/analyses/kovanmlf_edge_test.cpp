@@ -40,8 +40,7 @@ TEST_F(KovanmlfEdges, FitsThatCannotBeMadeSayWhy)
     const std::vector<double> quasi = column(20, [](int i) { return i > 10 ? i - 1.0 : i; });
     const std::vector<double> a = column(20, [](int i) { return (i * 7) % 11 + 0.5; });
     const std::vector<double> b = column(20, [](int i) { return (i * 5) % 13 + 1.0; });
-    std::vector<double> sum(20);
-    for (size_t i = 0; i < 20; ++i) sum[i] = a[i] + b[i];
+    const std::vector<double> sum = edge_test::sum_of(a, b);
     const struct {
         const char* condition;
         std::vector<std::vector<double>> columns;
