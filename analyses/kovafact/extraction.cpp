@@ -12,6 +12,7 @@
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
+#include "refusal.h"
 #include "sentence_lines.h"
 #include "sentence_value.h"
 #include "report.h"
@@ -72,8 +73,7 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
     std::vector<std::string> lines = analyses::sentence_lines(head, rest);
     lines.emplace_back();
     frame::append_result(lines);
-    kova::message_box(head + rest, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
-    frame::ask_restart();
+    analyses::refuse_and_restart(head + rest);
 }
 
 // Variables that are linear combinations of others leave the correlation
