@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "exact_fit_text.h"
 #include "mask.h"
 #include "number_text.h"
 #include "p_value_text.h"
@@ -160,7 +161,7 @@ Lines adjusted_summary(const AdjustedResult& a)
     return summary;
 }
 
-std::string exact_fit_line() { return "残差がありません（完全に当てはまります）：ｔ値、Ｆ値は計算できません"; }
+std::string exact_fit_line() { return std::string(analyses::kExactFitReason) + "：ｔ値、Ｆ値は計算できません"; }
 
 Lines coefficient_lines(const Model& m, const std::vector<int16_t>& term_list, const std::vector<std::string>& names)
 {

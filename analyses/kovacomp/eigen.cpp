@@ -13,7 +13,8 @@
 #include "sentence_lines.h"
 #include "work_files.h"
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace kovacomp {
 
@@ -53,15 +54,9 @@ std::vector<std::string> singular_note()
     if (st.zero_count == 0) return {};
     std::vector<std::string> lines;
     if (!st.dependent.empty()) {
-        std::vector<std::string> names;
-        for (int v : st.dependent) {
-            const auto at = std::find(st.chosen.begin(), st.chosen.end(), v);
-            names.push_back(at == st.chosen.end() ? "" : st.names[static_cast<size_t>(at - st.chosen.begin())]);
-        }
         // The variables go on in a line of their own when the sentence is
         // too wide for the viewer's 80 columns.
-        lines = analyses::sentence_lines(
-            "相関行列が特異です：", analyses::dependent_variables_text(st.dependent, names) + " は一次従属（線形従属）です");
+        lines = analyses::sentence_lines("相関行列が特異です：", st.dependent + " は一次従属（線形従属）です");
     } else {
         lines.push_back("相関行列が特異です（固有値 0 があります）");
     }
@@ -108,10 +103,13 @@ void start_eigen_analysis()
 
     // The variables that are linear combinations of others, named when the
     // matrix turns out singular (the decomposition replaces it).
-    std::vector<int> dependent;
-    for (int i : analyses::linearly_dependent_variables(st.correlation))
-        dependent.push_back(st.chosen[static_cast<size_t>(i - 1)]);
-    st.dependent = std::move(dependent);
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    for (int i : analyses::linearly_dependent_variables(st.correlation)) {
+        numbers.push_back(st.chosen[static_cast<size_t>(i - 1)]);
+        names.push_back(st.names[static_cast<size_t>(i - 1)]);
+    }
+    st.dependent = analyses::dependent_variables_text(numbers, names);
     Eigen e;
     const bool made = decompose(static_cast<int>(st.p), st.correlation, e);
     st.zero_count = made ? zero_eigenvalues(static_cast<int>(st.p), st.input_path == 2, e) : 0;

@@ -40,7 +40,7 @@ struct State {
     std::vector<double> eigenvalues;     // 1-based, descending
     float positive = 0;                  // positive eigenvalues
     int zero_count = 0;                  // eigenvalues zero but for rounding, after the positive ones
-    std::vector<int> dependent;          // data-set numbers of linearly dependent variables; empty when none
+    std::string dependent;               // the linearly dependent variables named ("X(3) a、X(5) b"); empty when none
     double percent_factor = 0;           // 100 / trace
     std::vector<double> chi_squares;     // 1-based
     std::vector<float> degrees;          // 1-based

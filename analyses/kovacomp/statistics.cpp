@@ -80,8 +80,7 @@ void compute_basic_statistics()
         refuse("標準偏差に０の変数があり解析できません" + (constant > 0 ? "：" + variable_label(constant) : std::string()));
     }
     if (fault == BasicFault::perfect_correlation) {
-        // The routine's limit for a correlation taken as plus or minus 1.
-        const auto [i, j] = analyses::first_perfect_pair(st.correlation, static_cast<int>(st.p), 0.99999);
+        const auto [i, j] = analyses::first_perfect_pair(st.correlation, static_cast<int>(st.p));
         refuse("相関行列の中に±１があり解析できません" +
                (i > 0 ? "：" + variable_label(i) + " と " + variable_label(j) : std::string()));
     }

@@ -106,8 +106,10 @@ Lines covariance_test_lines(const CovarianceTest& t)
 
 Lines covariance_test_left_out(bool group1_regular, bool group2_regular)
 {
-    std::string which = !group1_regular && !group2_regular ? "両群" : !group1_regular ? "群１" : "群２";
-    if (group1_regular && group2_regular) which = "併合";
+    const std::string which = group1_regular && group2_regular ? "併合"
+                              : !group1_regular && !group2_regular ? "両群"
+                              : !group1_regular                    ? "群１"
+                                                                   : "群２";
     return {"[ 分散共分散行列の検定 ]", "",
             "     " + which + "の分散共分散行列が特異（行列式が０）のため検定できません", ""};
 }

@@ -9,10 +9,10 @@
 #include "forms.h"
 #include "frame.h"
 #include "kovavill.h"
-#include "linear_dependence.h"
 #include "method.h"
 #include "number_text.h"
 #include "programs.h"
+#include "refusal.h"
 #include "sentence_lines.h"
 #include "sentence_value.h"
 #include "report.h"
@@ -73,8 +73,7 @@ void decompose_with_diagonal(const std::vector<double>& diagonal)
     std::vector<std::string> lines = analyses::sentence_lines(head, rest);
     lines.emplace_back();
     frame::append_result(lines);
-    kova::message_box(head + rest, kova::Buttons::Ok, kova::Icon::Exclamation, frame::state.program_label);
-    frame::ask_restart();
+    analyses::refuse_and_restart(head + rest);
 }
 
 // Variables that are linear combinations of others leave the correlation
@@ -84,17 +83,9 @@ void refuse_dependent_variables()
     kova::Mat<double> r(st.p, st.p);
     for (int i = 1; i <= st.p; ++i)
         for (int j = 1; j <= st.p; ++j) r(i, j) = i <= j ? st.correlation_copy(i, j) : st.correlation_copy(j, i);
-    const std::vector<int> set = analyses::linearly_dependent_variables(r);
+    const std::string set = analyses::dependent_variables_text(r, st.chosen, frame::state.data.names);
     if (set.empty()) return;
-    std::vector<int> numbers;
-    std::vector<std::string> names;
-    for (int i : set) {
-        const int v = st.chosen[static_cast<size_t>(i - 1)];
-        numbers.push_back(v);
-        names.push_back(frame::state.data.names[static_cast<size_t>(v - 1)]);
-    }
-    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：",
-                           analyses::dependent_variables_text(numbers, names) + " は一次従属（線形従属）です");
+    refuse_singular_matrix("相関行列が特異のため主因子法の解析ができません：", set + " は一次従属（線形従属）です");
 }
 
 // The number of factors typed on row 22; 0 gives the default.

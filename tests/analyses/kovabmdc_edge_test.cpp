@@ -3,6 +3,7 @@
 // benchmark doses are missing; nine complete samples are refused with the
 // program's reason.
 #include "edge_checks.h"
+#include "edge_data.h"
 #include "kovabmdc_fixture.h"
 #include "result_numbers.h"
 #include "scaled_data.h"
@@ -12,13 +13,6 @@ using namespace kovabmdc_test;
 namespace {
 
 const std::string kScript = "key ENTER\nkey ENTER\nkey ENTER\nkey n\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\nkey n\nkey n\nkey n\n";
-
-std::vector<double> values_of(const std::vector<std::vector<double>>& columns)
-{
-    std::vector<double> v;
-    for (const std::vector<double>& c : columns) v.insert(v.end(), c.begin(), c.end());
-    return v;
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ TEST_F(Kovabmdc, ExactFitHasNoTestsAndNoDoses)
         c[1].push_back(2.5 * 0.5 * i + 10);
         c[2].push_back((7 * i) % 11);
     }
-    hand_over(1, {"dose", "response", "conf"}, 30, "/d/dose", values_of(c));
+    hand_over(1, {"dose", "response", "conf"}, 30, "/d/dose", edge_test::joined(c));
     ASSERT_EQ(run(kScript), 0) << trace;
     analyses_test::expect_edge_run_sound(trace);
     const std::vector<std::string> lines = result_lines();
@@ -59,7 +53,7 @@ TEST_F(Kovabmdc, FewestSamples)
         c[1].push_back(i % 3 == 0 ? -999 : 2 * i + (i * 7) % 5);
         c[2].push_back((7 * i) % 11);
     }
-    hand_over(1, {"dose", "response", "conf"}, 13, "/d/dose", values_of(c));
+    hand_over(1, {"dose", "response", "conf"}, 13, "/d/dose", edge_test::joined(c));
     ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey n\nanswer CANCEL\nanswer NO\n"), 0) << trace;
     analyses_test::expect_edge_run_sound(trace);
     EXPECT_TRUE(has("サンプル数が少ないためBMDは算出できません")) << trace;

@@ -3,22 +3,16 @@
 // says why), and the chi-square test of a table whose association leaves
 // P far below 1e-300 (R: chisq.test), also with the samples in reverse
 // order and the two variables' roles swapped.
+#include "edge_data.h"
 #include "kovacate_fixture.h"
 #include "text.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 using kovacate_test::Kovacate;
 using kovacate_test::runs;
-
-std::vector<double> reversed(std::vector<double> v)
-{
-    std::reverse(v.begin(), v.end());
-    return v;
-}
 
 // Two groups of 15000 that answer alike but for 50 each:
 // chisq.test(matrix(c(14950, 50, 50, 14950), 2), correct = FALSE)
@@ -54,7 +48,7 @@ TEST_P(Tables, ChiSquareAgainstR)
 
 INSTANTIATE_TEST_SUITE_P(Kovacate, Tables,
                          ::testing::Values(Table{"Strong", {kGroups, kAnswers}, kStrong},
-                                           Table{"StrongReversed", {reversed(kGroups), reversed(kAnswers)}, kStrong},
+                                           Table{"StrongReversed", edge_test::reversed({kGroups, kAnswers}), kStrong},
                                            Table{"StrongRolesSwapped", {kAnswers, kGroups}, kStrong},
                                            Table{"ThreeAgainstThousands", {kSmallGroup, kSmallAnswers}, kSmall}),
                          [](const ::testing::TestParamInfo<Table>& info) { return std::string(info.param.name); });

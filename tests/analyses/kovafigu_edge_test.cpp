@@ -3,6 +3,7 @@
 // takes and one fewer, and a constant X; every printed r, P, limit and
 // coefficient against R. (A constant Y: kovafigu_data_test.cpp.)
 #include "edge_checks.h"
+#include "edge_data.h"
 #include "kovafigu_fixture.h"
 #include "result_numbers.h"
 
@@ -22,12 +23,6 @@ struct Case {
     std::vector<analyses_test::ExpectedNumbers> numbers;
     std::vector<std::string> texts;
 };
-
-std::vector<std::vector<double>> reversed(std::vector<std::vector<double>> c)
-{
-    for (std::vector<double>& v : c) std::reverse(v.begin(), v.end());
-    return c;
-}
 
 }  // namespace
 
@@ -53,7 +48,7 @@ TEST_F(Kovafigu, EdgesOfTheGroupsAndTheFewestPairs)
     std::fill(y3.begin() + 3, y3.end(), -99);
     const std::vector<Case> cases = {
         {"group 1 without spread in X", {kY, x, kGroups}, group_case, {constant_group}},
-        {"the same reversed", reversed({kY, x, kGroups}), group_case, {constant_group}},
+        {"the same reversed", edge_test::reversed({kY, x, kGroups}), group_case, {constant_group}},
         {"three pairs",
          {y3, x, std::vector<double>(12, 0)},
          {{{"単相関係数　　（ｒ）"}, {0.5, 0.6667}}, {{"Y( 1 ) ="}, {1, 0.5, 2, 3}}, {{"● (0)"}, {0, 0.5, 0.6667, 3}}},

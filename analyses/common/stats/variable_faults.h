@@ -21,13 +21,16 @@ inline int first_constant_column(const kova::Mat<float>& data, int n, int p)
     return 0;
 }
 
+// The size above which kovatevi lud7 takes a correlation as plus or minus 1.
+inline constexpr double kPerfectCorrelation = 0.99999;
+
 // The first pair (i < j) of the p by p correlations whose size is above
-// `limit`; {0, 0} when none is.
-inline std::pair<int, int> first_perfect_pair(const kova::Mat<double>& r, int p, double limit)
+// kPerfectCorrelation; {0, 0} when none is.
+inline std::pair<int, int> first_perfect_pair(const kova::Mat<double>& r, int p)
 {
     for (int i = 1; i < p; ++i)
         for (int j = i + 1; j <= p; ++j)
-            if (std::fabs(r(i, j)) > limit) return {i, j};
+            if (std::fabs(r(i, j)) > kPerfectCorrelation) return {i, j};
     return {0, 0};
 }
 
