@@ -260,6 +260,20 @@ void note_short_rows(const RowReader& rows, const DataSet& d, int samples, int v
             info.short_columns.push_back({c, d.names[static_cast<size_t>(c - 1)], lacking[static_cast<size_t>(c)]});
 }
 
+// The items' texts joined by "、", those past the first kMaxListed
+// counted as "ほか" and their number with `unit`.
+template <class T, class Text>
+std::string listed(const std::vector<T>& items, const char* unit, Text text_of)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += "、";
+        if (i == kMaxListed) return text + "ほか" + std::to_string(items.size() - i) + unit;
+        text += text_of(items[i]);
+    }
+    return text;
+}
+
 // ASCII letters in one case, for comparing names.
 std::string folded(std::string name)
 {
@@ -291,19 +305,12 @@ std::vector<NameClash> clashing_names(const std::vector<std::string>& names)
 std::string name_clash_message(const std::vector<NameClash>& clashes)
 {
     if (clashes.empty()) return {};
-    std::string text = "同じ変数名の変数があります（";
-    for (size_t i = 0; i < clashes.size(); ++i) {
-        if (i > 0) text += "、";
-        if (i == kMaxListed) {
-            text += "ほか" + std::to_string(clashes.size() - i) + "組";
-            break;
-        }
-        text += "「" + clashes[i].name + "」";
-        for (size_t k = 0; k < clashes[i].variables.size(); ++k)
-            text += (k == 0 ? "" : "・") + std::to_string(clashes[i].variables[k]);
-        text += "番目";
-    }
-    return text + "）。名前はそのまま読み込みました";
+    return "同じ変数名の変数があります（" + listed(clashes, "組", [](const NameClash& clash) {
+               std::string text = "「" + clash.name + "」";
+               for (size_t k = 0; k < clash.variables.size(); ++k)
+                   text += (k == 0 ? "" : "・") + std::to_string(clash.variables[k]);
+               return text + "番目";
+           }) + "）。名前はそのまま読み込みました";
 }
 
 std::string ragged_rows_message(const CsvReadInfo& info)
@@ -316,18 +323,12 @@ std::string ragged_rows_message(const CsvReadInfo& info)
     if (info.rows_with_missing_fields > 0) {
         if (!text.empty()) text += "\n";
         text += "項目が" + count + "より少ない行が" + std::to_string(info.rows_with_missing_fields) +
-                "行あり、足りない項目は欠損値(-999)として読み込みました（";
-        for (size_t i = 0; i < info.short_columns.size(); ++i) {
-            if (i > 0) text += "、";
-            if (i == kMaxListed) {
-                text += "ほか" + std::to_string(info.short_columns.size() - i) + "列";
-                break;
-            }
-            const CsvReadInfo::ShortColumn& c = info.short_columns[i];
-            text += std::to_string(c.column) + "列" + (c.name.empty() ? "" : "「" + c.name + "」") +
-                    std::to_string(c.cells) + "個";
-        }
-        text += "）";
+                "行あり、足りない項目は欠損値(-999)として読み込みました（" +
+                listed(info.short_columns, "列", [](const CsvReadInfo::ShortColumn& c) {
+                    return std::to_string(c.column) + "列" + (c.name.empty() ? "" : "「" + c.name + "」") +
+                           std::to_string(c.cells) + "個";
+                }) +
+                "）";
     }
     return text;
 }

@@ -1,12 +1,15 @@
 // The transformation commands of the sheet on its current variable: the
-// logarithms, the square root, the 0/1 split and the undo of the first
-// three; the data transform program's standardisation (its kind 10); and
-// the data editor's special transformations (logit, standardisation,
-// reciprocal, angular, normal probability and quantile, ranks). Each
-// appends its label to the variable's name; a refusal shows its box and
-// changes nothing. Every command ends with the sheet drawn anew from its
-// first cell (its menus back), except an undo that finds no label, which
-// returns at once.
+// logarithms, the square root, the 0/1 split and the undo; the data
+// transform program's standardisation (its kind 10); and the data editor's
+// special transformations (logit, standardisation, reciprocal, angular,
+// normal probability and quantile, ranks). Each appends its label to the
+// variable's name and is remembered for the undo (sheet_undo.h); a refusal
+// shows its box and changes nothing. The undo puts back the latest change
+// of the session, the sheet drawn at that change with the cursor on its
+// variable; without one, it undoes the logarithm or root that the current
+// variable's name ends with, or says in a box that nothing is to undo and
+// returns at once. Every other command, that undo of a label too, ends
+// with the sheet drawn anew from its first cell (its menus back).
 #pragma once
 
 #include "dialogs.h"

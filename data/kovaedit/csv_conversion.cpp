@@ -49,13 +49,8 @@ void show_written_csv(const std::string& path)
 {
     std::string text;
     try {
-        // Written in UTF-8, with a mark when a name needed one.
-        if (kova::file_size(path) <= 30000) {
-            const std::string raw = kova::read_file_bytes(path);
-            std::string_view bytes = raw;
-            if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-            text = kova::data::decode(bytes, true);
-        }
+        // Written in UTF-8 without a mark (a mark would be dropped too).
+        if (kova::file_size(path) <= 30000) text = kova::data::decode(kova::read_file_bytes(path), true);
     } catch (const kova::RunTimeError&) {
         return;
     }
