@@ -68,7 +68,9 @@ private:
     pid_t server_ = -1, manager_ = -1;
 };
 
-// Waits until `done` holds, for at most `limit`; gives whether it did.
-bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+// Waits until `done` holds, for at most `limit`; gives whether it did. The
+// limit leaves room for a program started on a machine busy with a whole
+// parallel test run (its window once took over 10 s to get the keyboard).
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 }  // namespace kova_test
