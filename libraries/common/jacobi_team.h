@@ -78,9 +78,9 @@ enum class JacobiEnd { Settled, Unformed, Unsettled };
 // - bool form(double dp, double dq, const double pair[2], Rotation& r):
 //   the rotation on the pivot pair (its elements (p, q) and (q, p)) with
 //   the diagonal elements dp and dq; false when it cannot be formed;
-// - void walk(JacobiPairs&, int n, int p, int q, const Rotation&, int from,
-//   int to, double* new_p, double* new_q): the elements of r = from..to
-//   (r not p or q) rotated, the lines' new elements noted;
+// - void walk(JacobiPairs&, int p, int q, const Rotation&, int from, int to,
+//   double* new_p, double* new_q): the elements of r = from..to (r not p
+//   or q) rotated, the lines' new elements noted;
 // - void block(double& dp, double& dq, double pair[2], const Rotation&):
 //   the block of p and q rotated;
 // - void vectors(JacobiVectors&, int p, int q, const Rotation&).
@@ -276,7 +276,7 @@ private:
             // then no worker takes them as its largest.
             if (p >= from && p <= to) pivot_.set(p, JacobiPivot::kNone, 0);
             if (q >= from && q <= to) pivot_.set(q, JacobiPivot::kNone, 0);
-            method_.walk(m_, n_, p, q, r, from, to, pivot_.new_p(), pivot_.new_q());
+            method_.walk(m_, p, q, r, from, to, pivot_.new_p(), pivot_.new_q());
             method_.block(diag[static_cast<size_t>(p)], diag[static_cast<size_t>(q)], pair, r);
             if (p >= from && p <= to) {
                 double* x = m_.column(q) + 2 * (p - 1);
