@@ -276,8 +276,8 @@ KOVA_EXPORT(nor1)
 // in the third decimal at ten pairs). With y = r^2 and x = 1 - y the
 // two-sided tail of t is I_x((n - 2) / 2, 1 / 2) = 2 q, solved for y by
 // bisection to the resolution of a double (so that a small r keeps its
-// digits). Two pairs or fewer leave no
-// freedom to test, and give r = 1.
+// digits). Two pairs or fewer leave no freedom to test, and give r = 1, as
+// does a q of 0 or less; a q of 1/2 or more gives r = 0.
 int32_t mcor(double q, int16_t n, double* r)
 {
     if (std::isnan(q)) {
