@@ -78,9 +78,9 @@ enum class JacobiEnd { Settled, Unformed, Unsettled };
 // - bool form(double dp, double dq, const double pair[2], Rotation& r):
 //   the rotation on the pivot pair (its elements (p, q) and (q, p)) with
 //   the diagonal elements dp and dq; false when it cannot be formed;
-// - void walk(JacobiPairs&, int n, int p, int q, const Rotation&, int from,
-//   int to, double* new_p, double* new_q): the elements of r = from..to
-//   (r not p or q) rotated, the lines' new elements noted;
+// - void walk(JacobiPairs&, int p, int q, const Rotation&, int from, int to,
+//   double* new_p, double* new_q): the elements of r = from..to (r not p
+//   or q) rotated, the lines' new elements noted;
 // - void block(double& dp, double& dq, double pair[2], const Rotation&):
 //   the block of p and q rotated;
 // - void vectors(JacobiVectors&, int p, int q, const Rotation&).
@@ -159,6 +159,20 @@ private:
         pair[1] = x[1];
     }
 
+    // A worker's findings over the indices from..to: the largest of its
+    // lines, and (after a rotation on (p, q)) its shares of lines p and q.
+    void find(Note& mine, int p, int q, int from, int to) const
+    {
+        mine.best = pivot_.largest(from, to, mine.k, mine.line);
+        if (mine.line && mine.k) read_pair(mine.k, mine.line, mine.pair);
+        if (p) {
+            mine.best_p = pivot_.part_of_line(p, from, to, mine.arg_p);
+            if (mine.arg_p) read_pair(mine.arg_p, p, mine.pair_p);
+            mine.best_q = pivot_.part_of_line(q, from, to, mine.arg_q);
+            if (mine.arg_q) read_pair(mine.arg_q, q, mine.pair_q);
+        }
+    }
+
     Note& note(long stage, int w) { return notes_[static_cast<size_t>(stage & 1) * workers_ + w]; }
 
     // Waits until every worker has noted the stage; the seconds of the
@@ -198,14 +212,7 @@ private:
         for (long stage = 0;; ++stage) {
             // This stage's findings.
             Note& mine = note(stage, w);
-            mine.best = pivot_.largest(from, to, mine.k, mine.line);
-            if (mine.line && mine.k) read_pair(mine.k, mine.line, mine.pair);
-            if (p) {
-                mine.best_p = pivot_.part_of_line(p, from, to, mine.arg_p);
-                if (mine.arg_p) read_pair(mine.arg_p, p, mine.pair_p);
-                mine.best_q = pivot_.part_of_line(q, from, to, mine.arg_q);
-                if (mine.arg_q) read_pair(mine.arg_q, q, mine.pair_q);
-            }
+            find(mine, p, q, from, to);
             if (w == 0 && workers > 1 && stage % kWindow == kWindow - 1) {
                 const auto now = std::chrono::steady_clock::now();
                 const double window = std::chrono::duration<double>(now - window_start).count();
@@ -231,14 +238,7 @@ private:
                 mine.alone = false;
                 // The stage again by this worker alone: its largest over
                 // every line, the lines p and q whole.
-                mine.best = pivot_.largest(from, to, mine.k, mine.line);
-                if (mine.line && mine.k) read_pair(mine.k, mine.line, mine.pair);
-                if (p) {
-                    mine.best_p = pivot_.part_of_line(p, 1, n_, mine.arg_p);
-                    if (mine.arg_p) read_pair(mine.arg_p, p, mine.pair_p);
-                    mine.best_q = pivot_.part_of_line(q, 1, n_, mine.arg_q);
-                    if (mine.arg_q) read_pair(mine.arg_q, q, mine.pair_q);
-                }
+                find(mine, p, q, from, to);
             }
 
             // The next pivot, found alike by every worker.
@@ -276,7 +276,7 @@ private:
             // then no worker takes them as its largest.
             if (p >= from && p <= to) pivot_.set(p, JacobiPivot::kNone, 0);
             if (q >= from && q <= to) pivot_.set(q, JacobiPivot::kNone, 0);
-            method_.walk(m_, n_, p, q, r, from, to, pivot_.new_p(), pivot_.new_q());
+            method_.walk(m_, p, q, r, from, to, pivot_.new_p(), pivot_.new_q());
             method_.block(diag[static_cast<size_t>(p)], diag[static_cast<size_t>(q)], pair, r);
             if (p >= from && p <= to) {
                 double* x = m_.column(q) + 2 * (p - 1);

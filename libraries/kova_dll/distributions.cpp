@@ -112,6 +112,21 @@ double f_upper_tail(double x, double y, double df1, double df2)
     return incomplete_beta(x, y, df2 / 2, df1 / 2).lower;
 }
 
+// The root in (0, 1) by bisection down to the resolution of a double:
+// below(x) tells whether the root lies below x. The midpoint of the last
+// bracket.
+template <typename Below>
+double bisect_unit(Below below)
+{
+    double lo = 0, hi = 1;
+    for (;;) {
+        const double x = (lo + hi) / 2;
+        if (x <= lo || x >= hi) break;
+        (below(x) ? hi : lo) = x;
+    }
+    return (lo + hi) / 2;
+}
+
 }  // namespace
 
 // p = P(|T| >= |t|) for Student's t with df degrees of freedom, in percent.
@@ -198,17 +213,7 @@ int32_t pval(float q, float df1, float df2, double* f)
     }
     // The upper tail falls as x falls (f grows); x in (0, 1) always holds
     // the root for 0 < q < 1.
-    double lo = 0, hi = 1;
-    for (;;) {
-        const double x = (lo + hi) / 2;
-        if (x <= lo || x >= hi) break;
-        if (qq < f_upper_tail(x, 1 - x, n1, n2)) {
-            hi = x;
-        } else {
-            lo = x;
-        }
-    }
-    const double x = (lo + hi) / 2;
+    const double x = bisect_unit([&](double v) { return qq < f_upper_tail(v, 1 - v, n1, n2); });
     *f = n2 * (1 - x) / (x * n1);
     return 1;
 }
@@ -276,8 +281,8 @@ KOVA_EXPORT(nor1)
 // in the third decimal at ten pairs). With y = r^2 and x = 1 - y the
 // two-sided tail of t is I_x((n - 2) / 2, 1 / 2) = 2 q, solved for y by
 // bisection to the resolution of a double (so that a small r keeps its
-// digits). Two pairs or fewer leave no
-// freedom to test, and give r = 1.
+// digits). Two pairs or fewer leave no freedom to test, and give r = 1, as
+// does a q of 0 or less; a q of 1/2 or more gives r = 0.
 int32_t mcor(double q, int16_t n, double* r)
 {
     if (std::isnan(q)) {
@@ -294,14 +299,7 @@ int32_t mcor(double q, int16_t n, double* r)
     }
     const double df = n - 2.0;
     // The tail falls as y grows.
-    double lo = 0, hi = 1;
-    for (;;) {
-        const double y = (lo + hi) / 2;
-        if (y <= lo || y >= hi) break;
-        if (2 * q < incomplete_beta(1 - y, y, df / 2, 0.5).lower) lo = y;
-        else hi = y;
-    }
-    *r = std::sqrt((lo + hi) / 2);
+    *r = std::sqrt(bisect_unit([&](double y) { return !(2 * q < incomplete_beta(1 - y, y, df / 2, 0.5).lower); }));
     return 1;
 }
 KOVA_EXPORT(mcor)

@@ -33,7 +33,7 @@ using kova::JacobiVectors;
 // four lanes, each element by the same operations.
 struct RowWalk {
     JacobiPairs& m;
-    int n, p, q;
+    int p, q;
     double cs, sn;
     double* new_p;
     double* new_q;
@@ -158,10 +158,9 @@ struct CompRotations {
         return true;
     }
 
-    void walk(JacobiPairs& m, int n, int p, int q, const Rotation& r, int from, int to, double* new_p,
-              double* new_q) const
+    void walk(JacobiPairs& m, int p, int q, const Rotation& r, int from, int to, double* new_p, double* new_q) const
     {
-        RowWalk{m, n, p, q, r.cs, r.sn, new_p, new_q, from, to}.walk();
+        RowWalk{m, p, q, r.cs, r.sn, new_p, new_q, from, to}.walk();
     }
 
     // The block of p and q: the column pass, then the row pass.

@@ -3,6 +3,7 @@
 // deviation of all valid values (outliers included) and compared with the
 // critical value for the sample size, computed from Student's t.
 #include "binding.h"
+#include "kova_dll.h"
 #include "kovapask.h"
 #include "missing.h"
 #include "routine_table.h"
@@ -26,8 +27,8 @@ constexpr double kAlpha = 0.05;
 // (solving the tail of that t for it to the resolution of a double).
 double critical_value(int m)
 {
-    using CriticalCorrelation = int32_t(double q, int16_t n, double* r);
-    static CriticalCorrelation* mcor = kova::bound<CriticalCorrelation>("kova_dll", "mcor");
+    // The prototype that kova_dll's own definition is checked against.
+    static auto* mcor = kova::bound<kova_dll::routine_types::mcor>("kova_dll", "mcor");
     double r = 0;
     mcor(kAlpha / (2.0 * m), static_cast<int16_t>(m), &r);
     return (m - 1) / std::sqrt(static_cast<double>(m)) * r;

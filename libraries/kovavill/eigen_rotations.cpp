@@ -42,7 +42,7 @@ inline void rotate_element(double* xq, int iq, double* yp, int ip, double c, dou
 // processor has four lanes.
 struct Rotation {
     JacobiPairs& m;
-    int n, p, q;
+    int p, q;
     double c, sn;
     double* new_p;
     double* new_q;
@@ -185,10 +185,9 @@ struct ShopRotations {
         return true;
     }
 
-    void walk(JacobiPairs& m, int n, int p, int q, const Rotation& t, int from, int to, double* new_p,
-              double* new_q) const
+    void walk(JacobiPairs& m, int p, int q, const Rotation& t, int from, int to, double* new_p, double* new_q) const
     {
-        kovavill::Rotation{m, n, p, q, t.c, t.sn, new_p, new_q, from, to}.rotate();
+        kovavill::Rotation{m, p, q, t.c, t.sn, new_p, new_q, from, to}.rotate();
     }
 
     void block(double& app, double& aqq, double pair[2], const Rotation& t) const
