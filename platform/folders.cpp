@@ -58,11 +58,28 @@ std::string open_to_others(const std::string& folder)
     return {};
 }
 
+// Creates the folder and its missing parents with mode 0755 at most,
+// whatever the umask: a umask of 002 would leave them writable by the group,
+// and such a work folder is refused at the next start.
+std::string create_folders(const std::string& folder)
+{
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::path(folder)) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0755) == 0 || errno == EEXIST) continue;
+        return std::strerror(errno);
+    }
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) return std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+    return {};
+}
+
 std::string make_and_enter(const std::string& folder)
 {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return folder + ": cannot create the folder: " + ec.message();
+    if (const std::string why = create_folders(folder); !why.empty())
+        return folder + ": cannot create the folder: " + why;
     std::filesystem::current_path(folder, ec);
     if (ec) return folder + ": cannot enter the folder: " + ec.message();
     if (::access(".", W_OK | X_OK) != 0) return folder + ": cannot write in the folder: " + std::strerror(errno);

@@ -102,17 +102,22 @@ void start_eigen_analysis()
     frame::append_result(lines);
 
     // The variables that are linear combinations of others, named when the
-    // matrix turns out singular (the decomposition replaces it).
-    std::vector<int> numbers;
-    std::vector<std::string> names;
-    for (int i : analyses::linearly_dependent_variables(st.correlation)) {
-        numbers.push_back(st.chosen[static_cast<size_t>(i - 1)]);
-        names.push_back(st.names[static_cast<size_t>(i - 1)]);
-    }
-    st.dependent = analyses::dependent_variables_text(numbers, names);
+    // matrix turns out singular (the decomposition replaces it, so they are
+    // found first).
+    const kova::Mat<double> correlation = st.correlation;
     Eigen e;
     const bool made = decompose(static_cast<int>(st.p), st.correlation, e);
     st.zero_count = made ? zero_eigenvalues(static_cast<int>(st.p), st.input_path == 2, e) : 0;
+    st.dependent.clear();
+    if (st.zero_count > 0) {
+        std::vector<int> numbers;
+        std::vector<std::string> names;
+        for (int i : analyses::linearly_dependent_variables(correlation)) {
+            numbers.push_back(st.chosen[static_cast<size_t>(i - 1)]);
+            names.push_back(st.names[static_cast<size_t>(i - 1)]);
+        }
+        st.dependent = analyses::dependent_variables_text(numbers, names);
+    }
     st.percent_factor = e.percent_factor;
     st.eigenvalues = std::move(e.eigenvalues);
     st.positive = e.positive;

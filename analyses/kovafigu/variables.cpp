@@ -96,7 +96,9 @@ void choose_plot_variables()
     prepare_plot_pairs();
     refuse_degenerate_pairs();
     correlate_groups(st.x, st.y, st.code, st.n, st.groups);
-    if (!fit_overall_line(st.x, st.y, st.n, st.fit)) frame::ask_restart();
+    // Constant axes and too few pairs were refused above; whatever else
+    // leaves no line is refused with the reason too.
+    if (!fit_overall_line(st.x, st.y, st.n, st.fit)) analyses::refuse_and_restart("回帰直線と相関係数は計算できません");
     ask_plot_options();
 }
 

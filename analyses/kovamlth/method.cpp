@@ -4,9 +4,11 @@
 #include "kovatevi.h"
 #include "log_determinant.h"
 #include "p_values.h"
+#include "rounding_only.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovamlth {
@@ -44,6 +46,25 @@ void group_mean(kova::Mat<float>& group, int16_t n, int j, std::vector<double>& 
                    count);
 }
 
+namespace {
+
+// A variable whose differences (paired) or values within each group
+// (unpaired) vary by no more than the rounding of the data has no spread:
+// its row and column of the covariance are set to 0, so that the tests say
+// so rather than divide by rounding.
+void clear_rounding_spread(kova::Mat<float>& group1, int16_t n1, kova::Mat<float>& group2, int16_t n2, Comparison& c)
+{
+    for (int j = 1; j <= c.k; ++j) {
+        double magnitude = 0;
+        for (int i = 1; i <= n1; ++i) magnitude = std::max(magnitude, std::fabs(static_cast<double>(group1(i, j))));
+        for (int i = 1; i <= n2; ++i) magnitude = std::max(magnitude, std::fabs(static_cast<double>(group2(i, j))));
+        if (!kova::rounding_only(std::sqrt(std::max(c.s(j, j), 0.0)), magnitude)) continue;
+        for (int l = 1; l <= c.k; ++l) c.s(j, l) = c.s(l, j) = 0;
+    }
+}
+
+}  // namespace
+
 void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16_t n, Comparison& c)
 {
     const int k = c.k;
@@ -63,6 +84,7 @@ void paired_statistics(kova::Mat<float>& group1, kova::Mat<float>& group2, int16
             for (int i = 1; i <= n; ++i) sp += difference(i, j) * difference(i, l);
             c.s(j, l) = n > 1 ? sp / (n - 1) : 0.0;
         }
+    clear_rounding_spread(group1, n, group2, n, c);
     c.group_factor = 1.0 / n;
     c.error_df = static_cast<float>(n - 1);
 }
@@ -95,6 +117,7 @@ GroupCovariances unpaired_statistics(kova::Mat<float>& group1, kova::Mat<float>&
     }
     GroupCovariances covariances{s1, s2};
     kovatevi::tev5(n1, n2, static_cast<int16_t>(k), c.s.base(), s1.base(), s2.base());
+    clear_rounding_spread(group1, n1, group2, n2, c);
     const int big_n = n1 + n2;
     c.error_df = static_cast<float>(big_n - 2);
     c.group_factor = static_cast<double>(big_n) / n1 / n2;

@@ -36,7 +36,9 @@ bool is_used(int i) { return frame::state.selection.marks[static_cast<size_t>(i)
     for (int i = 1; i <= st.v; ++i) {
         if (!is_used(i)) continue;
         basic.emplace_back(i, basic_statistics(n, complete_values(loaded().samples, loaded().column(i), cases)));
-        if (basic.back().second.sd == 0) {
+        // Constant values: the standard deviation may come out as rounding
+        // rather than 0, the extremes never differ.
+        if (basic.back().second.min == basic.back().second.max) {
             zero_sd.push_back(i);
             zero_sd_names.push_back(st.names[static_cast<size_t>(i - 1)]);
         }

@@ -79,7 +79,8 @@ std::vector<double> yates_chi_squares(int16_t n, const float* flags, const float
         const double tp = at_or_above(present, c), fp = at_or_above(absent, c);
         const double t = p * q * (tp + fp) * (r - tp - fp);
         if (t == 0) continue;
-        const double u = std::fabs(fp * (p - tp) - tp * (q - fp)) - r / 2;
+        // Yates's correction never takes |ad - bc| below zero.
+        const double u = std::max(0.0, std::fabs(fp * (p - tp) - tp * (q - fp)) - r / 2);
         chi[static_cast<size_t>(i)] = r * u * u / t;
     }
     return chi;

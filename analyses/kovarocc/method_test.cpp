@@ -105,6 +105,31 @@ TEST(RocStatistics, TableAreaAndBestCutOffAsR)
     }
 }
 
+// Yates's correction stops at zero: where |ad - bc| is at most n / 2 the
+// corrected chi-square is 0, as R's chisq.test gives (X-squared = 0, p = 1):
+// chisq.test(matrix(c(2, 2, 2, 2), 2)) and chisq.test(matrix(c(4, 0, 3, 1),
+// 2)) both give X-squared = 0; then no cut-off is best.
+TEST(RocStatistics, YatesChiSquareNeverBelowZero)
+{
+    std::vector<float> flags{0}, values{0};
+    for (float x : {1, 2, 3, 4}) flags.push_back(0), values.push_back(x);
+    for (float x : {1, 2, 3, 4}) flags.push_back(1), values.push_back(x);
+    int16_t m = 0;
+    const kova::Mat<float> t = kovarocc::roc_table(8, flags.data(), values.data(), m);
+    ASSERT_EQ(m, 4);
+    const std::vector<double> chi = kovarocc::yates_chi_squares(8, flags.data(), values.data(), t, m);
+    for (int i = 1; i <= m; ++i) {
+        EXPECT_EQ(chi[static_cast<size_t>(i)], 0.0) << i;
+        EXPECT_EQ(t(i, kovarocc::kChiSquare + 1), 0.0f) << i;
+    }
+    // One present value above every absent one: at cut-off 5 the table is
+    // 4 0 / 3 1, |ad - bc| = 4 = n / 2, corrected to 0 as well.
+    values[8] = 5;
+    const kova::Mat<float> u = kovarocc::roc_table(8, flags.data(), values.data(), m);
+    ASSERT_EQ(m, 5);
+    EXPECT_EQ(kovarocc::yates_chi_squares(8, flags.data(), values.data(), u, m)[5], 0.0);
+}
+
 TEST(RocStatistics, ExactIntervalsAndAreaComparisonAsR)
 {
     // binom.test(x, n)$conf.int

@@ -21,6 +21,7 @@ struct RemainingRow {
     double t = 0;
     std::string p_cell;
     double f = 0;
+    bool exact = false;  // the enlarged model fits exactly: no t, no F
 };
 
 struct State {

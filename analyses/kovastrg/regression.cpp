@@ -105,6 +105,20 @@ void report_remaining_variables()
     // squares would give the same t more or fewer digits as the data's unit
     // changes.
     const std::string t_mask = "###########.###";
+    // Each trial fits an enlarged model in the state's model; the step's own
+    // model and fit come back after the trials, so that the residual list
+    // and the Durbin-Watson block speak of the model reported.
+    const std::vector<int16_t> step_m = st.m;
+    const kova::Mat<double> step_a = st.a, step_a_inv = st.a_inv;
+    const Fit step_fit = st.fit;
+    const int16_t step_k = st.k;
+    const auto restore_step_model = [&] {
+        st.m = step_m;
+        st.a = step_a;
+        st.a_inv = step_a_inv;
+        st.fit = step_fit;
+        st.k = step_k;
+    };
     for (int16_t i = 1; i <= st.p; ++i) {
         if (st.role[static_cast<size_t>(i)] != kIndependent) continue;
         st.role[static_cast<size_t>(i)] = kInModel;
@@ -118,6 +132,19 @@ void report_remaining_variables()
         size_t position = 1;
         while (st.m[position] != i) ++position;
         RemainingRow row{i, st.fit.t[position], "", st.fit.f};
+        if (st.fit.exact) {
+            // The enlarged model leaves no residual: no t and no F exist, and
+            // no variable can explain more; in stepwise it enters first.
+            row.exact = true;
+            lines.push_back(kova::format_using("########", i) + "    " + analyses::kExactFitReason);
+            rows.push_back(row);
+            st.role[static_cast<size_t>(i)] = kIndependent;
+            if (st.stepwise && best_t != INFINITY) {
+                st.entry = i;
+                best_t = INFINITY;
+            }
+            continue;
+        }
         // Tested as the added variable of the enlarged model: its residual
         // degrees of freedom.
         const double p = analyses::t_test_p(static_cast<float>(row.t), static_cast<float>(st.n - st.k - 1));
@@ -126,20 +153,22 @@ void report_remaining_variables()
                         kova::format_statistic("#######.###", row.f));
         rows.push_back(row);
         st.role[static_cast<size_t>(i)] = kIndependent;
-        st.k = static_cast<int16_t>(st.k - 1);
         if (st.stepwise && p < 5 && std::fabs(row.t) > best_t) {
             st.entry = i;
             best_t = std::fabs(row.t);
         }
     }
+    restore_step_model();
     lines.push_back("");
     frame::append_result(lines);
     if (!full_automatic()) {
         std::vector<std::string> summary{"   残りの独立変数の回帰への寄与",
                                          "   [番号]         [ ｔ 値 ]          [回帰式のＦ値]"};
         for (const RemainingRow& r : rows)
-            summary.push_back(kova::format_using("########", r.variable) + kova::format_statistic(t_mask, r.t) + r.p_cell +
-                              kova::format_statistic("#######.###", r.f));
+            summary.push_back(kova::format_using("########", r.variable) +
+                              (r.exact ? "    " + std::string(analyses::kExactFitReason)
+                                       : kova::format_statistic(t_mask, r.t) + r.p_cell +
+                                             kova::format_statistic("#######.###", r.f)));
         summary.insert(summary.end(), {"", ""});
         frame::append_summary(summary);
     }

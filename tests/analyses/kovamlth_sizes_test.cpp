@@ -151,6 +151,21 @@ TEST_F(Kovamlth, PairedDifferencesAllEqual)
     EXPECT_EQ(row.size(), 74u) << row;  // label, the two groups' values and the reason
     EXPECT_EQ(row.find("P="), std::string::npos) << row;
     EXPECT_FALSE(holds(result, kMorrison));
+
+    // Typed as 100000.3, 100001.4, ... and 0.1 less: held as singles the
+    // differences differ by their rounding only (R's t.test of the typed
+    // values: "data are essentially constant"); the same reason, no t.
+    for (int i = 0; i < 6; ++i) {
+        a[static_cast<size_t>(i)] = 100000.3 + 1.1 * i;
+        b[static_cast<size_t>(i)] = a[static_cast<size_t>(i)] - 0.1;
+    }
+    hand_over(3, names(2), 6, "/d/a", a);
+    hand_over(4, names(2), 6, "/d/b", b);
+    ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey 1\nkey A\nkey ESC\nanswer OK\nanswer NO\n"), 0) << trace;
+    EXPECT_TRUE(before("\"変数が一次従属（線形従属）のため逆行列を計算できません：X(1) v1\" OK none -> OK", kRestart))
+        << trace;
+    const std::string typed = kova::from_sjis(work("kovatemp.tmp"));
+    EXPECT_NE(typed.find("   差が一定：ｔ値なし\r\n"), std::string::npos) << typed;
 }
 
 // Two data files of n samples each, two variables far from 0 and with ties:

@@ -107,6 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
               blanks(15) + "分散の検定   F =         8.25     P=0.2283", blanks(15) + "有意差検定   t =        -2.71     P=0.0067",
               blanks(8) + "※ 感度が 1 となる値のため、判別率最大の値は示しません"},
              {"χ2値"}},
+        // The same values 1 to 5 in both groups: every cut-off's table has
+        // ad = bc, so chisq.test's corrected statistic is 0 at each
+        // (matrix(c(2, 3, 2, 3), 2): X-squared 0, p 1), and none is best.
+        Case{"SameValuesInBothGroups",
+             kFlags,
+             {1, 2, 3, 4, 5, 5, 4, 3, 2, 1},
+             {blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"},
+             {"χ2値", "♪ 判別率"}},
         // Every value 5: one cut-off, no separation, the area one half.
         Case{"ConstantTest",
              kFlags,

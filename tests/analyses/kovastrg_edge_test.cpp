@@ -119,3 +119,34 @@ TEST_F(Kovastrg, ExactFitAndFewestSamples)
     analyses_test::expect_edge_run_sound(trace);
     EXPECT_TRUE(has("サンプル数が10個未満のため解析を続けることができません")) << trace;
 }
+
+// y = x1 + x2 exactly: STEP 1 takes x1 (cor(y, x1) 0.888 against cor(y,
+// x2) 0.348), whose residuals remain; trying x2 beside it fits exactly, so
+// its row says so in place of a t, x2 enters, and STEP 2 is R's exact fit
+// (lm(y ~ x1 + x2): 1, 1, intercept 0). STEP 1's residuals were real: its
+// Durbin-Watson ratio is printed there, the exact-fit block only after STEP 2.
+TEST_F(Kovastrg, CandidateThatFitsExactlyEnters)
+{
+    std::vector<std::vector<double>> c(3);
+    for (int i = 1; i <= 20; ++i) {
+        c[1].push_back(0.5 * i);
+        c[2].push_back((i * 7) % 5);
+        c[0].push_back(c[1].back() + c[2].back());
+    }
+    hand_over_columns({"y", "x1", "x2"}, c, {}, 1);
+    ASSERT_EQ(run(stepwise_script(2)), 0) << trace;
+    analyses_test::expect_edge_run_sound(trace);
+    const std::vector<std::string> text = result_text();
+    const std::vector<std::string> step1 = block(text, "  【 STEP 1 】", "【 STEP");
+    const std::vector<std::string> step2 = block(text, "  【 STEP 2 】", "====");
+    ASSERT_FALSE(step1.empty()) << trace;
+    ASSERT_FALSE(step2.empty()) << trace;
+    kova_test::expect_texts(step1, {"       3    残差がありません（完全に当てはまります）"});
+    for (const std::string& l : step1) EXPECT_EQ(l.find("Durbin-Watson 比と残差"), std::string::npos) << l;
+    const std::string first = analyses_test::line_at(step2, {"回帰式", "Y ="});
+    const std::string second = analyses_test::line_at(step2, {"回帰式", "Y =", "X("});
+    EXPECT_TRUE(analyses_test::printed_near(first, {1, 2})) << first;
+    EXPECT_TRUE(analyses_test::printed_near(second, {1, 3})) << second;
+    kova_test::expect_texts(step2, {"         残差がありません（完全に当てはまります）",
+                                    "   Durbin-Watson 比と残差の正規性の検定は計算できません"});
+}

@@ -132,3 +132,30 @@ TEST_F(WorkFolder, AFolderOthersMayWriteIsLeftForThePerUserFolder)
 }
 
 }  // namespace
+
+namespace {
+
+// Under a umask of 002 (a user's own group), the per-user work folder the
+// first start makes is not writable by the group: the second start works
+// in it as the first did, without a word about it.
+TEST_F(WorkFolder, AFolderMadeUnderAnOpenUmaskIsUsedAgain)
+{
+    const fs::path own = root / "user" / ".local" / "share" / "kova";
+    const fs::path installed = root / "open";
+    fs::create_directories(installed);
+    fs::permissions(installed, fs::perms(0777));
+    env = "KOVA_HOME='" + installed.string() + "' HOME='" + (root / "user").string() + "'";
+    install_analysis();
+    const mode_t mask = ::umask(002);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(run("kovatest", "answer OK\nkovatest: key ENTER\nkovatest: answer NO\n"), 0) << trace;
+        EXPECT_EQ(stderr_text().find(own.string() + ": the folder's group"), std::string::npos) << stderr_text();
+        EXPECT_TRUE(fs::exists(own / "kova.kvb")) << trace;
+    }
+    ::umask(mask);
+    for (fs::path p = own; p != root; p = p.parent_path())
+        EXPECT_EQ(fs::status(p).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none) << p;
+}
+
+}  // namespace
