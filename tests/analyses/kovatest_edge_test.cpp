@@ -62,8 +62,10 @@ TEST_F(KovatestEdges, GroupWithoutSpreadSaysSo)
 
 // Three samples against 30000, against R: i <- 1:30003; g <- ifelse(i <= 3, 1, 2);
 // v <- ((i*7919) %% 1000)/10 + 30*(g==2): means 83.8 and 79.95, sds 8.1 and
-// 28.8679802; var.test P 0.151: Student's t 0.23099181 on 30001, P 0.81732274.
-// The same t in reverse sample order.
+// 28.8679802; var.test P 0.151: Student's t 0.23099181 on 30001, P 0.81732274;
+// Welch's t (t.test(v[g == 1], v[g == 2])) 0.82273637 on 2.0050839 degrees
+// of freedom, which the program truncates to 2: 2 * pt(-0.82273637, 2)
+// 0.4971424. The same t in reverse sample order.
 TEST_F(KovatestEdges, FewAgainstManyInAnyOrder)
 {
     const int n = 30003;
@@ -72,6 +74,9 @@ TEST_F(KovatestEdges, FewAgainstManyInAnyOrder)
     const std::vector<std::string> lines = run_on(1, data, "key n\nkey n\n");
     EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"平　　均"}), {83.8, 79.95})) << trace;
     EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"標準偏差"}), {8.1, 28.8679802})) << trace;
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"ｔ値"}), {0.23099181, 0.82273637})) << trace;
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"自由度"}), {30001, 2})) << trace;
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"確  率"}), {0.81732274, 0.4971424})) << trace;
     const std::vector<std::string> t_lines = edge_test::statistic_tails(lines, {"t 値", "ｔ値", "P="});
     ASSERT_FALSE(t_lines.empty()) << trace;
     EXPECT_EQ(edge_test::statistic_tails(run_on(2, edge_test::reversed(data), "key n\nkey n\n"), {"t 値", "ｔ値", "P="}), t_lines);
