@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -315,6 +316,32 @@ TEST_F(Kovasuut, ScoresNotConvertedLeaveTheOldFile)
     EXPECT_TRUE(temporary_files(home).empty());
     EXPECT_FALSE(has("このプログラムを最初から行いますか")) << trace;
     EXPECT_FALSE(has("別の変数を用いて解析しますか")) << trace;
+}
+
+// The disk fills while the converter writes the CSV file (none of its
+// files may grow at all; SIGXFSZ ignored, so its writes report EFBIG, as
+// root too): the failure is told with the file's name, the old scores.csv
+// stays as it was, and nothing of the save is left.
+TEST_F(Kovasuut, ADiskFullDuringTheConversionLeavesTheOldFile)
+{
+    program("kovatran");
+    fs::rename(inst / "kovatran", inst / "kovatran.real");
+    std::ofstream(inst / "kovatran") << "#!/bin/sh\ntrap '' XFSZ\nulimit -f 0\nexec \"$0.real\" \"$@\"\n";
+    fs::permissions(inst / "kovatran", fs::perms(0755));
+    put("scores.csv", "old\r\n");
+    hand_over(1, names(4), 10, "C:\\data\\few", eight_samples());
+    ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlots + "key y\nfile scores\nanswer YES\nanswer OK\n"), 0)
+        << trace;
+    EXPECT_TRUE(has("start-wait kovatran.exe \"./.scores.csv~")) << trace;
+    EXPECT_TRUE(has("データファイルの保存に失敗しました\nscores.csv\nCSV ファイルへの変換ができませんでした")) << trace;
+    EXPECT_EQ(work("scores.csv"), "old\r\n");
+    EXPECT_FALSE(exists("scores.doc"));
+    EXPECT_FALSE(exists("scores.txt"));
+    EXPECT_TRUE(temporary_files(home).empty());
+    std::vector<std::string> left;
+    for (const fs::directory_entry& e : fs::directory_iterator(home))
+        if (e.path().filename().string().starts_with(".scores")) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 // The processes whose executable is `exe`.
