@@ -3,6 +3,7 @@
 #include "kovapair.h"
 
 #include "f_field.h"
+#include "fitted_line.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -147,9 +148,12 @@ void scheffe_comparison()
     for (const ScheffePair& p : s.pairs) {
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
         const double d = p.difference;
-        lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("###", p.j) +
-                        analyses::mean_difference_interval(d - s.d5, d + s.d5) + "  " +
-                        analyses::mean_difference_interval(d - s.d1, d + s.d1) + "  P" + frame::p_value_digits(p.p));
+        // Limits too wide for their fields take their room from the blanks
+        // between the columns, so that the row keeps within the viewer.
+        lines.push_back(analyses::fitted_line(kova::format_using(" ### -", p.i) + kova::format_using("###", p.j) +
+                                              analyses::mean_difference_interval(d - s.d5, d + s.d5) + "  " +
+                                              analyses::mean_difference_interval(d - s.d1, d + s.d1) + "  P" +
+                                              frame::p_value_digits(p.p)));
     }
     lines.insert(lines.end(), {rule, "   μ：２変数間の平均値の差", ""});
     frame::append_result(lines);

@@ -196,7 +196,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovajobs", 87},
     {"kovamltc", 91},
     {"kovamlth", 97},
-    {"kovapair", 83},
     {"kovarocc", 85},
     {"kovasuut", 127},
 };
