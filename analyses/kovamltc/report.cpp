@@ -7,6 +7,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "fitted_line.h"
 #include "interval_text.h"
 #include "matrix_block.h"
 #include "matrix_cell.h"
@@ -50,14 +51,16 @@ std::string interval_text(const ComparisonData& c, int i, int j, double d, doubl
 }
 
 // The pair lines after `indent` blanks, with an empty line after the pairs
-// of each first variable but the last; `line` gives the text of a pair.
+// of each first variable but the last; `line` gives the text of a pair. A
+// pair whose values are wider than their fields takes the room from the
+// blanks between the columns, within the viewer's 80.
 template <class Pair, class PairLine>
 Lines pair_lines(const std::vector<Pair>& pairs, int indent, PairLine line)
 {
     Lines out;
     for (const Pair& p : pairs) {
         if (p.i > 1 && p.j == p.i + 1) out.push_back("");
-        out.push_back(blanks(indent) + line(p));
+        out.push_back(analyses::fitted_line(blanks(indent) + line(p)));
     }
     return out;
 }
@@ -108,7 +111,8 @@ Lines covariance_block(const ComparisonData& c)
                      .head = [&](int j) { return kova::format_using("     #####    ", number(j)); },
                      .label = [&](int i) { return kova::format_using("####", number(i)); },
                      .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },
-                     .cell = analyses::matrix_cell}));
+                     .cell = analyses::matrix_cell,
+                     .width = analyses::kViewerColumns}));
     return out;
 }
 
