@@ -194,7 +194,6 @@ struct NotYetFitted {
 const NotYetFitted kNotYetFitted[] = {
     {"kovadisc", 161},
     {"kovajobs", 87},
-    {"kovamlth", 97},
     {"kovarocc", 85},
     {"kovasuut", 127},
 };
