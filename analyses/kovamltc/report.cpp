@@ -92,8 +92,11 @@ Lines statistics_block(const ComparisonData& c)
                            kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic(" #######.###", c.sd[i]) +
                            analyses::range_text(c.min[i]) +
                            analyses::range_text(c.max[i]);
+        // The name column makes the table wider than the viewer by its own
+        // layout; without it, values wider than their fields take their
+        // room from the blanks between the columns.
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
-        out.push_back(line);
+        out.push_back(named ? line : analyses::fitted_line(line));
     }
     out.push_back(rule);
     out.push_back(blanks(24) + "サンプル数＝" + kova::print_form(static_cast<int>(c.n)));
@@ -122,10 +125,15 @@ Lines anova_table(const GlantzAnova& a, int indent)
     kovatevi::izu6(std::max(a.ss_treat, a.ss_res), 42, mask);
     const std::string m(mask, 42);
     const std::string rule = blanks(indent - 1) + std::string(60, '-');
+    // Sums of squares wider than their fields take their room from the
+    // blanks between the columns.
+    auto row = [&](const char* source, double ss, double df, double ms) {
+        return analyses::fitted_line(blanks(indent) + source + kova::format_statistic(m, {ss, df, ms}));
+    };
     Lines out = {blanks(indent + 3) + "Analysis of Variance Table for Repeated Measurements", rule,
                  blanks(indent) + "Source of variation            SS         df          MS", rule,
-                 blanks(indent) + "Treatments      " + kova::format_statistic(m, {a.ss_treat, a.df1, a.ms_treat}),
-                 blanks(indent) + "Residual        " + kova::format_statistic(m, {a.ss_res, a.df2, a.ms_res}), rule};
+                 row("Treatments      ", a.ss_treat, a.df1, a.ms_treat), row("Residual        ", a.ss_res, a.df2, a.ms_res),
+                 rule};
     if (a.residual_zero) {
         out.push_back(blanks(10) + kNoResidual);
     } else {
