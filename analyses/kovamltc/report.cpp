@@ -7,6 +7,7 @@
 #include "kovatevi.h"
 #include "mask.h"
 #include "statistic_mask.h"
+#include "fitted_line.h"
 #include "interval_text.h"
 #include "matrix_block.h"
 #include "matrix_cell.h"
@@ -50,14 +51,16 @@ std::string interval_text(const ComparisonData& c, int i, int j, double d, doubl
 }
 
 // The pair lines after `indent` blanks, with an empty line after the pairs
-// of each first variable but the last; `line` gives the text of a pair.
+// of each first variable but the last; `line` gives the text of a pair. A
+// pair whose values are wider than their fields takes the room from the
+// blanks between the columns, within the viewer's 80.
 template <class Pair, class PairLine>
 Lines pair_lines(const std::vector<Pair>& pairs, int indent, PairLine line)
 {
     Lines out;
     for (const Pair& p : pairs) {
         if (p.i > 1 && p.j == p.i + 1) out.push_back("");
-        out.push_back(blanks(indent) + line(p));
+        out.push_back(analyses::fitted_line(blanks(indent) + line(p)));
     }
     return out;
 }
@@ -89,8 +92,11 @@ Lines statistics_block(const ComparisonData& c)
                            kova::format_statistic("#######.###", c.mean[i]) + kova::format_statistic(" #######.###", c.sd[i]) +
                            analyses::range_text(c.min[i]) +
                            analyses::range_text(c.max[i]);
+        // The name column makes the table wider than the viewer by its own
+        // layout; without it, values wider than their fields take their
+        // room from the blanks between the columns.
         if (named) line += blanks(4) + kova::sjis_left(frame::state.data.names[static_cast<size_t>(c.used[i] - 1)], 28);
-        out.push_back(line);
+        out.push_back(named ? line : analyses::fitted_line(line));
     }
     out.push_back(rule);
     out.push_back(blanks(24) + "サンプル数＝" + kova::print_form(static_cast<int>(c.n)));
@@ -108,7 +114,8 @@ Lines covariance_block(const ComparisonData& c)
                      .head = [&](int j) { return kova::format_using("     #####    ", number(j)); },
                      .label = [&](int i) { return kova::format_using("####", number(i)); },
                      .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },
-                     .cell = analyses::matrix_cell}));
+                     .cell = analyses::matrix_cell,
+                     .width = analyses::kViewerColumns}));
     return out;
 }
 
@@ -118,10 +125,15 @@ Lines anova_table(const GlantzAnova& a, int indent)
     kovatevi::izu6(std::max(a.ss_treat, a.ss_res), 42, mask);
     const std::string m(mask, 42);
     const std::string rule = blanks(indent - 1) + std::string(60, '-');
+    // Sums of squares wider than their fields take their room from the
+    // blanks between the columns.
+    auto row = [&](const char* source, double ss, double df, double ms) {
+        return analyses::fitted_line(blanks(indent) + source + kova::format_statistic(m, {ss, df, ms}));
+    };
     Lines out = {blanks(indent + 3) + "Analysis of Variance Table for Repeated Measurements", rule,
                  blanks(indent) + "Source of variation            SS         df          MS", rule,
-                 blanks(indent) + "Treatments      " + kova::format_statistic(m, {a.ss_treat, a.df1, a.ms_treat}),
-                 blanks(indent) + "Residual        " + kova::format_statistic(m, {a.ss_res, a.df2, a.ms_res}), rule};
+                 row("Treatments      ", a.ss_treat, a.df1, a.ms_treat), row("Residual        ", a.ss_res, a.df2, a.ms_res),
+                 rule};
     if (a.residual_zero) {
         out.push_back(blanks(10) + kNoResidual);
     } else {

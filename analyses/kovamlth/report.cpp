@@ -2,6 +2,7 @@
 
 #include "mask.h"
 #include "statistic_mask.h"
+#include "fitted_line.h"
 #include "interval_text.h"
 #include "log_determinant.h"
 #include "matrix_block.h"
@@ -9,7 +10,6 @@
 #include "p_value_text.h"
 #include "triangle_listing.h"
 #include "number_text.h"
-#include "text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,8 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
                                        .head = [&](int i) { return kova::format_using("      ####    ", label(i)); },
                                        .label = [&](int j) { return kova::format_using("####", label(j)); },
                                        .value = [&](int j, int i) { return s(j, i); },
-                                       .cell = analyses::matrix_cell});
+                                       .cell = analyses::matrix_cell,
+                                       .width = analyses::kViewerColumns});
 }
 
 std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,
@@ -117,7 +118,7 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
                     make_p_text(static_cast<float>(analyses::t_test_p(static_cast<float>(t), pairs - 1)));
         }
         else line += "   差が一定：ｔ値なし";
-        out.push_back(line);
+        out.push_back(analyses::fitted_line(line));
     }
     out.push_back(rule);
     out.emplace_back();
@@ -132,7 +133,7 @@ std::vector<std::string> bonferroni_intervals(const Comparison& c, const Critica
                                  blanks(18) + "９５％信頼区間" + blanks(15) + "９９％信頼区間", rule};
     for (int j = 1; j <= c.k; ++j) {
         const HalfWidths w = bonferroni_half_widths(c, f, j);
-        out.push_back(label("      ### ", c, j) + interval(at(c.d, j), w.w05, w.w01));
+        out.push_back(analyses::fitted_line(label("      ### ", c, j) + interval(at(c.d, j), w.w05, w.w01)));
     }
     out.insert(out.end(), {rule, blanks(12) + "注） μは両群の平均値の差を表わす", ""});
     return out;
@@ -169,7 +170,7 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
                            : excludes_zero(w.w01) ? "        P<0.01"
                            : excludes_zero(w.w05) ? "        P<0.05"
                                                   : "         n.s.";
-        out.push_back(label("### ", c, j) + group_values(c, j) + mark);
+        out.push_back(analyses::fitted_line(label("### ", c, j) + group_values(c, j) + mark));
     }
     out.insert(out.end(), {dashes(70), ""});
     return out;
@@ -187,13 +188,11 @@ Blocks hotelling_result(double t2, double f, float first_df, float second_df)
     const std::string verdict =
         blanks(10) + (percent < 5 ? "両群には有意差があります" : "両群には有意差がありません");
     Blocks b;
-    // A widened T^2 or F takes its room from the blanks before "F(" (two
-    // stay), so that the line keeps within the viewer's 80 columns.
-    std::string line = statistic + "     " + test;
-    for (size_t at; kova::sjis_width(line) > 80 && (at = line.find("   F(")) != std::string::npos;) line.erase(at, 1);
-    b.result = {line, "", verdict, ""};
+    // A widened T^2 or F takes its room from the blanks of the line, so
+    // that it keeps within the viewer's 80 columns.
+    b.result = {analyses::fitted_line(statistic + "     " + test), "", verdict, ""};
     b.summary = morrison_heading();
-    b.summary.insert(b.summary.end(), {statistic + test, "", verdict, ""});
+    b.summary.insert(b.summary.end(), {analyses::fitted_line(statistic + test), "", verdict, ""});
     return b;
 }
 
@@ -214,8 +213,8 @@ Blocks morrison_intervals(const Comparison& c, double interval_factor, float fir
         const std::string bounds = interval(at(c.d, j), half_width(factor, s, f05), half_width(factor, s, f01));
         const std::string p_text =
             p_text_of_f(static_cast<float>(f_values[static_cast<size_t>(j)]), first_df, second_df);
-        b.result.push_back(label("  ### ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text);
-        b.summary.push_back(label("### ", c, j) + bounds + blanks(3) + p_text);
+        b.result.push_back(analyses::fitted_line(label("  ### ", c, j) + bounds + blanks(static_cast<size_t>(gap)) + p_text));
+        b.summary.push_back(analyses::fitted_line(label("### ", c, j) + bounds + blanks(3) + p_text));
     }
     const std::string note1 = "注）μは両群の平均値の差を表わす";
     const std::string note2 = "注）有意性検定の自由度はHotellingの統計量の検定と同じ";

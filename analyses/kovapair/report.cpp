@@ -3,6 +3,7 @@
 #include "kovapair.h"
 
 #include "f_field.h"
+#include "fitted_line.h"
 #include "forms.h"
 #include "frame.h"
 #include "interval_text.h"
@@ -47,10 +48,10 @@ Lines rank_sum_comparisons(const Friedman& f)
                    std::string(13, ' ') + "Group 間               差             有意性", rule};
     for (const RankSumPair& p : f.pairs) {
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
-        lines.push_back(std::string(12, ' ') + kova::format_using("### -", p.i) +
-                        kova::format_using("###          ", p.j) +
-                        kova::format_statistic("#######.#            ", p.difference) +
-                        (p.level < 0 ? " n.s." : levels[p.level]));
+        lines.push_back(analyses::fitted_line(std::string(12, ' ') + kova::format_using("### -", p.i) +
+                                              kova::format_using("###          ", p.j) +
+                                              kova::format_statistic("#######.#            ", p.difference) +
+                                              (p.level < 0 ? " n.s." : levels[p.level])));
     }
     lines.insert(lines.end(), {rule, std::string(10, ' ') + "注) 有意性はχ2分布近似による検定"});
     return lines;
@@ -69,11 +70,11 @@ void basic_statistics_table()
     Lines groups;
     int g = 1;
     for (const GroupStatistics& s : b.groups) {
-        groups.push_back(std::string(10, ' ') + kova::format_statistic(frame::state.print_mask[3], g++) +
-                         kova::format_statistic(frame::state.print_mask[4], s.mean) +
-                         kova::format_statistic(frame::state.print_mask[4], s.sd) +
-                         analyses::digits_kept(kova::format_statistic(min_max_mask(s.min), s.min), s.min) +
-                         analyses::digits_kept(kova::format_statistic(min_max_mask(s.max), s.max), s.max));
+        groups.push_back(analyses::fitted_line(
+            std::string(10, ' ') + kova::format_statistic(frame::state.print_mask[3], g++) +
+            kova::format_statistic(frame::state.print_mask[4], s.mean) + kova::format_statistic(frame::state.print_mask[4], s.sd) +
+            analyses::digits_kept(kova::format_statistic(min_max_mask(s.min), s.min), s.min) +
+            analyses::digits_kept(kova::format_statistic(min_max_mask(s.max), s.max), s.max)));
     }
 
     Lines result{title, rule, std::string(10, ' ') + " " + heading, rule};
@@ -108,11 +109,14 @@ bool two_way_anova()
         return sums(ss, df) + kova::format_statistic(ss_mask, ms) + analyses::f_field(f) + bracketed_p(p);
     };
     const std::string nine(9, ' ');
+    // Sums of squares wider than their fields take their room from the
+    // blanks between the columns.
+    auto row = [&](const char* source, const std::string& values) { return analyses::fitted_line(nine + source + values); };
     const Lines rows = {
-        nine + "ｸﾞﾙｰﾌﾟ間" + sums_and_f(a.ss_groups, a.df_groups, a.ms_groups, a.f_groups, a.p_groups),
-        nine + "ｻﾝﾌﾟﾙ間 " + sums_and_f(a.ss_samples, a.df_samples, a.ms_samples, a.f_samples, a.p_samples),
-        nine + "残差    " + sums(a.ss_residual, a.df_residual) + kova::format_statistic(ss_mask, a.ms_residual),
-        nine + "全体    " + sums(a.ss_total, a.df_total),
+        row("ｸﾞﾙｰﾌﾟ間", sums_and_f(a.ss_groups, a.df_groups, a.ms_groups, a.f_groups, a.p_groups)),
+        row("ｻﾝﾌﾟﾙ間 ", sums_and_f(a.ss_samples, a.df_samples, a.ms_samples, a.f_samples, a.p_samples)),
+        row("残差    ", sums(a.ss_residual, a.df_residual) + kova::format_statistic(ss_mask, a.ms_residual)),
+        row("全体    ", sums(a.ss_total, a.df_total)),
     };
     const std::string heading = std::string(25, ' ') + "平方和    自由度    不偏分散      Ｆ値";
     auto table = [&](Lines lines, const std::string& rule) {
@@ -147,9 +151,12 @@ void scheffe_comparison()
     for (const ScheffePair& p : s.pairs) {
         if (p.i > 1 && p.j == p.i + 1) lines.push_back("");
         const double d = p.difference;
-        lines.push_back(kova::format_using(" ### -", p.i) + kova::format_using("###", p.j) +
-                        analyses::mean_difference_interval(d - s.d5, d + s.d5) + "  " +
-                        analyses::mean_difference_interval(d - s.d1, d + s.d1) + "  P" + frame::p_value_digits(p.p));
+        // Limits too wide for their fields take their room from the blanks
+        // between the columns, so that the row keeps within the viewer.
+        lines.push_back(analyses::fitted_line(kova::format_using(" ### -", p.i) + kova::format_using("###", p.j) +
+                                              analyses::mean_difference_interval(d - s.d5, d + s.d5) + "  " +
+                                              analyses::mean_difference_interval(d - s.d1, d + s.d1) + "  P" +
+                                              frame::p_value_digits(p.p)));
     }
     lines.insert(lines.end(), {rule, "   μ：２変数間の平均値の差", ""});
     frame::append_result(lines);

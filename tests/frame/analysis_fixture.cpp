@@ -194,9 +194,6 @@ struct NotYetFitted {
 const NotYetFitted kNotYetFitted[] = {
     {"kovadisc", 161},
     {"kovajobs", 87},
-    {"kovamltc", 91},
-    {"kovamlth", 97},
-    {"kovapair", 83},
     {"kovarocc", 85},
     {"kovasuut", 127},
 };

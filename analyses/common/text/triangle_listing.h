@@ -20,6 +20,10 @@ struct TriangleListing {
     std::function<std::string(int row)> label;
     std::function<double(int row, int column)> value;  // row >= column
     std::function<std::string(double value)> cell;
+    // When set: the columns of a block cut to as many as the widest cell
+    // leaves room for in this width, so that cells written wider than their
+    // layout (values too large for their masks) keep the lines within it.
+    int width = 0;
 };
 
 std::vector<std::string> triangle_listing(const TriangleListing& t);

@@ -23,6 +23,29 @@ TEST(TriangleListing, BlocksOfColumnsDownToTheLastRow)
     EXPECT_EQ(lines, want);
 }
 
+TEST(TriangleListing, WideCellsCutTheBlocksToTheWidth)
+{
+    // One cell written wider than the others: 10 characters after a label of
+    // 4 leave room for one column a block in 14.
+    const auto listing = [](int width) {
+        return analyses::triangle_listing(
+            {.size = 3,
+             .block_columns = 3,
+             .head = [](int j) { return " c" + std::to_string(j); },
+             .label = [](int i) { return "r" + std::to_string(i) + "  "; },
+             .value = [](int i, int j) { return 10.0 * i + j; },
+             .cell = [](double v) { return (v == 31 ? std::string(8, ' ') : " ") + std::to_string(static_cast<int>(v)); },
+             .width = width});
+    };
+    const std::vector<std::string> cut = {"     c1", "r1   11", "r2   21", "r3          31", "",
+                                          "     c2", "r2   22", "r3   32", "",
+                                          "     c3", "r3   33", ""};
+    EXPECT_EQ(listing(14), cut);
+    // Room for all three columns: one block, as without a width.
+    EXPECT_EQ(listing(40), listing(0));
+    EXPECT_EQ(listing(0).size(), 5u);
+}
+
 // Every nonzero r keeps three significant digits with a blank before it,
 // the small negative ones included; 0 and the whole values as they are.
 TEST(TriangleListing, CorrelationCellKeepsThreeDigits)
