@@ -198,7 +198,6 @@ const NotYetFitted kNotYetFitted[] = {
     {"kovamltc", 91},
     {"kovamlth", 97},
     {"kovapair", 83},
-    {"kovarocc", 85},
 };
 
 int widest_allowed(const std::string& program)
