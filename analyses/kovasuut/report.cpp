@@ -166,11 +166,15 @@ void show_eigenvalue_summary()
 {
     double cumulative = 0;
     std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類"};
-    for (const auto& [first, last] : solution_blocks(std::min(st.solution.solution_count, 9))) {
+    const auto blocks = solution_blocks(std::min(st.solution.solution_count, 9));
+    for (const auto& [first, last] : blocks) {
         lines.push_back("");
         write_root_block(lines, first, last, "  ", std::string(8, ' '), "     ### ", cumulative);
     }
-    lines.insert(lines.end(), 8, "");
+    // Eight empty lines after the table; a second block takes its eight
+    // lines from them, so that the summary keeps its height and the box,
+    // which shows its end, keeps the heading in view.
+    lines.insert(lines.end(), blocks.size() > 1 ? 0 : 8, "");
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);
     frame::show_summary();

@@ -57,6 +57,10 @@ TEST_F(Kovasuut, FourteenSolutionsInTwoBlocksOfSeven)
     EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7  \n")) << trace;
     EXPECT_TRUE(has("|   No.       8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
+    // The root summary's second block takes the place of the empty lines
+    // after the table: the summary ends at its rule, as high as one block
+    // with them, so that the box that shows its end keeps its heading in view.
+    EXPECT_TRUE(has("|  " + dashes(25) + "\n[kovasuut] edit EDIT1 shown")) << trace;
 }
 
 // Twelve samples; 23 items of all 11 codes (0 to 10) and one item of 2 or
