@@ -101,8 +101,11 @@ std::vector<std::string> area(int curve)
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
-    // Fields of nine: three significant digits of a small area or error.
-    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積  " + kova::format_statistic("#####.###    (標準誤差#####.###)", {a, se}), ""};
+    // A field of nine: three significant digits of a small area; the error
+    // inside the parentheses unpadded, one blank after its label.
+    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積  " + kova::format_statistic("#####.###", a) + "    (標準誤差 " +
+                    analyses::sentence_statistic("#####.###", se) + ")",
+            ""};
 }
 
 }  // namespace

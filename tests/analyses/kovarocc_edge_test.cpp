@@ -56,7 +56,7 @@ const std::vector<std::string> kSeparated = {
     blanks(8) + "♪ 判別率が最大となる値 ≧ 6     (感度 1.000  特異度 1.000)",
     blanks(16) + "検査陰性者            5           0", blanks(16) + "検査陽性者            0           5",
     blanks(18) + "χ2値 ＝           6.40   P=0.0114",
-    blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差    0.000)"};
+    blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差 0.000)"};
 
 class Edge : public Kovarocc, public ::testing::WithParamInterface<Case> {};
 

@@ -242,7 +242,7 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[2]);
         // Standard errors of the areas below 0.1 with three significant
         // digits (0.08883461252, 0.0857759919 above).
-        kova_test::expect_texts(text, {"0.771    (標準誤差   0.0888)", "0.781    (標準誤差   0.0858)"});
+        kova_test::expect_texts(text, {"0.771    (標準誤差 0.0888)", "0.781    (標準誤差 0.0858)"});
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         ASSERT_EQ(run(kAdjusted), 0) << trace;
         text = kova_test::result_text_lines(*this);
@@ -251,7 +251,7 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_curve(text, "▼ 病気(-)群と病気(+)群の比較(補正前)", "<補正前>", c.parts[5]);
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[6]);
         // 0.1082418671, 0.08467855786 above.
-        kova_test::expect_texts(text, {"0.551    (標準誤差    0.108)", "0.782    (標準誤差   0.0847)"});
+        kova_test::expect_texts(text, {"0.551    (標準誤差 0.108)", "0.782    (標準誤差 0.0847)"});
         // The curve of x alone: the 30 samples of the unadjusted x above.
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         ASSERT_EQ(run(kOneTest), 0) << trace;
