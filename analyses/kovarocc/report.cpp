@@ -16,7 +16,10 @@
 #include "runtime_error.h"
 #include "value_print_text.h"
 #include "range_mask.h"
+#include "sentence_lines.h"
+#include "sentence_value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,7 +69,9 @@ std::vector<std::string> best_cut_off(int curve, const GroupStatistics& s)
     const int b = st.best_row[curve];
     const float se = roc_cell(curve, b, kSensitivity), fpr = roc_cell(curve, b, kFalsePositive);
     const double chi = st.chi_squares[curve][static_cast<size_t>(b)];
-    if (!(chi > 0)) return {"", blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"};
+    // The reason in two lines, so that it keeps within 80 columns.
+    if (!(chi > 0))
+        return {"", blanks(8) + "※ どの値で分けても両群の割合が変わらないため、", blanks(10) + "判別率最大の値はありません"};
     if (!best_cut_off_reported(se, fpr))
         return {"", blanks(8) + "※ " + std::string(se == 1 ? "感度" : "偽陽性率") +
                         "が 1 となる値のため、判別率最大の値は示しません"};
@@ -96,16 +101,21 @@ std::vector<std::string> area(int curve)
     st.roc_area[curve] = a;
     st.roc_area_se[curve] = se;
     st.area_known[curve] = true;
-    // Fields of nine: three significant digits of a small area or error.
-    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積  " + kova::format_statistic("#####.###    (標準誤差#####.###)", {a, se}), ""};
+    // A field of nine: three significant digits of a small area; the error
+    // inside the parentheses unpadded, one blank after its label.
+    return {"", blanks(8) + "♯ ＲＯＣ曲線下の面積  " + kova::format_statistic("#####.###", a) + "    (標準誤差 " +
+                    analyses::sentence_statistic("#####.###", se) + ")",
+            ""};
 }
 
 }  // namespace
 
+// The values unpadded, one blank after their labels ("(感度 0.933  特異度
+// 0.600)"), each with three significant digits.
 std::string best_sensitivity_text(float sensitivity, float false_positive_rate)
 {
-    return kova::format_statistic("(感度#####.###  特異度#####.###)",
-                                  {double(sensitivity), double(1.0f - false_positive_rate)});
+    return "(感度 " + analyses::sentence_statistic("#####.###", sensitivity) + "  特異度 " +
+           analyses::sentence_statistic("#####.###", 1.0f - false_positive_rate) + ")";
 }
 
 // The groups without spread in the values of a curve, named for the line
@@ -175,11 +185,17 @@ std::string f_mask(double f)
 void write_adjustment_model(const Regression& m)
 {
     const ModelTests tests = model_tests(m);
-    // The model's F test is one-sided: its upper tail alone.
-    std::vector<std::string> lines{"◇ 補正用回帰モデルの有意性   Ｆ =" + kova::format_statistic(f_mask(tests.f), tests.f) +
-                                       " ( df1 =" + kova::print_form(tests.df1) + ", df2 =" + kova::print_form(tests.df2) +
-                                       ")    " + p_text(tests.p),
-                                   ""};
+    // The model's F test is one-sided: its upper tail alone. An F wider than
+    // its mask takes its room from the blanks before the P (one is kept); a
+    // line still too wide has the P on a line of its own.
+    const std::string mask = f_mask(tests.f);
+    const std::string f = kova::format_statistic(mask, tests.f);
+    const int gap = std::max(1, 4 - static_cast<int>(f.size() - std::min(f.size(), mask.size())));
+    std::vector<std::string> lines = analyses::sentence_lines(
+        "◇ 補正用回帰モデルの有意性   Ｆ =" + f + " ( df1 =" + kova::print_form(tests.df1) + ", df2 =" +
+            kova::print_form(tests.df2) + ")",
+        blanks(gap) + p_text(tests.p));
+    lines.push_back("");
     const kova::data::DataSet& d = frame::state.data;
     for (int j = 1; j <= m.k; ++j) {
         const int16_t v = st.covariate_list[static_cast<size_t>(j)];

@@ -17,7 +17,10 @@ namespace kovasuut {
 
 namespace {
 
-constexpr int kBlockSolutions = 12;
+// Seven solutions a block: a block of quantities (ten places each after the
+// row number's six, a rule one wider) keeps within the result viewer's 80
+// columns.
+constexpr int kBlockSolutions = 7;
 constexpr int kLabelsPerLine = 7;
 
 // A root in nine places: one below 0.001 keeps three significant digits in
@@ -43,7 +46,7 @@ void clear_row(int row)
     f.print(std::string(78, ' '));
 }
 
-// The blocks of 12 solutions of n: first and last solution of each.
+// The blocks of solutions 1 to n: first and last solution of each.
 std::vector<std::pair<int, int>> solution_blocks(int n)
 {
     std::vector<std::pair<int, int>> blocks;
@@ -60,39 +63,51 @@ std::string solution_line(std::string line, int first, int last, const char* mas
     return line;
 }
 
+// One block of the root table: the solution numbers, the roots, their
+// contributions and the cumulative contributions (carried on from the
+// blocks before), between rules; `indent` before the rules and the labels.
+void write_root_block(std::vector<std::string>& lines, int first, int last, const std::string& indent,
+                      const std::string& head, const char* number_mask, double& cumulative)
+{
+    const std::string dash = indent + dashes(kRootWidth * (last - first + 1) + 7);
+    lines.insert(lines.end(),
+                 {dash, solution_line(head, first, last, number_mask, [](int k) { return k; }), dash,
+                  solution_line(indent + "固有値", first, last, kRootCell, [](int k) { return st.solution.eigenvalues[k]; }),
+                  solution_line(indent + "寄与率", first, last, kShareCell, contribution),
+                  solution_line(indent + "累積値", first, last, kShareCell, [&](int k) { return cumulative += contribution(k); }),
+                  dash});
+}
+
 void write_root_table(std::vector<std::string>& lines)
 {
     double cumulative = 0;
     for (const auto& [first, last] : solution_blocks(st.solution.solution_count)) {
-        const std::string dash = dashes(kRootWidth * (last - first + 1) + 7);
-        lines.push_back(dash);
-        lines.push_back(solution_line("Factor", first, last, "    ###  ", [](int k) { return k; }));
-        lines.push_back(dash);
-        lines.push_back(solution_line("固有値", first, last, kRootCell, [](int k) { return st.solution.eigenvalues[k]; }));
-        lines.push_back(solution_line("寄与率", first, last, kShareCell, contribution));
-        lines.push_back(solution_line("累積値", first, last, kShareCell, [&](int k) { return cumulative += contribution(k); }));
-        lines.push_back(dash);
+        write_root_block(lines, first, last, "", "Factor", "    ###  ", cumulative);
         lines.push_back("");
     }
 }
 
-// A matrix of `rows` rows by the reported solutions, in blocks of 12.
+// One block of a matrix of `rows` rows: the solution numbers, a rule and
+// the rows.
+void write_matrix_block(std::vector<std::string>& lines, const kova::Mat<double>& m, int rows, int first, int last,
+                        const char* number_mask)
+{
+    lines.push_back(solution_line("   No.", first, last, number_mask, [](int k) { return k; }));
+    lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
+    for (int i = 1; i <= rows; ++i)
+        lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, kQuantityCell,
+                                      [&](int k) { return static_cast<float>(m(i, k)); }));
+}
+
+// A matrix of `rows` rows by the reported solutions, in blocks.
 void write_score_matrix(std::vector<std::string>& lines, const kova::Mat<double>& m, int rows)
 {
     const auto blocks = solution_blocks(st.solution.solution_count);
     for (size_t b = 0; b < blocks.size(); ++b) {
         const auto [first, last] = blocks[b];
-        lines.push_back(solution_line("   No.", first, last, "    ####  ", [](int k) { return k; }));
-        lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
-        for (int i = 1; i <= rows; ++i)
-            lines.push_back(solution_line(kova::format_using(" #### ", i), first, last, kQuantityCell,
-                                          [&](int k) { return static_cast<float>(m(i, k)); }));
-        if (b + 1 < blocks.size()) {
-            lines.push_back("");
-        } else {
-            lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
-            lines.push_back("");
-        }
+        write_matrix_block(lines, m, rows, first, last, "    ####  ");
+        if (b + 1 == blocks.size()) lines.push_back(dashes(kQuantityWidth * (last - first + 1) + 7));
+        lines.push_back("");
     }
 }
 
@@ -149,16 +164,17 @@ void write_quantification_results()
 
 void show_eigenvalue_summary()
 {
-    const int m = std::min(st.solution.solution_count, 9);
-    const std::string dash = "  " + dashes(kRootWidth * m + 7);
     double cumulative = 0;
-    std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類", "", dash,
-                                   solution_line(std::string(8, ' '), 1, m, "     ### ", [](int k) { return k; }), dash,
-                                   solution_line("  固有値", 1, m, kRootCell, [](int k) { return st.solution.eigenvalues[k]; }),
-                                   solution_line("  寄与率", 1, m, kShareCell, contribution),
-                                   solution_line("  累積値", 1, m, kShareCell, [&](int k) { return cumulative += contribution(k); }),
-                                   dash};
-    lines.insert(lines.end(), 8, "");
+    std::vector<std::string> lines{"", "", "  数量化理論 Ⅲ類"};
+    const auto blocks = solution_blocks(std::min(st.solution.solution_count, 9));
+    for (const auto& [first, last] : blocks) {
+        lines.push_back("");
+        write_root_block(lines, first, last, "  ", std::string(8, ' '), "     ### ", cumulative);
+    }
+    // Eight empty lines after the table; a second block takes its eight
+    // lines from them, so that the summary keeps its height and the box,
+    // which shows its end, keeps the heading in view.
+    lines.insert(lines.end(), blocks.size() > 1 ? 0 : 8, "");
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);
     frame::show_summary();
@@ -167,14 +183,11 @@ void show_eigenvalue_summary()
 
 void show_category_summary()
 {
-    const int m = std::min(st.solution.solution_count, 10);
-    std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", "",
-                                   solution_line("   No.", 1, m, "     ###  ", [](int k) { return k; }),
-                                   dashes(kQuantityWidth * m + 7)};
-    for (int i = 1; i <= st.column_count; ++i)
-        lines.push_back(solution_line(kova::format_using(" #### ", i), 1, m, kQuantityCell,
-                                      [&](int k) { return static_cast<float>(st.solution.category_quantities(i, k)); }));
-    lines.push_back("");
+    std::vector<std::string> lines{" [ カテゴリーに付与された数量 ]", ""};
+    for (const auto& [first, last] : solution_blocks(std::min(st.solution.solution_count, 10))) {
+        write_matrix_block(lines, st.solution.category_quantities, st.column_count, first, last, "     ###  ");
+        lines.push_back("");
+    }
     if (st.solution.solution_count > 10) lines.insert(lines.end(), {" 数量11以上は表示されません", ""});
     kova::delete_if_exists(kova::work::kSummaryText);
     frame::append_summary(lines);

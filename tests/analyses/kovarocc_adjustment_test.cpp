@@ -38,8 +38,8 @@ TEST_F(Kovarocc, AdjustedForOneCovariate)
     // decimal (integer tests); R: the largest Yates chi-square of the
     // adjusted curve at 7.1 (TP 5 of 8, FP 1 of 12), of the unadjusted one
     // at 7 (6 of 8, 3 of 12).
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7.1          (感度    0.625  特異度    0.917)")) << trace;
-    EXPECT_TRUE(has("20|     判別率が最大となる値(2) ≧ 7            (感度    0.750  特異度    0.750)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7.1          (感度 0.625  特異度 0.917)")) << trace;
+    EXPECT_TRUE(has("20|     判別率が最大となる値(2) ≧ 7            (感度 0.750  特異度 0.750)")) << trace;
     EXPECT_TRUE(has("text c0: 500,91 \"補正後データ\"")) << trace;
     EXPECT_TRUE(has("text c7: 500,151 \"補正前データ\"")) << trace;
     EXPECT_FALSE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
@@ -78,10 +78,10 @@ TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
         const char* answer;
         const char* row19;
         const char* row20;
-    } cases[] = {{"n", "19|     判別率が最大となる値(1) ≧ 13           (感度    0.375  特異度   0.0833)",
-                  "20|     判別率が最大となる値(2) ≧ 14           (感度    0.250  特異度    0.250)"},
-                 {"y", "19|     判別率が最大となる値(1) ≦ 13           (感度    0.625  特異度    0.917)",
-                  "20|     判別率が最大となる値(2) ≦ 14           (感度    0.750  特異度    0.750)"}};
+    } cases[] = {{"n", "19|     判別率が最大となる値(1) ≧ 13           (感度 0.375  特異度 0.0833)",
+                  "20|     判別率が最大となる値(2) ≧ 14           (感度 0.250  特異度 0.250)"},
+                 {"y", "19|     判別率が最大となる値(1) ≦ 13           (感度 0.625  特異度 0.917)",
+                  "20|     判別率が最大となる値(2) ≦ 14           (感度 0.750  特異度 0.750)"}};
     int start = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -122,7 +122,7 @@ TEST_F(Kovarocc, NoCovariateMarkedIsOneTest)
     hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
     ASSERT_EQ(run(adjust("") + "key ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("01|    スクリーニング検査データの変数番号を指定して下さい")) << trace;
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度    0.750  特異度    0.750)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.750  特異度 0.750)")) << trace;
     EXPECT_FALSE(has("判別率が最大となる値(2)")) << trace;
     EXPECT_TRUE(has("line c0 dashdotdot1: 100,250-300,50")) << trace;
 }

@@ -83,8 +83,8 @@ TEST_F(Kovarocc, GuardsOfTheReport)
     hand_over_columns(kNames, data, {}, 2);
     ASSERT_EQ(run(kTwoTests), 0) << trace;
     all = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差    0.000)")) << all;
-    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≧ 11     (感度    1.000  特異度    1.000)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差 0.000)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≧ 11     (感度 1.000  特異度 1.000)")) << all;
     EXPECT_TRUE(holds(all, blanks(16) + "検査陰性者            8           0")) << all;
     EXPECT_TRUE(holds(all, blanks(18) + "χ2値 ＝          10.21   P=0.0014")) << all;
     EXPECT_TRUE(holds(all, blanks(10) + "Ｚ（正規分布近似）＝ 計算できません")) << all;
@@ -122,8 +122,8 @@ TEST_F(Kovarocc, FlippedCurveReport)
     hand_over_columns(kNames, kScreening);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     const std::string all = work("kovatemp.tmp");
-    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≦ 7     (感度    0.875  特異度    0.667)")) << all;
-    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差    0.136)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♪ 判別率が最大となる値 ≦ 7     (感度 0.875  特異度 0.667)")) << all;
+    EXPECT_TRUE(holds(all, blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差 0.136)")) << all;
     // The first row: the cut-off 10, all diseased below it (binom.test(8, 8)),
     // 5 of 6 healthy (binom.test(5, 6): 0.004211 0.6412, the lower limit with
     // three significant digits).

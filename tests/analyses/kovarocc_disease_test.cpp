@@ -25,7 +25,7 @@ TEST_F(Kovarocc, BoundaryOfThreeValuesAndAConstantVariable)
               0u);
     // Present: 5, 8, 9; absent 1 .. 6. R: chisq.test(matrix(c(6, 0, 1, 2), 2))
     // is 2.009 at the cut-off 8, the largest.
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 8            (感度    0.667  特異度    1.000)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 8            (感度 0.667  特異度 1.000)")) << trace;
 }
 
 // Far from 0 the boundary keeps every digit of its single: the midpoint of
@@ -79,14 +79,14 @@ TEST_F(Kovarocc, DirectionOfATest)
     hand_over_columns(kNames, kScreening, {}, 1);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey ENTER\nkey y\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_TRUE(has("≫ 逆相関につき、解析結果１を修正しますか ?")) << trace;
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≦ 7            (感度    0.875  特異度    0.667)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≦ 7            (感度 0.875  特異度 0.667)")) << trace;
     // 11 - test is high in the diseased: no question.
     std::vector<std::vector<double>> mirrored = kScreening;
     for (double& v : mirrored[2]) v = 11 - mirrored[1][static_cast<size_t>(&v - mirrored[2].data())];
     hand_over_columns(kNames, mirrored, {}, 2);
     ASSERT_EQ(run("key ENTER\nkey n\nkey ENTER\nkey DOWN\nkey ENTER\nkey n\nkey n\nkey n\n"), 0) << trace;
     EXPECT_FALSE(has("逆相関")) << trace;
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 5            (感度    0.875  特異度    0.667)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 5            (感度 0.875  特異度 0.667)")) << trace;
 }
 
 TEST_F(Kovarocc, TwoTests)
@@ -108,7 +108,7 @@ TEST_F(Kovarocc, TwoTests)
     // R on the 13 samples: test 1's largest Yates chi-square 1.411 at 7
     // (chisq.test(matrix(c(7, 1, 2, 3), 2))); test 2's at 4 with a
     // sensitivity of 1, so its line is left out.
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度    0.600  特異度    0.875)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.600  特異度 0.875)")) << trace;
     EXPECT_FALSE(has("判別率が最大となる値(2)")) << trace;
 }
 

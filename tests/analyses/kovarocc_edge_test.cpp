@@ -53,10 +53,10 @@ std::vector<double> few_values()
 const std::vector<std::string> kSeparated = {
     blanks(15) + "平 均 値       3.000              8.000", blanks(15) + "標準偏差       1.581              1.581",
     blanks(15) + "分散の検定   F =         1.00     P=1.0000", blanks(15) + "有意差検定   t =        -5.00     P=0.0011",
-    blanks(8) + "♪ 判別率が最大となる値 ≧ 6     (感度    1.000  特異度    1.000)",
+    blanks(8) + "♪ 判別率が最大となる値 ≧ 6     (感度 1.000  特異度 1.000)",
     blanks(16) + "検査陰性者            5           0", blanks(16) + "検査陽性者            0           5",
     blanks(18) + "χ2値 ＝           6.40   P=0.0114",
-    blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差    0.000)"};
+    blanks(8) + "♯ ＲＯＣ曲線下の面積      1.000    (標準誤差 0.000)"};
 
 class Edge : public Kovarocc, public ::testing::WithParamInterface<Case> {};
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              {4, 4, 4, 4, 4, 3, 5, 6, 7, 9},
              {blanks(15) + "平 均 値       4.000              6.000", blanks(15) + "標準偏差       0.000              2.236",
               blanks(15) + "病気(-)群の値に散らばりがないため、", blanks(15) + "分散の検定と有意差検定はできません",
-              blanks(8) + "♪ 判別率が最大となる値 ≧ 5     (感度    0.800  特異度    1.000)",
+              blanks(8) + "♪ 判別率が最大となる値 ≧ 5     (感度 0.800  特異度 1.000)",
               blanks(16) + "検査陰性者            5           1", blanks(16) + "検査陽性者            0           4",
               blanks(18) + "χ2値 ＝           3.75   P=0.0528"},
              {"分散の検定   F", "有意差検定   t"}},
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SameValuesInBothGroups",
              kFlags,
              {1, 2, 3, 4, 5, 5, 4, 3, 2, 1},
-             {blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"},
+             {blanks(8) + "※ どの値で分けても両群の割合が変わらないため、", blanks(10) + "判別率最大の値はありません"},
              {"χ2値", "♪ 判別率"}},
         // Every value 5: one cut-off, no separation, the area one half.
         Case{"ConstantTest",
              kFlags,
              std::vector<double>(10, 5),
              {blanks(15) + "病気(-)群と病気(+)群の値に散らばりがないため、", blanks(15) + "分散の検定と有意差検定はできません",
-              blanks(8) + "※ どの値で分けても両群の割合が変わらないため、判別率最大の値はありません"},
+              blanks(8) + "※ どの値で分けても両群の割合が変わらないため、", blanks(10) + "判別率最大の値はありません"},
              {"分散の検定   F", "χ2値"}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

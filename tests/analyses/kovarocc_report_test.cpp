@@ -21,7 +21,7 @@ const std::vector<std::string> kSection = {
     blanks(15) + "分散の検定   F =         1.67     P=0.5202",
     // t.test(t0, t1, var.equal = TRUE): t = -2.0469, p 0.06322
     blanks(15) + "有意差検定   t =        -2.05     P=0.0632", "",
-    blanks(8) + "♪ 判別率が最大となる値 ≧ 7     (感度    0.667  特異度    0.875)", "",
+    blanks(8) + "♪ 判別率が最大となる値 ≧ 7     (感度 0.667  特異度 0.875)", "",
     blanks(32) + "病気 (-)    病気 (+)", blanks(15) + std::string(40, '-'),
     blanks(16) + "検査陰性者            7           2", blanks(16) + "検査陽性者            1           4",
     blanks(15) + std::string(40, '-'),
@@ -30,7 +30,7 @@ const std::vector<std::string> kSection = {
     // wilcox.test(t1, t0)$statistic / 48 = 0.78125; the Hanley-McNeil
     // standard error with Q1, Q2 summed over the distinct values (ties
     // counted D^2 / 3): 0.13617
-    blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差    0.136)", ""};
+    blanks(8) + "♯ ＲＯＣ曲線下の面積      0.781    (標準誤差 0.136)", ""};
 
 TEST_F(Kovarocc, ReportOfOneTest)
 {
@@ -70,8 +70,8 @@ TEST_F(Kovarocc, ReportOfOneTest)
         << all;
     // The result box: the title, the best cut-off block and the area only.
     EXPECT_TRUE(has("|▽ 病気(-)群と病気(+)群の比較    【 test 】\n")) << trace;
-    EXPECT_TRUE(has("|        ♪ 判別率が最大となる値 ≧ 7     (感度    0.667  特異度    0.875)\n")) << trace;
-    EXPECT_TRUE(has("|        ♯ ＲＯＣ曲線下の面積      0.781    (標準誤差    0.136)\n")) << trace;
+    EXPECT_TRUE(has("|        ♪ 判別率が最大となる値 ≧ 7     (感度 0.667  特異度 0.875)\n")) << trace;
+    EXPECT_TRUE(has("|        ♯ ＲＯＣ曲線下の面積      0.781    (標準誤差 0.136)\n")) << trace;
     EXPECT_FALSE(has("|               分散の検定")) << trace;
     EXPECT_TRUE(before("≫ 別の検査データで解析しますか ?", "≫ 確定診断変数を変えて解析しますか ?")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;

@@ -242,7 +242,7 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[2]);
         // Standard errors of the areas below 0.1 with three significant
         // digits (0.08883461252, 0.0857759919 above).
-        kova_test::expect_texts(text, {"0.771    (標準誤差   0.0888)", "0.781    (標準誤差   0.0858)"});
+        kova_test::expect_texts(text, {"0.771    (標準誤差 0.0888)", "0.781    (標準誤差 0.0858)"});
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         ASSERT_EQ(run(kAdjusted), 0) << trace;
         text = kova_test::result_text_lines(*this);
@@ -251,7 +251,7 @@ TEST_F(KovaroccScales, CurvesAtEveryScale)
         expect_curve(text, "▼ 病気(-)群と病気(+)群の比較(補正前)", "<補正前>", c.parts[5]);
         expect_lines(text, {"Ｚ（正規分布近似）"}, c.parts[6]);
         // 0.1082418671, 0.08467855786 above.
-        kova_test::expect_texts(text, {"0.551    (標準誤差    0.108)", "0.782    (標準誤差   0.0847)"});
+        kova_test::expect_texts(text, {"0.551    (標準誤差 0.108)", "0.782    (標準誤差 0.0847)"});
         // The curve of x alone: the 30 samples of the unadjusted x above.
         hand_over_form(start++, kova_test::kScaleColumns, c.form);
         ASSERT_EQ(run(kOneTest), 0) << trace;
@@ -306,7 +306,7 @@ TEST_F(KovaroccScales, LargeStatisticsKeepEveryDigit)
         {[&](size_t i) {
              return 0.7 * kova_test::kScaleColumns[2][i] + 50 * kDisease[i] + kova_test::kScaleColumns[3][i] / 5000;
          },
-         kAdjusted, "Ｆ = 1507689503.5 "}};
+         kAdjusted, "Ｆ = 1507689503.5 ( df1 = 2 , df2 = 27 )  P<0.0001"}};
     int start = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -316,6 +316,30 @@ TEST_F(KovaroccScales, LargeStatisticsKeepEveryDigit)
         ASSERT_EQ(run(c.script), 0) << trace;
         kova_test::expect_texts(kova_test::result_text_lines(*this), {c.text});
     }
+}
+
+// A model F too wide for its line even with the blanks before the P taken
+// (about 5e10 with 997 degrees of freedom): the P on a line of its own.
+// The test values 0.7 z + 50 d plus a little noise of their own.
+TEST_F(KovaroccScales, ModelFTooWideForItsLine)
+{
+    std::vector<double> disease, x, y, z;
+    for (int i = 0; i < 1000; ++i) {
+        disease.push_back(i % 3 == 0 ? 1 : 0);
+        z.push_back((i * (i % 7 + 1)) % 101);
+        y.push_back(i % 10);
+        x.push_back(0.7 * z.back() + 50 * disease.back() + ((i * 37) % 11 - 5) * 1e-3);
+    }
+    std::vector<double> values = disease;
+    for (const std::vector<double>* c : {&x, &y, &z}) values.insert(values.end(), c->begin(), c->end());
+    analyses_test::hand_over_whole(*this, 1, {"disease", "x", "y", "z"}, 1000, "/d/scale", values);
+    ASSERT_EQ(run(kAdjusted), 0) << trace;
+    const std::vector<std::string> text = kova_test::result_text_lines(*this);
+    const auto model = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("◇ 補正用回帰モデルの有意性"); });
+    ASSERT_NE(model, text.end());
+    ASSERT_NE(model + 1, text.end());
+    EXPECT_TRUE(model->ends_with(" ( df1 = 2 , df2 = 997 )")) << *model;
+    EXPECT_EQ(*(model + 1), "    P<0.0001");
 }
 
 // The data rounded to eighths in the exact forms: the tests, the best

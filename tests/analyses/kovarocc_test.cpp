@@ -24,7 +24,7 @@ TEST_F(Kovarocc, OneTestFigureSavedForTheViewer)
               0u);
     // The best row: the largest Yates chi-square, 2.340 at the cut-off 7
     // (R: chisq.test(matrix(c(7, 1, 2, 4), 2))$statistic); 4/6 and 7/8.
-    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度    0.667  特異度    0.875)")) << trace;
+    EXPECT_TRUE(has("19|     判別率が最大となる値(1) ≧ 7            (感度 0.667  特異度 0.875)")) << trace;
     EXPECT_TRUE(has("start pbrush.exe \"kovatemp.bmp\" mode 1")) << trace;
     const std::string bmp = kova_test::read_file(root / "viewer.act" / "1.got");
     ASSERT_GT(bmp.size(), 54u) << trace;

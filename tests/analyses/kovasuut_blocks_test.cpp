@@ -1,5 +1,5 @@
-// kovasuut at its bounds: fourteen solutions reported in blocks of 12 and
-// 2, and the 255 response columns that still go on.
+// kovasuut at its bounds: fourteen solutions reported in two blocks of 7,
+// and the 255 response columns that still go on.
 #include "kovasuut_fixture.h"
 
 #include <algorithm>
@@ -16,9 +16,9 @@ const std::string kNoPlotsNoSaving = "key n\nkey n\nkey n\nkey n\n";
 std::string dashes(size_t n) { return std::string(n, '-'); }
 
 // Four items of 60 samples with 4, 4, 5 and 5 categories: 18 columns and
-// 14 roots.
+// 14 roots, in two blocks of seven solutions that keep within 80 columns.
 // X <- sapply(1:4, function(j) { i <- 1:60; ((i*i*(j+3) + 7*i*j + j^3) %% 97) %% (if (j <= 2) 4 else 5) })
-TEST_F(Kovasuut, FourteenSolutionsInBlocksOfTwelveAndTwo)
+TEST_F(Kovasuut, FourteenSolutionsInTwoBlocksOfSeven)
 {
     std::vector<double> values;
     for (int j = 1; j <= 4; ++j)
@@ -27,30 +27,40 @@ TEST_F(Kovasuut, FourteenSolutionsInBlocksOfTwelveAndTwo)
     ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\n" + kNoPlotsNoSaving), 0) << trace;
     const std::vector<std::string> text = result_lines();
     // Z the response table, s <- svd(diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs))),
-    // r <- s$d[-1]^2: sprintf("%8.3f", r[13:14]); sprintf("%7.2f%%", 100 * r / sum(r))[13:14];
-    // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[13:14]
-    EXPECT_TRUE(contains_block(text, {dashes(25), "Factor     13       14  ", dashes(25), "固有値    0.115    0.100",
-                                      "寄与率    3.28%    2.86%", "累積値   97.14%  100.00%", dashes(25), ""}))
+    // r <- s$d[-1]^2: sprintf("%8.3f", r[8:14]); sprintf("%7.2f%%", 100 * r / sum(r))[8:14];
+    // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[8:14]: the cumulation of
+    // the second block goes on from the first.
+    EXPECT_TRUE(contains_block(text, {dashes(70), "Factor      8        9       10       11       12       13       14  ", dashes(70),
+                                      "固有値    0.227    0.186    0.173    0.149    0.140    0.115    0.100",
+                                      "寄与率    6.48%    5.33%    4.94%    4.26%    4.00%    3.28%    2.86%",
+                                      "累積値   75.33%   80.66%   85.60%   89.86%   93.86%   97.14%  100.00%", dashes(70), ""}))
         << trace;
-    // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[12]
-    EXPECT_TRUE(line_starting("累積値").ends_with("   93.86%")) << line_starting("累積値");
-    EXPECT_EQ(line_starting("Factor").size(), 6 + 9 * 12u);
-    // The quantities: 18 rows of solutions 1-12 and an empty line, then 18
-    // rows of 13 and 14 closed by a dash line.
+    // sprintf("%7.2f%%", cumsum(100 * r / sum(r)))[7]
+    EXPECT_TRUE(line_starting("累積値").ends_with("   68.85%")) << line_starting("累積値");
+    EXPECT_EQ(line_starting("Factor").size(), 6 + 9 * 7u);
+    // The quantities: 18 rows of solutions 1-7 and an empty line, then 18
+    // rows of 8-14 closed by a dash line.
     const std::vector<std::string> m = block_after(text, "  Categories / Factors", 2 * (2 + 18) + 3);
     ASSERT_EQ(m.size(), 43u);
-    EXPECT_EQ(m[0], "   No.       1         2         3         4         5         6         7         8         9        10        11        12  ");
-    EXPECT_EQ(m[1], dashes(127));
+    EXPECT_EQ(m[0], "   No.       1         2         3         4         5         6         7  ");
+    EXPECT_EQ(m[1], dashes(77));
     EXPECT_EQ(m[19].substr(0, 6), "   18 ");
     EXPECT_EQ(m[20], "");
-    EXPECT_EQ(m[21], "   No.      13        14  ");
-    EXPECT_EQ(m[22], dashes(27));
-    EXPECT_EQ(m[41], dashes(27));
+    EXPECT_EQ(m[21], "   No.       8         9        10        11        12        13        14  ");
+    EXPECT_EQ(m[22], dashes(77));
+    EXPECT_EQ(m[41], dashes(77));
     EXPECT_EQ(m[42], "");
-    // The summaries show 9 and 10 solutions and the note of those left out.
-    EXPECT_TRUE(has("|  固有値    0.447    0.409    0.373    0.333    0.302    0.293    0.254    0.227    0.186\n")) << trace;
-    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7         8         9        10  \n")) << trace;
+    // The summaries show 9 and 10 solutions, in blocks of 7 and the rest,
+    // and the note of those left out.
+    EXPECT_TRUE(has("|  固有値    0.447    0.409    0.373    0.333    0.302    0.293    0.254\n")) << trace;
+    EXPECT_TRUE(has("|  固有値    0.227    0.186\n")) << trace;
+    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7  \n")) << trace;
+    EXPECT_TRUE(has("|   No.       8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
+    // The root summary's second block takes the place of the empty lines
+    // after the table: the summary ends at its rule, as high as one block
+    // with them, so that the box that shows its end keeps its heading in view.
+    EXPECT_TRUE(has("|  " + dashes(25) + "\n[kovasuut] edit EDIT1 shown")) << trace;
 }
 
 // Twelve samples; 23 items of all 11 codes (0 to 10) and one item of 2 or

@@ -38,7 +38,7 @@ TEST_F(Kovasuut, SameRootsInEveryOrder)
         hand_over(start++, names(4), 60, "C:\\data\\survey", rearranged(order, reverse));
         ASSERT_EQ(run(kScript), 0) << trace;
         EXPECT_FALSE(has("システムエラー")) << trace;
-        const std::string line = line_starting("固有値");
+        const std::string line = row_through_blocks("固有値");
         ASSERT_FALSE(line.empty()) << trace;
         if (roots.empty()) roots = line;
         EXPECT_EQ(line, roots);
@@ -57,7 +57,7 @@ TEST_F(Kovasuut, IdenticalItems)
     // Z <- cbind(Y, Y, Y, Y) of the item's indicator Y; svd of
     // diag(1/sqrt(rs)) %*% Z %*% diag(1/sqrt(cs)): d^2 = 1 1 1 and then
     // rounding (1.7e-33): two roots of 1 beside the trivial one.
-    EXPECT_EQ(line_starting("固有値"), "固有値    1.000    1.000");
+    EXPECT_EQ(row_through_blocks("固有値"), "固有値    1.000    1.000");
 }
 
 }  // namespace

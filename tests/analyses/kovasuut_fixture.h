@@ -28,6 +28,17 @@ protected:
             if (l.starts_with(label)) return l;
         return "";
     }
+
+    // The lines of the result text that start with `label`, one a block of
+    // solutions, joined into one: the first whole, the others without their
+    // label ("固有値" and the roots of every solution in their order).
+    std::string row_through_blocks(const std::string& label) const
+    {
+        std::string row;
+        for (const std::string& l : result_lines())
+            if (l.starts_with(label)) row += row.empty() ? l : l.substr(label.size());
+        return row;
+    }
 };
 
 inline std::vector<std::string> names(int n)

@@ -59,8 +59,8 @@ TEST_F(Kovasuut, QuantitiesAtEveryCoding)
         hand_over(start++, names(4), 60, "/d/scale", coded(shift));
         // Every category, the column side, no plots, the scores saved.
         ASSERT_EQ(run("key ENTER\nkey A\nkey ESC\nkey n\nkey n\nkey y\nfile " + file + "\nkey n\n"), 0) << trace;
-        EXPECT_TRUE(analyses_test::printed_near(line_starting("固有値"), kRoots)) << line_starting("固有値");
-        EXPECT_TRUE(analyses_test::printed_near(line_starting("寄与率"), kShares)) << line_starting("寄与率");
+        EXPECT_TRUE(analyses_test::printed_near(row_through_blocks("固有値"), kRoots)) << row_through_blocks("固有値");
+        EXPECT_TRUE(analyses_test::printed_near(row_through_blocks("寄与率"), kShares)) << row_through_blocks("寄与率");
         // Each column's sign from its first row.
         const std::vector<std::string> text = result_lines();
         const std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
@@ -116,9 +116,13 @@ TEST_F(Kovasuut, SmallQuantitiesOfTheSummaryKeepThreeDigits)
     ASSERT_EQ(run(kScript), 0) << trace;
     const size_t summary = trace.find("| [ カテゴリーに付与された数量 ]");
     ASSERT_NE(summary, std::string::npos) << trace;
+    // Category 2's row in the block of solutions 1 to 7 and in that of 8 to 10.
     const size_t row = trace.find("|    2 ", summary);
     ASSERT_NE(row, std::string::npos) << trace;
-    const std::string line = trace.substr(row + 1, trace.find('\n', row) - row - 1);
+    const size_t row2 = trace.find("|    2 ", row + 1);
+    ASSERT_NE(row2, std::string::npos) << trace;
+    const std::string line = trace.substr(row + 1, trace.find('\n', row) - row - 1) +
+                             trace.substr(row2 + 7, trace.find('\n', row2) - row2 - 7);
     const std::vector<double> printed = analyses_test::numbers_in(line);
     ASSERT_EQ(printed.size(), 11u) << line;
     std::vector<double> want = {2, 1.2404, 0.8250518, 0.01120576, 0.6931826, 0.04153945,
@@ -173,10 +177,10 @@ TEST_F(Kovasuut, SmallRootsAndQuantitiesKeepThreeDigits)
         SCOPED_TRACE(shift);
         hand_over(start++, names(4), 600, "/d/near", near_copies(shift));
         ASSERT_EQ(run(kScript), 0) << trace;
-        const std::string roots = line_starting("固有値");
+        const std::string roots = row_through_blocks("固有値");
         EXPECT_TRUE(analyses_test::printed_near(roots, kSmallRoots)) << roots;
         EXPECT_NE(roots.find(" 6.74E-04"), std::string::npos) << roots;
-        EXPECT_TRUE(analyses_test::printed_near(line_starting("寄与率"), kSmallShares)) << line_starting("寄与率");
+        EXPECT_TRUE(analyses_test::printed_near(row_through_blocks("寄与率"), kSmallShares)) << row_through_blocks("寄与率");
         const std::vector<std::string> rows = block_after(result_lines(), "  Categories / Factors", 12, 2);
         ASSERT_EQ(rows.size(), 12u);
         std::vector<std::vector<double>> printed;

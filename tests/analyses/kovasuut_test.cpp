@@ -56,13 +56,13 @@ TEST_F(Kovasuut, EveryCategoryOnTheColumnSide)
     EXPECT_EQ(std::vector<std::string>(text.begin(), text.begin() + static_cast<long>(head.size())), head);
     // sprintf("%8.3f", r); 100 * r / sum(r); cumsum(100 * r / sum(r)): the
     // twelve roots c - items; the three zero roots are not among them.
-    EXPECT_TRUE(line_starting("固有値").starts_with("固有値    0.450    0.380    0.320    0.308    0.264    0.257    0.226    0.198    0.172    0.155"))
-        << line_starting("固有値");
-    EXPECT_TRUE(line_starting("寄与率").starts_with("寄与率   14.99%   12.66%   10.66%   10.26%    8.79%    8.57%    7.54%    6.59%    5.75%    5.16%"));
-    EXPECT_TRUE(line_starting("累積値").starts_with("累積値   14.99%   27.65%   38.31%   48.57%   57.36%   65.93%   73.48%   80.07%   85.82%   90.98%"));
+    EXPECT_TRUE(row_through_blocks("固有値").starts_with("固有値    0.450    0.380    0.320    0.308    0.264    0.257    0.226    0.198    0.172    0.155"))
+        << row_through_blocks("固有値");
+    EXPECT_TRUE(row_through_blocks("寄与率").starts_with("寄与率   14.99%   12.66%   10.66%   10.26%    8.79%    8.57%    7.54%    6.59%    5.75%    5.16%"));
+    EXPECT_TRUE(row_through_blocks("累積値").starts_with("累積値   14.99%   27.65%   38.31%   48.57%   57.36%   65.93%   73.48%   80.07%   85.82%   90.98%"));
     EXPECT_FALSE(has("固有値の算出過程でエラー発生")) << trace;
     // round(sqrt(N) * s$v[, 2:3] / sqrt(cs), 3), up to the sign of a column
-    EXPECT_EQ(line_starting("Factor"),
+    EXPECT_EQ(row_through_blocks("Factor"),
               "Factor      1        2        3        4        5        6        7        8        9       10       11       12  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 16, 2);
     for (std::string& row : rows) row = row.substr(0, 26);
@@ -88,11 +88,13 @@ TEST_F(Kovasuut, AllButTheSmallestCategory)
         text, {"  1: 1-1       2: 1-2       3: 1-3       4: 2-1       5: 2-2       6: 2-3       7: 3-1     ",
                "  8: 3-2       9: 3-3      10: 4-1      11: 4-2      12: 4-3     ", "", "    << 使用サンプル数 58 >>"}));
     // sprintf("%8.3f", r), a root below 0.1 with three significant digits (0.07059462)
-    EXPECT_TRUE(line_starting("固有値").starts_with("固有値    0.474    0.433    0.362    0.338    0.325    0.243    0.233    0.207    0.104   0.0706"))
-        << line_starting("固有値");
+    EXPECT_TRUE(row_through_blocks("固有値").starts_with("固有値    0.474    0.433    0.362    0.338    0.325    0.243    0.233    0.207    0.104   0.0706"))
+        << row_through_blocks("固有値");
     // Eleven solutions: nine in the root summary, ten in the quantity summary.
-    EXPECT_TRUE(has("|  固有値    0.474    0.433    0.362    0.338    0.325    0.243    0.233    0.207    0.104\n")) << trace;
-    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7         8         9        10  \n")) << trace;
+    EXPECT_TRUE(has("|  固有値    0.474    0.433    0.362    0.338    0.325    0.243    0.233\n")) << trace;
+    EXPECT_TRUE(has("|  固有値    0.207    0.104\n")) << trace;
+    EXPECT_TRUE(has("|   No.       1         2         3         4         5         6         7  \n")) << trace;
+    EXPECT_TRUE(has("|   No.       8         9        10  \n")) << trace;
     EXPECT_TRUE(has("| 数量11以上は表示されません\n")) << trace;
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 12, 2);
     for (std::string& row : rows) row = row.substr(0, 26);
@@ -118,7 +120,7 @@ TEST_F(Kovasuut, FewerSamplesThanColumns)
     const std::vector<std::string> text = result_lines();
     // sprintf("%8.3f", r): five roots, those below 0.1 with three significant
     // digits (0.07798719, 0.05160708). Z: one column for each code that an item takes.
-    EXPECT_EQ(line_starting("固有値"), "固有値    0.712    0.551    0.357   0.0780   0.0516");
+    EXPECT_EQ(row_through_blocks("固有値"), "固有値    0.712    0.551    0.357   0.0780   0.0516");
     EXPECT_EQ(line_starting("Factor"), "Factor      1        2        3        4        5  ");
     std::vector<std::string> rows = block_after(text, "  Categories / Factors", 11, 2);
     for (std::string& row : rows) row = row.substr(0, 26);

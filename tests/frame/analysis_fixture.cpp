@@ -180,6 +180,7 @@ const WideLayout kWideLayouts[] = {
     {"kovanmlf", "exp(β)の95%信頼区間", "102 columns: the Wald table with the odds ratios and their intervals"},
     {"kovanmlf", "  第１群", "13 columns and 10 a variable: the first group's fitted values with the data"},
     {"kovanmlf", "  第２群", "13 columns and 10 a variable: the second group's fitted values with the data"},
+    {"kovasuut", "  1: ", "91 columns: the category columns in lines of 7, 13 a column by their masks"},
 };
 
 // Programs whose result texts still hold lines wider than the viewer (their
@@ -194,8 +195,6 @@ struct NotYetFitted {
 const NotYetFitted kNotYetFitted[] = {
     {"kovadisc", 161},
     {"kovajobs", 87},
-    {"kovarocc", 85},
-    {"kovasuut", 127},
 };
 
 int widest_allowed(const std::string& program)
