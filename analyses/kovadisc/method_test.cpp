@@ -172,6 +172,31 @@ TEST(Method, FullFieldsStandApart)
     EXPECT_EQ(lines[3], "   2  -2345678901.25  98765432109.75");
 }
 
+// The pooled matrix of six variables within the viewer's 80 columns at any
+// scale: blocks of five cells of 14, of four where covariances near 1e12
+// widen the cells to 19 (13 digits, a sign, two decimals), of two near 1e27
+// (31); each head over the end of its column's cells.
+TEST(Method, PooledMatrixWithinTheViewer)
+{
+    struct Case {
+        double scale;
+        size_t width, columns;
+    };
+    for (const Case& c : {Case{1, 14, 5}, Case{1e12, 19, 4}, Case{1e27, 31, 2}}) {
+        SCOPED_TRACE(c.scale);
+        kova::Mat<double> pooled(6, 6);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j) pooled(i, j) = -(1.5 + std::max(i, j) + std::min(i, j) / 8.0) * c.scale;
+        const Lines lines = pooled_covariance_lines(pooled, {0, 1, 2, 3, 4, 5, 6}, 10, 10);
+        ASSERT_GE(lines.size(), 9u);
+        // The title, the first block's head and its rows 1 to 6.
+        EXPECT_EQ(lines[1].size(), 4 + c.width * c.columns) << lines[1];
+        EXPECT_EQ(lines[7].size(), 4 + c.width * c.columns) << lines[7];
+        EXPECT_EQ(lines[1].substr(lines[1].size() - 3), std::to_string(c.columns) + "  ");
+        for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+    }
+}
+
 TEST(Method, ValueMasksByDecimals)
 {
     // Whole numbers; one decimal at most; two; a missing value and zeros

@@ -80,7 +80,7 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
 }
 
 // The pooled matrix of the chosen variables, lower triangles in blocks of
-// five columns.
+// five columns, of fewer where covariances beyond 1e10 widen their cells.
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2)
 {
     Lines lines{"[ ２群のプールした分散共分散  (自由度" + kova::print_form(static_cast<int>(n1 + n2 - 2)) + ") ]"};
@@ -91,7 +91,8 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
          .head = [&](int j) { return kova::format_using("  ##########  ", number(j)); },
          .label = [&](int i) { return kova::format_using("####", number(i)); },
          .value = [&](int i, int j) { return pooled(number(i), number(j)); },
-         .cell = analyses::matrix_cell});
+         .cell = analyses::matrix_cell,
+         .line_width = analyses::kViewerColumns});
     lines.insert(lines.end(), blocks.begin(), blocks.end());
     return lines;
 }

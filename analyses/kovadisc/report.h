@@ -36,7 +36,8 @@ struct BasicDataRow {
 Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2);
 
 // The pooled matrix of the chosen variables (chosen[1..]), lower triangles
-// in blocks of seven columns.
+// in blocks of five columns (fewer where large covariances widen the cells),
+// every line within the viewer's 80 columns.
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2);
 
 Lines covariance_test_lines(const CovarianceTest& t);

@@ -192,7 +192,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovadisc", 161},
     {"kovajobs", 87},
     {"kovamltc", 91},
     {"kovamlth", 97},

@@ -37,4 +37,29 @@ TEST(TriangleListing, CorrelationCellKeepsThreeDigits)
         EXPECT_EQ(analyses::correlation_cell(c.r), c.cell) << c.r;
 }
 
+// Within a line width every head and cell takes the width of the widest
+// cell, blanks in front, and a block holds only the columns that fit; the
+// width beyond even one column leaves one column a block.
+TEST(TriangleListing, WideCellsInFewerColumnsWithinTheLineWidth)
+{
+    const auto listing = [](int line_width, int wide) {
+        return analyses::triangle_listing(
+            {.size = 3,
+             .block_columns = 5,
+             .head = [](int j) { return " c" + std::to_string(j); },
+             .label = [](int i) { return "r" + std::to_string(i) + "  "; },
+             .value = [](int i, int j) { return 10.0 * i + j; },
+             .cell = [&](double v) { return v == 31 ? " " + std::string(static_cast<size_t>(wide), '9') : " 1"; },
+             .line_width = line_width});
+    };
+    const std::vector<std::string> two = {"           c1       c2", "r1          1", "r2          1        1",
+                                          "r3   99999999        1", "", "           c3", "r3          1", ""};
+    EXPECT_EQ(listing(22, 8), two);
+    EXPECT_EQ(listing(80, 1), (std::vector<std::string>{"     c1 c2 c3", "r1    1", "r2    1  1", "r3    9  1  1", ""}));
+    const std::vector<std::string> one = listing(10, 8);
+    ASSERT_EQ(one.size(), 12u);
+    EXPECT_EQ(one[0], "           c1");
+    EXPECT_EQ(one[3], "r3   99999999");
+}
+
 }  // namespace
