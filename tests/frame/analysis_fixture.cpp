@@ -192,7 +192,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted kNotYetFitted[] = {
-    {"kovajobs", 87},
     {"kovamltc", 91},
     {"kovamlth", 97},
     {"kovapair", 83},
