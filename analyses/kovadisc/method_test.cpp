@@ -200,17 +200,21 @@ TEST(Method, PooledMatrixWithinTheViewer)
 TEST(Method, ValueMasksByDecimals)
 {
     // Whole numbers; one decimal at most; two; a missing value and zeros
-    // not looked at; each field after a blank.
-    kova::data::DataSet g{4, 3, {}, {}, ""};
+    // not looked at; each field in nine places, with a blank before it where
+    // a value fills them (123456792, -1234.125).
+    kova::data::DataSet g{6, 3, {}, {}, ""};
     g.allocate(0.0f);
-    const float values[4][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}};
-    for (int v = 1; v <= 4; ++v)
+    const float values[6][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}, {123456792, 1, 2},
+                                {0.125f, -1234.125f, 4}};
+    for (int v = 1; v <= 6; ++v)
         for (int s = 1; s <= 3; ++s) g.at(s, v) = values[v - 1][s - 1];
     const std::vector<std::string> m = make_value_masks(g, 3);
-    EXPECT_EQ(m[1], " #########");
-    EXPECT_EQ(m[2], " #######.#");
-    EXPECT_EQ(m[3], " ######.##");
-    EXPECT_EQ(m[4], " #####.###");
+    EXPECT_EQ(m[1], "#########");
+    EXPECT_EQ(m[2], "#######.#");
+    EXPECT_EQ(m[3], "######.##");
+    EXPECT_EQ(m[4], "#####.###");
+    EXPECT_EQ(m[5], " #########");
+    EXPECT_EQ(m[6], " #####.###");
 }
 
 TEST(Method, DecileMarks)

@@ -43,14 +43,22 @@ const char* value_mask(double value)
 
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples)
 {
-    // A blank before each field, so that a value filling its field (data
-    // near 1e6, or in exponent form) never runs into the value before it.
-    static const char* const kByDecimals[4] = {" #########", " #######.#", " ######.##", " #####.###"};
+    static const char* const kByDecimals[4] = {"#########", "#######.#", "######.##", "#####.###"};
     std::vector<std::string> masks(static_cast<size_t>(group.variables) + 1);
     for (int j = 1; j <= group.variables; ++j) {
         float decimals = 0;
         kova_dll::keta(static_cast<int16_t>(samples), group.column(j), decimals);
-        masks[static_cast<size_t>(j)] = kByDecimals[std::clamp(static_cast<int>(decimals), 0, 3)];
+        std::string& mask = masks[static_cast<size_t>(j)];
+        mask = kByDecimals[std::clamp(static_cast<int>(decimals), 0, 3)];
+        // A blank before the field when a value fills it (data near 1e6, or
+        // in exponent form), so that it never runs into the value before it.
+        for (int i = 1; i <= samples; ++i) {
+            const std::string shown = kova::format_statistic(mask, group.at(i, j));
+            if (shown.size() > mask.size() || shown[0] != ' ') {
+                mask.insert(0, 1, ' ');
+                break;
+            }
+        }
     }
     return masks;
 }

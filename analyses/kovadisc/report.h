@@ -23,7 +23,8 @@ const char* coefficient_mask(double coefficient);
 // The mask of D², F or T² by its value.
 const char* value_mask(double value);
 // The mask of each variable's values (1..variables) by the decimals that
-// its non-missing, non-zero values in the first `samples` rows need.
+// its non-missing, non-zero values in the first `samples` rows need, in nine
+// places, or ten with a blank first when one of those values fills the nine.
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples);
 
 // One variable of the basic data table.
