@@ -2,6 +2,7 @@
 // R; the program's P value text, determinant and masks.
 #include "method.h"
 #include "report.h"
+#include "text.h"
 
 #include "decile_chart.h"
 
@@ -195,6 +196,22 @@ TEST(Method, PooledMatrixWithinTheViewer)
         EXPECT_EQ(lines[1].substr(lines[1].size() - 3), std::to_string(c.columns) + "  ");
         for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
     }
+}
+
+// A coefficient's line ends with its variable's name cut to the room left
+// of the viewer's 80 columns (17 here), never within a character (the 18th
+// place would split "重"); a short name whole; the summary's list whole.
+TEST(Method, CoefficientNamesWithinTheViewer)
+{
+    kova::Vec<double> coefficient(2), d2_without(2), coef_t(2), coef_p(2);
+    coefficient(1) = -2.5, coefficient(2) = 1.25, d2_without(1) = 1.5, d2_without(2) = 2.5, coef_t(1) = -2, coef_t(2) = 3;
+    const std::string long_name = "abcdefghijklmn" + std::string("体重の測定値") + "xyzxyzxyzxyz";  // 38 bytes
+    const FunctionTexts texts =
+        function_texts(coefficient, d2_without, coef_t, coef_p, 4, {0, 1, 2}, 2, {long_name, "weight"}, {});
+    EXPECT_EQ(texts.result[3], "   Ｚ＝    -2.50000 x Ｘ(  1)        1.500   -2.000  P<0.0001  abcdefghijklmn体");
+    EXPECT_EQ(kova::sjis_width(texts.result[3]), 79);
+    EXPECT_EQ(texts.result[4], "   　　    +1.25000 x Ｘ(  2)        2.500    3.000  P<0.0001  weight");
+    EXPECT_EQ(texts.summary[2], "        1 :   " + long_name);
 }
 
 TEST(Method, ValueMasksByDecimals)

@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "p_value_text.h"
 #include "statistic_mask.h"
+#include "text.h"
 #include "triangle_listing.h"
 
 #include <algorithm>
@@ -137,7 +138,9 @@ FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::V
                            kova::format_using("###", var(i)) + ")    " +
                            kova::format_statistic("#####.###", d2_without(i)) + kova::format_statistic(" ####.###", coef_t(i)) +
                            "  " + format_p_value(static_cast<float>(p_value));
-        return with_name ? line + "  " + name(var(i)) : line;
+        // The name cut to the room left of the viewer's 80 columns; the basic
+        // data table shows it whole.
+        return with_name ? line + "  " + kova::sjis_left(name(var(i)), std::max(0, 78 - kova::sjis_width(line))) : line;
     };
     const std::string constant = "   　　  " + kova::format_statistic(coefficient_mask(coefficient(0)), coefficient(0));
     const std::string f_text = format_p_value(static_cast<float>(test.p));
