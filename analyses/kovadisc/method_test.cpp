@@ -2,6 +2,7 @@
 // R; the program's P value text, determinant and masks.
 #include "method.h"
 #include "report.h"
+#include "text.h"
 
 #include "decile_chart.h"
 
@@ -172,20 +173,65 @@ TEST(Method, FullFieldsStandApart)
     EXPECT_EQ(lines[3], "   2  -2345678901.25  98765432109.75");
 }
 
+// The pooled matrix of six variables within the viewer's 80 columns at any
+// scale: blocks of five cells of 14, of four where covariances near 1e12
+// widen the cells to 19 (13 digits, a sign, two decimals), of two near 1e27
+// (31); each head over the end of its column's cells.
+TEST(Method, PooledMatrixWithinTheViewer)
+{
+    struct Case {
+        double scale;
+        size_t width, columns;
+    };
+    for (const Case& c : {Case{1, 14, 5}, Case{1e12, 19, 4}, Case{1e27, 31, 2}}) {
+        SCOPED_TRACE(c.scale);
+        kova::Mat<double> pooled(6, 6);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 6; ++j) pooled(i, j) = -(1.5 + std::max(i, j) + std::min(i, j) / 8.0) * c.scale;
+        const Lines lines = pooled_covariance_lines(pooled, {0, 1, 2, 3, 4, 5, 6}, 10, 10);
+        ASSERT_GE(lines.size(), 9u);
+        // The title, the first block's head and its rows 1 to 6.
+        EXPECT_EQ(lines[1].size(), 4 + c.width * c.columns) << lines[1];
+        EXPECT_EQ(lines[7].size(), 4 + c.width * c.columns) << lines[7];
+        EXPECT_EQ(lines[1].substr(lines[1].size() - 3), std::to_string(c.columns) + "  ");
+        for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
+    }
+}
+
+// A coefficient's line ends with its variable's name cut to the room left
+// of the viewer's 80 columns (17 here), never within a character (the 18th
+// place would split "重"); a short name whole; the summary's list whole.
+TEST(Method, CoefficientNamesWithinTheViewer)
+{
+    kova::Vec<double> coefficient(2), d2_without(2), coef_t(2), coef_p(2);
+    coefficient(1) = -2.5, coefficient(2) = 1.25, d2_without(1) = 1.5, d2_without(2) = 2.5, coef_t(1) = -2, coef_t(2) = 3;
+    const std::string long_name = "abcdefghijklmn" + std::string("体重の測定値") + "xyzxyzxyzxyz";  // 38 bytes
+    const FunctionTexts texts =
+        function_texts(coefficient, d2_without, coef_t, coef_p, 4, {0, 1, 2}, 2, {long_name, "weight"}, {});
+    EXPECT_EQ(texts.result[3], "   Ｚ＝    -2.50000 x Ｘ(  1)        1.500   -2.000  P<0.0001  abcdefghijklmn体");
+    EXPECT_EQ(kova::sjis_width(texts.result[3]), 79);
+    EXPECT_EQ(texts.result[4], "   　　    +1.25000 x Ｘ(  2)        2.500    3.000  P<0.0001  weight");
+    EXPECT_EQ(texts.summary[2], "        1 :   " + long_name);
+}
+
 TEST(Method, ValueMasksByDecimals)
 {
     // Whole numbers; one decimal at most; two; a missing value and zeros
-    // not looked at; each field after a blank.
-    kova::data::DataSet g{4, 3, {}, {}, ""};
+    // not looked at; each field in nine places, with a blank before it where
+    // a value fills them (123456792, -1234.125).
+    kova::data::DataSet g{6, 3, {}, {}, ""};
     g.allocate(0.0f);
-    const float values[4][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}};
-    for (int v = 1; v <= 4; ++v)
+    const float values[6][3] = {{1, 2, 30}, {1.5f, 2, 3}, {1.25f, 0, -999}, {0.125f, 0, 4}, {123456792, 1, 2},
+                                {0.125f, -1234.125f, 4}};
+    for (int v = 1; v <= 6; ++v)
         for (int s = 1; s <= 3; ++s) g.at(s, v) = values[v - 1][s - 1];
     const std::vector<std::string> m = make_value_masks(g, 3);
-    EXPECT_EQ(m[1], " #########");
-    EXPECT_EQ(m[2], " #######.#");
-    EXPECT_EQ(m[3], " ######.##");
-    EXPECT_EQ(m[4], " #####.###");
+    EXPECT_EQ(m[1], "#########");
+    EXPECT_EQ(m[2], "#######.#");
+    EXPECT_EQ(m[3], "######.##");
+    EXPECT_EQ(m[4], "#####.###");
+    EXPECT_EQ(m[5], " #########");
+    EXPECT_EQ(m[6], " #####.###");
 }
 
 TEST(Method, DecileMarks)

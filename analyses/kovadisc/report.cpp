@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "p_value_text.h"
 #include "statistic_mask.h"
+#include "text.h"
 #include "triangle_listing.h"
 
 #include <algorithm>
@@ -43,14 +44,22 @@ const char* value_mask(double value)
 
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples)
 {
-    // A blank before each field, so that a value filling its field (data
-    // near 1e6, or in exponent form) never runs into the value before it.
-    static const char* const kByDecimals[4] = {" #########", " #######.#", " ######.##", " #####.###"};
+    static const char* const kByDecimals[4] = {"#########", "#######.#", "######.##", "#####.###"};
     std::vector<std::string> masks(static_cast<size_t>(group.variables) + 1);
     for (int j = 1; j <= group.variables; ++j) {
         float decimals = 0;
         kova_dll::keta(static_cast<int16_t>(samples), group.column(j), decimals);
-        masks[static_cast<size_t>(j)] = kByDecimals[std::clamp(static_cast<int>(decimals), 0, 3)];
+        std::string& mask = masks[static_cast<size_t>(j)];
+        mask = kByDecimals[std::clamp(static_cast<int>(decimals), 0, 3)];
+        // A blank before the field when a value fills it (data near 1e6, or
+        // in exponent form), so that it never runs into the value before it.
+        for (int i = 1; i <= samples; ++i) {
+            const std::string shown = kova::format_statistic(mask, group.at(i, j));
+            if (shown.size() > mask.size() || shown[0] != ' ') {
+                mask.insert(0, 1, ' ');
+                break;
+            }
+        }
     }
     return masks;
 }
@@ -80,7 +89,7 @@ Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2
 }
 
 // The pooled matrix of the chosen variables, lower triangles in blocks of
-// five columns.
+// five columns, of fewer where covariances beyond 1e10 widen their cells.
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2)
 {
     Lines lines{"[ ２群のプールした分散共分散  (自由度" + kova::print_form(static_cast<int>(n1 + n2 - 2)) + ") ]"};
@@ -91,7 +100,8 @@ Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector
          .head = [&](int j) { return kova::format_using("  ##########  ", number(j)); },
          .label = [&](int i) { return kova::format_using("####", number(i)); },
          .value = [&](int i, int j) { return pooled(number(i), number(j)); },
-         .cell = analyses::matrix_cell});
+         .cell = analyses::matrix_cell,
+         .line_width = analyses::kViewerColumns});
     lines.insert(lines.end(), blocks.begin(), blocks.end());
     return lines;
 }
@@ -128,7 +138,9 @@ FunctionTexts function_texts(const kova::Vec<double>& coefficient, const kova::V
                            kova::format_using("###", var(i)) + ")    " +
                            kova::format_statistic("#####.###", d2_without(i)) + kova::format_statistic(" ####.###", coef_t(i)) +
                            "  " + format_p_value(static_cast<float>(p_value));
-        return with_name ? line + "  " + name(var(i)) : line;
+        // The name cut to the room left of the viewer's 80 columns; the basic
+        // data table shows it whole.
+        return with_name ? line + "  " + kova::sjis_left(name(var(i)), std::max(0, 78 - kova::sjis_width(line))) : line;
     };
     const std::string constant = "   　　  " + kova::format_statistic(coefficient_mask(coefficient(0)), coefficient(0));
     const std::string f_text = format_p_value(static_cast<float>(test.p));

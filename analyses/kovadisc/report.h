@@ -23,7 +23,8 @@ const char* coefficient_mask(double coefficient);
 // The mask of D², F or T² by its value.
 const char* value_mask(double value);
 // The mask of each variable's values (1..variables) by the decimals that
-// its non-missing, non-zero values in the first `samples` rows need.
+// its non-missing, non-zero values in the first `samples` rows need, in nine
+// places, or ten with a blank first when one of those values fills the nine.
 std::vector<std::string> make_value_masks(kova::data::DataSet& group, int samples);
 
 // One variable of the basic data table.
@@ -36,7 +37,8 @@ struct BasicDataRow {
 Lines basic_data_lines(const std::vector<BasicDataRow>& rows, float n1, float n2);
 
 // The pooled matrix of the chosen variables (chosen[1..]), lower triangles
-// in blocks of seven columns.
+// in blocks of five columns (fewer where large covariances widen the cells),
+// every line within the viewer's 80 columns.
 Lines pooled_covariance_lines(const kova::Mat<double>& pooled, const std::vector<int16_t>& chosen, float n1, float n2);
 
 Lines covariance_test_lines(const CovarianceTest& t);

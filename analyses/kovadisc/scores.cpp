@@ -45,29 +45,35 @@ double sum_of_p(const std::vector<float>& z)
     return sum;
 }
 
-std::string score_rule() { return std::string(static_cast<size_t>(27 + 10 * p()), '-'); }
-
+// The listing of one group: the rules as wide as its head line, a value
+// column as wide as its mask, so that six variables keep within the viewer's
+// 80 columns.
 void list_group(std::vector<std::string>& lines, kova::data::DataSet& g, const std::vector<float>& z,
                 const char* caption, const char* letter)
 {
     const std::vector<std::string> masks = make_value_masks(g, g.samples);
-    std::string head = "       D Score      P(z)  ";
-    for (int j = 1; j <= p(); ++j)
-        head += std::string("    ") + letter + "(" + kova::format_using("##", st.model[static_cast<size_t>(j)]) + ") ";
-    lines.insert(lines.end(), {caption, score_rule(), head, score_rule()});
+    std::string head = "       D Score     P(z) ";
+    for (int j = 1; j <= p(); ++j) {
+        const int v = st.model[static_cast<size_t>(j)];
+        head += std::string(masks[static_cast<size_t>(v)].size() - 6, ' ') + letter + "(" + kova::format_using("##", v) + ") ";
+    }
+    const std::string rule(head.size(), '-');
+    lines.insert(lines.end(), {caption, rule, head, rule});
     for (int i = 1; i <= g.samples; ++i) {
         const float s = z[static_cast<size_t>(i)];
         const float shown = s > 18 ? 1.0f : s < -18 ? 0.0f : static_cast<float>(1 / (1 + std::exp(-s)));
-        // P(z) has room for three digits of a probability below 0.001.
-        std::string line = kova::format_using("####", i) + kova::format_statistic(" #####.### ", s) +
-                           kova::format_statistic(" ####.#### ", shown);
+        // P(z) has room for three digits of a probability below 0.001, taken
+        // from the blanks after the score and after P(z): each value column
+        // starts with a blank of its own.
+        std::string line = kova::format_using("####", i) + kova::format_statistic(" #####.###", s) +
+                           kova::format_statistic(" ####.####", shown);
         for (int j = 1; j <= p(); ++j) {
             const int v = st.model[static_cast<size_t>(j)];
             line += kova::format_statistic(masks[static_cast<size_t>(v)], g.at(i, v));
         }
         lines.push_back(line);
     }
-    lines.push_back(score_rule());
+    lines.push_back(rule);
 }
 
 void list_scores()

@@ -42,6 +42,22 @@ std::string table_row(const kova::Mat<float>& t, int row, const char* indent, co
     return line;
 }
 
+// The result text's cells: nine places each, or eight where nine or ten
+// columns of nine would pass the viewer's 80 columns and every count keeps a
+// blank before it in eight (counts of up to seven digits).
+const char* result_cell_mask(const kova::Mat<float>& t)
+{
+    constexpr const char* kNine = " ########";
+    constexpr const char* kEight = " #######";
+    if (9 * t.cols() <= 80) return kNine;
+    for (int i = 1; i <= t.rows(); ++i)
+        for (int j = 1; j <= t.cols(); ++j) {
+            const std::string cell = kova::format_using(kEight, t(i, j));
+            if (cell.size() > 8) return kNine;
+        }
+    return kEight;
+}
+
 // The typed table as entered, on a grid when it has at most 14 rows.
 void show_table(const kova::Mat<float>& t)
 {
@@ -74,7 +90,7 @@ void show_table(const kova::Mat<float>& t)
     kova::Form& f = form();
     const TableChiSquare r = table_chi_square(t);
     std::vector<std::string> block = {kTitle, ""};
-    for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", " ########"));
+    for (int i = 1; i <= t.rows(); ++i) block.push_back(table_row(t, i, "", result_cell_mask(t)));
     block.push_back("");
     for (const std::string& l : mxn_statistic_lines(r, 12)) f.print_line(l);
     for (std::string& l : mxn_statistic_lines(r, 11)) block.push_back(std::move(l));

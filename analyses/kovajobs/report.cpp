@@ -12,8 +12,10 @@
 #include "narrow_field.h"
 #include "number_text.h"
 #include "p_values.h"
+#include "text.h"
 #include "work_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovajobs {
@@ -65,12 +67,21 @@ void exposure_lines(const Cells& x, Lines& block)
     block.push_back("");
 }
 
-void test_reading_lines(const Cells& x, Lines& block)
+// The lines of block from `from` on that start at the 20 blanks of the
+// margin move left together by what the widest of them passes the viewer's
+// 80 columns (fields widened for three significant digits of a small
+// proportion and its limits), so that their labels stay in one column.
+void fit_to_viewer(Lines& block, size_t from)
 {
-    const TestEstimates e = test_estimates(x);
-    if (!e.computed) return;
-    block.push_back(std::string(10, ' ') + "★ Sensitivity & Specificityの検討");
-    block.push_back("");
+    int widest = 0;
+    for (size_t i = from; i < block.size(); ++i) widest = std::max(widest, kova::sjis_width(block[i]));
+    const size_t excess = static_cast<size_t>(std::clamp(widest - 80, 0, static_cast<int>(kIndent.size())));
+    for (size_t i = from; i < block.size(); ++i)
+        if (block[i].compare(0, kIndent.size(), kIndent) == 0) block[i].erase(0, excess);
+}
+
+void proportion_lines(const TestEstimates& e, Lines& block)
+{
     const char* const labels[4] = {"Sensitivity   =", "Specificity   =", "陽性適中率(PV)=", "陰性適中率(PV)="};
     for (int i = 0; i < 4; ++i) {
         const Proportion& p = e.rows[i];
@@ -90,6 +101,17 @@ void test_reading_lines(const Cells& x, Lines& block)
         e.positive_infinite ? std::string(9, ' ') + "∞" : kova::format_statistic("#####.####", e.positive_ratio);
     block.push_back(kIndent + "陽性尢度比(LR)=" + positive);
     block.push_back(kIndent + "陰性尢度比(LR)=" + kova::format_statistic("#####.####", e.negative_ratio));
+}
+
+void test_reading_lines(const Cells& x, Lines& block)
+{
+    const TestEstimates e = test_estimates(x);
+    if (!e.computed) return;
+    block.push_back(std::string(10, ' ') + "★ Sensitivity & Specificityの検討");
+    block.push_back("");
+    const size_t table = block.size();
+    proportion_lines(e, block);
+    fit_to_viewer(block, table);
 }
 
 }  // namespace

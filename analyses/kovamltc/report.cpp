@@ -115,7 +115,7 @@ Lines covariance_block(const ComparisonData& c)
                      .label = [&](int i) { return kova::format_using("####", number(i)); },
                      .value = [&](int i, int j) { return c.c1[static_cast<size_t>(i + (c.k + 1) * (j - 1))]; },
                      .cell = analyses::matrix_cell,
-                     .width = analyses::kViewerColumns}));
+                     .line_width = analyses::kViewerColumns}));
     return out;
 }
 

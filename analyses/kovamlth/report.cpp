@@ -68,7 +68,7 @@ std::vector<std::string> covariance_listing(const kova::Mat<double>& s, const st
                                        .label = [&](int j) { return kova::format_using("####", label(j)); },
                                        .value = [&](int j, int i) { return s(j, i); },
                                        .cell = analyses::matrix_cell,
-                                       .width = analyses::kViewerColumns});
+                                       .line_width = analyses::kViewerColumns});
 }
 
 std::vector<std::string> equal_covariance_test(const kova::Mat<double>& s1, const kova::Mat<double>& s2,

@@ -2,6 +2,7 @@
 // the main screen to the continuation question.
 #include "kovadisc_fixture.h"
 #include "result_numbers.h"
+#include "scaled_data.h"
 #include "text.h"
 
 #include <cstdio>
@@ -85,11 +86,11 @@ const std::vector<std::string> kIrisReport = {
     "[ 判別得点Z(D Score) と確率 Ｐ(z)=(1/(1+EXP(-z)) ]",
     "",
     "第１群",
-    std::string(67, '-'),
-    "       D Score      P(z)      X( 1)     X( 2)     X( 3)     X( 4) ",
-    std::string(67, '-'),
+    std::string(60, '-'),
+    "       D Score     P(z)    X( 1)    X( 2)    X( 3)    X( 4) ",
+    std::string(60, '-'),
     // z <- as.matrix(x) %*% b + b0: row 51 -9.308733, plogis(-9.308733) = 9.062112e-05.
-    "   1    -9.309   9.06E-05        7.0       3.2       4.7       1.4",
+    "   1    -9.309  9.06E-05      7.0      3.2      4.7      1.4",
 };
 
 // The rate table and the histogram. From R, z1, z2 the scores of the
@@ -184,6 +185,33 @@ TEST_F(Kovadisc, IrisFixedMethod)
     EXPECT_TRUE(before("edit EDIT1 shown", "≫ 元のデ－タで分析を続けますか ?")) << trace;
     EXPECT_TRUE(has("chain kovaprin.exe")) << trace;
     EXPECT_FALSE(exists("kovatemp.dax"));
+}
+
+// Six variables listed with their scores keep within the viewer's 80
+// columns: the score and P(z) in the 24 places before the values, each value
+// column in the nine places of its mask, the sixth (1000000.5 and up, filling
+// "#######.#") one wider with a blank first; the rules as wide as the head.
+TEST_F(Kovadisc, SixVariablesListedWithinTheViewer)
+{
+    std::vector<double> values;
+    for (int j = 1; j <= 6; ++j)
+        for (int i = 1; i <= 20; ++i) {
+            const int k = (i * (17 + 6 * j) + 7 * j * j) % 101 + (i > 10 ? j : 0);
+            values.push_back(j < 6 ? k / 8.0 : 1000000 + k / 2.0);
+        }
+    for (int i = 1; i <= 20; ++i) values.push_back(i > 10 ? 2 : 1);
+    hand_over(1, frame_test::task_header({"a", "b", "c", "d", "e", "f", "g"}, 20, "/d/six"), kova_test::values_text(values));
+    ASSERT_EQ(run("key 3\nkey ENTER\nkey ENTER\nkey UP\nkey ENTER\nkey A\nkey ESC\nkey n\n"), 0) << trace;
+    const std::string head = "       D Score     P(z)    X( 1)    X( 2)    X( 3)    X( 4)    X( 5)     X( 6) ";
+    EXPECT_TRUE(result_has({"第１群", std::string(79, '-'), head, std::string(79, '-')})) << trace;
+    // Sample 1: 30/8, 57/8, 98/8, 52/8, 20/8 and 1000000 + 2/2; with X the
+    // six columns, g the groups, S <- 9 * (cov(X[g == 1, ]) + cov(X[g == 2, ])) / 18,
+    // d <- m1 - m2, z <- sum((m1 + m2) / 2 * solve(S, d)) - X %*% solve(S, d):
+    // z[1] = -2.455387, plogis(z[1]) = 0.0790455.
+    EXPECT_TRUE(result_holds("   1    -2.455    0.0790    3.750    7.125   12.250    6.500    2.500 1000001.0")) << trace;
+    std::string head2 = head;
+    for (size_t at = head2.find("X("); at != std::string::npos; at = head2.find("X(", at)) head2[at] = 'Y';
+    EXPECT_TRUE(result_has({"第２群", std::string(79, '-'), head2, std::string(79, '-')})) << trace;
 }
 
 // Groups further apart: a misclassification P below 0.1 % keeps three

@@ -29,6 +29,24 @@ TEST_F(Kovajobs, MxNThreeByFour)
     EXPECT_TRUE(has("      危険率            P=0.0288")) << trace;  // 12 blanks on the screen
 }
 
+// Ten columns within the viewer's 80: cells of eight places where counts
+// of seven digits keep a blank before them (typed with six significant
+// digits, as the matrix entry stand-in writes them). R:
+//   m <- rbind(c(12, 5, 9, 7, 11, 3, 4, 8, 10, 1234500), c(6, 2, 9, 14, 5, 7, 13, 2, 8, 1234000));
+//   chisq.test(m, correct = FALSE) 18.054763, df 9, p 0.03454348.
+TEST_F(Kovajobs, MxNTenColumnsWithinTheViewer)
+{
+    type_matrix(1, {12, 6, 5, 2, 9, 9, 7, 14, 11, 5, 3, 7, 4, 13, 8, 2, 10, 8, 1234500, 1234000});
+    ASSERT_EQ(run("menu MEN23\nline 2\nline 10\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_NE(result_text().find(lines({"● Ｍ×Ｎのχ2検定", "",
+                                        "      12       5       9       7      11       3       4       8      10 1234500",
+                                        "       6       2       9      14       5       7      13       2       8 1234000", "",
+                                        "      χ2値    =        18.055", "      自由度    =             9",
+                                        "      危険率           P=0.0345"})),
+              std::string::npos)
+        << result_text();
+}
+
 // The table typed in the real matrix entry program, kept with Esc.
 TEST_F(Kovajobs, MxNTypedInTheMatrixEntryProgram)
 {

@@ -312,5 +312,15 @@ TEST_F(Kovajobs, SmallStatisticsKeepThreeDigits)
                              "Sensitivity   = 3.333E-05   [ 95%信頼区間  8.439E-07 ～ 1.857E-04 ]",
                              "陰性適中率(PV)=   0.00166   [ 95%信頼区間 0.00124 ～   0.00219 ]",
                              "陽性尢度比(LR)= 1.167E-04"});
+    // The test reading's table moves left by the 7 columns that its widest
+    // line would pass the viewer's 80, its labels in one column.
+    const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+    const auto line_of = [&](const std::string& label) {
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(label) != std::string::npos; });
+        return at == lines.end() ? std::string() : *at;
+    };
+    EXPECT_EQ(line_of("Sensitivity   ="), std::string(13, ' ') + "Sensitivity   = 3.333E-05   [ 95%信頼区間  8.439E-07 ～ 1.857E-04 ]");
+    EXPECT_EQ(line_of("陰性適中率(PV)="), std::string(13, ' ') + "陰性適中率(PV)=   0.00166   [ 95%信頼区間 0.00124 ～   0.00219 ]");
+    EXPECT_EQ(line_of("陽性尢度比(LR)="), std::string(13, ' ') + "陽性尢度比(LR)= 1.167E-04");
     EXPECT_TRUE(has("19|               McNemar 直接確率        <     2.23E-308")) << trace;
 }

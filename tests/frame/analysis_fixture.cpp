@@ -183,33 +183,12 @@ const WideLayout kWideLayouts[] = {
     {"kovasuut", "  1: ", "91 columns: the category columns in lines of 7, 13 a column by their masks"},
 };
 
-// Programs whose result texts still hold lines wider than the viewer (their
-// own wide layouts, and tables whose fields were widened for three
-// significant digits): no line of theirs may be wider than `widest`, until
-// their tables are fitted to the viewer.
-struct NotYetFitted {
-    const char* program;
-    int widest;
-};
-
-const NotYetFitted kNotYetFitted[] = {
-    {"kovadisc", 161},
-    {"kovajobs", 87},
-};
-
-int widest_allowed(const std::string& program)
-{
-    for (const NotYetFitted& n : kNotYetFitted)
-        if (program == n.program) return n.widest;
-    return kViewerColumns;
-}
-
 }  // namespace
 
 std::vector<std::string> lines_wider_than_viewer(const std::string& sjis_text, const std::string& program)
 {
     std::vector<std::string> out;
-    const int widest = widest_allowed(program);
+    const int widest = kViewerColumns;
     bool in_wide_block = false;
     size_t start = 0;
     while (start < sjis_text.size()) {

@@ -7,14 +7,13 @@
 // digits stay as they are; a row that fits is left as it stands.
 #pragma once
 
+#include "matrix_block.h"
 #include "text.h"
 
 #include <algorithm>
 #include <string>
 
 namespace analyses {
-
-inline constexpr int kViewerColumns = 80;
 
 inline std::string fitted_line(std::string line, int width = kViewerColumns)
 {

@@ -7,4 +7,9 @@ namespace analyses {
 
 inline constexpr int kMatrixBlockColumns = 5;
 
+// The width of the result viewer's lines: the widest line of a listed matrix
+// whose cells widen with large values (TriangleListing::line_width), and of
+// a table's row (fitted_line).
+inline constexpr int kViewerColumns = 80;
+
 }  // namespace analyses

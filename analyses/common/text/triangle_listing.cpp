@@ -1,40 +1,50 @@
 #include "triangle_listing.h"
 
-#include "text.h"
-
 #include <algorithm>
 
 namespace analyses {
 
 namespace {
 
-// The columns of a block: t.block_columns, or fewer where the widest cell
-// and the row label leave room for fewer in t.width.
-int block_columns(const TriangleListing& t)
+std::string widened(const std::string& text, size_t width)
 {
-    if (t.width <= 0 || t.size < 1) return t.block_columns;
-    int widest = 1;
-    for (int row = 1; row <= t.size; ++row)
-        for (int column = 1; column <= row; ++column)
-            widest = std::max(widest, kova::sjis_width(t.cell(t.value(row, column))));
-    const int room = (t.width - kova::sjis_width(t.label(1))) / widest;
-    return std::clamp(room, 1, std::max(1, t.block_columns));
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
 }  // namespace
 
 std::vector<std::string> triangle_listing(const TriangleListing& t)
 {
+    // The cells of row i in cells[i - 1][0..i - 1]; heads and cells are
+    // plain ASCII, one column a character.
+    std::vector<std::vector<std::string>> cells(static_cast<size_t>(std::max(t.size, 0)));
+    std::vector<std::string> heads;
+    size_t width = 0;
+    for (int row = 1; row <= t.size; ++row) {
+        heads.push_back(t.head(row));
+        width = std::max(width, heads.back().size());
+        for (int column = 1; column <= row; ++column) {
+            cells[static_cast<size_t>(row - 1)].push_back(t.cell(t.value(row, column)));
+            width = std::max(width, cells[static_cast<size_t>(row - 1)].back().size());
+        }
+    }
+    int block_columns = t.block_columns;
+    if (t.line_width > 0) {
+        const int fitting = (t.line_width - 4) / static_cast<int>(std::max<size_t>(width, 1));
+        block_columns = std::clamp(fitting, 1, std::max(t.block_columns, 1));
+    } else {
+        width = 0;
+    }
     std::vector<std::string> lines;
-    const int columns = block_columns(t);
-    for (int first = 1; first <= t.size; first += columns) {
-        const int last = std::min(t.size, first + columns - 1);
+    for (int first = 1; first <= t.size; first += block_columns) {
+        const int last = std::min(t.size, first + block_columns - 1);
         std::string head(4, ' ');
-        for (int column = first; column <= last; ++column) head += t.head(column);
+        for (int column = first; column <= last; ++column) head += widened(heads[static_cast<size_t>(column - 1)], width);
         lines.push_back(head);
         for (int row = first; row <= t.size; ++row) {
             std::string line = t.label(row);
-            for (int column = first; column <= std::min(last, row); ++column) line += t.cell(t.value(row, column));
+            for (int column = first; column <= std::min(last, row); ++column)
+                line += widened(cells[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)], width);
             lines.push_back(line);
         }
         lines.emplace_back();

@@ -20,10 +20,12 @@ struct TriangleListing {
     std::function<std::string(int row)> label;
     std::function<double(int row, int column)> value;  // row >= column
     std::function<std::string(double value)> cell;
-    // When set: the columns of a block cut to as many as the widest cell
-    // leaves room for in this width, so that cells written wider than their
-    // layout (values too large for their masks) keep the lines within it.
-    int width = 0;
+    // Above 0: the widest line of a block. Every head and cell then takes
+    // the width of the widest of them (blanks in front), and a block holds
+    // no more columns than keep its lines within line_width, so that cells
+    // widened by large values stay under their heads and within the result
+    // viewer. 0: blocks of block_columns, each head and cell as it is.
+    int line_width = 0;
 };
 
 std::vector<std::string> triangle_listing(const TriangleListing& t);
