@@ -154,7 +154,7 @@ TEST_F(Kovamltc, ReferenceSetAllMethods)
 
 
 // Covariances of ten digits fill or pass their cells: each keeps a blank before it,
-// after the row number and after the cell before it. In R, with m the rows
+// after the row number and after the cell before it, and the heads stand over them. In R, with m the rows
 // below as a 5 x 3 matrix: sprintf("%.2f", cov(m)) 1136924627.20,
 // -1118501171.75, 1368.00 / 1108953726.50, -3173.50 / 2.50.
 TEST_F(Kovamltc, CovarianceCellsThatFillTheirFieldStandApart)
@@ -162,8 +162,11 @@ TEST_F(Kovamltc, CovarianceCellsThatFillTheirFieldStandApart)
     hand_over(1, {"x1", "x2", "x3"},
               {{31234, -29533, 5}, {75321, -77623, 7}, {52217, -47104, 6}, {11873, -12754, 9}, {96411, -93356, 8}});
     EXPECT_EQ(run("key ENTER\nkey A\nkey ESC\n"), 3) << trace;
-    EXPECT_NE(work("kovatemp.tmp").find(lines({"   1 1136924627.20", "   2  -1118501171.75 1108953726.50",
-                                               "   3       1368.00      -3173.50       2.50000"})),
+    // Every cell as wide as the widest, so that the cells stay under their
+    // heads.
+    EXPECT_NE(work("kovatemp.tmp").find(lines({"               1               2               3    ",
+                                               "   1   1136924627.20", "   2  -1118501171.75   1108953726.50",
+                                               "   3         1368.00        -3173.50         2.50000"})),
               std::string::npos)
         << work("kovatemp.tmp");
 }
