@@ -177,7 +177,8 @@ void extract_principal_factors()
     eigenvalues_only();
     st.full_eigenvalues = st.eigenvalues;
     invert_correlation_matrix();
-    st.smc = squared_multiple_correlations(st.correlation, st.p);
+    st.inverse = st.correlation;
+    st.smc = squared_multiple_correlations(st.inverse, st.p);
     double total = 0;
     for (int i = 1; i <= st.p; ++i) total += st.full_eigenvalues[static_cast<size_t>(i)];
     decompose_with_diagonal(st.smc);
