@@ -7,6 +7,7 @@
 #include "rounding_only.h"
 #include "symmetric_inverse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -18,6 +19,9 @@ extern "C" void dsyevr_(const char* jobz, const char* range, const char* uplo, c
                         const double* abstol, int* m, double* w, double* z, const int* ldz, int* isuppz,
                         double* work, const int* lwork, int* iwork, const int* liwork, int* info, size_t, size_t,
                         size_t);
+// OpenBLAS's own count of the threads its routines take.
+extern "C" int openblas_get_num_threads(void);
+extern "C" void openblas_set_num_threads(int);
 
 namespace kovafact {
 
@@ -27,6 +31,24 @@ namespace {
 // not printed take LAPACK's leading eigenvalues and vectors instead of
 // the Jacobi rotations (which cost many times more at this size).
 constexpr int kQuickFrom = 128;
+
+// The threads of LAPACK's eigen-analyses: the reduction of a matrix of a
+// thousand variables to tridiagonal form gains little beyond a few, and
+// more of them spin against each other and against other work on a busy
+// machine (a pass then took many times longer than on one thread).
+constexpr int kEigenThreads = 4;
+
+// OpenBLAS on at most kEigenThreads threads while this lives.
+class FewThreads {
+public:
+    FewThreads() : before_(openblas_get_num_threads()) { openblas_set_num_threads(std::min(before_, kEigenThreads)); }
+    ~FewThreads() { openblas_set_num_threads(before_); }
+    FewThreads(const FewThreads&) = delete;
+    FewThreads& operator=(const FewThreads&) = delete;
+
+private:
+    int before_;
+};
 
 // LAPACK's dsyevr on the upper triangle of the symmetric p by p `work`
 // (destroyed; by columns from element (1, 1), with the stride p + 1 of
@@ -47,6 +69,7 @@ bool lapack_eigen(bool vectors, int p, int il, int iu, kova::Mat<double>& work, 
     std::vector<int> support(2 * static_cast<size_t>(p));
     double* a = &work(1, 1);
     const int ldz = vectors ? p : 1;
+    const FewThreads threads;
     dsyevr_(jobz, range, "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &ldz,
             support.data(), &work_size, &lwork, &iwork_size, &liwork, &info, 1, 1, 1);
     if (info != 0) return false;
