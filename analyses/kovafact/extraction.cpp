@@ -54,12 +54,27 @@ void eigen_decompose()
         data_fault_because("固有値の計算（ヤコビ法）が収束しませんでした");
 }
 
-// The working matrix with `diagonal` in place of its ones.
+// The eigenvalues of the working matrix (destroyed) where their vectors
+// are not wanted: from LAPACK for many variables, leaving no vectors, and
+// otherwise (or should LAPACK fail) with the Jacobi rotations' vectors.
+void eigenvalues_only()
+{
+    if (quick_order(st.p)) {
+        st.eigenvectors = {};
+        kova::Mat<double> work = st.correlation;
+        if (lapack_eigenvalues(st.p, work, st.eigenvalues)) return;
+    }
+    eigen_decompose();
+}
+
+// The eigenvalues of the working matrix with `diagonal` in place of its
+// ones; the vectors, when made, start the communalities' iteration, which
+// otherwise makes them in its first pass.
 void decompose_with_diagonal(const std::vector<double>& diagonal)
 {
     restore_correlation_matrix();
     for (int i = 1; i <= st.p; ++i) st.correlation(i, i) = diagonal[static_cast<size_t>(i)];
-    eigen_decompose();
+    eigenvalues_only();
 }
 
 // A refusal of the principal factors, which need the inverse of the
@@ -159,10 +174,11 @@ void extract_principal_factors()
     st.eigenvalues = one_based(st.p);
     refuse_dependent_variables();
     restore_correlation_matrix();
-    eigen_decompose();
+    eigenvalues_only();
     st.full_eigenvalues = st.eigenvalues;
     invert_correlation_matrix();
-    st.smc = squared_multiple_correlations(st.correlation, st.p);
+    st.inverse = st.correlation;
+    st.smc = squared_multiple_correlations(st.inverse, st.p);
     double total = 0;
     for (int i = 1; i <= st.p; ++i) total += st.full_eigenvalues[static_cast<size_t>(i)];
     decompose_with_diagonal(st.smc);

@@ -37,6 +37,7 @@ struct State {
 
     // One extraction.
     std::vector<double> smc, full_eigenvalues, eigenvalues, communalities, uniquenesses;  // 1-based
+    kova::Mat<double> inverse;        // p by p: the correlation matrix's inverse, for the scores
     kova::Mat<double> eigenvectors;   // p by p
     int m = 0;                        // factors
     kova::Mat<double> loadings;       // p by m; rotated after the rotation

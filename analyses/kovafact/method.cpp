@@ -4,8 +4,11 @@
 #include "kovasexi.h"
 #include "kovatevi.h"
 #include "kovavill.h"
+#include "rounding_only.h"
 #include "symmetric_inverse.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 // LAPACK's eigen-analysis of a symmetric matrix by relatively robust
@@ -16,6 +19,9 @@ extern "C" void dsyevr_(const char* jobz, const char* range, const char* uplo, c
                         const double* abstol, int* m, double* w, double* z, const int* ldz, int* isuppz,
                         double* work, const int* lwork, int* iwork, const int* liwork, int* info, size_t, size_t,
                         size_t);
+// OpenBLAS's own count of the threads its routines take.
+extern "C" int openblas_get_num_threads(void);
+extern "C" void openblas_set_num_threads(int);
 
 namespace kovafact {
 
@@ -26,35 +32,89 @@ namespace {
 // the Jacobi rotations (which cost many times more at this size).
 constexpr int kQuickFrom = 128;
 
-// The m largest eigenvalues (1-based, descending) of the symmetric p by p
-// `work` (its upper triangle read; destroyed) and their unit vectors in
-// the first m columns of `eigenvectors`; false when LAPACK fails.
-bool leading_eigen(int p, int m, kova::Mat<double>& work, std::vector<double>& eigenvalues,
-                   kova::Mat<double>& eigenvectors)
+// The threads of LAPACK's eigen-analyses: the reduction of a matrix of a
+// thousand variables to tridiagonal form gains little beyond a few, and
+// more of them spin against each other and against other work on a busy
+// machine (a pass then took many times longer than on one thread).
+constexpr int kEigenThreads = 4;
+
+// OpenBLAS on at most kEigenThreads threads while this lives.
+class FewThreads {
+public:
+    FewThreads() : before_(openblas_get_num_threads()) { openblas_set_num_threads(std::min(before_, kEigenThreads)); }
+    ~FewThreads() { openblas_set_num_threads(before_); }
+    FewThreads(const FewThreads&) = delete;
+    FewThreads& operator=(const FewThreads&) = delete;
+
+private:
+    int before_;
+};
+
+// LAPACK's dsyevr on the upper triangle of the symmetric p by p `work`
+// (destroyed; by columns from element (1, 1), with the stride p + 1 of
+// Mat): with `vectors`, the eigenvalues il..iu of the ascending order into
+// w and their unit vectors into z (p by iu - il + 1); without, every
+// eigenvalue into w. False when LAPACK fails or finds fewer.
+bool lapack_eigen(bool vectors, int p, int il, int iu, kova::Mat<double>& work, std::vector<double>& w,
+                  std::vector<double>& z)
 {
-    // By columns from element (1, 1), with the stride p + 1 of Mat.
-    const int lda = p + 1, il = p - m + 1, iu = p;
+    const char* jobz = vectors ? "V" : "N";
+    const char* range = vectors ? "I" : "A";
+    const int lda = p + 1, wanted = vectors ? iu - il + 1 : p;
     const double none = 0, abstol = 0;
     int found = 0, info = 0, lwork = -1, liwork = -1, iwork_size = 0;
     double work_size = 0;
-    std::vector<double> w(static_cast<size_t>(p)), z(static_cast<size_t>(p) * static_cast<size_t>(m));
-    std::vector<int> support(2 * static_cast<size_t>(m));
+    w.assign(static_cast<size_t>(p), 0.0);
+    z.assign(vectors ? static_cast<size_t>(p) * static_cast<size_t>(wanted) : 1, 0.0);
+    std::vector<int> support(2 * static_cast<size_t>(p));
     double* a = &work(1, 1);
-    dsyevr_("V", "I", "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &p,
+    const int ldz = vectors ? p : 1;
+    const FewThreads threads;
+    dsyevr_(jobz, range, "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &ldz,
             support.data(), &work_size, &lwork, &iwork_size, &liwork, &info, 1, 1, 1);
     if (info != 0) return false;
     lwork = static_cast<int>(work_size);
     liwork = iwork_size;
     std::vector<double> scratch(static_cast<size_t>(lwork));
     std::vector<int> iscratch(static_cast<size_t>(liwork));
-    dsyevr_("V", "I", "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &p,
+    dsyevr_(jobz, range, "U", &p, a, &lda, &none, &none, &il, &iu, &abstol, &found, w.data(), z.data(), &ldz,
             support.data(), scratch.data(), &lwork, iscratch.data(), &liwork, &info, 1, 1, 1);
-    if (info != 0 || found != m) return false;
+    return info == 0 && found == wanted;
+}
+
+// The m largest eigenvalues (1-based, descending) of the symmetric p by p
+// `work` (its upper triangle read; destroyed) and their unit vectors in
+// the first m columns of `eigenvectors`; false when LAPACK fails.
+bool leading_eigen(int p, int m, kova::Mat<double>& work, std::vector<double>& eigenvalues,
+                   kova::Mat<double>& eigenvectors)
+{
+    std::vector<double> w, z;
+    if (!lapack_eigen(true, p, p - m + 1, p, work, w, z)) return false;
+    if (eigenvectors.rows() != p || eigenvectors.cols() != p) eigenvectors = kova::Mat<double>(p, p);
     // Ascending from LAPACK: the largest first here.
     for (int j = 1; j <= m; ++j) {
         const size_t from = static_cast<size_t>(m - j);
         eigenvalues[static_cast<size_t>(j)] = w[from];
         for (int i = 1; i <= p; ++i) eigenvectors(i, j) = z[from * static_cast<size_t>(p) + static_cast<size_t>(i - 1)];
+    }
+    return true;
+}
+
+// True when the communalities `h` of a pass differ from `other`, the same
+// pass's by another decomposition of the same matrix (the p by p `upper`,
+// its upper triangle read, with `diagonal` on its diagonal), by no more
+// than rounding. A communality is the diagonal element of the leading part
+// of the decomposition, formed from its variable's row: the terms add up
+// to at most the row's absolute sum.
+bool alike_but_rounding(const kova::Mat<double>& upper, int p, const std::vector<double>& diagonal,
+                        const std::vector<double>& h, const std::vector<double>& other)
+{
+    for (int i = 1; i <= p; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        double row = std::fabs(diagonal[k]);
+        for (int j = 1; j <= p; ++j)
+            if (j != i) row += std::fabs(i < j ? upper(i, j) : upper(j, i));
+        if (!kova::rounding_only(h[k] - other[k], row, kova::double_unit)) return false;
     }
     return true;
 }
@@ -119,6 +179,16 @@ bool eigen_decompose(int p, kova::Mat<double>& work, std::vector<double>& eigenv
     return err == 0;
 }
 
+bool quick_order(int p) { return p >= kQuickFrom; }
+
+bool lapack_eigenvalues(int p, kova::Mat<double>& work, std::vector<double>& eigenvalues)
+{
+    std::vector<double> w, z;
+    if (!lapack_eigen(false, p, 1, p, work, w, z)) return false;
+    for (int j = 1; j <= p; ++j) eigenvalues[static_cast<size_t>(j)] = w[static_cast<size_t>(p - j)];
+    return true;
+}
+
 bool negative_root(const std::vector<double>& eigenvalues, int m)
 {
     for (int j = 1; j <= m; ++j)
@@ -135,22 +205,23 @@ IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, 
     kova::Mat<double> upper = correlation, work(p, p);
     // Quick passes while the communalities move; the pass where they stay
     // is made again with the Jacobi rotations, whose loadings (and their
-    // signs) are the ones printed, and the passes go on with them should
-    // the communalities still move by their measure.
-    bool quick = quick_passes && p >= kQuickFrom && m < p;
-    std::vector<double> before_h, before_u;
+    // signs) are the ones printed, and it ends the iteration when its
+    // communalities stay too or differ from the quick pass's by rounding
+    // alone. Otherwise the passes go on with the Jacobi rotations.
+    bool quick = quick_passes && quick_order(p) && m < p, redo = false;
+    std::vector<double> before_h, before_u, quick_h;
     auto with_diagonal = [&] {
         kovavill::shon(static_cast<int16_t>(p), upper.base(), work.base());
         for (int i = 1; i <= p; ++i) work(i, i) = communalities[static_cast<size_t>(i)];
     };
     for (int pass = 0;;) {
         bool quick_pass = false;
-        if (pass > 0) {
+        // Without the starting vectors the first pass makes them.
+        if (pass > 0 || eigenvectors.rows() != p) {
             with_diagonal();
             if (quick) {
                 before_h = communalities;
                 before_u = uniquenesses;
-                if (eigenvectors.rows() != p || eigenvectors.cols() != p) eigenvectors = kova::Mat<double>(p, p);
                 quick_pass = leading_eigen(p, m, work, eigenvalues, eigenvectors);
                 if (!quick_pass) {
                     quick = false;
@@ -164,13 +235,16 @@ IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, 
         int16_t settled = 0;
         kovavill::vari(static_cast<int16_t>(p), static_cast<int16_t>(m), loadings.base(), eigenvalues.data(),
                        eigenvectors.base(), communalities.data(), uniquenesses.data(), settled);
-        if (settled == p) {
+        if (settled == p || (redo && alike_but_rounding(upper, p, before_h, communalities, quick_h))) {
             if (!quick_pass) return IterationEnd::settled;
             quick = false;
+            redo = true;
+            quick_h = communalities;
             communalities = before_h;
             uniquenesses = before_u;
             continue;
         }
+        redo = false;
         on_pass(pass);
         if (++pass >= limit) return IterationEnd::not_converged;
     }

@@ -52,6 +52,15 @@ std::vector<double> squared_multiple_correlations(const kova::Mat<double>& inver
 bool eigen_decompose(int p, kova::Mat<double>& work, std::vector<double>& eigenvalues,
                      kova::Mat<double>& eigenvectors);
 
+// True when p variables are many enough for LAPACK's decompositions to
+// stand in for the Jacobi rotations wherever no vector of theirs is printed.
+bool quick_order(int p);
+
+// The eigenvalues (1-based, descending) of the symmetric p by p matrix
+// `work` (its upper triangle read; destroyed) from LAPACK, without their
+// vectors; false when LAPACK fails.
+bool lapack_eigenvalues(int p, kova::Mat<double>& work, std::vector<double>& eigenvalues);
+
 // True when one of the first m eigenvalues (1-based) is negative.
 bool negative_root(const std::vector<double>& eigenvalues, int m);
 
@@ -60,15 +69,19 @@ enum class IterationEnd { settled, negative_root, decomposition_failed, not_conv
 // The principal-factor iteration of m factors over the p by p correlation
 // matrix (its upper triangle read). It starts from the decomposition of
 // the matrix with `communalities` on its diagonal, given in `eigenvalues`
-// and `eigenvectors`; each pass takes the loadings of the first m factors
-// and their communalities and uniquenesses (kovavill `vari`), and the next
-// pass decomposes the matrix with those communalities on its diagonal,
-// until every communality stays. `on_pass(pass)` follows each pass that
-// did not settle (from 0); at most `limit` passes. From 128 variables on
-// (and with `quick_passes`) the passes before the last take the leading m
-// eigenvalues and vectors from LAPACK; the pass where the communalities
-// stay is made again with kovavill `shop`, as every pass is below that
-// size, so that the loadings of the end are always the Jacobi rotations'.
+// and `eigenvectors`, or made by its first pass when `eigenvectors` is
+// empty; each pass takes the loadings of the first m factors and their
+// communalities and uniquenesses (kovavill `vari`), and the next pass
+// decomposes the matrix with those communalities on its diagonal, until
+// every communality stays. `on_pass(pass)` follows each pass that did not
+// settle (from 0); at most `limit` passes. From 128 variables on (and with
+// `quick_passes`) the passes take the leading m eigenvalues and vectors
+// from LAPACK; the pass where the communalities stay is made again with
+// kovavill `shop`, as every pass is below that size, so that the loadings
+// of the end are always the Jacobi rotations'. That pass ends the
+// iteration when its communalities stay, or differ from LAPACK's by no
+// more than the rounding of the two decompositions; otherwise the passes
+// go on with `shop`.
 IterationEnd iterate_communalities(const kova::Mat<double>& correlation, int p, int m, int limit,
                                    std::vector<double>& eigenvalues, kova::Mat<double>& eigenvectors,
                                    kova::Mat<double>& loadings, std::vector<double>& communalities,

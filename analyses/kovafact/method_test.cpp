@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace kovafact {
@@ -141,17 +142,17 @@ TEST(KovafactMethod, PrincipalFactorIteration)
     }
 }
 
-// 150 variables of 600 samples, five and three common parts and a part of
-// their own, as R makes them:
-//   n <- 600; p <- 150; A <- c(101, 103, 107, 109, 113)
+// p variables of 600 samples, five and three common parts and a part of
+// their own, as R makes them (p = 150 or 200):
+//   n <- 600; A <- c(101, 103, 107, 109, 113)
 //   F <- function(s, k) (s * A[k + 1] + 17 * k) %% 1009
 //   X <- sapply(0:(p - 1), function(j) { s <- 1:n; 2 * F(s, j %% 5) +
 //     F(s, (j %/% 5) %% 3) + 3 * ((s * (31 + 2 * j) + j * j) %% 1013) })
 // and, nearly singular, the last variable the sum of the first two and a
-// little of its own (X[, 150] <- X[, 1] + X[, 2] + (1:n * 7) %% 11 / 100).
-kova::Mat<float> many_variables(bool nearly_singular)
+// little of its own (X[, p] <- X[, 1] + X[, 2] + (1:n * 7) %% 11 / 100).
+kova::Mat<float> many_variables(int p, bool nearly_singular)
 {
-    constexpr int n = 600, p = 150;
+    constexpr int n = 600;
     const long a[] = {101, 103, 107, 109, 113};
     auto common = [&](long s, long k) { return (s * a[k] + 17 * k) % 1009; };
     kova::Mat<float> x(n, p);
@@ -164,16 +165,61 @@ kova::Mat<float> many_variables(bool nearly_singular)
     return x;
 }
 
-// The passes from LAPACK end where the passes of kovavill shop alone end,
-// with the same loadings (signs too) and communalities; on the plain data
-// those are R's (the iteration of PrincipalFactorIteration with m = 5: 14
-// passes; L[c(1, 2, 77, 150), ] and hn[c(1, 2, 77, 150)]).
+// The eigenvalues alone from LAPACK are the Jacobi rotations' to rounding,
+// of the correlation matrix and of the matrix with the squared multiple
+// correlations on its diagonal (whose smallest are negative); R:
+// eigen(R, symmetric = TRUE)$values[c(1, 2, 5, 6, 150)] with R <- cor(X),
+// and with diag(R) <- 1 - 1/diag(solve(R)).
+TEST(KovafactMethod, EigenvaluesAloneAsTheJacobiRotations)
+{
+    constexpr int n = 600, p = 150;
+    kova::Mat<float> x = many_variables(p, false);
+    BasicStatistics b;
+    ASSERT_EQ(basic_statistics(n, p, x, b), BasicFault::none);
+    kova::Mat<double> inverse(p, p);
+    ASSERT_TRUE(invert(p, b.correlation, inverse));
+    const std::vector<double> smc = squared_multiple_correlations(inverse, p);
+    const int rows[] = {1, 2, 5, 6, 150};
+    struct Case {
+        bool smc_diagonal;
+        double r[5];
+    };
+    for (const Case& c : {Case{false, {22.1001718436, 12.0620719443, 8.4053908219, 1.1236074669, 0.1686814715}},
+                          Case{true, {21.5778405357, 11.5654402891, 7.8518383021, 0.6011020658, -0.2988761631}}}) {
+        SCOPED_TRACE(c.smc_diagonal ? "SMC" : "ones");
+        kova::Mat<double> quick = b.correlation;
+        if (c.smc_diagonal)
+            for (int i = 1; i <= p; ++i) quick(i, i) = smc[static_cast<size_t>(i)];
+        kova::Mat<double> jacobi = quick, vectors;
+        std::vector<double> from_lapack(p + 1, 0.0), from_jacobi(p + 1, 0.0);
+        ASSERT_TRUE(lapack_eigenvalues(p, quick, from_lapack));
+        ASSERT_TRUE(eigen_decompose(p, jacobi, from_jacobi, vectors));
+        for (size_t i = 1; i <= p; ++i) ASSERT_NEAR(from_lapack[i], from_jacobi[i], 1e-12) << i;
+        for (int k = 0; k < 5; ++k) EXPECT_NEAR(from_lapack[static_cast<size_t>(rows[k])], c.r[k], 1e-9) << rows[k];
+    }
+    EXPECT_FALSE(quick_order(127));
+    EXPECT_TRUE(quick_order(128));
+}
+
+// The passes from LAPACK, started without vectors as the program starts
+// them at these sizes, end where the passes of kovavill shop alone end,
+// with the same loadings (signs too) and communalities. On 200 variables
+// the Jacobi rotations' remake of the pass where LAPACK's communalities
+// stay leaves one of them moved by rounding alone, and ends there too. On
+// the plain data of 150 variables those are R's (the iteration of
+// PrincipalFactorIteration with m = 5: 14 passes; L[c(1, 2, 77, 150), ] and
+// hn[c(1, 2, 77, 150)]).
 TEST(KovafactMethod, QuickPassesEndInTheJacobiRotationsLoadings)
 {
-    constexpr int n = 600, p = 150, m = 5;
-    for (const bool nearly_singular : {false, true}) {
-        SCOPED_TRACE(nearly_singular ? "nearly singular" : "plain");
-        kova::Mat<float> x = many_variables(nearly_singular);
+    constexpr int n = 600, m = 5;
+    struct Case {
+        int p;
+        bool nearly_singular;
+    };
+    for (const Case& c : {Case{150, false}, Case{150, true}, Case{200, false}}) {
+        const int p = c.p;
+        SCOPED_TRACE(std::to_string(p) + (c.nearly_singular ? " nearly singular" : " plain"));
+        kova::Mat<float> x = many_variables(p, c.nearly_singular);
         BasicStatistics b;
         ASSERT_EQ(basic_statistics(n, p, x, b), BasicFault::none);
         kova::Mat<double> inverse(p, p);
@@ -187,11 +233,13 @@ TEST(KovafactMethod, QuickPassesEndInTheJacobiRotationsLoadings)
         } runs[2];
         for (const bool quick : {true, false}) {
             Run& run = runs[quick ? 0 : 1];
-            kova::Mat<double> work = b.correlation;
-            for (int i = 1; i <= p; ++i) work(i, i) = smc[static_cast<size_t>(i)];
             std::vector<double> eigenvalues(p + 1, 0.0), u(p + 1, 0.0);
             kova::Mat<double> eigenvectors;
-            ASSERT_TRUE(eigen_decompose(p, work, eigenvalues, eigenvectors));
+            if (!quick) {
+                kova::Mat<double> work = b.correlation;
+                for (int i = 1; i <= p; ++i) work(i, i) = smc[static_cast<size_t>(i)];
+                ASSERT_TRUE(eigen_decompose(p, work, eigenvalues, eigenvectors));
+            }
             run.h = smc;
             for (int i = 1; i <= p; ++i) u[static_cast<size_t>(i)] = 1 - run.h[static_cast<size_t>(i)];
             run.loadings = kova::Mat<double>(p, m);
@@ -204,7 +252,7 @@ TEST(KovafactMethod, QuickPassesEndInTheJacobiRotationsLoadings)
         for (int j = 1; j <= m; ++j)
             for (int i = 1; i <= p; ++i) ASSERT_NEAR(runs[0].loadings(i, j), runs[1].loadings(i, j), 1e-10) << i << " " << j;
         for (int i = 1; i <= p; ++i) EXPECT_NEAR(runs[0].h[static_cast<size_t>(i)], runs[1].h[static_cast<size_t>(i)], 1e-12);
-        if (nearly_singular) continue;
+        if (c.nearly_singular || p != 150) continue;
         const int rows[] = {1, 2, 77, 150};
         const double r_loadings[5][4] = {{-0.4323211747, -0.4767321457, -0.4706612593, -0.2557814141},
                                          {-0.3434918098, -0.2991480703, -0.3175968566, 0.1971450060},

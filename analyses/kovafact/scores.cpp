@@ -27,10 +27,11 @@ namespace {
 // The program code of the principal component analysis in the menu.
 constexpr int kComponentAnalysisCode = 12;
 
+// The scores from the inverse that the extraction made of this selection's
+// correlation matrix.
 void compute_factor_scores()
 {
-    invert_correlation_matrix();
-    factor_scores(st.n, st.p, st.m, st.loadings, st.correlation, st.analysis, st.means, st.variances,
+    factor_scores(st.n, st.p, st.m, st.loadings, st.inverse, st.analysis, st.means, st.variances,
                   st.score_coefficients, st.factor_scores);
 }
 
@@ -94,6 +95,7 @@ void close_factor_analysis()
     frame::delete_summary();
     st.correlation = {};
     st.correlation_copy = {};
+    st.inverse = {};
     frame::ask_yes_no("別の変数の組合せで解析を行いますか ?");
     if (frame::state.reply_text != "y") frame::end_program();
     write_analysis_separator();
