@@ -12,6 +12,7 @@
 #include "matrix_index.h"
 #include "routine_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -304,13 +305,28 @@ int32_t scor(int16_t n_, int16_t p_, int16_t k_, double* L, double* Ri, double* 
         }
     std::vector<double> sd(static_cast<size_t>(p > 0 ? p + 1 : 1));
     for (int i = 1; i <= p; ++i) sd[static_cast<size_t>(i)] = std::sqrt(var[i]);
-    for (int s = 1; s <= n; ++s)
-        for (int f = 1; f <= k; ++f) {
-            double sum = 0;
-            for (int i = 1; i <= p; ++i)
-                sum += (X[elem(s, i, n + 1)] - mean[i]) / sd[static_cast<size_t>(i)] * W[elem(f, i, k + 1)];
-            S[elem(s, f, n + 1)] = static_cast<float>(sum);
+    // The standardised values of a block of samples are formed once, column
+    // by column as the data lie, and serve every factor: each score is the
+    // same sum, term for term in the same order, as when they are formed
+    // again for each factor.
+    constexpr int kBlock = 64;
+    const size_t row = static_cast<size_t>(p > 0 ? p : 1);
+    std::vector<double> z(static_cast<size_t>(kBlock) * row);
+    for (int first = 1; first <= n; first += kBlock) {
+        const int last = std::min(n, first + kBlock - 1);
+        for (int i = 1; i <= p; ++i)
+            for (int s = first; s <= last; ++s)
+                z[static_cast<size_t>(s - first) * row + static_cast<size_t>(i - 1)] =
+                    (X[elem(s, i, n + 1)] - mean[i]) / sd[static_cast<size_t>(i)];
+        for (int s = first; s <= last; ++s) {
+            const double* zs = z.data() + static_cast<size_t>(s - first) * row;
+            for (int f = 1; f <= k; ++f) {
+                double sum = 0;
+                for (int i = 1; i <= p; ++i) sum += zs[i - 1] * W[elem(f, i, k + 1)];
+                S[elem(s, f, n + 1)] = static_cast<float>(sum);
+            }
         }
+    }
     return 1;
 }
 
