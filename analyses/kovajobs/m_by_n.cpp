@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "frame.h"
 #include "mask.h"
+#include "matrix_block.h"
 #include "matrix_entry.h"
 #include "number_text.h"
 
@@ -49,7 +50,7 @@ const char* result_cell_mask(const kova::Mat<float>& t)
 {
     constexpr const char* kNine = " ########";
     constexpr const char* kEight = " #######";
-    if (9 * t.cols() <= 80) return kNine;
+    if (9 * t.cols() <= analyses::kViewerColumns) return kNine;
     for (int i = 1; i <= t.rows(); ++i)
         for (int j = 1; j <= t.cols(); ++j) {
             const std::string cell = kova::format_using(kEight, t(i, j));

@@ -8,6 +8,7 @@
 #include "files.h"
 #include "frame.h"
 #include "mask.h"
+#include "matrix_block.h"
 #include "statistic_mask.h"
 #include "narrow_field.h"
 #include "number_text.h"
@@ -75,7 +76,7 @@ void fit_to_viewer(Lines& block, size_t from)
 {
     int widest = 0;
     for (size_t i = from; i < block.size(); ++i) widest = std::max(widest, kova::sjis_width(block[i]));
-    const size_t excess = static_cast<size_t>(std::clamp(widest - 80, 0, static_cast<int>(kIndent.size())));
+    const size_t excess = static_cast<size_t>(std::clamp(widest - analyses::kViewerColumns, 0, static_cast<int>(kIndent.size())));
     for (size_t i = from; i < block.size(); ++i)
         if (block[i].compare(0, kIndent.size(), kIndent) == 0) block[i].erase(0, excess);
 }
