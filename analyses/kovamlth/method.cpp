@@ -4,7 +4,7 @@
 #include "kovatevi.h"
 #include "log_determinant.h"
 #include "p_values.h"
-#include "rounding_only.h"
+#include "rounding_spread.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 
@@ -54,13 +54,11 @@ namespace {
 // so rather than divide by rounding.
 void clear_rounding_spread(kova::Mat<float>& group1, int16_t n1, kova::Mat<float>& group2, int16_t n2, Comparison& c)
 {
-    for (int j = 1; j <= c.k; ++j) {
-        double magnitude = 0;
-        for (int i = 1; i <= n1; ++i) magnitude = std::max(magnitude, std::fabs(static_cast<double>(group1(i, j))));
-        for (int i = 1; i <= n2; ++i) magnitude = std::max(magnitude, std::fabs(static_cast<double>(group2(i, j))));
-        if (!kova::rounding_only(std::sqrt(std::max(c.s(j, j), 0.0)), magnitude)) continue;
-        for (int l = 1; l <= c.k; ++l) c.s(j, l) = c.s(l, j) = 0;
-    }
+    std::vector<double> magnitude(static_cast<size_t>(c.k) + 1, 0.0);
+    for (int j = 1; j <= c.k; ++j)
+        magnitude[static_cast<size_t>(j)] = std::max(analyses::largest_magnitude(n1, group1.column(j)),
+                                                     analyses::largest_magnitude(n2, group2.column(j)));
+    analyses::clear_rounding_spread(c.s, magnitude);
 }
 
 }  // namespace

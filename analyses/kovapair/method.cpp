@@ -7,6 +7,7 @@
 #include "dunnett_critical.h"
 #include "kova_dll.h"
 #include "p_values.h"
+#include "rounding_spread.h"
 
 #include <cmath>
 #include <cstdint>
@@ -131,9 +132,13 @@ PairedTests compute_paired_t_tests(kova::Mat<float>& x, int n, int k)
         for (int j = i + 1; j <= k; ++j) {
             double mean = 0, sd = 0;
             kova_dll::pair(static_cast<int16_t>(n), x.column(i), x.column(j), mean, sd);
+            // Differences that vary by the rounding of the values alone
+            // have no spread: no t.
             double t = std::numeric_limits<double>::quiet_NaN();
-            if (sd != 0) t = mean / sd * std::sqrt(static_cast<double>(n));
-            else r.blank = true;
+            if (!analyses::spread_of_rounding(sd, analyses::largest_magnitude(n, x.column(i), x.column(j))))
+                t = mean / sd * std::sqrt(static_cast<double>(n));
+            else
+                r.blank = true;
             r.t(i, j) = r.t(j, i) = t;
         }
     }

@@ -137,3 +137,34 @@ TEST_F(KovapairEdges, PBelow1e300)
 }
 
 }  // namespace
+
+namespace {
+
+// Pairs whose differences were typed alike (y = x - 0.1 at 1e5): held as
+// singles they differ by 0.109375 or 0.09375, which is the rounding of the
+// values alone, so the paired t of x and y does not exist; z varies for
+// real. In R, f32 <- function(v) readBin(writeBin(v, raw(), size = 4),
+// "double", size = 4, n = length(v)):
+//   x <- c(100000.3, 200000.7, 150000.1, 120000.9, 180000.4); y <- x - 0.1
+//   z <- c(100003.1, 200001.2, 150005.7, 120002.2, 180004.9)
+//   f32(x) - f32(y): 0.09375 0.109375 0.09375 0.1015625 0.109375, whose t
+//   would be 29.068884 (P 0.00083 %) from the rounding alone
+//   t.test(f32(x), f32(z), paired = TRUE)$statistic -3.0854436 (P 3.673661 %),
+//   t.test(f32(y), f32(z), paired = TRUE)$statistic -3.1965599 (P 3.3008916 %)
+TEST_F(KovapairEdges, DifferencesThatVaryByRoundingOnly)
+{
+    const std::vector<double> x = {100000.3, 200000.7, 150000.1, 120000.9, 180000.4},
+                              y = {100000.2, 200000.6, 150000.0, 120000.8, 180000.3},
+                              z = {100003.1, 200001.2, 150005.7, 120002.2, 180004.9};
+    std::vector<double> values = x;
+    values.insert(values.end(), y.begin(), y.end());
+    values.insert(values.end(), z.begin(), z.end());
+    const std::vector<std::string> lines = typed(3, 5, values, "key n\n");
+    EXPECT_EQ(kova_test::lines_holding(lines, "空欄は差の標準偏差が０のため計算不能"), 1u) << ::testing::PrintToString(lines);
+    expect_printed(lines, {
+                              {"単純比較の結果", 3, {2, 0}},
+                              {"単純比較の結果", 4, {3, -3.0854436, -3.1965599, 0}},
+                          });
+}
+
+}  // namespace
