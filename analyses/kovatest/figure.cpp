@@ -24,6 +24,8 @@ double figure_p_percent()
 
 std::string figure_p_text(double p_percent)
 {
+    // A paired t that does not exist has no P over the groups.
+    if (paired() && !st.paired.computable) return "";
     const std::string p = frame::p_value_text(p_percent);
     return p_percent < 0.01 || p_percent >= 99.995 ? p : " " + p;
 }

@@ -5,6 +5,7 @@
 #include "kovasexi.h"
 #include "kovavill.h"
 #include "one_based.h"
+#include "rounding_spread.h"
 #include "p_values.h"
 #include "number_text.h"
 #include "two_group_tests.h"
@@ -186,8 +187,15 @@ PairedT compute_paired_t(const Column& group1, const Column& group2)
     std::vector<float> x = one_based(group1), y = one_based(group2);
     const int16_t n = count16(group1);
     kova_dll::pair(n, x.data(), y.data(), p.mean_difference, p.sd_difference);
-    p.t = p.sd_difference <= 0 ? 0.0 : p.mean_difference * std::sqrt(double(n)) / p.sd_difference;
     p.df = static_cast<float>(n - 1);
+    // Differences all alike (up to the rounding of the values) leave t
+    // without a denominator: not printed as a number unless they are all
+    // 0 (equal values are equal singles), when t is 0 and P 1.
+    const bool alike =
+        analyses::spread_of_rounding(p.sd_difference, analyses::largest_magnitude(n, x.data(), y.data()));
+    if (alike && p.mean_difference != 0) return p;
+    p.computable = true;
+    p.t = alike ? 0.0 : p.mean_difference * std::sqrt(double(n)) / p.sd_difference;
     p.p_percent = t_p_value(static_cast<float>(p.t), p.df);
     return p;
 }

@@ -59,6 +59,9 @@ struct RankSumTest {
 struct PairedT {
     double mean_difference = 0;
     double sd_difference = 0;
+    // False when the differences vary by no more than the rounding of the
+    // values: t and its P do not exist.
+    bool computable = false;
     double t = 0;  // printed as formed; its P from the single
     float df = 0;
     double p_percent = 0;

@@ -217,11 +217,12 @@ void write_unpaired_t_page()
 void write_paired_t_text()
 {
     const PairedT& p = st.paired;
-    const Lines lines{"      t 値       " + statistic("#####.###", p.t) + blanks(13) + "-> 差の平均値 " +
-                          statistic("#####.###", p.mean_difference),
+    const Lines lines{"      t 値       " + (p.computable ? statistic("#####.###", p.t) : " 計算不能") + blanks(13) +
+                          "-> 差の平均値 " + statistic("#####.###", p.mean_difference),
                       "     自由度        " + count_text("#####", p.df) + blanks(15) + "-> 標準偏差　 " +
                           statistic("#####.###", p.sd_difference),
-                      "      確率         " + p_value_text(p.p_percent)};
+                      "      確率         " +
+                          (p.computable ? p_value_text(p.p_percent) : "計算不能（差にばらつきがありません）")};
     to_summary(append(append({"  ◆ 対応のあるｔ検定", ""}, lines), {""}));
     frame::append_result(append(append({" [ 対応のあるｔ検定 ]", ""}, lines), {""}));
 }

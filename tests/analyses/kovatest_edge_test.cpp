@@ -6,6 +6,7 @@
 #include "kovatest_fixture.h"
 #include "result_lines.h"
 #include "result_numbers.h"
+#include "scaled_data.h"
 
 using namespace kovatest_test;
 using edge_test::column;
@@ -80,6 +81,42 @@ TEST_F(KovatestEdges, FewAgainstManyInAnyOrder)
     const std::vector<std::string> t_lines = edge_test::statistic_tails(lines, {"t 値", "ｔ値", "P="});
     ASSERT_FALSE(t_lines.empty()) << trace;
     EXPECT_EQ(edge_test::statistic_tails(run_on(2, edge_test::reversed(data), "key n\nkey n\n"), {"t 値", "ｔ値", "P="}), t_lines);
+}
+
+// Paired differences alike leave t without a denominator, so neither t
+// nor its P is printed; the mean difference and SD are real. Typed alike
+// at 1e5 (y = x - 0.1) they vary by the rounding of the singles alone (t
+// would be 32.8, P < 0.0001, from the rounding); exactly alike (y = x - 5)
+// the SD is 0, where t 0 and P=1.0000 said that the pairs do not differ.
+// In R (f32 as in scaled_data.h): x <- c(100000.3, 200000.7, 150000.1,
+// 120000.9, 180000.4, 160000.2); d <- f32(x) - f32(x - 0.1): mean(d)
+// 0.102864583, sd(d) 0.00768118813.
+TEST_F(KovatestEdges, PairedDifferencesAlikeHaveNoT)
+{
+    const struct {
+        std::vector<double> x;
+        double difference, mean, sd;
+    } cases[] = {
+        {{100000.3, 200000.7, 150000.1, 120000.9, 180000.4, 160000.2}, 0.1, 0.102864583, 0.00768118813},
+        {{3, 5, 7, 9, 11, 13}, 5, 5, 0},
+    };
+    int start = 0;
+    for (const auto& c : cases) {
+        std::vector<double> y;
+        for (double v : c.x) y.push_back(v - c.difference);
+        hand_over(++start, frame_test::task_header({"x", "y"}, 6, "/d/edge"),
+                  kova_test::values_text(edge_test::joined({c.x, y})));
+        ASSERT_EQ(run("key 1\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\n"), 0) << trace;
+        edge_test::expect_no_system_error(trace);
+        const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+        EXPECT_EQ(kova_test::lines_holding(lines, "      確率         計算不能（差にばらつきがありません）"), 1u)
+            << ::testing::PrintToString(lines);
+        const std::string t_line = analyses_test::line_at(lines, {"t 値"});
+        EXPECT_NE(t_line.find("計算不能"), std::string::npos) << t_line;
+        EXPECT_TRUE(analyses_test::printed_near(t_line, {c.mean})) << t_line;
+        EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(lines, {"自由度"}), {5, c.sd}))
+            << ::testing::PrintToString(lines);
+    }
 }
 
 }  // namespace
