@@ -3,11 +3,12 @@
 #include "cross_products.h"
 #include "kova_dll.h"
 #include "p_values.h"
-#include "rounding_only.h"
+#include "rounding_spread.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 #include "two_group_tests.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kovaprof {
@@ -49,6 +50,18 @@ FTest f_of(double t2, double factor, int k, float df2)
 }
 
 }  // namespace
+
+std::vector<double> successive_difference_magnitudes(kova::data::DataSet& g1, kova::data::DataSet& g2,
+                                                     const std::vector<int16_t>& used, int k)
+{
+    std::vector<double> m(static_cast<size_t>(k), 0.0);
+    for (int i = 1; i < k; ++i)
+        for (int v : {used[static_cast<size_t>(i)], used[static_cast<size_t>(i + 1)]})
+            m[static_cast<size_t>(i)] =
+                std::max({m[static_cast<size_t>(i)], analyses::largest_magnitude(g1.samples, g1.column(v)),
+                          analyses::largest_magnitude(g2.samples, g2.column(v))});
+    return m;
+}
 
 kova::Mat<double> successive_difference_covariance(const ProfileInput& in)
 {
@@ -171,9 +184,9 @@ VariableComparisons compare_variables(kova::data::DataSet& g1, kova::data::DataS
         if (paired) {
             double d = 0, sd = 0;
             kova_dll::pair(g1.samples, g1.column(v), g2.column(v), d, sd);
-            // Differences of singles are exact, so equal ones leave no spread
-            // at the scale of their own mean.
-            if (kova::no_spread(sd * sd * (n1 - 1), n1, d)) {
+            // Differences that vary by the rounding of the values alone
+            // (or not at all) have no spread.
+            if (analyses::spread_of_rounding(sd, analyses::largest_magnitude(g1.samples, g1.column(v), g2.column(v)))) {
                 c.t[at] = 9999;
                 continue;
             }
@@ -252,7 +265,9 @@ double profile_sum_magnitude(kova::data::DataSet& g1, kova::data::DataSet& g2, c
         return n > 0 ? total / n : 0.0;
     };
     const int n1 = g1.samples, n2 = g2.samples;
-    if (paired) return mean_of(n1, [&](int r, int v) { return static_cast<double>(g1.at(r, v)) - g2.at(r, v); });
+    // A pair's difference carries the rounding of both its values.
+    if (paired)
+        return mean_of(n1, [&](int r, int v) { return std::fabs(static_cast<double>(g1.at(r, v))) + std::fabs(g2.at(r, v)); });
     return (n1 * mean_of(n1, [&](int r, int v) { return static_cast<double>(g1.at(r, v)); }) +
             n2 * mean_of(n2, [&](int r, int v) { return static_cast<double>(g2.at(r, v)); })) /
            (n1 + n2);

@@ -62,6 +62,10 @@ struct PairInterval {
 
 // C(i, j) = S(ui, uj) - S(ui+1, uj) - S(ui, uj+1) + S(ui+1, uj+1), i, j = 1..k-1.
 kova::Mat<double> successive_difference_covariance(const ProfileInput& in);
+// The largest magnitude of the values that difference i (variables ui and
+// ui+1, both groups) is formed from, i = 1..k-1: the scale of its rounding.
+std::vector<double> successive_difference_magnitudes(kova::data::DataSet& g1, kova::data::DataSet& g2,
+                                                     const std::vector<int16_t>& used, int k);
 // The inverse of C (order 1: 1 / C(1, 1)); false when C is singular.
 bool invert_difference_covariance(const kova::Mat<double>& c, kova::Mat<double>& inverse);
 
@@ -124,8 +128,8 @@ kova::Mat<double> profile_covariance(kova::data::DataSet& g1, kova::data::DataSe
 // about the group's mean sum, pooled over both groups (divisor
 // n1 + n2 - 2; n1 - 1 when paired). Equal sums give exactly 0, where the
 // sum of the covariances would leave their rounding.
-// The mean of the samples' sums of |value| over the used variables (of the
-// pairs' differences when paired), for ProfileLevel.
+// The mean of the samples' sums of |value| over the used variables (of
+// both values of each pair when paired), for ProfileLevel.
 double profile_sum_magnitude(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,
                              bool paired);
 double profile_sum_variance(kova::data::DataSet& g1, kova::data::DataSet& g2, const std::vector<int16_t>& used, int k,

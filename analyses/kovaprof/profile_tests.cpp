@@ -8,6 +8,7 @@
 #include "files.h"
 #include "frame.h"
 #include "report.h"
+#include "rounding_spread.h"
 #include "work_files.h"
 
 #include <string>
@@ -80,8 +81,13 @@ void run_profile_tests()
     const ProfileInput in{st.used_variables, st.used_count, st.group1_means, st.group2_means, st.covariance_matrix,
                           static_cast<float>(group1_count()), static_cast<float>(group2_count()), paired(),
                           st.sum_variance};
+    // A difference that varies by the rounding of its values alone makes
+    // the matrix singular, as one without spread does.
+    kova::Mat<double> differences = successive_difference_covariance(in);
+    analyses::clear_rounding_spread(
+        differences, successive_difference_magnitudes(st.group1, st.group2, st.used_variables, st.used_count));
     kova::Mat<double> inverse;
-    if (!invert_difference_covariance(successive_difference_covariance(in), inverse)) refuse_singular_differences();
+    if (!invert_difference_covariance(differences, inverse)) refuse_singular_differences();
     const FTest t1 = parallelism_test(in, inverse);
     const bool parallelism_rejected = t1.p < 5;
     const TextBlocks parallelism = parallelism_texts(t1, paired());

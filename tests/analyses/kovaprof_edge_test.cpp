@@ -164,4 +164,34 @@ TEST_F(KovaprofEdges, SameTestsInAnyOrder)
     EXPECT_EQ(tests(run_split(3, {"c", "a", "b"}, edge_test::permuted(base, {2, 0, 1}), 15)), plain);
 }
 
+// Paired files whose first variable was typed 0.1 lower in the second
+// (at 1e5): the pairs' differences vary by the rounding of the singles
+// alone, so that variable has no t (it would be 32.8 from the rounding);
+// the others' t against R (f32 as in scaled_data.h):
+//   t.test(f32(a2), f32(b2), paired = TRUE) 4.3148802, P 0.76073826 %;
+//   t.test(f32(a3), f32(b3), paired = TRUE) -3.2391029, P 2.2972145 %.
+TEST_F(KovaprofEdges, PairedDifferencesThatVaryByRoundingOnly)
+{
+    const std::vector<double> x = {100000.3, 200000.7, 150000.1, 120000.9, 180000.4, 160000.2},
+                              a2 = {12.5, 14.1, 13.3, 15.8, 11.9, 14.6}, b2 = {11.1, 13.9, 12.0, 14.2, 11.5, 13.1},
+                              a3 = {7.2, 8.1, 6.5, 9.3, 7.7, 8.8}, b3 = {7.9, 8.0, 7.4, 9.9, 8.6, 9.0};
+    const auto less = [](std::vector<double> v, double by) {
+        for (double& e : v) e -= by;
+        return v;
+    };
+    hand_over(1, frame_test::task_header({"a", "b", "c"}, 6, "/d/a"), kova_test::values_text(edge_test::joined({x, a2, a3})));
+    hand_over(2, frame_test::task_header({"a", "b", "c"}, 6, "/d/b"),
+              kova_test::values_text(edge_test::joined({less(x, 0.1), b2, b3})));
+    ASSERT_EQ(run("key 2\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey A\nkey ESC\nkey n\nkey n\n"), 0) << trace;
+    edge_test::expect_no_system_error(trace);
+    const std::vector<std::string> lines = kova_test::result_text_lines(*this);
+    std::vector<std::string> means;
+    for (const std::string& l : lines)
+        if (l.find("平　　均") != std::string::npos) means.push_back(l);
+    ASSERT_EQ(means.size(), 3u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(means[0].find("t="), std::string::npos) << means[0];
+    EXPECT_TRUE(analyses_test::printed_near(means[1].substr(means[1].find("t=")), {4.3148802})) << means[1];
+    EXPECT_TRUE(analyses_test::printed_near(means[2].substr(means[2].find("t=")), {-3.2391029})) << means[2];
+}
+
 }  // namespace
