@@ -7,6 +7,7 @@
 #include "kovatevi.h"
 #include "matrix_index.h"
 #include "p_values.h"
+#include "rounding_spread.h"
 #include "runtime_error.h"
 #include "symmetric_inverse.h"
 
@@ -17,11 +18,41 @@ namespace kovamltc {
 
 namespace {
 
+// The largest magnitude of the values of the i-th and j-th used variables.
+double pair_magnitude(const ComparisonData& c, int i, int j)
+{
+    double m = 0;
+    for (int v : {i, j})
+        m = std::max({m, std::fabs(static_cast<double>(c.min[static_cast<size_t>(v)])),
+                      std::fabs(static_cast<double>(c.max[static_cast<size_t>(v)]))});
+    return m;
+}
+
 // The variance of the difference of the i-th and j-th used variables; a
-// rounding below zero counts as none.
+// rounding below zero counts as none, and so does a spread of the
+// differences that the rounding of the values alone leaves.
 double difference_variance(const ComparisonData& c, int i, int j)
 {
-    return std::max(0.0, c.cov(i, i) + c.cov(j, j) - 2 * c.cov(i, j));
+    const double v = std::max(0.0, c.cov(i, i) + c.cov(j, j) - 2 * c.cov(i, j));
+    return analyses::spread_of_rounding(std::sqrt(v), pair_magnitude(c, i, j)) ? 0.0 : v;
+}
+
+// The covariance matrix of the m successive differences (stride k + 1)
+// with the rows and columns of those whose spread is the rounding of their
+// values alone set to 0: the matrix is then singular in them.
+void clear_rounding_differences(ComparisonData& c, int m)
+{
+    const int stride = c.k + 1;
+    kova::Mat<double> s(m, m);
+    std::vector<double> magnitude(static_cast<size_t>(m) + 1, 0.0);
+    for (int i = 1; i <= m; ++i) {
+        magnitude[static_cast<size_t>(i)] = pair_magnitude(c, c.position[static_cast<size_t>(i)],
+                                                           c.position[static_cast<size_t>(i) + 1]);
+        for (int j = 1; j <= m; ++j) s(i, j) = c.c1[kova::elem(i, j, stride)];
+    }
+    analyses::clear_rounding_spread(s, magnitude);
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= m; ++j) c.c1[kova::elem(i, j, stride)] = s(i, j);
 }
 
 double mean_difference(const ComparisonData& c, int i, int j)
@@ -142,6 +173,7 @@ Morrison compute_morrison(ComparisonData& c)
     Morrison r;
     const int m = c.k - 1;
     kovatevi::logv(c.k, static_cast<int16_t>(m), c.c2.data(), c.c1.data(), c.position.data());
+    clear_rounding_differences(c, m);
     std::vector<double> inverse = invert_matrix(m, c.c1, c.k + 1, r.singular);
     if (r.singular) return r;
     kovatevi::tev8(c.n, c.k, inverse.data(), c.mean.data(), c.position.data(), r.t2, r.fv);

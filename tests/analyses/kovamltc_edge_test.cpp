@@ -1,10 +1,13 @@
 // kovamltc at the edges of its methods: a data set of 4 samples, Morrison's
 // method asked for at n < k + 2, and two variables that differ by a
-// constant (the differences' covariance matrix is singular): each says why
-// in one line, and the rest of the analysis stands, against R's aov.
+// constant (the differences' covariance matrix is singular), also when the
+// constant is lost in the rounding of singles: each says why in one line,
+// and the rest of the analysis stands, against R's aov.
 #include "edge_checks.h"
 #include "kovamltc_fixture.h"
+#include "result_lines.h"
 #include "result_numbers.h"
+#include "scaled_data.h"
 #include "text.h"
 
 using namespace kovamltc_test;
@@ -53,4 +56,23 @@ TEST_F(Kovamltc, MorrisonLeftOutWithItsReason)
     analyses_test::expect_numbers(text, {{{"Glantz Method", "Treatments"}, {33.77778, 2, 16.8889}},
                                          {{"Glantz Method", "Residual"}, {23.55556, 10, 2.3556}},
                                          {{"Glantz Method", "F-value"}, {7.170, 0.0117}}});
+}
+
+// b typed 0.1 below a at 1e5: held as singles their differences vary by
+// the rounding of the values alone (0.09375 to 0.109375), so Morrison's
+// matrix is singular in them as if they differed by a constant, where T2
+// was formed by dividing by the rounding.
+TEST_F(Kovamltc, DifferencesThatVaryByRoundingOnlyAreConstant)
+{
+    const std::vector<double> a = {100000.3, 200000.7, 150000.1, 120000.9, 180000.4, 160000.2},
+                              noise = {3.1, 1.2, 5.7, 2.2, 4.9, 0.8};
+    std::vector<std::vector<double>> rows;
+    for (size_t i = 0; i < a.size(); ++i) rows.push_back({a[i], a[i] - 0.1, a[i] + noise[i]});
+    AnalysisProgram::hand_over(1, frame_test::task_header({"a", "b", "c"}, 6, "/d/study"),
+                               kova_test::values_text(by_columns(rows)));
+    EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
+    analyses_test::expect_edge_run_sound(trace);
+    const std::vector<std::string> text = result_text(*this);
+    EXPECT_EQ(kova_test::lines_holding(text, "   ● Morrison の方法は行いません：変数の差が一定か一次従属です"), 1u)
+        << ::testing::PrintToString(text);
 }
