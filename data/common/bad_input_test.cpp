@@ -195,6 +195,9 @@ TEST_F(BadInput, ANamedColumnPastAShortFirstRowIsKept)
         {"a,b,c,d\r\n1,2\r\n3,4\r\n5,6,7\r\n", 3, {1, 3, 5, 2, 4, 6, -999, -999, 7},
          "項目が変数の数(3)より少ない行が2行あり、足りない項目は欠損値(-999)として読み込みました（3列「c」2個）"},
         {"a,b,c\r\n1,2\r\n3,4\r\n", 2, {1, 3, 2, 4}, ""},
+        // An unnamed last column of empty fields is not kept: a record
+        // without it is not short.
+        {"a,b,\r\n1,2,\r\n3,4\r\n5,6,\r\n", 2, {1, 3, 5, 2, 4, 6}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

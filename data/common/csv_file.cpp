@@ -444,11 +444,12 @@ DataFileResult read_csv_file(const std::string& path, DataSet& d, const CsvReadR
     int samples = m, variables = n;
     while (samples > 0 && sample_all_missing(d, samples, variables)) --samples;
     while (variables > first_row_fields && variable_all(d, variables, samples, false, true)) --variables;
-    found.variables_read = variables;
-    note_short_rows(rows, d, samples, variables, found);
     while (variables > 0 && d.names[static_cast<size_t>(variables - 1)].empty() &&
            variable_all(d, variables, samples, true, true))
         --variables;
+    // Short records are those that lack a variable the data set keeps.
+    found.variables_read = variables;
+    note_short_rows(rows, d, samples, variables, found);
     d.shrink(static_cast<int16_t>(variables), static_cast<int16_t>(samples));
     // 4: unnamed constant variables after the first.
     if (rules.drop_unnamed_constant_variables) {
