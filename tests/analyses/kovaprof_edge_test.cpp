@@ -4,7 +4,7 @@
 // covariance is singular), the fewest samples the tests take and one
 // fewer, 3 samples against 30000; and the same statistics with the samples
 // reversed (which swaps the groups of a split by sample number) and with
-// the variables permuted.
+// the variables permuted; paired differences that vary by rounding alone.
 #include "edge_data.h"
 #include "kovaprof_fixture.h"
 #include "result_lines.h"

@@ -1,7 +1,8 @@
 // kovatest at the edges of its method: a division that leaves 3 and 2
 // samples of the compared variable (refused, then the compared variable
 // proposed again, never the classifying one), a group without spread, 3
-// samples against 30000; and the same test in reverse sample order.
+// samples against 30000, pairs whose differences are all alike; and the
+// same test in reverse sample order.
 #include "edge_data.h"
 #include "kovatest_fixture.h"
 #include "result_lines.h"
