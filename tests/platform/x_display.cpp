@@ -154,20 +154,20 @@ XDisplay::XDisplay(const std::string& window_manager)
         return;
     }
     if (!window_manager.empty()) {
-        manager_ = spawn({window_manager, "--sm-disable"}, name_);
-        Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-        bool up = wait_until([&] {
-            Atom actual;
-            int format;
-            unsigned long count, after;
-            unsigned char* data = nullptr;
-            XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &actual, &format, &count, &after,
-                               &data);
-            bool there = data && count == 1;
-            if (data) XFree(data);
-            return there;
-        });
-        if (!up) {
+        // Openbox puts up its check window early in its start, and a window
+        // that maps before the start has ended is taken in as one that was
+        // there before it, without the keyboard. It runs its start-up
+        // command once it has started: that command's file is the sign.
+        char folder[] = "/tmp/kova_wm_XXXXXX";
+        if (!::mkdtemp(folder)) {
+            fault_ = "no folder for the window manager's sign";
+            XCloseDisplay(d);
+            return;
+        }
+        ready_folder_ = folder;
+        const std::string sign = ready_folder_ + "/started";
+        manager_ = spawn({window_manager, "--sm-disable", "--startup", "touch " + sign}, name_);
+        if (!wait_until([&] { return ::access(sign.c_str(), F_OK) == 0; }, std::chrono::seconds(60))) {
             fault_ = window_manager + " did not come up";
             XCloseDisplay(d);
             return;
@@ -181,6 +181,10 @@ XDisplay::~XDisplay()
     if (display_) XCloseDisplay(display_);
     end(manager_);
     end(server_);
+    if (!ready_folder_.empty()) {
+        ::unlink((ready_folder_ + "/started").c_str());
+        ::rmdir(ready_folder_.c_str());
+    }
 }
 
 std::vector<XDisplay::Window> XDisplay::windows_of(pid_t pid)
@@ -268,6 +272,39 @@ void XDisplay::click(unsigned long window, int at_x, int at_y)
     ::Window child;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), at_x, at_y, &x, &y, &child);
     xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    manager_handled();
+}
+
+// A window manager holds a click into a window until it has looked at it
+// (to raise the window it hit), while keys typed meanwhile go on to the
+// program: a key typed at once may reach the program before the click.
+// The manager answers a request for a new window's frame in the order of
+// everything sent to it, so once it has answered, it has let the click go.
+void XDisplay::manager_handled()
+{
+    if (manager_ <= 0) return;
+    const ::Window root = DefaultRootWindow(display_);
+    const ::Window probe = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = probe;
+    e.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(display_);
+    wait_until([&] {
+        Atom actual;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(display_, probe, extents, 0, 4, False, XA_CARDINAL, &actual, &format, &count, &after, &data);
+        const bool answered = data && count == 4;
+        if (data) XFree(data);
+        return answered;
+    });
+    XDestroyWindow(display_, probe);
+    XFlush(display_);
 }
 
 bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit)

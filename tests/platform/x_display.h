@@ -51,7 +51,8 @@ public:
     void type(const std::string& text);
     // Moves the pointer to the screen's corner, away from every window.
     void pointer_away();
-    // Clicks at a point of a client window (its own pixels).
+    // Clicks at a point of a client window (its own pixels); returns once
+    // the window manager has let the click through to the program.
     void click(unsigned long window, int x, int y);
 
     static bool installed(const std::string& program);
@@ -62,9 +63,11 @@ private:
     unsigned long client_of(unsigned long top);
     unsigned long top_of(unsigned long window);
     void xdotool(const std::vector<std::string>& args);
+    void manager_handled();
 
     Display* display_ = nullptr;
     std::string name_, fault_;
+    std::string ready_folder_;  // where the window manager signs that it runs
     pid_t server_ = -1, manager_ = -1;
 };
 
