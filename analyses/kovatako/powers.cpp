@@ -120,6 +120,22 @@ bool unit_columns(std::vector<Column>& a, int n, std::vector<double>& norms)
     return true;
 }
 
+// Whether one of the centred powers z^1..z^d is constant: x of two values
+// as often each makes every even power of z one value, and its centred
+// column then holds only the rounding of the mean, which scaled to unit
+// length would pass for a column of its own. Such a column is judged
+// against the size of the power's values.
+bool constant_power(const PolynomialTerms& t, int d)
+{
+    for (int j = 1; j <= d; ++j) {
+        double centred = 0;
+        for (int i = 1; i <= t.m; ++i) centred += t.zpowers(i, j) * t.zpowers(i, j);
+        const double mean = t.zmean[static_cast<size_t>(j)];
+        if (!(centred > kDependence * kDependence * (centred + t.m * mean * mean))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void form_centred_powers(PolynomialTerms& t)
@@ -166,7 +182,7 @@ ColumnFit fit_power_columns(const PolynomialTerms& t, const std::vector<int>& po
     std::vector<double> zn;
     Reflections qz;
     std::vector<Column> rz;
-    if (!unit_columns(z, m, zn) || !reduce(z, m, kDependence, qz, rz)) {
+    if (constant_power(t, d) || !unit_columns(z, m, zn) || !reduce(z, m, kDependence, qz, rz)) {
         r.state = ColumnFit::Dependent;
         return r;
     }

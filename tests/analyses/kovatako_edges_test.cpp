@@ -92,6 +92,33 @@ TEST_F(Kovatako, ExactFitAndSingularMatrix)
     EXPECT_EQ(result_count("STEP"), 0u);
 }
 
+// x of two values, as often each: every power is a line in x, so x alone
+// can be fitted (R: coef(summary(lm(y ~ x))), x 1.4 at t 3.8829, P
+// 0.004656, intercept -139996.4 for x of 1e5 and 100002). The single
+// selection enters x and lists no remaining power (none has a t of its
+// own); the degree loop says for every degree that the terms cannot be
+// told apart.
+TEST_F(Kovatako, XOfTwoValuesFitsALineOnly)
+{
+    const std::vector<double> y{3, 5, 4, 6, 2, 7, 5, 6, 4, 8};
+    std::vector<double> data = y;
+    for (int i = 0; i < 10; ++i) data.push_back(i % 2 ? 100002 : 1e5);
+    hand_over(1, {"y", "x"}, 10, "/d/two", data);
+    ASSERT_EQ(run("key 1\nkey ENTER\n" + kChoose + "key n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(result_from("Y = ", 2), (std::vector<std::string>{
+                                          "Y =     +1.40000 * X^1        3.883 (P=0.0047)      １次の項",
+                                          "    -1.39996E+05"}));
+    EXPECT_EQ(result_count("STEP"), 1u);
+    EXPECT_EQ(result_count("残りの独立変数"), 0u);
+
+    data = y;
+    for (int i = 0; i < 10; ++i) data.push_back(i % 2 ? 2 : 1);
+    hand_over(2, {"y", "x"}, 10, "/d/two", data);
+    ASSERT_EQ(run("key ENTER\n" + kChoose + "key n\nkey n\nkey n\nkey n\n"), 0) << trace;
+    EXPECT_EQ(result_count("項どうしが数値的に区別できません（一次従属）"), 4u);
+    EXPECT_EQ(result_count("STEP"), 0u);
+}
+
 // One variable, no pair with both values, or one pair: each refused with
 // its reason before the restart question.
 TEST_F(Kovatako, DataSetsRefused)
