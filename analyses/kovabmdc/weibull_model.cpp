@@ -121,6 +121,7 @@ std::string weibull_failure_message(WeibullFitEnd end)
     switch (end) {
     case WeibullFitEnd::ShapeVanished: return "解析中に０割が発生しました";
     case WeibullFitEnd::SingularInformation: return "逆行列の計算途中で致命的なエラーが生じました";
+    case WeibullFitEnd::SetApart: return "変数の値でカットオフ点の両側に完全に分かれるため、係数が発散して推定できません";
     default: return "解が収束しません";
     }
 }

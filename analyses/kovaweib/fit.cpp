@@ -48,6 +48,7 @@ std::string_view failure_message(analyses::WeibullFitEnd end)
     case WeibullFitEnd::ShapeVanished: return "解析中に０割が発生しました";
     case WeibullFitEnd::SingularStep: return "０割が発生しました";
     case WeibullFitEnd::SingularInformation: return "逆行列計算でエラーが発生しました";
+    case WeibullFitEnd::SetApart: return "共変量の値で死亡のない例が分かれるため、係数が発散して推定できません";
     case WeibullFitEnd::TooManySteps:
     case WeibullFitEnd::Converged: break;
     }

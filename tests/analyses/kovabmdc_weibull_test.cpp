@@ -80,14 +80,16 @@ TEST_F(Kovabmdc, NoWeibullModelUnlessAsked)
 }
 
 // Every unexposed response below the cut-off and every exposed one above it:
-// the exposure's coefficient runs off without a maximum; after 200 Newton
-// steps the fit gives up with its message and the restart question.
+// the exposure's coefficient runs off without a maximum; the fit stops with
+// the message that says so and the restart question.
 TEST_F(Kovabmdc, WeibullModelThatDoesNotSettle)
 {
     hand_over_columns({"dose", "response"}, {{0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10, 10},
                                              {1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 5.0, 5.2, 5.4, 5.6, 5.8, 6.0}});
     ASSERT_EQ(run("key W\nkey ENTER\nkey ENTER\nkey ENTER\nkey n\nkey n\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("\"解が収束しません\" OK stop", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_TRUE(before("\"変数の値でカットオフ点の両側に完全に分かれるため、係数が発散して推定できません\" OK stop",
+                       "このプログラムを最初から実行しますか"))
+        << trace;
     EXPECT_EQ(work("kovatemp.tmp").find(kova::to_sjis("Weibull")), std::string::npos);
 }
 

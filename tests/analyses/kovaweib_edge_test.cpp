@@ -1,8 +1,8 @@
 // kovaweib at the edges of its method, beyond the refusals of
 // kovaweib_test: covariates of which one is the sum of two others (their
 // estimates do not exist; the refusal names them, where a diverging fit
-// says that the iteration did not converge), and the same fit in reverse
-// sample order.
+// says that the iteration did not converge), a group without deaths, and
+// the same fit in reverse sample order.
 #include "edge_data.h"
 #include "kovaweib_fixture.h"
 
@@ -30,6 +30,30 @@ TEST_F(Kovaweib, CollinearCovariatesAreNamed)
                     "。別のファイルで行いますか\"")) << trace;
     EXPECT_FALSE(has("反復計算が収束しませんでした")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp")) << trace;
+}
+
+// A group without deaths: its hazard falls without end as the coefficient
+// grows, so the likelihood has no maximum (R's survreg stops at an
+// arbitrary coefficient of -9.8 with table(g, death) showing no death at
+// g = 0). The message says why, whichever code the group has, and no
+// report is written.
+TEST_F(Kovaweib, GroupWithoutDeathsHasNoEstimate)
+{
+    const std::vector<double> time = column(20, [](int i) { return 3.0 + (i * 7) % 17; });
+    const std::vector<double> death = column(20, [](int i) { return i % 2 == 0 || i % 3 == 0 ? 0.0 : 1.0; });
+    for (const int censored_group : {0, 1}) {
+        SCOPED_TRACE(censored_group);
+        const std::vector<double> g =
+            column(20, [&](int i) { return i % 2 == 0 ? censored_group : 1.0 - censored_group; });
+        hand_over_columns({"time", "death", "g"}, {time, death, g}, "/d/group", censored_group + 1);
+        ASSERT_EQ(run("key ENTER\nkey ENTER\nkey ENTER\nkey y\nkey DOWN\nkey DOWN\nkey 1\nkey ESC\n"
+                      "answer OK\nanswer NO\n"),
+                  0)
+            << trace;
+        edge_test::expect_no_system_error(trace);
+        EXPECT_TRUE(has("\"共変量の値で死亡のない例が分かれるため、係数が発散して推定できません\"")) << trace;
+        EXPECT_FALSE(exists("kovatemp.tmp")) << trace;
+    }
 }
 
 // The report of kovaweib_test's R-checked fit is the same with the cases

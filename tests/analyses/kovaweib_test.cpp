@@ -253,16 +253,16 @@ TEST_F(Kovaweib, EveryCaseADeath)
 }
 
 // A covariate equal to the status separates deaths from censored times:
-// the estimate runs off to infinity. The fit stops with a message and the
-// restart question, never hanging, and writes no result.
+// the estimate runs off to infinity. The fit stops with a message that
+// says so and the restart question, never hanging, and writes no result.
 TEST_F(Kovaweib, SeparatingCovariateStopsTheFit)
 {
     std::vector<std::vector<double>> data = kSurvival;
     data[2] = data[1];
     hand_over_columns({"time", "death", "x"}, data);
     ASSERT_EQ(run(std::string("key ENTER\n") + kAnalysis + "answer OK\nanswer NO\n"), 0) << trace;
-    // The Newton step overflows before the iteration bound is reached.
-    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"０割が発生しました\" OK none")) << trace;
+    EXPECT_TRUE(has("msgbox \"KOVA V9.6\" \"共変量の値で死亡のない例が分かれるため、係数が発散して推定できません\" OK none"))
+        << trace;
     EXPECT_TRUE(has("このプログラムを最初から実行しますか")) << trace;
     EXPECT_FALSE(exists("kovatemp.tmp"));
 }

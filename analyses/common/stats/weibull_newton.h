@@ -20,6 +20,10 @@ enum class WeibullFitEnd {
     SingularStep,         // a zero pivot in the Newton system
     SingularInformation,  // a pivot below 1e-10 in the inverse
     TooManySteps,         // no convergence within the step limit
+    SetApart,             // a fit that did not converge (or overflowed) where
+                          // cases without an event that the covariates set
+                          // apart from every event lie far below them: the
+                          // likelihood has no maximum
 };
 
 struct WeibullFit {
@@ -33,7 +37,8 @@ struct WeibullFit {
 // Fits the p parameters to the n rows of `data` (covariates in columns 1 to
 // p - 2, the time in column p - 1, the status in column p: an event at 0.5
 // or above), starting from fit.parameters. A parameter that overflows is
-// the run time's overflow error (6).
+// the run time's overflow error (6), unless the fit was running off with
+// cases set apart.
 WeibullFitEnd weibull_newton_fit(int16_t n, int16_t p, kova::Mat<float>& data, WeibullFit& fit, int step_limit);
 
 }  // namespace analyses
