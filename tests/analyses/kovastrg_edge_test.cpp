@@ -4,6 +4,7 @@
 // refused with the reason; the same data in reverse order choose alike.
 #include "edge_checks.h"
 #include "kovastrg_fixture.h"
+#include "result_lines.h"
 #include "result_numbers.h"
 
 #include <algorithm>
@@ -149,4 +150,42 @@ TEST_F(Kovastrg, CandidateThatFitsExactlyEnters)
     EXPECT_TRUE(analyses_test::printed_near(second, {1, 3})) << second;
     kova_test::expect_texts(step2, {"         残差がありません（完全に当てはまります）",
                                     "   Durbin-Watson 比と残差の正規性の検定は計算できません"});
+}
+
+// A variable constant over the complete samples though not over all (it
+// varies only where y is missing) has no correlation: its cells show "-",
+// a line says why and another that it leaves the analysis. With x so, the
+// stepwise regression runs on u alone (R, on the 20 complete samples:
+// coef(summary(lm(y ~ u))) 2.4277884 at t 59.613, intercept 1.328837);
+// with the dependent variable so, no regression follows the lines.
+TEST_F(Kovastrg, VariableConstantOverTheCompleteSamples)
+{
+    const std::string no_correlation = "  - ：標準偏差が０の変数には相関係数がありません";
+    std::vector<std::vector<double>> c(3);
+    for (int i = 1; i <= 30; ++i) {
+        const bool missing = i % 3 == 0;
+        c[1].push_back(missing ? 5.0 + i : 4.0);
+        c[2].push_back((i * 7) % 11);
+        c[0].push_back(missing ? -999 : 2.5 * c[2].back() + ((i * 5) % 7) * 0.3);
+    }
+    hand_over_columns({"y", "x", "u"}, c, {}, 1);
+    ASSERT_EQ(run(stepwise_script(2)), 0) << trace;
+    analyses_test::expect_edge_run_sound(trace);
+    std::vector<std::string> text = result_text();
+    kova_test::expect_texts(text, {"  1                      -      0.997*", "  2           -                     - ",
+                                   no_correlation, "  標準偏差が０の変数は回帰分析から除きます：X(2) x"});
+    EXPECT_TRUE(analyses_test::printed_near(analyses_test::line_at(text, {"回帰式", "Y ="}), {2.42779, 3, 0.99748, 59.613}));
+
+    for (int i = 1; i <= 30; ++i) {
+        const bool missing = i % 3 == 0;
+        c[0][static_cast<size_t>(i - 1)] = missing ? 3.0 + i : 7.0;
+        c[1][static_cast<size_t>(i - 1)] = (i * 5) % 13;
+        c[2][static_cast<size_t>(i - 1)] = missing ? -999 : (i * 7) % 11;
+    }
+    hand_over_columns({"y", "x", "u"}, c, {}, 2);
+    ASSERT_EQ(run(stepwise_script(2)), 0) << trace;
+    analyses_test::expect_edge_run_sound(trace);
+    text = result_text();
+    kova_test::expect_texts(text, {no_correlation, "  標準偏差が０の変数は回帰分析から除きます：X(1) y"});
+    EXPECT_EQ(kova_test::lines_holding(text, "STEP"), 0u);
 }

@@ -9,13 +9,19 @@
 namespace analyses {
 
 std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const std::vector<int16_t>& columns,
-                                                  int16_t n, double r_crit, PForm cell_form)
+                                                  int16_t n, double r_crit, PForm cell_form,
+                                                  const std::vector<bool>& without_spread)
 {
+    auto spreadless = [&](int16_t v) {
+        return static_cast<size_t>(v) < without_spread.size() && without_spread[static_cast<size_t>(v)];
+    };
     // One 11-character cell: blanks on the diagonal, r and its mark above
-    // it, the P cell of the t value below it.
+    // it, the P cell of the t value below it; "-" where a variable has no
+    // spread, under the last digit of an r.
     auto cell = [&](size_t i, size_t j) -> std::string {
         const int16_t row = columns[i], column = columns[j];
         if (i == j) return std::string(11, ' ');
+        if (spreadless(row) || spreadless(column)) return std::string(9, ' ') + "- ";
         if (i < j) {
             const double r = cp.r(row, column);
             return correlation_cell(r) + (std::fabs(r) > r_crit ? "*" : " ");
@@ -40,6 +46,8 @@ std::vector<std::string> correlation_matrix_block(const CrossProducts& cp, const
         }
         lines.push_back("");
     }
+    if (std::any_of(columns.begin(), columns.end(), spreadless))
+        lines.insert(lines.end(), {"  - ：標準偏差が０の変数には相関係数がありません", ""});
     return lines;
 }
 
