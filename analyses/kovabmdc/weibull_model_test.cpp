@@ -146,7 +146,7 @@ TEST(WeibullModel, CasesWithoutAReport)
     EXPECT_EQ(kovabmdc::fit_weibull_models(unwanted).outcome, WeibullOutcome::NoReport);
 }
 
-TEST(WeibullModel, AFitThatDoesNotSettleStopsAfter200Steps)
+TEST(WeibullModel, AFitWithoutAMaximumStopsAfter200StepsAndSaysWhy)
 {
     // Every unexposed response below the cut-off and every exposed one above
     // it: the exposure's coefficient runs off towards minus infinity, the
@@ -154,9 +154,11 @@ TEST(WeibullModel, AFitThatDoesNotSettleStopsAfter200Steps)
     WeibullInput in = input_of({{0, 0, 0, 0, 10, 10, 10, 10}, {1, 1.5f, 2, 2.5f, 5, 5.5f, 6, 6.5f}}, 0.5, 3);
     const kovabmdc::WeibullResult r = kovabmdc::fit_weibull_models(in);
     EXPECT_EQ(r.outcome, WeibullOutcome::Failure);
-    EXPECT_EQ(r.fit_end, analyses::WeibullFitEnd::TooManySteps);
+    EXPECT_EQ(r.fit_end, analyses::WeibullFitEnd::SetApart);
     EXPECT_EQ(r.fit.steps, 200);
-    EXPECT_EQ(kovabmdc::weibull_failure_message(r.fit_end), "解が収束しません");
+    EXPECT_EQ(kovabmdc::weibull_failure_message(r.fit_end),
+              "変数の値でカットオフ点の両側に完全に分かれるため、係数が発散して推定できません");
+    EXPECT_EQ(kovabmdc::weibull_failure_message(analyses::WeibullFitEnd::TooManySteps), "解が収束しません");
 }
 
 TEST(WeibullModel, MasksByMagnitude)
