@@ -156,6 +156,12 @@ Bonferroni compute_bonferroni(const ComparisonData& c)
             const double v = difference_variance(c, i, j);
             BonferroniPair p{i, j, 0, std::sqrt(v * f95 / c.n), std::sqrt(v * f99 / c.n), std::sqrt(v * f999 / c.n), 0};
             p.d = mean_difference(c, i, j);
+            if (!(v > 0)) {
+                p.constant = true;
+                ++b.constant;
+                b.pairs.push_back(p);
+                continue;
+            }
             if ((p.d - p.h95) * (p.d + p.h95) > 0) {
                 p.level = 1;
                 ++b.significant;

@@ -70,11 +70,15 @@ struct BonferroniPair {
     int i = 0, j = 0;
     double d = 0, h95 = 0, h99 = 0, h999 = 0;  // the difference and the half widths
     int level = 0;  // the narrowest interval that excludes 0: 0 none, 1 95 %, 2 99 %, 3 99.9 %
+    // The two variables differ by the same amount in every sample: no
+    // variance, so no interval and no level.
+    bool constant = false;
 };
 
 struct Bonferroni {
     std::vector<BonferroniPair> pairs;
     int significant = 0;  // pairs whose 95 % interval excludes 0
+    int constant = 0;     // pairs of constant difference
 };
 
 Bonferroni compute_bonferroni(const ComparisonData& c);

@@ -68,6 +68,12 @@ Lines pair_lines(const std::vector<Pair>& pairs, int indent, PairLine line)
 std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
 {
     static const char* const kMarks[] = {"  n.s. ", " P<0.05", " P<0.01", " P<0.001"};
+    // A constant difference: the limits would be the difference itself and
+    // its level that of an infinite t; the difference and why instead.
+    if (p.constant)
+        return kova::format_using("  ### -", c.used[static_cast<size_t>(p.i)]) +
+               kova::format_using("### ", c.used[static_cast<size_t>(p.j)]) + kova::format_statistic(" #####.###", p.d) +
+               "   差が一定：区間と有意性なし";
     return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " + kMarks[p.level];
 }
 
@@ -174,7 +180,7 @@ Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b)
 Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b)
 {
     Lines summary = {"  ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(11) + kIntervalTitle + "の解析結果", ""};
-    if (b.significant == 0) {
+    if (b.significant == 0 && b.constant == 0) {
         summary.push_back(blanks(15) + "いずれの変数間にも有意差は認められない");
     } else {
         const std::string short_rule = blanks(2) + std::string(75, '-');

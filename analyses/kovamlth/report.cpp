@@ -125,6 +125,10 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
     return out;
 }
 
+// An interval row of a variable without variance: its difference and why
+// no limits follow.
+const char* const kNoInterval = "   分散０：区間なし";
+
 std::vector<std::string> bonferroni_intervals(const Comparison& c, const CriticalValues& f)
 {
     const std::string rule = blanks(6) + dashes(62);
@@ -132,6 +136,12 @@ std::vector<std::string> bonferroni_intervals(const Comparison& c, const Critica
                                  blanks(11) + "同時信頼区間 (Simultaneous confidence intervals)", rule,
                                  blanks(18) + "９５％信頼区間" + blanks(15) + "９９％信頼区間", rule};
     for (int j = 1; j <= c.k; ++j) {
+        // Without variance the limits would be the difference itself, an
+        // interval of no width that no test stands behind.
+        if (!comparison_p(c, j)) {
+            out.push_back(label("      ### ", c, j) + kova::format_statistic(" #####.###", at(c.d, j)) + kNoInterval);
+            continue;
+        }
         const HalfWidths w = bonferroni_half_widths(c, f, j);
         out.push_back(analyses::fitted_line(label("      ### ", c, j) + interval(at(c.d, j), w.w05, w.w01)));
     }
@@ -163,6 +173,10 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
     std::vector<std::string> out{title,     "", "  ● ● ●  Bonferroni Method  ● ● ●", "", headline, dashes(70),
                                  "    第１群（平均値±標準偏差)  第２群（平均値±標準偏差)  Bonferroni", dashes(70)};
     for (int j = 1; j <= c.k; ++j) {
+        if (!comparison_p(c, j)) {
+            out.push_back(label("### ", c, j) + group_values(c, j) + "  分散０：検定不能");
+            continue;
+        }
         const HalfWidths w = bonferroni_half_widths(c, f, j);
         const double d = at(c.d, j);
         auto excludes_zero = [d](double half) { return (d + half) * (d - half) > 0; };

@@ -35,7 +35,12 @@ TEST_F(Kovamltc, FourSamplesAreRefusedWithTheirCount)
 
 // Morrison's method on (Morrison, Bonferroni and Glantz chosen): with k = 4
 // and n = 5 it is left out with the line that says why; with b = a + 2
-// (n = 6, k = 3) its matrix is singular and the line names a and b. The
+// (n = 6, k = 3) its matrix is singular and the line names a and b, and
+// Bonferroni's pair of a and b, whose difference has no variance, shows the
+// difference without limits or level (R's t.test(a, b, paired = TRUE):
+// "data are essentially constant"); the pair of a and c has its interval,
+// mean(d) -/+ sqrt(var(d) qf(1 - 0.1 / 6, 1, 5) / 6) for d = a - c, and
+// 0.02 for the 99 % one: -7.1687 0.5021, -9.0281 2.3615. The
 // Glantz table stands: summary(aov(v ~ var + id)) with
 //   a <- c(10, 11, 9, 12, 10, 13); b <- a + 2; c <- c(15, 14, 16, 15, 13, 12)
 // treatments 33.77778 on 2 (16.8889), residual 23.55556 on 10 (2.3556),
@@ -52,10 +57,12 @@ TEST_F(Kovamltc, MorrisonLeftOutWithItsReason)
     EXPECT_EQ(run("key 2\nkey ENTER\nkey A\nkey ESC\n"), 3) << trace;
     analyses_test::expect_edge_run_sound(trace);
     const std::vector<std::string> text = result_text(*this);
-    kova_test::expect_texts(text, {"   ● Morrison の方法は行いません：変数の差が一定か一次従属です：X(1) a、X(2) b"});
+    kova_test::expect_texts(text, {"   ● Morrison の方法は行いません：変数の差が一定か一次従属です：X(1) a、X(2) b",
+                                   "         1 -  2     -2.000   差が一定：区間と有意性なし"});
     analyses_test::expect_numbers(text, {{{"Glantz Method", "Treatments"}, {33.77778, 2, 16.8889}},
                                          {{"Glantz Method", "Residual"}, {23.55556, 10, 2.3556}},
-                                         {{"Glantz Method", "F-value"}, {7.170, 0.0117}}});
+                                         {{"Glantz Method", "F-value"}, {7.170, 0.0117}},
+                                         {{"Bonferroni Method", "1 -  3"}, {1, 3, -7.1687, 0.5021, -9.0281, 2.3615}}});
 }
 
 // b typed 0.1 below a at 1e5: held as singles their differences vary by

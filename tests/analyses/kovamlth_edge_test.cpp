@@ -70,6 +70,22 @@ TEST_F(KovamlthEdges, FewAgainstManyAndAGroupOfAsManySamplesAsVariables)
     EXPECT_EQ(boxes.front(), "サンプル数が５個未満のため解析を続けることができません");
 }
 
+// b is 8 in every sample of the first group and 5 in the second: no
+// variance, so its Bonferroni row shows the difference 3 without limits
+// (an interval of no width that no test stands behind) and its comparison
+// line says why there is no test; a keeps its interval.
+TEST_F(KovamlthEdges, VariableWithoutVarianceHasNoInterval)
+{
+    const auto group = [](int n, double shift) {
+        return std::vector<std::vector<double>>{column(n, [=](int i) { return ((i * 37) % 101) / 4.0 + shift; }),
+                                                std::vector<double>(static_cast<size_t>(n), 5 + shift)};
+    };
+    const std::vector<std::string> lines = compare({"a", "b"}, group(20, 3), group(24, 0), "answer OK\nanswer NO\n");
+    kova_test::expect_texts(lines, {"        2      3.000   分散０：区間なし",
+                                    "      2      8.000 ±     0.000       5.000 ±     0.000  分散０：検定不能"});
+    EXPECT_NE(analyses_test::line_at(lines, {"Bonferroni Method", "        1 "}).find("≦μ≦"), std::string::npos);
+}
+
 // c = a + b in both groups: the pooled covariance is singular; the
 // message names the three, and the blocks before the Hotelling part stay.
 TEST_F(KovamlthEdges, SumOfTwoOthersIsNamed)
