@@ -6,9 +6,12 @@
 #include "kovarocc.h"
 
 #include "dialogs.h"
+#include "exact_fit_text.h"
 #include "forms.h"
 #include "frame.h"
 #include "kova_dll.h"
+#include "linear_dependence.h"
+#include "refusal.h"
 
 #include <string>
 
@@ -16,13 +19,32 @@ namespace kovarocc {
 
 namespace {
 
-// The block of the regressors cannot be inverted, or leaves no residual:
-// nothing has been written; the restart question follows.
-[[noreturn]] void fail()
+// Why the adjustment cannot be fitted: the complete samples too few, the
+// regressors that are linear combinations of others (a covariate constant
+// over the complete samples among them) named, or an exact fit.
+std::string failure_reason(AdjustmentEnd end, const Regression& m)
+{
+    switch (end) {
+    case AdjustmentEnd::TooFewSamples: return analyses::too_few_reason(m.n, m.p + 2, "例");
+    case AdjustmentEnd::ExactFit: return std::string(analyses::kExactFitReason) + "：検査値を補正できません";
+    case AdjustmentEnd::Singular:
+    case AdjustmentEnd::Fitted: break;
+    }
+    // The regressors: the covariates, then the disease flag.
+    kova::Mat<double> block(m.p, m.p);
+    for (int i = 1; i <= m.p; ++i)
+        for (int j = 1; j <= m.p; ++j) block(i, j) = m.cross_products(i, j);
+    const auto number = [&](int j) { return j <= m.k ? st.covariate_list[static_cast<size_t>(j)] : st.disease_variable; };
+    return analyses::dependent_variables_reason(
+        "共変量と確定診断変数が一次従属（線形従属）のため検査値を補正できません", analyses::linearly_dependent_variables(block),
+        number, [&](int j) { return frame::state.data.names[static_cast<size_t>(number(j) - 1)]; });
+}
+
+// Nothing has been written; the restart question follows.
+[[noreturn]] void fail(const std::string& why)
 {
     frame::main_form().set_pointer(kova::Pointer::Normal);
-    kova::message_box("逆行列の計算途中で致命的なエラーが生じました", kova::Buttons::Ok, kova::Icon::None,
-                      frame::state.program_label);
+    kova::message_box(why, kova::Buttons::Ok, kova::Icon::None, frame::state.program_label);
     frame::ask_restart();
 }
 
@@ -33,7 +55,8 @@ void adjust_for_covariates_step()
     m.k = st.covariate_count;
     m.p = m.k + 1;
     frame::main_form().set_pointer(kova::Pointer::Hourglass);
-    if (!fit_adjustment(st.covariate_matrix, m)) fail();
+    const AdjustmentEnd end = fit_adjustment(st.covariate_matrix, m);
+    if (end != AdjustmentEnd::Fitted) fail(failure_reason(end, m));
     frame::main_form().set_pointer(kova::Pointer::Normal);
     write_adjustment_model(m);
     build_adjusted_table();

@@ -174,16 +174,16 @@ void sums(kova::Mat<float>& x, Regression& m)
 
 }  // namespace
 
-bool fit_adjustment(kova::Mat<float>& x, Regression& m)
+AdjustmentEnd fit_adjustment(kova::Mat<float>& x, Regression& m)
 {
-    // No residual degree of freedom: the same end as a singular block.
-    if (m.n <= m.p + 1) return false;
+    if (m.n <= m.p + 1) return AdjustmentEnd::TooFewSamples;
     sums(x, m);
     const int p = m.p;
     analyses::LeastSquares f =
         analyses::least_squares(m.cross_products, m.column_means, analyses::columns_up_to(p), p + 1, m.n);
-    // A singular block, or an exact fit that leaves no residual variance.
-    if (f.outcome != analyses::LeastSquares::Outcome::kFitted) return false;
+    if (f.outcome == analyses::LeastSquares::Outcome::kSingular) return AdjustmentEnd::Singular;
+    // An exact fit leaves no residual variance for the tests.
+    if (f.outcome == analyses::LeastSquares::Outcome::kExactFit) return AdjustmentEnd::ExactFit;
     m.inverse = std::move(f.block.a_inv);
     m.b = std::move(f.b);
     m.t.assign(f.t.begin(), f.t.end());
@@ -207,7 +207,7 @@ bool fit_adjustment(kova::Mat<float>& x, Regression& m)
             z += m.b[static_cast<size_t>(j)] * (m.column_means[static_cast<size_t>(j)] - cell(x, r, j));
         cell(x, r, 0) = kova::checked(static_cast<float>(z));
     }
-    return true;
+    return AdjustmentEnd::Fitted;
 }
 
 ModelTests model_tests(const Regression& m)

@@ -102,8 +102,12 @@ struct Regression {
     std::vector<float> t;              // [1..p]
     double residual_variance = 0, ms_regression = 0;
 };
-// False when the regressors' block is singular or leaves no residual.
-bool fit_adjustment(kova::Mat<float>& x, Regression& m);
+// How the fit of the adjustment ended: fitted, too few complete samples
+// for a residual degree of freedom, the regressors' block singular (some
+// are linear combinations of others, or constant), or an exact fit that
+// leaves no residual.
+enum class AdjustmentEnd { Fitted, TooFewSamples, Singular, ExactFit };
+AdjustmentEnd fit_adjustment(kova::Mat<float>& x, Regression& m);
 // The model's F test (its upper tail alone, in percent) and each
 // covariate's t test (two-sided, in percent, [1..k]).
 struct ModelTests {

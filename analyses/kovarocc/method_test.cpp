@@ -179,7 +179,7 @@ TEST(AdjustedValues, RegressionAsR)
         m.n = 10;
         m.k = 1;
         m.p = 2;
-        ASSERT_TRUE(kovarocc::fit_adjustment(x, m));
+        ASSERT_EQ(kovarocc::fit_adjustment(x, m), kovarocc::AdjustmentEnd::Fitted);
         EXPECT_NEAR(m.b[1], 0.101145038168, 1e-6) << offset;
         EXPECT_NEAR(m.b[2], 1.719847328244, 1e-5) << offset;
         EXPECT_NEAR(m.t[1], 2.84401845472, 1e-4) << offset;
@@ -200,7 +200,7 @@ TEST(AdjustedValues, RegressionAsR)
     none.n = 3;
     none.k = 1;
     none.p = 2;
-    EXPECT_FALSE(kovarocc::fit_adjustment(small, none));
+    EXPECT_EQ(kovarocc::fit_adjustment(small, none), kovarocc::AdjustmentEnd::TooFewSamples);
 }
 
 TEST(AdjustedValues, DecimalsAndHalfUpRounding)

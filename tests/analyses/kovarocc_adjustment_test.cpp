@@ -93,27 +93,58 @@ TEST_F(Kovarocc, BothCurvesFlippedOrNeither)
     }
 }
 
-TEST_F(Kovarocc, CovariatesThatAreMultiplesOfEachOther)
+// An adjustment that cannot be fitted says why before the restart
+// question, and nothing is written: covariates that are multiples of each
+// other, or a covariate constant over the complete samples (it varies only
+// in a sample without a test value), are named; a test that the covariate
+// and the disease flag give exactly (test = age / 10 + 2 flag) leaves no
+// residual.
+TEST_F(Kovarocc, AdjustmentsThatCannotBeFittedSayWhy)
 {
-    hand_over_columns({"disease", "test", "age", "age2"}, {kFlag, kTest, kAge, twice(kAge)});
-    EXPECT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\nkey DOWN\nkey 1\n") + "key ENTER\nanswer OK\nanswer NO\n"), 0)
-        << trace;
-    EXPECT_TRUE(has("逆行列の計算途中で致命的なエラーが生じました")) << trace;
-    EXPECT_TRUE(before("逆行列の計算途中で致命的なエラーが生じました", "このプログラムを最初から実行しますか")) << trace;
-    EXPECT_EQ(work("kovatemp.tmp").find(sjis_line("◇").substr(0, 2)), std::string::npos);
+    std::vector<double> test = kTest, flat(kAge.size(), 40.0), exact;
+    test.back() = -999;
+    flat.back() = 99;
+    for (size_t i = 0; i < kAge.size(); ++i) exact.push_back(kAge[i] / 10 + 2 * kFlag[i]);
+    const struct {
+        const char* name;
+        std::vector<std::vector<double>> columns;
+        std::string marks;
+        std::string reason;
+    } cases[] = {
+        {"multiples", {kFlag, kTest, kAge, twice(kAge)}, "key DOWN\nkey DOWN\nkey 1\nkey DOWN\nkey 1\n",
+         "共変量と確定診断変数が一次従属（線形従属）のため検査値を補正できません：X(3) age、X(4) age2"},
+        {"constant over the complete samples", {kFlag, test, flat}, "key DOWN\nkey DOWN\nkey 1\n",
+         "共変量と確定診断変数が一次従属（線形従属）のため検査値を補正できません：X(3) age"},
+        {"exact", {kFlag, exact, kAge}, "key DOWN\nkey DOWN\nkey 1\n",
+         "残差がありません（完全に当てはまります）：検査値を補正できません"},
+    };
+    int start = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> names{"disease", "test", "age", "age2"};
+        names.resize(c.columns.size());
+        hand_over_columns(names, c.columns, "/d/roc", ++start);
+        EXPECT_EQ(run(adjust(c.marks) + "key ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
+        EXPECT_TRUE(before("\"" + c.reason + "\"", "このプログラムを最初から実行しますか")) << trace;
+        EXPECT_FALSE(has("システムエラー")) << trace;
+        EXPECT_EQ(work("kovatemp.tmp").find(sjis_line("◇").substr(0, 2)), std::string::npos);
+    }
 }
 
 TEST_F(Kovarocc, TooFewCompleteSamplesForTheAdjustment)
 {
     // Three complete samples for two regressors leave no residual degree of
-    // freedom: the same box as a singular block, then the restart question.
+    // freedom: the box says how many there are and are needed, then the
+    // restart question.
     std::vector<double> age(kAge.size(), -999);
     age[0] = 30;
     age[12] = 41;
     age[13] = 49;
     hand_over_columns({"disease", "test", "age"}, {kFlag, kTest, age});
     EXPECT_EQ(run(adjust("key DOWN\nkey DOWN\nkey 1\n") + "key ENTER\nanswer OK\nanswer NO\n"), 0) << trace;
-    EXPECT_TRUE(before("逆行列の計算途中で致命的なエラーが生じました", "このプログラムを最初から実行しますか")) << trace;
+    EXPECT_TRUE(before("欠損値のない例が 3 例のため解析を続けることができません（4例以上必要です）",
+                       "このプログラムを最初から実行しますか"))
+        << trace;
     EXPECT_FALSE(has("システムエラー")) << trace;
 }
 
