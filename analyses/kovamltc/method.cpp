@@ -158,7 +158,6 @@ Bonferroni compute_bonferroni(const ComparisonData& c)
             p.d = mean_difference(c, i, j);
             if (!(v > 0)) {
                 p.constant = true;
-                ++b.constant;
                 b.pairs.push_back(p);
                 continue;
             }

@@ -78,7 +78,6 @@ struct BonferroniPair {
 struct Bonferroni {
     std::vector<BonferroniPair> pairs;
     int significant = 0;  // pairs whose 95 % interval excludes 0
-    int constant = 0;     // pairs of constant difference
 };
 
 Bonferroni compute_bonferroni(const ComparisonData& c);

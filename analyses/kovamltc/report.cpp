@@ -42,12 +42,18 @@ bool names_shown(const ComparisonData& c)
     return false;
 }
 
-// The pair's numbers and its two intervals: "  ### -### " and the intervals.
-std::string interval_text(const ComparisonData& c, int i, int j, double d, double h95, double h99)
+// The pair's numbers: "  ### -### ".
+std::string pair_label(const ComparisonData& c, int i, int j)
 {
     return kova::format_using("  ### -", c.used[static_cast<size_t>(i)]) +
-           kova::format_using("### ", c.used[static_cast<size_t>(j)]) +
-           analyses::mean_difference_interval(d - h95, d + h95) + analyses::mean_difference_interval(d - h99, d + h99);
+           kova::format_using("### ", c.used[static_cast<size_t>(j)]);
+}
+
+// The pair's numbers and its two intervals.
+std::string interval_text(const ComparisonData& c, int i, int j, double d, double h95, double h99)
+{
+    return pair_label(c, i, j) + analyses::mean_difference_interval(d - h95, d + h95) +
+           analyses::mean_difference_interval(d - h99, d + h99);
 }
 
 // The pair lines after `indent` blanks, with an empty line after the pairs
@@ -71,9 +77,7 @@ std::string bonferroni_line(const ComparisonData& c, const BonferroniPair& p)
     // A constant difference: the limits would be the difference itself and
     // its level that of an infinite t; the difference and why instead.
     if (p.constant)
-        return kova::format_using("  ### -", c.used[static_cast<size_t>(p.i)]) +
-               kova::format_using("### ", c.used[static_cast<size_t>(p.j)]) + kova::format_statistic(" #####.###", p.d) +
-               "   差が一定：区間と有意性なし";
+        return pair_label(c, p.i, p.j) + kova::format_statistic(" #####.###", p.d) + "   差が一定：区間と有意性なし";
     return interval_text(c, p.i, p.j, p.d, p.h95, p.h99) + "  " + kMarks[p.level];
 }
 
@@ -180,7 +184,9 @@ Lines bonferroni_result_lines(const ComparisonData& c, const Bonferroni& b)
 Lines bonferroni_summary_lines(const ComparisonData& c, const Bonferroni& b)
 {
     Lines summary = {"  ● 変数間の有意差検定 (Bonferroni Method)", "", blanks(11) + kIntervalTitle + "の解析結果", ""};
-    if (b.significant == 0 && b.constant == 0) {
+    const bool constant =
+        std::any_of(b.pairs.begin(), b.pairs.end(), [](const BonferroniPair& p) { return p.constant; });
+    if (b.significant == 0 && !constant) {
         summary.push_back(blanks(15) + "いずれの変数間にも有意差は認められない");
     } else {
         const std::string short_rule = blanks(2) + std::string(75, '-');

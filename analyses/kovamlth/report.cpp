@@ -29,6 +29,8 @@ std::string label(const char* mask, const Comparison& c, int j)
     return kova::format_using(mask, c.labels[static_cast<size_t>(j)]);
 }
 double at(const std::vector<double>& v, int j) { return v[static_cast<size_t>(j)]; }
+// The end of a line of a variable without variance, which has no test.
+const char* const kNoTest = "  分散０：検定不能";
 
 // The group means and standard deviations of a table line, after a blank.
 std::string group_values(const Comparison& c, int j)
@@ -125,10 +127,6 @@ std::vector<std::string> paired_t_tests(const Comparison& c, float pairs)
     return out;
 }
 
-// An interval row of a variable without variance: its difference and why
-// no limits follow.
-const char* const kNoInterval = "   分散０：区間なし";
-
 std::vector<std::string> bonferroni_intervals(const Comparison& c, const CriticalValues& f)
 {
     const std::string rule = blanks(6) + dashes(62);
@@ -139,7 +137,7 @@ std::vector<std::string> bonferroni_intervals(const Comparison& c, const Critica
         // Without variance the limits would be the difference itself, an
         // interval of no width that no test stands behind.
         if (!comparison_p(c, j)) {
-            out.push_back(label("      ### ", c, j) + kova::format_statistic(" #####.###", at(c.d, j)) + kNoInterval);
+            out.push_back(label("      ### ", c, j) + apart_value(at(c.d, j)) + "   分散０：区間なし");
             continue;
         }
         const HalfWidths w = bonferroni_half_widths(c, f, j);
@@ -159,7 +157,7 @@ std::vector<std::string> comparison_table(const Comparison& c, const std::string
         // A variance of 0 gives no t value: the line ends with the groups.
         if (const std::optional<double> p = comparison_p(c, j))
             line += blanks(5) + bonferroni_p_text(*p, c.k) + blanks(5) + sidak_p_text(*p, c.k);
-        else line += "  分散０：検定不能";
+        else line += kNoTest;
         out.push_back(line);
     }
     out.insert(out.end(), {rule, blanks(5) + "*1 Bonferroniの自由度調整済みP値 <P=α*kより算出; kは組合せ数>",
@@ -174,7 +172,7 @@ std::vector<std::string> bonferroni_summary(const Comparison& c, const CriticalV
                                  "    第１群（平均値±標準偏差)  第２群（平均値±標準偏差)  Bonferroni", dashes(70)};
     for (int j = 1; j <= c.k; ++j) {
         if (!comparison_p(c, j)) {
-            out.push_back(label("### ", c, j) + group_values(c, j) + "  分散０：検定不能");
+            out.push_back(label("### ", c, j) + group_values(c, j) + kNoTest);
             continue;
         }
         const HalfWidths w = bonferroni_half_widths(c, f, j);

@@ -1,8 +1,9 @@
 // kovapair at the edges of its method, typed through the matrix entry
 // program: the smallest sample it accepts and fewer complete samples, a
 // group without spread, data without spread, an F whose P lies below
-// 1e-300, and differences that vary by the rounding of the values alone. Every printed number against R (aov, t.test, the Friedman
-// statistic, Dunnett's criteria from mvtnorm), or the line that says why a
+// 1e-300, and differences that vary by the rounding of the values alone.
+// Every printed number against R (aov, t.test, the Friedman statistic,
+// Dunnett's criteria from mvtnorm), or the line that says why a
 // statistic is not there; never the system error.
 #include "kovapair_fixture.h"
 #include "result_lines.h"
